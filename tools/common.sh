@@ -1,0 +1,32 @@
+# What ./run and ./check share. Sourced with $root set to the checkout.
+
+# Installs those packages of tools/packages.txt that are missing.
+install_packages() {
+    local missing=() package
+    for package in $(sed 's/#.*//' "$root/tools/packages.txt"); do
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+
+    echo "Installing: ${missing[*]}"
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: builds into build/PRESET; everything when no target is named.
+build() {
+    local preset=$1
+    shift
+    if [ ! -f "$root/build/$preset/build.ninja" ]; then
+        cmake -S "$root" --preset "$preset" --log-level=WARNING >/dev/null
+    fi
+    ninja -C "$root/build/$preset" "$@"
+}
