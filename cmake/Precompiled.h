@@ -26,3 +26,11 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/math/Color.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
