@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+#include <vector>
+
+namespace engine {
+
+/// Drawables that are sorted against each other: those of one sorting group, or those of none.
+class DrawableSet {
+public:
+    /// Those that are in no group.
+    static DrawableSet& TopLevel();
+    /// Those that were enabled or moved since the last frame was built, and belong nowhere yet.
+    static DrawableSet& Unplaced();
+    static void PlaceAll();
+    /// Takes it out of the set it is in, if any.
+    static void Remove(Drawable& drawable);
+
+    /// Takes it out of its former set.
+    void Add(Drawable& drawable);
+    void MoveAllTo(DrawableSet& other);
+    /// Draws, back to front, the members in the world that a camera sees or, without one, those in the overlay.
+    void DrawTopLevel(Painter& painter, const Camera* camera);
+    /// Draws the members of a group; among equal orders, Z alone decides.
+    void DrawGroup(Painter& painter);
+
+private:
+    /// A member with all that it is sorted by.
+    struct Entry {
+        int Layer = 0;
+        int Order = 0;
+        float Depth = 0.0f;
+        uint32_t Age = 0;
+        Drawable* Member = nullptr;
+
+        bool operator<(const Entry& other) const;
+    };
+
+    void AddEntry(Drawable& member, float depth);
+    void SortEntries();
+
+    std::vector<Drawable*> _members;
+    std::vector<Entry> _entries;
+};
+
+}

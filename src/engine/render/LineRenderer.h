@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/RibbonRenderer.h"
+
+#include <vector>
+
+namespace engine {
+
+/// A band through a list of points.
+class LineRenderer final : public RibbonRenderer {
+public:
+    std::vector<Vector3> Positions;
+    bool UseWorldSpace = true;
+    bool Loop = false;
+
+    Bounds WorldBounds() const override;
+    void Draw(Painter& painter) override;
+};
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A picture that a camera draws; see Camera::TargetTexture.
+class RenderTexture final : public Texture {
+public:
+    /// In pixels, each brought into 1..4096.
+    RenderTexture(int width, int height);
+    RenderTexture(const RenderTexture&) = delete;
+    ~RenderTexture() override;
+
+    uint32_t Id() const { return _id; }
+    Vector2 PixelSize() const override;
+    TextureRegion RegionAt(float scale) const override;
+
+private:
+    uint32_t _id = 0;
+    Vector2Int _size;
+};
+
+}
