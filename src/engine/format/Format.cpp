@@ -101,8 +101,10 @@ void FormatArgument::SetEnumNamer(EnumNamer namer) {
     enumNamer = namer;
 }
 
-std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments, Culture culture) {
-    std::string text;
+/// Returns false when a brace had to be left as it is written.
+static bool AppendFormatted(std::string& text, std::string_view pattern, std::span<const FormatArgument> arguments,
+                            Culture culture) {
+    bool isWhole = true;
     while (!pattern.empty()) {
         std::size_t used = pattern.starts_with("{{") || pattern.starts_with("}}") ? 2 : 1;
         const std::size_t close = used == 1 && pattern[0] == '{' ? pattern.find('}') : std::string_view::npos;
@@ -111,8 +113,24 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
             used = close + 1;
         } else {
             text += pattern[0];
+            isWhole = isWhole && (used == 2 || (pattern[0] != '{' && pattern[0] != '}'));
         }
         pattern.remove_prefix(used);
+    }
+    return isWhole;
+}
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments, Culture culture) {
+    std::string text;
+    AppendFormatted(text, pattern, arguments, culture);
+    return text;
+}
+
+std::optional<std::string> TryFormatList(std::string_view pattern, std::span<const FormatArgument> arguments,
+                                         Culture culture) {
+    std::string text;
+    if (!AppendFormatted(text, pattern, arguments, culture)) {
+        return std::nullopt;
     }
     return text;
 }

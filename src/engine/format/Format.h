@@ -64,6 +64,9 @@ private:
 /// Format for a list of arguments that is only known at run time.
 std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments,
                        Culture culture = Culture::Device);
+/// Gives nothing when a placeholder is malformed or has no argument.
+std::optional<std::string> TryFormatList(std::string_view pattern, std::span<const FormatArgument> arguments,
+                                         Culture culture = Culture::Device);
 
 /// Fills the placeholders {index[,width][:pattern]}; {{ and }} stand for braces. One that is malformed or has no
 /// argument stays as it is written. Numbers take D2, F1, N0, P0, X2, E2, G or a picture such as 0.## or #,##0, and
