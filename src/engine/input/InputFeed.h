@@ -38,7 +38,4 @@ void SetGamepadStick(GamepadStick stick, Vector2 deflection);
 /// Releases every key and cancels every finger: the window has lost the input.
 void ReleaseAll();
 
-/// Applies the waiting events and raises the touch and action events. The frame loop calls this first in each frame.
-void BeginFrame();
-
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_WindowEvent;
+
+namespace engine {
+
+class SdlInput;
+
+/// The game's window with its OpenGL ES 3 context, which is current for as long as the window lives. One at a time.
+class Window {
+public:
+    /// A resizable portrait window that fits the display. Throws, with a one-line reason, when there is no display or
+    /// no OpenGL.
+    static std::unique_ptr<Window> Open(const std::string& title);
+
+    /// A surface of a fixed size in pixels that needs no display and has no input.
+    static std::unique_ptr<Window> OpenOffscreen(Vector2Int size);
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Passes what the player did on to InputFeed. While the window is hidden this first sleeps until an event comes.
+    void PumpEvents();
+
+    /// Shows what was drawn, waiting for the display where the driver can.
+    void Present();
+
+    Vector2Int PixelSize() const;
+
+    /// Of the display that the window is on, in hertz.
+    int RefreshRate() const;
+
+    /// Minimised, or in the background on a phone.
+    bool IsHidden() const { return _hidden; }
+
+    /// The player has closed the window, or the process was asked to end.
+    bool WasClosed() const { return _closed; }
+
+private:
+    Window();
+
+    void Create(const std::string& title, Vector2Int size, unsigned flags);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<SdlInput> _input;
+    bool _hidden = false;
+    bool _closed = false;
+};
+
+}
