@@ -26,6 +26,7 @@ public:
     float Wrap(double time) const;
 
     void AfterRead();
+    void CheckContent() const;
 };
 
 }

@@ -9,6 +9,7 @@ namespace engine {
 
 class AnimationPose;
 class AnimatorController;
+class AnimatorGraph;
 class AnimatorLayer;
 
 /// When an animator advances. Manual leaves it to Animator::Update.
@@ -78,13 +79,16 @@ private:
     /// False without a controller.
     bool Prepare();
     void StartOver();
+    void ResetParameters();
+    void Advance(float delta);
     void ShowPose();
-    void PlayFromStart(const std::string& state);
     void Request(AnimatorId state, int layer, std::optional<float> normalizedTime, float normalizedFade);
+    std::optional<size_t> FindLayer(AnimatorId state, int layer);
     float* FindParameter(AnimatorId name);
     std::vector<Ref<StateBehaviour>> AllBehaviours();
 
     Ref<AnimatorController> _controller;
+    Ref<AnimatorGraph> _graph;
     Ref<AnimationPose> _pose;
     std::vector<Ref<AnimatorLayer>> _layers;
     std::vector<float> _parameters;

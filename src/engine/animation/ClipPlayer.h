@@ -35,7 +35,6 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void EachFrame() override;
-    void PlayByName(const std::string& name);
     void ShowPose();
 
     OrderedMap<Ref<AnimationClip>, Ref<AnimationPose>> _poses;
