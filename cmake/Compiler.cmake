@@ -9,6 +9,7 @@ endif()
 set(DUSTWARD_COMPILE_OPTIONS
     -std=c++20 -pthread -fPIE -fwrapv -ffp-contract=off
     -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wno-deprecated-declarations  # libstdc++ 12 trips this itself, in std::stable_sort.
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
     -I${PROJECT_SOURCE_DIR}/src)
 set(CMAKE_CXX_FLAGS_RELEASE "")

@@ -66,14 +66,14 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     return window;
 }
 
-std::unique_ptr<Window> Window::OpenOffscreen(Vector2Int size) {
+std::unique_ptr<Window> Window::OpenOffscreen() {
     std::unique_ptr<Window> window(new Window());
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Fail("cannot draw offscreen");
     }
-    window->Create("", size, 0);
+    window->Create("", {1, 1}, 0);
     return window;
 }
 

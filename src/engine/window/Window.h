@@ -19,8 +19,8 @@ public:
     /// no OpenGL.
     static std::unique_ptr<Window> Open(const std::string& title);
 
-    /// A surface of a fixed size in pixels that needs no display and has no input.
-    static std::unique_ptr<Window> OpenOffscreen(Vector2Int size);
+    /// A context for drawing into memory. It needs no display and has no input.
+    static std::unique_ptr<Window> OpenOffscreen();
 
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/application/Application.h"
+#include "engine/math/Vector2.h"
+
+#include <optional>
+
+namespace game {
+
+/// The scene in which the game begins.
+inline constexpr const char* StartSceneName = "Start";
+
+struct GameOptions {
+    engine::LaunchSettings Launch;
+    std::string ContentFolder;
+};
+
+struct DriveOptions {
+    std::string Script;
+    std::string OutFolder;
+    std::uint64_t Seed = 1;
+    engine::Vector2Int WindowSize = {540, 960};
+};
+
+/// The options of the three programs. After --help, --version or a mistake these print and end the process.
+namespace CommandLine {
+
+GameOptions ParseGame(int count, char** arguments);
+DriveOptions ParseDrive(int count, char** arguments);
+/// Gives the content folders.
+std::vector<std::string> ParseContentCheck(int count, char** arguments);
+
+/// The game's content with that of the tests over it.
+std::vector<std::string> TestContentFolders();
+
+/// "540x960". Empty for anything else, and for a size that cannot be drawn.
+std::optional<engine::Vector2Int> ParseSize(std::string_view text);
+
+}
+
+}

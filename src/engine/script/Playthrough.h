@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/application/Application.h"
+#include "engine/math/Vector2.h"
+#include "engine/object/Event.h"
+
+namespace engine {
+
+struct LogMessage;
+
+/// The game as a script plays it: on a virtual clock, as fast as it can, drawing nothing. It outlives restarts of the
+/// game. Whatever lets time pass throws as soon as the game logs an error.
+class Playthrough {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    /// Says what stands in the way, or gives an empty text when nothing does.
+    using Obstacle = std::function<std::string()>;
+
+    float Timeout = 10.0f;  ///< Virtual seconds that WaitUntilClear waits.
+    std::string OutFolder;  ///< For screenshots.
+
+    Playthrough(LaunchSettings settings, Vector2Int windowSize);
+    Playthrough(const Playthrough&) = delete;
+    Playthrough& operator=(const Playthrough&) = delete;
+    ~Playthrough();
+
+    const LaunchSettings& Settings() const { return _settings; }
+    bool IsRunning() const { return _running; }
+
+    /// Starts the game in that scene, or in none, on the data that an earlier start left, and runs its first frame.
+    void Start(const std::string& scene);
+    /// Quits the game, if it runs, as closing the window does.
+    void Stop();
+    void Resize(Vector2Int windowSize);
+
+    void RunFrames(int count = 1);
+    void RunSeconds(float seconds);
+    /// Runs frames until the obstacle is gone. At the time-out it throws the obstacle's last answer.
+    void WaitUntilClear(const Obstacle& obstacle);
+    /// Moves the device's date and time, which may go back, without running a frame.
+    void SkipClock(double seconds);
+
+    /// From now on, logged errors that contain this text do not fail the run.
+    void AllowError(std::string text);
+    /// Throws the first error that was logged since the last check.
+    void CheckLog();
+
+private:
+    void Record(const LogMessage& message);
+
+    LaunchSettings _settings;
+    Vector2Int _windowSize;
+    double _clockSeconds = 0.0;
+    bool _running = false;
+    Subscription _logSubscription = Subscription::None;
+    std::vector<std::string> _allowedErrors;
+    std::string _firstError;
+};
+
+}
