@@ -28,6 +28,7 @@ void Read(void* value, const Codec& codec, const Json& json);
 /// Makes an asset loadable by name until the next restart, ahead of any file.
 void Add(std::string name, const Ref<Asset>& asset);
 bool AddSource(AssetSource source);
+std::vector<AssetSource>& Sources();
 
 /// Empty, with nothing logged, when there is no T of that name.
 template <class T>

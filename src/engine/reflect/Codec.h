@@ -65,6 +65,9 @@ public:
     static const Codec& For(const std::type_info& type, Reference reference);
     static const Codec& For(const std::type_info& type, const TypeInfo& record);
 
+    /// Adds the saved fields of a record to a JSON object.
+    static void WriteRecord(Json& json, const void* record, const TypeInfo& type);
+
     explicit Codec(const std::type_info& type) : _type(type) {}
     virtual ~Codec() = default;
 

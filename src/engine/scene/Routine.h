@@ -52,8 +52,9 @@ public:
     /// The wait that the last step yielded.
     WaitInstruction Current() const;
 
-    /// As Step, but runs the yielded routines too, so that Current is always a wait.
-    bool StepThrough();
+    /// As Step, but runs the yielded routines too, so that Current is always a wait. If the flag is set meanwhile, no
+    /// further routine is entered or returned to.
+    bool StepThrough(const bool& stopped = false);
 
 private:
     explicit Routine(std::coroutine_handle<promise_type> frame) : _frame(frame) {}

@@ -65,7 +65,7 @@ private:
 
     static SceneObject& CreateDormant(std::string name, Transform* parent, bool withRect);
     SceneObject& CopyStructure(Transform* parent, Cloner& cloner) const;
-    void CopyFields(SceneObject& copy, Cloner& cloner) const;
+    void CopyFields(Cloner& cloner) const;
     void Attach(Component& component);
     void Detach(Component& component);
     void SetTransform(const Ref<Transform>& transform);

@@ -107,6 +107,7 @@ protected:
 
 private:
     DESCRIBED;
+    friend class Lifecycle;
     friend class SceneObject;
 
     void Link(Transform* parent);
@@ -130,6 +131,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     Vector3 _localAngles;
+    Vector3 _appliedAngles;  ///< Differs from _localAngles after those were written by name.
 };
 
 }

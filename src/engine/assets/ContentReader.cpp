@@ -1,0 +1,109 @@
+#include "engine/assets/ContentReader.h"
+
+#include "engine/assets/Content.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Walker.h"
+#include "engine/scene/Templates.h"
+
+namespace engine {
+namespace {
+
+int loadDepth = 0;
+std::vector<Callback> waitingChecks;
+
+class Checker final : public Walker {
+public:
+    explicit Checker(Reader& reader) : _reader(reader) {}
+
+    void VisitRecord(void* record, const TypeInfo& type) override {
+        const size_t faultsBefore = _reader.Faults().size();
+        Walker::VisitRecord(record, type);
+        if (type.Can().CheckContent && _reader.Faults().size() == faultsBefore) {
+            _reader.At("", [&] { type.Can().CheckContent(record); });
+        }
+    }
+
+    void VisitField(const FieldInfo& field, void* value) override {
+        _reader.At(field.Name, [&] {
+            const Codec::Reference* reference = field.Type->AsReference();
+            if (reference && !field.IsOptional && !reference->Get(value)) {
+                Throw("A " + reference->Target().Name() + " is required here");
+            }
+            Walker::VisitField(field, value);
+        });
+    }
+
+    void VisitElement(size_t index, void* value, const Codec& codec) override {
+        _reader.At("[" + std::to_string(index) + "]", [&] { codec.Walk(value, *this); });
+    }
+
+private:
+    Reader& _reader;
+};
+
+}
+
+ContentReader::LoadScope::LoadScope() {
+    ++loadDepth;
+}
+
+ContentReader::LoadScope::~LoadScope() {
+    if (--loadDepth == 0) {
+        for (const Callback& check : std::exchange(waitingChecks, {})) {
+            Guard(check);
+        }
+    }
+}
+
+void ContentReader::LoadScope::CheckLater(Callback check) {
+    waitingChecks.push_back(std::move(check));
+}
+
+ContentReader::ContentReader(std::string source) : Reader(Mode::Content, std::move(source)) {}
+
+std::optional<Json> ContentReader::ParseFile(const std::string& path) {
+    const std::optional<std::string> text = Content::Read(path);
+    try {
+        return text ? std::optional(Json::Parse(*text)) : std::nullopt;
+    } catch (const Error& error) {
+        Throw(path + ": " + error.what());
+    }
+}
+
+Object* ContentReader::FindSceneItem(const TypeInfo& type, const std::string& name) const {
+    const Handle<SceneObject> root = Templates::Load(name);
+    if (!root) {
+        Throw("There is no node or template \"" + name + "\" with a " + type.Name());
+    }
+    Object* part = PartOfType(*root, type);
+    if (!part) {
+        Throw("The root of the template \"" + name + "\" has no " + type.Name());
+    }
+    return part;
+}
+
+void ContentReader::Check(Object& object) {
+    Checker(*this).VisitObject(object);
+}
+
+void ContentReader::Check(void* value, const Codec& codec) {
+    Checker checker(*this);
+    codec.Walk(value, checker);
+}
+
+Object* ContentReader::PartOfType(SceneObject& object, const TypeInfo& type) {
+    if (type.Accepts(object)) {
+        return &object;
+    }
+    if (type.Accepts(object.GetTransform())) {
+        return &object.GetTransform();
+    }
+    for (const Ref<Component>& component : object.Components()) {
+        if (type.Accepts(*component)) {
+            return component.Get();
+        }
+    }
+    return nullptr;
+}
+
+}

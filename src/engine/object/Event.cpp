@@ -1,0 +1,77 @@
+#include "engine/object/Event.h"
+
+#include <algorithm>
+
+namespace engine {
+
+EventBase::EventBase(const EventBase& other) : _list(other._list) {
+    if (_list) {
+        ++_list->Users;
+    }
+}
+
+EventBase& EventBase::operator=(const EventBase& other) {
+    EventBase copy = other;
+    std::swap(_list, copy._list);
+    return *this;
+}
+
+bool EventBase::HasSubscribers() const {
+    return _list && std::ranges::any_of(_list->Subscribers, &Subscriber::IsLive);
+}
+
+void EventBase::Remove(Subscription subscription) {
+    if (_list) {
+        std::erase_if(Edit(), [&](const Subscriber& subscriber) { return subscriber.Id == subscription; });
+    }
+}
+
+void EventBase::Clear() {
+    List* list = std::exchange(_list, nullptr);
+    if (list && --list->Users == 0) {
+        delete list;
+    }
+}
+
+Subscription EventBase::Append(Subscriber subscriber) {
+    static uint64_t lastId = 0;
+
+    std::vector<Subscriber>& subscribers = Edit();
+    if (subscribers.size() == subscribers.capacity()) {
+        std::erase_if(subscribers, [](const Subscriber& other) { return !other.IsLive(); });
+    }
+    subscriber.Id = static_cast<Subscription>(++lastId);
+    return subscribers.emplace_back(std::move(subscriber)).Id;
+}
+
+void EventBase::RemoveLast(ObjectId owner, const MethodBytes& method) {
+    if (!_list) {
+        return;
+    }
+    for (ptrdiff_t index = std::ssize(_list->Subscribers) - 1; index >= 0; --index) {
+        const Subscriber& subscriber = _list->Subscribers[index];
+        if (subscriber.Owner == owner && subscriber.Method == method) {
+            std::vector<Subscriber>& subscribers = Edit();
+            subscribers.erase(subscribers.begin() + index);
+            return;
+        }
+    }
+}
+
+void EventBase::RemoveAllOf(ObjectId owner) {
+    if (_list) {
+        std::erase_if(Edit(), [&](const Subscriber& subscriber) { return subscriber.Owner == owner; });
+    }
+}
+
+std::vector<EventBase::Subscriber>& EventBase::Edit() {
+    if (!_list) {
+        _list = new List;
+    } else if (_list->Users > 1) {
+        --_list->Users;
+        _list = new List{.Subscribers = _list->Subscribers};
+    }
+    return _list->Subscribers;
+}
+
+}
