@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/camera/VirtualCamera.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
-
-#include <vector>
 
 namespace engine {
 
@@ -21,8 +20,10 @@ public:
     Vector3 Confine(const CameraShot& shot);
 
 private:
+    Vector2 PushCornersIn(Vector2 center, Vector2 halfView) const;
+
     Handle<Collider> _cachedShape;
-    std::vector<std::vector<Vector2>> _outlines;
+    Rect _box;
 };
 
 }

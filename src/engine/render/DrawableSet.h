@@ -20,8 +20,8 @@ public:
     /// Takes it out of its former set.
     void Add(Drawable& drawable);
     void MoveAllTo(DrawableSet& other);
-    /// Draws, back to front, the members in the world that a camera sees or, without one, those in the overlay.
-    void DrawTopLevel(Painter& painter, const Camera* camera);
+    /// Draws, back to front, the members in the world that the painter's camera sees or, without one, the overlay.
+    void DrawTopLevel(Painter& painter);
     /// Draws the members of a group; among equal orders, Z alone decides.
     void DrawGroup(Painter& painter);
 
@@ -38,7 +38,7 @@ private:
     };
 
     void AddEntry(Drawable& member, float depth);
-    void SortEntries();
+    static void DrawMember(Painter& painter, Drawable& member);
 
     std::vector<Drawable*> _members;
     std::vector<Entry> _entries;

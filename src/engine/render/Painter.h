@@ -12,9 +12,11 @@
 
 namespace engine {
 
+class Camera;
 class Material;
 class Sprite;
 class Texture;
+struct MeshVertex;
 
 /// A corner of a triangle. Uv runs from (0, 0) at the bottom left of the picture to (1, 1) at its top right.
 struct Vertex {
@@ -31,8 +33,10 @@ enum class Wrap { Clamp, Repeat };
 class Painter {
 public:
     /// Adds a pass to the frame and paints into it until Finish.
-    Painter(DrawList& frame, const DrawPass& pass);
+    Painter(DrawList& frame, const DrawPass& pass, const Camera* camera = nullptr);
 
+    /// Null in the overlay.
+    const Camera* ViewingCamera() const { return _camera; }
     /// From local space to the world, which in the overlay is the screen in pixels.
     void SetMatrix(const Matrix4& localToWorld);
     const Matrix4& Matrix() const { return _matrix; }
@@ -60,6 +64,9 @@ public:
     /// Throws when an index is out of range.
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const TextureRegion& region,
                        Wrap wrap = Wrap::Clamp);
+    /// In one colour, with the picture repeated at the sharpness of the world's art. A null texture is plain white.
+    void DrawMesh(std::span<const MeshVertex> vertices, std::span<const uint32_t> indices, const Texture* texture,
+                  Color color);
 
     /// Limits painting to the upright box around a local rectangle, inside the limit so far.
     void PushClip(const Rect& rect);
@@ -89,10 +96,12 @@ private:
     void AddQuad(Vector2 min, Vector2 max, const TextureRegion& region, Color color, const Rect& uv, Wrap wrap);
     void AddVertex(Vector3 position, Vector2 uv, uint32_t color);
     void AddVertices(std::span<const Vertex> vertices);
+    void AddTriangles(std::span<const uint32_t> indices, size_t vertexCount, const TextureRegion& region, Wrap wrap);
     void AddQuadIndices(uint32_t first);
 
     DrawList& _frame;
     DrawPass _pass;
+    const Camera* _camera = nullptr;
     Matrix4 _viewProjection;
     Frustum _frustum;
     Matrix4 _matrix;

@@ -118,6 +118,7 @@ private:
         float Age = 0.0f;
         float Lifetime = 0.0f;
         float Size = 0.0f;
+        float Scale = 1.0f;  ///< That of the emitter, for a particle that has left its space.
         float Angle = 0.0f;
         float Spin = 0.0f;
         float SpriteChoice = 0.0f;
@@ -131,6 +132,7 @@ private:
     void AdvanceEmission(float seconds);
     int CountBursts(float from, float to) const;
     void Spawn(Vector2 worldOffset);
+    Vector2 RollBirthplace(Vector2 heading);
     void RunStopAction();
     float Roll(ParticleRange range);
     const engine::Sprite* SpriteOf(const Particle& particle) const;

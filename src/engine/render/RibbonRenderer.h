@@ -35,6 +35,7 @@ protected:
     Bounds BoundsAround(std::span<const Vector3> points) const;
 
 private:
+    float WidthAt(float t) const;
     float Widest() const;
 };
 

@@ -27,6 +27,14 @@ struct ShaderValue {
     Vector4 Value;
 };
 
+constexpr Vector4 ToShaderVector(Color color) {
+    return {color.R, color.G, color.B, color.A};
+}
+
+constexpr Color ToShaderColor(Vector4 vector) {
+    return {vector.X, vector.Y, vector.Z, vector.W};
+}
+
 /// Values that every shader can read, unless its material has a property of the same name.
 namespace ShaderGlobals {
 

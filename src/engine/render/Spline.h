@@ -16,7 +16,7 @@ struct SplinePoint {
     Vector3 RightTangent;
     engine::TangentMode TangentMode = engine::TangentMode::Linear;
     float Height = 1.0f;  ///< Scales the width of a shape's edge here.
-    bool Corner = true;   ///< An edge turns here with a point; otherwise it is cut off square.
+    bool Corner = true;   ///< An edge keeps its width around this point; otherwise it narrows in the bend.
     int SpriteIndex = 0;  ///< The edge sprite from here to the next point.
 
     bool operator==(const SplinePoint&) const = default;

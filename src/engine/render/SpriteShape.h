@@ -58,7 +58,6 @@ public:
 
     /// Builds the triangles and runs the modifiers now. Logs an error and stops when a modifier leads back here.
     void Regenerate();
-    bool IsRegenerating() const { return _regenerating; }
     const ShapeGeometry& Geometry() const { return _geometry; }
 
     Bounds WorldBounds() const override;
@@ -71,6 +70,7 @@ private:
     void EachLateFrame() override;
     void Build();
     void RegenerateIfChanged();
+    const Sprite* SpriteOf(const ShapeGeometry::Segment& segment) const;
 
     ShapeGeometry _geometry;
     engine::Spline _builtSpline;

@@ -43,6 +43,7 @@ private:
     struct PlacedSprite {
         Ref<engine::Sprite> Sprite;
         engine::Rect Rect;
+        float Depth = 0.0f;
     };
 
     const Grid& GetGrid() const;

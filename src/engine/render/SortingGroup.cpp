@@ -1,0 +1,45 @@
+#include "engine/render/SortingGroup.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+DESCRIBE(SortingGroup, Drawable) {}
+
+SortingGroup::~SortingGroup() {
+    _members.MoveAllTo(DrawableSet::Unplaced());
+}
+
+void SortingGroup::Draw(Painter& painter) {
+    _members.DrawGroup(painter);
+}
+
+bool SortingGroup::IsSeenBy(const Camera& camera) const {
+    return true;
+}
+
+void SortingGroup::WhenEnabled() {
+    Drawable::WhenEnabled();
+    UnplaceBelow(GetTransform());
+}
+
+void SortingGroup::WhenDisabled() {
+    Drawable::WhenDisabled();
+    _members.MoveAllTo(DrawableSet::Unplaced());
+}
+
+void SortingGroup::UnplaceBelow(const Transform& transform) {
+    for (const Ref<Component>& component : transform.GetSceneObject().Components()) {
+        Drawable* drawable = Cast<Drawable>(component.Get());
+        if (drawable != nullptr && drawable->_set != nullptr) {
+            DrawableSet::Unplaced().Add(*drawable);
+        }
+    }
+    for (const Transform* child : transform.Children()) {
+        UnplaceBelow(*child);
+    }
+}
+
+}
