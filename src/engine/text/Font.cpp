@@ -18,6 +18,7 @@ namespace engine {
 
 namespace {
 
+constexpr const char* FontFolder = "/usr/share/fonts/truetype/";
 /// Upright and italic for each weight, then the light and the heavy fallback.
 constexpr std::array FaceFiles = {
     "roboto/unhinted/RobotoTTF/Roboto-Regular.ttf",
@@ -50,7 +51,7 @@ public:
 
     FT_Face Face(uint16_t index) {
         if (!_faces.at(index)) {
-            const std::string path = std::string(DUSTWARD_FONT_FOLDER "/") + FaceFiles[index];
+            const std::string path = std::string(FontFolder) + FaceFiles[index];
             if (FT_New_Face(_library, path.c_str(), 0, &_faces[index]) != 0) {
                 throw std::runtime_error("Cannot open the font " + path);
             }

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <span>
 
 namespace engine {
 
@@ -14,22 +12,15 @@ namespace {
 constexpr char32_t IconCharacter = 0xFFFC;
 constexpr size_t LongestTag = 128;
 
-struct NamedColor {
+struct NamedStyle {
     std::string_view Name;
-    std::string_view Digits;
-};
-
-constexpr NamedColor ColorNames[] = {
-    {"black", "000000"},  {"blue", "0000ff"},    {"cyan", "00ffff"},   {"gray", "808080"},
-    {"green", "00ff00"},  {"grey", "808080"},    {"lime", "00ff00"},   {"lightblue", "add8e6"},
-    {"orange", "ff8000"}, {"magenta", "ff00ff"}, {"purple", "a020f0"}, {"red", "ff0000"},
-    {"silver", "c0c0c0"}, {"teal", "008080"},    {"white", "ffffff"},  {"yellow", "ffff00"},
+    std::string_view Color;
 };
 
 /// Styles are the game's own palette, softer than the pure colours of the same name.
-constexpr NamedColor StyleNames[] = {
-    {"red", "f0503c"},    {"green", "6ddc5a"},  {"blue", "5cb4ff"}, {"yellow", "ffc933"},
-    {"orange", "ff9a2e"}, {"violet", "c48bff"}, {"grey", "b8b0cc"},
+constexpr NamedStyle Styles[] = {
+    {"red", "#f0503c"},    {"green", "#6ddc5a"},  {"blue", "#5cb4ff"}, {"yellow", "#ffc933"},
+    {"orange", "#ff9a2e"}, {"violet", "#c48bff"}, {"grey", "#b8b0cc"},
 };
 
 bool SameWord(std::string_view a, std::string_view b) {
@@ -42,29 +33,10 @@ std::string_view Unquoted(std::string_view value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-/// Three, four, six or eight hexadecimal digits.
-std::optional<Color> ColorOfDigits(std::string_view digits) {
-    const size_t width = digits.size() <= 4 ? 1 : 2;
-    const size_t count = digits.size() / width;
-    if (digits.size() % width != 0 || count < 3 || count > 4) {
-        return std::nullopt;
-    }
-    float channels[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i < count; ++i) {
-        const char* first = digits.data() + i * width;
-        unsigned value = 0;
-        if (std::from_chars(first, first + width, value, 16).ptr != first + width) {
-            return std::nullopt;
-        }
-        channels[i] = static_cast<float>(value) / (width == 1 ? 15.0f : 255.0f);
-    }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
-}
-
-std::optional<Color> ColorOfName(std::string_view name, std::span<const NamedColor> names) {
-    for (const NamedColor& known : names) {
-        if (SameWord(known.Name, name)) {
-            return ColorOfDigits(known.Digits);
+std::optional<Color> ColorOfStyle(std::string_view name) {
+    for (const NamedStyle& style : Styles) {
+        if (SameWord(style.Name, name)) {
+            return Color::Parse(style.Color);
         }
     }
     return std::nullopt;
@@ -119,10 +91,10 @@ private:
 
     bool ApplyValued(std::string_view name, std::string_view value) {
         if (SameWord(name, "color")) {
-            return PushColor(value.starts_with('#') ? ColorOfDigits(value.substr(1)) : ColorOfName(value, ColorNames));
+            return PushColor(Color::Parse(value));
         }
         if (SameWord(name, "style")) {
-            return PushColor(ColorOfName(value, StyleNames));
+            return PushColor(ColorOfStyle(value));
         }
         if (SameWord(name, "sprite name")) {
             Add(IconCharacter);

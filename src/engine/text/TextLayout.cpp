@@ -187,8 +187,10 @@ void TextLayout::EndWithDots(Line& line, float limit) {
 
 void TextLayout::Place(const Rect& box) {
     const Vector2 point = AlignmentPoint(_style.Align);
-    const float height = Extent(_size).Y;
-    float baseline = box.Y + (box.Height - height) * point.Y + height - Font::Ascent * _size;
+    const Vector2 extent = Extent(_size);
+    const Vector2 corner = box.Min() + (box.Size() - extent) * point;
+    _bounds = Rect::FromMinMax(corner, corner + extent);
+    float baseline = _bounds.YMax() - Font::Ascent * _size;
     for (size_t lineIndex = 0; lineIndex < _lines.size(); ++lineIndex) {
         const Line& line = _lines[lineIndex];
         float pen = box.X + (box.Width - line.Width * _size) * point.X;

@@ -28,6 +28,8 @@ struct TextStyle {
     FontWeight Weight = FontWeight::Black;
     Alignment Align = Alignment::Center;
     float LineSpacing = 1;  ///< A multiple of the font's line height.
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// Where one character of a text stands.
@@ -44,6 +46,7 @@ class TextLayout {
 public:
     void SetText(std::string_view text, const TextStyle& style);
     const RichText& Text() const { return _text; }
+    const TextStyle& Style() const { return _style; }
 
     /// The size of the text at the style's full size when wrapped at `width`; 0 means no limit.
     Vector2 Measure(float width = 0);
@@ -53,6 +56,8 @@ public:
 
     /// One for each of Text().Characters, as of the last Arrange.
     const std::vector<PlacedCharacter>& Characters() const { return _characters; }
+    /// The box around the lines.
+    const Rect& Bounds() const { return _bounds; }
     float FittedSize() const { return _size; }
     int LineCount() const { return _lineCount; }
     /// Whether the text sticks out of the box or was cut.
@@ -81,6 +86,7 @@ private:
     std::vector<Glyph> _glyphs;
     std::vector<PlacedCharacter> _characters;
     std::vector<Line> _lines;
+    Rect _bounds;
     float _size = 0;
     int _lineCount = 0;
     bool _brokeWord = false;

@@ -2,16 +2,15 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-#include "engine/object/Ref.h"
 #include "engine/render/TextureRegion.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
 namespace engine {
 
 class Painter;
-class Sprite;
 class TextLayout;
 
 /// A corner of a triangle of text, with the picture that its Uv refers to.
@@ -54,7 +53,7 @@ private:
         Rect Box;
         TextureRegion Fill;
         TextureRegion Outline;
-        Ref<Sprite> Icon;
+        bool HasOutline = false;
         std::optional<engine::Color> Color;
         int Character = 0;
     };

@@ -82,14 +82,18 @@ private:
 
     void Invalidate();
     void Parse();
-    float RasterScale(const Painter& painter) const;
+    void PaintWithEffects(Painter& painter, const TextMesh::Look& look);
+    float RasterScale(const Painter& painter);
 
     std::string _text;
+    std::string _parsedText;
     TextStyle _style;
     TextLayout _layout;
     TextMesh _mesh;
     std::vector<Vector3> _movedVertices;
     Rect _arrangedIn;
+    float _restingScale = 0;
+    float _lastScale = 0;
     bool _isParsed = false;
     bool _isArranged = false;
 };
