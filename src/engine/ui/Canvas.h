@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Drawable.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -30,6 +33,9 @@ public:
     Vector2 ReferenceSize = {1080, 1920};
     float PlaneDistance = 5;  ///< From the camera, in the Camera mode.
 
+    /// Starts on the sorting layer "UI".
+    Canvas();
+
     /// The nearest canvas on the item's object or above it.
     static Handle<Canvas> Of(const SceneItem& item);
     /// The running canvases, in the order of enabling. Valid until one is enabled or disabled.
@@ -50,6 +56,8 @@ public:
     /// Whether a nested canvas sorts by its own layer and order. Until set: whether its order is not 0.
     bool OverridesSorting() const;
     void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+    /// A root canvas, or one that overrides sorting: it is not drawn as a part of another.
+    bool StandsAlone() const;
     /// Whether pointers can hit what it draws. Until set: true, except in the World mode.
     bool TakesInput() const;
     void SetTakesInput(bool takes) { _takesInput = takes; }
@@ -62,6 +70,8 @@ public:
     void FitToScreen();
 
     DrawSpace Space() const override;
+    bool IsContainer() const override { return true; }
+    bool IsSeenBy(const Camera& camera) const override;
     void Draw(Painter& painter) override;
 
 private:
@@ -71,7 +81,8 @@ private:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenParentChanged() override;
-    void PlaceBeforeCamera(Camera& camera);
+    void Place(Vector3 position, Quaternion rotation, float scale);
+    void FillParent();
 
     CanvasMode _mode = CanvasMode::Overlay;
     Handle<Camera> _camera;

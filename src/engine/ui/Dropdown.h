@@ -37,7 +37,8 @@ protected:
 private:
     DESCRIBED;
 
-    void AddItems(RectTransform& item);
+    /// Returns the item of the chosen option.
+    Handle<RectTransform> AddItems(RectTransform& item);
     void FitList(RectTransform& list, RectTransform& items);
     void Choose(int index);
 

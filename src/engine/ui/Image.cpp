@@ -156,7 +156,7 @@ ImageType Image::ShownType() const {
         return ImageType::Stretch;
     }
     if (Type == ImageType::Auto) {
-        return ShownSprite()->HasBorder() ? ImageType::Sliced : ImageType::Fit;
+        return ShownSprite()->Border() != Vector4{} ? ImageType::Sliced : ImageType::Fit;
     }
     return Type;
 }

@@ -21,6 +21,7 @@ private:
     friend class RecyclingList;
 
     Handle<ListCell> _template;
+    int _shownIndex = -1;
 };
 
 /// What a RecyclingList shows.
@@ -63,6 +64,8 @@ public:
     float NormalizedScrollPosition() const;
     /// Brings the point at `cellOffset` of the cell to `viewOffset` of the view; 0 is the start and 1 the end.
     void JumpToDataIndex(int dataIndex, float viewOffset = 0, float cellOffset = 0);
+
+    void CheckContent() const override {}
 
 private:
     struct Span {

@@ -14,7 +14,7 @@ enum class ScrollMovement { Unrestricted, Elastic, Clamped };
 /// pointers on it by itself. A drag across its direction goes to the scroll view around it.
 class ScrollView : public Component, public IDragHandler, public IScrollHandler {
 public:
-    Handle<RectTransform> Content;
+    Handle<RectTransform> Content;   ///< Only a RecyclingList may leave it out.
     Handle<RectTransform> Viewport;  ///< Optional: its own rectangle.
     bool Horizontal = false;
     bool Vertical = true;
@@ -35,6 +35,8 @@ public:
     bool IsDragging() const { return _isDragging; }
     /// Moves the content just far enough to show an element inside it.
     void ScrollIntoView(const RectTransform& element);
+
+    virtual void CheckContent() const;
 
     void OnPotentialDrag(PointerEvent& event) override;
     bool AcceptsDrag(const PointerEvent& event) override;

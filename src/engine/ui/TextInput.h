@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/object/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -41,11 +42,13 @@ public:
 
 protected:
     void ShowState() override;
+    void WhenDisabled() override;
 
 private:
     DESCRIBED;
 
     void EachFrame() override;
+    void DropFocus();
     void Type(std::u32string_view typed);
     void HandleEditingKeys();
     void HandleEnter();
@@ -60,6 +63,7 @@ private:
     int _caret = 0;
     bool _isFocused = false;
     float _caretMovedAt = 0;
+    Vector2 _slide;
     Handle<Image> _caretImage;
 };
 
