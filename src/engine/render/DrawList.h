@@ -53,7 +53,8 @@ struct DrawBatch {
     bool HasEffects = false;
     Rect Clip;  ///< In pixels of the target.
     StencilMode Stencil = StencilMode::Test;
-    int StencilDepth = 0;  ///< Only pixels inside this many masks are touched.
+    int StencilDepth = 0;         ///< Only pixels inside this many masks are touched.
+    bool InvertsStencil = false;  ///< Only the other pixels are.
 };
 
 /// What one camera, or the overlay, draws.

@@ -70,7 +70,7 @@ void SetStencil(const DrawBatch& batch) {
     }
     const GLenum change = batch.Stencil == StencilMode::Increment ? GL_INCR : GL_DECR;
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, batch.StencilDepth, 0xFF);
+    glStencilFunc(batch.InvertsStencil ? GL_NOTEQUAL : GL_EQUAL, batch.StencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
 }
 

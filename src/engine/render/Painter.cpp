@@ -196,6 +196,14 @@ void Painter::EndMask() {
     }
 }
 
+void Painter::SetMaskInverted(bool inverted) {
+    const bool isInverted = inverted && !_masks.empty();
+    if (isInverted != _maskIsInverted) {
+        _maskIsInverted = isInverted;
+        SplitBatch();
+    }
+}
+
 void Painter::PopMask() {
     if (_masks.empty()) {
         return;
@@ -216,6 +224,7 @@ void Painter::SplitBatch() {
 }
 
 void Painter::Recover() {
+    SetMaskInverted(false);
     while (!_masks.empty()) {
         PopMask();
     }
@@ -254,6 +263,7 @@ void Painter::OpenBatch(uint32_t texture) {
     batch.Clip = Clip();
     batch.Stencil = _writesMask ? StencilMode::Increment : StencilMode::Test;
     batch.StencilDepth = static_cast<int>(_masks.size()) - (_writesMask ? 1 : 0);
+    batch.InvertsStencil = _maskIsInverted;
     if (_shaderMaterial != nullptr) {
         batch.Shader = _shaderMaterial->Shader();
         batch.Uniforms = _shaderMaterial->Values();

@@ -76,6 +76,8 @@ public:
     void BeginMask();
     void EndMask();
     void PopMask();
+    /// While set, shapes appear only outside the masks. Without a mask it changes nothing.
+    void SetMaskInverted(bool inverted);
 
     /// Starts a new draw call, so that what follows does not make what went before pay for the effects shader.
     void SplitBatch();
@@ -114,6 +116,7 @@ private:
     std::vector<Rect> _clips;
     std::vector<MaskBatches> _masks;
     bool _writesMask = false;
+    bool _maskIsInverted = false;
 };
 
 }
