@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vector3.h"
+#include "engine/math/Ray.h"
 #include "engine/reflect/TypeInfo.h"
 
 #include <string>
@@ -9,12 +9,6 @@
 ///
 /// Cell n of the grid spans (n - 1, n] and is tile n - 1. For 3D positions the grid lies in the x-z plane.
 namespace game::VectorExtensions {
-
-/// A half-line; the direction has unit length.
-struct Ray {
-    Vector3 Origin;
-    Vector3 Direction;
-};
 
 Vector2 WithX(Vector2 v, float x);
 Vector2 WithY(Vector2 v, float y);

@@ -10,4 +10,12 @@ std::string Version() {
     return DUSTWARD_VERSION;
 }
 
+bool IsDebug() {
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
 }

@@ -11,4 +11,7 @@ std::string SourceRoot();
 /// "major.minor.patch".
 std::string Version();
 
+/// False in a release build.
+bool IsDebug();
+
 }

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Rect.h"
 #include "engine/object/Event.h"
 #include "engine/render/RenderTexture.h"
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace engine {
-
-/// A half-line in the world.
-struct Ray {
-    Vector3 Origin;
-    Vector3 Direction;  ///< Of unit length.
-
-    Vector3 PointAt(float distance) const { return Origin + Direction * distance; }
-};
 
 /// Shows the world as seen along its object's +z. Viewport points run from (0, 0) at the bottom left to (1, 1);
 /// the Z of viewport and screen points is the distance in front of the camera.
