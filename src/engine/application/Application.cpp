@@ -54,6 +54,7 @@ void Start(const LaunchSettings& settings) {
 
 void Stop() {
     Loop::Quit();
+    Preferences::Close();
 }
 
 const std::string& DataFolder() {
