@@ -1,0 +1,112 @@
+#include "Probe.h"
+
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+namespace {
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, CallbacksComeInTheirOrder) {
+    const Handle<SceneObject> a = Spawn(R"({"Name": "A", "TickingProbe": {},
+        "Children": [{"Name": "B", "Probe": {"Order": -1}}, {"Name": "C", "Active": false, "Probe": {}}]})");
+    EXPECT_EQ(Probe::TakeJournal(), "B:created B:enabled A:created A:enabled");
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "B:started A:started A:step A:frame A:late A:end");
+
+    Destroy(a);
+    Destroy(a);
+    EXPECT_TRUE(a);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "A:step A:frame A:late B:disabled A:disabled A:destroyed B:destroyed");
+    EXPECT_FALSE(a);
+}
+
+TEST_F(LifecycleTest, NothingRunsUnderAnInactiveParentAndStartComesOnce) {
+    const Handle<SceneObject> parent = Spawn(R"({"Active": false})");
+    const Handle<SceneObject> child = Spawn(R"({"Name": "A", "Probe": {}})", parent->GetTransform());
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "");
+
+    child->GetTransform().SetParent(nullptr);
+    RunFrames();
+    child->SetActive(false);
+    child->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "A:created A:enabled A:started A:disabled A:enabled");
+
+    DestroyImmediate(Spawn(R"({"Name": "B", "Probe": {"Enabled": false}})"));
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "B:created B:destroyed");
+}
+
+TEST_F(LifecycleTest, AnObjectMayDieOrThrowInsideItsOwnCallback) {
+    const Handle<Probe> a = Spawn(R"({"Name": "A", "TickingProbe": {}})")->GetComponent<Probe>();
+    const Handle<Probe> b = Spawn(R"({"Name": "B", "TickingProbe": {}})")->GetComponent<Probe>();
+    RunFrames();
+    Probe::TakeJournal();
+    a->Hook = [a](std::string_view) { DestroyImmediate(a->GetSceneObject()); };
+    b->Hook = [a](std::string_view moment) {
+        if (moment == "frame") {
+            a->Ring();
+        }
+    };
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "A:step A:disabled A:destroyed B:step B:frame B:late B:end");
+    EXPECT_TRUE(TakeError("gone"));
+}
+
+TEST_F(LifecycleTest, ReloadingDestroysTheOldSceneFirstAndSparesWhatIsKept) {
+    AddContent("scenes/Yard.json", R"({"Children": [{"Name": "A", "Probe": {"Friend": "B"}},
+                                                    {"Name": "B", "Tag": "Boss", "Probe": {}}]})");
+    Spawn(R"({"Name": "Kept", "Probe": {}})")->KeepAcrossLoads();
+    Scenes::Load("Yard");
+    const Handle<Probe> a = Scenes::FindObject("A")->GetComponent<Probe>();
+    EXPECT_TRUE(a->Friend == Scenes::FindWithTag("Boss")->GetComponent<Probe>());
+    a->Friend->Hook = [a](std::string_view) { EXPECT_TRUE(a) << "the dying can still reach each other"; };
+    Probe::TakeJournal();
+
+    EXPECT_THROW(Scenes::Load("../Yard"), Error);
+    Scenes::Load("Yard");
+    EXPECT_EQ(Probe::TakeJournal(),
+              "A:disabled B:disabled A:destroyed B:destroyed A:created A:enabled B:created B:enabled");
+    EXPECT_EQ(Scenes::FindComponents<Probe>(Inactive::Include).size(), 3u) << "templates are not found";
+    EXPECT_EQ(Scenes::FindComponent<Probe>()->GetSceneObject().Name(), "Kept");
+}
+
+TEST_F(LifecycleTest, TimeScaleAndStallsGovernTheFixedSteps) {
+    Loop::Frame(60.0);
+    EXPECT_EQ(Time::StepCount(), 5u);
+    Time::SetScale(0.0f);
+    RunFrames(10);
+    EXPECT_EQ(Time::StepCount(), 5u);
+    EXPECT_NEAR(Time::Real(), 60.2, 1e-4);
+    Time::SetScale(2.0f);
+    RunFrames(10'000);
+    EXPECT_EQ(Time::StepCount(), 20'005u);
+}
+
+TEST_F(LifecycleTest, DelayedCallsRepeatAndEndWithTheirComponent) {
+    const Handle<Probe> probe = Spawn(R"({"Name": "A", "Active": false, "Probe": {}})")->GetComponent<Probe>();
+    probe->CallAfter(0.1f, &Probe::Ring);
+    probe->CancelCall(&Probe::Ring);
+    EXPECT_FALSE(probe->IsCallPending(&Probe::Ring));
+    probe->CallRepeating(0.1f, 0.2f, &Probe::Ring);
+    Destroy(probe, 0.4f);
+    RunSeconds(1.0f);
+    EXPECT_EQ(Probe::TakeJournal(), "A:ring A:ring");
+}
+
+TEST_F(LifecycleTest, ARestartLeavesNoObjectBehind) {
+    const size_t before = Object::LiveCount();
+    Spawn(R"({"Probe": {}, "Children": [{"Rect": "Fill", "Probe": {}}]})")->KeepAcrossLoads();
+    RunFrames();
+    Restart();
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
+}
+}
