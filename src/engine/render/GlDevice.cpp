@@ -1,5 +1,6 @@
 #include "engine/render/GlDevice.h"
 
+#include "engine/application/DeviceInfo.h"
 #include "engine/assets/Content.h"
 #include "engine/object/Error.h"
 #include "engine/object/Log.h"
@@ -86,6 +87,8 @@ void BindScreen(GlSurface* standIn) {
 
 GlDevice::GlDevice()
     : _plain(BuildProgram("Plain")), _effects(BuildProgram("Effects")), _mask(BuildProgram("Plain", "#define MASK\n")) {
+    const auto describe = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    DeviceInfo::Graphics = {describe(GL_RENDERER), "OpenGL ES 3", describe(GL_VERSION)};
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
     glGenBuffers(2, _buffers);
