@@ -21,6 +21,13 @@ constexpr int HiddenWaitMilliseconds = 500;
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+/// Where there is no Wayland, asking for it would print a complaint of its own.
+void AvoidAbsentWayland() {
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,dummy", SDL_HINT_DEFAULT);
+    }
+}
+
 /// With no display SDL falls back on drivers that show nothing.
 void RequireDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -54,6 +61,7 @@ Window::~Window() {
 
 std::unique_ptr<Window> Window::Open(const std::string& title) {
     std::unique_ptr<Window> window(new Window());
+    AvoidAbsentWayland();
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Fail("there is no display to open a window on");
