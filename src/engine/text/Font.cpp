@@ -158,6 +158,11 @@ Glyph Font::Find(char32_t character, FontWeight weight, bool italic) {
     return Fonts().Find(character, face, weight >= FontWeight::Bold ? HeavyFallback : LightFallback);
 }
 
+bool Font::HasOwnGlyph(char32_t character, FontWeight weight) {
+    const Glyph glyph = Find(character, weight, false);
+    return glyph.Index != 0 && glyph.Face != HeavyFallback && glyph.Face != LightFallback;
+}
+
 GlyphBitmap Font::Rasterise(Glyph glyph, float size, float outlineWidth) {
     const FT_Face face = Fonts().Face(glyph.Face);
     FT_Set_Char_Size(face, 0, std::lround(size * SubpixelsPerPixel), 72, 72);

@@ -33,6 +33,8 @@ constexpr float LineHeight = Ascent + Descent;
 
 /// Throws when the font files are not installed.
 Glyph Find(char32_t character, FontWeight weight, bool italic);
+/// Whether Roboto itself has the character.
+bool HasOwnGlyph(char32_t character, FontWeight weight);
 
 /// `size` is the height of an em and `outlineWidth` the reach beyond the shape, both in pixels.
 GlyphBitmap Rasterise(Glyph glyph, float size, float outlineWidth);

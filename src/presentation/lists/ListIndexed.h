@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/RingQueue.h"
 #include "engine/reflect/TypeInfo.h"
 
 #include <vector>
@@ -38,7 +39,7 @@ public:
         const int slot = element->Index();
         if (slot >= 0 && slot < _count) {
             _array[slot] = nullptr;
-            _freeIndexes.push_back(slot);
+            _freeIndexes.Enqueue(slot);
         }
         element->SetIndex(-1);
     }
@@ -55,8 +56,8 @@ public:
 
 private:
     int TakeSlot() {
-        if (!_freeIndexes.empty()) {
-            return PopFreeIndex();
+        if (!_freeIndexes.IsEmpty()) {
+            return _freeIndexes.Dequeue();
         }
         if (_count == Capacity()) {
             _array.resize(_count + std::max(2, _count / 5));
@@ -64,20 +65,9 @@ private:
         return _count++;
     }
 
-    /// Taken entries are dropped in batches, so that the queue stops allocating once it is warm.
-    int PopFreeIndex() {
-        const int slot = _freeIndexes[_takenFreeIndexes++];
-        if (_takenFreeIndexes * 2 >= _freeIndexes.size()) {
-            _freeIndexes.erase(_freeIndexes.begin(), _freeIndexes.begin() + _takenFreeIndexes);
-            _takenFreeIndexes = 0;
-        }
-        return slot;
-    }
-
     std::vector<Ref<T>> _array;
     int _count = 0;
-    std::vector<int> _freeIndexes;
-    size_t _takenFreeIndexes = 0;
+    RingQueue<int> _freeIndexes;
 };
 
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace game {
+
+/// Draws nothing and catches pointers over its rectangle.
+class RaycastTarget : public Graphic {};
+
+}

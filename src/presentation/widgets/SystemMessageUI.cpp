@@ -1,0 +1,209 @@
+#include "presentation/widgets/SystemMessageUI.h"
+
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SizeFitter.h"
+#include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/Button.h"
+
+namespace game {
+
+DESCRIBE(SystemMessageUI, Component) {
+    FIELD(YesText);
+    FIELD(NoText);
+    FIELD(MessageText);
+    FIELD(CaptionText);
+    FIELD(YesButton);
+    FIELD(NoButton);
+    FIELD(BackBlocker).Optional();
+    FIELD(DropdownPanel).Optional();
+    FIELD(Dropdown).Optional();
+    FIELD(BannerImage).Optional();
+    METHOD(Close);
+    METHOD(ActiveBackBlocker);
+}
+
+namespace {
+
+constexpr int MaxSortingOrder = 10001;
+
+Handle<SystemMessageUI> TemplateFor(const SystemMessageUI::Message& message) {
+    if (message.CustomUI) {
+        return message.CustomUI;
+    }
+    const char* name =
+        message.Banner ? SystemMessageUI::MessageBoxWithBannerTemplateName : SystemMessageUI::MessageBoxTemplateName;
+    return Templates::Require(name)->GetComponent<SystemMessageUI>();
+}
+
+}
+
+Handle<SystemMessageUI> SystemMessageUI::CurrentBox;
+
+ON_RESET {
+    SystemMessageUI::CurrentBox = {};
+}
+
+Handle<SystemMessageUI> SystemMessageUI::Show(const Message& message) {
+    const Handle<SystemMessageUI> box = Instantiate(TemplateFor(message));
+    box->GetSceneObject().KeepAcrossLoads();
+    box->SetUpCanvas(message.UseMaxSortingOrder);
+    if (box->BannerImage && message.Banner) {
+        box->BannerImage->SetSprite(message.Banner);
+    }
+    box->SetUpDropdown(message);
+    box->SetUpTexts(message);
+    box->SetUpButtons(message);
+    CurrentBox = box;
+    return box;
+}
+
+Handle<SystemMessageUI> SystemMessageUI::Show(std::string mainText, std::string yesText, Callback onCloseAction) {
+    return Show({.MainText = mainText, .OkButtonText = yesText, .YesAction = onCloseAction});
+}
+
+Handle<SystemMessageUI> SystemMessageUI::Show(std::string mainText, std::string yesText, std::string noText,
+                                              Callback onYesAction, Callback onNoAction) {
+    return Show({
+        .MainText = mainText,
+        .OkButtonText = yesText,
+        .NoButtonText = noText,
+        .YesAction = onYesAction,
+        .NoCloseAction = onNoAction,
+    });
+}
+
+Handle<SystemMessageUI> SystemMessageUI::Show(std::string mainText, std::vector<std::string> dropBoxVariants,
+                                              std::string yesCloseText,
+                                              std::function<void(int)> yesCloseDropBoxAction) {
+    return Show({
+        .MainText = mainText,
+        .OkButtonText = yesCloseText,
+        .NoCloseAction = [] {},
+        .DropBox = dropBoxVariants,
+        .YesDropboxCloseAction = yesCloseDropBoxAction,
+        .UseMaxSortingOrder = false,
+    });
+}
+
+Handle<SystemMessageUI> SystemMessageUI::ShowWithoutCloseOnYesButton(std::string mainText,
+                                                                     std::string yesBeforeActionText,
+                                                                     std::string yesAfterActionText,
+                                                                     std::string closeText, Callback yesNoCloseAction,
+                                                                     Callback noCloseAction) {
+    return Show({
+        .MainText = mainText,
+        .OkButtonText = yesBeforeActionText,
+        .NoButtonText = closeText,
+        .YesAction = yesNoCloseAction,
+        .NoCloseAction = noCloseAction,
+        .CloseAfterYesAction = false,
+        .AfterActionYesText = yesAfterActionText,
+    });
+}
+
+void SystemMessageUI::YesClick() {
+    if (_yesAction) {
+        _yesAction();
+    }
+    if (_yesDropBoxAction) {
+        _yesDropBoxAction(Dropdown->Value());
+    }
+    if (_closeAfterYesAction) {
+        Close();
+    } else {
+        YesText->SetText(_yesAfterActionString);
+    }
+}
+
+void SystemMessageUI::NoClick() {
+    if (_noAction) {
+        _noAction();
+    }
+    Close();
+}
+
+void SystemMessageUI::Close() {
+    Destroy(GetSceneObject());
+}
+
+void SystemMessageUI::HandleBackButton() {
+    if (_noAction) {
+        NoClick();
+    } else {
+        YesClick();
+    }
+}
+
+void SystemMessageUI::ActiveBackBlocker() {
+    if (BackBlocker) {
+        BackBlocker->SetInteractable(true);
+    }
+}
+
+void SystemMessageUI::WhenCreated() {
+    YesButton->onClick().Add(this, &SystemMessageUI::YesClick);
+    NoButton->onClick().Add(this, &SystemMessageUI::NoClick);
+    if (BackBlocker) {
+        BackBlocker->onClick().Add(this, &SystemMessageUI::Close);
+    }
+}
+
+void SystemMessageUI::WhenEnabled() {
+    AndroidBackButton::Register({this, &SystemMessageUI::HandleBackButton});
+}
+
+void SystemMessageUI::WhenDisabled() {
+    AndroidBackButton::Unregister({this, &SystemMessageUI::HandleBackButton});
+}
+
+void SystemMessageUI::SetUpCanvas(bool useMaxSortingOrder) {
+    const auto canvas = GetComponent<Canvas>();
+    if (!canvas) {
+        Log::Error("The message box's scene object has no canvas");
+    } else if (useMaxSortingOrder) {
+        canvas->SortingOrder = MaxSortingOrder;
+    }
+}
+
+void SystemMessageUI::SetUpTexts(const Message& message) {
+    CaptionText->SetText(message.Caption);
+    CaptionText->SetActive(!message.Caption.empty());
+    MessageText->SetText(message.MainText);
+    const auto fitter = MessageText->GetComponent<SizeFitter>();
+    if (fitter && !message.MainText.empty()) {
+        fitter->Fit(Axis::Vertical);
+    }
+}
+
+void SystemMessageUI::SetUpDropdown(const Message& message) {
+    if (!DropdownPanel) {
+        return;
+    }
+    if (!message.DropBox.empty()) {
+        Dropdown->SetOptions(message.DropBox);
+        Dropdown->SetValue(0);
+        _yesDropBoxAction = message.YesDropboxCloseAction;
+    }
+    DropdownPanel->SetActive(!message.DropBox.empty());
+}
+
+void SystemMessageUI::SetUpButtons(const Message& message) {
+    _noAction = message.NoCloseAction;
+    if (_noAction) {
+        NoText->SetText(message.NoButtonText);
+    }
+    NoButton->SetActive(_noAction != nullptr);
+    YesText->SetText(message.OkButtonText);
+    _yesAction = message.YesAction;
+    _yesAfterActionString = message.AfterActionYesText;
+    _closeAfterYesAction = message.CloseAfterYesAction;
+}
+
+}
