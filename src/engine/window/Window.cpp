@@ -24,7 +24,7 @@ constexpr int HiddenWaitMilliseconds = 500;
 /// Where there is no Wayland, asking for it would print a complaint of its own.
 void AvoidAbsentWayland() {
     if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR")) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,dummy", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,KMSDRM", SDL_HINT_DEFAULT);
     }
 }
 

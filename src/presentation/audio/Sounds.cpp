@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "presentation/widgets/Button.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ ON_RESET {
 }
 
 void Sounds::WhenCreated() {
-    // TODO(widgets): play the click sound of buttons.
+    Button::OnClick.Add(this, &Sounds::PlayClick);
     Scenes::OnLoaded().Add(this, &Sounds::EmptySlots);
     Instance = this;
     _soundInfos.resize(std::max(MaxSounds, 1));
@@ -39,7 +40,12 @@ void Sounds::WhenCreated() {
 }
 
 void Sounds::WhenDestroyed() {
+    Button::OnClick.RemoveAll(this);
     Scenes::OnLoaded().RemoveAll(this);
+}
+
+void Sounds::PlayClick(Button& button, PointerEvent& event, const Ref<AudioClip>& ownSound) {
+    Play(ownSound ? ownSound : ButtonClickSound);
 }
 
 void Sounds::Play(const Ref<AudioClip>& clip, SoundChannel channel, float delay, float volumeScale, int type,

@@ -8,10 +8,13 @@
 namespace engine {
 
 class AudioSource;
+struct PointerEvent;
 
 }
 
 namespace game {
+
+class Button;
 
 /// Plays every effect of the game, on one source for the menus and one for battles. Drops effects that come too many at
 /// once or repeat too fast, and keeps the player's mute switch and volume.
@@ -60,6 +63,7 @@ private:
     void WhenCreated() override;
     void WhenDestroyed() override;
 
+    void PlayClick(Button& button, PointerEvent& event, const Ref<AudioClip>& ownSound);
     Routine PlayDelayed(Handle<AudioSource> source, Ref<AudioClip> clip, float delay, float volumeScale, float pitch);
     bool PassThrottle(const Ref<AudioClip>& clip);
     void RecomputeMinIndex();
