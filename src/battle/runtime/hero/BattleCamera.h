@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class CameraBrain;
+class Collider;
+class Transform;
+class VirtualCamera;
+}
+
+namespace game {
+
+class BattleCamera;
+class Landscape;
+
+/// A change to the battle's camera, made by a landscape or a mode.
+class ICameraConfig : public virtual Object {
+public:
+    virtual void Apply(BattleCamera& camera) {}
+    virtual void ApplyFollow(VirtualCamera& camera) {}
+    virtual void ApplyCloseUp(VirtualCamera& camera) {}
+};
+
+/// The battle's camera: one view that follows the hero, and one for close-ups.
+class BattleCamera final : public Component {
+public:
+    using ICameraConfig = game::ICameraConfig;
+
+    Handle<engine::Camera> Camera;
+    Handle<CameraBrain> Brain;
+    Handle<VirtualCamera> FollowCamera;
+    Handle<VirtualCamera> CloseUpCamera;
+    Vector3 ShakeOffset;
+
+    Handle<VirtualCamera> GetFollowCamera() const { return FollowCamera; }
+    void SetToFollowHero();
+    void SetToCloseUp();
+    void SetToCloseUp(Handle<Transform> target, float orthographicSize, Vector3 offset);
+
+    /// On the active battle's hero and landscape.
+    void SetupCamera();
+    void SetupCamera(Handle<Transform> follow, const std::vector<Ref<ICameraConfig>>& overrides);
+    void SetupCameraDirectly(Handle<Transform> heroView, Handle<Landscape> landscape);
+    /// With the angle of the active landscape.
+    void SetOrthographic(bool orthographic);
+    void SetOrthographic(bool orthographic, float cameraAngle);
+    void ApplyCameraConfig(ICameraConfig& config);
+    /// Confines both views to the collider. Does nothing for none.
+    void SetBounds(Handle<Collider> bounds);
+};
+
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "battle/runtime/spawning/PositionFilter.h"
+#include "core/math/MinMax.h"
+#include "engine/math/Vector2.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class ArenaSpawnArea;
+class EnemiesGroupConfig;
+class EnemiesSpawnConfig;
+class IRandom;
+class Landscape;
+class SpawnContext;
+class SpawnMarkHandler;
+class SpawnProcess;
+class Unit;
+class UnitConfig;
+
+/// Decides where and when an arena's units appear. Its own seeded generator makes a plan repeat.
+class EnemiesSpawner final : public virtual Object {
+public:
+    using PositionFilter = game::PositionFilter;
+    using IPositionFilter = game::IPositionFilter;
+    /// Either callback may be empty.
+    using UnitCallback = std::function<void(Unit&)>;
+    using MarkCallback = std::function<void(SpawnMarkHandler&)>;
+
+    Ref<EnemiesSpawnConfig> Config;
+    Handle<ArenaSpawnArea> SpawnArea;  ///< May be none.
+    PositionFilter SpawnFilter;
+
+    EnemiesSpawner(Ref<EnemiesSpawnConfig> config, Handle<Landscape> landscape);
+
+    /// Whether an enemy that must be killed still waits for its mark.
+    bool IsCreatingNeedKillSpawnMark() const;
+    void SetSpawnArea(Handle<ArenaSpawnArea> area, IPositionFilter* filter);
+
+    void SpawnEnemiesGroup(SpawnProcess& process, const EnemiesGroupConfig& group, const Ref<SpawnContext>& context,
+                           int count, const PositionFilter& filter, const UnitCallback& onUnit,
+                           const MarkCallback& onMark);
+    /// Without a ring it uses the configured one. When no point passes, it logs that and gives the centre.
+    Vector2 GetSpawnPosition(Vector2 center, const PositionFilter& filter, std::optional<MinMax> ring,
+                             float minDistanceToCollider);
+    /// With a mark time of 0 or less the unit is created at once, whatever the delay.
+    void SpawnEnemy(const Ref<UnitConfig>& enemy, const Ref<SpawnContext>& context, Vector2 position, float markTime,
+                    Handle<Transform> markTemplate, UnitCallback onUnit, MarkCallback onMark, float delay);
+    /// Drops the spawns that still wait for their mark.
+    void CancelAllSpawns();
+    void Dispose() {}
+
+private:
+    Handle<Landscape> _landscape;  ///< Hosts the delayed marks.
+    Ref<IRandom> _random;
+    std::vector<Vector2> _filterPoints;
+};
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/runtime/core/BattleBehaviour.h"
+#include "engine/physics/Contacts.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <functional>
+
+namespace engine {
+class CircleCollider;
+}
+
+namespace game {
+
+class Drop;
+class Hero;
+
+/// Senses the drops within a hero's collect range, flies them in and credits them.
+class DropCollector final : public BattleBehaviourWithUpdate, public ITriggerListener {
+public:
+    Handle<CircleCollider> Trigger;
+    Handle<game::Hero> Hero;
+    std::function<bool(Drop&)> CollectGate;  ///< When set, only the drops that it accepts are collected.
+
+    void Init(game::Hero& hero);
+    /// Whether any drop is in flight.
+    bool IsCollecting() const;
+    /// Starts the drop's flight, unless it is disabled or the hero is dead.
+    void Collect(Drop& drop, bool endWave);
+    /// Credits every drop in flight now.
+    void ForceCollectInFlightDrops();
+
+protected:
+    void DoUpdate(float time) override;
+};
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The kind of a hit, by which bonuses and statistics tell hits apart.
+enum class DamageType { None, Ranged, Melee, Elemental, Count };
+
+}

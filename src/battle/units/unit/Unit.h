@@ -1,0 +1,167 @@
+#pragma once
+
+#include "battle/units/unit/DamageType.h"
+#include "core/containers/LocksContainer.h"
+#include "engine/math/Vector2.h"
+#include "engine/object/Event.h"
+#include "engine/object/OrderedMap.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+class Arena;
+class BonusesContainer;
+class EvaluationContext;
+class IBattleTarget;
+class ICritChanceBonus;
+class IDamageBonus;
+class IDroppedReward;
+class IUnitComponentCreator;
+class IUnitDrop;
+class IUnitHighlight;
+class IUnitMove;
+class IUpdatable;
+class ListOfDrops;
+class UnitConfig;
+class UnitHealth;
+class UnitStatusEffects;
+class UnitTimers;
+class UnitTransform;
+struct Damage;
+
+/// Any combatant: an enemy, an ally, a turret, a hero. Its body and visuals are behind Transform.
+///
+/// The configuration that made it owns it until the battle ends and reuses it after ReturnToPool, so a Handle to a
+/// unit may outlast the use that it meant: see UnitUse. Each reuse replaces Health, Effects, Move and AdditionalDrop.
+class Unit : public virtual Object {
+public:
+    int Id = 0;        ///< Renewed by LoadFromPool.
+    int UseCount = 0;  ///< Grows by one in each ReturnToPool.
+    Handle<UnitConfig> Config;
+    Ref<UnitHealth> Health;
+    Ref<UnitStatusEffects> Effects;
+    Ref<IUnitHighlight> Highlight;
+    bool DisableUpdate = false;    ///< Both ticks do nothing.
+    Ref<UnitTransform> Transform;  ///< None only for the placeholder hero of a fake battle.
+    Ref<IUnitMove> Move;
+    Ref<BonusesContainer> Bonuses;
+    Ref<ListOfDrops> AdditionalDrop;
+    LocksContainer AttackLocker;
+    LocksContainer MovementLocker;               ///< Stops the unit's own movement; added velocities still act.
+    Vector2 DirectionToTarget = Vector2::Right;  ///< Random while there is no target.
+    float DistanceToTarget = std::numeric_limits<float>::max();  ///< 10000 while there is no target.
+    Vector2 DirectionToHero = Vector2::Right;
+    float DistanceToHero = std::numeric_limits<float>::max();
+    bool IsEnemy = false;
+    bool IsSafe = false;  ///< A safe full of loot, whose kill is counted apart.
+    bool IsInvisibleForTarget = false;
+    float SpawnBlockDistance = 0.0f;          ///< Nothing spawns closer than this.
+    Event<> OnDestroy;                        ///< Raised first in ReturnToPool, which then drops its subscribers.
+    Event<> OnReturnToPool;                   ///< Raised last in ReturnToPool. Its subscribers stay.
+    std::vector<Ref<IUpdatable>> Updatables;  ///< In tick order. Change it through Add and Remove.
+    Ref<IBattleTarget> Target;                ///< May be none.
+    Handle<game::Arena> Arena;                ///< The one that was current when the battle registered it.
+    Ref<EvaluationContext> Context;           ///< Of the script that created it. May be none.
+
+    explicit Unit(Ref<UnitTransform> transform);
+    Unit(const Unit&) = delete;
+
+    void LoadFromPool();
+    void ReturnToPool(bool callOnReturnToPool = true);
+
+    void Update(float time);
+    /// Status effects, target, distances, behaviour tree, components.
+    void UpdateLogic(float time);
+    /// Movement and facing.
+    void UpdatePhysics(float time);
+    void UpdateDistanceAndDirections();
+
+    /// While the components are being ticked, these three take effect after the pass.
+    void Add(const Ref<IUpdatable>& component);
+    void Remove(const Ref<IUpdatable>& component);
+    void RemoveUpdatableByType(const TypeInfo& type);
+
+    /// Makes and adds the components, then a TickablesUpdater, then initialises them in order.
+    void CreateComponents(const std::vector<Ref<IUnitComponentCreator>>& creators);
+
+    /// The first component that is a T, or null.
+    template <class T>
+    T* GetComponent() const {
+        for (const Ref<IUpdatable>& component : Updatables) {
+            if (T* found = Cast<T>(component.AsObject())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The component of that name if it is a T, or null.
+    template <class T>
+    T* GetComponent(std::string_view name) const {
+        const Ref<IUpdatable>* named = _namedComponents.Find(name);
+        return named ? Cast<T>(named->AsObject()) : nullptr;
+    }
+
+    /// The component that is named after its type. T must be described.
+    template <class T>
+    T* GetSingleComponent() const {
+        return GetComponent<T>(TypeOf<T>().ShortName());
+    }
+
+    /// Seconds; 0 for a timer that was never set.
+    float GetTimer(std::string_view id) const;
+    void SetTimer(std::string_view id, float time);
+
+    void AddAdditionalDrop(const std::vector<Ref<IUnitDrop>>& drops);
+    void AddAdditionalRewards(const std::vector<Ref<IDroppedReward>>& rewards);
+
+    float GetDamageBonuses(DamageType damageType, Unit* receiver, Unit* dealer, Vector2 attackPoint) const;
+    float GetDefenceBonuses(const Damage& damage, Unit& receiver) const;
+    const std::vector<Ref<IDamageBonus>>& GetDamageBonusesList() const;
+    const std::vector<Ref<ICritChanceBonus>>& GetCritChanceBonusesList() const;
+
+    /// Flyers and ghosts do not avoid walls, and passable walls may let them through.
+    bool IsFlying() const { return _isFlying; }
+    void SetIsFlying(bool flying);
+    bool IsGhost() const { return _isGhost; }
+    void SetIsGhost(bool ghost);
+    /// An obstacle is frozen in place on the environment's layer.
+    bool IsObstacle() const { return _isObstacle; }
+    void SetIsObstacle(bool obstacle);
+
+private:
+    float _storedAvoidObstaclesRadius = 0.0f;
+    bool _isFlying = false;
+    bool _isGhost = false;
+    bool _isObstacle = false;
+    int _originalLayer = 0;
+    BodyConstraints _originalConstraints = {};
+    OrderedMap<std::string, Ref<IUpdatable>> _namedComponents;
+    bool _isNoTargetStateInited = false;
+    bool _isUpdatingComponents = false;
+    std::vector<Ref<IUpdatable>> _addedComponents;
+    std::vector<Ref<IUpdatable>> _removedComponents;
+    Ref<UnitTimers> _timers;
+};
+
+/// Refers to one use of a pooled unit: for snapshots and delayed work, which must not reach the unit's next life.
+class UnitUse {
+public:
+    UnitUse() = default;
+    UnitUse(Unit& unit) : _unit(unit), _useCount(unit.UseCount) {}
+
+    /// Null once the unit has gone back to its pool. It may be dead and still playing its death.
+    Unit* Get() const { return _unit && _unit->UseCount == _useCount ? _unit.Get() : nullptr; }
+
+private:
+    Handle<Unit> _unit;
+    int _useCount = 0;
+};
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "battle/units/unit/IUnitDeath.h"
+#include "engine/reflect/TypeInfo.h"
+
+#include <deque>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class Unit;
+class UnitDeath;
+
+/// Makes and reuses the ordinary dissolve, for units that name no death of their own. One a battle.
+class UnitDeathFactory final : public IUnitDeathCreate {
+public:
+    explicit UnitDeathFactory(Handle<Transform> spawnedRoot) : _spawnedRoot(spawnedRoot) {}
+
+    Ref<IUnitDeath> Create(Unit& unit) override;
+
+private:
+    Handle<Transform> _spawnedRoot;
+    std::deque<Ref<UnitDeath>> _pool;
+};
+
+}
