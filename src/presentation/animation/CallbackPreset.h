@@ -1,0 +1,22 @@
+#pragma once
+
+#include "presentation/animation/Clip.h"
+
+namespace game {
+
+/// A clip that puts one instant action on the timeline for each target. It takes no time.
+class CallbackPreset : public Clip {
+public:
+    float AddToSequence(const Ref<Sequence>& sequence, EndlessTweens& endless, float previous) override;
+    bool HideDuration() const override { return true; }
+
+    /// By default it runs Act, if the target is still there by then.
+    virtual Callback GetCallback(Component& target);
+    Callback GetCallbackInternal(Component& target);
+
+private:
+    virtual void Act(SceneObject& target) = 0;
+    void Place(Callback callback, Sequence& sequence, float stagger) const;
+};
+
+}
