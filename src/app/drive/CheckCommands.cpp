@@ -9,6 +9,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 
 #include <cstdio>
 
@@ -76,6 +78,18 @@ SCRIPT_COMMAND("tree", "[NODE]") {
 
 SCRIPT_VALUE("scene") {
     return Scenes::CurrentName();
+}
+
+/// The paths of the visible labels whose texts stick out of their rectangles.
+SCRIPT_VALUE("overflows") {
+    std::string paths;
+    for (const Handle<Label>& label : Scenes::FindComponents<Label>()) {
+        const bool isMeantToBeCut = label->Style().Ellipsis || label->GetComponentInParent<TextInput>();
+        if (!isMeantToBeCut && label->IsEnabled() && CanvasSpace::IsVisible(*label) && label->Arranged().Overflows()) {
+            paths += (paths.empty() ? "" : ", ") + label->GetSceneObject().Path();
+        }
+    }
+    return paths;
 }
 
 SCRIPT_VALUE("quitting") {

@@ -23,6 +23,7 @@ DESCRIBE(Label, Graphic) {
     FIELD_AS("Weight", _style.Weight);
     FIELD_AS("Align", _style.Align);
     FIELD_AS("LineSpacing", _style.LineSpacing);
+    FIELD(Padding);
     FIELD(Outline);
     FIELD(OutlineColor);
     FIELD(MaxVisibleCharacters);
@@ -92,12 +93,12 @@ void Label::SetMarkup(bool markup) {
 
 float Label::PreferredWidth() {
     Parse();
-    return _layout.Measure().X;
+    return _layout.Measure().X + Padding.Total().X;
 }
 
 float Label::PreferredHeight() {
     Parse();
-    return _layout.Measure(LocalRect().Width).Y;
+    return _layout.Measure(TextBox().Width).Y + Padding.Total().Y;
 }
 
 Vector2 Label::PreferredSize(std::string_view text, float width) const {
@@ -108,7 +109,7 @@ Vector2 Label::PreferredSize(std::string_view text, float width) const {
 
 const TextLayout& Label::Arranged() {
     Parse();
-    const Rect rect = LocalRect();
+    const Rect rect = TextBox();
     if (!_isArranged || rect != _arrangedIn) {
         _layout.Arrange(rect);
         _arrangedIn = rect;
@@ -212,6 +213,10 @@ void Label::WhenEnabled() {
 
 void Label::WhenDisabled() {
     Layout::MarkDirty(*this);
+}
+
+Rect Label::TextBox() const {
+    return Padding.Inside(LocalRect());
 }
 
 void Label::Invalidate() {

@@ -33,6 +33,7 @@ public:
     Color OutlineColor = Color::FromBytes(0x2a, 0x1a, 0x2e);
     float Outline = 0.11f;                     ///< Its reach in ems; 0 for none.
     int MaxVisibleCharacters = AllCharacters;  ///< Hides the rest without moving anything.
+    Insets Padding;  ///< Between the rectangle and the text. Call Layout::MarkDirty after changing it.
 
     Label();
 
@@ -50,7 +51,7 @@ public:
     /// Off for what players have written.
     void SetMarkup(bool markup);
 
-    /// At full size on unwrapped lines, and at full size wrapped to the rectangle's width.
+    /// With the padding: at full size on unwrapped lines, and at full size wrapped to the rectangle's width.
     float PreferredWidth();
     float PreferredHeight();
     /// The size that another text would take in this style, wrapped at `width` (0: not at all).
@@ -80,6 +81,7 @@ protected:
 private:
     DESCRIBED;
 
+    Rect TextBox() const;
     void Invalidate();
     void Parse();
     void PaintWithEffects(Painter& painter, const TextMesh::Look& look);

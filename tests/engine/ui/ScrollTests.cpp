@@ -10,9 +10,10 @@ class ScrollTest : public UITest {
 protected:
     /// A view 1000 high at the bottom of the screen, over content of that height.
     static Handle<ScrollView> ShowView(const std::string& movement, int contentHeight = 3000) {
-        Show(R"({ "Name": "View", "Rect": { "Anchor": "BottomEdge", "Size": [0, 1000] }, "ScrollView": { "Movement": ")" +
-             movement + R"(" }, "Children": [{ "Name": "Content", "Rect": { "Anchor": "TopEdge", "Size": [0, )" +
-             std::to_string(contentHeight) + "] } }] }");
+        Show(
+            R"({ "Name": "View", "Rect": { "Anchor": "BottomEdge", "Size": [0, 1000] }, "ScrollView": { "Movement": ")" +
+            movement + R"(" }, "Children": [{ "Name": "Content", "Rect": { "Anchor": "TopEdge", "Size": [0, )" +
+            std::to_string(contentHeight) + "] } }] }");
         return Node("View").GetComponent<ScrollView>();
     }
 
@@ -93,9 +94,9 @@ TEST_F(ScrollTest, ARecyclingListMakesOnlyTheCellsInSight) {
     Press({500, 900});
     Move({500, 600});
     ExpectRect("Cell4999", {40, 700, 1000, 100});
-    Release({500, 600});
     EXPECT_EQ(list->ActiveCells().front()->DataIndex, 4997);
     EXPECT_EQ(list->Content->Child(0).GetSceneObject().Name(), "Cell4997");
+    Release({500, 600});
 
     list->ReloadData(1);
     ExpectRect("Cell9999", {40, 0, 1000, 100});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/InputFeed.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
@@ -42,6 +43,9 @@ protected:
     }
 
     static void Release(Vector2 point) {
+        if (point != Pointer::Position()) {
+            Move(point);
+        }
         InputFeed::MouseUp(point);
         RunFrames();
     }
