@@ -23,8 +23,6 @@ std::string PlaceOf(const Object& context) {
 
 }
 
-DESCRIBE_ENUM(LogKind, Error, Assert, Warning, Log, Exception);
-
 DESCRIBE(Logs::LogConfig) {
     FIELD(AddName);
     FIELD(Name);

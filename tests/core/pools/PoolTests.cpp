@@ -97,17 +97,25 @@ TEST_F(Pools, OnlyItsOwnInstancesAreTakenBackOrDestroyed) {
 
 TEST_F(Pools, GetAndReturnAllocateNothing) {
     std::array<Handle<PooledProbe>, 40> instances;
-    Pool.Register(Parking, instances.size());
-    const AllocationCounter allocations;
-    for (int round = 0; round < 20; ++round) {
+    const auto cycle = [&](Handle<PooledProbe> original) {
         for (auto& instance : instances) {
-            instance = Pool.Get(Parking, Vector3::One);
+            instance = Pool.Get(original, Vector3::One);
         }
         for (const auto& instance : instances) {
             Pool.Return(instance);
         }
+    };
+    for (const Handle<PooledProbe>& original : {Parking, Plain}) {
+        cycle(original);
+        RunFrames();
+        cycle(original);
+        RunFrames();
+        const AllocationCounter allocations;
+        cycle(original);
+        EXPECT_EQ(allocations.Count(), 0) << "Parks: " << original->Parks;
+        Instantiate(original);
+        EXPECT_GT(allocations.Count(), 0);
     }
-    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(Pools, APlainPoolPutsPlacedObjectsAtTheTopOfTheScene) {
