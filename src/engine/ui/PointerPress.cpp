@@ -88,6 +88,8 @@ void PointerPress::TryBeginDrag() {
     _isDragging = true;
     if (_event.Pressed != _event.Dragged) {
         EventSystem::SendPointerUp(std::exchange(_event.Pressed, nullptr), _event);
+    }
+    if (_clickTarget != _event.Dragged) {
         _event.EligibleForClick = false;
     }
     Send<IDragHandler>(_event.Dragged, [&](IDragHandler& handler) { handler.OnBeginDrag(_event); });

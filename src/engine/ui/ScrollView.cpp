@@ -32,6 +32,7 @@ DESCRIBE(ScrollView, Component) {
 namespace {
 
 constexpr float SlowestSpeed = 10;
+constexpr float CatchingSpeed = 600;  ///< A tap on content that is faster than this only stops it.
 constexpr float SmallestOvershoot = 0.1f;
 constexpr float SpeedResponse = 20;  ///< How quickly the measured speed follows the finger, per second.
 constexpr float Stiffness = 0.55f;
@@ -86,7 +87,10 @@ void ScrollView::CheckContent() const {
     }
 }
 
-void ScrollView::OnPotentialDrag(PointerEvent&) {
+void ScrollView::OnPotentialDrag(PointerEvent& event) {
+    if (Velocity.Magnitude() > CatchingSpeed) {
+        event.EligibleForClick = false;
+    }
     StopMovement();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 
@@ -116,6 +117,10 @@ TEST_F(PointerTest, ADragOfTheListAroundAButtonCancelsItsClick) {
     EXPECT_EQ(recorder->Take(), "down up ");
     Release(Middle + Vector2{0, 100});
     EXPECT_EQ(recorder->Take(), "");
+
+    recorder->GetComponentInParent<ScrollView>()->Velocity = {0, 2000};
+    Tap(Middle);
+    EXPECT_EQ(recorder->Take(), "down up ");
 }
 
 }
