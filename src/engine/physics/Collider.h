@@ -11,7 +11,6 @@ namespace engine {
 
 struct ColliderProxy;
 struct ConvexShape;
-struct Matrix4;
 
 /// A shape in the physics world, on its object's layer. It follows its transform, scale included, and is part of the
 /// nearest body at or above it; without one it is static. A solid one blocks; a trigger only reports what is inside.
@@ -44,14 +43,24 @@ public:
     void WhenFieldsChanged() override;
 
 protected:
-    /// Adds the convex parts of the shape, given the matrix from its own space, offset included, to the world.
-    virtual void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const = 0;
+    /// Where the collider's own space, offset included, lies in the world.
+    struct Plane {
+        Vector2 Origin;
+        Vector2 Right;
+        Vector2 Up;
+
+        Vector2 At(Vector2 local) const { return Origin + Right * local.X + Up * local.Y; }
+    };
+
+    /// Adds the convex parts of the shape, in the world.
+    virtual void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const = 0;
     void ShapeChanged();
 
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenParentChanged() override;
     void WhenLayerChanged() override;
+    void WhenComponentsChanged() override;
 
 private:
     DESCRIBED;
@@ -60,6 +69,8 @@ private:
     friend struct ColliderProxy;
 
     void AppendWorldShapes(std::vector<ConvexShape>& shapes) const;
+    Handle<PhysicsBody> RunningBody() const;
+    /// Enters or leaves the world, or joins another body, as things stand now.
     void Reattach();
     void ApplyFilter();
 

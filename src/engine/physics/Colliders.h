@@ -12,7 +12,7 @@ public:
 
 private:
     DESCRIBED;
-    void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const override;
+    void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const override;
 
     float _radius = 0.5f;
 };
@@ -25,7 +25,7 @@ public:
 
 private:
     DESCRIBED;
-    void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const override;
+    void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const override;
 
     Vector2 _size = Vector2::One;
 };
@@ -42,7 +42,7 @@ public:
 
 private:
     DESCRIBED;
-    void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const override;
+    void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const override;
 
     Vector2 _size = {0.5f, 1.0f};
     CapsuleDirection _direction = CapsuleDirection::Vertical;
@@ -58,7 +58,7 @@ public:
 
 private:
     DESCRIBED;
-    void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const override;
+    void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const override;
 
     std::vector<Vector2> _points;
     mutable std::vector<Vector2> _triangles;  ///< Three corners each; worked out when first needed.
@@ -75,7 +75,7 @@ public:
 
 private:
     DESCRIBED;
-    void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const override;
+    void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const override;
 
     std::vector<Vector2> _points;
     float _edgeRadius = 0.0f;
@@ -83,10 +83,11 @@ private:
 
 /// Stands in for the colliders on its object and below it that say "UsedByComposite": together they act as one.
 class CompositeCollider final : public Collider {
-private:
-    friend class Collider;
+public:
+    CompositeCollider();
 
-    void AppendShapes(std::vector<ConvexShape>& shapes, const Matrix4& toWorld) const override;
+private:
+    void AppendShapes(std::vector<ConvexShape>& shapes, const Plane& plane) const override;
     static void AppendMembers(std::vector<ConvexShape>& shapes, const Transform& node);
 };
 

@@ -61,12 +61,15 @@ public:
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+    void WhenComponentsChanged() override;
 
 private:
     DESCRIBED;
     friend class Collider;
     friend class Solver;
 
+    /// Joins or leaves the solver as needed; true when it did.
+    bool UpdatePresence();
     void ReattachColliders();
 
     BodyType _type = BodyType::Dynamic;

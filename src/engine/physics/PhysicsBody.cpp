@@ -1,0 +1,108 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+DESCRIBE_ENUM(BodyType, Dynamic, Kinematic, Static);
+DESCRIBE_ENUM(BodyConstraints, None, FreezePositionX, FreezePositionY, FreezePosition, FreezeRotation, FreezeAll);
+
+DESCRIBE(PhysicsBody, Component) {
+    FIELD(_type);
+    FIELD(_mass);
+    FIELD(_constraints);
+    FIELD(_damping);
+    FIELD(_simulated);
+    FIELD(_fullKinematicContacts);
+}
+
+void PhysicsBody::SetType(BodyType type) {
+    _type = type;
+    _settingsChanged = true;
+}
+
+void PhysicsBody::SetMass(float mass) {
+    _mass = mass;
+    _settingsChanged = true;
+}
+
+void PhysicsBody::SetConstraints(BodyConstraints constraints) {
+    _constraints = constraints;
+    _settingsChanged = true;
+}
+
+void PhysicsBody::SetDamping(float damping) {
+    _damping = damping;
+    _settingsChanged = true;
+}
+
+void PhysicsBody::SetSimulated(bool simulated) {
+    _simulated = simulated;
+    if (UpdatePresence()) {
+        ReattachColliders();
+    }
+}
+
+Vector2 PhysicsBody::Position() const {
+    return GetTransform().Position2D();
+}
+
+void PhysicsBody::SetPosition(Vector2 position) {
+    _hasMoveTarget = false;
+    GetTransform().SetPosition2D(position);
+    GetTransform().SkipInterpolation();
+}
+
+void PhysicsBody::MovePosition(Vector2 position) {
+    _moveTarget = position;
+    _hasMoveTarget = true;
+}
+
+void PhysicsBody::WhenFieldsChanged() {
+    _settingsChanged = true;
+    SetSimulated(_simulated);
+}
+
+void PhysicsBody::WhenEnabled() {
+    _isRunning = true;
+    UpdatePresence();
+    ReattachColliders();
+}
+
+void PhysicsBody::WhenDisabled() {
+    _isRunning = false;
+    _velocity = {};
+    _angularVelocity = 0.0f;
+    _hasMoveTarget = false;
+    UpdatePresence();
+    ReattachColliders();
+}
+
+void PhysicsBody::WhenComponentsChanged() {
+    ReattachColliders();
+}
+
+bool PhysicsBody::UpdatePresence() {
+    const bool belongs = _isRunning && _simulated;
+    if (belongs == (_solverSlot >= 0)) {
+        return false;
+    }
+    if (belongs) {
+        PhysicsWorld::Get().Solver.AddBody(*this);
+    } else {
+        PhysicsWorld::Get().Solver.RemoveBody(*this);
+    }
+    return true;
+}
+
+void PhysicsBody::ReattachColliders() {
+    for (const Handle<Collider>& collider : GetComponentsInChildren<Collider>(Inactive::Include)) {
+        if (collider) {
+            collider->Reattach();
+        }
+    }
+}
+
+}

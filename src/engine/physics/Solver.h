@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/physics/ColliderIndex.h"
+#include "engine/physics/Contacts.h"
+#include "engine/physics/LayerMatrix.h"
+
+class b2ContactFilter;
+class b2World;
+
+namespace engine {
+
+/// Moves the bodies and keeps solid colliders apart, with Box2D, which never sees a trigger. The transforms are the
+/// truth: a step copies those that changed in, and the bodies that moved out. Private to this module.
+class Solver {
+public:
+    /// A solid contact as one of its colliders sees it.
+    struct Touch {
+        ColliderProxy* Other = nullptr;
+        std::array<ContactPoint, 2> Points;
+        int PointCount = 0;
+    };
+
+    explicit Solver(const LayerMatrix& matrix);
+    ~Solver();
+
+    void AddBody(PhysicsBody& body);
+    void RemoveBody(PhysicsBody& body);
+    /// The next step makes new ones if the collider is still solid and in the world.
+    void RemoveFixtures(ColliderProxy& proxy);
+    /// After a change in what the collider may touch.
+    static void Refilter(ColliderProxy& proxy);
+
+    void Step(float seconds, ColliderIndex& colliders);
+    /// Adds the contacts of the last step; another collider may come more than once.
+    static void AppendTouches(const ColliderProxy& proxy, std::vector<Touch>& touches);
+    /// Whether contacts move it. Box2D reports only pairs of which one can be moved.
+    static bool IsPushable(const ColliderProxy& proxy);
+
+private:
+    struct Entry {
+        PhysicsBody* Body;
+        b2Body* Simulation;
+        Vector2 Position;  ///< Where both the transform and the simulation last stood.
+        float Angle = 0.0f;
+        uint32_t PlacementVersion = 0;
+    };
+
+    static void ReadPlacement(Entry& entry);
+    static void ApplySettings(Entry& entry);
+    static void ApplyVelocity(Entry& entry, float seconds);
+    static void WriteBack(Entry& entry);
+    static void KeepConstraints(Entry& entry);
+    void UpdateFixtures(ColliderProxy& proxy);
+    void GiveHost(ColliderProxy& proxy);
+
+    std::unique_ptr<b2ContactFilter> _filter;
+    std::unique_ptr<b2World> _world;
+    std::vector<Entry> _entries;
+    std::vector<ConvexShape> _localShapes;
+};
+
+}
