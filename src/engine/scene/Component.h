@@ -71,6 +71,8 @@ protected:
     virtual void WhenRectChanged() {}
     /// While active and enabled: the object's layer changed.
     virtual void WhenLayerChanged() {}
+    /// While active and enabled: a component was added to this object, or one of its components was destroyed.
+    virtual void WhenComponentsChanged() {}
 
 private:
     DESCRIBED;

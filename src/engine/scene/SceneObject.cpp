@@ -143,6 +143,7 @@ void SceneObject::Attach(Component& component) {
     component._keptObject = this;
     _components.emplace_back(component);
     SceneIndex::Add(component);
+    Tell(&Component::WhenComponentsChanged);
 }
 
 void SceneObject::Detach(Component& component) {
@@ -152,6 +153,7 @@ void SceneObject::Detach(Component& component) {
     SceneIndex::Remove(component);
     _components.erase(std::ranges::find(_components, &component, &Ref<Component>::Get));
     component.MarkDestroyed();
+    Tell(&Component::WhenComponentsChanged);
 }
 
 void SceneObject::SetTransform(const Ref<Transform>& transform) {
