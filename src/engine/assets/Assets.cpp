@@ -164,8 +164,15 @@ Ref<Asset> LoadAnyType(const TypeInfo& type, std::string_view name) {
             return asset;
         }
     }
-    const Ref<Asset> asset = FindIn(configs, name);
-    return asset ? asset : LoadConfig(std::string(name));
+    Ref<Asset> asset = FindIn(configs, name);
+    asset = asset ? asset : LoadConfig(std::string(name));
+    // A field of a base type, such as a texture, also takes what the sources of its subtypes have.
+    for (const AssetSource& source : Sources()) {
+        if (!asset && &source.Type() != &type && source.Type().DerivesFrom(type)) {
+            asset = LoadFromSource(source, std::string(name));
+        }
+    }
+    return asset;
 }
 
 }

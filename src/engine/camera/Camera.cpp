@@ -55,6 +55,7 @@ DESCRIBE(Camera, Component) {
     FIELD(CullingMask);
     FIELD(Viewport);
     FIELD(SortAxis);
+    FIELD(TargetTexture).Optional();
 }
 
 Handle<Camera> Camera::Main() {

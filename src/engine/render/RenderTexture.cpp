@@ -16,17 +16,18 @@ uint32_t lastId = 0;
 
 }
 
-DESCRIBE(RenderTexture, Texture) {}
+DESCRIBE(RenderTexture, Texture) {
+    FIELD(_size);
+}
 
-RenderTexture::RenderTexture(int width, int height)
-    : _id(++lastId), _size{std::clamp(width, 1, LongestSide), std::clamp(height, 1, LongestSide)} {}
+RenderTexture::RenderTexture(int width, int height) : _id(++lastId), _size{width, height} {}
 
 RenderTexture::~RenderTexture() {
     Graphics::ReleaseTexture(_id);
 }
 
 Vector2 RenderTexture::PixelSize() const {
-    return _size.ToFloat();
+    return Vector2Int{std::clamp(_size.X, 1, LongestSide), std::clamp(_size.Y, 1, LongestSide)}.ToFloat();
 }
 
 TextureRegion RenderTexture::RegionAt(float scale) const {

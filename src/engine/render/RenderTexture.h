@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/TypeInfo.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 class RenderTexture final : public Texture {
 public:
     /// In pixels, each brought into 1..4096.
-    RenderTexture(int width, int height);
+    explicit RenderTexture(int width = 256, int height = 256);
     RenderTexture(const RenderTexture&) = delete;
     ~RenderTexture() override;
 
@@ -17,6 +18,8 @@ public:
     TextureRegion RegionAt(float scale) const override;
 
 private:
+    DESCRIBED;
+
     uint32_t _id = 0;
     Vector2Int _size;
 };
