@@ -1,5 +1,7 @@
 #include "engine/behaviour_tree/Blackboard.h"
 
+#include "engine/scene/SceneObject.h"
+
 namespace engine {
 
 void Blackboard::Reset(const OrderedMap<std::string, Json>& declared) {
@@ -19,6 +21,14 @@ Blackboard::Variable& Blackboard::Require(const std::string& name) {
 
 void Blackboard::ThrowWrongType(const std::string& name) {
     Throw("The blackboard variable " + name + " holds another type");
+}
+
+std::string NameInContent(const Object* object) {
+    if (const Asset* asset = Cast<Asset>(object)) {
+        return std::string(asset->AssetName());
+    }
+    const SceneItem* item = Cast<SceneItem>(object);
+    return item ? item->GetSceneObject().Name() : "NULL";
 }
 
 }

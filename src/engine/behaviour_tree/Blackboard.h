@@ -57,6 +57,9 @@ private:
     std::unordered_map<std::string, Variable> _variables;
 };
 
+/// The name of an asset or a template, or "NULL".
+std::string NameInContent(const Object* object);
+
 /// A setting of a task: a fixed value or, written "$Name" in content, a variable of the blackboard. A task reads and
 /// writes it with Get and Set.
 template <class T>
@@ -80,10 +83,12 @@ struct TreeParameter {
 
 private:
     std::string FixedText() const {
-        if constexpr (!requires { Value.Get(); } && !requires { Value.front().X; }) {
-            return ToText(Value);
-        } else {
+        if constexpr (requires { Value.Get(); }) {
+            return NameInContent(Value.Get());
+        } else if constexpr (requires { Value.front().X; }) {
             return WriteJson().Dump();
+        } else {
+            return ToText(Value);
         }
     }
 };

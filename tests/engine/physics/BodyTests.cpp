@@ -1,0 +1,113 @@
+#include "engine/physics/PhysicsTest.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+using BodyTest = PhysicsTest;
+
+TEST_F(BodyTest, EveryKindOfColliderStopsABallAtItsScaledSurface) {
+    const char* walls[] = {
+        R"("Scale": [2, -1, 1], "CircleCollider": {})",
+        R"("Scale": [-2, 1, 1], "BoxCollider": {})",
+        R"("Rotation": 90, "BoxCollider": {"Size": [9, 1], "Offset": [0, 0.5]})",
+        R"("CapsuleCollider": {"Size": [2, 6]})",
+        R"("PolygonCollider": {"Points": [[-3, 3], [1, 3], [1, -3], [-3, -3], [-3, -2], [-1, -2], [-1, 2], [-3, 2]]})",
+        R"("EdgeCollider": {"Points": [[-1, -3], [-1, 3], [-1, 3]]})",
+        R"("EdgeCollider": {"Points": [[0, -3], [0, 3]], "EdgeRadius": 1})",
+        R"("CompositeCollider": {}, "Children": [{"Name": "Part", "Position": [-0.5, 0], "BoxCollider": {"UsedByComposite": true}}])",
+        R"("PhysicsBody": {"Type": "Kinematic"}, "Children": [{"Name": "Part", "Scale": 2, "BoxCollider": {}}])",
+        R"("PhysicsBody": {"Constraints": "FreezeAll"}, "CircleCollider": {"Radius": 1})"};
+    for (const char* fields : walls) {
+        const Handle<SceneObject> wall = Place("Wall", {5, 0}, fields);
+        const Handle<SceneObject> ball = Place("Ball", {}, Ball);
+        EXPECT_NEAR(Drive(ball, {10, 0}).X, 3.5f, 0.03f) << fields;
+        EXPECT_EQ(wall->GetTransform().Position2D().X, 5) << fields;
+        DestroyImmediate(wall);
+        DestroyImmediate(ball);
+    }
+}
+
+TEST_F(BodyTest, FiltersChangeWhileTwoTouch) {
+    const Handle<SceneObject> wallObject = Place("Wall", {2, 0}, Wall);
+    const Handle<SceneObject> ball = Place("Ball", {}, Ball);
+    Collider& wall = *wallObject->GetComponent<Collider>();
+    Collider& own = *ball->GetComponent<Collider>();
+    const std::function<void(bool)> switches[] = {
+        [&](bool pass) { Physics::IgnoreCollision(pass ? own : wall, pass ? wall : own, pass); },
+        [&](bool pass) { Physics::IgnoreLayerCollision(0, 0, pass); },
+        [&](bool pass) { own.SetExcludeLayers(pass ? 1u : 0u); },
+        [&](bool pass) { wallObject->SetLayer(pass ? Layers::Index("Drop") : 0); },
+        [&](bool pass) { wall.SetIsTrigger(pass); },
+        [&](bool pass) { wall.SetEnabled(!pass); }};
+    for (const auto& setPassable : switches) {
+        ball->GetComponent<PhysicsBody>()->SetPosition({});
+        EXPECT_NEAR(Drive(ball, {5, 0}).X, 1, 0.03f);
+        setPassable(true);
+        EXPECT_GT(Drive(ball, {5, 0}).X, 5);
+        setPassable(false);
+    }
+}
+
+TEST_F(BodyTest, MassDecidesWhoYieldsAlsoAfterAResize) {
+    const Handle<SceneObject> heavy = Place("Heavy", {2, 0}, Ball);
+    heavy->GetComponent<PhysicsBody>()->SetMass(10000);
+    Step();
+    heavy->GetComponent<CircleCollider>()->SetRadius(1);
+    const Handle<SceneObject> light = Place("Light", {}, Ball);
+    EXPECT_NEAR(Drive(light, {5, 0}).X, 0.5f, 0.05f);
+    light->GetComponent<CircleCollider>()->SetRadius(0.4f);
+    Drive(heavy, {-2, 0});
+    EXPECT_LT(light->GetTransform().Position2D().X, -1.3f);
+}
+
+TEST_F(BodyTest, ConstraintsMovesAndTheSimulatedSwitchHold) {
+    const Handle<SceneObject> ball = Place("Ball", {1, 1}, Ball);
+    PhysicsBody& body = *ball->GetComponent<PhysicsBody>();
+    body.SetConstraints(BodyConstraints::FreezePositionX);
+    body.SetAngularVelocity(90);
+    EXPECT_LT(Vector2::Distance(Drive(ball, {3, 1}), {1, 2}), 1e-3f);
+    EXPECT_NEAR(ball->GetTransform().EulerAngles().Z, 90, 0.1f);
+
+    body.SetConstraints(BodyConstraints::FreezeRotation);
+    body.SetType(BodyType::Kinematic);
+    body.MovePosition({30, 0});
+    Step();
+    EXPECT_EQ(body.Position(), (Vector2{30, 0}));
+
+    body.SetSimulated(false);
+    EXPECT_EQ(Drive(ball, {1, 0}), (Vector2{30, 0}));
+    EXPECT_FALSE(Physics::Raycast({}, Vector2::Right, 99));
+    body.SetSimulated(true);
+    EXPECT_TRUE(Physics::Raycast({}, Vector2::Right, 99));
+}
+
+TEST_F(BodyTest, AColliderJoinsWhicheverBodyIsAboveIt) {
+    const Handle<SceneObject> carrier = Place("Carrier", {}, R"("PhysicsBody": {})");
+    const Handle<SceneObject> disc = Place("Disc", {1, 0}, Disc);
+    Place("Wall", {3, 0}, Wall);
+    Step();
+    disc->GetTransform().SetParent(carrier->GetTransform());
+    EXPECT_NEAR(Drive(carrier, {5, 0}).X, 1, 0.03f);
+    DestroyImmediate(carrier->GetComponent<PhysicsBody>());
+    EXPECT_NEAR(Drive(Place("Ball", {-2, 0}, Ball), {5, 0}).X, 1, 0.05f);
+}
+
+TEST_F(BodyTest, BrokenNumbersDoNotSpread) {
+    const Handle<SceneObject> broken = Place("Broken", {}, Ball);
+    const Handle<SceneObject> sound = Place("Sound", {0.9f, 0}, Ball);
+    Place("Flat", {},
+          R"("Scale": 0, "BoxCollider": {}, "PolygonCollider": {"Points": [[0, 0], [1, 1], [1, 0], [0, 1]]})");
+    Drive(broken, {std::nanf(""), 0}, 2);
+    broken->GetTransform().SetPosition2D({std::nanf(""), 0});
+    EXPECT_TRUE(std::isfinite(Drive(sound, {1, 0}).X));
+}
+
+TEST_F(BodyTest, TheShippedMatrixAgreesWithTheMasksOfArenas) {
+    EXPECT_EQ(Physics::LayerCollisionMask(Layers::Index("Hero")).Bits, 385u);
+    EXPECT_EQ(Physics::LayerCollisionMask(Layers::Index("EnemyTrigger")).Bits, 0x4200u);
+}
+
+}
+}
