@@ -11,8 +11,11 @@ namespace game {
 
 DESCRIBE(StopAllParticles, CallbackPreset) {}
 
-void StopAllParticles::Act(SceneObject& target) {
-    for (const Handle<ParticleSystem>& particles : target.GetComponentsInChildren<ParticleSystem>()) {
+void StopAllParticles::Act(Handle<SceneObject> target) {
+    if (!target) {
+        return;
+    }
+    for (const Handle<ParticleSystem>& particles : target->GetComponentsInChildren<ParticleSystem>()) {
         particles->Stop(WithChildren::No);
     }
 }
@@ -21,16 +24,18 @@ DESCRIBE(ActivateObject, CallbackPreset) {
     FIELD(Activate);
 }
 
-void ActivateObject::Act(SceneObject& target) {
-    target.SetActive(Activate);
+void ActivateObject::Act(Handle<SceneObject> target) {
+    if (target) {
+        target->SetActive(Activate);
+    }
 }
 
 DESCRIBE(PlayAnimation, CallbackPreset) {
     FIELD(Animation);
 }
 
-void PlayAnimation::Act(SceneObject& target) {
-    if (const Handle<AnimationPlayer> player = target.GetComponent<AnimationPlayer>()) {
+void PlayAnimation::Act(Handle<SceneObject> target) {
+    if (const Handle<AnimationPlayer> player = target ? target->GetComponent<AnimationPlayer>() : nullptr) {
         player->PlayAnimation(Animation);
     }
 }
@@ -40,7 +45,7 @@ DESCRIBE(ActivateComponent, CallbackPreset) {
     FIELD(Activate);
 }
 
-void ActivateComponent::Act(SceneObject&) {
+void ActivateComponent::Act(Handle<SceneObject>) {
     if (Component) {
         Component->SetEnabled(Activate);
     }
@@ -50,7 +55,7 @@ DESCRIBE(EventCallback, CallbackPreset) {
     FIELD(Callback);
 }
 
-void EventCallback::Act(SceneObject&) {
+void EventCallback::Act(Handle<SceneObject>) {
     Callback.Invoke();
 }
 
@@ -58,8 +63,8 @@ DESCRIBE(CanvasGroupInteractable, CallbackPreset) {
     FIELD(Interactable);
 }
 
-void CanvasGroupInteractable::Act(SceneObject& target) {
-    if (const Handle<CanvasGroup> group = target.GetComponent<CanvasGroup>()) {
+void CanvasGroupInteractable::Act(Handle<SceneObject> target) {
+    if (const Handle<CanvasGroup> group = target ? target->GetComponent<CanvasGroup>() : nullptr) {
         group->SetInteractable(Interactable);
     }
 }
@@ -76,7 +81,7 @@ void PlaySound::Play() const {
     Sounds::Play(Audio, Channel, Delay, Volume, Type, 1.0f);
 }
 
-void PlaySound::Act(SceneObject&) {
+void PlaySound::Act(Handle<SceneObject>) {
     Play();
 }
 

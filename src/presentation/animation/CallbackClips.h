@@ -14,7 +14,7 @@ namespace game {
 
 /// Ends the emission of the particle systems on the target and its active children.
 class StopAllParticles final : public CallbackPreset {
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 /// Switches the target on or off.
@@ -23,7 +23,7 @@ public:
     bool Activate = true;
 
 private:
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 /// Plays an animation of the target's own player, if it has one.
@@ -32,7 +32,7 @@ public:
     std::string Animation = "Default";
 
 private:
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 /// Enables or disables a component anywhere.
@@ -42,7 +42,7 @@ public:
     bool Activate = true;
 
 private:
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 /// Calls the methods that content names.
@@ -51,7 +51,7 @@ public:
     CallList Callback;
 
 private:
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 /// Lets the target's canvas group, if it has one, take input or not.
@@ -60,7 +60,7 @@ public:
     bool Interactable = true;
 
 private:
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 /// Plays a sound effect.
@@ -75,7 +75,7 @@ public:
     void Play() const;
 
 private:
-    void Act(SceneObject& target) override;
+    void Act(Handle<SceneObject> target) override;
 };
 
 }

@@ -20,11 +20,7 @@ float CallbackPreset::AddToSequence(const Ref<Sequence>& sequence, EndlessTweens
 }
 
 Callback CallbackPreset::GetCallback(Component& target) {
-    return [clip = Ref<CallbackPreset>(this), object = Handle(target.GetSceneObject())] {
-        if (object) {
-            clip->Act(*object);
-        }
-    };
+    return [clip = Ref<CallbackPreset>(this), object = Handle(target.GetSceneObject())] { clip->Act(object); };
 }
 
 Callback CallbackPreset::GetCallbackInternal(Component& target) {

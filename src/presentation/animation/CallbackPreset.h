@@ -10,12 +10,13 @@ public:
     float AddToSequence(const Ref<Sequence>& sequence, EndlessTweens& endless, float previous) override;
     bool HideDuration() const override { return true; }
 
-    /// By default it runs Act, if the target is still there by then.
+    /// By default it runs Act.
     virtual Callback GetCallback(Component& target);
     Callback GetCallbackInternal(Component& target);
 
 private:
-    virtual void Act(SceneObject& target) = 0;
+    /// The target may be gone by now.
+    virtual void Act(Handle<SceneObject> target) = 0;
     void Place(Callback callback, Sequence& sequence, float stagger) const;
 };
 
