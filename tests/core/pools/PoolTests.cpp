@@ -40,7 +40,8 @@ protected:
 
     Handle<Transform> Root = SceneObject::Create("Root")->GetTransform();
     Handle<PooledProbe> Plain = Templates::Parse(R"({ "PooledProbe": {} })")->GetComponent<PooledProbe>();
-    Handle<PooledProbe> Parking = Templates::Parse(R"({ "PooledProbe": { "Parks": true } })")->GetComponent<PooledProbe>();
+    Handle<PooledProbe> Parking =
+        Templates::Parse(R"({ "PooledProbe": { "Parks": true } })")->GetComponent<PooledProbe>();
     SceneObjectPool Pool;
 };
 
@@ -140,6 +141,9 @@ TEST_F(Pools, ATemplatePoolDisposesOnlyOfIdleInstances) {
     TemplatePool<PooledProbe> pool(Plain, Root);
     const auto reused = pool.Get();
     const auto idle = pool.Get();
+    const auto dead = pool.Get();
+    pool.Return(dead);
+    DestroyImmediate(dead->GetSceneObject());
     pool.Return(reused);
     pool.Return(idle);
     EXPECT_EQ(pool.Get(), reused);
