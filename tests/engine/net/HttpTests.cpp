@@ -1,73 +1,41 @@
 #include "engine/net/Http.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackListener.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <thread>
+#include <chrono>
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
 
-/// Plays a server on loopback, between the frames of the test.
 class HttpTest : public EngineTest {
 protected:
-    HttpTest() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof(address);
-        EXPECT_EQ(bind(_listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(_listener, 4);
-        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size);
-        Url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/secret";
-        setenv("no_proxy", "127.0.0.1", 1);
-    }
-
-    ~HttpTest() override {
-        close(_connection);
-        close(_listener);
-    }
-
     /// Runs frames until the exchange ends. With an empty reply the server stays silent.
     HttpResponse Exchange(const HttpRequest& request, const std::string& reply = {}) {
+        Server.Reply = reply;
         HttpResponse response;
         Http::Send(request, [&](const HttpResponse& ended) { response = ended; });
-        for (int frame = 0; frame < 5000 && response.Result == HttpResult::InProgress; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (response.Result == HttpResult::InProgress && std::chrono::steady_clock::now() < deadline) {
             RunFrames();
-            if (ReceiveMore() && Received.find("\r\n\r\n" + request.Body) != std::string::npos) {
-                send(_connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Server.Poll();
         }
         return response;
     }
 
-    std::string Url;
-    std::string Received;
-
-private:
-    bool ReceiveMore() {
-        if (_connection < 0) {
-            _connection = accept(_listener, nullptr, nullptr);
-        }
-        char buffer[4096];
-        const ssize_t count = recv(_connection, buffer, sizeof(buffer), MSG_DONTWAIT);
-        Received.append(buffer, std::max<ssize_t>(count, 0));
-        return count > 0;
-    }
-
-    int _listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    int _connection = -1;
+    LoopbackListener Server;
+    const std::string Url = Server.Address() + "/secret";
 };
 
 TEST_F(HttpTest, PostsAFormAndReadsTheReply) {
     HttpRequest request = HttpRequest::PostForm(Url, {{"a b", "я&"}, {"c", ""}});
     request.Headers.emplace_back("X-Version", "3");
     const HttpResponse response = Exchange(request, "HTTP/1.1 200 OK\r\nX-Time: 42\r\nContent-Length: 2\r\n\r\nok");
-    EXPECT_THAT(Received, testing::AllOf(HasSubstr("POST /secret "), HasSubstr("X-Version: 3\r\n"),
-                                         HasSubstr("\r\n\r\na%20b=%D1%8F%26&c=")));
+    EXPECT_THAT(Server.Requests.at(0).Head, testing::AllOf(HasSubstr("POST /secret "), HasSubstr("X-Version: 3")));
+    EXPECT_EQ(Server.Requests.at(0).Body, "a%20b=%D1%8F%26&c=");
     EXPECT_EQ(response.Result, HttpResult::Success);
     EXPECT_EQ(response.Text, "ok");
     EXPECT_EQ(response.Header("x-time"), "42");
@@ -96,7 +64,9 @@ TEST_F(HttpTest, SilenceAndUnsafeRequestsAreConnectionErrors) {
         EXPECT_EQ(response.Status, 0);
         EXPECT_THAT(response.Error, testing::Not(HasSubstr("secret")));
     }
-    EXPECT_THAT(Received, testing::Not(HasSubstr("Injected")));
+    for (const LoopbackListener::Request& received : Server.Requests) {
+        EXPECT_THAT(received.Head, testing::Not(HasSubstr("Injected")));
+    }
 }
 
 TEST_F(HttpTest, AnAbortIsReportedOnceInTheNextFrame) {

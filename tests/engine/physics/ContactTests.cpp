@@ -104,6 +104,54 @@ public:
     void WhenTriggerExited(Collider&) override { --Inside; }
 };
 
+/// Makes one random change of the kinds that game code makes, to any of the objects that still exist.
+void Disturb(const std::vector<Handle<SceneObject>>& objects) {
+    const Handle<SceneObject> object = objects[Random::Range(0, static_cast<int>(objects.size()))];
+    const Handle<SceneObject> other = objects[Random::Range(0, static_cast<int>(objects.size()))];
+    if (!object || !other) {
+        return;
+    }
+    const bool on = Random::Value() < 0.7f;
+    const Handle<Collider> collider = object->GetComponent<Collider>();
+    const Handle<PhysicsBody> body = object->GetComponent<PhysicsBody>();
+    Transform& transform = object->GetTransform();
+    const std::function<void()> changes[] = {
+        [&] { object->SetActive(on); },
+        [&] { object->SetLayer(on ? 0 : Layers::Index("Enemy")); },
+        [&] { collider->SetEnabled(on); },
+        [&] { collider->SetIsTrigger(!on); },
+        [&] { Physics::IgnoreCollision(*collider, *other->GetComponent<Collider>(), on); },
+        [&] { transform.SetPosition2D(Random::InsideUnitCircle() * 3); },
+        [&] { transform.SetLocalScale(Vector3::One * Random::Range(0.8f, 1.2f)); },
+        [&] {
+            transform.SetParent(on || other->GetTransform().IsChildOf(transform) ? nullptr : &other->GetTransform());
+        },
+        [&] { body ? body->SetSimulated(on) : void(object->AddComponent<PhysicsBody>()); },
+        [&] { body ? body->SetType(static_cast<BodyType>(Random::Range(0, 3))) : void(); },
+        [&] { DestroyImmediate(Random::Value() < 0.05f ? Handle<SceneItem>(object) : Handle<SceneItem>(body)); }};
+    changes[Random::Range(0, static_cast<int>(std::size(changes)))]();
+}
+
+TEST_F(ContactTest, WhateverChangesEveryEnterGetsOneExit) {
+    std::vector<Handle<SceneObject>> objects;
+    std::vector<Ref<Census>> counts;
+    for (int step = 0; step < 600; ++step) {
+        if (step < 20 || step % 10 == 0) {
+            objects.push_back(Place("Thing", Random::InsideUnitCircle() * 3, step % 3 == 0 ? Ball : Zone));
+            counts.push_back(objects.back()->AddComponent<Census>());
+            objects.back()->AddComponent<ContactRecorder>()->OnEnter = [&](Collider&) { Disturb(objects); };
+        }
+        Disturb(objects);
+        Step();
+    }
+    for (const Handle<SceneObject>& object : objects) {
+        DestroyImmediate(object);
+    }
+    for (const Ref<Census>& count : counts) {
+        EXPECT_EQ(count->Inside, 0);
+    }
+}
+
 TEST_F(ContactTest, InAMovingCrowdTriggersAgreeWithQueriesAndNothingAllocates) {
     std::vector<Handle<PhysicsBody>> crowd;
     for (int index = 0; index < 200; ++index) {
