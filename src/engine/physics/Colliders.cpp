@@ -1,7 +1,7 @@
 #include "engine/physics/Colliders.h"
 
+#include "engine/math/Triangulation.h"
 #include "engine/physics/ColliderProxy.h"
-#include "engine/physics/Triangulation.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 
@@ -92,7 +92,8 @@ void PolygonCollider::AppendShapes(std::vector<ConvexShape>& shapes, const Plane
         _triangles = TriangulateOutline(_points);
     }
     for (size_t first = 0; first < _triangles.size(); first += 3) {
-        shapes.push_back({{plane.At(_triangles[first]), plane.At(_triangles[first + 1]), plane.At(_triangles[first + 2])}, 3});
+        shapes.push_back(
+            {{plane.At(_triangles[first]), plane.At(_triangles[first + 1]), plane.At(_triangles[first + 2])}, 3});
     }
 }
 

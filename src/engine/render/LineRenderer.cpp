@@ -3,12 +3,21 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Painter.h"
 
+#include <cmath>
+
 namespace engine {
 
 DESCRIBE(LineRenderer, RibbonRenderer) {
     FIELD(Positions);
     FIELD(UseWorldSpace);
     FIELD(Loop);
+}
+
+void LineRenderer::SetPosition(int index, Vector3 position) {
+    if (!std::isfinite(position.X + position.Y + position.Z)) {
+        Throw("The position is not finite");
+    }
+    Positions.at(index) = position;
 }
 
 Bounds LineRenderer::WorldBounds() const {

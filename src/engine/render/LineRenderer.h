@@ -13,6 +13,9 @@ public:
     bool UseWorldSpace = true;
     bool Loop = false;
 
+    /// Throws for an index out of range and for a position that is not finite.
+    void SetPosition(int index, Vector3 position);
+
     Bounds WorldBounds() const override;
     void Draw(Painter& painter) override;
 };

@@ -1,55 +1,12 @@
 #include "engine/render/ShapeMesher.h"
 
 #include "engine/math/Math.h"
+#include "engine/math/Triangulation.h"
 #include "engine/render/Ribbon.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace engine {
-
-namespace {
-
-bool IsInTriangle(Vector2 point, Vector2 a, Vector2 b, Vector2 c) {
-    return Vector2::Cross(b - a, point - a) >= 0.0f && Vector2::Cross(c - b, point - b) >= 0.0f &&
-           Vector2::Cross(a - c, point - c) >= 0.0f;
-}
-
-/// Cuts off one corner after another. What remains of an outline that crosses itself is left open.
-std::vector<uint32_t> Triangulate(const std::vector<Vector2>& points) {
-    std::vector<uint32_t> ring(points.size());
-    std::iota(ring.begin(), ring.end(), 0u);
-    float area = 0.0f;
-    for (size_t index = 0; index < points.size(); ++index) {
-        area += Vector2::Cross(points[index], points[(index + 1) % points.size()]);
-    }
-    if (area < 0.0f) {
-        std::ranges::reverse(ring);
-    }
-    std::vector<uint32_t> triangles;
-    for (size_t at = 0, misses = 0; ring.size() > 2 && misses < ring.size(); at %= ring.size()) {
-        const uint32_t a = ring[(at + ring.size() - 1) % ring.size()];
-        const uint32_t b = ring[at];
-        const uint32_t c = ring[(at + 1) % ring.size()];
-        const auto blocks = [&](uint32_t other) {
-            const Vector2 point = points[other];
-            return point != points[a] && point != points[b] && point != points[c] &&
-                   IsInTriangle(point, points[a], points[b], points[c]);
-        };
-        const float turn = Vector2::Cross(points[b] - points[a], points[c] - points[b]);
-        if (turn == 0.0f || (turn > 0.0f && std::ranges::none_of(ring, blocks))) {
-            triangles.insert(triangles.end(), {a, b, c});
-            ring.erase(ring.begin() + static_cast<ptrdiff_t>(at));
-            misses = 0;
-        } else {
-            ++at;
-            ++misses;
-        }
-    }
-    return triangles;
-}
-
-}
 
 ShapeMesher::ShapeMesher(const SpriteShape& shape, ShapeGeometry& geometry) : _shape(shape), _geometry(geometry) {}
 
@@ -91,12 +48,13 @@ void ShapeMesher::AddFill(const Sprite& sprite) {
     std::vector<Vector2> outline;
     for (const Sample& sample : _samples) {
         outline.push_back(sample.Position.XY());
-        _geometry.Vertices.push_back({sample.Position, Vector3::Back, sample.Position.XY() / sprite.Size()});
     }
-    const std::vector<uint32_t> triangles = Triangulate(outline);
-    _geometry.Indices.insert(_geometry.Indices.end(), triangles.begin(), triangles.end());
-    _geometry.Segments.push_back(
-        {ShapeGeometry::Fill, static_cast<int>(triangles.size()), static_cast<int>(outline.size())});
+    int count = 0;
+    for (const Vector2 corner : TriangulateOutline(std::move(outline))) {
+        _geometry.Vertices.push_back({Vector3(corner), Vector3::Back, corner / sprite.Size()});
+        _geometry.Indices.push_back(count++);
+    }
+    _geometry.Segments.push_back({ShapeGeometry::Fill, count, count});
 }
 
 void ShapeMesher::AddEdge() {

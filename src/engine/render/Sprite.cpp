@@ -22,6 +22,11 @@ constexpr float Tolerance = 1.08f;
 constexpr float SquareRootOfTwo = 1.41421356f;
 constexpr float ShortestSide = 8.0f;
 
+/// Whatever is shown larger than the screen is magnified instead.
+float LongestSide() {
+    return static_cast<float>(std::clamp(Screen::Height(), 1024, Atlas::LargestPicture));
+}
+
 float ScaleOfLevel(int level) {
     return std::exp2(static_cast<float>(level - NaturalLevel) * 0.5f);
 }
@@ -81,7 +86,8 @@ TextureRegion Sprite::RegionAt(float scale) const {
 
 // Counted in a loop, because a logarithm for every sprite of every frame shows in the profile.
 int Sprite::LevelFor(float scale) const {
-    const float wanted = std::max(scale, ShortestSide / std::max(_pixelSize.X, _pixelSize.Y)) / Tolerance;
+    const float longestSide = std::max(_pixelSize.X, _pixelSize.Y);
+    const float wanted = Math::Clamp(scale / Tolerance, ShortestSide / longestSide, LongestSide() / longestSide);
     int level = NaturalLevel;
     for (float reached = 1.0f; reached < wanted && level < LevelCount - 1; reached *= SquareRootOfTwo) {
         ++level;
@@ -96,8 +102,7 @@ TextureRegion Sprite::Rasterize(int level) const {
     if (!_svg) {
         return Atlas::Add(_picture);
     }
-    const auto longestAllowed = static_cast<float>(std::clamp(Screen::Height(), 1024, Atlas::LargestPicture));
-    const float scale = std::min(ScaleOfLevel(level), longestAllowed / std::max(_pixelSize.X, _pixelSize.Y));
+    const float scale = std::min(ScaleOfLevel(level), LongestSide() / std::max(_pixelSize.X, _pixelSize.Y));
     const Vector2Int size = Vector2Int::Round(Vector2::Max(_pixelSize * scale, Vector2::One));
     if (!Atlas::KeepsPixels()) {
         return Atlas::Reserve(size.X, size.Y);

@@ -58,9 +58,10 @@ void LineShot::SetupLineRenderer() {
         Log::Error("[LineShot] The line component was not found; check the structure of the template");
         return;
     }
-    lineRenderer->Positions.assign(2, GetTransform().Position());
+    lineRenderer->Positions.resize(2);
     lineRenderer->UseWorldSpace = true;
     lineRenderer->SetEnabled(false);
+    PlaceLine(GetTransform().Position(), GetTransform().Position(), "[LineShot] Setting up the line failed: ");
 }
 
 bool LineShot::ValidateLineRenderer() {
@@ -74,15 +75,14 @@ bool LineShot::ValidateLineRenderer() {
 
 void LineShot::UpdateExtendingLine(float distance, Vector3 direction) {
     if (ValidateLineRenderer()) {
-        lineRenderer->Positions[0] = _startPoint + direction * (distance - std::min(shotLength, distance));
-        lineRenderer->Positions[1] = _startPoint + direction * distance;
+        const Vector3 tail = _startPoint + direction * (distance - std::min(shotLength, distance));
+        PlaceLine(tail, _startPoint + direction * distance, "[LineShot] Ошибка UpdateExtendingLine: ");
     }
 }
 
 void LineShot::UpdateShrinkingLine(Vector3 nearEnd) {
     if (ValidateLineRenderer()) {
-        lineRenderer->Positions[0] = nearEnd;
-        lineRenderer->Positions[1] = _endPoint;
+        PlaceLine(nearEnd, _endPoint, "[LineShot] Ошибка UpdateShrinkingLine: ");
     }
 }
 
@@ -100,6 +100,15 @@ void LineShot::WhenStarted() {
 
 void LineShot::WhenDestroyed() {
     KillSequence();
+}
+
+void LineShot::PlaceLine(Vector3 tail, Vector3 head, const char* failure) {
+    try {
+        lineRenderer->SetPosition(0, tail);
+        lineRenderer->SetPosition(1, head);
+    } catch (const std::exception& exception) {
+        Log::Error(failure + std::string(exception.what()));
+    }
 }
 
 void LineShot::KillSequence() {

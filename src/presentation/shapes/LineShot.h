@@ -34,6 +34,8 @@ protected:
 private:
     DESCRIBED;
 
+    /// What goes wrong is logged after the failure text.
+    void PlaceLine(Vector3 tail, Vector3 head, const char* failure);
     void KillSequence();
 
     Vector3 _startPoint;

@@ -1,4 +1,4 @@
-#include "engine/physics/Triangulation.h"
+#include "engine/math/Triangulation.h"
 
 #include <algorithm>
 
@@ -13,15 +13,18 @@ struct Corner {
     Vector2 After;
 
     Corner(const std::vector<Vector2>& outline, size_t index)
-        : Before(outline[(index + outline.size() - 1) % outline.size()]), Tip(outline[index]),
+        : Before(outline[(index + outline.size() - 1) % outline.size()]),
+          Tip(outline[index]),
           After(outline[(index + 1) % outline.size()]) {}
 
     /// Positive for a turn to the left.
     float Turn() const { return Vector2::Cross(Tip - Before, After - Tip); }
 
     bool Covers(Vector2 point) const {
-        return point != Before && point != Tip && point != After && Vector2::Cross(Tip - Before, point - Before) >= 0.0f &&
-               Vector2::Cross(After - Tip, point - Tip) >= 0.0f && Vector2::Cross(Before - After, point - After) >= 0.0f;
+        return point != Before && point != Tip && point != After &&
+               Vector2::Cross(Tip - Before, point - Before) >= 0.0f &&
+               Vector2::Cross(After - Tip, point - Tip) >= 0.0f &&
+               Vector2::Cross(Before - After, point - After) >= 0.0f;
     }
 };
 
