@@ -33,7 +33,8 @@ LoopbackListener::LoopbackListener() : _socket(socket(AF_INET, SOCK_STREAM | SOC
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof(address);
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 || getsockname(_socket, generic, &size) != 0) {
+    if (bind(_socket, generic, size) != 0 || listen(_socket, SOMAXCONN) != 0 ||
+        getsockname(_socket, generic, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "Cannot listen on loopback");
     }
     _port = ntohs(address.sin_port);

@@ -6,7 +6,8 @@
 namespace game::GeomUtil {
 namespace {
 
-Ref<Tween> MoveAlong(Handle<Transform> transform, void (Transform::*place)(Vector3), const std::array<Vector3, 4>& points, float duration) {
+Ref<Tween> MoveAlong(Handle<Transform> transform, void (Transform::*place)(Vector3),
+                     const std::array<Vector3, 4>& points, float duration) {
     const auto move = [transform, place, points](float t) {
         std::invoke(place, *transform, Bezier::GetPoint(points[0], points[1], points[2], points[3], t));
     };
@@ -15,14 +16,17 @@ Ref<Tween> MoveAlong(Handle<Transform> transform, void (Transform::*place)(Vecto
 
 }
 
-Ref<Tween> DOBezierSegment(Handle<Transform> transform, Vector3 to, float duration, Vector3 outGradient, Vector3 inGradient) {
+Ref<Tween> DOBezierSegment(Handle<Transform> transform, Vector3 to, float duration, Vector3 outGradient,
+                           Vector3 inGradient) {
     const Vector3 start = transform->Position();
     return MoveAlong(transform, &Transform::SetPosition, {start, start + outGradient, to - inGradient, to}, duration);
 }
 
-Ref<Tween> DOLocalBezierSegment(Handle<Transform> transform, Vector3 to, float duration, Vector3 outGradient, Vector3 inGradient) {
+Ref<Tween> DOLocalBezierSegment(Handle<Transform> transform, Vector3 to, float duration, Vector3 outGradient,
+                                Vector3 inGradient) {
     const Vector3 start = transform->LocalPosition();
-    return MoveAlong(transform, &Transform::SetLocalPosition, {start, start + outGradient, to - inGradient, to}, duration);
+    return MoveAlong(transform, &Transform::SetLocalPosition, {start, start + outGradient, to - inGradient, to},
+                     duration);
 }
 
 }

@@ -6,7 +6,15 @@ enum class NoiseType { OpenSimplex2, OpenSimplex2S, Cellular, Perlin, ValueCubic
 enum class RotationType3D { None, ImproveXYPlanes, ImproveXZPlanes };
 enum class FractalType { None, FBm, Ridged, PingPong, DomainWarpProgressive, DomainWarpIndependent };
 enum class CellularDistanceFunction { Euclidean, EuclideanSq, Manhattan, Hybrid };
-enum class CellularReturnType { CellValue, Distance, Distance2, Distance2Add, Distance2Sub, Distance2Mul, Distance2Div };
+enum class CellularReturnType {
+    CellValue,
+    Distance,
+    Distance2,
+    Distance2Add,
+    Distance2Sub,
+    Distance2Mul,
+    Distance2Div
+};
 
 /// Seeded coherent noise in two and three dimensions, in about -1..1. Sampling has no side effects.
 class NoiseGenerator {

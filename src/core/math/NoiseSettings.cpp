@@ -8,7 +8,8 @@ DESCRIBE_ENUM(NoiseType, OpenSimplex2, OpenSimplex2S, Cellular, Perlin, ValueCub
 DESCRIBE_ENUM(RotationType3D, None, ImproveXYPlanes, ImproveXZPlanes);
 DESCRIBE_ENUM(FractalType, None, FBm, Ridged, PingPong, DomainWarpProgressive, DomainWarpIndependent);
 DESCRIBE_ENUM(CellularDistanceFunction, Euclidean, EuclideanSq, Manhattan, Hybrid);
-DESCRIBE_ENUM(CellularReturnType, CellValue, Distance, Distance2, Distance2Add, Distance2Sub, Distance2Mul, Distance2Div);
+DESCRIBE_ENUM(CellularReturnType, CellValue, Distance, Distance2, Distance2Add, Distance2Sub, Distance2Mul,
+              Distance2Div);
 DESCRIBE_ENUM(DomainWarpType, OpenSimplex2, OpenSimplex2Reduced, BasicGrid);
 
 DESCRIBE(NoiseSettings) {

@@ -5,7 +5,8 @@
 
 namespace game::Utils::Math {
 
-QuaternionCriticalDamper::QuaternionCriticalDamper(float timeToGoal, Quaternion initial) : Goal(initial), Value(initial) {
+QuaternionCriticalDamper::QuaternionCriticalDamper(float timeToGoal, Quaternion initial)
+    : Goal(initial), Value(initial) {
     SetTimeToGoal(timeToGoal);
 }
 

@@ -12,8 +12,12 @@ public:
     int MaxItemInDropCount;  ///< Included.
     int MaxRollCount;        ///< The rolls left.
 
-    BudgetObjectGenerator(IProbabilityTable<T>& table, int maxRollCount, int minCount, int maxCount, bool disableDuplicates)
-        : ObjectGenerator<T>(table, 1, false, disableDuplicates), MinItemInDropCount(minCount), MaxItemInDropCount(maxCount), MaxRollCount(maxRollCount) {}
+    BudgetObjectGenerator(IProbabilityTable<T>& table, int maxRollCount, int minCount, int maxCount,
+                          bool disableDuplicates)
+        : ObjectGenerator<T>(table, 1, false, disableDuplicates),
+          MinItemInDropCount(minCount),
+          MaxItemInDropCount(maxCount),
+          MaxRollCount(maxRollCount) {}
 
     bool CanGenerate() const { return MaxRollCount >= 1 && !this->Ranges.empty(); }
 

@@ -47,13 +47,17 @@ public:
     Ref<ProbabilityModifier<T>> Modifier;
 
     ObjectGenerator(IProbabilityTable<T>& table, int maxCount, bool withRepeat, bool disableDuplicates)
-        : ObjectGenerator(ProbabilityTableProxy::Create(table.GetProbabilities(), table.HasRandomAmount()), maxCount, withRepeat, disableDuplicates) {}
+        : ObjectGenerator(ProbabilityTableProxy::Create(table.GetProbabilities(), table.HasRandomAmount()), maxCount,
+                          withRepeat, disableDuplicates) {}
 
     ObjectGenerator(const ObjectProbabilities<T>& entries, int maxCount, bool withRepeat, bool disableDuplicates)
         : ObjectGenerator(ProbabilityTableProxy::Create(entries, false), maxCount, withRepeat, disableDuplicates) {}
 
     ObjectGenerator(ProbabilityTableProxy proxy, int maxCount, bool withRepeat, bool disableDuplicates)
-        : TableProxy(std::move(proxy)), MaxCount(maxCount), WithRepeat(withRepeat), DisableDuplicates(disableDuplicates) {
+        : TableProxy(std::move(proxy)),
+          MaxCount(maxCount),
+          WithRepeat(withRepeat),
+          DisableDuplicates(disableDuplicates) {
         Init();
     }
 
@@ -129,7 +133,8 @@ private:
             weight = static_cast<float>(Modifier->GetProbability(entry));
         }
         const bool isFiltered = Filter && !Filter->ShouldSelect(entry);
-        const bool isDuplicate = DisableDuplicates && std::count(generatedItems.begin(), generatedItems.end(), entry.Obj) > 0;
+        const bool isDuplicate =
+            DisableDuplicates && std::count(generatedItems.begin(), generatedItems.end(), entry.Obj) > 0;
         return isFiltered || isDuplicate ? 0.0f : weight;
     }
 

@@ -206,7 +206,8 @@ void AnimatedProperty::WriteField(const AnimationTrack::Sample& sample) {
     case Kind::Floats:
         for (size_t axis = 0; axis < sample.Values.size(); ++axis) {
             if (_axes >> axis & 1) {
-                std::memcpy(static_cast<std::byte*>(_address) + axis * sizeof(float), &sample.Values[axis], sizeof(float));
+                std::memcpy(static_cast<std::byte*>(_address) + axis * sizeof(float), &sample.Values[axis],
+                            sizeof(float));
             }
         }
         break;

@@ -25,7 +25,20 @@ public:
 
 private:
     /// Placements come before Floats; from Active on, a value steps from key to key.
-    enum class Kind : uint8_t { Nothing, Position, AnchoredPosition, Size, Rotation, Scale, Floats, Integer, Active, Enabled, Flag, Other };
+    enum class Kind : uint8_t {
+        Nothing,
+        Position,
+        AnchoredPosition,
+        Size,
+        Rotation,
+        Scale,
+        Floats,
+        Integer,
+        Active,
+        Enabled,
+        Flag,
+        Other
+    };
     /// How the track's numbers relate to the value at rest.
     enum class Mode : uint8_t { Replace, Add, Multiply };
 

@@ -64,7 +64,8 @@ public:
 private:
     void AddLayer(const AnimatorStateMachine& machine);
     State MakeState(const std::string& name, const AnimatorState& source);
-    void AddTransitions(Layer& layer, size_t from, const AnimatorState& source, const AnimatorStateMachine& machine) const;
+    void AddTransitions(Layer& layer, size_t from, const AnimatorState& source,
+                        const AnimatorStateMachine& machine) const;
     Transition MakeTransition(const Layer& layer, const AnimatorTransition& source) const;
     Condition ParseCondition(std::string_view text) const;
     size_t RequireParameter(std::string_view name) const;

@@ -11,7 +11,8 @@ DESCRIBE(ClipPlayer, Component) {
     FIELD(Clip).Optional();
     FIELD(Clips);
     FIELD(Unscaled);
-    type.AddMethod("Play", [](void* player, const Json& name) { static_cast<ClipPlayer*>(player)->Play(name.AsText()); });
+    type.AddMethod("Play",
+                   [](void* player, const Json& name) { static_cast<ClipPlayer*>(player)->Play(name.AsText()); });
     METHOD(Stop);
 }
 

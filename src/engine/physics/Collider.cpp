@@ -99,7 +99,9 @@ void Collider::WhenComponentsChanged() {
 
 void Collider::AppendWorldShapes(std::vector<ConvexShape>& shapes) const {
     const Matrix4& world = GetTransform().WorldMatrix();
-    const Plane plane{world.TransformPoint(Vector3(_offset)).XY(), {world.At(0, 0), world.At(1, 0)}, {world.At(0, 1), world.At(1, 1)}};
+    const Plane plane{world.TransformPoint(Vector3(_offset)).XY(),
+                      {world.At(0, 0), world.At(1, 0)},
+                      {world.At(0, 1), world.At(1, 1)}};
     AppendShapes(shapes, plane);
 }
 

@@ -36,7 +36,8 @@ public:
     void ForEachNear(LayerMask layers, const Extent& area, Visitor visit) {
         for (uint32_t bits = layers.Bits & _occupied; bits != 0; bits &= bits - 1) {
             Bucket& bucket = _buckets[std::countr_zero(bits)];
-            for (const Entry& entry : bucket.Entries.size() <= ShortList ? std::span(bucket.Entries) : bucket.Strip(area)) {
+            for (const Entry& entry :
+                 bucket.Entries.size() <= ShortList ? std::span(bucket.Entries) : bucket.Strip(area)) {
                 if (entry.Box.Meets(area)) {
                     visit(entry);
                 }

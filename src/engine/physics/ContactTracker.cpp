@@ -34,7 +34,8 @@ bool RemoveUnordered(std::vector<T>& list, const T& item) {
 /// Settles most of a crowd inside a weapon's range without a look at its shapes.
 bool IsWellInside(const Extent& box, const ConvexShape& shape) {
     const Vector2 center = shape.Points[0];
-    const Vector2 farthest{std::max(center.X - box.Min.X, box.Max.X - center.X), std::max(center.Y - box.Min.Y, box.Max.Y - center.Y)};
+    const Vector2 farthest{std::max(center.X - box.Min.X, box.Max.X - center.X),
+                           std::max(center.Y - box.Min.Y, box.Max.Y - center.Y)};
     return box.Max.X > box.Min.X && farthest.SqrMagnitude() < shape.Radius * shape.Radius;
 }
 
@@ -95,7 +96,8 @@ void ContactTracker::RefreshColliders() {
 void ContactTracker::FindAudience(ColliderProxy& proxy) {
     proxy.AudienceIsStale = false;
     proxy.Audience[TriggerContact] = AudienceOf<ITriggerListener>(proxy);
-    proxy.Audience[SolidContact] = proxy.IsTrigger && proxy.Touches[SolidContact].empty() ? nullptr : AudienceOf<ICollisionListener>(proxy);
+    proxy.Audience[SolidContact] =
+        proxy.IsTrigger && proxy.Touches[SolidContact].empty() ? nullptr : AudienceOf<ICollisionListener>(proxy);
     proxy.HasAudience = proxy.Audience[TriggerContact] || proxy.Audience[SolidContact];
     proxy.Watchers.reserve(UsualContacts);
     for (const ContactKind kind : {TriggerContact, SolidContact}) {
@@ -217,15 +219,18 @@ void ContactTracker::End(ColliderProxy& listener, ColliderProxy& other, ContactK
 void ContactTracker::Tell(Change change, ContactKind kind, ColliderProxy& listener, const Solver::Touch& touch) {
     Collider& other = touch.Other->Owner;
     if (kind == TriggerContact) {
-        const auto call = change == Change::Began ? &ITriggerListener::WhenTriggerEntered : &ITriggerListener::WhenTriggerExited;
-        TellListeners<ITriggerListener>(listener.Audience[kind], [&](ITriggerListener& target) { (target.*call)(other); });
+        const auto call =
+            change == Change::Began ? &ITriggerListener::WhenTriggerEntered : &ITriggerListener::WhenTriggerExited;
+        TellListeners<ITriggerListener>(listener.Audience[kind],
+                                        [&](ITriggerListener& target) { (target.*call)(other); });
         return;
     }
     constexpr std::array Calls = {&ICollisionListener::WhenCollisionExited, &ICollisionListener::WhenCollisionEntered,
                                   &ICollisionListener::WhenCollisionStays};
     const auto call = Calls[static_cast<size_t>(change)];
     const Collision collision{listener.Owner, other, touch.Points, touch.PointCount};
-    TellListeners<ICollisionListener>(listener.Audience[kind], [&](ICollisionListener& target) { (target.*call)(collision); });
+    TellListeners<ICollisionListener>(listener.Audience[kind],
+                                      [&](ICollisionListener& target) { (target.*call)(collision); });
 }
 
 }

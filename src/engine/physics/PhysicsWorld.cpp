@@ -49,7 +49,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::RefilterLayer(int layer) {
-    Colliders.ForEach(LayerMask::Only(layer), [](const ColliderIndex::Entry& entry) { Solver::Refilter(*entry.Proxy); });
+    Colliders.ForEach(LayerMask::Only(layer),
+                      [](const ColliderIndex::Entry& entry) { Solver::Refilter(*entry.Proxy); });
 }
 
 }

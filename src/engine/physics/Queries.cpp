@@ -19,9 +19,13 @@ struct Movement {
     float Distance;
     const ColliderProxy* Mover;
 
-    Movement(std::span<const ConvexShape> shapes, Vector2 origin, Vector2 direction, float distance, const ColliderProxy* mover = nullptr)
-        : Shapes(shapes), Origin(origin), Direction(direction.Normalized()),
-          Distance(distance > 0.0f ? std::min(distance, LongestCast) : 0.0f), Mover(mover) {}
+    Movement(std::span<const ConvexShape> shapes, Vector2 origin, Vector2 direction, float distance,
+             const ColliderProxy* mover = nullptr)
+        : Shapes(shapes),
+          Origin(origin),
+          Direction(direction.Normalized()),
+          Distance(distance > 0.0f ? std::min(distance, LongestCast) : 0.0f),
+          Mover(mover) {}
 
     Rect Area() const {
         Rect area{Origin.X, Origin.Y};
@@ -32,7 +36,8 @@ struct Movement {
     }
 
     bool Skips(const ColliderProxy& other) const {
-        return Mover && ((Mover->Body && Mover->Body == other.Body) || &Mover->Owner.GetSceneObject() == &other.Owner.GetSceneObject());
+        return Mover && ((Mover->Body && Mover->Body == other.Body) ||
+                         &Mover->Owner.GetSceneObject() == &other.Owner.GetSceneObject());
     }
 };
 
@@ -59,7 +64,8 @@ std::optional<CastHit> FirstTouch(const Movement& movement, const ColliderProxy&
     std::optional<ShapeGap> first;
     for (const ConvexShape& moving : movement.Shapes) {
         for (const ConvexShape& standing : target.Shapes) {
-            if (const auto touch = moving.Sweep(movement.Direction, first ? first->Distance : movement.Distance, standing)) {
+            if (const auto touch =
+                    moving.Sweep(movement.Direction, first ? first->Distance : movement.Distance, standing)) {
                 first = touch;
             }
         }
@@ -69,8 +75,9 @@ std::optional<CastHit> FirstTouch(const Movement& movement, const ColliderProxy&
     }
     const Vector2 centroid = movement.Origin + movement.Direction * first->Distance;
     const bool startsInside = first->Distance == 0.0f;
-    return CastHit{target.Owner, startsInside ? target.Owner.ClosestPoint(centroid) : first->Point, first->Normal, centroid, first->Distance,
-                   startsInside ? 0.0f : first->Distance / movement.Distance};
+    return CastHit{target.Owner,    startsInside ? target.Owner.ClosestPoint(centroid) : first->Point,
+                   first->Normal,   centroid,
+                   first->Distance, startsInside ? 0.0f : first->Distance / movement.Distance};
 }
 
 template <class Visitor>
@@ -133,12 +140,14 @@ std::optional<CastHit> CircleCast(Vector2 origin, float radius, Vector2 directio
     return first;
 }
 
-int CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, QueryFilter filter, std::vector<CastHit>& hits) {
+int CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, QueryFilter filter,
+               std::vector<CastHit>& hits) {
     const std::array shapes = {ConvexShape::Circle(origin, radius)};
     return CollectHits({shapes, origin, direction, distance}, filter, hits);
 }
 
-int ColliderCast(const Collider& collider, Vector2 direction, float distance, QueryFilter filter, std::vector<CastHit>& hits) {
+int ColliderCast(const Collider& collider, Vector2 direction, float distance, QueryFilter filter,
+                 std::vector<CastHit>& hits) {
     ColliderProxy& mover = ColliderProxy::Of(collider);
     const Vector2 center = collider.Bounds().Center.XY();
     return CollectHits({mover.Shapes, center, direction, distance, &mover}, filter, hits);
@@ -156,7 +165,8 @@ int OverlapCapsule(Vector2 center, Vector2 size, CapsuleDirection direction, flo
                    std::vector<Handle<Collider>>& found) {
     const bool isVertical = direction == CapsuleDirection::Vertical;
     const Vector2 halfLength = (size * (isVertical ? Vector2::Up : Vector2::Right) * 0.5f).Rotated(degrees);
-    return CollectOverlaps(ConvexShape::Capsule(center, halfLength, std::abs(isVertical ? size.X : size.Y) * 0.5f), filter, found);
+    return CollectOverlaps(ConvexShape::Capsule(center, halfLength, std::abs(isVertical ? size.X : size.Y) * 0.5f),
+                           filter, found);
 }
 
 }

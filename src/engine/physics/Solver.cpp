@@ -42,7 +42,8 @@ bool IsFinite(Vector2 vector) {
 }
 
 Vector2 FreeAxes(const PhysicsBody& body) {
-    return {Has(body, BodyConstraints::FreezePositionX) ? 0.0f : 1.0f, Has(body, BodyConstraints::FreezePositionY) ? 0.0f : 1.0f};
+    return {Has(body, BodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+            Has(body, BodyConstraints::FreezePositionY) ? 0.0f : 1.0f};
 }
 
 /// Box2D cannot pin a dynamic body, so one that is frozen on both axes is simulated as a kinematic one.
@@ -50,7 +51,8 @@ b2BodyType SimulatedType(const PhysicsBody& body) {
     if (body.Type() == BodyType::Static) {
         return b2_staticBody;
     }
-    return body.Type() == BodyType::Kinematic || Has(body, BodyConstraints::FreezePosition) ? b2_kinematicBody : b2_dynamicBody;
+    return body.Type() == BodyType::Kinematic || Has(body, BodyConstraints::FreezePosition) ? b2_kinematicBody
+                                                                                            : b2_dynamicBody;
 }
 
 void ForgetFixtures(ColliderProxy& proxy) {

@@ -57,7 +57,7 @@ Ref<Tween> Blend(Handle<Transform> transform, Access<Vector3> access, Vector3 by
 }
 
 template <class Owner, class Vector>
-Ref<Tween> MoveAxis(Handle<Owner> owner, Vector (Owner::*get)() const, void (Owner::*set)(Vector), float Vector::*axis,
+Ref<Tween> MoveAxis(Handle<Owner> owner, Vector (Owner::*get)() const, void (Owner::*set)(Vector), float Vector::* axis,
                     float to, float duration) {
     const auto getAxis = [=](const Owner& moved) { return (moved.*get)().*axis; };
     const auto setAxis = [=](Owner& moved, float value) {
@@ -163,11 +163,13 @@ Ref<Tween> AnchoredMove(Handle<RectTransform> rect, Vector2 to, float duration) 
 }
 
 Ref<Tween> AnchoredMoveX(Handle<RectTransform> rect, float to, float duration) {
-    return MoveAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::X, to, duration);
+    return MoveAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::X, to,
+                    duration);
 }
 
 Ref<Tween> AnchoredMoveY(Handle<RectTransform> rect, float to, float duration) {
-    return MoveAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::Y, to, duration);
+    return MoveAxis(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::Y, to,
+                    duration);
 }
 
 Ref<Tween> BlendMove(Handle<Transform> transform, Vector3 by, float duration) {

@@ -57,9 +57,8 @@ void RebuildAlong(Transform& element, Axis axis) {
 }
 
 bool LiesBelowAnother(const Transform& root, const std::vector<Handle<Transform>>& roots) {
-    return std::ranges::any_of(roots, [&](const Handle<Transform>& other) {
-        return other && other != &root && root.IsChildOf(*other);
-    });
+    return std::ranges::any_of(
+        roots, [&](const Handle<Transform>& other) { return other && other != &root && root.IsChildOf(*other); });
 }
 
 std::optional<LayoutSize> MeasureSources(const RectTransform& rect, Axis axis) {

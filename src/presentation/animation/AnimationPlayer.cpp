@@ -14,14 +14,16 @@ Json ExpandNamedAnimation(const Json& value) {
         const Json animation = Json::MakeObject({{"TimelinePreset", preset}, {"IndependentUpdate", true}});
         return Json::MakeObject({{"Name", value}, {"Animation", animation}});
     }
-    return value.IsArray() && value.Size() == 2 ? Json::MakeObject({{"Name", value.At(0)}, {"Animation", value.At(1)}}) : Json();
+    return value.IsArray() && value.Size() == 2 ? Json::MakeObject({{"Name", value.At(0)}, {"Animation", value.At(1)}})
+                                                : Json();
 }
 
 /// A bare name, or a timeline, is the one animation, played whenever the player is enabled.
 Json ExpandPlayer(const Json& value) {
     const Json name = value.IsText() ? value : Json("Default");
     const Json entry = value.IsText() ? value : Json::MakeArray({name, value});
-    return Json::MakeObject({{"PlayOnEnable", true}, {"EnableAnimation", name}, {"Animations", Json::MakeArray({entry})}});
+    return Json::MakeObject(
+        {{"PlayOnEnable", true}, {"EnableAnimation", name}, {"Animations", Json::MakeArray({entry})}});
 }
 
 }

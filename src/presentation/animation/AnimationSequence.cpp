@@ -20,7 +20,8 @@ DESCRIBE(AnimationSequence) {
     FIELD(TimelinePreset).Optional();
     FIELD(Timeline);
     FIELD(Bindings).Optional();
-    type.Shorthand([](const Json& value) { return Json::MakeObject({{value.IsText() ? "TimelinePreset" : "Timeline", value}}); });
+    type.Shorthand(
+        [](const Json& value) { return Json::MakeObject({{value.IsText() ? "TimelinePreset" : "Timeline", value}}); });
 }
 
 AnimationSequence::AnimationSequence() : Parameters(New<VariablesScope>()), Bindings(New<game::Bindings>()) {}

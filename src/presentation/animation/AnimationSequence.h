@@ -21,7 +21,7 @@ public:
     EndActionType EndAction = EndActionType::None;
     CallList CompleteEvent;  ///< For the end action Event.
     Callback CompleteAction;
-    bool IndependentUpdate = false;           ///< The finite clips ignore the game's time scale.
+    bool IndependentUpdate = false;            ///< The finite clips ignore the game's time scale.
     Ref<game::TimelinePreset> TimelinePreset;  ///< Replaces Timeline.
     std::vector<Ref<Clip>> Timeline;
     Ref<game::Bindings> Bindings;

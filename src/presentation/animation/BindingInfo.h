@@ -24,7 +24,8 @@ struct BindingInfo {
 
     BindingInfo() = default;
     BindingInfo(Handle<SceneObject> object) : Type(BindingType::Direct), Object(object) {}
-    explicit BindingInfo(std::vector<Handle<SceneObject>> objects) : Type(BindingType::ObjectList), ObjectList(std::move(objects)) {}
+    explicit BindingInfo(std::vector<Handle<SceneObject>> objects)
+        : Type(BindingType::ObjectList), ObjectList(std::move(objects)) {}
 
     /// Named bindings that lead round in a circle log an error and give no target.
     std::vector<Handle<Transform>> Resolve(Handle<SceneObject> owner) const;

@@ -9,7 +9,9 @@ DESCRIBE(NamedBinding) {
     FIELD(Name);
     FIELD(Binding);
     type.Shorthand([](const Json& value) {
-        return value.IsArray() && value.Size() == 2 ? Json::MakeObject({{"Name", value.At(0)}, {"Binding", value.At(1)}}) : Json();
+        return value.IsArray() && value.Size() == 2
+                   ? Json::MakeObject({{"Name", value.At(0)}, {"Binding", value.At(1)}})
+                   : Json();
     });
 }
 

@@ -7,7 +7,8 @@
 namespace game {
 
 DESCRIBE_ENUM(ClipAddMode, Append, AppendWithOffset, Prepend, Insert, InsertWithOffset, Join);
-DESCRIBE_ENUM(Clip::DurationSetType, Set, UseSequenceDuration, UseSequenceDurationDividedByLoops, UsePreviousDuration, UsePreviousDurationDividedByLoops);
+DESCRIBE_ENUM(Clip::DurationSetType, Set, UseSequenceDuration, UseSequenceDurationDividedByLoops, UsePreviousDuration,
+              UsePreviousDurationDividedByLoops);
 
 DESCRIBE(Clip) {
     FIELD(Binding);
@@ -71,7 +72,8 @@ void Clip::ResolveDuration(const Ref<Sequence>& sequence, float previous) {
     ThrowOutOfRange("DurationType");
 }
 
-void Clip::AddTween(const Ref<Tween>& tween, const Ref<Sequence>& sequence, EndlessTweens& endless, float stagger) const {
+void Clip::AddTween(const Ref<Tween>& tween, const Ref<Sequence>& sequence, EndlessTweens& endless,
+                    float stagger) const {
     if (!tween) {
         return;
     }

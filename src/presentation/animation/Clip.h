@@ -15,7 +15,13 @@ using EndlessTweens = std::vector<Ref<Tween>>;
 /// Wherever a tween sequence is passed, it is empty for a timeline whose clips are all endless.
 class Clip : public virtual Object {
 public:
-    enum class DurationSetType { Set, UseSequenceDuration, UseSequenceDurationDividedByLoops, UsePreviousDuration, UsePreviousDurationDividedByLoops };
+    enum class DurationSetType {
+        Set,
+        UseSequenceDuration,
+        UseSequenceDurationDividedByLoops,
+        UsePreviousDuration,
+        UsePreviousDurationDividedByLoops
+    };
 
     game::Binding Binding;
     Handle<SceneObject> Owner;

@@ -24,7 +24,8 @@ Ref<Tween> FloatTween::Drive(const Tweens::Getter<float>& getter, const Tweens::
         return Tweens::To(getter, setter, OffsetType == OffsetMode::Relative ? end + getter() : end, ResolvedDuration);
     case TweenType::Noise: {
         const NoiseSampler noise(Noise);
-        return TweenNoise::Noise(getter, setter, noise, Evaluate(NoiseAmplitude), ResolvedDuration, WindowIfFinite(NoiseMaximumTime));
+        return TweenNoise::Noise(getter, setter, noise, Evaluate(NoiseAmplitude), ResolvedDuration,
+                                 WindowIfFinite(NoiseMaximumTime));
     }
     }
     ThrowOutOfRange("Type");

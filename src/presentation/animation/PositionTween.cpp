@@ -7,7 +7,8 @@
 
 namespace game {
 
-DESCRIBE_ENUM(PositionTween::TweenType, LinearMove, LinearMoveWithNoise, LinearMoveWithNormalNoise, BezierMove, BezierMoveWithNoise, BezierMoveWithNormalNoise, Noise, Shake, Punch);
+DESCRIBE_ENUM(PositionTween::TweenType, LinearMove, LinearMoveWithNoise, LinearMoveWithNormalNoise, BezierMove,
+              BezierMoveWithNoise, BezierMoveWithNormalNoise, Noise, Shake, Punch);
 
 DESCRIBE(PositionTween, TransformTweenBase) {
     FIELD(Type);
@@ -20,7 +21,8 @@ DESCRIBE(PositionTween, TransformTweenBase) {
 }
 
 bool PositionTween::NoMoveType() const {
-    return Type == TweenType::Noise || Type == TweenType::Shake || Type == TweenType::Punch || Mode == TransformMode::Blendable;
+    return Type == TweenType::Noise || Type == TweenType::Shake || Type == TweenType::Punch ||
+           Mode == TransformMode::Blendable;
 }
 
 Ref<Tween> PositionTween::Animate(Transform& target) {
@@ -73,7 +75,8 @@ Ref<Tween> PositionTween::MoveAlongCurve(Transform& target, Vector3 end) const {
     const Vector3 out = Evaluate(OutGradient);
     const Vector3 in = Evaluate(InGradient);
     if (Type == TweenType::BezierMove) {
-        return (local ? GeomUtil::DOLocalBezierSegment : GeomUtil::DOBezierSegment)(target, end, ResolvedDuration, out, in);
+        return (local ? GeomUtil::DOLocalBezierSegment : GeomUtil::DOBezierSegment)(target, end, ResolvedDuration, out,
+                                                                                    in);
     }
     const NoiseSampler noise(Noise);
     const NoiseWindow window{NoiseMaximumTime.X, NoiseMaximumTime.Y};
@@ -81,7 +84,8 @@ Ref<Tween> PositionTween::MoveAlongCurve(Transform& target, Vector3 end) const {
         const auto move = local ? NoiseUtils::DOLocalBezierSegmentWithNoise : NoiseUtils::DOBezierSegmentWithNoise;
         return move(target, end, ResolvedDuration, out, in, noise, Evaluate(NoiseAmplitude), window);
     }
-    const auto move = local ? NoiseUtils::DOLocalBezierSegmentWithNormalNoise : NoiseUtils::DOBezierSegmentWithNormalNoise;
+    const auto move =
+        local ? NoiseUtils::DOLocalBezierSegmentWithNormalNoise : NoiseUtils::DOBezierSegmentWithNormalNoise;
     const float amplitude = Evaluate(NormalNoiseAmplitude);
     return move(target, end, ResolvedDuration, out, in, noise, amplitude, Evaluate(NoiseProjectionAxis), window);
 }

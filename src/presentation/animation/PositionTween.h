@@ -7,7 +7,17 @@ namespace game {
 /// Moves its targets. Only a LinearMove can be relative or blendable.
 class PositionTween final : public TransformTweenBase {
 public:
-    enum class TweenType { LinearMove, LinearMoveWithNoise, LinearMoveWithNormalNoise, BezierMove, BezierMoveWithNoise, BezierMoveWithNormalNoise, Noise, Shake, Punch };
+    enum class TweenType {
+        LinearMove,
+        LinearMoveWithNoise,
+        LinearMoveWithNormalNoise,
+        BezierMove,
+        BezierMoveWithNoise,
+        BezierMoveWithNormalNoise,
+        Noise,
+        Shake,
+        Punch
+    };
 
     TweenType Type = TweenType::LinearMove;
     TransformSpace Space = TransformSpace::World;

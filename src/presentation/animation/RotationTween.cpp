@@ -52,7 +52,8 @@ Ref<Tween> RotationTween::Animate(Transform& target) {
 
 Ref<Tween> RotationTween::RotateTo(Transform& target, Vector3 angles) const {
     if (IsBlendable(Mode)) {
-        return (IsLocal(Space) ? Tweens::BlendLocalRotate : Tweens::BlendRotate)(target, angles, ResolvedDuration, RotateMode);
+        return (IsLocal(Space) ? Tweens::BlendLocalRotate : Tweens::BlendRotate)(target, angles, ResolvedDuration,
+                                                                                 RotateMode);
     }
     if (IsLocal(Space)) {
         return Tweens::LocalRotate(target, angles, ResolvedDuration, RotateMode);

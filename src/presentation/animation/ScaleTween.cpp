@@ -22,7 +22,8 @@ Ref<Tween> ScaleTween::Animate(Transform& target) {
         return ScaleTo(target, OffsetType == OffsetMode::Relative ? scale + target.LocalScale() : scale);
     case TweenType::Noise: {
         const NoiseSampler noise(Noise);
-        return NoiseUtils::DOScaleNoise(target, noise, Evaluate(NoiseAmplitude), ResolvedDuration, WindowIfFinite(NoiseMaximumTime));
+        return NoiseUtils::DOScaleNoise(target, noise, Evaluate(NoiseAmplitude), ResolvedDuration,
+                                        WindowIfFinite(NoiseMaximumTime));
     }
     case TweenType::Punch:
         return Tweens::PunchScale(target, scale, ResolvedDuration, Vibrato, Elasticity);

@@ -5,7 +5,10 @@
 namespace game {
 
 StoredTransform::StoredTransform(const Transform& transform, TransformSpace space)
-    : _position(PositionIn(space, transform)), _scale(transform.LocalScale()), _rotation(RotationIn(space, transform)), _space(space) {}
+    : _position(PositionIn(space, transform)),
+      _scale(transform.LocalScale()),
+      _rotation(RotationIn(space, transform)),
+      _space(space) {}
 
 void StoredTransform::ApplyTo(Transform& transform) const {
     SetPositionIn(_space, transform, _position);

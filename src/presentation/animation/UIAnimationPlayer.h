@@ -6,7 +6,10 @@
 namespace game {
 
 /// An animation player that also answers presses, releases and clicks.
-class UIAnimationPlayer final : public AnimationPlayer, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+class UIAnimationPlayer final : public AnimationPlayer,
+                                public IPointerClickHandler,
+                                public IPointerDownHandler,
+                                public IPointerUpHandler {
 public:
     bool ClickEnabled = false;
     std::string ClickAnimation;

@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(AssetReferences, ContentNamesTheRealAsset) {
-    const auto workshop = Assets::Parse<Workshop>(R"({ "Registered": ["Tools/Saw"], "Lazy": "Tools/Saw", "Direct": "Tools/Saw" })");
+    const auto workshop =
+        Assets::Parse<Workshop>(R"({ "Registered": ["Tools/Saw"], "Lazy": "Tools/Saw", "Direct": "Tools/Saw" })");
     const Ref<Gadget> saw = Assets::Require<Gadget>("Tools/Saw");
     EXPECT_EQ(workshop->Registered[0]->Ref(), saw);
     EXPECT_EQ(workshop->Lazy.Ref(), saw);

@@ -26,7 +26,8 @@ protected:
     }
 
     Handle<Transform> Tree = Spawn(R"({ "Name": "Root", "Position": [10, 0, 0], "Children": [
-        { "Name": "A", "Children": [{ "Name": "C", "Active": false }] }, { "Name": "B" }, { "Name": "C" }] })")->GetTransform();
+        { "Name": "A", "Children": [{ "Name": "C", "Active": false }] }, { "Name": "B" }, { "Name": "C" }] })")
+                                 ->GetTransform();
 };
 
 TEST_F(SceneExtensions, WalksGoDepthFirstFromTheRootItself) {
@@ -98,7 +99,8 @@ TEST_F(SceneExtensions, AnElementCoversTheSamePixelsOnAnOverlayAndBeforeACamera)
     const RectTransform& box = root->GetTransform().Child(0).GetRectTransform();
     RunFrames();
     EXPECT_EQ(ToWorldSpace(box), (Rect{50, 100, 50, 25}));
-    const auto [offset, scale] = TransformToMatchInScreenSpace(box, root->GetRectTransform(), *canvas, {60, 80, 100, 25});
+    const auto [offset, scale] =
+        TransformToMatchInScreenSpace(box, root->GetRectTransform(), *canvas, {60, 80, 100, 25});
     EXPECT_TRUE(offset.IsNear({10, -20}));
     EXPECT_EQ(scale, (Vector2{2, 1}));
 

@@ -40,10 +40,14 @@ TEST_F(ValueExtensions, NumbersAreShortened) {
         const char* FiveDigits;
         const char* FiveDigitsFloored;
     } cases[] = {
-        {999.6f, "1000", "999", "999", "999"},          {1299, "1.3K", "1.2K", "1299", "1299"},
-        {12'000, "12.0K", "12.0K", "12.00K", "12.0K"},  {12'560, "12.6K", "12K", "12.56K", "12K"},
-        {123'999, "124K", "123K", "124.00K", "123K"},   {1'234'567, "1.2M", "1.2M", "1234.6K", "1234K"},
-        {1.5e8f, "150M", "150M", "150.00M", "150M"},    {2.5e9f, "2.5B", "2.5B", "2500.0M", "2500M"},
+        {999.6f, "1000", "999", "999", "999"},
+        {1299, "1.3K", "1.2K", "1299", "1299"},
+        {12'000, "12.0K", "12.0K", "12.00K", "12.0K"},
+        {12'560, "12.6K", "12K", "12.56K", "12K"},
+        {123'999, "124K", "123K", "124.00K", "123K"},
+        {1'234'567, "1.2M", "1.2M", "1234.6K", "1234K"},
+        {1.5e8f, "150M", "150M", "150.00M", "150M"},
+        {2.5e9f, "2.5B", "2.5B", "2500.0M", "2500M"},
         {1.2347e12f, "1234.7B", "1234B", "1234.7B", "1234B"},
     };
     for (const auto& [value, rounded, floored, fiveDigits, fiveDigitsFloored] : cases) {
@@ -71,7 +75,8 @@ TEST_F(ValueExtensions, APackedTextHasExactlyItsStatedLength) {
 
 TEST_F(ValueExtensions, BadPackedTextsAreRefused) {
     const std::string stream = Gzip::Compress("abc");
-    const std::string cases[] = {"not base64!", "AAA=", Packed(-1, stream), Packed(MaxDecompressedSize + 1, stream), Packed(3, "plain text")};
+    const std::string cases[] = {"not base64!", "AAA=", Packed(-1, stream), Packed(MaxDecompressedSize + 1, stream),
+                                 Packed(3, "plain text")};
     for (const std::string& text : cases) {
         EXPECT_THROW(Decompress(text), Error) << text;
     }

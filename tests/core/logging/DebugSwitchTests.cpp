@@ -15,7 +15,8 @@ using DebugSwitch = EngineTest;
 
 TEST_F(DebugSwitch, ABlockIsWrittenAsOneEntryWhenItCloses) {
     std::vector<std::string> written;
-    const Subscription watch = Log::OnMessage().Add([&](const LogMessage& message) { written.emplace_back(message.Text); });
+    const Subscription watch =
+        Log::OnMessage().Add([&](const LogMessage& message) { written.emplace_back(message.Text); });
     const auto config = New<Talkative>();
     config->Enabled = true;
     config->LogLevel = LogKind::Log;

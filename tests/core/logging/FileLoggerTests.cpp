@@ -62,11 +62,11 @@ TEST_F(SessionLog, FoldsRepeatsAndKeepsTheTracesOfFailures) {
     FileLogger::Instance->OnLogMessage({"again", "hidden trace", LogKind::Warning});
     FileLogger::Instance->OnLogMessage({"broken", "at Here", LogKind::Exception});
     DestroyImmediate(FileLogger::Instance->GetSceneObject());
-    EXPECT_THAT(Lines(), ElementsAre("[2024-01-31 08:30:05] FileLogger started", StartsWith("Device: "), StartsWith("GPU: "),
-                                     StartsWith("App: "), "---", HasSubstr("[LOG] [FileLogger] Writing to: "),
-                                     "[08:30:05.000] [LOG] again", "[08:30:05.000] (repeated x4)",
-                                     "[08:30:05.000] [WRN] again", "[08:30:05.000] [EXC] broken", "at Here",
-                                     "[08:30:05.000] FileLogger stopped"));
+    EXPECT_THAT(Lines(),
+                ElementsAre("[2024-01-31 08:30:05] FileLogger started", StartsWith("Device: "), StartsWith("GPU: "),
+                            StartsWith("App: "), "---", HasSubstr("[LOG] [FileLogger] Writing to: "),
+                            "[08:30:05.000] [LOG] again", "[08:30:05.000] (repeated x4)", "[08:30:05.000] [WRN] again",
+                            "[08:30:05.000] [EXC] broken", "at Here", "[08:30:05.000] FileLogger stopped"));
 }
 
 TEST_F(SessionLog, AnErrorReachesTheDiskWithinItsFrame) {
@@ -81,11 +81,13 @@ TEST_F(SessionLog, AnErrorReachesTheDiskWithinItsFrame) {
 
 TEST_F(SessionLog, KeepsTheNewestFourOlderSessions) {
     fs::create_directories(Folder);
-    for (const char* name : {"game_1.log", "game_2.log", "game_2.log.0", "game_3.log", "game_3.log.7", "game_4.log", "game_5.log", "game_6.log", "notes.log"}) {
+    for (const char* name : {"game_1.log", "game_2.log", "game_2.log.0", "game_3.log", "game_3.log.7", "game_4.log",
+                             "game_5.log", "game_6.log", "notes.log"}) {
         std::ofstream(Folder / name) << "old";
     }
     Start();
-    EXPECT_THAT(Files(), UnorderedElementsAre("game_3.log", "game_3.log.7", "game_4.log", "game_5.log", "game_6.log", "notes.log", Session));
+    EXPECT_THAT(Files(), UnorderedElementsAre("game_3.log", "game_3.log.7", "game_4.log", "game_5.log", "game_6.log",
+                                              "notes.log", Session));
 }
 
 TEST_F(SessionLog, RollsOverAtTheLimitAndKeepsFourParts) {

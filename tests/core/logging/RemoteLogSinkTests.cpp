@@ -45,7 +45,8 @@ TEST_F(RemoteLogSink, PostsOneFormForEachMessageOfAChosenKind) {
     RunUntilIdle();
     ASSERT_EQ(Service.Requests.size(), 2u);
     EXPECT_THAT(Service.Requests[0].Head, StartsWith("POST /inputs/secret-token/tag/Orvane3D "));
-    EXPECT_THAT(Service.Requests[0].Body, MatchesRegex("LEVEL=Warning&Message=a%26b%3Dc&Stack_Trace=&Device_Model=.+&Version=.+&Player=7"));
+    EXPECT_THAT(Service.Requests[0].Body,
+                MatchesRegex("LEVEL=Warning&Message=a%26b%3Dc&Stack_Trace=&Device_Model=.+&Version=.+&Player=7"));
 }
 
 TEST_F(RemoteLogSink, AFailedPostLeavesNoTrace) {

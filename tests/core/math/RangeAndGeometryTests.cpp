@@ -71,7 +71,7 @@ TEST_F(Ranges, ShortFormsGivePointsAndOpenRanges) {
 
 TEST_F(Ranges, ComparatorsTestTheGivenNumberAgainstTheirOwn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"20", "-+-"},          {R"("> 20")", "--+"},  {R"("< 20")", "+--"},
+        {"20", "-+-"},         {R"("> 20")", "--+"},  {R"("< 20")", "+--"},
         {R"(">= 20")", "-++"}, {R"("<= 20")", "++-"}, {R"("any")", "+++"},
     };
     for (const auto& [json, expected] : cases) {
@@ -101,7 +101,7 @@ TEST_F(Geometry, SegmentsAndCirclesMeetARectangle) {
         Vector2 B;
         bool Meets;
     } cases[] = {
-        {{1, 1}, {1.5f, 1.2f}, true}, {{-1, 3}, {3, 3}, false},      {{-1, -1}, {3, 3}, true},
+        {{1, 1}, {1.5f, 1.2f}, true}, {{-1, 3}, {3, 3}, false},    {{-1, -1}, {3, 3}, true},
         {{-1, 1.5f}, {1, 4}, false},  {{1.5f, -1}, {4, 1}, false}, {{0, -1}, {0, 5}, true},
     };
     for (const auto& [a, b, meets] : cases) {

@@ -63,7 +63,8 @@ TEST_F(WeightedDraws, RemovalKeepsTheOtherWeights) {
     EXPECT_FALSE(table.Remove('Z'));
     EXPECT_TRUE(table.Remove('B'));
     EXPECT_THAT(table.Probabilities, ElementsAre(1, 7));
-    EXPECT_EQ(table.ToString(), "Probability Table for char:\nObject: [A] Weight: <b>1</b>\nObject: [C] Weight: <b>6</b>");
+    EXPECT_EQ(table.ToString(),
+              "Probability Table for char:\nObject: [A] Weight: <b>1</b>\nObject: [C] Weight: <b>6</b>");
     EXPECT_THAT(table.Get(5), UnorderedElementsAre('A', 'C'));
     EXPECT_EQ(table.ToString(), "EMPTY TABLE");
     EXPECT_THROW(table.Get(), std::out_of_range);

@@ -71,7 +71,8 @@ TEST_F(Values, VectorNodesEvaluateTheirOperandsInOrder) {
         {R"({ "$type": "Vector3Axis", "Value": "Y-" })", {0, -1, 0}},
         {R"({ "$type": "Vector3FromFloat", "X": #, "Y": #, "Z": # })", {1, 2, 3}},
         {R"({ "$type": "Vector3FromFloatUniform", "Value": # })", {1, 1, 1}},
-        {R"({ "$type": "Vector3SetComponent", "Vector": [1, 2, 3], "Component": "Y", "ComponentValue": 9 })", {1, 9, 3}},
+        {R"({ "$type": "Vector3SetComponent", "Vector": [1, 2, 3], "Component": "Y", "ComponentValue": 9 })",
+         {1, 9, 3}},
         {R"({ "$type": "Vector3ScreenResolutionPart", "Part": [0.5, 0.25, 7] })", {540, 480, 0}},
     };
     for (const auto& [json, expected] : cases) {
@@ -146,7 +147,8 @@ TEST_F(Values, FreezingDrawsOnceAndMergingAddsFloats) {
 }
 
 TEST_F(Values, ANodeReadsATable) {
-    AddContent("configs/Tuning.json", R"({ "$type": "VariablesTable", "Variables": [["aim", [0, 1, 0]], ["speed", 4]] })");
+    AddContent("configs/Tuning.json",
+               R"({ "$type": "VariablesTable", "Variables": [["aim", [0, 1, 0]], ["speed", 4]] })");
     const auto node = Parse<FloatValueFromTable>(R"({ "Table": "Tuning", "Name": "speed" })");
     EXPECT_EQ(node->Get(), 4);
     EXPECT_THAT(node->GetTableVariables(), ElementsAre("speed"));

@@ -30,7 +30,8 @@ TEST_F(LayoutTest, ARowKeepsFixedSizesAndSharesTheRest) {
 }
 
 TEST_F(LayoutTest, NestedFittersFollowAWrappingTextWithinTheFrame) {
-    Show(R"({ "Name": "Popup", "Rect": { "Anchor": "Top", "Size": [400, 0] }, "SizeFitter": "Height", "ColumnLayout": 10,
+    Show(
+        R"({ "Name": "Popup", "Rect": { "Anchor": "Top", "Size": [400, 0] }, "SizeFitter": "Height", "ColumnLayout": 10,
         "Children": [
             { "ColumnLayout": { "Padding": 50 }, "Children": [{ "Name": "Story", "Label": "Short" }] },
             { "Name": "Ok", "Rect": { "Size": [200, 80] } }] })");
