@@ -1,3 +1,4 @@
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,6 +8,7 @@
 #include "presentation/animation/FloatDampedValue.h"
 #include "presentation/animation/UITextAnimator.h"
 #include "presentation/animation/ValueClip.h"
+#include "presentation/audio/Sounds.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -131,6 +133,36 @@ TEST_F(AnimationPlayerTest, ColourAndPropertyClipsSkipWhatIsMissing) {
     const Handle<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->Color, Color::Red);
     EXPECT_EQ(sprite->CurrentMaterial().GetFloat("_DissolveAmount"), 0.5f);
+}
+
+TEST_F(AnimationPlayerTest, CallbackClipsActWhenTheirTimeComes) {
+    Spawn(R"({ "Template": "Audio/Sounds" })");
+    const Handle<SceneObject> chest = Spawn(R"({ "AnimationPlayer": [
+        0.1, { "$type": "StopAllParticles" }, { "$type": "PlayAnimation", "Binding": "Lid" },
+        { "$type": "ActivateComponent", "Component": "Lid:SpriteRenderer", "Activate": false },
+        { "$type": "PlaySound", "Audio": "Click" }],
+        "Children": [{ "Name": "Sparks", "ParticleSystem": {} },
+                     { "Name": "Lid", "SpriteRenderer": {}, "AnimationPlayer": { "Animations": ["Default"] } }] })");
+    const Handle<ParticleSystem> sparks = chest->GetComponentInChildren<ParticleSystem>();
+    const Handle<Transform> lid = chest->GetTransform().Find("Lid");
+    RunFrames(4);
+    EXPECT_TRUE(sparks->IsEmitting());
+    EXPECT_TRUE(Sounds::GetPlayingSounds().empty());
+    RunFrames();
+    EXPECT_FALSE(sparks->IsEmitting());
+    EXPECT_FALSE(Sounds::GetPlayingSounds().empty());
+    EXPECT_TRUE(lid->GetComponent<AnimationPlayer>()->IsPlaying());
+    EXPECT_FALSE(lid->GetComponent<SpriteRenderer>()->IsEnabled());
+}
+
+TEST_F(AnimationPlayerTest, BlendedTurnsAddUpAndLookAtIgnoresItsConstrainedAxis) {
+    Play(R"([{ "$type": "RotationTween", "Mode": "Blendable", "Rotation": [0, 0, 400] },
+             { "$type": "RotationTween", "Mode": "Blendable", "Rotation": [0, 0, 20], "AddMode": "Join", "Space": "World" },
+             { "$type": "RotationTween", "Type": "LookAt", "Rotation": [3, 9, 0], "AxisConstraint": "Y" }])");
+    RunSeconds(1.0f);
+    EXPECT_NEAR(Node().EulerAngles().Z, 60.0f, 0.05f);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(Node().Forward().IsNear(Vector3::Right));
 }
 
 TEST_F(AnimationPlayerTest, ACompositeActsOnEachTargetInTurn) {
