@@ -5,6 +5,9 @@
 #       .cpp below the folder, except those of nested modules. The .cpp files in the same place under tests/ become
 #       the program engine_physics_tests, which also links TEST_DEPENDS and tests/support.
 #
+#   dustward_fixture(name folder [DEPENDS name...])
+#       Makes the .cpp files of a folder under tests/ a library that test programs name in TEST_DEPENDS.
+#
 #   dustward_program(name SOURCES file... [DEPENDS name...] [LIBRARIES PkgConfig::X...])
 #
 # DEPENDS is transitive and may be circular. The name of a parent folder (engine, battle_units) stands for all the
@@ -66,6 +69,14 @@ function(dustward_module)
     _dustward_object_library(${name} "${sources}" Precompiled)
     _dustward_register(${name} "${arg_DEPENDS}" "${arg_LIBRARIES}")
     _dustward_module_tests(${name} ${path} "${arg_TEST_DEPENDS}")
+endfunction()
+
+function(dustward_fixture name folder)
+    cmake_parse_arguments(arg "" "" "DEPENDS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    _dustward_object_library(${name} "${sources}" PrecompiledTests)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    _dustward_register(${name} "${arg_DEPENDS}" "")
 endfunction()
 
 function(dustward_program name)

@@ -157,8 +157,8 @@ public:
     bool IsRealBattle() const;
     bool IsArenaCreated() const { return static_cast<bool>(Arena); }
 
-    /// A fake start only makes a bare arena and a bare hero. When a landscape, spawn or background is missing,
-    /// it logs that and gives false; the battle then has no arena, and steps do nothing.
+    /// A fake start only makes a bare arena and a bare hero. False when the battle is left without an arena, so
+    /// that steps do nothing: none was given, or a landscape, spawn or background is missing, which is logged.
     bool Start(const Ref<ArenaConfig>& config, Handle<game::BattleCamera> camera, bool startWave = true,
                bool fake = false);
     /// On a hero and a landscape that exist already. It starts no wave.
@@ -224,12 +224,12 @@ public:
     void SampleProfilerCounters() {}
 
 private:
-    /// A frozen unit. The record itself is the holder of the unit's locks.
     class FreezeInfo;
 
     static Handle<Transform> SpawnParent();
     void TearDown(game::Hero* keptHero);
     void ReleaseHero(game::Hero& hero);
+    void ReleasePools();
     void DestroyAffectAreas();
 
     void BeginStart(const ArenaConfig& config, Handle<game::BattleCamera> camera);
@@ -259,7 +259,9 @@ private:
     void HandleWaveCompleted(bool win);
     Routine LoseWave();
     Routine WinWave();
-    Routine CollectAfterWave();
+    Routine CelebrateWave();
+    void MoveOnAfterWave();
+    void AutoCollectDrops();
     void CleanUpAfterWave();
     void DestroyAfterWave(Unit& unit);
     void DestroyAfterWave(Drop& drop);
@@ -268,7 +270,8 @@ private:
     void InternalCheckLevelFail();
 
     std::vector<Ref<FreezeInfo>> _freezeInfos;
-    Handle<game::Arena> _subscribedArena;
+    Handle<game::Arena> _subscribedArena;  ///< The one whose waves decide the battle.
+    Handle<Transform> _invisibleMark;
 };
 
 }

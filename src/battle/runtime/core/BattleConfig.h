@@ -34,7 +34,6 @@ class BattleStartTimerCountdownUI;
 class BattleUnpauseTimerCountdownUI;
 class DropItemConfig;
 class EnemyPowerConfig;
-class EnvironmentPreset;
 class IBattleModuleCreator;
 class IDroppedReward;
 class IUnitDrop;
@@ -50,6 +49,10 @@ class UnitHealthChangeFx;
 class UnitRigidbody;
 class UnitRigitbodyPreview;
 class UnitTextBubbleUI;
+
+namespace RendererExtensions {
+class EnvironmentPreset;
+}
 
 namespace UnitActions {
 class List;
@@ -226,7 +229,7 @@ public:
     LayersConfig Layers;
     BattleStats Stats;
     EffectsConfig Effects;
-    Ref<EnvironmentPreset> DefaultEnvironment;
+    Ref<RendererExtensions::EnvironmentPreset> DefaultEnvironment;
     Ref<Material> DefaultSpriteMaterial;
     Ref<Material> DefaultMeshMaterial;
     TestConfig Tests;

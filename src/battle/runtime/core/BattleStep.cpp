@@ -1,0 +1,190 @@
+#include "battle/runtime/core/Battle.h"
+
+#include "battle/behaviours/level/LevelGoals.h"
+#include "battle/behaviours/vocabulary/SpawnMarkHandler.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/core/BattleBehaviour.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/core/BattleTargets.h"
+#include "battle/runtime/core/IBattleModule.h"
+#include "battle/runtime/core/ProfMarkers.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/units/UnitConfig.h"
+#include "battle/units/UnitHealth.h"
+#include "battle/units/UnitTransform.h"
+#include "battle/units/effects/AffectArea.h"
+#include "battle/units/effects/Drop.h"
+#include "battle/units/unit/IUnitDeath.h"
+#include "battle/units/unit/UnitDeathFactory.h"
+#include "core/pools/SceneObjectPool.h"
+#include "engine/object/Log.h"
+#include "engine/physics/Physics.h"
+
+namespace game {
+
+namespace {
+
+/// Also reaches what is appended on the way. An element that fails is logged and does not hold up the others.
+template <class T>
+void UpdateEach(const std::vector<Ref<T>>& list, void (T::*update)(float), float time) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        Guard([&] { (*list[i].*update)(time); });
+    }
+}
+
+/// Removes the elements that are done in one pass and gives them, so that their handlers may change the list.
+template <class T, class Predicate>
+std::vector<T> Extract(std::vector<T>& list, Predicate isDone) {
+    std::vector<T> done;
+    std::erase_if(list, [&](const T& element) {
+        if (!isDone(element)) {
+            return false;
+        }
+        done.push_back(element);
+        return true;
+    });
+    return done;
+}
+
+}
+
+void Battle::Update(float time) {
+    UpdateLogic(time);
+    UpdatePhysics(time);
+}
+
+void Battle::UpdateLogic(float time) {
+    if (!Arena) {
+        return;
+    }
+    UnitHealth::DamageFxCount = Arena->Config->GetDamageEffectsCount(Config->Optimizations.DamageEffectsCount);
+    const auto scope = Prof::Start(ProfMarkersBattle::ArenaUpdate);
+    Guard([&] { Arena->Update(time); });
+    scope.Section(ProfMarkersBattle::UnitsUpdateLogic);
+    UpdateEach(Units, &Unit::UpdateLogic, time);
+}
+
+void Battle::UpdatePhysics(float time) {
+    if (!Arena) {
+        return;
+    }
+    Time += time;
+    ++Tick;
+    const auto scope = Prof::Start(ProfMarkersBattle::UnitsUpdatePhysics);
+    UpdateEach(Units, &Unit::UpdatePhysics, time);
+    scope.Section(ProfMarkersBattle::AffectAreasUpdate);
+    UpdateAffectAreas(time);
+    scope.Section(ProfMarkersBattle::BehavioursUpdate);
+    UpdateBehaviours(time);
+
+    scope.Section(ProfMarkersBattle::PhysicsSimulate);
+    const Vector2 heroBefore = Hero->Transform->Position;
+    Physics::Step(time);
+    scope.Section(ProfMarkersBattle::UnitsRemoveAll);
+    RemoveDeadUnits();
+    Hero->BattleStats->HeroMoveDistance += Vector2::Distance(heroBefore, Hero->Transform->Position);
+
+    scope.Section(ProfMarkersBattle::DropsRemoveAll);
+    RemoveCollectedDrops();
+    scope.Section(ProfMarkersBattle::SpawnProfMarksUpdate);
+    UpdateSpawnMarks(time);
+    scope.Section(ProfMarkersBattle::TargetsUpdate);
+    std::erase_if(Targets, [](const Ref<IBattleTarget>& target) { return !target->Update(); });
+    scope.Section(ProfMarkersBattle::ModulesUpdate);
+    UpdateEach(Modules, &IBattleModule::Update, time);
+    scope.Section(ProfMarkersBattle::LevelGoalsBattleTick);
+    if (IsRealBattle()) {
+        Guard(LevelGoals::BattleTick);
+    }
+    scope.Section(ProfMarkersBattle::DeathUnitsUpdate);
+    UpdateDeaths(time);
+}
+
+void Battle::UpdateAffectAreas(float time) {
+    for (size_t i = 0; i < AffectAreas.size();) {
+        const Ref<AffectArea> area = AffectAreas[i];
+        Guard([&] { area->Update(time); });
+        if (area->IsAffectEnds) {
+            AffectAreas.erase(AffectAreas.begin() + static_cast<ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Battle::UpdateBehaviours(float time) {
+    for (int slot = 0; slot < Behaviours.Count(); ++slot) {
+        if (const Ref<IBattleBehaviourWithUpdate> behaviour = Behaviours.Item(slot)) {
+            Guard([&] { behaviour->Update(time); });
+        }
+    }
+}
+
+void Battle::RemoveDeadUnits() {
+    const auto dead = Extract(Units, [](const Ref<Unit>& unit) { return unit->Health->IsDead; });
+    for (const Ref<Unit>& unit : Units) {
+        unit->Transform->SyncPosition();
+    }
+    for (const Ref<Unit>& unit : dead) {
+        Guard([&] { HandleUnitDeath(*unit); });
+    }
+}
+
+void Battle::HandleUnitDeath(Unit& unit) {
+    const auto scope = Prof::Start(ProfMarkersBattle::HandleUnitDeath);
+    game::Hero* killer = unit.Health->Killer.Get();
+    if (game::Hero* hero = Cast<game::Hero>(&unit)) {
+        hero->Death(killer);
+        return;
+    }
+    BattleStats& stats = killer ? *killer->BattleStats : *Hero->BattleStats;
+    if (unit.IsEnemy) {
+        ++stats.Kills;
+    } else {
+        ++Hero->BattleStats->AlliesKills;
+    }
+    LeaveSide(unit);
+    ++stats.KillsByType[unit.Config];
+    if (unit.IsSafe) {
+        ++stats.SafeKills;
+    }
+    // A subscriber that fails must not leave the corpse standing.
+    Guard([&] { OnUnitDeath(unit); });
+
+    const Ref<IUnitDeathCreate>& ownDeath = unit.Config->DeathFx;
+    const Ref<IUnitDeath> death = ownDeath ? ownDeath->Create(unit) : UnitDeathFactory->Create(unit);
+    if (death->BossDeath()) {
+        LastBossDeath = death;
+    }
+    DeadUnits.push_back(death);
+}
+
+void Battle::RemoveCollectedDrops() {
+    std::erase(Drops, nullptr);
+    for (const Handle<Drop>& drop : Extract(Drops, [](const Handle<Drop>& drop) { return drop->IsCollected; })) {
+        Guard([&] { HandleDropDestroyed(*drop); });
+    }
+}
+
+void Battle::UpdateSpawnMarks(float time) {
+    UpdateEach(SpawnMarks, &SpawnMarkHandler::Update, time);
+    for (const auto& mark : Extract(SpawnMarks, [](const Ref<SpawnMarkHandler>& mark) { return mark->Completed(); })) {
+        Pool->Return(mark->Mark);
+    }
+}
+
+void Battle::UpdateDeaths(float time) {
+    UpdateEach(DeadUnits, &IUnitDeath::Update, time);
+    for (const auto& death : Extract(DeadUnits, [](const Ref<IUnitDeath>& death) { return death->IsCompleted(); })) {
+        Guard([&] { HandleUnitDeathCompleted(*death); });
+    }
+}
+
+void Battle::HandleUnitDeathCompleted(IUnitDeath& death) {
+    OnUnitDestroy(*death.Unit());
+    death.ReturnToPool();
+}
+
+}
