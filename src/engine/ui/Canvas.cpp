@@ -14,7 +14,7 @@
 namespace engine {
 
 DESCRIBE_ENUM(CanvasMode, Overlay, Camera, World);
-DESCRIBE_ENUM(CanvasScaling, Expand, MatchWidth, MatchHeight, Pixels);
+DESCRIBE_ENUM(CanvasScaling, Expand, MatchWidth, MatchHeight, Pixels, Blend);
 
 DESCRIBE(Canvas, Drawable) {
     FIELD(_mode);
@@ -22,6 +22,7 @@ DESCRIBE(Canvas, Drawable) {
     FIELD(PlaneDistance);
     FIELD(Scaling);
     FIELD(ReferenceSize);
+    FIELD(MatchWidthOrHeight);
     FIELD(_overrideSorting);
     FIELD(_takesInput);
     type.Shorthand("Mode");
@@ -124,6 +125,8 @@ float Canvas::ScaleFactor() const {
         return ratio.X;
     case CanvasScaling::MatchHeight:
         return ratio.Y;
+    case CanvasScaling::Blend:
+        return std::pow(ratio.X, 1 - root.MatchWidthOrHeight) * std::pow(ratio.Y, root.MatchWidthOrHeight);
     default:
         return 1;
     }

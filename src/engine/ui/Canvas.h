@@ -23,6 +23,7 @@ enum class CanvasScaling {
     MatchWidth,
     MatchHeight,
     Pixels,  ///< One unit is one pixel.
+    Blend,   ///< Between MatchWidth and MatchHeight.
 };
 
 /// Draws the graphics on its object and below it, in hierarchy order, and lets pointers hit them. A canvas inside
@@ -31,7 +32,8 @@ class Canvas final : public Drawable {
 public:
     CanvasScaling Scaling = CanvasScaling::Expand;
     Vector2 ReferenceSize = {1080, 1920};
-    float PlaneDistance = 5;  ///< From the camera, in the Camera mode.
+    float MatchWidthOrHeight = 0;  ///< For Blend: 0 matches the width, 1 the height.
+    float PlaneDistance = 5;       ///< From the camera, in the Camera mode.
 
     /// Starts on the sorting layer "UI".
     Canvas();

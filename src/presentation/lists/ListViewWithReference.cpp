@@ -1,8 +1,8 @@
 #include "presentation/lists/ListViewWithReference.h"
 
+#include "core/extensions/SetAllActive.h"
 #include "core/extensions/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
-#include "presentation/widgets/SetAllActive.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "presentation/widgets/Button.h"
 
+#include "core/extensions/SetAllActive.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "presentation/widgets/AndroidBackButton.h"
-#include "presentation/widgets/SetAllActive.h"
 
 namespace game {
 

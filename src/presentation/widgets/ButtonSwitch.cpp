@@ -1,10 +1,10 @@
 #include "presentation/widgets/ButtonSwitch.h"
 
+#include "core/extensions/SetAllActive.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "presentation/widgets/SetAllActive.h"
 
 namespace game {
 

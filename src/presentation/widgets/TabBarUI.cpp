@@ -1,12 +1,12 @@
 #include "presentation/widgets/TabBarUI.h"
 
 #include "core/extensions/CollectionExtensions.h"
+#include "core/extensions/SetAllActive.h"
 #include "core/services/HapticService.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/widgets/Button.h"
-#include "presentation/widgets/SetAllActive.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "presentation/widgets/ToggleSwitches.h"
 
+#include "core/extensions/SetAllActive.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
-#include "presentation/widgets/SetAllActive.h"
 
 namespace game {
 

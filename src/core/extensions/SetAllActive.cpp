@@ -1,4 +1,4 @@
-#include "presentation/widgets/SetAllActive.h"
+#include "core/extensions/SetAllActive.h"
 
 #include "engine/scene/SceneObject.h"
 
