@@ -19,6 +19,7 @@
 #include "battle/units/unit/IUnitDeath.h"
 #include "battle/units/unit/LowHpService.h"
 #include "battle/units/unit/UnitDeathFactory.h"
+#include "core/components/lifetime/ForSearchInactiveSceneObject.h"
 #include "core/pools/SceneObjectPool.h"
 #include "core/random/SystemRandom.h"
 #include "core/routines/BattleRoutineHelper.h"
@@ -127,6 +128,7 @@ void Battle::ReleasePools() {
     for (const Ref<UnitConfig>& config : std::exchange(UnitConfigs, {})) {
         config->Dispose();
     }
+    ForSearchInactiveSceneObject::Clear();
 }
 
 void Battle::DestroyAffectAreas() {

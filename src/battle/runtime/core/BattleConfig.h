@@ -4,6 +4,7 @@
 #include "battle/runtime/core/IMetaHandler.h"
 #include "battle/units/UnitConfigRef.h"
 #include "battle/units/unit/BlinkSettings.h"
+#include "core/components/camera/CameraShaker.h"
 #include "core/math/MinMax.h"
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
@@ -197,6 +198,7 @@ public:
         Handle<SceneObject> UltimateTutorialUI;
         Handle<BattleUnpauseTimerCountdownUI> BattleUnpauseTimerUI;
         Handle<SceneObject> WaveProgress;
+        std::vector<CameraShaker::ShakeParams> CameraShakeConfigs;  ///< By CameraShaker::Force.
         Handle<game::UnitTextBubbleUI> UnitTextBubbleUI;
         Handle<game::SpeechUI> SpeechUI;
         Handle<SceneObject> TutorialArrow;

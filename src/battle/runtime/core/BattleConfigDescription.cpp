@@ -12,6 +12,7 @@
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "battle/units/effects/IUnitDrop.h"
+#include "core/components/camera/CameraShaker.h"
 #include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
@@ -129,6 +130,7 @@ DESCRIBE(BattleConfig::UIs) {
     FIELD(BattlePauseUI).Optional();
     FIELD(UltimateTutorialUI).Optional();
     FIELD(WaveProgress).Optional();
+    FIELD(CameraShakeConfigs);
     FIELD(SpeechUI).Optional();
     FIELD(TutorialArrow).Optional();
     FIELD(PvpStartCountdownSeconds);
