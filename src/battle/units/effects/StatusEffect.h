@@ -7,6 +7,7 @@
 namespace game {
 
 class EvaluationContext;
+class IUnitAction;
 class IUnitFx;
 class StatusEffectConfig;
 class Unit;
@@ -42,6 +43,8 @@ public:
     bool IsRestrict(StatusEffectConfig& config, game::Unit& unit) const;
     /// Removes its visuals.
     void OnRemoveCompleted();
+    /// Applies one of its configuration's actions, which may be none, to the carrier on behalf of the owner.
+    void Apply(const Ref<IUnitAction>& action) const;
 };
 
 }

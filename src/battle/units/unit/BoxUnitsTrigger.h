@@ -18,6 +18,12 @@ public:
     /// Zero without a collider.
     Vector2 GetSize() const;
     void SetSize(Vector2 size);
+
+    void WhenTriggerEntered(engine::Collider& other) override;
+    void WhenTriggerExited(engine::Collider& other) override;
+
+private:
+    void WhenCreated() override;
 };
 
 }

@@ -17,6 +17,12 @@ public:
     /// The radius; 0 without a collider.
     float GetRange() const;
     void SetRange(float range);
+
+    void WhenTriggerEntered(engine::Collider& other) override;
+    void WhenTriggerExited(engine::Collider& other) override;
+
+private:
+    void WhenCreated() override;
 };
 
 }

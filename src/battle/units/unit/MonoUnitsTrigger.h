@@ -26,6 +26,11 @@ public:
     /// The new handler sees every unit inside enter, and the old one sees them leave.
     void SetTriggerHandler(Handle<IHandler> handler);
     void ReturnToPool();
+
+protected:
+    /// A kind calls these from its trigger callbacks. Entries count only while it is enabled; exits always do.
+    void HandleEnter(engine::Collider& other);
+    void HandleExit(engine::Collider& other);
 };
 
 }

@@ -136,6 +136,10 @@ public:
     void SetIsObstacle(bool obstacle);
 
 private:
+    void UpdateComponents(float time);
+    void ApplyDeferredChanges();
+    void SetPassesWalls(bool& flag, bool value);
+
     float _storedAvoidObstaclesRadius = 0.0f;
     bool _isFlying = false;
     bool _isGhost = false;

@@ -21,6 +21,13 @@ public:
     Ref<IUnitAction> Action;            ///< Applied to the unit that touched.
     std::function<void(game::Unit&)> OnUnitTriggerEnter;
     std::vector<Handle<game::Unit>> TouchingUnits;  ///< They touch again only after they have left.
+
+    void WhenTriggerEntered(engine::Collider& other) override;
+    void WhenTriggerExited(engine::Collider& other) override;
+
+private:
+    void WhenEnabled() override;
+    void Touch(game::Unit& other);
 };
 
 }

@@ -22,6 +22,8 @@ public:
     Ref<IUnitDeath> Create(Unit& unit) override;
 
 private:
+    Ref<UnitDeath> MakeDeath();
+
     Handle<Transform> _spawnedRoot;
     std::deque<Ref<UnitDeath>> _pool;
 };

@@ -48,6 +48,19 @@ public:
     void SetKnockbackMultiplayer(float multiplier) override { _knockbackMultiplayer = multiplier; }
 
 private:
+    /// What the added velocities of one step come to.
+    struct AddedSum {
+        Vector2 Velocity;
+        bool UseOwn = true;
+        bool InfiniteMass = false;
+    };
+
+    /// Counts their times down, and drops those that have run out.
+    AddedSum AdvanceAddedVelocities(float time, float multiplier);
+    Vector2 Walk(float speed);
+    Vector2 AvoidWalls();
+    void SetVelocity(Vector2 velocity);
+
     float _speedBase = 0.0f;
     float _speed = 0.0f;
     float _speedMultiplayer = 1.0f;

@@ -1,0 +1,41 @@
+#include "battle/units/unit/HeroStatsFromMeta.h"
+
+#include "battle/units/Damage.h"
+
+namespace game {
+
+namespace {
+
+float ByType(DamageType type, float ranged, float melee) {
+    if (type == DamageType::Ranged) {
+        return ranged;
+    }
+    return type == DamageType::Melee ? melee : 0.0f;
+}
+
+}
+
+std::string_view DamageAndDefenceBonusesFromMeta::GetId() const {
+    return "DamageAndDefenceBonusesFromMeta";
+}
+
+float DamageAndDefenceBonusesFromMeta::GetBonus(DamageType damageType, Unit* receiver, Unit* dealer,
+                                                Vector2 attackPoint) {
+    float bonus = ByType(damageType, Stats->DamageRange, Stats->DamageMelee);
+    if (BossCondition->IsMet(damageType, receiver, dealer, attackPoint)) {
+        bonus += Stats->DamageBoss;
+    }
+    if (BurnCondition->IsMet(damageType, receiver, dealer, attackPoint)) {
+        bonus += Stats->DamageBurn;
+    }
+    if (FreezeCondition->IsMet(damageType, receiver, dealer, attackPoint)) {
+        bonus += Stats->DamageFreeze;
+    }
+    return bonus;
+}
+
+float DamageAndDefenceBonusesFromMeta::GetBonus(const Damage& damage, Unit& receiver) {
+    return ByType(damage.DamageType, Stats->DefenceRange, Stats->DefenceMelee);
+}
+
+}
