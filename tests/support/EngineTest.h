@@ -21,6 +21,12 @@ protected:
     /// Instantiates a template written in place.
     static Handle<SceneObject> Spawn(std::string_view json, Handle<Transform> parent = {});
 
+    /// The same, giving one of the root's components.
+    template <class T>
+    static Handle<T> SpawnWith(std::string_view json) {
+        return Spawn(json)->GetComponent<T>();
+    }
+
     /// Writes a file into a content folder of this test's own: AddContent("configs/Gun.json", "{...}").
     void AddContent(const std::string& path, std::string_view text);
     /// An empty folder that is removed after the test.
