@@ -87,10 +87,10 @@ public:
     /// A passing growth of an area.
     class SizeBonusConfig final : public virtual Object {
     public:
-        std::string Id;               ///< Bonuses with the same id replace each other.
-        Ref<IFloatValue> AddPercent;  ///< 100 by default.
-        Ref<IFloatValue> ExistsTime;  ///< 2 seconds by default.
-        Ref<IFloatValue> EffectTime;  ///< To grow in; 0.1 seconds by default.
+        std::optional<std::string> Id;  ///< Bonuses with the same id replace each other; without one they add up.
+        Ref<IFloatValue> AddPercent;    ///< 100 by default.
+        Ref<IFloatValue> ExistsTime;    ///< 2 seconds by default.
+        Ref<IFloatValue> EffectTime;    ///< To grow in; 0.1 seconds by default.
 
         SizeBonusConfig();
     };
@@ -99,9 +99,12 @@ public:
     Handle<Unit> Owner;  ///< None for an area of the level.
     Vector3 Position;
     bool IsAffectEnds = false;
-    AreaConfig Config;      ///< Its own copy, in which RemainTime counts down.
-    bool IsActive = false;  ///< Only meaningful with an activity timer.
-    std::vector<Handle<Unit>> UnitsInArea;
+    AreaConfig Config;                  ///< Its own copy, in which RemainTime counts down.
+    bool IsActive = false;              ///< Only meaningful with an activity timer.
+    float ActivityTimer = 0.0f;         ///< Seconds spent in this on or off phase.
+    float TimeBeforeStayAction = 0.0f;  ///< This and the next fall due at 0.
+    float TimeBeforePeriodicAction = 0.0f;
+    std::vector<Handle<Unit>> UnitsInArea;  ///< In order of entry.
     Ref<EvaluationContext> Context;
 
     /// Makes an area, registers it with the active battle and runs its create action.
@@ -124,8 +127,40 @@ public:
     void AddRepeatAction(Ref<IAffectAreaAction> action, float time);
     void AddSizeBonus(Ref<SizeBonusConfig> config);
 
-    /// Ends it now.
+    /// Ends it now, unless it has ended.
     void StopAffectArea();
+
+private:
+    class ManualScanContext;
+    class SizeBonus;
+
+    /// An area action that runs at a period of its own.
+    struct RepeatAction {
+        Ref<IAffectAreaAction> Action;
+        float Time = 0.0f;
+        float TimeBeforeAction = 0.0f;
+    };
+
+    void Run(const Ref<IAffectAreaAction>& action);
+    void Run(const Ref<IUnitAction>& action, Unit& unit) const;
+    void RunOnUnitsInside(const Ref<IUnitAction>& action) const;
+    void ApplyEntries();
+    void ApplyExits();
+    void ReportCrossing(Unit& unit, const Ref<IUnitAction>& unitAction, const Ref<IAffectAreaAction>& areaAction);
+    void UpdateSize(float time);
+    /// Whether it is on afterwards.
+    bool UpdateActivity(float time);
+    void UpdateTicks(float time);
+    void UpdateRepeatActions(float time);
+    void SetRendererAlpha(float alpha);
+    void ReleaseView();
+    void ReleaseTrigger();
+
+    std::vector<Handle<Unit>> _toAdd;
+    std::vector<Handle<Unit>> _toRemove;
+    std::vector<Ref<SizeBonus>> _sizeBonuses;
+    std::vector<RepeatAction> _repeatActions;
+    Ref<ManualScanContext> _manualScan;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/IDroppedReward.h"
+#include "core/assets/Cells.h"
 #include "core/math/MinMax.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeInfo.h"
@@ -14,6 +15,7 @@ class Animator;
 class CircleCollider;
 class SceneObject;
 class Transform;
+class Tween;
 }
 
 namespace game {
@@ -48,6 +50,8 @@ public:
     static void ResetCounter();
 
     void Init(DropItemConfig& item, bool enableAnimator);
+    /// Moves it to where it lands, and then tells the battle.
+    void FallTo(Vector2 landing, bool disableWhileDropping);
     /// Hides it with its sound and effects. The hero has credited it before.
     void Collect(Unit& unit, bool endWave);
     virtual void ReturnToPool();
@@ -55,6 +59,14 @@ public:
 
 protected:
     virtual void CompleteInit() {}
+
+private:
+    void ResetAnimatorView();
+    void JoinCount();
+    void Land(bool enable);
+
+    Ref<Cells::Ref<int>> _count;  ///< Of the drops of its item, while it is among them.
+    Ref<Tween> _fall;
 };
 
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/runtime/core/BattleBehaviour.h"
+#include "battle/units/unit/HeroStatType.h"
+#include "engine/object/OrderedMap.h"
 #include "engine/physics/Contacts.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -30,8 +32,26 @@ public:
     /// Credits every drop in flight now.
     void ForceCollectInFlightDrops();
 
+    void WhenTriggerEntered(Collider& other) override;
+    void WhenTriggerExited(Collider& other) override;
+
 protected:
     void DoUpdate(float time) override;
+
+private:
+    bool IsHeroAlive() const;
+    void OnStatChanged(HeroStatType type, float change);
+    void OnDropDestroyed(Drop& drop);
+    void OnHeroDeath();
+    void TryCollect();
+    Routine Fly(Handle<Drop> drop, bool endWave);
+    void CollectDrop(Drop& drop, bool endWave);
+    void CreditFlights(bool endWave);
+
+    OrderedMap<Handle<Drop>, RoutineHandle> _collectRoutinesMap;
+    std::vector<Handle<Drop>> _dropsToCollect;  ///< Those within range, in order of entry.
+    std::vector<Handle<Drop>> _snapshot;
+    std::vector<Handle<Drop>> _removeDrops;
 };
 
 }

@@ -25,6 +25,13 @@ public:
 
     void CheckIfCanPass(Unit& unit);
     void CheckIfCanPass(Projectile& projectile);
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenStarted() override;
+    void WhenDisabled() override;
+    void RegisterAtBattle();
 };
 
 }

@@ -19,6 +19,7 @@ class IDamageBonus;
 class IProjectileWeapon;
 class PassableWall;
 class Unit;
+struct ProjectileInitContext;
 
 /// Whatever carries a weapon's hit to units: a bullet, a beam, a melee zone. It only reports hits: the actions that
 /// are subscribed to OnUnitHit deal the damage.
@@ -41,6 +42,8 @@ public:
     float Knockback = 0.0f;
     int StartFrame = 0;
 
+    Projectile();
+
     Vector2 Position() const;
     virtual Vector2 GetKnockbackDirection(Vector2 position) const { return {}; }
     /// Ends it. Inside a projectile, the engine's function of this name is engine::Destroy.
@@ -49,6 +52,10 @@ public:
     /// The one way to report a hit: marks the unit, raises the events, pushes the unit.
     void InvokeOnUnitHit(Unit& unit);
     void MarkHitted(Unit& unit);
+    /// Takes the type and the base of its damage from a launch's configuration; without one, 0 ranged damage.
+    void TakeDamageFrom(const ProjectileInitContext& context);
+    /// Replaces both lists of bonuses by those of its weapon, if it has one.
+    void RefillBonuses();
     void IgnoreCollision(const std::vector<Handle<engine::Collider>>& colliders, bool ignore);
 
     /// A kind calls it when it is enabled in a battle, and ClearEvents when it ends.
@@ -57,6 +64,10 @@ public:
     void ClearEvents();
     void ResetEventsForPool();
     void InvokeOnDestroyedInBattle();
+
+protected:
+    /// Takes that percentage off Damage, if it is above 0.
+    void ReduceDamage(float percent);
 
 private:
     void CheckPassableWall(PassableWall& wall);
