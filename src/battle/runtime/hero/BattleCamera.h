@@ -31,11 +31,17 @@ class BattleCamera final : public Component {
 public:
     using ICameraConfig = game::ICameraConfig;
 
+    /// The kinds of override; see CameraOverrides.h.
+    class SetTarget;
+    class OverrideCameraFieldOfView;
+    class OverrideCameraDeathZones;
+    class FieldOfViewToWeaponRange;
+
     Handle<engine::Camera> Camera;
     Handle<CameraBrain> Brain;
     Handle<VirtualCamera> FollowCamera;
     Handle<VirtualCamera> CloseUpCamera;
-    Vector3 ShakeOffset;
+    Vector3 ShakeOffset;  ///< Written by BattleCameraShaker.
 
     Handle<VirtualCamera> GetFollowCamera() const { return FollowCamera; }
     void SetToFollowHero();
@@ -52,6 +58,11 @@ public:
     void ApplyCameraConfig(ICameraConfig& config);
     /// Confines both views to the collider. Does nothing for none.
     void SetBounds(Handle<Collider> bounds);
+
+private:
+    static void SetConfiner(VirtualCamera& camera, Handle<Collider> bounds);
+
+    void EachLateFrame() override;
 };
 
 }

@@ -55,9 +55,14 @@ public:
     float GetHealth(const Ref<SpawnContext>& context) const override;
     Handle<UnitView> GetUnitView() const override;
 
+    void CheckContent() const;
+
 protected:
     /// Throws: heroes are not spawned.
     Ref<Unit> Create(Vector2 position, const Ref<SpawnContext>& context) override;
+
+private:
+    Handle<HeroView> CreateView(Hero& hero) const;
 };
 
 }

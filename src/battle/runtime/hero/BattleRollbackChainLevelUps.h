@@ -13,6 +13,8 @@ class RollbackLevelUpInBattleUI;
 class RollbackLevelUpsConfig final : public Asset {
 public:
     std::vector<int> ItemsToCollect;  ///< Energy for each in turn; the last entry holds from then on.
+
+    void CheckContent() const;
 };
 
 /// The rollback chain's energy within one battle, and the level-ups earned with it.

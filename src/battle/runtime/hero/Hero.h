@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/runtime/hero/IHeroRigitbodyHolder.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/WeaponBonuses.h"
 #include "battle/units/weapons/WeaponShootModifier.h"
@@ -41,7 +42,7 @@ enum class WeaponMergeMode { AddProjectiles };
 
 /// The unit that the player or a bot drives. It keeps the effects that reach every weapon it has or gets.
 /// It may outlive its battle, and must work between two.
-class Hero final : public Unit {
+class Hero final : public Unit, public IHeroRigitbodyHolder {
 public:
     using IData = IHeroData;
 
@@ -69,7 +70,7 @@ public:
     void Init(const HeroStats& stats, Handle<game::HeroRigitbody> body);
     void Init(const HeroStatsFromMetaBase& stats, DamageAndDefenceBonusesFromMeta* bonuses);
     void BattleStatsReset();
-    Handle<game::HeroRigitbody> Rigitbody() const { return HeroRigitbody; }
+    Handle<game::HeroRigitbody> Rigitbody() const override { return HeroRigitbody; }
 
     /// Hides its body.
     void Death(Hero* killer);
@@ -108,6 +109,17 @@ public:
                                    const ProjectileInitContext& context);
     void AddExplosionAction(const Ref<IUnitAction>& action);
     void ApplyExplosionActions(Unit& target);
+
+private:
+    void ApplyStatsToHealth();
+    void HandleStatChanged(HeroStatType type, float change);
+    void HandleHealthChanged(float change);
+    void HandleDamageReceived();
+
+    /// A snapshot of the held weapons, then the external ones, that meet the condition if there is one.
+    std::vector<Ref<Weapon>> CurrentWeapons(const Ref<IWeaponCondition>& condition = {}) const;
+    void ApplyEffectsTo(Weapon& weapon);
+    void AttachInitAction(Weapon& weapon, const Ref<IProjectileInitAction>& action);
 };
 
 }

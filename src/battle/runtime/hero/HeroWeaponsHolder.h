@@ -28,8 +28,11 @@ public:
     Ref<Weapon> Add(WeaponConfig& config, Unit& unit, int index, float scaleMultiplayer, bool handsWeapon);
     /// The first of that kind; none when it holds none.
     Ref<Weapon> Remove(WeaponConfig& config);
+    /// The same weapon, left in place.
+    Ref<Weapon> Find(const WeaponConfig& config) const;
     void UpdateWeaponPositions();
     void UpdateFireDesync(const WeaponConfig& config);
+    /// The origin when there are no slots.
     Vector2 GetWeaponPosition(int index) const;
 
 private:

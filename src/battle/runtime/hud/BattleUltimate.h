@@ -49,7 +49,8 @@ public:
     /// Either may give none.
     Ref<UltimateBonus> GetRandomCollectedBonus(bool onlyMythic);
     Ref<UltimateBonus> GetRandomDropBonus();
-    void ActivateCollectedUltimate(UltimateBonus& bonus);
+    /// Has the HUD reveal and apply it, and raises the price of the next. None is logged as an error.
+    void ActivateCollectedUltimate(const Ref<UltimateBonus>& bonus);
     void ActivateUltimate(UltimateBonus& bonus, bool collectable);
     void ExcludeCollected(UltimateBonus& bonus);
 
@@ -60,6 +61,8 @@ public:
     void UltimateGetToList(Component& card) { OnUltimateGetToList(card); }
 
 private:
+    float RarityMultiplier(UltimateRarity rarity) const;
+
     Handle<Hero> _hero;
     int _collectedCount = 0;
     int _collectedUltimatesCount = 0;

@@ -68,6 +68,8 @@ public:
     float FirstMythicBonusProbabilty = 0.0f;
     int LoseCountForMultiplyMythic = 0;
     float LoseMythicMultiplayer = 0.0f;
+
+    void CheckContent() const;
 };
 
 }

@@ -1,0 +1,66 @@
+#include "battle/runtime/hero/HeroRigitbody.h"
+
+#include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hero/HeroWeaponsHolder.h"
+#include "battle/units/UnitTransform.h"
+#include "battle/units/effects/DropCollector.h"
+#include "battle/units/unit/HeroView.h"
+#include "battle/units/unit/UnitAnimatorAnimation.h"
+#include "battle/units/weapons/Weapon.h"
+#include "engine/physics/Collider.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Transform.h"
+
+namespace game {
+
+namespace {
+
+/// The share of the view's tilt that the weapons follow.
+constexpr float WeaponTilt = 0.75f;
+
+}
+
+DESCRIBE(HeroRigitbody, UnitRigidbody) {
+    FIELD(Weapons);
+    FIELD(DropCollector);
+}
+
+DESCRIBE(HeroRigitbody::IsHero, OnTriggerEnterExit2DDelegate::ICondition) {}
+
+bool HeroRigitbody::IsHero::IsMet(engine::Collider& other) {
+    const Handle<PhysicsBody> body = other.AttachedBody();
+    return body && body->GetComponent<HeroRigitbody>();
+}
+
+void HeroRigitbody::Update(float time) {
+    TiltWeapons();
+    // By index: an attack may add or remove weapons.
+    for (size_t i = 0; i < Weapons->Weapons.size(); ++i) {
+        Weapons->Weapons[i]->Update(time);
+    }
+}
+
+void HeroRigitbody::WhenStarted() {
+    const Handle<Hero> hero = Cast<Hero>(Unit);
+    const Handle<HeroView> view = hero ? Cast<HeroView>(hero->Transform->View) : nullptr;
+    if (!view) {
+        return;
+    }
+    if (view->AnimatorAnimations) {
+        Weapons->SyncTransform = view->AnimatorAnimations->GetTransform();
+    }
+}
+
+void HeroRigitbody::TiltWeapons() {
+    const Handle<UnitView> view = View();
+    if (!view || !view->ViewRoot) {
+        return;
+    }
+    WeaponAngle.SetAndUpdate(WeaponTilt * Unit->Transform->DirectionAngle());
+    Transform& holder = Weapons->GetTransform();
+    Vector3 angles = holder.LocalEulerAngles();
+    angles.Z = WeaponAngle.Value;
+    holder.SetLocalEulerAngles(angles);
+}
+
+}
