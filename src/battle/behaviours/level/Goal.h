@@ -44,6 +44,11 @@ public:
     /// Makes a failed goal active again, with the conditions that it had.
     void Revive();
     std::string GetDescription() const;
+
+private:
+    void SetConditions();
+    void DoCompleteCurrentState();
+    void DoCompleteFailCondition();
 };
 
 }

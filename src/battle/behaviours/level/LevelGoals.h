@@ -30,6 +30,12 @@ public:
     /// Gives a goal that lost the wave another chance. Does nothing for none.
     static void Revive(const Ref<Goal>& goal);
     static void Clear();
+
+private:
+    void MoveFirstChanged(std::vector<Ref<Goal>>& goals);
+    std::vector<Ref<Goal>>& ListFor(const Goal& goal);
+    void EndWaveIfDecided();
+    bool AreMainGoalsFinished() const;
 };
 
 }
