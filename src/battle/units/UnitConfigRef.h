@@ -26,6 +26,9 @@ public:
     engine::Ref<UnitConfig> Get() const;
     /// NotAnEnemy unless it names an EnemyConfig.
     game::EnemyClass EnemyClass() const;
+
+    /// Another name may have been read over the old one.
+    void AfterRead() { DoReset(); }
 };
 
 /// A reference that is meant to name an enemy.

@@ -3,23 +3,24 @@
 #include "battle/units/unit/IUnitDeath.h"
 #include "engine/math/Vector3.h"
 
-#include <string>
-
 namespace engine {
 class SceneObject;
 }
 
 namespace game {
 
-/// A death that the unit's animator plays, with an optional close-up, before the view dissolves.
+/// A death that the unit's animator plays, after which the view dissolves. The unit is never reused.
 class UnitDeathWithAnimation final : public IUnitDeath {
 public:
-    /// The object will carry the unit's view.
+    /// The view is an object of its own, which carries the dying unit's.
     explicit UnitDeathWithAnimation(Handle<Transform> view) : _view(view) {}
 
-    /// The time is that of the animation, in seconds. The effect's template may be none.
-    void Init(game::Unit& unit, const std::string& trigger, float time, bool boss, Handle<SceneObject> fx,
+    /// The time is the length of the animation in seconds. The effect, a template that may be none, comes with the
+    /// close-up; a boss gets neither while another boss lives.
+    void Init(game::Unit& unit, std::string_view trigger, float time, bool boss, Handle<SceneObject> fx,
               bool cameraFocus);
+
+    bool CanReturnToPool() const { return false; }
 
     Handle<Transform> View() const override { return _view; }
     Handle<game::Unit> Unit() const override { return _unit; }
@@ -30,10 +31,21 @@ public:
     void ReturnToPool() override;
 
 private:
+    void ShowCloseUp(Handle<SceneObject> fx);
+    void UpdateCamera();
+    void FinishAnimation();
+    void UpdateDissolve(float time);
+
     Handle<Transform> _view;
+    Handle<game::Unit> _unit;
     bool _isCompleted = false;
     bool _bossDeath = false;
-    Handle<game::Unit> _unit;
+    float _deathTime = 0.0f;
+    float _deathTimeElapsed = 0.0f;
+    float _dissolveElapsed = 0.0f;
+    Vector3 _position;
+    bool _focusToHero = false;  ///< The camera need not be sent back any more.
+    bool _disolve = false;
 };
 
 }

@@ -75,6 +75,23 @@ public:
     void ReturnToPool();
 
 private:
+    /// False when the hit is dodged.
+    bool ApplyDefence(Damage& damage, bool silent);
+    float LimitDamage(float value) const;
+    void OpenIgnoreWindow();
+    void RaiseHitEvents(const Damage& damage);
+    void Die(const Damage& damage);
+    /// The hero in whose statistics the hit counts, or null.
+    Hero* StatisticsHero(const Damage& damage) const;
+    /// The raw value is the one before the critical multiplier and the limits.
+    void CountTotals(Hero& hero, const Damage& damage, float rawValue) const;
+    void CountHeal(float amount, float realAmount, std::string_view statisticsName) const;
+    void KeepHealthRatio(float oldMaxHealth);
+    void ShowDamageFx(const Damage& damage) const;
+    void ShowDodgeFx() const;
+    void ShowHealFx(float amount);
+
+    int _deathsRaised = 0;
     float _ignoreDamageAfterHitEnds = 0.0f;  ///< Battle time, as is the next one.
     float _nextHealFxTime = 0.0f;
     float _pendingHealFx = 0.0f;

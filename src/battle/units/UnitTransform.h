@@ -18,11 +18,16 @@ class Collider;
 class Component;
 class SceneItem;
 class Transform;
+class Tween;
 struct Collision;
 }
 
 namespace game {
 
+class FloatDampedValue;
+class OnCollisionEnter2DDelegate;
+class OnCollisionExit2DDelegate;
+class OnCollisionStay2DDelegate;
 class Unit;
 class UnitRigidbody;
 class UnitView;
@@ -46,6 +51,8 @@ public:
     Vector2 HitOffset;
     float SizeMultiplier = 1.0f;
     float FacingDirection = 1.0f;  ///< 1 for right, -1 for left.
+
+    UnitTransform();
 
     /// The pool of standard bodies lasts from the one call to the other.
     static void InitBattle(Handle<Transform> spawnedRoot);
@@ -123,6 +130,10 @@ public:
 
 private:
     Handle<SceneItem> InstantiateItem(SceneItem& original);
+    void SetCachedPosition(Vector2 position);
+    Vector3 ViewSize() const;
+    void KillSizeTween();
+    void DropCollisionSubscribers();
 
     Handle<Transform> _weaponsHolder;
     Vector3 _weaponsSize;
@@ -130,6 +141,12 @@ private:
     Vector3 _uiSize;
     float _animatedAddSizeMultiplier = 0.0f;
     float _targetAnimatedAddSizeMultiplier = 0.0f;
+    Ref<Tween> _sizeTween;
+    Ref<FloatDampedValue> _angle;  ///< The tilt of the view.
+    Ref<FloatDampedValue> _scale;  ///< Its vertical stretch.
+    Handle<OnCollisionStay2DDelegate> _collisionStayDelegate;
+    Handle<OnCollisionEnter2DDelegate> _collisionEnterDelegate;
+    Handle<OnCollisionExit2DDelegate> _collisionExitDelegate;
 };
 
 }

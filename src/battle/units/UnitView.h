@@ -60,10 +60,15 @@ protected:
     void WhenCreated() override;
 
 private:
+    void PrepareMaterials();
+    void SetAnimationsPaused(bool paused);
+
     std::vector<Handle<IPauseableAnimation>> _pauseableAnimations;
     std::vector<Handle<ITickable>> _tickables;
     OrderedMap<Handle<SpriteRenderer>, float> _rippleSpeeds;
     LocksContainer _animationPauseLocker;
+    OrderedMap<std::string, Handle<Transform>> _pointsMap;
+    bool _renderersCollected = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "battle/units/UnitConfig.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
 
 #include <vector>
@@ -12,6 +13,7 @@ class BehaviourTree;
 
 namespace game {
 
+class Battle;
 class IUnitAction;
 class IUnitComponentCreator;
 class IUnitCondition;
@@ -56,6 +58,23 @@ public:
 
 protected:
     Ref<Unit> Create(Vector2 position, const Ref<SpawnContext>& context) override;
+
+private:
+    /// A unit with its touch triggers.
+    class UnitPoolData;
+
+    /// Whether the units of a pool have an enemy-touch trigger, and a hero-touch trigger.
+    using PoolKey = std::pair<bool, bool>;
+
+    void JoinActiveBattle();
+    Ref<UnitPoolData> TakeEntry(PoolKey key);
+    Ref<UnitPoolData> BuildEntry(PoolKey key);
+    void SetUpHealth(Unit& unit, const Ref<SpawnContext>& context) const;
+    void PlaceBody(Unit& unit, Vector2 position) const;
+
+    Handle<Battle> _battle;
+    std::vector<Ref<UnitPoolData>> _entries;                           ///< In use or idle.
+    OrderedMap<PoolKey, std::deque<Handle<UnitPoolData>>> _unitPools;  ///< The idle ones.
 };
 
 }

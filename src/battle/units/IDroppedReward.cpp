@@ -1,0 +1,9 @@
+#include "battle/units/IDroppedReward.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(DropBase, Component) {}
+
+}
