@@ -118,8 +118,8 @@ void UnitStatusEffects::Update(float time) {
         return;
     }
     const auto scope = Prof::Start(ProfMarkersUnit::StatusEffectsUpdate);
-    _beingUpdated = StatusEffects;
-    for (const Ref<StatusEffect>& effect : _beingUpdated) {
+    _statusEffectForeachPoolForUpdate = StatusEffects;
+    for (const Ref<StatusEffect>& effect : _statusEffectForeachPoolForUpdate) {
         effect->Update(time);
     }
 }

@@ -49,7 +49,7 @@ private:
     /// Follows the configuration's stack rule. Gives the effect that took the addition, if one did.
     Ref<StatusEffect> Stack(const StatusEffectConfig& config, Ref<StatusEffectEndCondition>& endCondition);
 
-    std::vector<Ref<StatusEffect>> _beingUpdated;
+    std::vector<Ref<StatusEffect>> _statusEffectForeachPoolForUpdate;
 };
 
 }

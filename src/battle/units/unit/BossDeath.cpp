@@ -18,7 +18,7 @@ void BossDeath::Init(game::Unit& unit) {
 
     _view->SetActive(true);
     _view->SetPosition(_position);
-    UnitView().GetTransform().SetParent(_view, Keep::WorldPlacement);
+    UnitViewTransform().SetParent(_view, Keep::WorldPlacement);
     unit.Transform->Deactivate();
     UnitView().PauseAnimations(*this);
 }
@@ -48,7 +48,7 @@ void BossDeath::Dispose() {
 void BossDeath::ReturnToPool() {
     game::UnitView& view = UnitView();
     _unit->ReturnToPool(false);
-    _unit->Transform->Attach(view.GetTransform());
+    UnitTransform().Attach(UnitViewTransform());
     _view->SetActive(false);
     view.ResumeAnimations(*this);
     DeathLook::Reset(view);
@@ -56,8 +56,16 @@ void BossDeath::ReturnToPool() {
     OnReturnToPool();
 }
 
+UnitTransform& BossDeath::UnitTransform() const {
+    return *_unit->Transform;
+}
+
 UnitView& BossDeath::UnitView() const {
-    return *_unit->Transform->View;
+    return *UnitTransform().View;
+}
+
+Transform& BossDeath::UnitViewTransform() const {
+    return UnitView().GetTransform();
 }
 
 }

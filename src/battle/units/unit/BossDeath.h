@@ -6,6 +6,7 @@
 
 namespace game {
 
+class UnitTransform;
 class UnitView;
 
 /// A boss freezes where it fell, flashes and dissolves. The end of the wave does not wait for it.
@@ -26,9 +27,12 @@ public:
     /// The boss is cleared, but is not offered for reuse.
     void ReturnToPool() override;
 
-private:
+    /// The parts of the dying unit; legal from Init to ReturnToPool.
+    game::UnitTransform& UnitTransform() const;
     game::UnitView& UnitView() const;
+    Transform& UnitViewTransform() const;
 
+private:
     Handle<Transform> _view;
     bool _isCompleted = false;
     Handle<game::Unit> _unit;
