@@ -8,6 +8,7 @@
 #include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "battle/runtime/hud/SpeechUI.h"
 #include "battle/runtime/hud/UltimatesConfig.h"
+#include "battle/runtime/hud/UnitTextBubbleUI.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/effects/DropItemConfig.h"
@@ -131,6 +132,7 @@ DESCRIBE(BattleConfig::UIs) {
     FIELD(UltimateTutorialUI).Optional();
     FIELD(WaveProgress).Optional();
     FIELD(CameraShakeConfigs);
+    FIELD(UnitTextBubbleUI).Optional();
     FIELD(SpeechUI).Optional();
     FIELD(TutorialArrow).Optional();
     FIELD(PvpStartCountdownSeconds);

@@ -21,7 +21,7 @@ public:
         std::string Text;
         float StartTime = 0.0f;
         float HideAfter = 0.0f;  ///< 0 or less: until another replaces it.
-        Vector2 Offset;  ///< The bubble's local position.
+        Vector2 Offset;          ///< The bubble's local position.
         std::optional<engine::Color> Color;
     };
 
