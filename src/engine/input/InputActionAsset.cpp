@@ -16,6 +16,7 @@ DESCRIBE(InputActionMap) {
 DESCRIBE(InputActionAsset, Asset) {
     FIELD(Name);
     FIELD(Maps);
+    FIELD(ControlSchemes);
 }
 
 namespace {
@@ -24,6 +25,19 @@ template <class T>
 Ref<T> FindNamed(const std::vector<Ref<T>>& items, std::string_view name) {
     const auto found = std::ranges::find_if(items, [&](const Ref<T>& item) { return item->Name == name; });
     return found != items.end() ? *found : nullptr;
+}
+
+bool Matches(const InputBinding& mask, const InputBinding& binding) {
+    const auto fits = [](const std::string& wanted, const std::string& own) { return wanted.empty() || wanted == own; };
+    return fits(mask.Name, binding.Name) && fits(mask.Path, binding.Path) && fits(mask.Action, binding.Action);
+}
+
+void HandOut(const std::vector<InputBinding>& bindings, const std::vector<Ref<InputAction>>& actions) {
+    for (const Ref<InputAction>& action : actions) {
+        std::vector<InputBinding> own = bindings;
+        std::erase_if(own, [&](const InputBinding& binding) { return binding.Action != action->Name; });
+        action->SetBindings(own);
+    }
 }
 
 }
@@ -54,11 +68,7 @@ void InputActionMap::AfterRead() {
             Throw("The map " + Name + " has no action \"" + binding.Action + "\"");
         }
     }
-    for (const Ref<InputAction>& action : Actions) {
-        std::vector<InputBinding> own = Bindings;
-        std::erase_if(own, [&](const InputBinding& binding) { return binding.Action != action->Name; });
-        action->SetBindings(own);
-    }
+    HandOut(Bindings, Actions);
 }
 
 Ref<InputActionAsset> InputActionAsset::FromJson(std::string_view text) {
@@ -108,6 +118,35 @@ std::vector<InputBinding> InputActionAsset::Bindings() const {
 
 bool InputActionAsset::Contains(const InputAction& action) const {
     return std::ranges::any_of(Actions(), [&](const Ref<InputAction>& own) { return own == &action; });
+}
+
+int InputActionAsset::FindBinding(const InputBinding& mask) const {
+    const std::vector<InputBinding> all = Bindings();
+    const auto found = std::ranges::find_if(all, [&](const InputBinding& binding) { return Matches(mask, binding); });
+    return found == all.end() ? -1 : static_cast<int>(found - all.begin());
+}
+
+void InputActionAsset::SetBindingMask(InputBinding mask) {
+    _bindingMask = std::move(mask);
+    Rebind();
+}
+
+void InputActionAsset::SetDevices(std::vector<std::string> devices) {
+    _devices = std::move(devices);
+    Rebind();
+}
+
+bool InputActionAsset::IsRead(const InputBinding& binding) const {
+    const auto hasControl = [&](const std::string& device) { return binding.Path.starts_with("<" + device + ">"); };
+    return Matches(_bindingMask, binding) && (_devices.empty() || std::ranges::any_of(_devices, hasControl));
+}
+
+void InputActionAsset::Rebind() {
+    for (const Ref<InputActionMap>& map : Maps) {
+        std::vector<InputBinding> read = map->Bindings;
+        std::erase_if(read, [&](const InputBinding& binding) { return !binding.IsComposite && !IsRead(binding); });
+        HandOut(read, map->Actions);
+    }
 }
 
 }

@@ -34,6 +34,7 @@ class InputActionAsset final : public Asset {
 public:
     std::string Name;
     std::vector<Ref<InputActionMap>> Maps;
+    std::vector<std::string> ControlSchemes;  ///< Their names.
 
     /// Throws all that is wrong with the text.
     static Ref<InputActionAsset> FromJson(std::string_view text);
@@ -49,6 +50,22 @@ public:
     std::vector<Ref<InputAction>> Actions() const;
     std::vector<InputBinding> Bindings() const;
     bool Contains(const InputAction& action) const;
+    /// The index in Bindings of the first with the mask's name, path and action, as far as it has them; or else -1.
+    int FindBinding(const InputBinding& mask) const;
+
+    /// Only the controls whose bindings match it are read. An empty one matches all.
+    const InputBinding& BindingMask() const { return _bindingMask; }
+    void SetBindingMask(InputBinding mask);
+    /// Only the controls of these devices are read: "Keyboard", "Gamepad". None means all.
+    const std::vector<std::string>& Devices() const { return _devices; }
+    void SetDevices(std::vector<std::string> devices);
+
+private:
+    bool IsRead(const InputBinding& binding) const;
+    void Rebind();
+
+    InputBinding _bindingMask;
+    std::vector<std::string> _devices;
 };
 
 }

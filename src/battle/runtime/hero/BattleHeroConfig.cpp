@@ -6,6 +6,7 @@
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroRigitbody.h"
 #include "battle/units/UnitHealth.h"
+#include "battle/units/UnitHealthChangeFx.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/effects/DropCollector.h"
 #include "battle/units/unit/HeroStats.h"
@@ -24,6 +25,8 @@ DESCRIBE(BattleHeroConfig::ReviveActionByCount) {
 DESCRIBE(BattleHeroConfig, UnitConfigWithDeathAction) {
     FIELD(View);
     FIELD(Rigidbody);
+    FIELD(HealFx).Optional();
+    FIELD(DamageFx).Optional();
     FIELD(DodgeFx).Optional();
     FIELD(Stats);
     FIELD(Size);

@@ -4,6 +4,10 @@
 #include "battle/runtime/hero/Pathfinding.h"
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 
@@ -12,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr float Unreached = -1.0f;
+constexpr Vector2 HalfGizmoDot = {0.1f, 0.1f};
+constexpr Vector2 HalfGizmoLine = {0.03f, 0.03f};
 
 bool IsWithinLimits(const Array2D<float>& distances, Vector2Int tile, float minDistance, float maxDistance) {
     if (!distances.Contains(tile.X, tile.Y)) {
@@ -141,6 +147,23 @@ Vector2 NavigationMap::GetRandomPointInSameZone(Vector2 point, const Array2D<flo
 void NavigationMap::ClearZones() {
     for (Node& node : Nodes) {
         node.Zone = 0;
+    }
+}
+
+void NavigationMap::DrawGizmo(Painter& painter) const {
+    painter.SetMatrix({});
+    painter.SetMaterial(nullptr);
+    const Vector2 min = SpawnArea->Rect.Min();
+    const Vector2 max = SpawnArea->Rect.Max();
+    for (const Vector2 corner : {Vector2{min.X, max.Y}, Vector2{max.X, min.Y}}) {
+        painter.DrawQuad(Rect::FromMinMax(min - HalfGizmoLine, corner + HalfGizmoLine), Atlas::White(), Color::Red);
+        painter.DrawQuad(Rect::FromMinMax(corner - HalfGizmoLine, max + HalfGizmoLine), Atlas::White(), Color::Red);
+    }
+    const Ref<Sprite> dot = Assets::Require<Sprite>("UI/Shapes/Circle");
+    for (const Node& node : Nodes) {
+        const Vector2 centre = TileCenterToWorld(node.Tile());
+        const Rect place = Rect::FromMinMax(centre - HalfGizmoDot, centre + HalfGizmoDot);
+        painter.DrawTexture(*dot, place, node.Walkable ? Color::Green : Color::Red);
     }
 }
 

@@ -11,6 +11,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class Painter;
+}
+
 namespace game {
 
 class ArenaSpawnArea;
@@ -70,6 +74,8 @@ public:
                                      float maxDistance) const;
 
     void ClearZones();
+    /// The area's outline, and a dot on each tile: green where it can be walked, red where not.
+    void DrawGizmo(Painter& painter) const;
 
 private:
     void CreateNodes();
