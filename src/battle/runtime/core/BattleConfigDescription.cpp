@@ -10,7 +10,9 @@
 #include "battle/runtime/hud/UltimatesConfig.h"
 #include "battle/runtime/hud/UnitTextBubbleUI.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
+#include "battle/units/UnitHealthChangeFx.h"
 #include "battle/units/UnitRigidbody.h"
+#include "battle/units/UnitRigitbodyPreview.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "battle/units/effects/IUnitDrop.h"
 #include "core/components/camera/CameraShaker.h"
@@ -96,6 +98,9 @@ DESCRIBE(BattleConfig::EffectsConfig) {
     FIELD(HeroDeathTime);
     FIELD(InstantKill).Optional();
     FIELD(DodgeFx).Optional();
+    FIELD(CriticalDamageFx).Optional();
+    FIELD(DamageFx).Optional();
+    FIELD(HealFx).Optional();
     FIELD(HealFxInterval);
 }
 
@@ -146,6 +151,7 @@ DESCRIBE(BattleConfig, Asset) {
     FIELD(VirusLabHero).Optional();
     FIELD(HeroRevivePrice);
     FIELD(UnitRigidbody);
+    FIELD(UnitRigitbodyPreview).Optional();
     FIELD(EnemyAvoidObstacleRadius);
     FIELD(ShowMarksWhenEnemyCount);
     FIELD(EnemyMark).Optional();
