@@ -59,6 +59,9 @@ public:
     MinMaxInt ElitesDropFromTo() const;
 
 private:
+    void HandleWaveStarted();
+    void HandleWaveCompleted(bool win);
+
     std::deque<Ref<ArenaWave>> _nextWaves;
     std::vector<int> _regularEnemiesDropIndices;  ///< Ascending; one for each reward still to hand out.
     std::vector<Ref<IDroppedReward>> _rewardsForDropFromRegularEnemies;

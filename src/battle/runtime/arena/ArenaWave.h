@@ -3,8 +3,13 @@
 #include "battle/runtime/arena/SpawnProcessScaleData.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Routine.h"
 
 #include <vector>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
@@ -54,6 +59,22 @@ public:
 
     int ActiveSpawnProcessesCount() const;
     bool AllSpawnsNeedKillCompleted() const;
+    void CompleteSpawnProcess(SpawnProcess& process) {}
+
+private:
+    static Routine StartWhenGone(Handle<ArenaWave> wave, Handle<SceneObject> object);
+
+    /// Each gives what the wave must wait for, or none.
+    Handle<SceneObject> ShowObjectBeforeWave() const;
+    Handle<SceneObject> ShowStartCountdown() const;
+
+    void DoStart();
+    void StartGoals();
+    void StartTimer();
+    void StartSpawning();
+    void CountTotals(const SpawnProcess& process);
+    void PushSpawn();
+    void End(bool win);
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/UnitConfigRef.h"
+#include "engine/math/Curve.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 class Transform;
+class VirtualCamera;
 }
 
 namespace game {
@@ -39,7 +41,19 @@ public:
         std::vector<Vector2> Points;
     };
 
-    Handle<ArenaSpawnArea> SpawnArea;  ///< The walkable floor.
+    /// The settings of a camera move that previews a level. The battle does not read them.
+    struct LevelPreviewData {
+        Handle<VirtualCamera> PreviewCamera;
+        float StartSize = 0.0f;
+        float BeforeMoveTime = 0.0f;
+        float BeforeZoomTime = 0.0f;
+        Curve PositionCurve = Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        Curve SizeCurve = Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        float MoveTime = 0.0f;
+        float ZoomTime = 0.0f;
+    };
+
+    Handle<game::ArenaSpawnArea> SpawnArea;  ///< The walkable floor.
     bool SkipNavigationMap = false;
     Ref<IPositionFilter> SpawnPositionFilter;
     Handle<ArenaBackground> Background;  ///< Placed in the template, or loaded by Init.
@@ -65,9 +79,19 @@ public:
     /// The origin when it has no spawn point.
     Vector2 HeroSpawnPosition() const;
     std::vector<std::string> GetFeatureIds() const;
+    Handle<game::ArenaSpawnArea> ArenaSpawnArea() const { return SpawnArea; }
+
+    /// Adds what the spawn points and markers below it name to Units, UnitSpawns and DropSpawns. An instance does so
+    /// when it is created; call it on a template before reading those lists. Calling it again adds nothing.
+    void OnWillSave();
 
 protected:
+    /// Late, so that the scenery below it is ready to be measured.
+    int ExecutionOrder() const override { return 100; }
     void WhenCreated() override;
+
+private:
+    void BuildShapes();
 };
 
 }

@@ -35,6 +35,13 @@ public:
     Vector3 Sample(Vector2 point, float minDistance) const;
     /// Appends the free cell centres around the centre, and says whether the list now has any.
     bool FindPoints(std::vector<Vector2>& points, Vector2 center, const MinMax& range, float minDistance) const;
+
+    void CheckContent() const;
+
+private:
+    bool IsTileInField(Vector2Int tile) const;
+    size_t IndexOf(Vector2Int tile) const;
+    Vector3 CellAt(Vector2Int tile) const;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "core/math/MinMax.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Routine.h"
 
 #include <functional>
 #include <optional>
@@ -31,6 +32,12 @@ class EnemiesSpawner final : public virtual Object {
 public:
     using PositionFilter = game::PositionFilter;
     using IPositionFilter = game::IPositionFilter;
+    /// Keeps spawns out of the reach that allied units and their marks block.
+    class AwayFromFriendlyUnits final : public IPositionFilter {
+    public:
+        PositionFilter Get(const PositionFilter& filter) override;
+    };
+
     /// Either callback may be empty.
     using UnitCallback = std::function<void(Unit&)>;
     using MarkCallback = std::function<void(SpawnMarkHandler&)>;
@@ -48,6 +55,8 @@ public:
     void SpawnEnemiesGroup(SpawnProcess& process, const EnemiesGroupConfig& group, const Ref<SpawnContext>& context,
                            int count, const PositionFilter& filter, const UnitCallback& onUnit,
                            const MarkCallback& onMark);
+    void SpawnEnemiesGroup(SpawnProcess& process, const EnemiesGroupConfig& group, const Ref<SpawnContext>& context,
+                           const PositionFilter& filter, const UnitCallback& onUnit, const MarkCallback& onMark);
     /// Without a ring it uses the configured one. When no point passes, it logs that and gives the centre.
     Vector2 GetSpawnPosition(Vector2 center, const PositionFilter& filter, std::optional<MinMax> ring,
                              float minDistanceToCollider);
@@ -58,9 +67,15 @@ public:
     void CancelAllSpawns();
     void Dispose() {}
 
+    /// A diagnostic: logs an error when the search for a point has only given its source back.
+    static void CheckSpawnPoint(const SpawnProcess& process, Vector2 source, Vector2 found);
+
 private:
+    static bool CheckPoint(Vector2 point, const PositionFilter& filter, float minDistanceToCollider);
+
     Handle<Landscape> _landscape;  ///< Hosts the delayed marks.
     Ref<IRandom> _random;
+    std::vector<RoutineHandle> _createNeedKillSpawnMarkRoutines;
     std::vector<Vector2> _filterPoints;
 };
 

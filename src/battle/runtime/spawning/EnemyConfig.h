@@ -15,7 +15,11 @@ class BehaviourTree;
 
 namespace game {
 
+class Battle;
+class EnemyOverridesData;
 class EnemyStats;
+class EnemyUnitPool;
+class Hero;
 class IUnitAction;
 class IUnitComponentCreator;
 class IUnitDrop;
@@ -23,6 +27,7 @@ class SpawnContext;
 class Unit;
 class UnitRigidbody;
 class UnitView;
+struct UnitPoolData;
 
 /// A kind of enemy or neutral creature. Only the view and the stats must be given.
 class EnemyConfig : public UnitConfigWithDeathAction {
@@ -80,8 +85,34 @@ public:
     /// A copy of its stats with the override, if any, applied; and its own drop rule.
     std::pair<Ref<EnemyStats>, Ref<IUnitDrop>> GetDataForEnemyOverrides(const EnemyStats* overrides) const;
 
+    void CheckContent() const;
+
 protected:
     Ref<Unit> Create(Vector2 position, const Ref<SpawnContext>& context) override;
+
+private:
+    class _EnemyDamageInternal;
+
+    /// None when neither the context nor the current arena overrides this enemy.
+    Ref<EnemyOverridesData> GetOverrides(const Ref<SpawnContext>& context) const;
+    Ref<engine::BehaviourTree> GetBehaviourTree(const Ref<SpawnContext>& context) const;
+    const std::vector<Ref<IUnitComponentCreator>>& GetComponents(const Ref<SpawnContext>& context) const;
+    Ref<IUnitAction> GetInitAction(const Ref<SpawnContext>& context) const;
+    Ref<IUnitAction> GetTouchHeroAction(const Ref<SpawnContext>& context) const;
+    Ref<IUnitAction> GetTouchHeroSelfAction(const Ref<SpawnContext>& context) const;
+    float GetTouchHeroCooldown(const Ref<SpawnContext>& context) const;
+
+    void CheckPools();
+    EnemyUnitPool& GetPool(Handle<UnitView> view, bool hasDamage);
+    void SetUpHealth(Unit& unit, const EnemyStats& stats, const Ref<SpawnContext>& context) const;
+    void SetUpMovement(Unit& unit, const EnemyStats& stats) const;
+    void SetUpTouch(const UnitPoolData& entry, const Ref<SpawnContext>& context);
+    void SetUpBody(Unit& unit, const EnemyStats& stats, const Ref<SpawnContext>& context) const;
+    Ref<IUnitAction> MakeTouchDamage(const Ref<SpawnContext>& context);
+    void HandleDeath(Unit& unit, Hero* killer, const Ref<SpawnContext>& context) const;
+
+    Handle<Battle> _battle;  ///< The one that the pools belong to.
+    std::vector<Ref<EnemyUnitPool>> _unitPools;
 };
 
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "battle/runtime/core/IBattleModule.h"
 #include "core/services/SpreadsheetConfigAsset.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,25 @@ public:
         int Level = 0;
         float PowerCoeff = 0.0f;
         float ScalePerLevel = 0.0f;
+    };
+
+    /// The battle module that speeds up living enemies, step by step.
+    class Instance final : public IBattleModule {
+    public:
+        bool Initialized = false;
+        float Time = 0.0f;  ///< Seconds to the next step.
+        Ref<EnemyPowerConfig> Config;
+
+        explicit Instance(Ref<EnemyPowerConfig> config) : Config(std::move(config)) {}
+
+        const EnemyChangePowerData& EnemyChangePower() const { return Config->ChangeEnemyPower; }
+        void Update(float time) override;
+    };
+
+    /// Gives each battle an Instance of the selected table.
+    class Module final : public IBattleModuleCreator {
+    public:
+        Ref<IBattleModule> Create() override;
     };
 
     Ref<EnemyPowerConfig> PreviousEnemyPowerConfig;  ///< Optional.
@@ -91,6 +112,13 @@ public:
     float GetPowerCoeff(int level) const;
     float GetScaleChangeFromLevel(int level) const;
     float GetScaleChangeFromLevel(int level, int toLevel) const;
+
+    void SyncWithGoogleSheets() override;
+    void CheckContent() const;
+
+private:
+    /// The growth steps that have passed; none before the growth begins, or in a mode without it.
+    std::optional<float> GrowthSteps() const;
 };
 
 }

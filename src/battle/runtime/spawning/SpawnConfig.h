@@ -42,6 +42,10 @@ public:
     std::vector<EnemyConfigRef> GetNewEnemies(int level) const;
     std::vector<EnemyConfigRef> GetEliteEnemies() const;
     std::vector<EnemyConfigRef> GetBasicEnemies() const;
+
+private:
+    /// Those of the main wave, each once.
+    std::vector<EnemyConfigRef> GetEnemies(EnemyClass enemyClass) const;
 };
 
 }
