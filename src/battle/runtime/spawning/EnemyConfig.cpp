@@ -1,7 +1,7 @@
 #include "battle/runtime/spawning/EnemyConfig.h"
 
 #include "battle/behaviours/components/IUnitComponentCreator.h"
-#include "battle/behaviours/vocabulary/IUnitAction.h"
+#include "battle/behaviours/vocabulary/actions/DamageActions.h"
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/EnemiesSpawnConfig.h"
 #include "battle/runtime/core/Battle.h"
@@ -302,8 +302,12 @@ void EnemyConfig::SetUpBody(Unit& unit, const EnemyStats& stats, const Ref<Spawn
 }
 
 Ref<IUnitAction> EnemyConfig::MakeTouchDamage(const Ref<SpawnContext>& context) {
-    // TODO(damage action): a melee hit of _EnemyDamageInternal.
-    return {};
+    const Ref<UnitActions::Damage> damage = New<UnitActions::Damage>();
+    damage->DamageType = DamageType::Melee;
+    damage->Value = New<_EnemyDamageInternal>(*this, context);
+    damage->UseIgnoreDamageAfterHit = true;
+    damage->CheckCrit = false;
+    return damage;
 }
 
 void EnemyConfig::HandleDeath(Unit& unit, Hero* killer, const Ref<SpawnContext>& context) const {
