@@ -57,6 +57,8 @@ GameOptions ParseGame(int count, char** arguments) {
     parser.add_option("--data-dir", options.Launch.DataFolder, "Where saves and logs are kept")->capture_default_str();
     parser.add_option("--content", options.ContentFolder, "The content folder")->check(CLI::ExistingDirectory);
     parser.add_option("--seed", options.Launch.Seed, "Makes everything random repeat");
+    parser.add_option("--level", options.Run.Level, "The level to start at")->check(CLI::PositiveNumber);
+    parser.add_flag("--autoplay", options.Run.Autoplay, "Lets the bot play the hero");
     parser.footer(std::string(NoLogFileSwitch) + " keeps the game from writing a log file.");
 
     std::vector<std::string> known = options.Launch.Arguments;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/level_run/LevelRunStarter.h"
 #include "engine/application/Application.h"
 #include "engine/math/Vector2.h"
 
@@ -13,6 +14,7 @@ inline constexpr const char* StartSceneName = "Start";
 struct GameOptions {
     engine::LaunchSettings Launch;
     std::string ContentFolder;
+    LevelRunStarter::Options Run;
 };
 
 struct DriveOptions {

@@ -8,6 +8,7 @@ int main(int count, char** arguments) {
     const game::GameOptions options = game::CommandLine::ParseGame(count, arguments);
     try {
         engine::Content::SetFolders({options.ContentFolder});
+        game::LevelRunStarter::Requested = options.Run;
         game::WindowedGame game;
         game.Run(options.Launch);
         return 0;

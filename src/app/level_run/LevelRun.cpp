@@ -1,0 +1,149 @@
+#include "app/level_run/LevelRun.h"
+
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/LevelsConfig.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleLauncher.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/units/UnitHealth.h"
+#include "battle/units/effects/Drop.h"
+#include "battle/units/unit/IUnitDeath.h"
+#include "battle/units/weapons/WeaponConfig.h"
+#include "core/pools/SceneObjectPool.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "presentation/audio/Music.h"
+#include "presentation/audio/Sounds.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/widgets/SystemMessageUI.h"
+
+namespace game {
+
+DESCRIBE(LevelRun, IMetaHandler) {
+    FIELD(Catalogue);
+    FIELD(Difficulties);
+    FIELD(Weapon);
+    FIELD(Revives);
+    FIELD(Music);
+    FIELD(VictorySound);
+    FIELD(DefeatSound);
+}
+
+LevelRun& LevelRun::Install() {
+    Battle::SetConfig(Assets::Require<BattleConfig>("BattleConfig"));
+    return *Cast<LevelRun>(Battle::Config->Meta);
+}
+
+int LevelRun::LevelCount() const {
+    return static_cast<int>(Catalogue->LevelPresets.size());
+}
+
+void LevelRun::Play(int level) {
+    if (level < 1 || level > LevelCount()) {
+        Throw(Format("There is no level {0}: they run from 1 to {1}", level, LevelCount()));
+    }
+    Level = level;
+    DestroyImmediate(SystemMessageUI::CurrentBox ? &SystemMessageUI::CurrentBox->GetSceneObject() : nullptr);
+    Battle::Exit();
+    BattleLauncher::SetBattleSettings(MakeArenaConfig());
+    Scenes::Load("Battle");
+    Battle::Config->Pool.Fill(*Battle::Active->Pool, Battle::Active->BattleSpawnedRoot);
+    game::Music::PlayMusic(Music);
+}
+
+void LevelRun::CheckContent() const {
+    if (Difficulties.empty() || LevelCount() == 0) {
+        Throw("A run needs a level and a difficulty");
+    }
+}
+
+void LevelRun::ApplyProfileTo(Battle& battle) {
+    for (const Ref<Hero>& hero : battle.Heroes) {
+        hero->AddWeapon(*Weapon, -1, true);
+    }
+}
+
+void LevelRun::OnBattleStarted(Battle& battle) {
+    battle.OnBattleCompleted.Add(this, &LevelRun::ShowResult);
+}
+
+Ref<Cells::Ref<bool>> LevelRun::OnArenaStarted(Battle& battle) {
+    ApplyProfileTo(battle);
+    return nullptr;
+}
+
+void LevelRun::OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBossDeath) {
+    if (win && lastBossDeath && lastBossDeath->View() && Battle::Config->Drop.BossDrop) {
+        Drop::Create(Battle::Config->Drop.BossDrop, lastBossDeath->View()->Position2D());
+    }
+}
+
+std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
+    return Catalogue->GetLevelUnlockEnemies(level);
+}
+
+void LevelRun::OpenMainMenu() {
+    PlayLater(Level)();
+}
+
+Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
+    const Ref<ArenaConfig> config = New<ArenaConfig>();
+    config->BattleType = BattleType::Main;
+    config->Infos = Catalogue->LevelPresets[Level - 1].GetData();
+    config->Scale = Difficulties[std::min<size_t>(Level, Difficulties.size()) - 1];
+    config->Drop.MainChainLevel = Level;
+    config->Features->ApplyFeatures(config->Infos.front().FeatureIds);
+    return config;
+}
+
+/// A button's action runs amid the objects that the load would destroy, so the load waits for the next frame.
+Callback LevelRun::PlayLater(int level) {
+    return [run = Handle(this), level] { Loop::Post([run, level] { run->Play(level); }); };
+}
+
+void LevelRun::ShowResult() {
+    if (Battle::Active->Hero->BattleStats->Result == BattleStats::Results::Win) {
+        ShowVictory();
+    } else {
+        ShowDefeat();
+    }
+}
+
+void LevelRun::ShowVictory() {
+    const BattleStats& stats = *Battle::Active->Hero->BattleStats;
+    const bool isLast = Level == LevelCount();
+    Sounds::Play(VictorySound);
+    SystemMessageUI::Show({
+        .MainText = Localized(isLast ? "run.finished" : "run.cleared", Level, stats.Kills, stats.GoldCollected()),
+        .Caption = Localized("run.victory"),
+        .OkButtonText = Localized(isLast ? "run.play_again" : "run.next"),
+        .YesAction = PlayLater(isLast ? 1 : Level + 1),
+        .Banner = Assets::Require<Sprite>("UI/Banners/Victory"),
+    });
+}
+
+void LevelRun::ShowDefeat() {
+    const Hero& hero = *Battle::Active->Hero;
+    SystemMessageUI::Message message = {
+        .MainText = Localized(hero.Health->IsDead ? "run.fallen" : "run.goal_failed", Level),
+        .Caption = Localized("run.defeat"),
+        .OkButtonText = Localized("run.retry"),
+        .YesAction = PlayLater(Level),
+        .Banner = Assets::Require<Sprite>("UI/Banners/Defeat"),
+    };
+    if (hero.Health->IsDead && hero.BattleStats->Resurrections < Revives) {
+        message.NoButtonText = std::exchange(message.OkButtonText, Localized("run.revive"));
+        message.NoCloseAction = std::exchange(message.YesAction, [] { Battle::Active->Revive(); });
+    }
+    Sounds::Play(DefeatSound);
+    SystemMessageUI::Show(message);
+}
+
+}

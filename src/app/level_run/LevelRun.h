@@ -1,0 +1,59 @@
+#pragma once
+
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/core/IMetaHandler.h"
+#include "engine/object/Event.h"
+
+namespace engine {
+class AudioClip;
+}
+
+namespace game {
+
+class LevelsConfig;
+class WeaponConfig;
+
+/// The least meta-game that a battle needs: arms the hero, plays the catalogue's levels in order, and shows each
+/// result.
+// TODO(campaign): the campaign's battle handler takes this place.
+class LevelRun final : public IMetaHandler {
+public:
+    Ref<LevelsConfig> Catalogue;
+    std::vector<ArenaConfig::ScaleConfig> Difficulties;  ///< By level; the last serves those beyond.
+    Ref<WeaponConfig> Weapon;
+    int Revives = 1;  ///< In each attempt.
+    Ref<AudioClip> Music;
+    Ref<AudioClip> VictorySound;
+    Ref<AudioClip> DefeatSound;
+
+    /// Counted from 1.
+    int Level = 1;
+    /// Whether the bot plays the hero, from the next battle on.
+    bool Autoplay = false;
+
+    /// The handler of the asset "BattleConfig", which this makes the configuration of all battles.
+    static LevelRun& Install();
+
+    int LevelCount() const;
+    /// Leaves the battle in progress and loads that level. Throws when the catalogue has none such.
+    void Play(int level);
+    void CheckContent() const;
+
+    int MainChainLevel() override { return Level; }
+    void ApplyProfileTo(Battle& battle) override;
+    void OnBattleStarted(Battle& battle) override;
+    Ref<Cells::Ref<bool>> OnArenaStarted(Battle& battle) override;
+    void OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBossDeath) override;
+    std::vector<UnitConfigRef> GetLevelUnlockEnemies(int level) override;
+    /// There is no menu to go back to: the level starts again.
+    void OpenMainMenu() override;
+
+private:
+    Ref<ArenaConfig> MakeArenaConfig() const;
+    Callback PlayLater(int level);
+    void ShowResult();
+    void ShowVictory();
+    void ShowDefeat();
+};
+
+}
