@@ -63,6 +63,7 @@ protected:
 private:
     void ResetAnimatorView();
     void JoinCount();
+    void RemoveMark();
     void Land(bool enable);
 
     Ref<Cells::Ref<int>> _count;  ///< Of the drops of its item, while it is among them.

@@ -138,6 +138,7 @@ private:
     Ref<TrailCleaner> _trailsCleaner;
     std::optional<std::vector<Handle<ParticleSystem>>> _particles;
     size_t _activeSlot = 0;
+    bool _isEnding = false;
 };
 
 }

@@ -26,14 +26,15 @@ public:
 /// Lifts a projectile's view in an arc that comes down as the lifetime ends. The projectile itself flies straight.
 class DirectProjectileBallisticViewMovement final : public Component {
 public:
-    Handle<DirectProjectile> Projectile;
-    float FlyTime = 0.0f;  ///< Seconds left.
+    Handle<DirectProjectile> Projectile;  ///< By default the one above it.
+    float FlyTime = 0.0f;                 ///< Seconds left.
     float VY = 0.0f;
     float Y = 0.0f;
 
 private:
     void WhenEnabled() override;
     void EachFixedStep() override;
+    void SetHeight(float height);
 
     bool _isThrown = false;
 };

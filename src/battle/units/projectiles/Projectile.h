@@ -68,6 +68,8 @@ public:
 protected:
     /// Takes that percentage off Damage, if it is above 0.
     void ReduceDamage(float percent);
+    /// Undoes RegisterAtBattle.
+    void LeaveBattleEvents();
 
 private:
     void CheckPassableWall(PassableWall& wall);
