@@ -1,10 +1,13 @@
 #include "battle/runtime/core/BattleConfig.h"
 
+#include "battle/runtime/arena/AllArenaFeaturesConfig.h"
+#include "battle/runtime/arena/ArenaBackgroundShapeReplaceConfig.h"
 #include "battle/runtime/core/IBattleModule.h"
 #include "battle/runtime/core/IMetaHandler.h"
 #include "battle/runtime/hero/BattleHeroConfig.h"
 #include "battle/runtime/hero/BattleRollbackChainLevelUps.h"
 #include "battle/runtime/hud/BattlePauseUI.h"
+#include "battle/runtime/hud/BattleStartTimerCountdownUI.h"
 #include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "battle/runtime/hud/SpeechUI.h"
 #include "battle/runtime/hud/UltimatesConfig.h"
@@ -140,6 +143,7 @@ DESCRIBE(BattleConfig::UIs) {
     FIELD(UnitTextBubbleUI).Optional();
     FIELD(SpeechUI).Optional();
     FIELD(TutorialArrow).Optional();
+    FIELD(BattleStartTimerUI).Optional();
     FIELD(PvpStartCountdownSeconds);
     FIELD(ClanWarStartCountdownSeconds);
 }
@@ -155,11 +159,13 @@ DESCRIBE(BattleConfig, Asset) {
     FIELD(EnemyAvoidObstacleRadius);
     FIELD(ShowMarksWhenEnemyCount);
     FIELD(EnemyMark).Optional();
+    FIELD(AllArenaFeatures).Optional();
     FIELD(Ultimates);
     FIELD(RollbackLevelUps).Optional();
     FIELD(EnemyPowerDefault);
     FIELD(EnemyPowerTest).Optional();
     FIELD(EnemyPowerTestA).Optional();
+    FIELD(ShapeReplaceConfig).Optional();
     FIELD(DistanceBetweenArenas);
     FIELD(Variables);
     FIELD(Drop);

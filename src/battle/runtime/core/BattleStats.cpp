@@ -1,5 +1,6 @@
 #include "battle/runtime/core/BattleStats.h"
 
+#include "battle/runtime/arena/ArenaFeatureConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/IMetaHandler.h"
@@ -69,6 +70,9 @@ float& FigureFor(BattleStatistics& statistics, const Damage& damage) {
     }
     if (Is<UltimateBonus>(damage.ConfigAsset)) {
         return statistics.UltimatesDamage;
+    }
+    if (Is<ArenaFeatureConfig>(damage.ConfigAsset)) {
+        return statistics.ArenaFeaturesDamage;
     }
     return IsNeutral(damage.Dealer) ? statistics.LandscapeDamage : statistics.UnattributedDamage;
 }
