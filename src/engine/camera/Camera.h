@@ -52,6 +52,7 @@ public:
     void SetProjectionMatrix(const Matrix4& matrix);
     void ResetWorldToCameraMatrix();
     void ResetProjectionMatrix();
+    bool HasOwnWorldToCameraMatrix() const { return _worldToCamera.has_value(); }
 
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 WorldToScreenPoint(Vector3 point) const;

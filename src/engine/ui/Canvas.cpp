@@ -39,6 +39,15 @@ ON_RESET {
     running.clear();
 }
 
+/// The rotation at which a plane lies flat on the screen. A view that was set by hand has an up of its own.
+Quaternion FacingOf(const Camera& camera, Vector3 screenUp) {
+    const Transform& transform = camera.GetTransform();
+    if (!camera.HasOwnWorldToCameraMatrix()) {
+        return transform.Rotation();
+    }
+    return Quaternion::LookRotation(Vector3::Cross(transform.Right(), screenUp), screenUp);
+}
+
 void UpdateCanvases() {
     // By index: a resize runs callbacks, which may enable or disable canvases.
     for (size_t i = 0; i < running.size(); ++i) {
@@ -150,7 +159,7 @@ void Canvas::FitToScreen() {
     const Vector3 middle = camera->ViewportToWorldPoint({0.5f, 0.5f, PlaneDistance});
     const Vector3 top = camera->ViewportToWorldPoint({0.5f, 1, PlaneDistance});
     const float unitsPerPixel = Vector3::Distance(middle, top) * 2 / PixelRect().Height;
-    Place(middle, camera->GetTransform().Rotation(), unitsPerPixel * ScaleFactor());
+    Place(middle, FacingOf(*camera, top - middle), unitsPerPixel * ScaleFactor());
 }
 
 /// Writes only what differs, so that a still canvas costs its descendants nothing.

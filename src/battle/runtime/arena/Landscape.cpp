@@ -8,6 +8,7 @@
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/hero/BattleCamera.h"
+#include "battle/runtime/hero/NavigationGizmo.h"
 #include "battle/runtime/hero/NavigationMap.h"
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "battle/runtime/spawning/PositionFilter.h"
@@ -96,6 +97,11 @@ void Landscape::CalculateNavigation() {
     SpawnArea->CalculateDistanceFields(*this);
     if (!SkipNavigationMap) {
         NavigationMap = New<game::NavigationMap>(*SpawnArea);
+    }
+    if (DrawNavigationGizmo) {
+        const Handle<NavigationGizmo> gizmo = AddComponent<NavigationGizmo>();
+        gizmo->SortingLayer = "Overhead";
+        gizmo->Map = NavigationMap;
     }
 }
 

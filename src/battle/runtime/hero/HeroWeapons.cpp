@@ -11,8 +11,13 @@
 #include "battle/units/projectiles/ProjectileInitContext.h"
 #include "battle/units/unit/BonusesContainer.h"
 #include "battle/units/unit/HeroStats.h"
+#include "battle/units/weapons/DirectProjectileWeaponConfig.h"
 #include "battle/units/weapons/IWeaponCondition.h"
 #include "battle/units/weapons/IWeaponModificator.h"
+#include "battle/units/weapons/Multishot.h"
+#include "battle/units/weapons/NearestEnemy.h"
+#include "battle/units/weapons/NearestEnemyMultishot.h"
+#include "battle/units/weapons/RangedWeapon.h"
 #include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
 #include "engine/reflect/Describe.h"
@@ -37,9 +42,28 @@ std::vector<Effect> Reaching(Weapon& weapon, std::vector<Effect> effects, Ref<IW
     return effects;
 }
 
+/// False when the weapon has another kind of finder.
+template <class Finder>
+bool CopyProjectilesCount(Weapon& weapon, const DirectProjectileWeaponConfig& config) {
+    const Ref<Finder> finder = Cast<Finder>(weapon.FindTarget);
+    if (finder) {
+        finder->ProjectilesCount = Cast<Finder>(config.FindTarget)->ProjectilesCount;
+    }
+    return static_cast<bool>(finder);
+}
+
 /// False when the weapon is of a kind that cannot take more projectiles.
-bool MergeProjectiles(Weapon& weapon, const WeaponConfig& config) {
-    return false;  // MERGE
+bool MergeProjectiles(Weapon& weapon, WeaponConfig& config) {
+    const auto* direct = Cast<DirectProjectileWeaponConfig>(&config);
+    if (!direct || !Is<RangedWeapon>(weapon)) {
+        return false;
+    }
+    if (const auto fan = Cast<Multishot>(weapon.FindTarget)) {
+        fan->ProjectilesCount += Cast<Multishot>(direct->FindTarget)->ProjectilesCount;
+        return true;
+    }
+    return CopyProjectilesCount<NearestEnemyMultishot>(weapon, *direct) ||
+           CopyProjectilesCount<NearestEnemy>(weapon, *direct);
 }
 
 }
