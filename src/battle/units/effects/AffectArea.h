@@ -1,6 +1,8 @@
 #pragma once
 
+#include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/units/unit/MonoUnitsTrigger.h"
+#include "battle/units/unit/Unit.h"
 #include "core/containers/Container.h"
 #include "core/values/IValue.h"
 #include "engine/math/Curve.h"
@@ -21,10 +23,8 @@ namespace game {
 
 class AffectArea;
 class EvaluationContext;
-class IUnitAction;
 class IUnitCondition;
 class IValueGetter;
-class Unit;
 class WeaponConfig;
 
 /// Something done to an area of effect.
@@ -104,7 +104,7 @@ public:
     float ActivityTimer = 0.0f;         ///< Seconds spent in this on or off phase.
     float TimeBeforeStayAction = 0.0f;  ///< This and the next fall due at 0.
     float TimeBeforePeriodicAction = 0.0f;
-    std::vector<Handle<Unit>> UnitsInArea;  ///< In order of entry.
+    std::vector<UnitUse> UnitsInArea;  ///< In order of entry.
     Ref<EvaluationContext> Context;
 
     /// Makes an area, registers it with the active battle and runs its create action.
@@ -115,6 +115,7 @@ public:
     void TriggerEnter(Unit& unit) override;
     void TriggerExit(Unit* unit) override;
     bool CanApply(Unit& unit) const;
+    bool IsInside(const Unit& unit) const;
     bool IsManualScanActive() const;
 
     void SetPosition(Vector3 position);
@@ -142,8 +143,8 @@ private:
     };
 
     void Run(const Ref<IAffectAreaAction>& action);
-    void Run(const Ref<IUnitAction>& action, Unit& unit) const;
     void RunOnUnitsInside(const Ref<IUnitAction>& action) const;
+    void UpdateUnits();
     void ApplyEntries();
     void ApplyExits();
     void ReportCrossing(Unit& unit, const Ref<IUnitAction>& unitAction, const Ref<IAffectAreaAction>& areaAction);
@@ -156,8 +157,9 @@ private:
     void ReleaseView();
     void ReleaseTrigger();
 
-    std::vector<Handle<Unit>> _toAdd;
-    std::vector<Handle<Unit>> _toRemove;
+    UnitActionContext _actionContext;
+    std::vector<UnitUse> _toAdd;
+    std::vector<UnitUse> _toRemove;
     std::vector<Ref<SizeBonus>> _sizeBonuses;
     std::vector<RepeatAction> _repeatActions;
     Ref<ManualScanContext> _manualScan;

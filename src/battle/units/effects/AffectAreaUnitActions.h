@@ -1,7 +1,6 @@
 #pragma once
 
 #include "battle/units/effects/AffectArea.h"
-#include "engine/object/OrderedMap.h"
 
 // Area actions that concern the area's owner, or the units inside.
 
@@ -56,6 +55,7 @@ public:
 class PullEnemiesToCenter final : public IAffectAreaAction {
 public:
     struct Affected {
+        UnitUse Unit;
         Handle<IUnitMove> Move;  ///< That of the unit when the pull began.
         Ref<game::AddedVelocity> AddedVelocity;
 
@@ -64,7 +64,10 @@ public:
 
     /// The units that one area pulls.
     struct AffectedUnits final : virtual Object {
-        OrderedMap<Handle<Unit>, Affected> Units;
+        std::vector<Affected> Units;
+
+        void ReleaseThoseOutside(const AffectArea& area);
+        void Pull(Unit& unit, Vector2 velocity);
     };
 
     Ref<IValueGetter> Speed;  ///< 4 by default.

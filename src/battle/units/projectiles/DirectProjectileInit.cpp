@@ -1,5 +1,6 @@
 #include "battle/units/projectiles/DirectProjectileInit.h"
 
+#include "battle/behaviours/vocabulary/ContentShorthands.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/ProfMarkers.h"
@@ -18,6 +19,10 @@ float Divide(float distance, float divisor) {
     return divisor != 0.0f ? distance / divisor : 0.0f;
 }
 
+}
+
+DESCRIBE(IDirectProjectileInit) {
+    type.Shorthand([](const Json& value) { return ContentShorthands::Expand(value, "DirectProjectile"); });
 }
 
 DESCRIBE_ENUM(DirectProjectileInit::ProjectileMoveMode, ToDirection, ToPointFixedSpeed, ToPointFixedLifetime);
