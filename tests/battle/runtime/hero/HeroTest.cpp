@@ -90,7 +90,7 @@ TEST_F(HeroTest, TakesItsStatsFromTheMetaGameWithoutABattleOrABody) {
     Battle::Config->EnemyPower()->DefenceMultiply = 2;
     const Ref<HeroStats> given = Config().GetStats();
     const Ref<Hero> hero = Config().CreateForStatCalculations(given.Get());
-    given->AddValue(HeroStatType::Speed, 1);
+    given->Speed = 6;
     EXPECT_EQ(hero->Stats->Speed, 5);
 
     const auto bonuses = New<DamageAndDefenceBonusesFromMeta>();

@@ -90,7 +90,7 @@ TEST_F(HeroWeaponsTest, WeaponsOfAKindShareAGroupThatShrinksOnRemoval) {
 }
 
 TEST_F(HeroWeaponsTest, EffectsReachEarlierLaterAndExternalWeaponsThatMeetTheirCondition) {
-    const Ref<Weapon> earlier = GivePistol();
+    const Ref<Weapon> earlier = TheHero().AddWeapon(*Assets::Require<WeaponConfig>("Tests/Battle/Pistol"));
     TheHero().AddWeaponDamageBonus({.Bonus = New<DamageAndDefenceBonusesFromMeta>()});
     TheHero().AddWeaponBonus({New<IsHandsWeapon>(), HeroStatType::Attack, 4});
     const Ref<Weapon> later = TheHero().AddWeapon(*earlier->Config, -1, true);
