@@ -105,7 +105,7 @@ Vector2 HeroInputController::CorrectDirectionByObstacle(Vector2 direction, float
 }
 
 Handle<IBattleLauncherEvents> HeroInputController::LauncherEvents() const {
-    return Cast<IBattleLauncherEvents>(Launcher);
+    return Launcher ? Launcher->GetComponent<IBattleLauncherEvents>() : nullptr;
 }
 
 void HeroInputController::CheckContent() const {

@@ -15,7 +15,7 @@ class NewOnScreenStick;
 /// Steers the battle's hero by keys, gamepad and touch, and slides it along the walls that it presses against.
 class HeroInputController final : public Component, public HeroControls::IHeroActions {
 public:
-    Handle<Component> Launcher;                       ///< It must be an IBattleLauncherEvents.
+    Handle<Component> Launcher;                       ///< Its object must have an IBattleLauncherEvents.
     Handle<game::NewOnScreenStick> NewOnScreenStick;  ///< Optional.
     bool InputEnabled = true;                         ///< Off while something else, such as a bot, drives the hero.
 

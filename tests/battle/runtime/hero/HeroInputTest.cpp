@@ -30,7 +30,7 @@ protected:
         Screen::SetWindowSize(1080, 1920);
         BattleLauncher::SetBattleSettings(Settings);
         Input = SpawnWith<HeroInputController>(R"({
-            "HeroInputController": {"Launcher": "Launcher:BattleLauncher", "NewOnScreenStick": "OnScreenStick"},
+            "HeroInputController": {"Launcher": "Launcher", "NewOnScreenStick": "OnScreenStick"},
             "Children": [{"Name": "Launcher", "BattleLauncher": {}}, {"Template": "Battle/Stick"}]})");
         Stick = Input->NewOnScreenStick;
         Stick->MovementRange = 50;
