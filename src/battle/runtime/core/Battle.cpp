@@ -12,6 +12,7 @@
 #include "battle/runtime/hud/UltimatesConfig.h"
 #include "battle/units/UnitConfig.h"
 #include "battle/units/UnitHealth.h"
+#include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/effects/AffectArea.h"
 #include "battle/units/effects/Drop.h"
@@ -115,6 +116,10 @@ void Battle::ReleaseHero(game::Hero& hero) {
     std::erase(Heroes, &hero);
     std::erase(Units, &hero);
     std::erase(Allies, &hero);
+    const Handle<UnitRigidbody> body = hero.Transform->Body;
+    if (body && body->GetTransform().IsChildOf(*BattleSpawnedRoot)) {
+        body->GetTransform().SetParent({});
+    }
 }
 
 void Battle::ReleasePools() {
