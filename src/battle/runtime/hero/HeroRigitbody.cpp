@@ -46,6 +46,7 @@ void HeroRigitbody::WhenStarted() {
     if (!view) {
         return;
     }
+    // TODO(hud): describe UI and UltimateUI as optional fields, and Init both with the hero here.
     if (view->AnimatorAnimations) {
         Weapons->SyncTransform = view->AnimatorAnimations->GetTransform();
     }
