@@ -1,0 +1,159 @@
+#include "battle/behaviours/vocabulary/VocabularyTest.h"
+
+#include "battle/behaviours/vocabulary/IProjectileAction.h"
+#include "battle/behaviours/vocabulary/IProjectileCondition.h"
+#include "battle/units/projectiles/DirectProjectileFactory.h"
+#include "battle/units/projectiles/Projectile.h"
+#include "battle/units/projectiles/ProjectileInitContext.h"
+#include "battle/units/weapons/Weapon.h"
+#include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
+
+namespace game {
+
+namespace {
+
+using ProjectileRulesTest = VocabularyTest;
+
+/// Launches projectiles that stand still and hit only when told to.
+class LaunchTest : public VocabularyTest {
+protected:
+    ProjectileInitContext Context{TheHero(), {}, {}, {}, {}, {}, {}};
+
+    Projectile& Launch(const Ref<IProjectileInitAction>& action, Vector2 position = {}) {
+        const Handle<Projectile> projectile = Battle::NewSceneObject("Shot")->AddComponent<Projectile>();
+        projectile->GetTransform().SetPosition2D(position);
+        projectile->Damage = 10;
+        action->Apply(*projectile, Context);
+        return *projectile;
+    }
+
+    static Ref<IProjectileInitAction> InitAction(const std::string& kind, const std::string& fields) {
+        return Parse<IProjectileInitAction>(Kind("ProjectileInitActions::" + kind, fields));
+    }
+};
+
+const std::string kNoteHit = R"({"$type": "ProjectileActions::UnitAction", "Action": "NoteA"})";
+const std::string kNotePosition =
+    R"({"$type": "ProjectileActions::RunExecutor", "Executor": {"$type": "NotePosition"}})";
+
+TEST_F(ProjectileRulesTest, APistolHurtsThroughTheShorthand) {
+    GivePistol(R"({"ProjectileInitAction": "DamageOnHit"})");
+    Unit& enemy = SpawnEnemy({4, 0});
+    ASSERT_TRUE(StepUntil([&] { return enemy.Health->Health < 30; }));
+    const Damage& hit = enemy.Health->LastDamage;
+    EXPECT_EQ(hit.Value, 10);
+    EXPECT_TRUE(hit.Dealer == &TheHero());
+    EXPECT_EQ(hit.DamageType, DamageType::Ranged);
+    EXPECT_NEAR(hit.Velocity.Magnitude(), 1, 1e-4);
+    EXPECT_FALSE(hit.CritDisabled);
+}
+
+TEST_F(LaunchTest, ConditionsFilterTwoHitsOfTheThirdShot) {
+    Context.Weapon = GivePistol();
+    Context.ShootIndex = 3;
+    Unit& enemy = SpawnEnemy({15, 0});
+    const struct {
+        const char* Kind;
+        const char* Fields;
+        const char* Trace;
+    } cases[] = {
+        {"ByChance", R"("Percent": 0)", ""},
+        {"ByChance", R"("Percent": 100)", "aa"},
+        {"ByUnit", R"("Unit": "Enemy")", "aa"},
+        {"ByShotCount", R"("EveryShotNum": 3.5)", "aa"},
+        {"ByShotCount", R"("EveryShotNum": 2)", ""},
+        {"ByShotCount", R"("EveryShotNum": 0)", ""},
+        {"OncePerShot", "", "a"},
+        {"ByVariable", R"("Value": 1, "Comparer": "> 1")", ""},
+    };
+    for (const auto& [kind, fields, trace] : cases) {
+        const std::string condition = Kind(std::string("ProjectileConditions::") + kind, fields);
+        const std::string filter =
+            Kind("ProjectileActions::ByCondition", R"("Condition": )" + condition + R"(, "Action": )" + kNoteHit);
+        const auto action = InitAction("ProjectileHitAction", R"("Action": )" + filter);
+        Launch(action).OnUnitHit(enemy);
+        Launch(action).OnUnitHit(enemy);
+        EXPECT_EQ(TakeTrace(), trace) << condition;
+    }
+}
+
+TEST_F(LaunchTest, OnceCountsForEachProjectile) {
+    Unit& enemy = SpawnEnemy({5, 0});
+    const auto action = InitAction("ProjectileHitAction", R"("Once": true, "Action": ["DamageOnHit"])");
+    for (int shot = 0; shot < 2; ++shot) {
+        Projectile& projectile = Launch(action);
+        projectile.OnUnitHit(enemy);
+        projectile.OnUnitHit(enemy);
+    }
+    EXPECT_EQ(enemy.Health->Health, 10);
+}
+
+TEST_F(LaunchTest, APeriodicActionCountsForEachProjectile) {
+    const auto twice = InitAction("PeriodicAction", R"("Interval": 0.2, "Count": 2.5, "Action": )" + kNotePosition);
+    for (int shot = 0; shot < 2; ++shot) {
+        Launch(twice);
+        StepSeconds(0.1f);
+        EXPECT_EQ(TakeTrace(), "");
+        StepSeconds(1);
+        EXPECT_EQ(TakeTrace(), "xx");
+    }
+
+    Projectile& restless = Launch(InitAction("PeriodicAction", R"("Interval": 0, "Action": )" + kNotePosition));
+    Step(3);
+    restless.Destroy();
+    Step(3);
+    EXPECT_EQ(TakeTrace(), "xxx");
+}
+
+TEST_F(LaunchTest, ABlastEndsItsProjectileAndItsPooledVisualKeepsItsSize) {
+    AddContent("templates/Flash.json", R"({"Scale": 2, "ReturnToSceneObjectPoolWithDelay": {"Delay": 0.1}})");
+    Unit& enemy = SpawnEnemy({2, 0});
+    Step();
+    const std::string blast =
+        Kind("ProjectileActions::Explosion",
+             R"("Range": 3, "ExplosionFx": "Flash", "FromPool": true, "UnitLayerMask": ["Hero", "Enemy"])");
+    const std::string onHit = Kind("ProjectileInitActions::ProjectileHitAction", R"("Action": )" + blast);
+    const std::string onEnd = Kind("ProjectileInitActions::OnDestroyAction", R"("Action": )" + kNotePosition);
+    const auto action = Parse<IProjectileInitAction>("[" + onHit + ", " + onEnd + "]");
+
+    for (int shot = 0; shot < 2; ++shot) {
+        Launch(action, {1, 0}).OnUnitHit(enemy);
+        const auto flashes =
+            TheBattle().BattleSpawnedRoot->GetComponentsInChildren<ReturnToSceneObjectPoolWithDelay>(Inactive::Include);
+        ASSERT_EQ(flashes.size(), 1u);
+        EXPECT_EQ(flashes[0]->GetTransform().LocalScale().X, 6);
+        StepSeconds(0.5f);
+    }
+    EXPECT_EQ(TakeTrace(), "xx");
+    EXPECT_EQ(enemy.Health->Health, 10);
+    EXPECT_EQ(TheHero().Health->Health, 100);
+}
+
+TEST_F(LaunchTest, WallConditionsTellGhostsApart) {
+    Projectile& ghost = Launch(Parse<IProjectileInitAction>("[]"));
+    ghost.IsGhost = true;
+    const std::pair<const char*, bool> cases[] = {
+        {"[]", true},
+        {R"("Any")", false},
+        {R"(["Ghost", "AlwaysTrue"])", true},
+        {R"({"$type": "ProjectileConditions::Not", "Condition": "Ghost"})", false},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_EQ(Parse<IProjectileCondition>(json)->IsMet(ghost), expected) << json;
+    }
+}
+
+TEST_F(ProjectileRulesTest, APooledBulletLeavesItsPeriodicActionBehind) {
+    DirectProjectileFactory::SetPoolingEnabled(true);
+    const std::string periodic =
+        Kind("ProjectileInitActions::PeriodicAction", R"("Interval": 0.6, "Action": )" + kNotePosition);
+    GivePistol(R"({"Firerate": 0.2, "ProjectileInitAction": ["DamageOnHit", )" + periodic + "]}");
+    Unit& enemy = SpawnEnemy({4, 0}, R"({"Stats": {"Health": 1000}})");
+    StepSeconds(3);
+    EXPECT_LT(enemy.Health->Health, 900);
+    EXPECT_EQ(TakeTrace(), "");
+}
+
+}
+
+}
