@@ -5,10 +5,14 @@
 #include <string>
 
 namespace engine {
+class Collider;
 class SceneObject;
 }
 
 namespace game {
+
+class Hero;
+class OnTriggerEnter2DDelegate;
 
 /// A pad that sends the hero to another arena, or to another pad of the same one. Times are seconds.
 class ArenaTeleport final : public Component {
@@ -23,10 +27,22 @@ public:
     float TeleportDelay = 0.0f;
     Handle<SceneObject> TeleportFx;
     float TeleportFxTime = 0.0f;
+    Handle<OnTriggerEnter2DDelegate> Trigger;
 
     bool IsInside() const { return !Inside.empty(); }
     /// Shows the effect of an arrival.
     void CompleteTeleport();
+
+private:
+    void WhenCreated() override;
+
+    void HandleEnter(Collider& other);
+    void DisableTeleportFx();
+    void DoTeleport();
+    void JumpInside();
+    void Activate();
+
+    Handle<Hero> _traveller;  ///< Held still until the jump.
 };
 
 }

@@ -37,7 +37,7 @@ void GoalsPanelUI::WhenStarted() {
 }
 
 void GoalsPanelUI::EachFrame() {
-    if (!LevelGoals) {
+    if (!LevelGoals || !Battle::Active) {
         return;
     }
     RemoveFinishedGoals();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/scene/SceneObject.h"
+
+/// Lets scripts take whole templates from the battle's pool, which knows objects by one of their components.
+namespace game::PooledObjects {
+
+/// An instance at the position, unturned and at the template's scale, given by the component through which it goes
+/// back. None for a template without components.
+Handle<Component> Take(const SceneObject& original, Vector2 position);
+
+}
