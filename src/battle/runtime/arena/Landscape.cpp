@@ -197,7 +197,9 @@ void Landscape::WhenCreated() {
 /// Shapes would make their walls only once they start, too late for the distance field.
 void Landscape::BuildShapes() {
     for (const auto& controller : GetComponentsInChildren<ShapeTools::SplineController>()) {
-        controller->ShapeController->Regenerate();
+        if (controller->ShapeController) {
+            controller->ShapeController->Regenerate();
+        }
     }
 }
 
