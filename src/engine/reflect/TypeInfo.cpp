@@ -34,6 +34,9 @@ std::string WithoutTopNamespace(std::string_view name) {
 }
 
 std::string ReadableName(const std::type_info& type) {
+    if (type == typeid(std::string)) {
+        return "string";
+    }
     char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
     std::string name = WithoutTopNamespace(demangled ? demangled : type.name());
     std::free(demangled);
