@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/behaviours/components/IUnitComponentCreator.h"
+#include "core/containers/Array2D.h"
 #include "core/interfaces/IUpdatable.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeInfo.h"
@@ -11,6 +12,9 @@
 namespace game {
 
 class Unit;
+
+/// Whether the unit is so near a waypoint that two more steps of that length would take it past.
+bool IsWaypointReached(const Unit& unit, Vector2 waypoint, float time);
 
 /// Remembers where its unit last stood on walkable ground.
 class NavInfo final : public IUpdatable, public INamedComponent {
@@ -61,6 +65,10 @@ public:
     /// -1 outside the grid.
     float GetDistanceToPoint(Vector2 point) const;
     Vector2 GetRandomPointInSameZone(float minDistance, float maxDistance) const;
+
+private:
+    Array2D<float> _distanceMap;
+    Handle<NavInfo> _navInfo;
 };
 
 }
