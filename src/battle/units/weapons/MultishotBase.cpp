@@ -43,7 +43,7 @@ DESCRIBE(MultishotBase) {
     FIELD(ProjectilesCount);
 }
 
-float FanAngle(ProjectileDistributionType distribution, float dispersionAngle, int steps, int shotIndex) {
+float AngleFromShootIndex(ProjectileDistributionType distribution, float dispersionAngle, int steps, int shotIndex) {
     if (dispersionAngle == 0.0f) {
         return RandomAngle();
     }
@@ -82,7 +82,7 @@ void MultishotBase::AppendTargets(std::vector<IWeaponFindTarget::Target>& target
                                   const IExecutorContext* context) const {
     const Vector2 direction = BaseDirection(attackPoint, context);
     for (int i = 0; i < ProjectilesCount; ++i) {
-        const float angle = FanAngle(DistributionType, DispersionAngle, ProjectilesCount, i);
+        const float angle = AngleFromShootIndex(DistributionType, DispersionAngle, ProjectilesCount, i);
         targets.push_back({.Point = attackPoint + direction.Rotated(angle) * GetRange()});
     }
 }

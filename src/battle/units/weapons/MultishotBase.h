@@ -20,7 +20,7 @@ enum class ProjectileDistributionType { PingPong, Clockwise, CounterClockwise, R
 
 /// The degrees by which a shot strays from the middle of a fan that wide, whose width is divided into that many steps.
 /// A fan of no width sends every shot in a random direction.
-float FanAngle(ProjectileDistributionType distribution, float dispersionAngle, int steps, int shotIndex);
+float AngleFromShootIndex(ProjectileDistributionType distribution, float dispersionAngle, int steps, int shotIndex);
 
 /// A fan of points to shoot at.
 class MultishotBase : public virtual Object {

@@ -27,7 +27,7 @@ const std::vector<IWeaponFindTarget::Target>& NearestEnemyMultishot::GetTargets(
     }
     const Vector2 reach = (_result.front().Point - attackPoint).Normalized() * UnitsTrigger->GetRange();
     for (int i = 1; i < ProjectilesCount; ++i) {
-        const float angle = FanAngle(DistributionType, DispersionAngle, ProjectilesCount - 1, i);
+        const float angle = AngleFromShootIndex(DistributionType, DispersionAngle, ProjectilesCount - 1, i);
         _result.push_back({.Point = attackPoint + reach.Rotated(angle)});
     }
     return _result;

@@ -1,0 +1,99 @@
+#include "battle/units/projectiles/MeleeProjectile.h"
+#include "battle/units/weapons/SlashAnimation.h"
+#include "battle/units/weapons/WeaponAnimations.h"
+#include "battle/units/weapons/WeaponTest.h"
+
+namespace game {
+namespace {
+
+using MeleeWeaponTest = WeaponTest;
+
+SlashAnimation& SlashOf(const MeleeWeapon& sword) {
+    return *Cast<SlashAnimation>(sword.View->AttackAnimation);
+}
+
+TEST_F(MeleeWeaponTest, ASwingHitsWhatLiesOnItsArcOnceAndComesToRest) {
+    MeleeWeapon& sword = GiveSword();
+    std::string moments;
+    sword.MeleeAnimations->StartAttackAnimationEvent.Add([&] { moments += "start "; });
+    sword.MeleeAnimations->StartDamageEvent.Add([&] { moments += "on "; });
+    sword.MeleeAnimations->StopDamageEvent.Add([&] { moments += "off "; });
+    sword.MeleeAnimations->EndAttackAnimationEvent.Add([&] { moments += "end"; });
+    Unit& ahead = SpawnTarget({1.8f, 0});
+    Unit& beside = SpawnTarget({1.5f, -1.5f});
+    Unit& behind = SpawnTarget({-2.2f, 0});
+    StepSeconds(0.9f);
+
+    EXPECT_EQ(moments, "start on off end");
+    EXPECT_EQ(ahead.Health->Health, 990);
+    EXPECT_EQ(beside.Health->Health, 990);
+    EXPECT_EQ(behind.Health->Health, 1000);
+    EXPECT_FALSE(sword.Projectile()->IsEnabled());
+    EXPECT_NEAR(SlashOf(sword).GetTransform().LocalPosition().Magnitude(), 0, 1e-5f);
+}
+
+TEST_F(MeleeWeaponTest, SpendingItsHitsCutsTheSwingShort) {
+    MeleeWeapon& sword = GiveSword(R"("HitCount": 1)");
+    Unit& ahead = SpawnTarget({1.8f, 0});
+    Unit& beside = SpawnTarget({1.5f, -1.5f});
+    ASSERT_TRUE(StepUntil([&] { return ahead.Health->Health < 1000; }));
+    StepSeconds(0.14f);
+    EXPECT_FALSE(SlashOf(sword).IsPlaying());
+    EXPECT_EQ(beside.Health->Health, 1000);
+}
+
+TEST_F(MeleeWeaponTest, ASwingSpeedsUpToFitTheFireTime) {
+    GiveSword(R"("Firerate": 0.2)");
+    SpawnTarget({1.8f, 0});
+    StepSeconds(0.6f);
+    ExpectShotsAt({0.08f, 0.29f, 0.5f});
+}
+
+TEST_F(MeleeWeaponTest, ASwingThatReplacesAnotherStrikesAtItsOwnMoment) {
+    MeleeWeapon& sword = GiveSword();
+    sword.AddShootModifier(
+        Parse<WeaponShootModifier>(R"({"ToShoot": 2, "StatBonuses": [{"Stat": "Attack", "Value": 5}]})"));
+    sword.Attack(1, {});
+    StepSeconds(0.16f);
+    sword.Attack(2, {});
+    EXPECT_EQ(Shots.size(), 1u);
+    EXPECT_FALSE(sword.Projectile()->IsEnabled());
+
+    StepSeconds(0.16f);
+    ASSERT_EQ(Shots.size(), 2u);
+    EXPECT_EQ(Shots[0].Context.TargetPoint, Vector2::Right);
+    EXPECT_EQ(Shots[0].Context.BonusStats->Attack, 0);
+    EXPECT_EQ(Shots[1].Context.BonusStats->Attack, 5);
+    EXPECT_TRUE(sword.Projectile()->IsEnabled());
+    sword.StopAttack();
+    EXPECT_FALSE(sword.Projectile()->IsEnabled());
+}
+
+TEST_F(MeleeWeaponTest, ItReachesFromItsOwnerAsFarAsTheHerosRange) {
+    MeleeWeapon& sword =
+        GiveSword(R"("AttackFromUnitPosition": true, "UseCustomPosition": true, "CustomPosition": [-3, 0])");
+    Unit& enemy = SpawnTarget({3.2f, 0});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shots.empty());
+    TheHero().Stats->AddValue(HeroStatType::AttackRange, 50);
+    StepSeconds(0.6f);
+    EXPECT_EQ(enemy.Health->Health, 990);
+
+    Transform& body = TheHero().Transform->RoutinesOwner->GetTransform();
+    EXPECT_TRUE(body.Find("NearestEnemyToHero"));
+    TheHero().RemoveWeapon(*sword.Config);
+    Step();
+    EXPECT_FALSE(body.Find("NearestEnemyToHero"));
+}
+
+TEST_F(MeleeWeaponTest, AFakeSwingDealsNothing) {
+    MeleeWeapon& sword = GiveSword();
+    sword.PlayFakeAttackAnimation({});
+    StepSeconds(0.2f);
+    EXPECT_NEAR(SlashOf(sword).GetTransform().LocalPosition().Magnitude(), 2, 1e-4f);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Shots.empty());
+}
+
+}
+}
