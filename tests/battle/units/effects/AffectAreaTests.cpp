@@ -245,6 +245,40 @@ TEST_F(AffectAreaTest, ItFollowsItsOwnerAndEndsWithThem) {
     EXPECT_TRUE(Area->IsAffectEnds);
 }
 
+TEST_F(AffectAreaTest, AsItsStayActionAMoveKeepsItsSpeedAtAnyInterval) {
+    Config.AreaActions.StayAction =
+        Parse<IAffectAreaAction>(R"({"$type": "AffectAreaActions::MovePosition", "Direction": [0, 7], "Speed": 2})");
+    for (const float interval : {0.0f, 0.5f}) {
+        Config.StayActionInterval = interval;
+        Create();
+        Step(49);
+        EXPECT_NEAR(Area->Position.Y, 2, 0.05f);
+    }
+}
+
+TEST_F(AffectAreaTest, ItActsOnItsOwnerAndOnOneUnitInside) {
+    Create();
+    const auto counter = New<Counter>();
+    AffectAreaActions::RandomUnitAction onRandom;
+    onRandom.Action = counter;
+    onRandom.Apply(*Area);
+    EXPECT_EQ(counter->Runs, 0);
+    SpawnEnemy({4, 0});
+    SpawnEnemy({6, 0});
+    Step(3);
+    onRandom.Apply(*Area);
+    EXPECT_EQ(counter->Runs, 1);
+
+    AffectAreaActions::OwnerUnitAction onOwner;
+    onOwner.Action = counter;
+    onOwner.Apply(*Area);
+    Area->Owner = {};
+    onOwner.Apply(*Area);
+    onRandom.OwnerCondition = Parse<IUnitCondition>(R"("AlwaysTrue")");
+    onRandom.Apply(*Area);
+    EXPECT_EQ(counter->Runs, 2);
+}
+
 TEST_F(AffectAreaTest, ItShuttlesBetweenTwoPoints) {
     const auto track = Spawn(R"({"Children": [
         {"Name": "A", "Position": [5, 0]}, {"Name": "B", "Position": [9, 0]}, {"Name": "Back"},

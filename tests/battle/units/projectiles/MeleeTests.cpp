@@ -55,6 +55,17 @@ TEST_F(MeleeZoneTest, EachSwingHitsEachUnitOnceAndNeverTheWielder) {
     EXPECT_EQ(HitUnits.size(), 2);
 }
 
+TEST_F(MeleeZoneTest, UnitsThatDiedOrWereRemovedLeaveTheZone) {
+    Unit& killed = SpawnEnemy({2, 1});
+    Unit& removed = SpawnEnemy({2, -1});
+    Step();
+    Kill(killed);
+    TheBattle().DestroyUnit(removed);
+    Step(2);
+    Swing(9);
+    EXPECT_TRUE(HitUnits.empty());
+}
+
 TEST_F(MeleeZoneTest, TheCompensatorSpansFromTheWielderToTheTip) {
     const auto compensator = SpawnWith<MeleeProjectileRangeCompensator>(R"({"MeleeProjectileRangeCompensator": {},
         "Children": [{"Name": "Compensate", "CapsuleCollider": {"IsTrigger": true}},
