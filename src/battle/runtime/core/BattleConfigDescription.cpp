@@ -8,6 +8,7 @@
 #include "battle/runtime/hero/BattleRollbackChainLevelUps.h"
 #include "battle/runtime/hud/BattlePauseUI.h"
 #include "battle/runtime/hud/BattleStartTimerCountdownUI.h"
+#include "battle/runtime/hud/BattleUnpauseTimerCountdownUI.h"
 #include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "battle/runtime/hud/SpeechUI.h"
 #include "battle/runtime/hud/UltimatesConfig.h"
@@ -138,6 +139,7 @@ DESCRIBE(BattleConfig::UIs) {
     FIELD(BattleCompletedPVPUI).Optional();
     FIELD(BattlePauseUI).Optional();
     FIELD(UltimateTutorialUI).Optional();
+    FIELD(BattleUnpauseTimerUI).Optional();
     FIELD(WaveProgress).Optional();
     FIELD(CameraShakeConfigs);
     FIELD(UnitTextBubbleUI).Optional();

@@ -2,6 +2,7 @@
 
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroWeaponsHolder.h"
+#include "battle/runtime/hud/HeroHealthUI.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/effects/DropCollector.h"
 #include "battle/units/unit/HeroView.h"
@@ -21,6 +22,7 @@ constexpr float WeaponTilt = 0.75f;
 }
 
 DESCRIBE(HeroRigitbody, UnitRigidbody) {
+    FIELD(UI).Optional();
     FIELD(Weapons);
     FIELD(DropCollector);
 }
@@ -46,7 +48,9 @@ void HeroRigitbody::WhenStarted() {
     if (!view) {
         return;
     }
-    // TODO(hud): describe UI and UltimateUI as optional fields, and Init both with the hero here.
+    if (UI) {
+        UI->Init(*hero);
+    }
     if (view->AnimatorAnimations) {
         Weapons->SyncTransform = view->AnimatorAnimations->GetTransform();
     }

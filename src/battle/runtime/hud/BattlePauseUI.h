@@ -3,22 +3,35 @@
 #include "engine/object/Event.h"
 #include "engine/scene/Component.h"
 
-namespace engine {
-class SceneObject;
-}
-
 namespace game {
 
-/// The pause screen. While it is enabled the game stands still, so other panels carry a bare one to hold the pause.
+class ArenaFeaturesListUI;
+class ButtonSwitch;
+
+/// The pause screen. While it is enabled the game stands still, so other panels carry a bare one to hold the pause:
+/// every reference is optional.
 class BattlePauseUI final : public Component {
 public:
-    Handle<SceneObject> ExitPanel;  ///< Optional.
+    Handle<ButtonSwitch> SoundButtonSwitch;
+    Handle<ButtonSwitch> MusicButtonSwitch;
+    Handle<SceneObject> ExitPanel;
+    Handle<ArenaFeaturesListUI> ArenaFeaturesList;
     Event<> OnClose;
 
     /// Raises OnClose and destroys the screen.
     void Close();
     /// Asks whether to leave the battle.
     void OnHome();
+    /// Leaves it.
+    void OpenMainMenu();
+
+private:
+    void WhenCreated() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    void ToggleSound();
+    void ToggleMusic();
 };
 
 }

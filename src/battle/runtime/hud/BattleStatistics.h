@@ -3,10 +3,17 @@
 #include "engine/object/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
 
+#include <string_view>
+
 namespace game {
 
 class UtilsUnitConfig;
 class WeaponConfig;
+
+/// What the statistics panel calls a figure. The Russian name is also the key of its translations.
+struct StatNameAttribute {
+    std::string_view Name;
+};
 
 /// Where one hero's damage, healing and gold came from. The numbers are also read and added to by their names.
 class BattleStatistics final : public virtual Object {
@@ -35,6 +42,9 @@ public:
     int GoldForLevel = 0;
     int CollectedGold = 0;
     int GoldFromMedKit = 0;
+
+    /// Null for a field without a display name.
+    static const StatNameAttribute* NameOf(std::string_view field);
 
     float TotalWeaponDamage() const;
     float TotalUtilsDamage() const;

@@ -11,7 +11,7 @@ namespace game {
 
 class Hero;
 
-/// The health bar over a hero.
+/// The health bar over a hero. In a fight between players it names the hero instead of showing figures.
 class HeroHealthUI final : public Component {
 public:
     Handle<Label> HealthText;
@@ -24,6 +24,12 @@ public:
     Handle<game::Hero> Hero;
 
     void Init(game::Hero& hero);
+
+private:
+    void WhenDestroyed() override;
+
+    void ShowName();
+    void Refresh();
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Image;
 class Label;
 class Sprite;
@@ -20,21 +22,30 @@ namespace game {
 /// A mark at the border of the screen that points at something beyond it. Icons and text are optional.
 class MarkOnScreenBorderUI final : public Component {
 public:
-    Handle<Transform> IconTransform;
+    Handle<Transform> IconTransform;  ///< Turned outwards; unturned, it points right.
     Handle<Label> Text;
     float OffsetFromEdgeScreen = 10.0f;  ///< Screen pixels.
     Handle<Image> Icon;
 
     void SetIcon(const Ref<Sprite>& icon);
     void UpdateText(const std::string& text, std::optional<Color> color = {});
+    /// Goes as near to the screen point as the safe area allows.
+    void UpdatePosition(Vector2 screenPoint);
 };
 
 /// Keeps those marks. Without one in the scene, the static operations do nothing.
 class MarksOnScreenUI final : public Component {
 public:
+    struct Mark {
+        Handle<MarkOnScreenBorderUI> UI;
+        Handle<Transform> Target;
+        std::function<bool()> Hide;  ///< May be empty.
+    };
+
     static inline Handle<MarksOnScreenUI> Instance;
 
     Handle<MarkOnScreenBorderUI> MarkTemplate;  ///< The default one.
+    std::vector<Mark> Marks;
 
     /// The mark is hidden while the predicate, if there is one, holds. May give none.
     static Handle<MarkOnScreenBorderUI>
@@ -44,6 +55,13 @@ public:
     static void GetTargets(std::vector<Handle<Transform>>& targets);
     static bool Enabled();
     static void SetMarksEnabled(bool enabled);
+
+private:
+    void WhenCreated() override;
+    void EachFrame() override;
+
+    /// None while the mark is to be hidden.
+    static std::optional<Vector2> PointBeyondScreen(const Mark& mark, const Camera& camera);
 };
 
 }
