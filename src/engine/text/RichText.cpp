@@ -91,7 +91,8 @@ private:
 
     bool ApplyValued(std::string_view name, std::string_view value) {
         if (SameWord(name, "color")) {
-            return PushColor(Color::Parse(value));
+            // The standard green is too dark to read within an outline.
+            return PushColor(SameWord(value, "green") ? ColorOfStyle(value) : Color::Parse(value));
         }
         if (SameWord(name, "style")) {
             return PushColor(ColorOfStyle(value));

@@ -63,7 +63,7 @@ void GoalsPanelUI::AddNextGoal() {
     for (const Ref<Goal>& goal : LevelGoals->ActiveGoals) {
         if (std::ranges::find(Goals, goal, &GoalWithText::Goal) == Goals.end()) {
             const Handle<Label> text = Instantiate(GoalTextRef, GoalTextRef->GetTransform().Parent());
-            text->SetActive(true);
+            text->SetActive(!goal->Config->Description.empty());
             Goals.push_back({goal, text});
             return;
         }

@@ -42,6 +42,10 @@ void BattleTimerCountdownUI::WhenCreated() {
     Instance = this;
 }
 
+void BattleTimerCountdownUI::WhenStarted() {
+    SetActive(CountdownTimer > NotRunning);
+}
+
 void BattleTimerCountdownUI::EachFrame() {
     if (CountdownTimer > NotRunning) {
         CountDown();

@@ -30,6 +30,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void WhenStarted() override;
     void EachFrame() override;
 
     void CountDown();

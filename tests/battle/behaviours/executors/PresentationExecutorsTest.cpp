@@ -100,7 +100,8 @@ TEST_F(PresentationExecutorsTest, APreviewZoomsAndMovesOnClocksOfTheirOwn) {
     StartWith(R"({"Name": "Preview", "VirtualCamera": {}, "DollyTrack": {"Waypoints": [[0, 0], [9, 0]]},
         "DollyFollower": {}},
         {"Template": "Props/Zone", "Position": [9, 0], "OnTriggerEnterExitRunExecutor": {"EnterExecutor": [
-            {"$type": "CameraPreviewExecutor", "PreviewCamera": "Preview", "StartSize": 20.5, "BeforeMoveTime": 1, "MoveTime": 2}, @a],
+            {"$type": "CameraPreviewExecutor", "PreviewCamera": "Preview", "StartSize": 20.5,
+             "BeforeMoveTime": 1, "MoveTime": 2}, @a],
           "ExitExecutor": {"$type": "CameraPreviewSetPriorityExecutor", "PreviewCamera": "Preview", "Priority": 7}}})");
     const auto camera = First<VirtualCamera>();
     TheBattle().BattleCamera = Spawn(R"({"Template": "Battle/Camera"})")->GetComponentInChildren<BattleCamera>();
