@@ -1,5 +1,6 @@
 #include "battle/behaviours/components/Setups.h"
 
+#include "battle/behaviours/components/UnitAttachments.h"
 #include "battle/behaviours/executors/IExecutor.h"
 #include "battle/units/unit/Unit.h"
 #include "core/values/FloatValue.h"
@@ -32,6 +33,7 @@ Ref<IUpdatable> WeaponSetup::Creator::Create(Unit& unit) {
     setup->_range = New<FloatValue>();
     setup->_range->SetValue(Range);
     setup->FindTarget = FindTarget->Create(*setup->Weapon, *setup->_range);
+    UnitAttachments::DestroyWithUnit(unit, *setup->FindTarget);
     return setup;
 }
 

@@ -1,0 +1,118 @@
+#include "battle/behaviours/components/SpeedupWithCharge.h"
+
+#include "battle/behaviours/components/Dash.h"
+#include "battle/units/UnitHealth.h"
+#include "battle/units/unit/IUnitMove.h"
+#include "battle/units/unit/Unit.h"
+#include "battle/units/unit/UnitAnimations.h"
+#include "engine/math/Math.h"
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(SpeedupWithCharge::Creator, IUnitComponentCreator) {
+    FIELD(ChargeDistance);
+    FIELD(ChargeAcceleration);
+    FIELD(RampUpDuration);
+    FIELD(ChargeDuration);
+    FIELD(ChargeReloadTime);
+}
+
+Ref<IUpdatable> SpeedupWithCharge::Creator::Create(game::Unit& unit) {
+    const auto speedup = New<SpeedupWithCharge>();
+    speedup->Unit = unit;
+    speedup->Config = this;
+    return speedup;
+}
+
+const TypeInfo* SpeedupWithCharge::Creator::GetComponentType() const {
+    return &TypeOf<SpeedupWithCharge>();
+}
+
+void SpeedupWithCharge::Init() {
+    ChargerAnimations = FindChargerAnimations(*Unit, "SpeedupWithCharge component without ChargerAnimations!");
+}
+
+void SpeedupWithCharge::Update(float time) {
+    switch (State) {
+    case ChargeState::NotCharging:
+        Reload(time);
+        break;
+    case ChargeState::RampingUp:
+        RampUp(time);
+        break;
+    case ChargeState::FullSpeed:
+        StateElapsed += time;
+        if (StateElapsed >= Config->ChargeDuration) {
+            BeginStopCharge();
+        }
+        break;
+    case ChargeState::StartCharge:
+    case ChargeState::StopCharge:
+        break;
+    }
+}
+
+void SpeedupWithCharge::Dispose() {
+    SetBonus(0.0f);
+    if (ChargerAnimations) {
+        ChargerAnimations->Dispose();
+    }
+}
+
+bool SpeedupWithCharge::CanCharge() const {
+    return ChargerAnimations && ReloadTimeLeft <= 0.0f && State == ChargeState::NotCharging &&
+           Unit->DistanceToTarget <= Config->ChargeDistance;
+}
+
+void SpeedupWithCharge::Reload(float time) {
+    if (ReloadTimeLeft > 0.0f) {
+        ReloadTimeLeft -= time;
+    }
+    if (CanCharge()) {
+        BeginCharge();
+    }
+}
+
+void SpeedupWithCharge::BeginCharge() {
+    State = ChargeState::StartCharge;
+    ChargerAnimations->StartCharge([self = Ref<SpeedupWithCharge>(this)] { self->BeginRampUp(); });
+}
+
+void SpeedupWithCharge::BeginRampUp() {
+    if (!Unit->Health->IsDead) {
+        StateElapsed = 0.0f;
+        State = ChargeState::RampingUp;
+    }
+}
+
+void SpeedupWithCharge::RampUp(float time) {
+    StateElapsed += time;
+    const float share = Config->RampUpDuration > 0.0f ? Math::Clamp01(StateElapsed / Config->RampUpDuration) : 1.0f;
+    SetBonus(Math::SmoothStep(0.0f, MaxBonus(), share));
+    if (share >= 1.0f) {
+        StateElapsed = 0.0f;
+        State = ChargeState::FullSpeed;
+    }
+}
+
+void SpeedupWithCharge::BeginStopCharge() {
+    State = ChargeState::StopCharge;
+    ChargerAnimations->StopCharge([](float) {}, [self = Ref<SpeedupWithCharge>(this)] { self->FinishCharge(); });
+}
+
+void SpeedupWithCharge::FinishCharge() {
+    State = ChargeState::NotCharging;
+    SetBonus(0.0f);
+    ReloadTimeLeft = Config->ChargeReloadTime;
+}
+
+void SpeedupWithCharge::SetBonus(float bonus) {
+    if (Math::Approximately(bonus, AppliedBonus)) {
+        return;
+    }
+    Unit->Move->SetSpeedMultiplayer(Unit->Move->SpeedMultiplayer() + (bonus - AppliedBonus));
+    AppliedBonus = bonus;
+}
+
+}
