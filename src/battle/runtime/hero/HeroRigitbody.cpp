@@ -3,6 +3,7 @@
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroWeaponsHolder.h"
 #include "battle/runtime/hud/HeroHealthUI.h"
+#include "battle/runtime/hud/UltimateUI.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/effects/DropCollector.h"
 #include "battle/units/unit/HeroView.h"
@@ -23,6 +24,7 @@ constexpr float WeaponTilt = 0.75f;
 
 DESCRIBE(HeroRigitbody, UnitRigidbody) {
     FIELD(UI).Optional();
+    FIELD(UltimateUI).Optional();
     FIELD(Weapons);
     FIELD(DropCollector);
 }
@@ -50,6 +52,9 @@ void HeroRigitbody::WhenStarted() {
     }
     if (UI) {
         UI->Init(*hero);
+    }
+    if (UltimateUI) {
+        UltimateUI->Init(*hero);
     }
     if (view->AnimatorAnimations) {
         Weapons->SyncTransform = view->AnimatorAnimations->GetTransform();

@@ -6,21 +6,15 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "presentation/animation/AnimationPlayer.h"
-#include "presentation/animation/AnimationSequence.h"
 
 namespace game {
 
-DESCRIBE(RollbackLevelUpsUI, Component) {
+DESCRIBE(RollbackLevelUpsUI, Component, ChargeHighlight) {
     FIELD(ProgressSlider);
     FIELD(SmoothTime);
     FIELD(RollbackChainLevelUpTemplate);
-    FIELD(HighlightCurve);
-    FIELD(HighlightSpeedCurve);
-    FIELD(Highlight);
-    FIELD(HighlightAnimationHolder);
 }
 
 void RollbackLevelUpsUI::WhenCreated() {
@@ -29,12 +23,13 @@ void RollbackLevelUpsUI::WhenCreated() {
 
 void RollbackLevelUpsUI::EachFrame() {
     SetUp();
-    if (!_highlightAnimation || !Battle::Active) {
+    if (!HighlightAnimation || !Battle::Active) {
         return;
     }
     BattleRollbackChainLevelUps& levelUps = *Battle::Active->RollbackChainLevelUps;
-    ShowProgress(Math::SmoothDamp(ProgressSlider->Value(), levelUps.CollectedProgress(), _currentVelocity, SmoothTime,
+    ProgressSlider->SetValue(Math::SmoothDamp(ProgressSlider->Value(), levelUps.CollectedProgress(), _currentVelocity, SmoothTime,
                                   Math::Infinity, Time::Delta()));
+    ShowHighlight(ProgressSlider->Value());
     if (!levelUps.IsEffectActive && levelUps.ShownLevelUpsCount < levelUps.CollectedLevelUpsCount) {
         RevealNext(levelUps);
     }
@@ -51,13 +46,7 @@ void RollbackLevelUpsUI::SetUp() {
         return;
     }
     ProgressSlider->SetValue(Battle::Active->RollbackChainLevelUps->CollectedProgress());
-    _highlightAnimation = HighlightAnimationHolder->GetAnimation("Default");
-}
-
-void RollbackLevelUpsUI::ShowProgress(float progress) {
-    ProgressSlider->SetValue(progress);
-    Highlight->SetAlpha(HighlightCurve.Evaluate(ProgressSlider->Value()));
-    _highlightAnimation->SetTimeScale(HighlightSpeedCurve.Evaluate(ProgressSlider->Value()));
+    TakeHighlightAnimation();
 }
 
 void RollbackLevelUpsUI::RevealNext(BattleRollbackChainLevelUps& levelUps) {
