@@ -50,12 +50,16 @@ void LevelRun::Play(int level) {
         Throw(Format("There is no level {0}: they run from 1 to {1}", level, LevelCount()));
     }
     Level = level;
+    Launch(MakeArenaConfig());
+    game::Music::PlayMusic(Music);
+}
+
+void LevelRun::Launch(const Ref<ArenaConfig>& settings) {
     DestroyImmediate(SystemMessageUI::CurrentBox ? &SystemMessageUI::CurrentBox->GetSceneObject() : nullptr);
     Battle::Exit();
-    BattleLauncher::SetBattleSettings(MakeArenaConfig());
+    BattleLauncher::SetBattleSettings(settings);
     Scenes::Load("Battle");
     Battle::Config->Pool.Fill(*Battle::Active->Pool, Battle::Active->BattleSpawnedRoot);
-    game::Music::PlayMusic(Music);
 }
 
 void LevelRun::CheckContent() const {
