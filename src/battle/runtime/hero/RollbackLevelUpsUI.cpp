@@ -27,8 +27,8 @@ void RollbackLevelUpsUI::EachFrame() {
         return;
     }
     BattleRollbackChainLevelUps& levelUps = *Battle::Active->RollbackChainLevelUps;
-    ProgressSlider->SetValue(Math::SmoothDamp(ProgressSlider->Value(), levelUps.CollectedProgress(), _currentVelocity, SmoothTime,
-                                  Math::Infinity, Time::Delta()));
+    ProgressSlider->SetValue(Math::SmoothDamp(ProgressSlider->Value(), levelUps.CollectedProgress(), _currentVelocity,
+                                              SmoothTime, Math::Infinity, Time::Delta()));
     ShowHighlight(ProgressSlider->Value());
     if (!levelUps.IsEffectActive && levelUps.ShownLevelUpsCount < levelUps.CollectedLevelUpsCount) {
         RevealNext(levelUps);

@@ -22,7 +22,8 @@ DESCRIBE(WaveBattleProgressPointUI, Component) {
 
 void WaveBattleProgressPointUI::SetTo(int waveIndex) {
     const std::vector<ArenaConfig::WaveReward>& rewards = Battle::Active->Arena->Config->WaveRewards;
-    const auto [reward, collected] = waveIndex < std::ssize(rewards) ? rewards.at(waveIndex) : ArenaConfig::WaveReward();
+    const auto [reward, collected] =
+        waveIndex < std::ssize(rewards) ? rewards.at(waveIndex) : ArenaConfig::WaveReward();
     WaveIndex = waveIndex;
     IsRewardCollected = collected;
     WaveNumText->SetActive(!reward);
