@@ -1,4 +1,5 @@
 #include "app/level_run/LevelRun.h"
+#include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
@@ -50,6 +51,14 @@ SCRIPT_COMMAND("language", "NAME") {
         play.RunFrames();
     }
     Localization::SetLanguage(language);
+}
+
+SCRIPT_COMMAND("autoplay", "") {
+    LevelRun::Install().Autoplay = true;
+    if (Battle::Active) {
+        BotV4Core::Attach(*Battle::Active->Hero);
+    }
+    play.RunFrames();
 }
 
 SCRIPT_COMMAND("hero-action", "JSON") {

@@ -1,5 +1,6 @@
 #include "app/level_run/LevelRun.h"
 
+#include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
@@ -76,6 +77,9 @@ void LevelRun::ApplyProfileTo(Battle& battle) {
 
 void LevelRun::OnBattleStarted(Battle& battle) {
     battle.OnBattleCompleted.Add(this, &LevelRun::ShowResult);
+    if (Autoplay) {
+        BotV4Core::Attach(*battle.Hero);
+    }
 }
 
 Ref<Cells::Ref<bool>> LevelRun::OnArenaStarted(Battle& battle) {
