@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/behaviours/bot/BotV2Settings.h"
-#include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Asset.h"
 
 #include <optional>
 #include <set>

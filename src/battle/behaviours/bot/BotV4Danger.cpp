@@ -48,9 +48,9 @@ std::optional<BotV4Danger::Disk> BotV4Danger::TryDisk(const AffectArea& area) {
 
 bool BotV4Danger::InHarmfulArea(const Battle* battle, Vector2 point) {
     return battle && std::ranges::any_of(battle->AffectAreas, [point](const Ref<AffectArea>& area) {
-        const std::optional<Disk> disk = TryDisk(*area);
-        return disk && (point - disk->Center).SqrMagnitude() <= disk->Radius * disk->Radius;
-    });
+               const std::optional<Disk> disk = TryDisk(*area);
+               return disk && (point - disk->Center).SqrMagnitude() <= disk->Radius * disk->Radius;
+           });
 }
 
 bool BotV4Danger::IsChargeToward(Vector2 velocity, float baseSpeed, Vector2 toHero) {

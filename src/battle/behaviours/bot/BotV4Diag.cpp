@@ -42,7 +42,8 @@ std::string BotV4Diag::Report(const BotV4Context& context, std::string_view rule
     const int steps = context.Danger->StepsAt(tile);
 
     std::string text;
-    text += FormatInvariant("ЗАСТРЯЛ #{0}: t={1:F0}s репиков={2} правило={3}", Stucks, battle.Time, Repicks, RuleText(rule));
+    text += FormatInvariant("ЗАСТРЯЛ #{0}: t={1:F0}s репиков={2} правило={3}", Stucks, battle.Time, Repicks,
+                            RuleText(rule));
     text += FormatInvariant(" исход={0} состояние={1}", outcome, context.State);
     text += FormatInvariant(" герой={0:F1} клетка={1},{2}", context.HeroPos, tile.X, tile.Y);
     text += FormatInvariant(" проходима={0} связна={1}", grid.IsOpen(tile), grid.IsReachable(tile));

@@ -168,13 +168,15 @@ Ref<IBotV4Goal> Door() {
     const Ref<BotV4ZoneMemory> memory = New<BotV4ZoneMemory>();
     return Table({
         .Name = "Door",
-        .Candidates = [memory](BotV4Context& context, BotV4TableGoal& goal) { return OfferDoors(context, goal, *memory); },
+        .Candidates = [memory](BotV4Context& context,
+                               BotV4TableGoal& goal) { return OfferDoors(context, goal, *memory); },
         .Forget = [memory] { memory->Forget(); },
     });
 }
 
 Ref<IBotV4Goal> Spawn() {
-    return Table({.Name = "Spawn", .State = BotV4State::GoToSpawn, .NearestCell = false, .Candidates = OfferSpawnPoints});
+    return Table(
+        {.Name = "Spawn", .State = BotV4State::GoToSpawn, .NearestCell = false, .Candidates = OfferSpawnPoints});
 }
 
 Ref<IBotV4Goal> Chest() {

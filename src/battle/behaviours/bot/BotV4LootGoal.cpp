@@ -107,7 +107,8 @@ bool BotV4LootGoal::TryTake(BotV4Context& context) {
     const std::optional<Pick> best = FindBest(context, refusals);
     if (!best) {
         if (!Candidates.empty()) {
-            BotV4Log::Refuse("[Collect] refuse: drops={0} герой={1:F1} {2}", Candidates.size(), context.HeroPos, refusals);
+            BotV4Log::Refuse("[Collect] refuse: drops={0} герой={1:F1} {2}", Candidates.size(), context.HeroPos,
+                             refusals);
         }
         return false;
     }

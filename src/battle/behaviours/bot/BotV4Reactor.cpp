@@ -48,7 +48,8 @@ bool IsProjectileIncoming(Vector2 heroPosition, float heroRadius) {
 }
 
 bool BotV4Reactor::Crosses(Vector2 start, Vector2 step, Vector2 heroPosition, float heroRadius) {
-    return Vector2::Dot(step, heroPosition - start) > 0.0f && DistanceToSegment(heroPosition, start, step) <= heroRadius;
+    return Vector2::Dot(step, heroPosition - start) > 0.0f &&
+           DistanceToSegment(heroPosition, start, step) <= heroRadius;
 }
 
 bool BotV4Reactor::Tick(const BotV4Context& context, float time) {
