@@ -27,6 +27,11 @@ DESCRIBE(Tree::SetNumber, ActionTask) {
     FIELD(Add);
 }
 
+DESCRIBE(Tree::SetCount, ActionTask) {
+    FIELD(Count);
+    FIELD(Value);
+}
+
 DESCRIBE(Tree::CheckFlag, ConditionTask) {
     FIELD(Flag);
 }
@@ -81,6 +86,11 @@ void SetFlag::OnExecute() {
 
 void SetNumber::OnExecute() {
     Set(Number, Add ? Get(Number) + Get(Value) : Get(Value));
+    EndAction(true);
+}
+
+void SetCount::OnExecute() {
+    Set(Count, Get(Value));
     EndAction(true);
 }
 

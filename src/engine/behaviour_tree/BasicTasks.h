@@ -48,6 +48,16 @@ private:
     void OnExecute() override;
 };
 
+/// Writes a whole number to the blackboard, such as the Times of a Repeat.
+class SetCount final : public ActionTask {
+public:
+    TreeParameter<int> Count;
+    TreeParameter<int> Value;
+
+private:
+    void OnExecute() override;
+};
+
 /// Holds while a flag is set.
 class CheckFlag final : public ConditionTask {
 public:
