@@ -1,0 +1,25 @@
+# Adds a test for each level of the catalogue, in which the bot plays it on several seeds.
+
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(sweep_attempts 5)
+    set(sweep_wins 4)
+    set(sweep_still_attempts 2)
+else()
+    # The slow builds look for errors, and leave the balance to the fast one.
+    set(sweep_attempts 1)
+    set(sweep_wins 0)
+    set(sweep_still_attempts 1)
+endif()
+
+set(catalogue_file ${PROJECT_SOURCE_DIR}/content/configs/LevelsConfig.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue_file})
+file(READ ${catalogue_file} catalogue)
+string(JSON level_count LENGTH "${catalogue}" LevelPresets)
+
+foreach(level RANGE 1 ${level_count})
+    set(name sweep_level_${level})
+    set(script ${PROJECT_BINARY_DIR}/sweep/${name}.drive)
+    configure_file(${PROJECT_SOURCE_DIR}/tests/scenarios/sweep/level.drive.in ${script} @ONLY)
+    add_test(NAME scenario_${name} COMMAND dustward-drive ${script} --out ${PROJECT_BINARY_DIR}/shots/${name})
+    set_tests_properties(scenario_${name} PROPERTIES TIMEOUT 900 LABELS "scenario;sweep")
+endforeach()
