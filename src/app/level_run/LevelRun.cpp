@@ -7,6 +7,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleLauncher.h"
 #include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/BattleCamera.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/effects/Drop.h"
@@ -26,6 +27,18 @@
 #include "presentation/widgets/SystemMessageUI.h"
 
 namespace game {
+
+namespace {
+
+/// The battle leaves the camera in the close-up of the hero's death.
+void ReviveHero() {
+    Battle& battle = *Battle::Active;
+    if (battle.Revive() && battle.BattleCamera) {
+        battle.BattleCamera->SetToFollowHero();
+    }
+}
+
+}
 
 DESCRIBE(LevelRun, IMetaHandler) {
     FIELD(Catalogue);
@@ -148,7 +161,7 @@ void LevelRun::ShowDefeat() {
     };
     if (hero.Health->IsDead && hero.BattleStats->Resurrections < Revives) {
         message.NoButtonText = std::exchange(message.OkButtonText, Localized("run.revive"));
-        message.NoCloseAction = std::exchange(message.YesAction, [] { Battle::Active->Revive(); });
+        message.NoCloseAction = std::exchange(message.YesAction, ReviveHero);
     }
     Sounds::Play(DefeatSound);
     SystemMessageUI::Show(message);
