@@ -82,6 +82,7 @@ void Unit::ReturnToPool(bool callOnReturnToPool) {
     SetIsFlying(false);
     SetIsGhost(false);
     SetIsObstacle(false);
+    IsInvisibleForTarget = false;
 
     Move->ReturnToPool();
     Health->ReturnToPool();

@@ -19,7 +19,8 @@ namespace {
 constexpr size_t MaxWallHits = 10;
 
 bool IsNearer(const Handle<Unit>& a, const Handle<Unit>& b) {
-    return a->DistanceToTarget < b->DistanceToTarget;
+    return std::tie(a->IsInvisibleForTarget, a->DistanceToTarget) <
+           std::tie(b->IsInvisibleForTarget, b->DistanceToTarget);
 }
 
 bool IsWall(const CastHit& hit) {
@@ -89,8 +90,11 @@ void UnitTargetsBase::FillTargets(Vector2 from, std::vector<Target>& result, int
         return;
     }
     if (maxCount == 1) {
+        _isDirtyTarget = _isDirtyTarget || Targets.front()->IsInvisibleForTarget;
         ChooseSingleTarget(from);
-        result.push_back(TargetOf(*Targets.front()));
+        if (!Targets.front()->IsInvisibleForTarget) {
+            result.push_back(TargetOf(*Targets.front()));
+        }
         return;
     }
     SortTargets();
@@ -128,7 +132,7 @@ void UnitTargetsBase::ChooseSingleTarget(Vector2 from) {
 
 bool UnitTargetsBase::IsHidden(const Unit& unit, Vector2 from) {
     const bool ignoresWalls = AimThroughWalls || (Battle::Active && Battle::Active->SkipWeaponWallCheck);
-    return !ignoresWalls && HasWall(unit, from);
+    return unit.IsInvisibleForTarget || (!ignoresWalls && HasWall(unit, from));
 }
 
 bool UnitTargetsBase::HasWall(const Unit& unit, Vector2 from) {

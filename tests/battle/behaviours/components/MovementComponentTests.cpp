@@ -301,6 +301,14 @@ TEST_F(MovementComponentTest, PushingDrainsAndDestroysAnObstacle) {
     EXPECT_TRUE(health->IsDead);
 }
 
+TEST_F(MovementComponentTest, WeaponsPassOverAnObstacleThatMustBePushed) {
+    SpawnMover({2, 0}, R"("PushToDestroy")");
+    GivePistol();
+    EXPECT_FALSE(StepUntil([] { return Scenes::FindComponent<Projectile>() != nullptr; }, 2));
+    Unit& enemy = SpawnEnemy({-5, 0});
+    EXPECT_TRUE(StepUntil([&] { return enemy.Health->Health < 30; }, 2));
+}
+
 TEST_F(MovementComponentTest, InlineGunHurtsTheHeroAndLeavesNothingOnThePooledBody) {
     Unit& unit =
         SpawnMover({5, 0}, R"({"$type": "LaunchProjectile", "Projectile": "Tests/Battle/EnemyBullet", "Config": 20,
