@@ -14,6 +14,13 @@ DESCRIBE(Logs::LogSettings, Asset) {
 
 namespace Logs {
 
+/// The engine by itself traces only exceptions; the log file and the remote sink want to know where any failure arose.
+static void TraceFailures() {
+    engine::Log::SetStackTraceCapture(LogKind::Error, true);
+    engine::Log::SetStackTraceCapture(LogKind::Assert, true);
+}
+
+START_UP_STEP(-110, TraceFailures);
 START_UP_STEP(-90, LogSettings::OnRuntimeMethodLoad);
 
 ON_RESET {

@@ -10,8 +10,10 @@
 #include "core/components/lifetime/ForSearchInactiveSceneObject.h"
 #include "core/routines/BattleRoutineHelper.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineTest.h"
@@ -206,6 +208,32 @@ TEST_F(SceneComponentTest, AGroupFadesRelativeToTheAuthoredAlphas) {
         RunFrames();
         EXPECT_EQ(Child(group->GetSceneObject(), "Part").GetComponent<SpriteRenderer>()->Color.A, alpha / 2);
     }
+}
+
+TEST_F(SceneComponentTest, OnlyActiveRenderersThatHaveAPhaseGetOneOfTheirOwn) {
+    const auto bank = Spawn(R"({ "MaterialPropertyRandomize": {}, "Children": [
+        { "Name": "A", "SpriteRenderer": { "Material": "Materials/Swaying" } },
+        { "Name": "B", "SpriteRenderer": { "Material": "Materials/Swaying" } },
+        { "Name": "Hidden", "Active": false, "SpriteRenderer": { "Material": "Materials/Swaying" } },
+        { "Name": "Still", "SpriteRenderer": {} } ] })");
+    const ShaderProperty phase("_Phase");
+    const auto materialOf = [&](std::string_view name) -> const Material& {
+        return Child(bank, name).GetComponent<SpriteRenderer>()->CurrentMaterial();
+    };
+    EXPECT_NE(materialOf("A").GetFloat(phase), materialOf("B").GetFloat(phase));
+    EXPECT_EQ(materialOf("Hidden").GetFloat(phase), 0.0f);
+    EXPECT_FALSE(materialOf("Still").HasProperty(phase));
+}
+
+TEST_F(SceneComponentTest, AKeptCanvasTakesTheMainCameraOfEachNewScene) {
+    const auto first = SpawnWith<Camera>(R"({ "Tag": "MainCamera", "Camera": {} })");
+    const auto canvas = SpawnWith<Canvas>(
+        R"({ "Rect": "Fill", "Canvas": "World", "SetMainCameraToCanvas": {}, "DontDestroyOnSceneLoad": {} })");
+    EXPECT_EQ(canvas->GetCamera(), first);
+
+    Scenes::Load("CameraOnly");
+    ASSERT_TRUE(canvas->GetCamera());
+    EXPECT_NE(canvas->GetCamera(), first);
 }
 
 }

@@ -124,6 +124,19 @@ TEST_F(RoutineRunners, BattleRoutinesEndWithTheirBattleAndGlobalOnesOutliveTheSc
     EXPECT_EQ(Notes, "global");
 }
 
+TEST_F(RoutineRunners, ACompletionMayEndTheRunnerThatCallsIt) {
+    BattleRoutineHelper::Create();
+    int completed = 0;
+    const auto exitBattle = [&completed] {
+        BattleRoutineHelper::StopRoutines();
+        ++completed;
+    };
+    BattleRoutineHelper::InvokeWithDelay(exitBattle, 0.05f);
+    BattleRoutineHelper::InvokeWithDelay(exitBattle, 0.05f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(RoutineRunners, RoutinesSteppedByHandNestAndFailAlone) {
     IterateEnumerators routines;
     EXPECT_FALSE(routines.Iterate());
