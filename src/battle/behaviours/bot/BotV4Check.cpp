@@ -62,8 +62,10 @@ Result PathGoesAroundWall() {
     const Ref<BotV4Context> context = MakeContext({open, wall, wall, wall, wall, wall, open}, {1, 3});
     std::vector<Vector2> path;
     const bool found = context->Grid->TryPath({1, 3}, {7, 3}, path);
-    const bool viaGap = std::ranges::any_of(path, [](Vector2 point) { return point.IsNear({4, 0}) || point.IsNear({4, 6}); });
-    return Verdict(found && path.size() == 6 && viaGap, "найден={0} точек={1} через_проём={2}", found, path.size(), viaGap);
+    const bool viaGap =
+        std::ranges::any_of(path, [](Vector2 point) { return point.IsNear({4, 0}) || point.IsNear({4, 6}); });
+    return Verdict(found && path.size() == 6 && viaGap, "найден={0} точек={1} через_проём={2}", found, path.size(),
+                   viaGap);
 }
 
 Result NoPathBehindWall() {
@@ -79,7 +81,8 @@ Result ApproachToObjectInWall() {
     const std::optional<Vector2> approach = context->Grid->TryApproach(wall);
     const Vector2 point = approach.value_or(wall);
     const bool standable = context->Grid->IsStandable(point);
-    return Verdict(standable && point != wall, "найден={0} точка={1:F0} проходима={2}", approach.has_value(), point, standable);
+    return Verdict(standable && point != wall, "найден={0} точка={1:F0} проходима={2}", approach.has_value(), point,
+                   standable);
 }
 
 Result DeepestTileOfZone() {
@@ -130,7 +133,8 @@ Result RouteIsKeptByItsRule() {
     const bool kept = same.Reached && same.Kept;
     const bool farRebuilt = !Route(*context, BotV4State::Seek, {2, 4}, 0, "Owner").Kept;
     const bool otherRebuilt = !Route(*context, BotV4State::Seek, {8, 3}, 0, "Other").Kept;
-    return Verdict(kept && farRebuilt && otherRebuilt, "удержан={0} далёкая_цель_пересобрана={1} чужое_правило={2}", kept, farRebuilt, otherRebuilt);
+    return Verdict(kept && farRebuilt && otherRebuilt, "удержан={0} далёкая_цель_пересобрана={1} чужое_правило={2}",
+                   kept, farRebuilt, otherRebuilt);
 }
 
 Result GoalTakesNearest() {
@@ -169,7 +173,8 @@ Result RetreatIsSaferAndSticks() {
 }
 
 Result LadderTakesFirstRule() {
-    const LadderRun run = RunLadder(MakeField(), {New<FakeGoal>("First", Vector2{4, 2}), New<FakeGoal>("Second", Vector2{8, 2})});
+    const LadderRun run =
+        RunLadder(MakeField(), {New<FakeGoal>("First", Vector2{4, 2}), New<FakeGoal>("Second", Vector2{8, 2})});
     const bool passed = run.Outcome == BotV4Outcome::Move && run.Rule == "First" && run.Points > 0;
     return Verdict(passed, "исход={0} правило={1} точек={2}", run.Outcome, run.Rule, run.Points);
 }
@@ -183,7 +188,8 @@ Result LadderHolds() {
 }
 
 Result LadderGivesWay() {
-    const LadderRun run = RunLadder(MakeField({MidField}), {New<FakeGoal>("First", Vector2{10, 2}, 3), New<FakeGoal>("Second", Vector2{10, 4})});
+    const LadderRun run = RunLadder(
+        MakeField({MidField}), {New<FakeGoal>("First", Vector2{10, 2}, 3), New<FakeGoal>("Second", Vector2{10, 4})});
     const bool passed = run.Outcome == BotV4Outcome::Move && run.Rule == "Second";
     return Verdict(passed, "исход={0} правило={1}", run.Outcome, run.Rule);
 }
@@ -199,7 +205,8 @@ Result ChargeIsRecognised() {
     const bool knockback = BotV4Danger::IsChargeToward({-9, 0}, 2, Vector2::Right);
     const bool walk = BotV4Danger::IsChargeToward({2, 0}, 2, Vector2::Right);
     const bool noSpeed = BotV4Danger::IsChargeToward({5, 0}, 0, Vector2::Right);
-    return Verdict(charge && !knockback && !walk && !noSpeed, "рывок={0} нокбэк={1} ход={2} без_базовой_скорости={3}", charge, knockback, walk, noSpeed);
+    return Verdict(charge && !knockback && !walk && !noSpeed, "рывок={0} нокбэк={1} ход={2} без_базовой_скорости={3}",
+                   charge, knockback, walk, noSpeed);
 }
 
 Result ProjectileCrosses() {
@@ -208,7 +215,8 @@ Result ProjectileCrosses() {
     const bool past = crosses({8, 2}, {6, 0});
     const bool wide = crosses({0, 6}, {6, 0});
     const bool tooShort = crosses({0, 2}, {2, 0});
-    return Verdict(toward && !past && !wide && !tooShort, "навстречу={0} пролетел={1} мимо={2} не_дотянется={3}", toward, past, wide, tooShort);
+    return Verdict(toward && !past && !wide && !tooShort, "навстречу={0} пролетел={1} мимо={2} не_дотянется={3}",
+                   toward, past, wide, tooShort);
 }
 
 Result WoundedKeepsFarther() {

@@ -131,7 +131,8 @@ TEST_F(BotBattleTest, OnlyAreasThatCanHurtAreFeared) {
     };
     for (const auto& [name, fields, isFeared] : cases) {
         StartWith(R"({"Name": ")" + name + R"(", "Position": [10, 0], "UnitsTrigger": {},
-            "CircleCollider": {"IsTrigger": true, "Radius": 2}, "LevelAffectAreaCreator": {)" + fields + "}}");
+            "CircleCollider": {"IsTrigger": true, "Radius": 2}, "LevelAffectAreaCreator": {)" +
+                  fields + "}}");
         Step(3);
         EXPECT_EQ(Fears({12.5f, 0}), isFeared) << name;
         EXPECT_EQ(BotV4Danger::InHarmfulArea(&TheBattle(), {12.9f, 0}), isFeared) << name;

@@ -130,14 +130,16 @@ TEST_F(BotPlanningTest, LootIsRefusedWithItsReasonsUnlessAGoalWantsIt) {
 }
 
 TEST_F(BotPlanningTest, StatisticsCountFlapsAndAverages) {
-    EXPECT_EQ(BotStats::Summary(), "repicks=0 dangerForce=0 (0%) avgPlan=0.0s avgDangerCut=0.0s dist=0.0 flee=0% flap=0");
+    EXPECT_EQ(BotStats::Summary(),
+              "repicks=0 dangerForce=0 (0%) avgPlan=0.0s avgDangerCut=0.0s dist=0.0 flee=0% flap=0");
     BotStats::Tick(0.8f);
     BotStats::OnDangerForce();
     for (const std::string_view rule : {"A", "A", "B", "A"}) {
         BotStats::OnRepick();
         BotStats::OnPlan(rule, rule == "B", rule == "B" ? std::numeric_limits<float>::max() : 3.0f);
     }
-    EXPECT_EQ(BotStats::Summary(), "repicks=4 dangerForce=1 (25%) avgPlan=0.2s avgDangerCut=0.8s dist=3.0 flee=25% flap=1");
+    EXPECT_EQ(BotStats::Summary(),
+              "repicks=4 dangerForce=1 (25%) avgPlan=0.2s avgDangerCut=0.8s dist=3.0 flee=25% flap=1");
 }
 
 }
