@@ -3,6 +3,7 @@
 #include "core/routines/MetaRoutineHelper.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -135,6 +136,16 @@ TEST_F(RoutineRunners, ACompletionMayEndTheRunnerThatCallsIt) {
     BattleRoutineHelper::InvokeWithDelay(exitBattle, 0.05f);
     RunSeconds(0.2f);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RoutineRunners, WaitingInFixedStepsAllocatesNothing) {
+    BattleRoutineHelper::Create();
+    BattleRoutineHelper::InvokeWithDelay({}, 10.0f);
+    BattleRoutineHelper::WaitActionComplete([] { return false; }, {});
+    RunSeconds(0.2f);
+    const AllocationCounter allocations;
+    RunSeconds(0.5f);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(RoutineRunners, RoutinesSteppedByHandNestAndFailAlone) {
