@@ -37,6 +37,8 @@ void UnitDeathWithAnimation::Init(game::Unit& unit, std::string_view trigger, fl
     _view->SetActive(true);
     unitView.GetTransform().SetParent(_view);
     unit.Transform->Deactivate();
+    // That has cut short any blink, whose colour would stay for the whole animation.
+    DeathLook::Reset(unitView);
     if (unitView.AnimatorAnimations) {
         unitView.AnimatorAnimations->Animator->SetTrigger(trigger);
     }

@@ -80,6 +80,16 @@ TEST_F(DeathAndBlinkTest, AnAnimatedDeathCountsAsThatOfABoss) {
     EXPECT_TRUE(StepUntil([] { return TheBattle().DeadUnits.empty(); }));
 }
 
+TEST_F(DeathAndBlinkTest, AnAnimatedDeathDoesNotKeepTheColourOfABlink) {
+    StartBattle();
+    Unit& unit = SpawnEnemy({5, 0}, R"({"DeathFx": {"$type": "WithAnimation", "Time": 2}})");
+    ApplyAction(R"("Blink")", unit);
+    ASSERT_TRUE(StepUntil([&] { return FlashOf(unit) > 0.0f; }));
+    Kill(unit);
+    StepSeconds(0.5f);
+    EXPECT_EQ(FlashOf(unit), 0.0f);
+}
+
 TEST_F(DeathAndBlinkTest, ABlinkEasesInHoldsAndEasesOut) {
     StartBattle();
     Unit& unit = SpawnEnemy({5, 0});
