@@ -24,6 +24,11 @@ float BattleTime() {
     return Battle::Active ? Battle::Active->Time : 0.0f;
 }
 
+/// An end that lies further off than the wait is long was set by the clock of an earlier battle.
+bool IsWaitingFor(float end, float wait) {
+    return BattleTime() < end && end <= BattleTime() + wait;
+}
+
 Hero* BattleHero() {
     return Battle::Active ? Battle::Active->Hero.Get() : nullptr;
 }
@@ -67,7 +72,8 @@ void UnitHealth::ReceiveDamage(Damage damage, bool silent, bool applyAchievement
                                std::string_view statisticsName) {
     const auto scope = Prof::Start(ProfMarkersUnit::ReceiveDamage);
     const bool usesIgnoreWindow = AlwaysIgnoreDamageAfterHit || damage.UseIgnoreDamageAfterHit;
-    if (IsDead || IgnoreDamage || (usesIgnoreWindow && BattleTime() < _ignoreDamageAfterHitEnds)) {
+    if (IsDead || IgnoreDamage ||
+        (usesIgnoreWindow && IsWaitingFor(_ignoreDamageAfterHitEnds, IgnoreDamageAfterHitTime))) {
         return;
     }
     if (!damage.IgnoreDefence && !ApplyDefence(damage, silent)) {
@@ -291,7 +297,7 @@ void UnitHealth::ShowDodgeFx() const {
 
 void UnitHealth::ShowHealFx(float amount) {
     _pendingHealFx += amount;
-    if (BattleTime() < _nextHealFxTime || _pendingHealFx < 1.0f) {
+    if (IsWaitingFor(_nextHealFxTime, Battle::Config->Effects.HealFxInterval) || _pendingHealFx < 1.0f) {
         return;
     }
     if (const auto number = TakeEffect(HealFx)) {

@@ -3,6 +3,7 @@
 #include "battle/behaviours/level/ObjectiveRegistries.h"
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/Landscape.h"
 #include "battle/runtime/core/BattleBehaviour.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/ProfLogBattleRotation.h"
@@ -20,6 +21,7 @@
 #include "battle/units/unit/IUnitDeath.h"
 #include "battle/units/unit/LowHpService.h"
 #include "battle/units/unit/UnitDeathFactory.h"
+#include "battle/units/weapons/RangedWeapon.h"
 #include "core/components/lifetime/ForSearchInactiveSceneObject.h"
 #include "core/pools/SceneObjectPool.h"
 #include "core/random/SystemRandom.h"
@@ -27,6 +29,30 @@
 #include "engine/object/Statics.h"
 
 namespace game {
+
+namespace {
+
+/// Wave timers and delayed marks run on the landscapes, and all else on the battle's runner.
+void StopRoutines() {
+    BattleRoutineHelper::StopRoutines();
+    if (!Battle::Active) {
+        return;
+    }
+    for (const Ref<Arena>& arena : Battle::Active->Arenas) {
+        if (arena->Landscape) {
+            arena->Landscape->StopAllRoutines();
+        }
+    }
+}
+
+/// Keeps it from being destroyed with the root.
+void MoveOutOf(const Transform& root, Handle<Component> survivor) {
+    if (survivor && survivor->GetTransform().IsChildOf(root)) {
+        survivor->GetTransform().SetParent({}, Keep::WorldPlacement);
+    }
+}
+
+}
 
 ON_RESET {
     Battle::Active = {};
@@ -67,13 +93,11 @@ void Battle::SetConfig(Ref<BattleConfig> config) {
 
 void Battle::Exit() {
     Dirty = true;
-    BattleRoutineHelper::StopRoutines();
+    StopRoutines();
 }
 
 void Battle::Dispose() {
     if (const Ref<Battle> battle = Active) {
-        // Whatever still waits would otherwise wake up without its battle.
-        BattleRoutineHelper::StopRoutines();
         battle->TearDown(nullptr);
     }
 }
@@ -86,10 +110,15 @@ void Battle::DisposeWithKeepHero(game::Hero& hero) {
 
 void Battle::TearDown(game::Hero* keptHero) {
     const BattleType type = Type();
+    // Whatever still waits would otherwise wake up without its battle, or in the next one.
+    StopRoutines();
     DestroyAffectAreas();
     ObjectiveRegistries::Clear();
     if (keptHero) {
         ReleaseHero(*keptHero);
+        for (const Ref<game::Arena>& arena : Arenas) {
+            MoveOutOf(*BattleSpawnedRoot, arena->Landscape);
+        }
     }
     for (const Ref<game::Hero>& hero : Heroes) {
         hero->Transform->DisposeRigidbody();
@@ -116,10 +145,18 @@ void Battle::ReleaseHero(game::Hero& hero) {
     std::erase(Heroes, &hero);
     std::erase(Units, &hero);
     std::erase(Allies, &hero);
-    const Handle<UnitRigidbody> body = hero.Transform->Body;
-    if (body && body->GetTransform().IsChildOf(*BattleSpawnedRoot)) {
-        body->GetTransform().SetParent({});
+    // No later battle could lift what this one has put on it.
+    hero.AttackLocker.Unlock(this);
+    hero.MovementLocker.Unlock(this);
+    for (size_t left = _freezeInfos.size(); left > 0; --left) {
+        UnfreezeUnit(hero);
     }
+    for (const Ref<Weapon>& weapon : hero.GetWeapons()) {
+        if (const auto ranged = Cast<RangedWeapon>(weapon)) {
+            ranged->ForgetProjectiles();
+        }
+    }
+    MoveOutOf(*BattleSpawnedRoot, hero.Transform->Body);
 }
 
 void Battle::ReleasePools() {

@@ -133,7 +133,7 @@ public:
     /// Stops every battle routine and sets Dirty. The usual first step of leaving.
     static void Exit();
     static void Dispose();
-    /// The hero and its body survive, for the next battle of the same scene.
+    /// The hero, its body and the landscapes survive for the next battle of the scene, and are now the caller's.
     static void DisposeWithKeepHero(game::Hero& hero);
 
     /// Under the active battle's spawned root, or a root of the scene when there is no battle.

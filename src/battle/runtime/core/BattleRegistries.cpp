@@ -74,6 +74,8 @@ void Battle::FreezeUnit(Unit& unit) {
     _freezeInfos.push_back(info);
     unit.AttackLocker.Lock(info);
     unit.Transform->View->PauseAnimations(*info);
+    // A record that outlived this use of the unit would take the place of its next freeze, which would never end.
+    unit.OnDestroy.Add(info, [battle = Handle(this), frozen = Handle(unit)] { battle->UnfreezeUnit(*frozen); });
 }
 
 void Battle::UnfreezeUnit(Unit& unit) {

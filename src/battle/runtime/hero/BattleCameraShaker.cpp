@@ -36,6 +36,10 @@ ON_RESET {
 
 void Register(Handle<BattleCamera> camera) {
     battleCamera = camera;
+    // A shake that was stopped with its battle has left its last offset behind.
+    if (camera) {
+        camera->ShakeOffset = {};
+    }
 }
 
 void Shake(float duration, float amount) {

@@ -152,6 +152,12 @@ void RangedWeapon::WaitForProjectile(Projectile& projectile, bool isLast) {
     projectile.OnDestroyed.Add(this, &RangedWeapon::HandleProjectileDestroyed);
 }
 
+void RangedWeapon::ForgetProjectiles() {
+    while (AliveProjectilesCount > 0) {
+        HandleProjectileDestroyed();
+    }
+}
+
 void RangedWeapon::HandleProjectileDestroyed() {
     --AliveProjectilesCount;
     if (View) {

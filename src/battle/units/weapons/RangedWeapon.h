@@ -26,6 +26,8 @@ public:
     WeaponAnimations& Animations() const override;
     void TryAttack() override;
     void StopAttack() override;
+    /// Brings a thrown weapon back at once. Only for when its projectiles vanish with their battle.
+    void ForgetProjectiles();
     void SetRangeBase(float range);
 
     void LaunchProjectile(int shootIndex, const std::optional<TargetList>& targets);

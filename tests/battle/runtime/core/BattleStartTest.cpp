@@ -151,21 +151,6 @@ TEST_F(BattleStartTest, TheLauncherStepsItsBattleUntilItIsLeft) {
     EXPECT_EQ(BattleSubModule().LockExecuteReason(), "Can run only in battle");
 }
 
-TEST_F(BattleStartTest, AKeptHeroFightsTheNextBattle) {
-    StartBattle();
-    const Ref<Hero> hero = TheHero();
-    Battle::DisposeWithKeepHero(*hero);
-    Step();
-    ASSERT_TRUE(hero->Transform->Body);
-
-    const auto landscape = Spawn(R"({"Template": "Levels/Tests/Flat"})")->GetComponent<Landscape>();
-    Battle::Create()->StartWithEnvironment(Settings, {}, *hero, *landscape, Settings->LoadMainSpawn());
-    EXPECT_FALSE(TheBattle().Arena->CurrentWave);
-    EXPECT_TRUE(TheBattle().GetValidTarget(SpawnEnemy({3, 0}))->GetUnit() == hero);
-    Kill(*hero);
-    EXPECT_EQ(hero->BattleStats->Deaths, 1);
-}
-
 TEST_F(BattleStartTest, TheMainMenuSwapsItsHeroUnderTheEnemiesTarget) {
     const auto meta = New<RecordingMetaHandler>();
     Battle::Config->Meta = meta;

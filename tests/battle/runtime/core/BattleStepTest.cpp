@@ -194,6 +194,20 @@ TEST_F(BattleStepTest, RangeQueries) {
     EXPECT_TRUE(GetUnitsInRangeByPhysics({2, -1}, 1) == Units{right});
 }
 
+TEST_F(BattleStepTest, AUnitThatLeavesFrozenThawsInItsNextUse) {
+    Battle& battle = StartBattle();
+    Unit& first = SpawnWalker({5, 0});
+    battle.FreezeUnit(first);
+    battle.DestroyUnit(first);
+
+    Unit& second = SpawnWalker({5, 0});
+    ASSERT_EQ(&first, &second);
+    battle.FreezeUnit(second);
+    battle.UnfreezeUnit(second);
+    StepSeconds(1.0f);
+    EXPECT_LT(second.Transform->Position.X, 4.0f);
+}
+
 }
 
 }
