@@ -1,6 +1,6 @@
 #include "battle/runtime/arena/ArenaConfig.h"
 
-#include "battle/behaviours/tasks/BotBehaviours.h"
+#include "battle/behaviours/bot/BotBehaviours.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/spawning/SpawnConfig.h"

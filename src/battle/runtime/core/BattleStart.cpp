@@ -1,9 +1,9 @@
 #include "battle/runtime/core/Battle.h"
 
+#include "battle/behaviours/bot/BotBehaviours.h"
 #include "battle/behaviours/components/Navigation.h"
 #include "battle/behaviours/executors/ExecutorContext.h"
 #include "battle/behaviours/executors/IExecutor.h"
-#include "battle/behaviours/tasks/BotBehaviours.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"

@@ -1,3 +1,4 @@
+#include "battle/behaviours/bot/BotBehaviours.h"
 #include "battle/behaviours/bot/BotDamageStats.h"
 #include "battle/behaviours/bot/BotStats.h"
 #include "battle/behaviours/bot/BotV4Context.h"
@@ -203,6 +204,19 @@ TEST_F(BotBattleTest, StandingStillForTwentyPlansIsReported) {
     EXPECT_TRUE(WasLogged("шагов_до_угрозы=далеко дропа=0"));
     EXPECT_FALSE(WasLogged("[Seek]"));
     EXPECT_TRUE(Bot().DebugCtx().Path->Held.empty());
+}
+
+TEST_F(BotBattleTest, AnExtraHeroDrawsItsTreeByWeight) {
+    AddContent("configs/Stay.json", R"({"$type": "BehaviourTree", "Root": {"$type": "Tree::WaitUntil"}})");
+    AddContent("configs/Leave.json", R"({"$type": "BehaviourTree",
+        "Root": {"$type": "Tasks::Actions::MoveToPoint", "Point": [15, 0]}})");
+    Settings->BotsCount = 1;
+    Settings->BotBehaviours = Parse<BotBehaviours>(R"({"Behaviours": [
+        {"Weight": 0, "BehaviourTree": "Stay"}, {"Weight": 1, "BehaviourTree": "Leave"}]})");
+    UseLandscape(R"({"Template": "Levels/Tests/Flat", "ArenaHeroSpawns": {"Spawns": ["A", "B"]},
+        "Children": [{"Name": "A", "Position": [-5, 0]}, {"Name": "B", "Position": [5, 0]}]})");
+    StartBattle();
+    EXPECT_TRUE(StepUntil([] { return TheBattle().Heroes[1]->Transform->Position.X > 12; }));
 }
 
 TEST_F(BotBattleTest, DamageIsTalliedOnceByItsSource) {
