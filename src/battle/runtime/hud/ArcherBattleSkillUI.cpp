@@ -3,6 +3,7 @@
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/ArcherBattleLevelUps.h"
 #include "battle/runtime/hero/ArcherBattleSkillConfig.h"
+#include "core/values/IValueGetter.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -37,7 +38,7 @@ void ArcherBattleSkillUI::SetTo(const Ref<ArcherBattleSkillConfig>& skill, Callb
 
     const ArcherBattleLevelUps& levelUps = *Battle::Active->ArcherLevelUps;
     const bool isMax = levelUps.IsMaxSkillLevel(*skill);
-    const std::string current = FormatValue(skill->ValueFormat, levelUps.GetSkillValue(*skill));
+    const std::string current = FormatValue(skill->ValueFormat, skill->CurrentValue->Get());
     const std::string next = FormatValue(skill->ValueFormat, levelUps.GetSkillNextLevelValue(*skill));
     ValueText->SetText(isMax ? current : current + " (<color=#6c3>+" + next + "</color>)");
     UpgradeButton->SetInteractable(!isMax);

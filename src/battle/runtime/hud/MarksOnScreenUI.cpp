@@ -37,7 +37,7 @@ DESCRIBE(MarksOnScreenUI, Component) {
 }
 
 void MarkOnScreenBorderUI::SetIcon(const Ref<Sprite>& icon) {
-    if (Icon) {
+    if (Icon && icon) {
         Icon->SetSprite(icon);
     }
 }

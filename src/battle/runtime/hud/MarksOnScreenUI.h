@@ -27,6 +27,7 @@ public:
     float OffsetFromEdgeScreen = 10.0f;  ///< Screen pixels.
     Handle<Image> Icon;
 
+    /// None keeps the icon that it has.
     void SetIcon(const Ref<Sprite>& icon);
     void UpdateText(const std::string& text, std::optional<Color> color = {});
     /// Goes as near to the screen point as the safe area allows.

@@ -9,6 +9,8 @@
 #include "battle/units/effects/Drop.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "core/values/IValueGetter.h"
+#include "battle/runtime/hud/BattleStatistics.h"
+#include "core/extensions/PropertiesExtensions.h"
 #include "engine/math/Math.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/Describe.h"
@@ -59,6 +61,7 @@ void HeroActions::AddGold::Apply(Hero& hero, const UnitActionContext& context) {
     stats.SetGoldCollected(stats.GoldCollected() + gold);
     if (!StatisticsName.empty()) {
         stats.Stats[StatisticsName] += gold;
+        PropertiesExtensions::AddValue(*stats.Statistics, StatisticsName, gold);
     }
 }
 
