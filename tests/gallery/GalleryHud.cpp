@@ -85,6 +85,7 @@ public:
     void Apply(const std::string& action) { Actions[action]->Apply(TheHero(), {TheHero()}); }
     void TeachUltimate() { TheHero().Ultimate->ShowNextCollectedTutorial = true; }
     void Announce(const std::string& boss) { Instantiate(BossCard)->Init(*Assets::Require<UnitConfig>(boss)); }
+    void SetChests(int count) { TheHero().BattleStats->SetBoxSpawnedInWave(count); }
     void HurtHero(float share) { Hurt(TheHero(), share); }
 
     void HurtEnemies(float share) {
@@ -129,6 +130,7 @@ DESCRIBE(GalleryHud, Component) {
     METHOD(Apply);
     METHOD(TeachUltimate);
     METHOD(Announce);
+    METHOD(SetChests);
     METHOD(HurtHero);
     METHOD(HurtEnemies);
     METHOD(ChargeUltimate);

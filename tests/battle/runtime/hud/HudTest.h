@@ -4,7 +4,7 @@
 #include "battle/runtime/hud/BattlePauseUI.h"
 #include "battle/runtime/hud/BattleUI.h"
 #include "battle/runtime/hud/BattleUnpauseTimerCountdownUI.h"
-#include "engine/assets/Assets.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "presentation/localisation/Localization.h"
@@ -22,12 +22,11 @@ protected:
     }
 
     void StartWithHud(BattleType type = BattleType::Main) {
-        BattleConfig::UIs& templates = Battle::Config->UI;
-        templates.BattlePauseUI = Assets::Require<SceneObject>("UI/Battle/Pause")->GetComponent<BattlePauseUI>();
-        templates.BattleUnpauseTimerUI =
-            Assets::Require<SceneObject>("UI/Battle/UnpauseCountdown")->GetComponent<BattleUnpauseTimerCountdownUI>();
-        templates.UltimateTutorialUI = Assets::Require<SceneObject>("UI/Battle/UltimateTutorial");
-        templates.PvpStartCountdownSeconds = -1.0f;
+        BattleConfig::UIs& ui = Battle::Config->UI;
+        ui.BattlePauseUI = Templates::Load<BattlePauseUI>("UI/Battle/Pause");
+        ui.BattleUnpauseTimerUI =
+            Templates::Load<BattleUnpauseTimerCountdownUI>("UI/Battle/UnpauseCountdown");
+        ui.UltimateTutorialUI = Templates::Require("UI/Battle/UltimateTutorial");
         Settings->BattleType = type;
         StartBattle();
         Hud = Show("Hud");
