@@ -103,10 +103,11 @@ TEST_F(BattleUITest, TheSpeedButtonCyclesAndGivesTheClockBack) {
 
 TEST_F(BattleUITest, FeatureListsSkipHiddenAndRepeatedOnes) {
     Battle::Config->AllArenaFeatures = Parse<AllArenaFeaturesConfig>(R"({"Backgrounds": ["UI/Tiles/Rare"]})");
-    for (const char* json : {R"({"Description": "common.yes", "Icon": "Icons/Gold"})",
-                             R"({"Description": "common.yes", "Icon": "Icons/Burn"})",
-                             R"({"Description": "common.no", "Icon": "Icons/Gold"})",
-                             R"({"Description": "common.ok", "Icon": "Icons/Bomb", "HideFeatureInLevelStart": true})"}) {
+    for (const char* json :
+         {R"({"Description": "common.yes", "Icon": "Icons/Gold"})",
+          R"({"Description": "common.yes", "Icon": "Icons/Burn"})",
+          R"({"Description": "common.no", "Icon": "Icons/Gold"})",
+          R"({"Description": "common.ok", "Icon": "Icons/Bomb", "HideFeatureInLevelStart": true})"}) {
         Settings->Features->AppliedFeatures.push_back(Parse<ArenaFeatureConfig>(json));
     }
     Settings->Drop.MainChainLevel = 2;

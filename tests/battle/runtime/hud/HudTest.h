@@ -24,8 +24,7 @@ protected:
     void StartWithHud(BattleType type = BattleType::Main) {
         BattleConfig::UIs& ui = Battle::Config->UI;
         ui.BattlePauseUI = Templates::Load<BattlePauseUI>("UI/Battle/Pause");
-        ui.BattleUnpauseTimerUI =
-            Templates::Load<BattleUnpauseTimerCountdownUI>("UI/Battle/UnpauseCountdown");
+        ui.BattleUnpauseTimerUI = Templates::Load<BattleUnpauseTimerCountdownUI>("UI/Battle/UnpauseCountdown");
         ui.UltimateTutorialUI = Templates::Require("UI/Battle/UltimateTutorial");
         Settings->BattleType = type;
         StartBattle();

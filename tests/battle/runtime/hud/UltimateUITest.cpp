@@ -1,3 +1,4 @@
+#include "battle/runtime/hud/UltimateUI.h"
 #include "battle/runtime/hero/BattleRollbackChainLevelUps.h"
 #include "battle/runtime/hud/BattlePauseUI.h"
 #include "battle/runtime/hud/BattlePauseUltimateList.h"
@@ -5,7 +6,6 @@
 #include "battle/runtime/hud/HudTest.h"
 #include "battle/runtime/hud/UltimateInBattleTutorialUI.h"
 #include "battle/runtime/hud/UltimateInBattleUI.h"
-#include "battle/runtime/hud/UltimateUI.h"
 #include "battle/runtime/hud/UltimatesListInBattleUI.h"
 #include "core/components/frames/FrameAnimator.h"
 #include "engine/scene/Scenes.h"
@@ -31,7 +31,9 @@ protected:
 
     static BattleUltimate& Ultimate() { return *TheHero().Ultimate; }
     static int Applied() { return TheStats().CoinsCollected(); }
-    size_t Listed() const { return Find<UltimatesListInBattleUI>()->GetComponentsInChildren<UltimateInBattleUI>().size(); }
+    size_t Listed() const {
+        return Find<UltimatesListInBattleUI>()->GetComponentsInChildren<UltimateInBattleUI>().size();
+    }
 };
 
 TEST_F(UltimateUITest, TheSecondUltimateWaitsForTheFirstToReachTheList) {
