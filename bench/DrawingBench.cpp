@@ -50,22 +50,20 @@ void BuildScene(int units) {
 }
 
 /// Sorting, culling and batching a crowd that is all on the screen, without the driver.
-void BuildCrowdFrame(benchmark::State& state) {
+void DrawingAlone(benchmark::State& state) {
     BuildScene(static_cast<int>(state.range(0)));
     for (auto step : state) {
         state.PauseTiming();
         Loop::Frame(1.0 / 60.0);
         state.ResumeTiming();
         const DrawList& frame = Graphics::BuildFrame();
-        state.counters["draw calls"] = frame.DrawCalls();
+        state.counters["draw_calls"] = frame.DrawCalls();
         state.counters["quads"] = static_cast<double>(frame.Vertices.size() / 4);
     }
     Loop::Restart();
 }
 
-BENCHMARK(BuildCrowdFrame)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawingAlone)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }
 }
-
-BENCHMARK_MAIN();

@@ -17,7 +17,7 @@ constexpr std::string_view Walker = R"({
                  { "Name": "LeftLeg" }, { "Name": "RightLeg" }] })";
 
 /// One frame of a crowd of figures with five moving parts each.
-void WalkingCrowd(benchmark::State& state) {
+void AnimationAlone(benchmark::State& state) {
     const Handle<SceneObject> walker = Templates::Parse(Walker);
     for (int index = 0; index < state.range(); ++index) {
         Instantiate(walker);
@@ -28,9 +28,7 @@ void WalkingCrowd(benchmark::State& state) {
     Loop::Restart();
 }
 
-BENCHMARK(WalkingCrowd)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnimationAlone)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }
 }
-
-BENCHMARK_MAIN();
