@@ -23,7 +23,7 @@ void SpriteDigitsTextFx::WhenCreated() {
     if (HasMove()) {
         _moveStartPos = MoveTarget->LocalPosition();
     }
-    if (FadeBack) {
+    if (HasBack()) {
         _backStartScale = FadeBack->GetTransform().LocalScale();
     }
 }
@@ -51,7 +51,7 @@ void SpriteDigitsTextFx::EachFrame() {
     }
     _elapsed += Time::Delta();
     const bool moveDone = !HasMove() || _elapsed >= MoveDuration;
-    const bool fadeDone = !HasFade() || _elapsed >= FadeDelay + FadeDuration;
+    const bool fadeDone = !HasFade() || _elapsed >= FadeEndTime();
     const float alpha = 1.0f - FadeProgress(fadeDone);
 
     if (HasMove()) {
@@ -77,7 +77,7 @@ float SpriteDigitsTextFx::FadeProgress(bool fadeDone) const {
 }
 
 void SpriteDigitsTextFx::ShowBack(float scale, float alpha) {
-    if (FadeBack) {
+    if (HasBack()) {
         FadeBack->GetTransform().SetLocalScale(_backStartScale * scale);
         FadeBack->Color.A = alpha;
     }

@@ -33,6 +33,8 @@ private:
 
     bool HasMove() const { return MoveTarget && MoveDuration > 0.0f; }
     bool HasFade() const { return FadeTarget && FadeDuration > 0.0f; }
+    bool HasBack() const { return static_cast<bool>(FadeBack); }
+    float FadeEndTime() const { return FadeDelay + FadeDuration; }
 
     /// From 0 until the delay has passed, to 1.
     float FadeProgress(bool fadeDone) const;

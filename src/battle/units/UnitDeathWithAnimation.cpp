@@ -60,6 +60,7 @@ void UnitDeathWithAnimation::ShowCloseUp(Handle<SceneObject> fx) {
     if (const Handle<BattleCamera> camera = Battle::Active->BattleCamera) {
         const BattleConfig::EffectsConfig& effects = Battle::Config->Effects;
         camera->SetToCloseUp(_view, effects.BossCameraOrthoSize, effects.BossCameraOffset);
+        _showsCloseUp = true;
     }
 }
 
@@ -68,19 +69,24 @@ void UnitDeathWithAnimation::Update(float time) {
         return;
     }
     _deathTimeElapsed += time;
-    UpdateCamera();
+    if (_deathTimeElapsed >= Battle::Config->Effects.BossCameraTime) {
+        ReturnCamera();
+    }
     if (_disolve) {
         UpdateDissolve(time);
     } else if (_deathTimeElapsed >= _deathTime) {
         FinishAnimation();
     }
+    // A death that is shorter than the close-up is not updated again.
+    if (_isCompleted && _showsCloseUp) {
+        ReturnCamera();
+    }
 }
 
-void UnitDeathWithAnimation::UpdateCamera() {
-    if (_focusToHero || _deathTimeElapsed < Battle::Config->Effects.BossCameraTime) {
+void UnitDeathWithAnimation::ReturnCamera() {
+    if (std::exchange(_focusToHero, true)) {
         return;
     }
-    _focusToHero = true;
     if (const Handle<BattleCamera> camera = Battle::Active->BattleCamera) {
         camera->SetToFollowHero();
     }

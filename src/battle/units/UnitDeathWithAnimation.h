@@ -32,7 +32,7 @@ public:
 
 private:
     void ShowCloseUp(Handle<SceneObject> fx);
-    void UpdateCamera();
+    void ReturnCamera();
     void FinishAnimation();
     void UpdateDissolve(float time);
 
@@ -45,6 +45,7 @@ private:
     float _dissolveElapsed = 0.0f;
     Vector3 _position;
     bool _focusToHero = false;  ///< The camera need not be sent back any more.
+    bool _showsCloseUp = false;
     bool _disolve = false;
 };
 

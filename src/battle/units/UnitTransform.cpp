@@ -126,6 +126,9 @@ void UnitTransform::ReturnToPool() {
     _animatedAddSizeMultiplier = 0.0f;
     _targetAnimatedAddSizeMultiplier = 0.0f;
     SizeMultiplier = 1.0f;
+    if (Body) {
+        SetSimulated(true);
+    }
     DropCollisionSubscribers();
     RemoveBehaviourTree();
 }

@@ -84,8 +84,8 @@ Settings Combine(const UtilsUnitConfig& config, const UtilOverridesConfig& overr
 class UtilsUnitConfig::UnitPoolData final : public virtual Object {
 public:
     Ref<game::Unit> Unit;
-    Touch EnemyTouch;
-    Touch HeroTouch;
+    Touch EnemyTouchTrigger;
+    Touch HeroTouchTrigger;
 };
 
 DESCRIBE(UtilsUnitConfig, UnitConfigWithDeathAction) {
@@ -143,8 +143,8 @@ Ref<Unit> UtilsUnitConfig::Create(Vector2 position, const Ref<SpawnContext>& con
     SetUpHealth(unit, context);
     unit.Transform->SetBehaviourTree(settings.Tree);
     PlaceBody(unit, position);
-    entry->EnemyTouch.SetUp(*this, settings.EnemyTouchAction, settings.EnemyTouchSelfCondition);
-    entry->HeroTouch.SetUp(*this, settings.HeroTouchAction);
+    entry->EnemyTouchTrigger.SetUp(*this, settings.EnemyTouchAction, settings.EnemyTouchSelfCondition);
+    entry->HeroTouchTrigger.SetUp(*this, settings.HeroTouchAction);
 
     unit.CreateComponents(settings.Components);
     if (const Ref<IInitializable> move = Cast<IInitializable>(unit.Move)) {
@@ -188,10 +188,10 @@ Ref<UtilsUnitConfig::UnitPoolData> UtilsUnitConfig::BuildEntry(PoolKey key) {
 
     const auto [touchesEnemies, touchesHeroes] = key;
     if (touchesEnemies) {
-        entry->EnemyTouch = Touch::Create(*entry->Unit, "EnemyTouch", Battle::Config->Layers.EnemyTrigger);
+        entry->EnemyTouchTrigger = Touch::Create(*entry->Unit, "EnemyTouch", Battle::Config->Layers.EnemyTrigger);
     }
     if (touchesHeroes) {
-        entry->HeroTouch = Touch::Create(*entry->Unit, "HeroTouch", Battle::Config->Layers.HeroTrigger);
+        entry->HeroTouchTrigger = Touch::Create(*entry->Unit, "HeroTouch", Battle::Config->Layers.HeroTrigger);
     }
 
     entry->Unit->OnReturnToPool.Add(

@@ -53,15 +53,28 @@ void BattleCamera::SetToFollowHero() {
 }
 
 void BattleCamera::SetToCloseUp() {
+    RestoreHeroCloseUp();
     FollowCamera->Priority = 0;
     CloseUpCamera->Priority = 1;
 }
 
 void BattleCamera::SetToCloseUp(Handle<Transform> target, float orthographicSize, Vector3 offset) {
-    CloseUpCamera->Follow = target;
-    CloseUpCamera->Lens.OrthographicSize = orthographicSize;
-    CloseUpCamera->GetComponent<FramingFollower>()->TrackedObjectOffset = offset;
     SetToCloseUp();
+    _heroCloseUp = Framing{CloseUpCamera->Follow, CloseUpCamera->Lens.OrthographicSize,
+                           CloseUpCamera->GetComponent<FramingFollower>()->TrackedObjectOffset};
+    FrameCloseUp({target, orthographicSize, offset});
+}
+
+void BattleCamera::FrameCloseUp(const Framing& framing) {
+    CloseUpCamera->Follow = framing.Target;
+    CloseUpCamera->Lens.OrthographicSize = framing.OrthographicSize;
+    CloseUpCamera->GetComponent<FramingFollower>()->TrackedObjectOffset = framing.Offset;
+}
+
+void BattleCamera::RestoreHeroCloseUp() {
+    if (const std::optional<Framing> framing = std::exchange(_heroCloseUp, {})) {
+        FrameCloseUp(*framing);
+    }
 }
 
 void BattleCamera::SetupCamera() {
@@ -70,6 +83,7 @@ void BattleCamera::SetupCamera() {
 
 void BattleCamera::SetupCamera(Handle<Transform> follow, const std::vector<Ref<ICameraConfig>>& overrides) {
     BattleCameraShaker::Register(this);
+    RestoreHeroCloseUp();
     FollowCamera->Follow = follow;
     CloseUpCamera->Follow = follow;
     for (const Ref<ICameraConfig>& config : overrides) {

@@ -13,6 +13,8 @@ class Transform;
 class VirtualCamera;
 }
 
+#include <optional>
+
 namespace game {
 
 class BattleCamera;
@@ -45,6 +47,7 @@ public:
 
     Handle<VirtualCamera> GetFollowCamera() const { return FollowCamera; }
     void SetToFollowHero();
+    /// Without a target it shows the hero, whatever an earlier close-up showed.
     void SetToCloseUp();
     void SetToCloseUp(Handle<Transform> target, float orthographicSize, Vector3 offset);
 
@@ -60,9 +63,20 @@ public:
     void SetBounds(Handle<Collider> bounds);
 
 private:
+    /// What the close-up view looks at, and how.
+    struct Framing {
+        Handle<Transform> Target;
+        float OrthographicSize = 0.0f;
+        Vector3 Offset;
+    };
+
     static void SetConfiner(VirtualCamera& camera, Handle<Collider> bounds);
 
     void EachLateFrame() override;
+    void FrameCloseUp(const Framing& framing);
+    void RestoreHeroCloseUp();
+
+    std::optional<Framing> _heroCloseUp;  ///< Kept while the view is lent to another target.
 };
 
 }

@@ -89,7 +89,7 @@ void AffectArea::ManualScanContext::Run() {
 
     seenInScan.clear();
     const float radius = _collider->Radius() * std::abs(_collider->GetTransform().WorldScale().X);
-    ForEachCandidate(*Battle::Active, _area->Config.TargetLayer, [&](Unit& unit) { Examine(unit, radius); });
+    ForEachCandidate(*Battle::Active, _area->Config.TargetLayer, [&](Unit& unit) { AddCandidate(unit, radius); });
     std::ranges::sort(seenInScan);
 
     for (const UnitUse& use : _area->UnitsInArea) {
@@ -99,7 +99,7 @@ void AffectArea::ManualScanContext::Run() {
     }
 }
 
-void AffectArea::ManualScanContext::Examine(Unit& unit, float radius) {
+void AffectArea::ManualScanContext::AddCandidate(Unit& unit, float radius) {
     // A dead hero stays in the battle's list of heroes, and would enter anew with every scan.
     if (!unit.Transform || unit.Health->IsDead || !Overlaps(*unit.Transform, _area->Position.XY(), radius)) {
         return;

@@ -25,7 +25,7 @@ public:
 private:
     int Interval() const;
     void Run();
-    void Examine(Unit& unit, float radius);
+    void AddCandidate(Unit& unit, float radius);
 
     Handle<AffectArea> _area;
     Handle<CircleCollider> _collider;

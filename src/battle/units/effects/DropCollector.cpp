@@ -31,8 +31,17 @@ void DropCollector::Init(game::Hero& hero) {
     hero.Stats->OnStatChanged.Add(this, &DropCollector::OnStatChanged);
     Trigger->SetRadius(hero.Stats->Item(HeroStatType::CollectRange));
     hero.Health->OnDeath.Add(this, &DropCollector::OnHeroDeath);
-    if (Battle::Active) {
-        Battle::Active->OnDropDestroyed.Add(this, &DropCollector::OnDropDestroyed);
+    FollowActiveBattle();
+}
+
+void DropCollector::FollowActiveBattle() {
+    if (!Battle::Active || _battle == Battle::Active) {
+        return;
+    }
+    _battle = Battle::Active;
+    _battle->OnDropDestroyed.Add(this, &DropCollector::OnDropDestroyed);
+    if (IsActiveAndEnabled()) {
+        JoinBattle();
     }
 }
 
@@ -44,6 +53,7 @@ void DropCollector::Collect(Drop& drop, bool endWave) {
     if (!IsHeroAlive() || drop.IsDestroyed() || !drop.IsEnabled() || _collectRoutinesMap.Contains(Handle(drop))) {
         return;
     }
+    FollowActiveBattle();
     if (const RoutineHandle flight = StartRoutine(Fly(drop, endWave))) {
         _collectRoutinesMap[drop] = flight;
     }
@@ -58,6 +68,7 @@ void DropCollector::ForceCollectInFlightDrops() {
 void DropCollector::WhenTriggerEntered(Collider& other) {
     const auto scope = Prof::Start(ProfMarkersPhysicsCallbacks::DropCollector_Enter);
     if (const Handle<Drop> drop = other.GetComponent<Drop>()) {
+        FollowActiveBattle();
         CollectionExtensions::AddIfNew(_dropsToCollect, drop);
         TryCollect();
     }

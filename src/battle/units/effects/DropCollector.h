@@ -14,6 +14,7 @@ class CircleCollider;
 
 namespace game {
 
+class Battle;
 class Drop;
 class Hero;
 
@@ -39,6 +40,8 @@ protected:
     void DoUpdate(float time) override;
 
 private:
+    /// A hero that is kept from one battle to the next was made before the later ones existed.
+    void FollowActiveBattle();
     bool IsHeroAlive() const;
     void OnStatChanged(HeroStatType type, float change);
     void OnDropDestroyed(Drop& drop);
@@ -48,6 +51,7 @@ private:
     void CollectDrop(Drop& drop, bool endWave);
     void CreditFlights(bool endWave);
 
+    Handle<Battle> _battle;
     OrderedMap<Handle<Drop>, RoutineHandle> _collectRoutinesMap;
     std::vector<Handle<Drop>> _dropsToCollect;  ///< Those within range, in order of entry.
     std::vector<Handle<Drop>> _snapshot;

@@ -174,7 +174,7 @@ void DirectProjectile::CheckContent() const {
 }
 
 void DirectProjectile::WhenCreated() {
-    _template.OrientToDirection = OrientToDirection;
+    _orientToDirectionTemplate = OrientToDirection;
     SaveTemplatePhysicsState();
 }
 
@@ -295,28 +295,28 @@ void DirectProjectile::ResetLaunchState() {
     GuaranteedCritsCount = 0;
     ShouldApplyOwnerSizeMultiplier = false;
     Size = Vector3::One;
-    OrientToDirection = _template.OrientToDirection;
+    OrientToDirection = _orientToDirectionTemplate;
 }
 
 void DirectProjectile::SaveTemplatePhysicsState() {
-    _template.Layer = GetSceneObject().Layer();
-    _template.IsTrigger = Collider && Collider->IsTrigger();
+    _layerTemplate = GetSceneObject().Layer();
+    _isTriggerTemplate = Collider && Collider->IsTrigger();
     if (ExtraCollider) {
-        _template.ExtraColliderLayer = ExtraCollider->GetSceneObject().Layer();
-        _template.ExtraColliderIsTrigger = ExtraCollider->IsTrigger();
-        _template.ExtraColliderActive = ExtraCollider->GetSceneObject().IsActiveSelf();
+        _extraColliderLayerTemplate = ExtraCollider->GetSceneObject().Layer();
+        _extraColliderIsTriggerTemplate = ExtraCollider->IsTrigger();
+        _extraColliderActiveTemplate = ExtraCollider->GetSceneObject().IsActiveSelf();
     }
 }
 
 void DirectProjectile::RestoreTemplatePhysicsState() {
-    GetSceneObject().SetLayer(_template.Layer);
+    GetSceneObject().SetLayer(_layerTemplate);
     if (Collider) {
-        Collider->SetIsTrigger(_template.IsTrigger);
+        Collider->SetIsTrigger(_isTriggerTemplate);
     }
     if (ExtraCollider) {
-        ExtraCollider->GetSceneObject().SetLayer(_template.ExtraColliderLayer);
-        ExtraCollider->SetIsTrigger(_template.ExtraColliderIsTrigger);
-        ExtraCollider->SetActive(_template.ExtraColliderActive);
+        ExtraCollider->GetSceneObject().SetLayer(_extraColliderLayerTemplate);
+        ExtraCollider->SetIsTrigger(_extraColliderIsTriggerTemplate);
+        ExtraCollider->SetActive(_extraColliderActiveTemplate);
     }
 }
 

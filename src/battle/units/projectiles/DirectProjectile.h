@@ -109,16 +109,6 @@ protected:
     bool IsOwnerAlive() const;
 
 private:
-    /// What a launch changes and the template had.
-    struct TemplateState {
-        bool OrientToDirection = false;
-        bool IsTrigger = false;
-        int Layer = 0;
-        int ExtraColliderLayer = 0;
-        bool ExtraColliderIsTrigger = false;
-        bool ExtraColliderActive = false;
-    };
-
     void UpdateComponents(float time);
     void CastIfFastMovingInPvp();
     void Sweep(const engine::Collider& collider, Vector2 path);
@@ -131,7 +121,14 @@ private:
     void RestoreTemplatePhysicsState();
     void RestartParticles();
 
-    TemplateState _template;
+    // What a launch changes, as the template had it.
+    bool _orientToDirectionTemplate = false;
+    bool _isTriggerTemplate = false;
+    int _layerTemplate = 0;
+    int _extraColliderLayerTemplate = 0;
+    bool _extraColliderIsTriggerTemplate = false;
+    bool _extraColliderActiveTemplate = false;
+
     std::vector<Handle<SceneObject>> _hittedObjects;
     Vector3 _prevPosition;
     std::vector<CastHit> _castResults;

@@ -83,6 +83,7 @@ void Unit::ReturnToPool(bool callOnReturnToPool) {
     SetIsGhost(false);
     SetIsObstacle(false);
     IsInvisibleForTarget = false;
+    DisableUpdate = false;
 
     Move->ReturnToPool();
     Health->ReturnToPool();
@@ -99,6 +100,7 @@ void Unit::ReturnToPool(bool callOnReturnToPool) {
         }
     }
     Updatables.clear();
+    _addedComponents.clear();
     _namedComponents.clear();
     AttackLocker.Reset();
     _timers = {};

@@ -82,9 +82,12 @@ void MultishotBase::AppendTargets(std::vector<IWeaponFindTarget::Target>& target
                                   const IExecutorContext* context) const {
     const Vector2 direction = BaseDirection(attackPoint, context);
     for (int i = 0; i < ProjectilesCount; ++i) {
-        const float angle = AngleFromShootIndex(DistributionType, DispersionAngle, ProjectilesCount, i);
-        targets.push_back({.Point = attackPoint + direction.Rotated(angle) * GetRange()});
+        targets.push_back({.Point = attackPoint + RotateDirection(i, direction) * GetRange()});
     }
+}
+
+Vector2 MultishotBase::RotateDirection(int shotIndex, Vector2 direction) const {
+    return direction.Rotated(AngleFromShootIndex(DistributionType, DispersionAngle, ProjectilesCount, shotIndex));
 }
 
 Vector2 MultishotBase::BaseDirection(Vector2 attackPoint, const IExecutorContext* context) const {

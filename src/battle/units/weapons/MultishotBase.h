@@ -46,6 +46,7 @@ protected:
                        const IExecutorContext* context) const;
 
 private:
+    Vector2 RotateDirection(int shotIndex, Vector2 direction) const;
     Vector2 BaseDirection(Vector2 attackPoint, const IExecutorContext* context) const;
 };
 

@@ -90,11 +90,7 @@ void UnitTargetsBase::FillTargets(Vector2 from, std::vector<Target>& result, int
         return;
     }
     if (maxCount == 1) {
-        _isDirtyTarget = _isDirtyTarget || Targets.front()->IsInvisibleForTarget;
-        ChooseSingleTarget(from);
-        if (!Targets.front()->IsInvisibleForTarget) {
-            result.push_back(TargetOf(*Targets.front()));
-        }
+        FillSingleTarget(from, result);
         return;
     }
     SortTargets();
@@ -116,10 +112,16 @@ void UnitTargetsBase::SortTargets() {
     }
 }
 
-void UnitTargetsBase::ChooseSingleTarget(Vector2 from) {
-    if (!std::exchange(_isDirtyTarget, false)) {
-        return;
+void UnitTargetsBase::FillSingleTarget(Vector2 from, std::vector<Target>& result) {
+    if (std::exchange(_isDirtyTarget, false) || Targets.front()->IsInvisibleForTarget) {
+        ChooseSingleTarget(from);
     }
+    if (!Targets.front()->IsInvisibleForTarget) {
+        result.push_back(TargetOf(*Targets.front()));
+    }
+}
+
+void UnitTargetsBase::ChooseSingleTarget(Vector2 from) {
     // Sorts only as far as the first unit in sight. If there is none, the nearest ends up in front.
     for (auto place = Targets.begin(); place != Targets.end(); ++place) {
         std::iter_swap(place, std::min_element(place, Targets.end(), IsNearer));

@@ -36,6 +36,7 @@ protected:
 
 private:
     void SortTargets();
+    void FillSingleTarget(Vector2 from, std::vector<Target>& result);
     void ChooseSingleTarget(Vector2 from);
     bool IsHidden(const Unit& unit, Vector2 from);
     bool HasWall(const Unit& unit, Vector2 from);

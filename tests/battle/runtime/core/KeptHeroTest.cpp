@@ -8,6 +8,8 @@
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitView.h"
+#include "battle/units/effects/Drop.h"
+#include "battle/units/effects/IUnitDrop.h"
 #include "battle/units/unit/IUnitMove.h"
 #include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
@@ -182,6 +184,15 @@ TEST_F(KeptHeroTest, NothingOfOneFightReachesIntoTheNext) {
     EXPECT_TRUE(TheBattle().SpawnMarks.empty());
     Kill(KeptHero());
     EXPECT_EQ(TheStats().Deaths, 1);
+}
+
+TEST_F(KeptHeroTest, InALaterFightItCollectsADropThatLandsAtItsFeet) {
+    UseSpawn(R"({"Wave": {"WaveDuration": 60}})");
+    PrepareScene();
+    StartFight();
+    Drop::Create(Parse<IUnitDrop>(R"({"$type": "DropGold", "Count": 1})"), {}, 0.5f, MinMax(1, 1), true);
+    Play(2.0f);
+    EXPECT_EQ(TheStats().GetDropCollectedCount(), 1);
 }
 
 }

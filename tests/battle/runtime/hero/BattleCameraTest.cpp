@@ -113,6 +113,24 @@ TEST_F(BattleCameraTest, InPerspectiveHeightGoesStraightUpTheScreenUntilItIsSwit
     EXPECT_EQ(camera.WorldToScreenPoint({6, 3, -2}).XY(), camera.WorldToScreenPoint({6, 3, 0}).XY());
 }
 
+TEST_F(BattleCameraTest, AfterABriefBossDeathItReturnsAndClosesUpOnTheHeroAgain) {
+    Battle::Config->Effects.BossCameraTime = 60;
+    Battle::Config->Effects.BossCameraOrthoSize = 5;
+    Begin();
+    TheBattle().BattleCamera = Rig;
+    const float ownSize = Rig->CloseUpCamera->Lens.OrthographicSize;
+    Kill(SpawnEnemy({12, 0}, R"({"DeathFx": {"$type": "WithAnimation", "Time": 2, "Boss": false}})"));
+    StepSeconds(1.9f);
+    EXPECT_NEAR(Centre().X, 12, 0.5f);
+    StepSeconds(3);
+    EXPECT_NEAR(Centre().X, 0, 0.1f);
+
+    Kill(TheHero());
+    StepSeconds(2);
+    EXPECT_NEAR(Centre().X, 0, 0.1f);
+    EXPECT_FLOAT_EQ(Rig->Camera->OrthographicSize, ownSize);
+}
+
 }
 
 }

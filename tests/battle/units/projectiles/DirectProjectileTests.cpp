@@ -1,6 +1,7 @@
 #include "ProjectileTest.h"
 #include "battle/behaviours/vocabulary/IDamageBonus.h"
 #include "battle/runtime/arena/Arena.h"
+#include "battle/units/projectiles/DirectProjectileExtras.h"
 #include "battle/units/projectiles/DirectProjectileFactory.h"
 #include "battle/units/unit/HeroStats.h"
 #include "engine/scene/Templates.h"
@@ -239,6 +240,16 @@ TEST_F(DirectProjectileTest, FlyingAllocatesNothing) {
     const AllocationCounter allocations;
     shot->Update(0.02f);
     EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST_F(DirectProjectileTest, AnExtraTriggerWidensTheHit) {
+    Unit& beside = SpawnEnemy({3, 1.2f});
+    const auto wide = Kind("DirectProjectile", R"("Children": [{"Name": "Halo", "Layer": "EnemyTrigger",
+        "CircleCollider": {"IsTrigger": true, "Radius": 1}, "DirectProjectileExtraTrigger": {}}],)");
+    const auto shot = Launch({1, 0}, "10", "[]", wide);
+    shot->GetComponentInChildren<DirectProjectileExtraTrigger>()->Projectile = shot;
+    StepSeconds(0.5f);
+    EXPECT_EQ(HitUnits, std::vector<Unit*>{&beside});
 }
 
 }

@@ -69,13 +69,17 @@ TEST_F(UnitTest, AComponentMayDestroyItsOwnUnit) {
     Unit& unit = SpawnEnemy({5, 0});
     const auto fuse = New<Ticker>();
     const auto later = New<Ticker>();
-    fuse->OnUpdate = [&] { TheBattle().DestroyUnit(unit); };
+    fuse->OnUpdate = [&] {
+        unit.Add(New<Ticker>());
+        TheBattle().DestroyUnit(unit);
+    };
     unit.Add(fuse);
     unit.Add(later);
 
     Step(2);
     EXPECT_EQ(fuse->Updates, 1);
     EXPECT_EQ(later->Updates, 0);
+    EXPECT_TRUE(unit.Updatables.empty());
 }
 
 TEST_F(UnitTest, TheLatestComponentTakesAName) {
@@ -109,6 +113,7 @@ TEST_F(UnitTest, ComesBackFromThePoolClean) {
     unit->OnDestroy.Add([&] { ++destructions; });
     unit->SetTimer("Cooldown", 5);
     unit->AttackLocker.Lock("Stun");
+    ApplyAction(R"({"$type": "UnitActions::UnitSleep", "DisableUpdate": true, "SimulatePhysics": false})", *unit);
     unit->SetIsObstacle(true);
     EXPECT_EQ(body.Layer(), Battle::Config->Layers.Environment);
     EXPECT_EQ(unit->Transform->Constraints(), BodyConstraints::FreezeAll);
@@ -121,6 +126,8 @@ TEST_F(UnitTest, ComesBackFromThePoolClean) {
     EXPECT_EQ(unit->GetComponent<Ticker>("Gun"), nullptr);
     EXPECT_EQ(unit->GetTimer("Cooldown"), 0);
     EXPECT_FALSE(unit->AttackLocker.IsLocked());
+    EXPECT_FALSE(unit->DisableUpdate);
+    EXPECT_TRUE(unit->Transform->Simulated());
     EXPECT_FALSE(unit->Health->IsDead);
     EXPECT_EQ(body.Layer(), layer);
     EXPECT_EQ(unit->Transform->Constraints(), BodyConstraints::FreezeRotation);

@@ -6,6 +6,7 @@
 #include "battle/units/weapons/IWeaponSkin.h"
 #include "battle/units/weapons/NearestEnemy.h"
 #include "battle/units/weapons/NearestEnemyMultishot.h"
+#include "battle/units/weapons/WeaponAttackFx.h"
 #include "battle/units/weapons/WeaponContext.h"
 #include "battle/units/weapons/WeaponSkinIcon.h"
 #include "battle/units/weapons/WeaponTest.h"
@@ -142,6 +143,27 @@ TEST_F(WeaponChangeTest, ActionsAndSkinsDressTheView) {
     EXPECT_EQ(barrel->Sprite->AssetName(), "Shotgun");
     barrel->GetComponent<WeaponSkinIcon>()->ResetSprite();
     EXPECT_EQ(barrel->Sprite->AssetName(), "Pistol");
+}
+
+TEST_F(WeaponChangeTest, APreviewProjectileNeedsNoBattle) {
+    EndBattle();
+    Transform& stage = SceneObject::Create("Stage")->GetTransform();
+    const auto pistol = Assets::Require<RangedWeaponConfig>("Tests/Battle/Pistol");
+    const Handle<Projectile> bullet = pistol->CreateFakeProjectile({1, 2}, Vector2::Up, stage);
+    Step(2);
+    EXPECT_TRUE(bullet->GetTransform().IsChildOf(stage));
+    EXPECT_TRUE(bullet->Position().IsNear({1, 2}));
+    EXPECT_NEAR(bullet->GetTransform().LocalEulerAngles().Z, 90, 0.01f);
+}
+
+TEST_F(WeaponChangeTest, ADetachedAttackEffectStaysBehindWithEachShot) {
+    AddContent("templates/Smoke.json", R"({"WeaponAttackFx": {"Detached": true}})");
+    AddContent("templates/Musket.json", R"({"WeaponView": {"AttackFxTemplate": "Smoke"}})");
+    RangedWeapon& musket = GiveGun(R"({"View": "Musket"})");
+    SpawnTarget({4, 0});
+    ASSERT_TRUE(StepUntil([&] { return Shots.size() == 2; }));
+    EXPECT_FALSE(musket.View->GetComponentInChildren<WeaponAttackFx>());
+    EXPECT_EQ(TheBattle().BattleSpawnedRoot->GetComponentsInChildren<WeaponAttackFx>().size(), 2u);
 }
 
 }
