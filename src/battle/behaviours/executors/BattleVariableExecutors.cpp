@@ -1,7 +1,7 @@
 #include "battle/behaviours/executors/BattleVariableExecutors.h"
 
+#include "battle/behaviours/vocabulary/getters/BattleReadings.h"
 #include "battle/runtime/core/Battle.h"
-#include "battle/runtime/core/BattleConfig.h"
 #include "core/values/FloatValue.h"
 #include "engine/reflect/Describe.h"
 
@@ -20,11 +20,7 @@ DESCRIBE(AddBattleVariableExecutor, BattleVariableExecutor) {
 }
 
 std::vector<std::string> BattleVariableExecutor::GetBattleVariables() {
-    std::vector<std::string> names;
-    for (const BattleConfig::Variable& variable : Battle::Config->Variables) {
-        names.push_back(variable.Name);
-    }
-    return names;
+    return BattleReadings::VariableNames();
 }
 
 FloatValue& BattleVariableExecutor::Variable() const {

@@ -1,10 +1,7 @@
 #include "battle/behaviours/executors/CameraExecutors.h"
 
 #include "battle/runtime/core/Battle.h"
-#include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/hero/BattleCamera.h"
-#include "battle/runtime/hero/BattleCameraShaker.h"
-#include "core/extensions/CollectionExtensions.h"
 #include "engine/camera/DollyFollower.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Math.h"
@@ -44,10 +41,7 @@ DESCRIBE(CameraPreviewSetPriorityExecutor, ExecutorBase) {
     FIELD(PreviewCamera);
 }
 
-DESCRIBE(CameraShakeExecutor, ExecutorBase) {
-    FIELD(Force);
-    FIELD(Params);
-}
+DESCRIBE(CameraShakeExecutor, ExecutorBase, CameraShakeSettings) {}
 
 Routine CameraPreviewExecutor::Activate(Ref<IExecutorContext> context) {
     const Handle<BattleCamera> battleCamera = Battle::Active->BattleCamera;
@@ -77,11 +71,7 @@ Routine CameraPreviewSetPriorityExecutor::Activate(Ref<IExecutorContext> context
 }
 
 Routine CameraShakeExecutor::Activate(Ref<IExecutorContext> context) {
-    const CameraShaker::ShakeParams shake =
-        Force == CameraShaker::Force::Custom
-            ? Params
-            : CollectionExtensions::GetClamp(Battle::Config->UI.CameraShakeConfigs, static_cast<int>(Force));
-    BattleCameraShaker::Shake(shake.Duration, shake.Amount);
+    Shake();
     co_return;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/behaviours/executors/IExecutor.h"
-#include "core/components/camera/CameraShaker.h"
+#include "battle/behaviours/vocabulary/CameraShakeSettings.h"
 #include "engine/math/Curve.h"
 
 namespace engine {
@@ -36,11 +36,8 @@ public:
 };
 
 /// Shakes the battle's camera. It does not wait for the shake.
-class CameraShakeExecutor final : public ExecutorBase {
+class CameraShakeExecutor final : public ExecutorBase, public CameraShakeSettings {
 public:
-    CameraShaker::Force Force = CameraShaker::Force::Small;
-    CameraShaker::ShakeParams Params;  ///< For the force Custom.
-
     Routine Activate(Ref<IExecutorContext> context) override;
 };
 

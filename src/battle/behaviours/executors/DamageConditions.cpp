@@ -1,9 +1,8 @@
 #include "battle/behaviours/executors/DamageConditions.h"
 
+#include "battle/behaviours/vocabulary/bonuses/BonusConditionLogic.h"
 #include "battle/units/Damage.h"
 #include "engine/reflect/Describe.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -26,22 +25,15 @@ DESCRIBE(DamageConditions::IsDamageType, DamageConditions::IDamageCondition) {
 namespace DamageConditions {
 
 bool All::IsMet(const Damage& damage, Unit& receiver) {
-    return std::ranges::all_of(Conditions, [&](const Ref<IDamageCondition>& condition) {
-        return !condition || condition->IsMet(damage, receiver);
-    });
+    return BonusConditionLogic::All(Conditions, damage, receiver);
 }
 
 bool Any::IsMet(const Damage& damage, Unit& receiver) {
-    if (Conditions.empty()) {
-        return true;
-    }
-    return std::ranges::any_of(Conditions, [&](const Ref<IDamageCondition>& condition) {
-        return !condition || condition->IsMet(damage, receiver);
-    });
+    return BonusConditionLogic::Any(Conditions, damage, receiver);
 }
 
 bool Not::IsMet(const Damage& damage, Unit& receiver) {
-    return !Condition || !Condition->IsMet(damage, receiver);
+    return BonusConditionLogic::Not(Condition, damage, receiver);
 }
 
 bool IsDamageType::IsMet(const Damage& damage, Unit& receiver) {

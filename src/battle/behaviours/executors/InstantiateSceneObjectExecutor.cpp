@@ -7,8 +7,6 @@
 #include "battle/runtime/hud/BossWaveUI.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
-#include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
-#include "core/pools/SceneObjectPool.h"
 #include "core/values/IValueGetter.h"
 #include "engine/math/Math.h"
 #include "engine/object/Log.h"
@@ -60,10 +58,7 @@ Handle<SceneObject> InstantiateSceneObjectExecutor::Place(Vector2 position) cons
     if (!FromPool) {
         return Battle::Instantiate(Template, position);
     }
-    if (const Handle<Component> instance = PooledObjects::Take(*Template, position)) {
-        if (const auto returner = Cast<ReturnToSceneObjectPoolWithDelay>(instance)) {
-            returner->Init(Battle::Active->Pool);
-        }
+    if (const Handle<Component> instance = PooledObjects::TakeForOneShow(*Template, position)) {
         return instance->GetSceneObject();
     }
     Log::Error("Attach any component to " + Template->Name());

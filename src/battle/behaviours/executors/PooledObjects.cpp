@@ -29,4 +29,12 @@ Handle<Component> Take(const SceneObject& original, Vector2 position) {
     return instance;
 }
 
+Handle<Component> TakeForOneShow(const SceneObject& original, Vector2 position) {
+    const Handle<Component> instance = Take(original, position);
+    if (const auto returner = Cast<ReturnToSceneObjectPoolWithDelay>(instance)) {
+        returner->Init(Battle::Active->Pool);
+    }
+    return instance;
+}
+
 }

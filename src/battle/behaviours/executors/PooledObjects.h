@@ -10,4 +10,7 @@ namespace game::PooledObjects {
 /// back. None for a template without components.
 Handle<Component> Take(const SceneObject& original, Vector2 position);
 
+/// The same, for an instance that nobody will give back: one with a ReturnToSceneObjectPoolWithDelay does so itself.
+Handle<Component> TakeForOneShow(const SceneObject& original, Vector2 position);
+
 }

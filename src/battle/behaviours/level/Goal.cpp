@@ -6,6 +6,7 @@
 #include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
@@ -44,6 +45,10 @@ DESCRIBE(GoalConfig) {
     FIELD(FailLevel);
     FIELD(OnFailExecutor).Optional();
     FIELD(OnFailReviveExecutor).Optional();
+}
+
+void GoalConfig::CheckContent() const {
+    TextTables::RequireKey(Description);
 }
 
 Goal::Goal(Ref<GoalConfig> config) : Config(std::move(config)) {

@@ -24,6 +24,8 @@ public:
     bool FailLevel = false;  ///< Its failure loses the wave.
     Ref<IExecutor> OnFailExecutor;
     Ref<IExecutor> OnFailReviveExecutor;  ///< Run when the hero is revived after this goal lost the wave.
+
+    void CheckContent() const;
 };
 
 /// The running state of one goal.

@@ -127,7 +127,8 @@ public:
     }
 
     void Update() override {
-        if (!_isMarkApplied && AreOnlyAFewLeft()) {
+        // It marks only once, and those who have not appeared yet would be left out.
+        if (!_isMarkApplied && AreOnlyAFewLeft() && !AreSomeAboutToAppear()) {
             MarkEnemies();
             _isMarkApplied = true;
         }
@@ -135,9 +136,10 @@ public:
 
 private:
     bool AreMoreToCome() const {
-        if (!_arena->CurrentWave || !_arena->CurrentWave->AllSpawnsNeedKillCompleted()) {
-            return true;
-        }
+        return !_arena->CurrentWave || !_arena->CurrentWave->AllSpawnsNeedKillCompleted() || AreSomeAboutToAppear();
+    }
+
+    bool AreSomeAboutToAppear() const {
         if (_arena->EnemiesSpawner && _arena->EnemiesSpawner->IsCreatingNeedKillSpawnMark()) {
             return true;
         }

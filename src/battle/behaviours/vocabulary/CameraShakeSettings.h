@@ -5,7 +5,7 @@
 
 namespace game {
 
-/// A shake of the battle's camera, for the actions that make one.
+/// A shake of the battle's camera, for the actions and executors that make one.
 class CameraShakeSettings : public virtual Object {
 public:
     CameraShaker::Force Force = CameraShaker::Force::Small;

@@ -2,9 +2,11 @@
 #include "battle/behaviours/executors/UnitActionExecutors.h"
 #include "battle/fixture/LevelScriptTest.h"
 #include "battle/fixture/Scripted.h"
+#include "battle/runtime/hud/BossWaveUI.h"
 #include "battle/units/effects/AffectArea.h"
 #include "battle/units/effects/Drop.h"
 #include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
+#include "engine/ui/Label.h"
 
 namespace game {
 
@@ -100,6 +102,27 @@ TEST_F(WorldExecutorsTest, AnObjectIsAttachedTurnedAndDestroyed) {
     EXPECT_NEAR(splat->GetTransform().Position().X, 4, 0.01f);
     StepSeconds(0.5f);
     EXPECT_FALSE(splat);
+}
+
+TEST_F(WorldExecutorsTest, AnObjectPlacedAtAPointOfTheLevelTravelsWithTheHero) {
+    AddContent("templates/Flag.json", "{}");
+    StartWith(R"({"Name": "Pole", "Position": [9, 3]},
+        {"Template": "Props/Zone", "Position": [9, 0], "OnTriggerEnterExitRunExecutor": {"EnterExecutor": {
+            "$type": "OverrideExecutorPosition",
+            "Position": {"$type": "OverrideExecutorPosition::ScenePoint", "Transform": "Pole"},
+            "Executor": {"$type": "InstantiateSceneObjectExecutor", "Template": "Flag",
+                "AttachTo": {"$type": "InstantiateSceneObjectExecutor::AttachToHero"}}}}})");
+    Stand({9, 0});
+    Stand({2, 0});
+    EXPECT_NEAR(Vector2::Distance(Scenes::FindObject("Flag")->GetTransform().Position2D(), {2, 3}), 0, 0.01f);
+}
+
+TEST_F(WorldExecutorsTest, ABossCardShowsItsEnemy) {
+    StartBattle();
+    RunExecutor(R"({"$type": "InstantiateSceneObjectExecutor", "Template": "UI/Battle/BossWave",
+        "Modifiers": {"$type": "InstantiateSceneObjectExecutor::InitEnemyIcon", "Config": "Enemies/Gravemaw"}})");
+    EXPECT_EQ(First<BossWaveUI>()->Name->GetText(), "Gravemaw");
+    EXPECT_EQ(First<BossWaveUI>()->BossParent->ChildCount(), 1);
 }
 
 TEST_F(WorldExecutorsTest, ObjectsOfTheLevelAreSwitched) {

@@ -3,6 +3,8 @@
 #include "battle/behaviours/level/ZoneConditions.h"
 #include "battle/behaviours/vocabulary/ValueGetters.h"
 #include "battle/fixture/LevelScriptTest.h"
+#include "battle/fixture/TokenReward.h"
+#include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "battle/runtime/hud/WaveProgressUI.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/IDroppedReward.h"
@@ -12,28 +14,6 @@
 namespace game {
 
 namespace {
-
-/// Rewards of one kind merge.
-class Token final : public IDroppedReward {
-public:
-    Token(int kind, int amount) : _kind(kind), _amount(amount) {}
-
-    Ref<Sprite> IconDrop() const override { return {}; }
-    int AmountDrop() const override { return _amount; }
-    Ref<IDroppedReward> WithAmountDrop(int amount) const override { return New<Token>(_kind, amount); }
-    Handle<DropBase> Template() const override { return {}; }
-    Ref<IDroppedReward> CopyDrop() const override { return WithAmountDrop(_amount); }
-
-    bool MergeDrop(const IDroppedReward& other) override {
-        const bool alike = Cast<Token>(&other)->_kind == _kind;
-        _amount += alike ? other.AmountDrop() : 0;
-        return alike;
-    }
-
-private:
-    int _kind;
-    int _amount;
-};
 
 /// Updates a condition in every step, as a goal does.
 class ConditionDriver final : public Component {
@@ -246,13 +226,13 @@ TEST_F(GoalConditionsTest, GoldCountsAtTheNextPickUpAndRewardsByKind) {
     EXPECT_TRUE(gold->IsMet());
 
     const auto filter = New<Conditions::RewardCollected::ConcreteReward>();
-    filter->Reward = New<Token>(1, 7);
+    filter->Reward = New<TokenReward>(1, 7);
     const auto creator = New<Conditions::RewardCollected>();
     creator->Condition = filter;
     creator->Amount = New<ValueGetters::Value>(5.0f);
     const Ref<Condition> rewards = creator->Create();
     for (const int kind : {1, 2, 1}) {
-        TheStats().AddReward(New<Token>(kind, 2));
+        TheStats().AddReward(New<TokenReward>(kind, 2));
     }
     EXPECT_EQ(NewestBarText(), "4/5");
     EXPECT_EQ(filter->Reward->AmountDrop(), 7);
@@ -275,6 +255,32 @@ TEST_F(GoalConditionsTest, AWaveIsClearedOnceAllHaveSpawnedAndDied) {
     Step(3);
     EXPECT_TRUE(TheBattle().WaveCompleted);
     EXPECT_FALSE(First<WaveProgressUI>());
+}
+
+TEST_F(GoalConditionsTest, OnlyTheLastEnemiesOfAWaveAreMarked) {
+    UseSpawn(R"({"Wave": {"Goals": [{"Condtion": "Unit::KillAllEnemiesAtWave"}], "SpawnProcesses": [
+        {"SpawnsCount": 1, "EnemiesGroup": {"Enemy": "Tests/Battle/Dummy", "Count": 3}}]}})");
+    Battle::Config->ShowMarksWhenEnemyCount = 2;
+    Battle::Config->EnemyMark = Templates::Load<MarkOnScreenBorderUI>("UI/Battle/EnemyMark");
+    StartBattle();
+    const auto marks = SceneObject::Create("Marks")->AddComponent<MarksOnScreenUI>();
+    ASSERT_TRUE(StepUntil([] { return TheBattle().Enemies.size() == 3; }));
+    for (const size_t expected : {0u, 2u, 1u}) {
+        StepSeconds(1.5f);
+        EXPECT_EQ(marks->Marks.size(), expected);
+        Kill(*TheBattle().Enemies.at(0));
+    }
+}
+
+TEST_F(GoalConditionsTest, EveryRivalHeroMustFall) {
+    Settings->BotsCount = 2;
+    StartWith(R"({"ArenaHeroSpawns": {"Spawns": ["A", "B", "C"]},
+        "Children": [{"Name": "A"}, {"Name": "B", "Position": [9, 0]}, {"Name": "C", "Position": [-9, 0]}]})");
+    const Ref<Condition> lastStanding = Make("Unit::KillOtherHeroes");
+    Kill(*TheBattle().Heroes.at(1));
+    EXPECT_FALSE(lastStanding->IsMet());
+    Kill(*TheBattle().Heroes.at(2));
+    EXPECT_TRUE(lastStanding->IsMet());
 }
 
 TEST_F(GoalConditionsTest, AnEmptyWaveIsNotClearedInTheFirstSecond) {

@@ -32,6 +32,8 @@ TEST_F(CombinatorsTest, DecideWhatRunsAndOnWhom) {
         {"EachEnemy", R"("Action": "NoteA")", "aa"},
         {"EachEnemy", R"("Action": "NoteA", "ExcludeSelf": false)", "aaa"},
         {"EachEnemyAbort", R"("Id": "Unknown")", ""},
+        {"HeroExplosionActions", R"("FireAction": "NoteA")", ""},
+        {"HeroExplosionActions", R"("FireAction": "NoteA", "Chance": 100)", "a"},
         {"ApplyToHero", R"("Action": "NoteA")", "a"},
     };
     for (const auto& [kind, fields, trace] : cases) {

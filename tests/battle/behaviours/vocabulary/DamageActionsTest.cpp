@@ -85,6 +85,16 @@ TEST_F(DamageActionsTest, AnExplosionSparesItsOwnerAndChainsActions) {
     EXPECT_EQ(far.Health->Health, 20);
 }
 
+TEST_F(DamageActionsTest, AnExplosionLetsGoOfAUnitThatItsHitRemoved) {
+    Unit& fragile = SpawnEnemy({2, 0});
+    Step();
+    Apply("Events::OnDamageReceived", R"("ReceiverAction": "DestroyUnit", "HealthPercent": "any")", fragile);
+    ApplyToHero("AddExplosionAction", R"("Action": "NoteB")");
+    Apply("Explosion", R"("Range": 3, "Damage": 1, "Force": 0, "UnitAction": "NoteA")", TheHero());
+    EXPECT_TRUE(TheBattle().Enemies.empty());
+    EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(DamageActionsTest, ASpawnerActsAtEachShareOfLostHealth) {
     Unit& spawner = SpawnEnemy({5, 0}, R"({"Stats": {"Health": 100}})");
     Apply("SpawnerSpawnOnDamage", R"("Action": "NoteA")", spawner);

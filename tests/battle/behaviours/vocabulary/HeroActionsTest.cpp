@@ -1,14 +1,24 @@
 #include "battle/behaviours/vocabulary/VocabularyTest.h"
 
-#include "battle/behaviours/vocabulary/ICritChanceBonus.h"
 #include "battle/behaviours/vocabulary/hero/WeaponActions.h"
+#include "battle/fixture/TokenReward.h"
+#include "battle/runtime/hero/ArcherBattleLevelUps.h"
 #include "battle/runtime/hero/BattleRollbackChainLevelUps.h"
 #include "battle/runtime/hud/BattleUltimate.h"
+#include "battle/units/unit/HeroView.h"
 #include "battle/units/weapons/IWeaponAction.h"
+#include "battle/units/weapons/NearestEnemy.h"
 #include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
+#include "battle/units/weapons/WeaponView.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
+
+DESCRIBE(TokenReward, IDroppedReward) {
+    FIELD(Amount);
+}
 
 namespace {
 
@@ -52,6 +62,59 @@ TEST_F(HeroActionsTest, CountCoinsGoldAndCharge) {
     ApplyToHero("AddUltimate", R"("Amount": 3.5)");
     EXPECT_EQ(TheBattle().RollbackChainLevelUps->CollectedCount, 4);
     EXPECT_EQ(TheHero().Ultimate->CollectedProgress(), 0);
+}
+
+TEST_F(HeroActionsTest, GiveRewardsAndTheExperienceOfModes) {
+    const std::string reward = R"("Reward": {"$type": "TokenReward", "Amount": 5})";
+    ApplyToHero("AddReward", reward);
+    ApplyToHero("AddRewardWithAmount", reward + R"(, "Amount": 2.2)");
+    ApplyToHero("AddRewardWithAmount", reward + R"(, "Amount": 0)");
+    EXPECT_EQ(TheStats().GetRewards().at(0)->AmountDrop(), 5 + 3 + 1);
+
+    Battle::Config->RollbackLevelUps = Parse<RollbackLevelUpsConfig>(R"({"ItemsToCollect": [10]})");
+    for (const BattleType type : {BattleType::Main, BattleType::BattleInMainMenu}) {
+        Settings->BattleType = type;
+        StartBattle();
+        ApplyToHero("AddArcherExperience", R"("Amount": 2.5)");
+        ApplyToHero("AddRollbackChainExperience");
+        ApplyToHero("ActivateUltimate", R"("Bonus": {"AddAction": "NoteA"})");
+        const bool counts = type == BattleType::Main;
+        EXPECT_EQ(TheBattle().ArcherLevelUps->Experience, counts ? 2 : 0);
+        EXPECT_EQ(TheBattle().RollbackChainLevelUps->CollectedCount, counts ? 1 : 0);
+        EXPECT_EQ(TakeTrace(), counts ? "a" : "");
+    }
+}
+
+TEST_F(HeroActionsTest, ScaleHealsAndTintTheHero) {
+    Hit(TheHero(), 50);
+    ApplyToHero("AddHeroHealMultiplayer", R"("Value": 0.5)");
+    TheHero().Health->Heal(10);
+    EXPECT_EQ(TheHero().Health->Health, 65);
+
+    const auto view = Cast<HeroView>(TheHero().Transform->View);
+    view->GhostColor = Color::Blue;
+    ApplyToHero("SetGhostView");
+    EXPECT_EQ(view->SpriteRenderers.at(0)->Color, Color::Blue);
+    ApplyToHero("SetOriginalView");
+    EXPECT_EQ(view->SpriteRenderers.at(0)->Color, Color::White);
+}
+
+TEST_F(HeroActionsTest, MergeModifyAndRemoveAWeapon) {
+    AddContent("configs/Fan.json",
+               R"({"$base": "Tests/Battle/Pistol", "FindTarget": {"$type": "NearestEnemy", "ProjectilesCount": 2}})");
+    ApplyToHero("MergeWeapon", R"("Weapon": "Fan")");
+    ApplyToHero("MergeWeapon", R"("Weapon": "Fan")");
+    ApplyToHero("AddWeaponModificator",
+                R"("Modificator": {"$type": "HeroFavoriteWeaponTraits::AddProjectilesModificator"})");
+    ASSERT_EQ(TheHero().GetWeapons().size(), 1u);
+    const Ref<Weapon> fan = TheHero().GetWeapons().front();
+    EXPECT_EQ(Cast<NearestEnemy>(fan->FindTarget)->ProjectilesCount, 3);
+
+    const Vector3 scale = fan->View->GetTransform().LocalScale();
+    ApplyToHero("WeaponAction", R"("Action": {"$type": "WeaponActions::Scale", "Value": 2})");
+    EXPECT_EQ(fan->View->GetTransform().LocalScale(), scale * 2);
+    ApplyToHero("RemoveWeapon", R"("Weapon": "Fan")");
+    EXPECT_TRUE(TheHero().GetWeapons().empty());
 }
 
 TEST_F(HeroActionsTest, RescuesWorkOnceAWave) {
@@ -135,19 +198,34 @@ TEST_F(HeroActionsTest, WeaponBonusesReachTheShots) {
     }
 }
 
-TEST_F(HeroActionsTest, ACritRuleRaisesTheChanceOnlyAgainstItsReceivers) {
-    TheHero().Stats->CritChance = 50;
+TEST_F(HeroActionsTest, ACritRuleScalesTheChanceOnlyAgainstItsReceivers) {
     const std::string flyers = Kind("CritChanceBonuses::IsReceiverCondition", R"("Condition": "Flying")");
-    const auto rule = Parse<ICritChanceBonus>(Kind("CritChanceBonuses::ConstantBonus", R"("Condition": )" + flyers));
-    Unit& enemy = SpawnEnemy({3, 0}, R"({"Stats": {"Health": 1000}})");
-    EXPECT_EQ(rule->GetBonus(enemy), 0);
-
-    Apply("SetFlying", "", enemy);
-    TheHero().AddWeaponCritChanceBonus({.Bonus = rule});
-    GivePistol();
-    Apply("Events::OnDamageReceived", R"("ReceiverAction": "NoteA", "HealthPercent": "any")", enemy);
-    ASSERT_TRUE(StepUntil([] { return Trace.size() == 8; }));
-    EXPECT_EQ(enemy.Health->Health, 1000 - 8 * 20);
+    const std::string never =
+        Kind("CritChanceBonuses::ConstantBonus", R"("Id": "Rule", "Bonus": -100, "Condition": )" + flyers);
+    const std::string onWeapon =
+        Kind("HeroActions::AddHeroWeaponCritChanceBonus", R"("Bonus": {"Bonus": )" + never + "}");
+    const std::string onHero = Kind("UnitActions::AddCritChanceBonus", R"("Bonus": )" + never);
+    const std::string removal = Kind("UnitActions::RemoveCritChanceBonus", R"("Id": "Rule")");
+    const struct {
+        std::string Action;
+        const char* Receiver;
+        float Crit;
+    } cases[] = {
+        {onWeapon, "SetFlying", 0},
+        {onWeapon, "Empty", 2},
+        {onHero, "SetFlying", 0},
+        {"[" + onHero + ", " + removal + "]", "SetFlying", 2},
+    };
+    for (const auto& [action, receiver, crit] : cases) {
+        StartBattle();
+        TheHero().Stats->CritChance = 100;
+        ApplyAction(action, TheHero());
+        GivePistol();
+        Unit& enemy = SpawnEnemy({3, 0});
+        Apply(receiver, "", enemy);
+        ASSERT_TRUE(StepUntil([&] { return enemy.Health->Health < 30; }));
+        EXPECT_EQ(enemy.Health->LastDamage.Crit, crit) << action << receiver;
+    }
 }
 
 class CountingWeaponAction final : public IWeaponAction {

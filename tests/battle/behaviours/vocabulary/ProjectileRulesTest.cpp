@@ -7,6 +7,7 @@
 #include "battle/units/projectiles/ProjectileInitContext.h"
 #include "battle/units/weapons/Weapon.h"
 #include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
+#include "engine/scene/Scenes.h"
 
 namespace game {
 
@@ -106,7 +107,8 @@ TEST_F(LaunchTest, APeriodicActionCountsForEachProjectile) {
 }
 
 TEST_F(LaunchTest, ABlastEndsItsProjectileAndItsPooledVisualKeepsItsSize) {
-    AddContent("templates/Flash.json", R"({"Scale": 2, "ReturnToSceneObjectPoolWithDelay": {"Delay": 0.1}})");
+    AddContent("templates/Flash.json",
+               R"({"Scale": 2, "SpriteRenderer": {}, "ReturnToSceneObjectPoolWithDelay": {"Delay": 0.1}})");
     Unit& enemy = SpawnEnemy({2, 0});
     Step();
     const std::string blast =
@@ -127,6 +129,38 @@ TEST_F(LaunchTest, ABlastEndsItsProjectileAndItsPooledVisualKeepsItsSize) {
     EXPECT_EQ(TakeTrace(), "xx");
     EXPECT_EQ(enemy.Health->Health, 10);
     EXPECT_EQ(TheHero().Health->Health, 100);
+}
+
+TEST_F(LaunchTest, HitActionsChooseTheirUnitAndPlace) {
+    const struct {
+        std::string Action;
+        const char* Trace;
+    } cases[] = {
+        {Kind("ProjectileActions::HeroInRange", R"("Range": 1.9, "Action": )" + kNoteHit), ""},
+        {Kind("ProjectileActions::HeroInRange", R"("Range": 2, "Action": )" + kNoteHit), "a"},
+        {Kind("ProjectileActions::ExecutorOnHit", R"("Executor": {"$type": "NotePosition"})"), "x"},
+    };
+    Unit& enemy = SpawnEnemy({5, 0});
+    for (const auto& [action, trace] : cases) {
+        Launch(InitAction("ProjectileHitAction", R"("Action": )" + action), {2, 0}).OnUnitHit(enemy);
+        EXPECT_EQ(TakeTrace(), trace) << action;
+    }
+    EXPECT_TRUE(NotedUnit == &TheHero());
+    EXPECT_EQ(NotedPosition, Vector2(5, 0));
+}
+
+TEST_F(ProjectileRulesTest, EverySecondBulletIsLaunchedAsAGhost) {
+    const std::string ghost = Kind("ProjectileInitActions::Direct::DirectProjectileActions",
+                                   R"("Actions": [{"$type": "DirectProjectile::SetGhost", "IsGhost": true}])");
+    const std::string second = Kind("ProjectileConditions::ByShotCount", R"("EveryShotNum": 2)");
+    GivePistol(R"({"ProjectileInitAction": )" +
+               Kind("ProjectileActions::InitByCondition", R"("Condition": )" + second + R"(, "True": )" + ghost) + "}");
+    SpawnEnemy({7, 0});
+    for (const bool isGhost : {false, true, false}) {
+        ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scenes::FindComponent<Projectile>()); }));
+        EXPECT_EQ(Scenes::FindComponent<Projectile>()->IsGhost, isGhost);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::FindComponent<Projectile>(); }));
+    }
 }
 
 TEST_F(LaunchTest, WallConditionsTellGhostsApart) {

@@ -18,16 +18,6 @@
 
 namespace game {
 
-namespace {
-
-Routine Explode(Ref<UnitActions::Explosion> explosion, Ref<IExecutorContext> context) {
-    explosion->DoExplosion(context->Position(), context->Context(),
-                           {context->Owner(), context->WeaponConfig(), context->StatisticsName()});
-    co_return;
-}
-
-}
-
 DESCRIBE(UnitActions::Explosion, IUnitAction, IExecutor, ExplosionSettings) {
     FIELD(DamageType);
     FIELD(Damage);
@@ -44,7 +34,9 @@ void UnitActions::Explosion::Run(Ref<IExecutorContext> context, Callback complet
 }
 
 Routine UnitActions::Explosion::Activate(Ref<IExecutorContext> context) {
-    return Explode(this, context);
+    DoExplosion(context->Position(), context->Context(),
+                {context->Owner(), context->WeaponConfig(), context->StatisticsName()});
+    co_return;
 }
 
 void UnitActions::Explosion::DoExplosion(Vector2 position, Ref<EvaluationContext> variables,
@@ -62,15 +54,17 @@ void UnitActions::Explosion::DoExplosion(Vector2 position, Ref<EvaluationContext
         if (!unit || context.Owner == unit) {
             continue;
         }
-        // The reactions to each step may leave another context current.
+        // The reactions to each step may leave another context current, or take the unit out of the battle.
         EvaluationContext::SetCurrent(variables);
         Hit(*unit, position, KnockBack(*unit, position, force), context);
         EvaluationContext::SetCurrent(variables);
-        if (UnitAction) {
+        if (UnitAction && target.Get()) {
             UnitAction->Apply(*unit, context);
         }
         EvaluationContext::SetCurrent(variables);
-        ApplyHeroExplosionActions(*unit);
+        if (target.Get()) {
+            ApplyHeroExplosionActions(*unit);
+        }
     }
     Battle::Active->OnExplosion(position);
 }

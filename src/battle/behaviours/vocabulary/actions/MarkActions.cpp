@@ -33,11 +33,17 @@ void UnitActions::AddMarkForUnit::Apply(Unit& unit, const UnitActionContext& con
     };
     const Handle<Transform> target = MarkedTransform(unit);
     const Handle<MarkOnScreenBorderUI> mark = MarksOnScreenUI::Register(target, CustomMark, isElsewhere);
-    if (mark && unit.Config) {
+    if (!mark) {
+        return;
+    }
+    if (unit.Config) {
         mark->SetIcon(unit.Config->Icon);
     }
     if (!DoNotRemoveMarkAfterDeath) {
-        unit.Health->OnDeath.Add([target] { MarksOnScreenUI::Unregister(target); });
+        // A unit may leave without dying, and the mark would pass to the next user of its body.
+        const auto unmark = [target] { MarksOnScreenUI::Unregister(target); };
+        unit.Health->OnDeath.Add(mark, unmark);
+        unit.OnDestroy.Add(mark, unmark);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneItem.h"
 #include "engine/scene/Transform.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
@@ -53,9 +54,17 @@ void UnitActions::Visual::ShowTextBubble::Apply(Unit& unit, const UnitActionCont
     Handle<UnitTextBubbleUI> bubble = FindBubble(unit);
     if (!bubble) {
         bubble = Instantiate(Battle::Config->UI.UnitTextBubbleUI, BodyOf(unit));
+        // The body is pooled, and its next user must not go on talking.
+        unit.OnDestroy.Add(bubble, [bubble] { Destroy(bubble->GetSceneObject()); });
     }
     const std::string text = Texts.empty() ? std::string() : Localized(CollectionExtensions::GetRandom(Texts));
     bubble->ShowText(text, HideAfter, Offset, std::nullopt);
+}
+
+void UnitActions::Visual::ShowTextBubble::CheckContent() const {
+    for (const std::string& key : Texts) {
+        TextTables::RequireKey(key);
+    }
 }
 
 DESCRIBE(UnitActions::Visual::DestroyTextBubble, IUnitAction) {}

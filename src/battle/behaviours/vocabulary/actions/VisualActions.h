@@ -33,6 +33,7 @@ public:
     Vector2 Offset;
 
     void Apply(Unit& unit, const UnitActionContext& context) override;
+    void CheckContent() const;
 };
 
 /// Removes the unit's speech bubble, if it has one.

@@ -6,7 +6,7 @@ namespace game {
 
 namespace BonusConditionLogic {
 
-// The logic that the three families of bonus conditions share. In doubt a bonus applies: an empty slot counts as
+// The logic that the families of conditions on a hit share. In doubt a bonus applies: an empty slot counts as
 // met, and so does an empty list, even for Any.
 
 template <class Condition, class... Hit>

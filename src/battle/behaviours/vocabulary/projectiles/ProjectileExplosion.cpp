@@ -1,5 +1,6 @@
 #include "battle/behaviours/vocabulary/projectiles/ProjectileExplosion.h"
 
+#include "battle/behaviours/executors/PooledObjects.h"
 #include "battle/behaviours/vocabulary/EvaluationContext.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/behaviours/vocabulary/UnitSnapshot.h"
@@ -14,10 +15,7 @@
 #include "battle/units/projectiles/ProjectileInitContext.h"
 #include "battle/units/unit/Unit.h"
 #include "core/extensions/CollectionExtensions.h"
-#include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
-#include "core/pools/SceneObjectPool.h"
 #include "core/values/IValueGetter.h"
-#include "engine/math/Vector3.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
@@ -64,24 +62,17 @@ void ProjectileActions::Explosion::CheckContent() const {
 }
 
 bool ProjectileActions::Explosion::ShowPooledFx(Vector2 position, float range) const {
-    if (ExplosionFx->Components().empty()) {
-        return false;
-    }
-    const Handle<Component> original = ExplosionFx->Components().front();
-    const Handle<Component> fx = Battle::Active->Pool->Get(original, Vector3{position.X, position.Y, 0.0f});
+    const Handle<Component> fx = PooledObjects::TakeForOneShow(*ExplosionFx, position);
     if (!fx) {
         return false;
     }
-    fx->GetTransform().SetRotation({});
     ScaleFx(fx->GetTransform(), range);
-    if (const auto timer = Cast<ReturnToSceneObjectPoolWithDelay>(fx)) {
-        timer->Init(Battle::Active->Pool);
-    }
     return true;
 }
 
 void ProjectileActions::Explosion::Hit(Projectile& projectile, const ProjectileInitContext& context, Unit& unit,
                                        Vector2 velocity) const {
+    const UnitUse target = unit;
     const Handle<UnitView> view = unit.Transform->View;
     Damage damage = ProjectileDamage(projectile, context, unit);
     damage.DontShowFXs = view && !view->IsVisibleOnScreen();
@@ -89,10 +80,13 @@ void ProjectileActions::Explosion::Hit(Projectile& projectile, const ProjectileI
     damage.ConfigAsset = Root.Ref;
     unit.Health->ReceiveDamage(std::move(damage), false, true, StatisticsName);
 
-    if (UnitAction) {
+    // The reactions to each step may take the unit out of the battle.
+    if (UnitAction && target.Get()) {
         UnitAction->Apply(unit, {context.Owner});
     }
-    ApplyHeroExplosionActions(unit);
+    if (target.Get()) {
+        ApplyHeroExplosionActions(unit);
+    }
 }
 
 }

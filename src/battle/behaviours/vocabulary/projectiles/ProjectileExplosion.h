@@ -17,7 +17,7 @@ namespace ProjectileActions {
 class Explosion final : public IProjectileAction, public ExplosionSettings {
 public:
     Ref<IValueGetter> Force;  ///< Optional. By default, the weapon's knockback.
-    bool FromPool = false;    ///< Pools the visual by its first component.
+    bool FromPool = false;    ///< The visual then needs a ReturnToSceneObjectPoolWithDelay.
     bool DestroyProjectile = true;
     bool IgnoreHeroStats = false;  ///< Has no effect.
 
