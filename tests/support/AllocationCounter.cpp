@@ -1,7 +1,6 @@
 #include "support/AllocationCounter.h"
 
 #include <cstdlib>
-#include <new>
 
 namespace {
 
@@ -18,20 +17,12 @@ extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
 
 #else
 
-void* operator new(std::size_t size) {
+extern "C" void* __libc_malloc(std::size_t size);
+
+/// Takes the place of the C library's, so that `new` and the libraries written in C are counted alike.
+extern "C" void* malloc(std::size_t size) noexcept {
     ++allocations;
-    if (void* memory = std::malloc(size > 0 ? size : 1)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
+    return __libc_malloc(size);
 }
 
 #endif

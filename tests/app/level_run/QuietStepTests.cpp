@@ -1,0 +1,59 @@
+#include "battle/fixture/BattleTest.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/units/weapons/WeaponConfig.h"
+#include "engine/assets/Content.h"
+#include "engine/scene/Time.h"
+#include "support/AllocationCounter.h"
+
+namespace game {
+
+namespace {
+
+/// The game's own walkers march on a hero who holds every weapon, from too far away for either to strike.
+class QuietStepTest : public BattleTest, public testing::WithParamInterface<int> {
+protected:
+    QuietStepTest() {
+        const Ref<BattleConfig> config = Assets::Require<BattleConfig>("BattleConfig");
+        config->Meta = Battle::Config->Meta;
+        Battle::SetConfig(config);
+    }
+
+    static void GiveEveryWeapon() {
+        for (const std::string& name : Content::List("configs/Weapons", ".json")) {
+            TheHero().AddWeapon(*Assets::Require<WeaponConfig>("Weapons/" + name));
+        }
+    }
+
+    /// In rows so tight that each walker presses on its neighbours.
+    static void SpawnCrowd(int count) {
+        constexpr int RowLength = 40;
+        constexpr float Spacing = 0.7f;
+        const Ref<EnemyConfig> walker = Assets::Require<EnemyConfig>("Enemies/Walker");
+        for (int index = 0; index < count; ++index) {
+            const Vector2Int cell = {index % RowLength, index / RowLength};
+            TheBattle().CreateUnit(*walker, Vector2(17.0f, 17.0f) - cell.ToFloat() * Spacing);
+        }
+    }
+};
+
+TEST_P(QuietStepTest, AllocatesNothing) {
+    Battle& battle = StartBattle();
+    TheHero().Transform->Teleport({-18.0f, -18.0f});
+    GiveEveryWeapon();
+    SpawnCrowd(GetParam());
+    StepSeconds(2.0f);
+
+    const AllocationCounter allocations;
+    for (int step = 0; step < 50; ++step) {
+        battle.Update(Time::FixedStep);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(std::ssize(battle.Enemies), GetParam());
+}
+
+// The larger crowd overflows Box2D's own scratch memory.
+INSTANTIATE_TEST_SUITE_P(Crowds, QuietStepTest, testing::Values(10, 1000));
+
+}
+
+}
