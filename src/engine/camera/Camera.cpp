@@ -17,6 +17,8 @@ namespace {
 constexpr Matrix4 FlipDepth{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1}};
 
 std::vector<Handle<Camera>> cameras;
+/// A copy to walk while subscribers switch cameras on and off, kept for its capacity.
+std::vector<Handle<Camera>> announced;
 Event<Camera&> beforeDrawing;
 
 bool DrawsEarlier(const Handle<Camera>& first, const Handle<Camera>& second) {
@@ -27,7 +29,8 @@ void AnnounceCameras() {
     if (!beforeDrawing.HasSubscribers()) {
         return;
     }
-    for (const Handle<Camera>& camera : std::vector(cameras)) {
+    announced = cameras;
+    for (const Handle<Camera>& camera : announced) {
         if (camera) {
             beforeDrawing(*camera);
         }
@@ -38,6 +41,7 @@ void AnnounceCameras() {
 
 ON_RESET {
     cameras.clear();
+    announced.clear();
     beforeDrawing.Clear();
 }
 

@@ -11,19 +11,23 @@ namespace {
 
 constexpr int Margin = 1;
 constexpr int SmallestPageBudget = 6;
-constexpr int ShelfStep = 8;
+/// Leftovers narrower than this are not worth searching.
+constexpr int NarrowestGap = 6;
 
-/// A row of pictures of about the same height.
-struct Shelf {
+/// A free rectangle of a page.
+struct Gap {
     int Page = 0;
+    int X = 0;
     int Y = 0;
-    int Height = 0;
-    int UsedWidth = 0;
+    int Width = PageSize;
+    int Height = PageSize;
+
+    int Area() const { return Width * Height; }
 };
 
 struct Contents {
-    std::vector<Shelf> Shelves;
-    std::vector<int> UsedHeights;  ///< One a page.
+    std::vector<Gap> Gaps;
+    int Pages = 0;
     std::vector<Upload> Uploads;
     std::optional<TextureRegion> White;
     int Frames = 0;
@@ -34,26 +38,36 @@ int generation = 1;
 int pageBudget = SmallestPageBudget;
 bool keepsPixels = false;
 
-Shelf& OpenShelf(int height) {
-    std::vector<int>& used = contents.UsedHeights;
-    auto page = std::ranges::find_if(used, [height](int usedHeight) { return usedHeight + height <= PageSize; });
-    if (page == used.end()) {
-        page = used.insert(page, 0);
-    }
-    contents.Shelves.push_back({static_cast<int>(page - used.begin()), *page, height, 0});
-    *page += height;
-    return contents.Shelves.back();
-}
-
-Shelf& ShelfFor(int width, int height) {
-    const int rounded = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : contents.Shelves) {
-        const bool snug = shelf.Height >= height && shelf.Height <= rounded + rounded / 3;
-        if (snug && shelf.UsedWidth + width <= PageSize) {
-            return shelf;
+/// The smallest gap that is large enough, or else a new page.
+Gap TakeGap(int width, int height) {
+    Gap* best = nullptr;
+    for (Gap& gap : contents.Gaps) {
+        if (gap.Width >= width && gap.Height >= height && (!best || gap.Area() < best->Area())) {
+            best = &gap;
         }
     }
-    return OpenShelf(rounded);
+    if (!best) {
+        return {.Page = contents.Pages++};
+    }
+    const Gap taken = std::exchange(*best, contents.Gaps.back());
+    contents.Gaps.pop_back();
+    return taken;
+}
+
+/// Cuts in two what a picture in its corner leaves of a gap, so that the larger piece is as large as it can be.
+void KeepLeftovers(const Gap& gap, int width, int height) {
+    Gap beside{gap.Page, gap.X + width, gap.Y, gap.Width - width, gap.Height};
+    Gap below{gap.Page, gap.X, gap.Y + height, gap.Width, gap.Height - height};
+    if (beside.Area() > below.Area()) {
+        below.Width = width;
+    } else {
+        beside.Height = height;
+    }
+    for (const Gap& leftover : {beside, below}) {
+        if (std::min(leftover.Width, leftover.Height) >= NarrowestGap) {
+            contents.Gaps.push_back(leftover);
+        }
+    }
 }
 
 /// Finds room for a picture and its margin.
@@ -61,10 +75,9 @@ Upload Allocate(int width, int height) {
     if (width > LargestPicture || height > LargestPicture) {
         throw std::length_error("The picture is larger than a page of the atlas");
     }
-    Shelf& shelf = ShelfFor(width + 2 * Margin, height + 2 * Margin);
-    Upload place{shelf.Page, shelf.UsedWidth, shelf.Y, {}};
-    shelf.UsedWidth += width + 2 * Margin;
-    return place;
+    const Gap gap = TakeGap(width + 2 * Margin, height + 2 * Margin);
+    KeepLeftovers(gap, width + 2 * Margin, height + 2 * Margin);
+    return {gap.Page, gap.X, gap.Y, {}};
 }
 
 uint16_t PageFraction(int pixel) {
@@ -108,7 +121,7 @@ int Generation() {
 }
 
 int PageCount() {
-    return static_cast<int>(contents.UsedHeights.size());
+    return contents.Pages;
 }
 
 void Clear() {

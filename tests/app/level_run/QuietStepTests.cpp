@@ -1,8 +1,8 @@
+#include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/weapons/WeaponConfig.h"
 #include "engine/assets/Content.h"
-#include "engine/scene/Time.h"
 #include "support/AllocationCounter.h"
 
 namespace game {
@@ -37,18 +37,27 @@ protected:
 };
 
 TEST_P(QuietStepTest, AllocatesNothing) {
-    Battle& battle = StartBattle();
+    StartBattle();
     TheHero().Transform->Teleport({-18.0f, -18.0f});
     GiveEveryWeapon();
     SpawnCrowd(GetParam());
     StepSeconds(2.0f);
 
     const AllocationCounter allocations;
-    for (int step = 0; step < 50; ++step) {
-        battle.Update(Time::FixedStep);
-    }
+    Step(50);
     EXPECT_EQ(allocations.Count(), 0);
-    EXPECT_EQ(std::ssize(battle.Enemies), GetParam());
+    EXPECT_EQ(std::ssize(TheBattle().Enemies), GetParam());
+}
+
+TEST_F(QuietStepTest, TheBotFleesWithoutAllocating) {
+    StartBattle();
+    SpawnWalker({4.0f, 0.0f});
+    BotV4Core::Attach(TheHero());
+    StepSeconds(10.0f);
+
+    const AllocationCounter allocations;
+    StepSeconds(3.0f);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 // The larger crowd overflows Box2D's own scratch memory.

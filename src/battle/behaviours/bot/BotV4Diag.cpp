@@ -20,7 +20,7 @@ std::string_view RuleText(std::string_view rule) {
 
 bool BotV4Diag::OnRepick(const BotV4Context& context, std::string_view rule, BotV4Outcome outcome, int unreachable) {
     ++Repicks;
-    Count(FormatInvariant("{0}/{1}", outcome, RuleText(rule)));
+    Count(_key.assign(EnumName(outcome)).append("/").append(RuleText(rule)));
 
     const std::optional<Vector2> before = std::exchange(LastHeroPos, context.HeroPos);
     const bool isStill = before && Vector2::Distance(*before, context.HeroPos) < BotV4Tune::StuckDrift;

@@ -26,6 +26,8 @@ public:
 
 private:
     std::string OutcomesText() const;
+
+    std::string _key;  ///< Kept for its capacity.
 };
 
 }

@@ -9,7 +9,6 @@
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
@@ -17,6 +16,10 @@
 namespace game {
 
 namespace {
+
+QueryFilter Walls() {
+    return QueryFilter::Solid(LayerMask::Only(Battle::Config->Layers.Environment));
+}
 
 /// Straight steps come first, so that paths prefer them.
 constexpr Vector2Int Neighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
@@ -176,13 +179,10 @@ int BotV4Grid::FillDistance(std::span<const Vector2Int> sources, int maxSteps, A
 }
 
 void BotV4Grid::ScanObstacles() {
-    _obstacles.clear();
-    const int environment = Battle::Config->Layers.Environment;
-    for (const Handle<Collider>& collider : Scenes::FindComponents<Collider>()) {
-        if (collider->Layer() == environment && !collider->IsTrigger() && !collider->GetComponent<ArenaSpawnArea>()) {
-            _obstacles.push_back(collider);
-        }
-    }
+    constexpr float BeyondAnyArena = 1000.0f;
+    Physics::OverlapCircle(ToWorld({0, 0}), BeyondAnyArena, Walls(), _obstacles);
+    std::erase_if(_obstacles,
+                  [](const Handle<Collider>& wall) { return wall->GetComponent<ArenaSpawnArea>() != nullptr; });
 }
 
 void BotV4Grid::Rasterize() {
@@ -195,7 +195,7 @@ void BotV4Grid::Rasterize() {
 }
 
 void BotV4Grid::BlockAround(const Collider& obstacle) {
-    const QueryFilter walls = QueryFilter::Solid(LayerMask::Only(Battle::Config->Layers.Environment));
+    const QueryFilter walls = Walls();
     const Bounds bounds = obstacle.Bounds();
     const Vector2Int min = ToTile(bounds.Min().XY());
     const Vector2Int max = ToTile(bounds.Max().XY());

@@ -58,8 +58,8 @@ void MoveByNavPath::Update(float time) {
     Unit->Move->SetDirection((_currentPath[_currentPathIndex] - Unit->Transform->Position).Normalized());
 }
 
-void MoveByNavPath::SetPath(std::vector<Vector2> path) {
-    _currentPath = std::move(path);
+void MoveByNavPath::SetPath(const std::vector<Vector2>& path) {
+    _currentPath = path;
     _currentPathIndex = 0;
     if (!HasPath()) {
         Unit->Move->SetDirection(Vector2::Zero);

@@ -38,7 +38,7 @@ public:
     std::string_view GetName() const override { return "MoveByNavPath"; }
     void Update(float time) override;
 
-    void SetPath(std::vector<Vector2> path);
+    void SetPath(const std::vector<Vector2>& path);
     void ResetPath() { SetPath({}); }
     bool HasPath() const { return !_currentPath.empty(); }
     const std::vector<Vector2>& Path() const { return _currentPath; }
