@@ -1,5 +1,6 @@
 #include "battle/behaviours/components/WeaponController.h"
 
+#include "battle/behaviours/components/UnitAttachments.h"
 #include "battle/behaviours/vocabulary/EvaluationContext.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/behaviours/vocabulary/IUnitCondition.h"
@@ -56,6 +57,7 @@ Ref<IUpdatable> WeaponController::Creator::Create(game::Unit& unit) {
     Transform& mount = SceneObject::Create(std::string(Weapon->AssetName()))->GetTransform();
     unit.Transform->Attach(mount, AttachPoint);
     mount.SetLocalPosition(Vector3(LocalPostion));
+    UnitAttachments::DestroyWithUnit(unit, mount.GetSceneObject());
 
     const auto controller = New<WeaponController>();
     controller->Unit = unit;
@@ -67,7 +69,6 @@ Ref<IUpdatable> WeaponController::Creator::Create(game::Unit& unit) {
     if (ApplyHeroInitActions) {
         New<ExternalWeaponLoan>(*Battle::Active->Hero, unit, *controller->Weapon)->Begin();
     }
-    controller->_mount = mount;
     return controller;
 }
 
@@ -81,12 +82,6 @@ void WeaponController::Update(float time) {
         Weapon->StopAttack();
     } else {
         Weapon->Update(time);
-    }
-}
-
-void WeaponController::Dispose() {
-    if (_mount) {
-        _mount->SetActive(false);
     }
 }
 

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "battle/behaviours/components/IUnitComponentCreator.h"
-#include "battle/units/unit/IDisposable.h"
 #include "core/interfaces/IUpdatable.h"
 #include "engine/math/Vector2.h"
 
 #include <string>
-
-namespace engine {
-class Transform;
-}
 
 namespace game {
 
@@ -19,7 +14,7 @@ class WeaponAnimations;
 class WeaponConfig;
 
 /// Holds a unit's weapon and ticks it.
-class WeaponController final : public IUpdatable, public IDisposable {
+class WeaponController final : public IUpdatable {
 public:
     /// Arms a unit from a weapon configuration.
     class Creator final : public IUnitComponentCreator {
@@ -39,17 +34,12 @@ public:
     Ref<IUnitCondition> StopAttackCondition;  ///< While it holds, the weapon rests. May be none.
 
     void Update(float time) override;
-    /// Hides the weapon, since the unit's next life is armed anew. Shots in flight may still use its view.
-    void Dispose() override;
 
     bool HasTarget() const;
     Vector2 DirectionToTarget() const;
     game::WeaponAnimations& WeaponAnimations() const;
     /// Puts a new weapon in the place of the current one.
     void OverrideWeapon(WeaponConfig& config);
-
-private:
-    Handle<Transform> _mount;
 };
 
 }

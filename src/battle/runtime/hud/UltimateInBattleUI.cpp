@@ -5,6 +5,7 @@
 #include "battle/runtime/hud/BattleUltimate.h"
 #include "battle/runtime/hud/UltimateInBattleTutorialUI.h"
 #include "core/components/frames/FrameAnimator.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
@@ -62,7 +63,7 @@ DESCRIBE(UltimateInBattleUI, FlyingCardUI, ChargeHighlight) {
 void UltimateInBattleUI::SetTo(BattleUltimate& ultimate, const UltimateBonus& bonus, bool silent) {
     Ultimate = ultimate;
     Icon->SetSprite(bonus.Icon);
-    Back->SetSprite(ultimate.Config->RarityBacks.at(static_cast<size_t>(bonus.Rarity)));
+    Back->SetSprite(CollectionExtensions::GetSafe(ultimate.Config->RarityBacks, static_cast<int>(bonus.Rarity)));
     Name->SetText(Localized(bonus.Title));
     if (silent) {
         return;

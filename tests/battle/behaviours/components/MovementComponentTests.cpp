@@ -342,6 +342,16 @@ TEST_F(MovementComponentTest, ControllerRestsItsWeaponAndReplacesItInPlace) {
     EXPECT_TRUE(controller.Weapon->ViewTransform()->Position2D().IsNear({9, 1}));
 }
 
+TEST_F(MovementComponentTest, ControllerLeavesNoWeaponOnAPooledBody) {
+    Unit& unit = SpawnMover({9, 0}, R"({"$type": "WeaponController::Creator", "Weapon": "Tests/Battle/Pistol"})");
+    const Handle<Transform> mount = unit.GetComponent<WeaponController>()->Weapon->ViewTransform()->Parent();
+    const Handle<Transform> body = mount->Parent();
+    TheBattle().DestroyUnit(unit);
+    Step(2);
+    EXPECT_TRUE(body);
+    EXPECT_FALSE(mount);
+}
+
 }
 
 }

@@ -69,6 +69,13 @@ TEST_F(UltimateUITest, ACardReachesTheListEvenIfItsHeroIsHiddenMeanwhile) {
     EXPECT_TRUE(StepUntil([] { return !Ultimate().IsUltimateEffectActive; }));
 }
 
+TEST_F(UltimateUITest, ARarityWithoutABackgroundStillTakesEffect) {
+    Start();
+    Ultimate().Config->RarityBacks.clear();
+    Ultimate().AddCollected(6);
+    EXPECT_TRUE(StepUntil([] { return Applied() == 2; }));
+}
+
 TEST_F(UltimateUITest, TheChainHasNoBar) {
     Start(BattleType::Chain);
     Ultimate().AddCollected(3);
