@@ -1,6 +1,6 @@
-#include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/arena/Landscape.h"
+#include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "engine/math/Math.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-#include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/fixture/BattleTest.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/units/unit/IUnitMove.h"
 
 namespace game {

@@ -1,7 +1,7 @@
-#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/fixture/Scripted.h"
 #include "battle/runtime/arena/EnemiesSpawnConfig.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/runtime/spawning/SpawnContext.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/UtilsUnitConfig.h"

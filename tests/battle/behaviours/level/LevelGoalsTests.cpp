@@ -1,6 +1,6 @@
-#include "battle/behaviours/level/LevelGoals.h"
 #include "battle/behaviours/level/Goal.h"
 #include "battle/behaviours/level/GoalsPanelUI.h"
+#include "battle/behaviours/level/LevelGoals.h"
 #include "battle/fixture/LevelScriptTest.h"
 #include "engine/ui/Label.h"
 

@@ -1,5 +1,5 @@
-#include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "battle/runtime/hud/HudTest.h"
+#include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasSpace.h"

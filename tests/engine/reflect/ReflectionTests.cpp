@@ -1,6 +1,6 @@
-#include "engine/reflect/Reflection.h"
 #include "engine/math/Curve.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/reflect/Serializer.h"
 #include "support/EngineTest.h"
 

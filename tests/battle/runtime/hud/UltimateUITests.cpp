@@ -1,4 +1,3 @@
-#include "battle/runtime/hud/UltimateUI.h"
 #include "battle/runtime/hero/BattleRollbackChainLevelUps.h"
 #include "battle/runtime/hud/BattlePauseUI.h"
 #include "battle/runtime/hud/BattlePauseUltimateList.h"
@@ -6,6 +5,7 @@
 #include "battle/runtime/hud/HudTest.h"
 #include "battle/runtime/hud/UltimateInBattleTutorialUI.h"
 #include "battle/runtime/hud/UltimateInBattleUI.h"
+#include "battle/runtime/hud/UltimateUI.h"
 #include "battle/runtime/hud/UltimatesListInBattleUI.h"
 #include "core/components/frames/FrameAnimator.h"
 #include "engine/scene/Scenes.h"

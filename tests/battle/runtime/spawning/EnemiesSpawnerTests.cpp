@@ -1,4 +1,3 @@
-#include "battle/runtime/spawning/EnemiesSpawner.h"
 #include "battle/behaviours/vocabulary/SpawnMarkHandler.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/arena/Arena.h"
@@ -6,6 +5,7 @@
 #include "battle/runtime/arena/EnemiesSpawnConfig.h"
 #include "battle/runtime/arena/SpawnProcess.h"
 #include "battle/runtime/spawning/CirclePointArea.h"
+#include "battle/runtime/spawning/EnemiesSpawner.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "core/random/SystemRandom.h"

@@ -1,6 +1,6 @@
-#include "battle/behaviours/executors/FlowExecutors.h"
 #include "battle/behaviours/executors/DamageConditions.h"
 #include "battle/behaviours/executors/ExecutorContext.h"
+#include "battle/behaviours/executors/FlowExecutors.h"
 #include "battle/behaviours/executors/OverrideExecutorPosition.h"
 #include "battle/behaviours/vocabulary/EvaluationContext.h"
 #include "battle/fixture/LevelScriptTest.h"

@@ -1,5 +1,5 @@
-#include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/fixture/BattleTest.h"
+#include "battle/runtime/arena/LevelsConfig.h"
 
 namespace game {
 
