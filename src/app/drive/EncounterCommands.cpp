@@ -9,13 +9,16 @@
 
 namespace game {
 
-/// Plays any landscape and spawn plan in place of the first level.
+/// Plays any landscape and spawn plan in place of the first level, with enemies at their configured strength, whatever
+/// the campaign's balance is.
 SCRIPT_COMMAND("encounter", "LANDSCAPE SPAWN") {
     LevelRun& run = LevelRun::Install();
     LevelsConfig::LevelPreset preset;
     preset.ArenaName = arguments.TakeText();
     preset.SpawnName = arguments.TakeText();
     run.Catalogue->LevelPresets.front() = preset;
+    run.Difficulties.front() = {
+        .Amount = 1.0f, .SpawnIntervalScale = 1.0f, .Hp = 1.0f, .Damage = 1.0f, .BossHp = 1.0f, .BossDamage = 1.0f};
     run.Play(1);
     play.RunFrames();
 }
