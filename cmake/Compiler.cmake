@@ -28,6 +28,7 @@ endif()
 
 add_compile_options(${DUSTWARD_COMPILE_OPTIONS})
 add_link_options(-pthread -fuse-ld=mold)
+add_link_options(-rdynamic)  # So that a logged stack names its functions.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Paths are hashed relative to the checkout, and a precompiled header by its checksum file, so that all checkouts on

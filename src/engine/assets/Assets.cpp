@@ -96,7 +96,11 @@ std::vector<ConfigFile> ParseWithBases(const std::string& name) {
         if (!values) {
             break;
         }
-        next = (*values)["$base"].IsText() ? (*values)["$base"].AsText() : "";
+        const Json& base = (*values)["$base"];
+        if (!base.IsNull() && !base.IsText()) {
+            Throw(path + ": $base: Expected the name of an asset");
+        }
+        next = base.IsNull() ? "" : base.AsText();
         values->Remove("$base");
         chain.push_back({std::move(path), std::move(*values)});
     }

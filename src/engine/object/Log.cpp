@@ -1,11 +1,9 @@
 #include "engine/object/Log.h"
 
 #include "engine/object/Statics.h"
-
-#include <execinfo.h>
+#include "engine/object/TracedError.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace engine::Log {
 namespace {
@@ -23,18 +21,8 @@ ON_RESET {
     OnMessage().Clear();
 }
 
-std::string CaptureStackTrace() {
-    constexpr int MaxFrames = 24;
-    void* frames[MaxFrames];
-    const int count = backtrace(frames, MaxFrames);
-    char** symbols = backtrace_symbols(frames, count);
-
-    std::string trace;
-    for (int index = 1; symbols && index < count; ++index) {
-        trace.append(symbols[index]).push_back('\n');
-    }
-    std::free(static_cast<void*>(symbols));
-    return trace;
+bool IsTraced(LogKind kind) {
+    return (tracedKinds & BitOf(kind)) != 0;
 }
 
 void Print(LogKind kind, std::string_view text) {
@@ -44,17 +32,21 @@ void Print(LogKind kind, std::string_view text) {
     }
 }
 
+void Raise(LogKind kind, std::string_view text, const CallStack& origin) {
+    if (isRaising) {
+        return;
+    }
+    const std::string trace = IsTraced(kind) ? origin.ToText() : "";
+    isRaising = true;
+    Guard([&] { OnMessage().Raise({text, trace, kind}); });
+    isRaising = false;
+}
+
 }
 
 void Write(LogKind kind, std::string_view text) {
     Print(kind, text);
-    if (isRaising) {
-        return;
-    }
-    const std::string trace = (tracedKinds & BitOf(kind)) ? CaptureStackTrace() : "";
-    isRaising = true;
-    Guard([&] { OnMessage().Raise({text, trace, kind}); });
-    isRaising = false;
+    Raise(kind, text, IsTraced(kind) ? CallStack::Here() : CallStack());
 }
 
 void Info(std::string_view text) {
@@ -70,7 +62,13 @@ void Error(std::string_view text) {
 }
 
 void Exception(const std::exception& exception) {
-    Write(LogKind::Exception, exception.what());
+    constexpr int CallsOnConsole = 4;
+    const CallStack origin = TracedError::OriginOf(exception);
+    Print(LogKind::Exception, exception.what());
+    if (printsToConsole) {
+        std::fputs(origin.ToText(CallsOnConsole).c_str(), stderr);
+    }
+    Raise(LogKind::Exception, exception.what(), origin);
 }
 
 Event<const LogMessage&>& OnMessage() {

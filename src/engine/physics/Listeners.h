@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Log.h"
+#include "engine/scene/ComponentGuard.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ void TellListeners(Handle<SceneObject> object, Call call) {
     for (size_t index = 0; object && index < object->Components().size();) {
         Component* component = object->Components()[index].Get();
         if (Listener* listener = Cast<Listener>(component)) {
-            Guard([&] { call(*listener); });
+            GuardComponent(*component, [&] { call(*listener); });
         }
         // One that destroyed itself has left its place to the next.
         if (!component || !component->IsDestroyed()) {

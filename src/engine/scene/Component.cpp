@@ -24,6 +24,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     if (_dying) {
         return {};
     }
+    if (this == &GetTransform()) {
+        Throw("A routine cannot run on the transform of " + GetSceneObject().Path() + ": nothing would stop it");
+    }
     if (!GetSceneObject().IsActiveInHierarchy()) {
         Log::Warning("A routine cannot start on the inactive object " + GetSceneObject().Path());
         return {};

@@ -1,8 +1,8 @@
 #include "engine/scene/DelayedCalls.h"
 
-#include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/ComponentGuard.h"
 
 #include <algorithm>
 
@@ -57,7 +57,8 @@ void DelayedCalls::Run() {
         } else {
             calls[index].Target = nullptr;
         }
-        Guard([&] { (*call.Target.*call.Method)(); });
+        Component& target = *call.Target;
+        GuardComponent(target, [&] { (target.*call.Method)(); });
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/Clock.h"
+#include "engine/scene/ComponentGuard.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneIndex.h"
 
@@ -62,7 +63,7 @@ void Lifecycle::Refresh(Component& component) {
     const SceneObject& object = component.GetSceneObject();
     if (object._activeInHierarchy && !component._created && !component._dying) {
         component._created = true;
-        Guard([&] { component.WhenCreated(); });
+        GuardComponent(component, [&] { component.WhenCreated(); });
     }
     if (!object._activeInHierarchy || component._dying) {
         RoutineScheduler::StopAll(component);
@@ -75,13 +76,13 @@ void Lifecycle::Refresh(Component& component) {
     component._running = shouldRun;
     if (shouldRun) {
         Enlist(component);
-        Guard([&] { component.WhenEnabled(); });
+        GuardComponent(component, [&] { component.WhenEnabled(); });
         return;
     }
     for (int tick = 0; tick < Component::TickCount; ++tick) {
         Delist(component, tick);
     }
-    Guard([&] { component.WhenDisabled(); });
+    GuardComponent(component, [&] { component.WhenDisabled(); });
 }
 
 void Lifecycle::Wake(std::span<SceneObject* const> objects) {
@@ -110,7 +111,7 @@ void Lifecycle::RunStarts() {
             if (component._running && !component._started) {
                 component._started = true;
                 Enlist(component);
-                Guard([&] { component.WhenStarted(); });
+                GuardComponent(component, [&] { component.WhenStarted(); });
             }
         }
         affected.resize(first);
@@ -138,7 +139,7 @@ void Lifecycle::TellAppPaused(bool paused) {
     SortByOrder(components);
     for (Component* component : components) {
         if (!component->_dying) {
-            Guard([&] { component->WhenAppPaused(paused); });
+            GuardComponent(*component, [&] { component->WhenAppPaused(paused); });
         }
     }
 }
@@ -148,7 +149,7 @@ void Lifecycle::TellAppQuits() {
     SortByOrder(components);
     for (Component* component : components) {
         if (!component->_dying) {
-            Guard([&] { component->WhenAppQuits(); });
+            GuardComponent(*component, [&] { component->WhenAppQuits(); });
         }
     }
 }
@@ -253,7 +254,7 @@ void Lifecycle::RunTick(int tick, void (Component::*callback)()) {
         const size_t count = components.size();
         for (size_t slot = 0; slot < count; ++slot) {
             if (Component* component = components[slot]) {
-                Guard([&] { (component->*callback)(); });
+                GuardComponent(*component, [&] { (component->*callback)(); });
             }
         }
     }
@@ -263,7 +264,7 @@ void Lifecycle::Retire(Component& component) {
     component._dying = true;
     Refresh(component);
     if (component._created) {
-        Guard([&] { component.WhenDestroyed(); });
+        GuardComponent(component, [&] { component.WhenDestroyed(); });
     }
 }
 
@@ -292,8 +293,11 @@ void Lifecycle::DestroyObjects(std::span<SceneObject* const> objects) {
         }
     }
     RefreshActivity(dying);
-    for (SceneObject* object : dying) {
-        while (RetireBelow(*object)) {
+    // A callback may move live objects under one that was already gone through.
+    for (bool retiredAny = true; retiredAny;) {
+        retiredAny = false;
+        for (SceneObject* object : dying) {
+            retiredAny |= RetireBelow(*object);
         }
     }
     for (SceneObject* object : dying) {

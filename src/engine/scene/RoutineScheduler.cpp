@@ -1,9 +1,9 @@
 #include "engine/scene/RoutineScheduler.h"
 
-#include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentGuard.h"
 
 #include <algorithm>
 
@@ -107,7 +107,7 @@ void RoutineScheduler::Step(size_t index) {
     bool stopped = false;
     bool goesOn = false;
     entries[index].StopFlag = &stopped;
-    Guard([&] { goesOn = body.StepThrough(stopped); });
+    GuardComponent(*entries[index].Host, [&] { goesOn = body.StepThrough(stopped); });
     entries[index].StopFlag = nullptr;
     if (stopped) {
         return;

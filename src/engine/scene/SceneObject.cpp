@@ -1,9 +1,10 @@
 #include "engine/scene/SceneObject.h"
 
-#include "engine/object/Log.h"
+#include "engine/object/TracedError.h"
 #include "engine/reflect/Cloner.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Reflection.h"
+#include "engine/scene/ComponentGuard.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RectTransform.h"
@@ -73,9 +74,16 @@ Object* SceneObject::Copy(const SceneItem* original, const Placement& placement)
     }
     const SceneObject& source = original->GetSceneObject();
     Cloner cloner;
-    SceneObject& copy = source.CopyStructure(nullptr, cloner);
-    source.CopyFields(cloner);
+    try {
+        source.CopyStructure(nullptr, cloner);
+        source.CopyFields(cloner);
+    } catch (const std::exception& exception) {
+        DestroyImmediate(Cast<SceneObject>(cloner.CopyOf(&source)));
+        const std::string message = "Cannot instantiate " + source.Path() + ": " + exception.what();
+        throw TracedError(message, TracedError::OriginOf(exception));
+    }
 
+    SceneObject& copy = *Cast<SceneObject>(cloner.CopyOf(&source));
     Transform& transform = copy.GetTransform();
     if (placement.Parent) {
         transform.Unlink();
@@ -170,7 +178,7 @@ void SceneObject::Tell(void (Component::*callback)()) {
     for (size_t index = 0; index < _components.size(); ++index) {
         Component& component = *_components[index];
         if (component._running) {
-            Guard([&] { (component.*callback)(); });
+            GuardComponent(component, [&] { (component.*callback)(); });
         }
     }
 }

@@ -14,10 +14,12 @@ using Visitor = std::function<bool(SceneObject&)>;
 
 std::string currentName;
 Event<const std::string&> loadedEvent;
+int loadCount = 0;
 
 ON_RESET {
     currentName.clear();
     loadedEvent.Clear();
+    loadCount = 0;
 }
 
 /// Visits the active objects in hierarchy order until the visitor returns true.
@@ -61,8 +63,12 @@ void Load(std::string_view name) {
     Lifecycle::UnloadScene();
     currentName = sceneName;
     Clock::Main.SceneLoadedAt = Clock::Main.Now();
+    const int thisLoad = ++loadCount;
     builder->BuildScene();
-    Guard([&] { loadedEvent(sceneName); });
+    // One of the new objects may have loaded yet another scene.
+    if (thisLoad == loadCount) {
+        Guard([&] { loadedEvent(sceneName); });
+    }
 }
 
 void LoadAsync(std::string name, Callback done) {

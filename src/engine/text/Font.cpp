@@ -5,11 +5,14 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include <stb/stb_truetype.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -36,6 +39,13 @@ constexpr uint16_t LightFallback = 8;
 constexpr uint16_t HeavyFallback = 9;
 constexpr float SubpixelsPerPixel = 64;
 
+/// One font file. FreeType draws its glyphs but does not read the GPOS table, where Roboto keeps its kerning.
+struct FontFile {
+    std::string Bytes;
+    FT_Face Face = nullptr;
+    stbtt_fontinfo Tables = {};
+};
+
 /// The open font files and the glyphs already looked up in them.
 class FontLibrary {
 public:
@@ -49,14 +59,12 @@ public:
 
     FT_Library Library() const { return _library; }
 
-    FT_Face Face(uint16_t index) {
-        if (!_faces.at(index)) {
-            const std::string path = std::string(FontFolder) + FaceFiles[index];
-            if (FT_New_Face(_library, path.c_str(), 0, &_faces[index]) != 0) {
-                throw std::runtime_error("Cannot open the font " + path);
-            }
-        }
-        return _faces[index];
+    FT_Face Face(uint16_t index) { return Open(index).Face; }
+
+    float Kerning(Glyph left, Glyph right) {
+        const FontFile& file = Open(left.Face);
+        const int distance = stbtt_GetGlyphKernAdvance(&file.Tables, left.Index, right.Index);
+        return static_cast<float>(distance) / file.Face->units_per_EM;
     }
 
     Glyph Find(char32_t character, uint16_t face, uint16_t fallback) {
@@ -73,6 +81,23 @@ public:
     }
 
 private:
+    const FontFile& Open(uint16_t index) {
+        FontFile& file = _files.at(index);
+        if (file.Face) {
+            return file;
+        }
+        const std::string path = std::string(FontFolder) + FaceFiles[index];
+        std::ostringstream contents;
+        contents << std::ifstream(path, std::ios::binary).rdbuf();
+        file.Bytes = std::move(contents).str();
+        const auto* bytes = reinterpret_cast<const uint8_t*>(file.Bytes.data());
+        if (file.Bytes.empty() || !stbtt_InitFont(&file.Tables, bytes, 0) ||
+            FT_New_Memory_Face(_library, bytes, std::ssize(file.Bytes), 0, &file.Face) != 0) {
+            throw std::runtime_error("Cannot open the font " + path);
+        }
+        return file;
+    }
+
     Glyph Load(char32_t character, uint16_t faceIndex) {
         const FT_Face face = Face(faceIndex);
         const FT_UInt index = FT_Get_Char_Index(face, character);
@@ -82,7 +107,7 @@ private:
     }
 
     FT_Library _library = nullptr;
-    std::array<FT_Face, FaceFiles.size()> _faces{};
+    std::array<FontFile, FaceFiles.size()> _files;
     std::unordered_map<uint32_t, Glyph> _glyphs;
 };
 
@@ -156,6 +181,11 @@ std::vector<uint8_t> CoverOutline(FT_Outline& shape, float width, const GlyphBit
 Glyph Font::Find(char32_t character, FontWeight weight, bool italic) {
     const auto face = static_cast<uint16_t>(static_cast<int>(weight) * 2 + (italic ? 1 : 0));
     return Fonts().Find(character, face, weight >= FontWeight::Bold ? HeavyFallback : LightFallback);
+}
+
+float Font::Kerning(Glyph left, Glyph right) {
+    const bool arePaired = left.Face == right.Face && left.Index != 0 && right.Index != 0;
+    return arePaired ? Fonts().Kerning(left, right) : 0;
 }
 
 bool Font::HasOwnGlyph(char32_t character, FontWeight weight) {

@@ -33,6 +33,8 @@ constexpr float LineHeight = Ascent + Descent;
 
 /// Throws when the font files are not installed.
 Glyph Find(char32_t character, FontWeight weight, bool italic);
+/// Ems to add to the advance of the left glyph when the right one follows it; mostly 0 or less.
+float Kerning(Glyph left, Glyph right);
 /// Whether Roboto itself has the character.
 bool HasOwnGlyph(char32_t character, FontWeight weight);
 

@@ -25,6 +25,15 @@ bool IsSpace(char32_t code) {
     return code <= U' ' || code == ZeroWidthSpace;
 }
 
+/// Not across spaces, so that a word is as wide at the end of a line as anywhere else.
+void Kern(std::vector<Glyph>& glyphs, const std::vector<StyledCharacter>& characters) {
+    for (size_t i = 1; i < glyphs.size(); ++i) {
+        if (!IsSpace(characters[i - 1].Code) && !IsSpace(characters[i].Code)) {
+            glyphs[i - 1].Advance += Font::Kerning(glyphs[i - 1], glyphs[i]);
+        }
+    }
+}
+
 /// The room along one side of a box.
 float Room(float side) {
     return side > 0 ? side * Slack : Unlimited;
@@ -44,6 +53,7 @@ void TextLayout::SetText(std::string_view text, const TextStyle& style) {
     for (const StyledCharacter& character : _text.Characters) {
         _glyphs.push_back(GlyphOf(character));
     }
+    Kern(_glyphs, _text.Characters);
     _characters.clear();
 }
 

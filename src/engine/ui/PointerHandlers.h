@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/object/Log.h"
+#include "engine/scene/ComponentGuard.h"
 #include "engine/scene/SceneObject.h"
 
 /// Finding and calling the running components that implement a handler interface.
@@ -16,7 +16,7 @@ bool Send(Handle<SceneObject> target, Call call) {
     for (const Handle<Handler>& handler : target->GetComponents<Handler>()) {
         if (handler && Cast<Component>(handler)->IsActiveAndEnabled()) {
             sent = true;
-            Guard([&] { call(*handler); });
+            GuardComponent(*Cast<Component>(handler), [&] { call(*handler); });
         }
     }
     return sent;

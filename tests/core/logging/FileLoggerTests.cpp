@@ -76,7 +76,7 @@ TEST_F(SessionLog, AnErrorReachesTheDiskWithinItsFrame) {
     Log::Error("fatal");
     RunFrames();
     EXPECT_THAT(Lines(), Contains("[08:30:05.000] [ERR] fatal"));
-    EXPECT_THAT(Lines(), Contains(HasSubstr("[0x"))) << "an error is followed by its stack trace";
+    EXPECT_THAT(Lines(), Contains(HasSubstr("    at "))) << "an error is followed by its stack trace";
     EXPECT_TRUE(TakeError("fatal"));
 }
 

@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/Content.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Templates.h"
@@ -177,6 +179,15 @@ TEST_F(AnimatorTest, BadContentIsRefused) {
         EXPECT_THROW(Templates::Parse(R"({ "Animator": { "Controller": { "States": )" + states + "} } }"), Error)
             << states;
     }
+}
+
+TEST_F(AnimatorTest, TheContentCheckFindsEventsThatNothingCanReceive) {
+    AddContent("configs/Wave.json", R"({"$type": "AnimationClip", "Events": [[0, "Vanish"], [1, "Vanesh"]]})");
+    AddContent("templates/Lamp.json", R"({"ClipPlayer": {"Clip": {"Events": [[0, "Nte", "on"]]}}})");
+    Content::SetFolders({Content::Folders().back()});
+    EXPECT_EQ(ContentCheck::Run().Errors, 2);
+    EXPECT_TRUE(TakeError("configs/Wave.json: Events: No component has a described method Vanesh"));
+    EXPECT_TRUE(TakeError("templates/Lamp.json: Events: No component has a described method Nte"));
 }
 
 TEST_F(AnimatorTest, ClipPlayerAnimatesFieldsOfEveryKindAndKeepsTheLastPose) {

@@ -1,11 +1,20 @@
 #include "Probe.h"
 
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
+
+/// Leaves its scene for "Yard" as soon as it is created.
+class Redirect final : public Component {
+    void WhenCreated() override { Scenes::Load("Yard"); }
+};
+
+DESCRIBE(Redirect, Component) {}
+
 namespace {
 
 using LifecycleTest = EngineTest;
@@ -75,6 +84,56 @@ TEST_F(LifecycleTest, ReloadingDestroysTheOldSceneFirstAndSparesWhatIsKept) {
               "A:disabled B:disabled A:destroyed B:destroyed A:created A:enabled B:created B:enabled");
     EXPECT_EQ(Scenes::FindComponents<Probe>(Inactive::Include).size(), 3u) << "templates are not found";
     EXPECT_EQ(Scenes::FindComponent<Probe>()->GetSceneObject().Name(), "Kept");
+}
+
+TEST_F(LifecycleTest, AnErrorNamesItsComponentAndTheFunctionThatThrew) {
+    std::string trace;
+    const Subscription watching = Log::OnMessage().Add([&](const LogMessage& message) { trace = message.StackTrace; });
+    const Handle<SceneObject> yard = Spawn(R"({"Name": "Yard", "Children": [{"Name": "A", "Probe": {}}]})");
+    const Handle<Probe> probe = yard->GetComponentInChildren<Probe>();
+    probe->Hook = [probe](std::string_view) { probe->GetTransform().Child(7); };
+    RunFrames();
+    probe->Hook = nullptr;
+    Log::OnMessage().Remove(watching);
+
+    EXPECT_TRUE(TakeError("has no child 7 (in the Probe of Yard/A)"));
+    EXPECT_TRUE(trace.starts_with("    at engine::Transform::Child(int)")) << trace;
+}
+
+TEST_F(LifecycleTest, AFailedInstantiateLeavesNothingInTheScene) {
+    class Undescribed final : public Component {};
+    const Handle<SceneObject> original = Spawn(R"({"Name": "A", "Probe": {}, "Children": [{"Name": "B"}]})");
+    original->GetTransform().Child(0).AddComponent<Undescribed>();
+    EXPECT_THROW(Instantiate(original), Error);
+    EXPECT_EQ(Scenes::Roots().size(), 1u);
+    EXPECT_EQ(Scenes::FindComponents<Probe>(Inactive::Include).size(), 1u);
+}
+
+TEST_F(LifecycleTest, WhatIsMovedUnderADyingObjectHearsOfItsEnd) {
+    AddContent("scenes/Empty.json", "{}");
+    const Handle<SceneObject> first = Spawn("{}");
+    const Handle<Probe> second = SpawnWith<Probe>(R"({"Name": "A", "Probe": {}})");
+    const Handle<SceneObject> kept = Spawn(R"({"Name": "Kept", "Probe": {}})");
+    kept->KeepAcrossLoads();
+    second->Hook = [first, kept](std::string_view moment) {
+        if (moment == "destroyed") {
+            kept->GetTransform().SetParent(first->GetTransform());
+        }
+    };
+    Probe::TakeJournal();
+    Scenes::Load("Empty");
+    EXPECT_EQ(Probe::TakeJournal(), "A:disabled A:destroyed Kept:disabled Kept:destroyed");
+}
+
+TEST_F(LifecycleTest, ASceneThatLoadsAnotherWhileItIsCreatedIsNotReported) {
+    AddContent("scenes/Gate.json", R"({"Children": [{"Redirect": {}}, {"Name": "Late", "Probe": {}}]})");
+    AddContent("scenes/Yard.json", R"({"Children": [{"Name": "A", "Probe": {}}]})");
+    std::string reported;
+    Scenes::OnLoaded().Add([&](const std::string& name) { reported += name; });
+    Scenes::Load("Gate");
+    Scenes::OnLoaded().Clear();
+    EXPECT_EQ(reported, "Yard");
+    EXPECT_EQ(Probe::TakeJournal(), "A:created A:enabled");
 }
 
 TEST_F(LifecycleTest, TimeScaleAndStallsGovernTheFixedSteps) {

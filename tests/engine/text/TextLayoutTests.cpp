@@ -19,6 +19,13 @@ float WidthOf(std::string_view text) {
     return Arranged(text, {}).Bounds().Width;
 }
 
+TEST(TextLayoutTest, PairsAreKernedWithinWords) {
+    EXPECT_LT(WidthOf("To"), WidthOf("T") + WidthOf("o") - 1);
+    EXPECT_LT(WidthOf("Га"), WidthOf("Г") + WidthOf("а") - 1);
+    EXPECT_FLOAT_EQ(WidthOf("HH"), WidthOf("H") * 2);
+    EXPECT_FLOAT_EQ(WidthOf("T "), WidthOf("T"));
+}
+
 TEST(RichTextTest, KnownTagsVanishAndAllElseStays) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>a</b><I>b</I><style=red>c</style>", "abc"},
