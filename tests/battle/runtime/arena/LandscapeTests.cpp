@@ -54,9 +54,9 @@ TEST_F(LandscapeTest, ABackgroundHidesWhatLiesOnTheFloorAndSwapsTheShapes) {
             {"Name": "Group", "SortingGroup": {},
              "Children": [{"Name": "Part", "SpriteRenderer": {"Sprite": "Ground/Pond"}}]}]})");
     Battle::Config->ShapeReplaceConfig = Parse<ArenaBackgroundShapeReplaceConfig>(
-        R"({"List": [{"Name": "Desert", "List": [{"From": "Ground/Asphalt", "To": "Ground/Sand"}]}]})");
+        R"({"List": [{"Name": "Desert", "List": [{"From": "Ground/Paving", "To": "Ground/Sand"}]}]})");
     UseLandscape(R"({"Template": "Levels/Tests/Flat", "Children": [{"Name": "Floor",
-        "SpriteShape": {"FillSprite": "Ground/Asphalt", "Spline": {"Points": [[0, 0], [5, 0], [5, 5]]}}}]})");
+        "SpriteShape": {"FillSprite": "Ground/Paving", "Spline": {"Points": [[0, 0], [5, 0], [5, 5]]}}}]})");
     Settings->Infos[0].Background = "Dunes";
 
     const Landscape& landscape = *StartBattle().Arena->Landscape;
