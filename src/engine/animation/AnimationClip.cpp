@@ -35,6 +35,10 @@ void AnimationClip::CheckContent() const {
     if (!std::ranges::is_sorted(Events, {}, &AnimationEvent::Time)) {
         Throw("The events of a clip must be in order of time");
     }
+    constexpr float ShortestLoop = 0.001f;
+    if (Loop && Length < ShortestLoop) {
+        Throw("A looping clip must last a millisecond or more");
+    }
 }
 
 void AnimationClip::AfterRead() {

@@ -37,7 +37,13 @@ class EnumCodec final : public Codec {
 public:
     EnumCodec(const std::type_info& type, Enumeration access) : Codec(type), _access(access) {}
 
-    void Read(void* value, const Json& json, Reader&) const override { _access.Set(value, NumberOf(json)); }
+    void Read(void* value, const Json& json, Reader& reader) const override {
+        if (reader.GetMode() == Reader::Mode::Content && json.IsNumber()) {
+            RequireMember(json.AsInteger());
+        }
+        _access.Set(value, NumberOf(json));
+    }
+
     Json Write(const void* value) const override { return _access.Get(value); }
     void Copy(void* to, const void* from, Cloner&) const override { _access.Set(to, _access.Get(from)); }
 
@@ -57,15 +63,26 @@ private:
     }
 
     int64_t NumberOf(const std::string& name) const {
-        const EnumInfo& info = EnumInfo::Of(CppType());
-        if (const std::optional<int64_t> number = info.Parse(name)) {
+        if (const std::optional<int64_t> number = EnumInfo::Of(CppType()).Parse(name)) {
             return *number;
         }
+        Refuse("\"" + name + "\"");
+    }
+
+    /// An enumeration without a description takes any number.
+    void RequireMember(int64_t number) const {
+        const std::vector<int64_t>& members = EnumInfo::Of(CppType()).Values();
+        if (!members.empty() && std::ranges::count(members, number) == 0) {
+            Refuse(std::to_string(number));
+        }
+    }
+
+    [[noreturn]] void Refuse(const std::string& given) const {
         std::string choices;
-        for (const std::string& choice : info.Names()) {
+        for (const std::string& choice : EnumInfo::Of(CppType()).Names()) {
             choices += choices.empty() ? choice : ", " + choice;
         }
-        Throw("\"" + name + "\" is none of: " + choices);
+        Throw(given + " is none of: " + choices);
     }
 
     Enumeration _access;

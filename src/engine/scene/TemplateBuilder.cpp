@@ -90,6 +90,9 @@ SceneObject& TemplateBuilder::Build(const std::function<void(SceneObject&)>& whe
         whenShaped(root);
     }
     Fill(root);
+    if (_path.starts_with("scenes/") && !root.Components().empty()) {
+        _reader.At("", [] { Throw("Only the children of a scene run: give its components to one of them"); });
+    }
     if (_reader.Faults().empty() && !IsAbstract()) {
         scope.CheckLater([root = Handle(root), path = _path] {
             ContentReader reader(path);
@@ -139,7 +142,11 @@ void TemplateBuilder::ShapeNode(SceneObject& node, const Json& json) {
     }
     if (const Json* base = json.Find("Template")) {
         const std::string ownName = node.Name();
-        ShapeFromBase(node, base->AsText());
+        std::optional<std::string> name;
+        AtNode(node, "Template", [&] { name = base->AsText(); });
+        if (name) {
+            ShapeFromBase(node, *name);
+        }
         node.SetName(ownName);
     }
     // The children come last, as they take over the layer and the kind of transform; the overrides before them, so

@@ -17,7 +17,7 @@ DESCRIBE(CanvasGroup, Component) {
 bool CanvasGroup::AllowsInteraction(const SceneItem& item) {
     for (Handle<Transform> level = item.GetTransform(); level; level = level->Parent()) {
         const Handle<CanvasGroup> group = level->GetComponent<CanvasGroup>();
-        if (group && (!group->_interactable || group->_ignoreParentGroups)) {
+        if (group && group->IsEnabled() && (!group->_interactable || group->_ignoreParentGroups)) {
             return group->_interactable;
         }
     }
@@ -51,6 +51,12 @@ void CanvasGroup::WhenFieldsChanged() {
 
 void CanvasGroup::WhenEnabled() {
     if (!_interactable || _ignoreParentGroups) {
+        TellListeners();
+    }
+}
+
+void CanvasGroup::WhenDisabled() {
+    if (!IsEnabled()) {
         TellListeners();
     }
 }

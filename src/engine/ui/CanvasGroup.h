@@ -32,6 +32,7 @@ private:
     DESCRIBED;
 
     void WhenEnabled() override;
+    void WhenDisabled() override;
     void TellListeners();
 
     float _alpha = 1;

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+class SampleLamp final : public Component {};
+
+DESCRIBE(SampleLamp, Component) {}
+
 struct SampleCreature final : Asset {
     int Health = 1;
     int Speed = 1;
@@ -72,12 +76,17 @@ TEST_F(AssetsTest, TheContentCheckReportsEachFaultWithItsFile) {
     AddContent("configs/Lonely.json", R"({"$type": "SampleCreature"})");
     AddContent("configs/Picky.json", R"({"$type": "SampleCreature", "Prey": {"Health": 0, "Prey": "Zoo/Cat"}})");
     AddContent("scenes/Odd.json", R"({"Children": [{"Name": "Door", "Hinge": {}}]})");
+    AddContent("scenes/Top.json", R"({"SampleLamp": {}})");
+    AddContent("configs/Numbered.json", R"({"$base": 3})");
+    AddContent("templates/Numbered.json", R"({"Template": 3})");
 
-    EXPECT_EQ(ContentCheck::Run().Errors, 6);
+    EXPECT_EQ(ContentCheck::Run().Errors, 9);
     for (const char* fault :
          {"configs/Broken.json: parse error at line 1", "configs/Self.json: $base: The asset is built",
           "configs/Untyped.json: $type", "configs/Lonely.json: Prey: A SampleCreature is required",
-          "configs/Picky.json: Its prey must be alive", "scenes/Odd.json: Odd/Door.Hinge"}) {
+          "configs/Picky.json: Its prey must be alive", "scenes/Odd.json: Odd/Door.Hinge",
+          "scenes/Top.json: Only the children", "configs/Numbered.json: $base: Expected",
+          "templates/Numbered.json: Numbered.Template: Expected"}) {
         EXPECT_TRUE(TakeError(fault)) << fault;
     }
 }

@@ -121,6 +121,7 @@ TEST_F(ReflectionTest, FaultsInContentNameTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Wheels": 4})", "Wheels: Samples::Cart has no such field"},
         {R"({"Quality": "Best"})", "Quality: \"Best\" is none of: Low, High"},
+        {R"({"Quality": 77})", "Quality: 77 is none of: Low, High"},
         {R"({"Parts": [1, {"$type": "Wing"}]})", "Parts[1]: Unknown type \"Wing\""},
         {R"({"Spare": {"$type": "Samples::Paint"}})", "is not a Samples::IPart"},
         {R"({"Trips": {"Values": [4294967296]}})", "Trips.Values[0]: 4294967296 is out of range"},

@@ -1,5 +1,6 @@
 #include "UITest.h"
 #include "engine/input/Keyboard.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
@@ -37,6 +38,13 @@ TEST_F(ControlTest, ASliderFollowsThePointerUnlessItIsOnlyABar) {
     Tap({100, 50});
     slider->SetMaxValue(4);
     EXPECT_EQ(values, (std::vector<float>{3, 10, 4}));
+}
+
+TEST_F(ControlTest, ADisabledCanvasGroupLocksNothing) {
+    const Handle<CanvasGroup> group = SpawnWith<CanvasGroup>(R"({"CanvasGroup": {"Interactable": false}})");
+    EXPECT_FALSE(CanvasGroup::AllowsInteraction(*group));
+    group->SetEnabled(false);
+    EXPECT_TRUE(CanvasGroup::AllowsInteraction(*group));
 }
 
 TEST_F(ControlTest, ATextInputEditsByCharactersWithinItsLimit) {
