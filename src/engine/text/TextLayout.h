@@ -19,7 +19,7 @@ Vector2 AlignmentPoint(Alignment alignment);
 /// How a text is set. Lengths are in the units of its box.
 struct TextStyle {
     float Size = 40;     ///< The height of an em.
-    float MinSize = 24;  ///< How far best fit may shrink the text.
+    float MinSize = 30;  ///< How far best fit may shrink the text. The default is the least that reads on a phone.
     bool BestFit = true;
     bool Wrap = true;
     bool Ellipsis = false;  ///< What still does not fit is cut and ends in three dots.

@@ -90,9 +90,9 @@ TEST(TextLayoutTest, AlignsWithoutTrailingSpaces) {
 }
 
 TEST(TextLayoutTest, BestFitShrinksAWordRatherThanBreakItAndReportsWhenItCannot) {
-    const TextLayout shrunk = Arranged("Equipment", {WidthOf("Equipment") * 0.75f, 500}, {});
+    const TextLayout shrunk = Arranged("Equipment", {WidthOf("Equipment") * 0.85f, 500}, {});
     EXPECT_EQ(shrunk.LineCount(), 1);
-    EXPECT_NEAR(shrunk.FittedSize(), 30, 0.5f);
+    EXPECT_NEAR(shrunk.FittedSize(), 34, 0.5f);
     EXPECT_FALSE(shrunk.Overflows());
 
     const TextLayout crammed = Arranged("Equipment", {40, 40}, {});

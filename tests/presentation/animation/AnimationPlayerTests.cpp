@@ -120,16 +120,18 @@ TEST_F(AnimationPlayerTest, TransformClipsEndWhereTheyShould) {
 TEST_F(AnimationPlayerTest, ColourAndPropertyClipsSkipWhatIsMissing) {
     Play(R"([{ "$type": "CanvasGroupAlphaTween", "OffsetType": "Relative", "To": 0.25 },
              { "$type": "SpriteRendererColorTween", "AddMode": "Join", "Color": "#ff0000" },
+             { "$type": "TextColorTween", "AddMode": "Join", "Color": "#ff0000" },
              { "$type": "UIShineTween", "AddMode": "Join", "To": 1 },
              { "$type": "MaterialFloatPropertyTween", "AddMode": "Join", "PropertyName": "_DissolveAmount", "To": 0.5 },
              { "$type": "MaterialFloatPropertyTween", "PropertyName": "_Missing" }, { "$type": "ImageColorTween" },
              { "$type": "CanvasGroupInteractable", "Interactable": false }])",
-         R"("CanvasGroup": { "Alpha": 0.5 }, "SpriteRenderer": {}, "UIShine": {},)");
+         R"("CanvasGroup": { "Alpha": 0.5 }, "SpriteRenderer": {}, "Rect": {}, "Label": {}, "UIShine": {},)");
     RunSeconds(1.0f);
     EXPECT_FALSE(player->IsPlaying());
     EXPECT_EQ(object->GetComponent<CanvasGroup>()->Alpha(), 0.75f);
     EXPECT_FALSE(object->GetComponent<CanvasGroup>()->Interactable());
     EXPECT_EQ(object->GetComponent<UIShine>()->Factor, 1.0f);
+    EXPECT_EQ(object->GetComponent<Label>()->GetColor(), Color::Red);
     const Handle<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->Color, Color::Red);
     EXPECT_EQ(sprite->CurrentMaterial().GetFloat("_DissolveAmount"), 0.5f);
