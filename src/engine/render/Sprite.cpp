@@ -22,9 +22,12 @@ constexpr float Tolerance = 1.08f;
 constexpr float SquareRootOfTwo = 1.41421356f;
 constexpr float ShortestSide = 8.0f;
 
-/// Whatever is shown larger than the screen is magnified instead.
-float LongestSide() {
-    return static_cast<float>(std::clamp(Screen::Height(), 1024, Atlas::LargestPicture));
+/// At which a picture just fits the screen, upright or on its side. Whatever is shown larger is magnified instead, so
+/// that a close-up does not rasterise the ground again at several times its size.
+float LargestScale(Vector2 pixelSize) {
+    const float height = static_cast<float>(std::clamp(Screen::Height(), 1024, Atlas::LargestPicture));
+    const float width = static_cast<float>(std::max(Screen::Width(), 576));
+    return std::min(height / std::max(pixelSize.X, pixelSize.Y), width / std::min(pixelSize.X, pixelSize.Y));
 }
 
 float ScaleOfLevel(int level) {
@@ -87,7 +90,7 @@ TextureRegion Sprite::RegionAt(float scale) const {
 // Counted in a loop, because a logarithm for every sprite of every frame shows in the profile.
 int Sprite::LevelFor(float scale) const {
     const float longestSide = std::max(_pixelSize.X, _pixelSize.Y);
-    const float wanted = Math::Clamp(scale / Tolerance, ShortestSide / longestSide, LongestSide() / longestSide);
+    const float wanted = std::max(std::min(scale, LargestScale(_pixelSize)) / Tolerance, ShortestSide / longestSide);
     int level = NaturalLevel;
     for (float reached = 1.0f; reached < wanted && level < LevelCount - 1; reached *= SquareRootOfTwo) {
         ++level;
@@ -102,7 +105,7 @@ TextureRegion Sprite::Rasterize(int level) const {
     if (!_svg) {
         return Atlas::Add(_picture);
     }
-    const float scale = std::min(ScaleOfLevel(level), LongestSide() / std::max(_pixelSize.X, _pixelSize.Y));
+    const float scale = std::min(ScaleOfLevel(level), LargestScale(_pixelSize));
     const Vector2Int size = Vector2Int::Round(Vector2::Max(_pixelSize * scale, Vector2::One));
     if (!Atlas::KeepsPixels()) {
         return Atlas::Reserve(size.X, size.Y);

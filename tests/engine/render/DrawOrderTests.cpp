@@ -122,7 +122,7 @@ TEST_F(DrawOrderTest, SpritesAreRasterisedAtTheirShownSizeAndAgainAfterAResize) 
     EXPECT_EQ(pixelsAt(1.05f), 200);
     EXPECT_EQ(pixelsAt(0.5f), 100);
     EXPECT_EQ(pixelsAt(1.7f), 400);
-    EXPECT_EQ(pixelsAt(1000.0f), 1024);
+    EXPECT_EQ(pixelsAt(1000.0f), 566) << "about as wide as the screen";
 
     const int generation = Atlas::Generation();
     Screen::SetWindowSize(1920, 1080);
