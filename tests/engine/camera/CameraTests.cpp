@@ -5,6 +5,7 @@
 #include "engine/camera/DollyFollower.h"
 #include "engine/physics/Collider.h"
 #include "support/EngineTest.h"
+#include "support/IsNear.h"
 
 namespace engine {
 namespace {
@@ -29,13 +30,6 @@ private:
          "FramingFollower": {"DeadZoneWidth": 0.2, "SoftZoneWidth": 0.6}, "CameraConfiner": {}},
         {"Name": "Other", "Position": [13, 4, -10], "VirtualCamera": {"Lens": {"OrthographicSize": 4}}}]})");
 };
-
-testing::AssertionResult IsNear(Vector2 actual, Vector2 expected, float tolerance = 0.01f) {
-    if (Vector2::Distance(actual, expected) <= tolerance) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "it is at " << actual.X << ", " << actual.Y;
-}
 
 TEST_F(CameraTest, ConvertsBothWaysUnderEveryProjection) {
     EXPECT_TRUE(IsNear(Real().WorldToScreenPoint({5.4f, -9.6f, 0.0f}).XY(), {540, 0}));

@@ -1,14 +1,13 @@
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsTest.h"
+#include "support/IsNear.h"
 
 namespace engine {
 namespace {
 
 using QueryTest = PhysicsTest;
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_LT(Vector2::Distance(actual, expected), 2e-3f) << ToText(actual, "F4");
-}
+constexpr float Tolerance = 0.002f;
 
 TEST_F(QueryTest, RaysComeNearestFirstAndRespectTheFilter) {
     Place("Far", {9, 0}, Wall);
@@ -19,8 +18,8 @@ TEST_F(QueryTest, RaysComeNearestFirstAndRespectTheFilter) {
     EXPECT_NEAR(hits[0].Distance, 2, 1e-3);
     EXPECT_NEAR(hits[1].Fraction, 0.65f, 1e-3);
     ASSERT_EQ(Physics::Raycast({}, {1, 0}, Math::Infinity, QueryFilter::Solid(1u), hits), 1);
-    ExpectNear(hits[0].Point, {8.5f, 0});
-    ExpectNear(hits[0].Normal, Vector2::Left);
+    EXPECT_TRUE(IsNear(hits[0].Point, {8.5f, 0}, Tolerance));
+    EXPECT_TRUE(IsNear(hits[0].Normal, Vector2::Left, Tolerance));
     EXPECT_FALSE(Physics::Linecast({}, {1.9f, 0}));
     EXPECT_FALSE(Physics::Linecast({}, {}));
     EXPECT_EQ(Physics::Linecast({4, 1}, {0, 1})->Fraction, 0);
@@ -31,8 +30,8 @@ TEST_F(QueryTest, RaysMeetThinEdgesFromAnyAngle) {
     for (float degrees = 40; degrees < 140; degrees += 7) {
         const std::optional<CastHit> hit = Physics::Raycast({}, Vector2::FromHeading(degrees), 100);
         ASSERT_TRUE(hit) << degrees;
-        ExpectNear(hit->Normal, Vector2::Down);
-        ExpectNear(hit->Point, Vector2::FromHeading(degrees) * hit->Distance);
+        EXPECT_TRUE(IsNear(hit->Normal, Vector2::Down, Tolerance));
+        EXPECT_TRUE(IsNear(hit->Point, Vector2::FromHeading(degrees) * hit->Distance, Tolerance));
     }
 }
 
@@ -43,8 +42,8 @@ TEST_F(QueryTest, ShapesAreSweptFromWhereTheTransformsStandNow) {
     target->GetTransform().SetPosition2D({5, 0.6f});
 
     const std::optional<CastHit> hit = Physics::CircleCast({2, 0}, 0.5f, Vector2::Right, 10);
-    ExpectNear(hit->Centroid, {4.2f, 0});
-    ExpectNear(hit->Normal, {-0.8f, -0.6f});
+    EXPECT_TRUE(IsNear(hit->Centroid, {4.2f, 0}, Tolerance));
+    EXPECT_TRUE(IsNear(hit->Normal, {-0.8f, -0.6f}, Tolerance));
     EXPECT_FALSE(Physics::CircleCast({2, -0.41f}, 0.5f, Vector2::Right, 10));
     std::vector<CastHit> hits;
     ASSERT_EQ(Physics::ColliderCast(*shot->GetComponent<BoxCollider>(), Vector2::Right, 10, {}, hits), 1);
@@ -60,7 +59,7 @@ TEST_F(QueryTest, AConcaveOutlineKnowsItsInside) {
             EXPECT_EQ(polygon->OverlapPoint({10 - x, y}), x <= 1 || x >= 3 || y <= 1) << x << ", " << y;
         }
     }
-    ExpectNear(polygon->ClosestPoint({8.4f, 3}), {9, 3});
+    EXPECT_TRUE(IsNear(polygon->ClosestPoint({8.4f, 3}), {9, 3}, Tolerance));
     EXPECT_EQ(polygon->ClosestPoint({8, 0.5f}), (Vector2{8, 0.5f}));
     EXPECT_EQ(polygon->Bounds().XY(), (Rect{6, 0, 4, 4}));
 }

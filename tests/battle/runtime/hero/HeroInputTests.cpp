@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasSpace.h"
+#include "support/IsNear.h"
 
 namespace game {
 
@@ -15,10 +16,7 @@ namespace {
 
 constexpr float Diagonal = 0.70710678f;
 
-void ExpectNear(Vector2 actual, Vector2 expected) {
-    EXPECT_NEAR(actual.X, expected.X, 0.001f);
-    EXPECT_NEAR(actual.Y, expected.Y, 0.001f);
-}
+constexpr float Tolerance = 0.001f;
 
 class HeroInputTest : public BattleTest {
 protected:
@@ -59,36 +57,36 @@ protected:
 TEST_F(HeroInputTest, KeysAndGamepadSteerAtFullSpeed) {
     Launch();
     Hold({Key::W, Key::D});
-    ExpectNear(Direction(), {Diagonal, Diagonal});
+    EXPECT_TRUE(IsNear(Direction(), {Diagonal, Diagonal}, Tolerance));
     Hold({Key::LeftArrow});
     StepSeconds(1);
     EXPECT_NEAR(TheHero().Transform->Position.X, -5, 0.3f);
     Hold({});
-    ExpectNear(Direction(), {0, 0});
+    EXPECT_TRUE(IsNear(Direction(), {0, 0}, Tolerance));
 
     InputFeed::SetGamepadPresent(true);
     InputFeed::SetGamepadStick(GamepadStick::Left, {0, -0.5f});
     Step();
-    ExpectNear(Direction(), {0, -1});
+    EXPECT_TRUE(IsNear(Direction(), {0, -1}, Tolerance));
 }
 
 TEST_F(HeroInputTest, TheStickFollowsItsOwnFingerUpToItsRange) {
     Launch();
     Drag(1, {300, 400}, {330, 400});
-    ExpectNear(Stick->Direction, {0.6f, 0});
-    ExpectNear(Direction(), {1, 0});
+    EXPECT_TRUE(IsNear(Stick->Direction, {0.6f, 0}, Tolerance));
+    EXPECT_TRUE(IsNear(Direction(), {1, 0}, Tolerance));
 
     Drag(2, {700, 900}, {700, 100});
     InputFeed::FingerUp(2, {700, 100});
     InputFeed::FingerMove(1, {380, 400});
     Step(2);
-    ExpectNear(Stick->Direction, {1, 0});
-    ExpectNear(CanvasSpace::ScreenRect(*Stick->Panel).value().Center(), {300, 400});
-    ExpectNear(CanvasSpace::ScreenRect(*Stick->Stick).value().Center(), {350, 400});
+    EXPECT_TRUE(IsNear(Stick->Direction, {1, 0}, Tolerance));
+    EXPECT_TRUE(IsNear(CanvasSpace::ScreenRect(*Stick->Panel).value().Center(), {300, 400}, Tolerance));
+    EXPECT_TRUE(IsNear(CanvasSpace::ScreenRect(*Stick->Stick).value().Center(), {350, 400}, Tolerance));
 
     InputFeed::FingerUp(1, {380, 400});
     Step();
-    ExpectNear(Direction(), {0, 0});
+    EXPECT_TRUE(IsNear(Direction(), {0, 0}, Tolerance));
     EXPECT_FALSE(CanvasSpace::IsVisible(*Stick->Panel));
 }
 
@@ -98,7 +96,7 @@ TEST_F(HeroInputTest, ATouchOnTheUIDoesNotStartTheStick) {
     Step();
     Drag(1, {540, 960}, {900, 960});
     EXPECT_FALSE(CanvasSpace::IsVisible(*Stick->Panel));
-    ExpectNear(Direction(), {0, 0});
+    EXPECT_TRUE(IsNear(Direction(), {0, 0}, Tolerance));
 }
 
 TEST_F(HeroInputTest, ContactsBendTheDirection) {
@@ -119,8 +117,8 @@ TEST_F(HeroInputTest, ContactsBendTheDirection) {
     };
     for (const auto& [input, atWall, atObstacle] : cases) {
         Input->OnDirectionChanged(input);
-        ExpectNear(Input->CorrectDirectionByWall(wall), atWall);
-        ExpectNear(Input->CorrectDirectionByWall(unit), atObstacle);
+        EXPECT_TRUE(IsNear(Input->CorrectDirectionByWall(wall), atWall, Tolerance));
+        EXPECT_TRUE(IsNear(Input->CorrectDirectionByWall(unit), atObstacle, Tolerance));
     }
 }
 
@@ -130,9 +128,9 @@ TEST_F(HeroInputTest, HeldKeysSlideAlongAWallAndStraightenBehindIt) {
     Launch();
     Hold({Key::W, Key::D});
     StepSeconds(0.5f);
-    ExpectNear(Direction(), {1, 0});
+    EXPECT_TRUE(IsNear(Direction(), {1, 0}, Tolerance));
     StepSeconds(1.5f);
-    ExpectNear(Direction(), {Diagonal, Diagonal});
+    EXPECT_TRUE(IsNear(Direction(), {Diagonal, Diagonal}, Tolerance));
     EXPECT_GT(TheHero().Transform->Position.Y, 3);
 }
 
@@ -141,12 +139,12 @@ TEST_F(HeroInputTest, SwitchingInputOffStopsTheHeroAndAnotherDriverIsLeftAlone) 
     Drag(1, {300, 400}, {330, 400});
     Input->SetInputActive(false);
     Hold({Key::W});
-    ExpectNear(Direction(), {0, 0});
+    EXPECT_TRUE(IsNear(Direction(), {0, 0}, Tolerance));
     EXPECT_FALSE(Stick->IsActiveAndEnabled());
     Hold({});
     Input->SetInputActive(true);
     Step();
-    ExpectNear(Direction(), {0, 0});
+    EXPECT_TRUE(IsNear(Direction(), {0, 0}, Tolerance));
 
     Input->InputEnabled = false;
     TheHero().Transform->Teleport({19, 0});
@@ -154,14 +152,14 @@ TEST_F(HeroInputTest, SwitchingInputOffStopsTheHeroAndAnotherDriverIsLeftAlone) 
     Hold({Key::S});
     Drag(1, {300, 400}, {300, 300});
     StepSeconds(0.5f);
-    ExpectNear(Direction(), {0.8f, 0.6f});
+    EXPECT_TRUE(IsNear(Direction(), {0.8f, 0.6f}, Tolerance));
 }
 
 TEST_F(HeroInputTest, TheArcherIsNotSteered) {
     Settings->BattleType = BattleType::Archer;
     Launch();
     Hold({Key::W});
-    ExpectNear(Direction(), {0, 0});
+    EXPECT_TRUE(IsNear(Direction(), {0, 0}, Tolerance));
     EXPECT_FALSE(Stick->IsActiveAndEnabled());
 }
 
@@ -170,12 +168,12 @@ TEST_F(HeroInputTest, TheControlsCanBeLimitedToADeviceOrABinding) {
     controls->Enable();
     controls->SetDevices({"Gamepad"});
     Hold({Key::W, Key::D});
-    ExpectNear(controls->Hero().Move().ReadValue(), {0, 0});
+    EXPECT_TRUE(IsNear(controls->Hero().Move().ReadValue(), {0, 0}, Tolerance));
 
     controls->SetDevices({});
     controls->SetBindingMask({.Name = "up"});
     Step();
-    ExpectNear(controls->Hero().Move().ReadValue(), {0, 1});
+    EXPECT_TRUE(IsNear(controls->Hero().Move().ReadValue(), {0, 1}, Tolerance));
     EXPECT_EQ(controls->FindBinding({.Path = "<Keyboard>/upArrow"}), 7);
 }
 

@@ -57,9 +57,4 @@ Handle<SceneObject> ProjectileTest::BuildWall(float x, std::string_view more) {
     return Spawn(fmt::format(R"({{{} "Position": [{}, 0], "BoxCollider": {{"Size": [2, 10]}}}})", more, x + 1.0f));
 }
 
-testing::AssertionResult ProjectileTest::IsNear(Vector2 actual, Vector2 expected, float tolerance) {
-    return testing::AssertionResult(Vector2::Distance(actual, expected) <= tolerance)
-           << "it is at " << actual.X << ", " << actual.Y;
-}
-
 }

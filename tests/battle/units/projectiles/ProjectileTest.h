@@ -4,6 +4,7 @@
 #include "battle/units/projectiles/DirectProjectile.h"
 #include "battle/units/projectiles/ProjectileInitContext.h"
 #include "battle/units/weapons/IProjectileWeapon.h"
+#include "support/IsNear.h"
 
 namespace game {
 
@@ -58,7 +59,6 @@ protected:
     static Handle<SceneObject> BuildWall(float x, std::string_view more = "");
 
     static bool IsFlying(Handle<DirectProjectile> projectile) { return projectile && projectile->IsActiveAndEnabled(); }
-    static testing::AssertionResult IsNear(Vector2 actual, Vector2 expected, float tolerance = 0.02f);
 };
 
 }
