@@ -67,8 +67,7 @@ Nodes ChildrenOf(const Nodes& parents) {
 Nodes SearchStep(const Nodes& tops, Inactive inactive, const std::string& step) {
     const std::size_t bracket = step.ends_with(']') ? step.rfind('[') : step.npos;
     const std::string name = step.substr(0, bracket);
-    const Nodes found =
-        Search(tops, inactive, [&](const SceneObject& node) { return MatchesPattern(node.Name(), name); });
+    Nodes found = Search(tops, inactive, [&](const SceneObject& node) { return MatchesPattern(node.Name(), name); });
     if (bracket == step.npos) {
         return found;
     }

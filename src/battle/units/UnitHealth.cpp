@@ -2,6 +2,7 @@
 
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/core/ProfMarkers.h"
 #include "battle/runtime/hero/Hero.h"
@@ -20,13 +21,9 @@ namespace game {
 
 namespace {
 
-float BattleTime() {
-    return Battle::Active ? Battle::Active->Time : 0.0f;
-}
-
 /// An end that lies further off than the wait is long was set by the clock of an earlier battle.
 bool IsWaitingFor(float end, float wait) {
-    return BattleTime() < end && end <= BattleTime() + wait;
+    return BattleExtensions::BattleTime() < end && end <= BattleExtensions::BattleTime() + wait;
 }
 
 Hero* BattleHero() {
@@ -140,7 +137,7 @@ float UnitHealth::LimitDamage(float value) const {
 }
 
 void UnitHealth::OpenIgnoreWindow() {
-    _ignoreDamageAfterHitEnds = BattleTime() + IgnoreDamageAfterHitTime;
+    _ignoreDamageAfterHitEnds = BattleExtensions::BattleTime() + IgnoreDamageAfterHitTime;
 }
 
 void UnitHealth::RaiseHitEvents(const Damage& damage) {
@@ -302,7 +299,7 @@ void UnitHealth::ShowHealFx(float amount) {
     }
     if (const auto number = TakeEffect(HealFx)) {
         number->Init(*Unit, _pendingHealFx);
-        _nextHealFxTime = BattleTime() + Battle::Config->Effects.HealFxInterval;
+        _nextHealFxTime = BattleExtensions::BattleTime() + Battle::Config->Effects.HealFxInterval;
     }
     _pendingHealFx = 0.0f;
 }

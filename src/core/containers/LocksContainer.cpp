@@ -1,11 +1,11 @@
 #include "core/containers/LocksContainer.h"
 
-#include <algorithm>
+#include "core/extensions/CollectionExtensions.h"
 
 namespace game {
 
 void LocksContainer::Lock(const Requester& requester) {
-    if (std::ranges::find(_requesters, requester) != _requesters.end()) {
+    if (CollectionExtensions::Contains(_requesters, requester)) {
         return;
     }
     _requesters.push_back(requester);

@@ -143,6 +143,14 @@ void AddIfNew(List& collection, const ElementOf<List>& value) {
     }
 }
 
+/// Unlike std::erase, leaves later copies of the value in the list.
+template <class List, class T>
+void RemoveFirst(List& list, const T& value) {
+    if (const auto found = std::find(list.begin(), list.end(), value); found != list.end()) {
+        list.erase(found);
+    }
+}
+
 template <class List>
 bool AddIfNotNull(List& collection, const ElementOf<List>& value) {
     if (!value) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Math.h"
+
 #include <cstdint>
 #include <vector>
 
-/// Truncation to a multiple, tolerant comparison and curves over levels.
+/// Truncation to a multiple, guarded division, tolerant comparison and curves over levels.
 namespace game::MathUtils {
 
 /// Cuts the value toward zero to a multiple of mod; a mod of 0 gives 0.
@@ -11,6 +13,16 @@ std::int64_t Round(std::int64_t value, std::int64_t mod);
 std::int64_t Round(std::int64_t value, int mod);
 int Round(int value, int mod);
 std::int64_t Round(float value, int mod);
+
+/// 0 for a divisor of 0.
+constexpr float DivideOrZero(float value, float divisor) {
+    return divisor != 0.0f ? value / divisor : 0.0f;
+}
+
+/// The share of a duration that has passed, in 0..1. What takes no time is complete.
+constexpr float Progress(float elapsed, float duration) {
+    return duration > 0.0f ? engine::Math::Clamp01(elapsed / duration) : 1.0f;
+}
 
 /// Equal to within one part in a million.
 bool Approx(float a, float b);

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/math/Math.h"
 #include "engine/object/Log.h"
@@ -84,9 +85,7 @@ void TimeController::Pause(Handle<Object> holder) {
 }
 
 void TimeController::Unpause(Handle<Object> holder) {
-    if (const auto held = std::ranges::find(_pauseHolders, holder); held != _pauseHolders.end()) {
-        _pauseHolders.erase(held);
-    }
+    CollectionExtensions::RemoveFirst(_pauseHolders, holder);
     ApplyTimeScale(_timeScale);
 }
 

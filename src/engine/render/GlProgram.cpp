@@ -38,6 +38,8 @@ void SetUniform(GLint location, GLenum type, Vector4 value) {
     case GL_FLOAT_VEC4:
         glUniform4f(location, value.X, value.Y, value.Z, value.W);
         break;
+    default:
+        break;
     }
 }
 

@@ -23,7 +23,6 @@ constexpr float OverlayDepth = 100000.0f;
 /// Belongs to the window, and so outlasts a restart.
 std::unique_ptr<GlDevice> device;
 DrawList frame;
-Event<> beforeDraw;
 
 void Paint(const DrawPass& pass, const Camera* camera) {
     Painter painter(frame, pass, camera);
@@ -52,7 +51,6 @@ void BeginFrame() {
     static const ShaderProperty time("_Time");
     ShaderGlobals::SetFloat(time, Time::UnscaledNow());
     Atlas::Trim();
-    beforeDraw();
     DrawableSet::PlaceAll();
     frame.Vertices.clear();
     frame.Indices.clear();
@@ -63,7 +61,6 @@ void BeginFrame() {
 }
 
 ON_RESET {
-    beforeDraw.Clear();
     Atlas::Clear();
 }
 
@@ -108,10 +105,6 @@ Bitmap Capture() {
 
 bool SaveScreenshot(const std::string& path) {
     return device && Capture().SavePng(path);
-}
-
-Event<>& BeforeDraw() {
-    return beforeDraw;
 }
 
 void ReleaseTexture(uint32_t id) {

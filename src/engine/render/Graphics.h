@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Event.h"
 #include "engine/render/Bitmap.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -29,9 +29,6 @@ void DrawFrame();
 Bitmap Capture();
 /// Writes what Capture gives as a PNG file. False when there is no device or the file cannot be written.
 bool SaveScreenshot(const std::string& path);
-
-/// Raised when a frame is about to be built, after everything has moved.
-Event<>& BeforeDraw();
 
 /// Frees what the device holds for a render texture.
 void ReleaseTexture(uint32_t id);

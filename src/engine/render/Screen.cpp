@@ -54,11 +54,6 @@ Vector2 WindowToScreen(Vector2 windowPoint) {
     return Vector2{windowPoint.X, static_cast<float>(window.Y) - windowPoint.Y} - OriginInWindow().ToFloat();
 }
 
-Vector2 ScreenToWindow(Vector2 screenPoint) {
-    const Vector2 fromBottom = screenPoint + OriginInWindow().ToFloat();
-    return {fromBottom.X, static_cast<float>(window.Y) - fromBottom.Y};
-}
-
 Rect SafeArea() {
     return Rect::FromMinMax(lowInsets, Size() - highInsets);
 }

@@ -18,7 +18,6 @@ Vector2Int OriginInWindow();
 
 /// Window points are pixels from the window's top left corner.
 Vector2 WindowToScreen(Vector2 windowPoint);
-Vector2 ScreenToWindow(Vector2 screenPoint);
 
 /// What no notch or system bar covers.
 Rect SafeArea();

@@ -27,7 +27,8 @@ std::string_view AttributeText(std::string_view tag, std::string_view name) {
 Bitmap Premultiplied(const SDL_Surface& surface, int width, int height) {
     Bitmap bitmap = Bitmap::Blank(width, height);
     for (int y = 0; y < std::min(height, surface.h); ++y) {
-        const uint8_t* from = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        const uint8_t* from =
+            static_cast<const uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         uint8_t* to = bitmap.At(0, y);
         for (int x = 0; x < std::min(width, surface.w); ++x, from += 4, to += 4) {
             for (int channel = 0; channel < 3; ++channel) {

@@ -1,10 +1,9 @@
 #include "presentation/lists/ListViewWithReference.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/SetAllActive.h"
 #include "core/extensions/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -59,7 +58,7 @@ void ListViewBase::WhenCreated() {
 void ListViewBase::DestroyOldItems() {
     TransformExtensions::DestroyAllChilds(Container->GetTransform(), [this](Transform& child) {
         const Handle<SceneObject> object = child.GetSceneObject();
-        return object == ItemReference || std::ranges::find(IgnoredElements, object) != IgnoredElements.end();
+        return object == ItemReference || CollectionExtensions::Contains(IgnoredElements, object);
     });
 }
 

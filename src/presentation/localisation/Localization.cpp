@@ -119,7 +119,7 @@ std::string Localization::Get(std::string_view key) {
 }
 
 std::string Localization::Get(std::string_view key, std::span<const FormatArgument> args) {
-    const std::string text = Get(key);
+    std::string text = Get(key);
     if (std::optional<std::string> filled = TryFormatList(text, args)) {
         return std::move(*filled);
     }

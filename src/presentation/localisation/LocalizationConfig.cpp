@@ -1,5 +1,6 @@
 #include "presentation/localisation/LocalizationConfig.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
@@ -56,7 +57,7 @@ void LocalizationConfig::Rebuild() {
 }
 
 bool LocalizationConfig::HasKey(std::string_view key) const {
-    return std::ranges::find(Keys, key) != Keys.end();
+    return CollectionExtensions::Contains(Keys, key);
 }
 
 std::string LocalizationConfig::GetValue(std::string_view key, SystemLanguage language) {

@@ -1,5 +1,6 @@
 #include "presentation/widgets/AndroidBackButton.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/InputHelper.h"
 #include "engine/input/Gamepad.h"
 #include "engine/reflect/Describe.h"
@@ -24,9 +25,7 @@ void AndroidBackButton::Register(BackAction action) {
 }
 
 void AndroidBackButton::Unregister(const BackAction& action) {
-    if (const auto found = std::ranges::find(BackActions, action); found != BackActions.end()) {
-        BackActions.erase(found);
-    }
+    CollectionExtensions::RemoveFirst(BackActions, action);
 }
 
 void AndroidBackButton::EachFrame() {

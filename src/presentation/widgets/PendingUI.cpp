@@ -1,5 +1,6 @@
 #include "presentation/widgets/PendingUI.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,7 +31,7 @@ ON_RESET {
 
 void PendingUI::AddPending(Handle<PendingUI> ui) {
     RemoveDestroyed();
-    if (std::ranges::find(PendingUIs, ui) != PendingUIs.end()) {
+    if (CollectionExtensions::Contains(PendingUIs, ui)) {
         return;
     }
     if (std::ranges::find(PendingUIs, NameOf(ui), NameOf) != PendingUIs.end()) {

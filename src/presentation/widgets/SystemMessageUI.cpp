@@ -65,17 +65,18 @@ Handle<SystemMessageUI> SystemMessageUI::Show(const Message& message) {
 }
 
 Handle<SystemMessageUI> SystemMessageUI::Show(std::string mainText, std::string yesText, Callback onCloseAction) {
-    return Show({.MainText = mainText, .OkButtonText = yesText, .YesAction = onCloseAction});
+    return Show(
+        {.MainText = std::move(mainText), .OkButtonText = std::move(yesText), .YesAction = std::move(onCloseAction)});
 }
 
 Handle<SystemMessageUI> SystemMessageUI::Show(std::string mainText, std::string yesText, std::string noText,
                                               Callback onYesAction, Callback onNoAction) {
     return Show({
-        .MainText = mainText,
-        .OkButtonText = yesText,
-        .NoButtonText = noText,
-        .YesAction = onYesAction,
-        .NoCloseAction = onNoAction,
+        .MainText = std::move(mainText),
+        .OkButtonText = std::move(yesText),
+        .NoButtonText = std::move(noText),
+        .YesAction = std::move(onYesAction),
+        .NoCloseAction = std::move(onNoAction),
     });
 }
 
@@ -83,11 +84,11 @@ Handle<SystemMessageUI> SystemMessageUI::Show(std::string mainText, std::vector<
                                               std::string yesCloseText,
                                               std::function<void(int)> yesCloseDropBoxAction) {
     return Show({
-        .MainText = mainText,
-        .OkButtonText = yesCloseText,
+        .MainText = std::move(mainText),
+        .OkButtonText = std::move(yesCloseText),
         .NoCloseAction = [] {},
-        .DropBox = dropBoxVariants,
-        .YesDropboxCloseAction = yesCloseDropBoxAction,
+        .DropBox = std::move(dropBoxVariants),
+        .YesDropboxCloseAction = std::move(yesCloseDropBoxAction),
         .UseMaxSortingOrder = false,
     });
 }
@@ -98,13 +99,13 @@ Handle<SystemMessageUI> SystemMessageUI::ShowWithoutCloseOnYesButton(std::string
                                                                      std::string closeText, Callback yesNoCloseAction,
                                                                      Callback noCloseAction) {
     return Show({
-        .MainText = mainText,
-        .OkButtonText = yesBeforeActionText,
-        .NoButtonText = closeText,
-        .YesAction = yesNoCloseAction,
-        .NoCloseAction = noCloseAction,
+        .MainText = std::move(mainText),
+        .OkButtonText = std::move(yesBeforeActionText),
+        .NoButtonText = std::move(closeText),
+        .YesAction = std::move(yesNoCloseAction),
+        .NoCloseAction = std::move(noCloseAction),
         .CloseAfterYesAction = false,
-        .AfterActionYesText = yesAfterActionText,
+        .AfterActionYesText = std::move(yesAfterActionText),
     });
 }
 

@@ -1,5 +1,6 @@
 #include "battle/behaviours/bot/BotStats.h"
 
+#include "core/math/MathUtils.h"
 #include "engine/format/Format.h"
 #include "engine/object/Statics.h"
 
@@ -7,12 +8,8 @@ namespace game {
 
 namespace {
 
-float Average(float sum, int count) {
-    return count < 1 ? 0.0f : sum / static_cast<float>(count);
-}
-
 float Percent(int part, int whole) {
-    return Average(100.0f * static_cast<float>(part), whole);
+    return MathUtils::DivideOrZero(100.0f * static_cast<float>(part), whole);
 }
 
 }
@@ -63,10 +60,11 @@ void BotStats::OnPlan(std::string_view rule, bool isFlight, float nearestEnemyDi
 
 std::string BotStats::Summary() {
     return FormatInvariant("repicks={0} dangerForce={1} ({2:F0}%) avgPlan={3:F1}s avgDangerCut={4:F1}s", Repicks,
-                           DangerForces, Percent(DangerForces, Repicks), Average(PlanTimeSum, Repicks),
-                           Average(DangerInterruptAgeSum, DangerForces)) +
-           FormatInvariant(" dist={0:F1} flee={1:F0}% flap={2}", Average(EnemyDistSum, EnemyDistSamples),
-                           Percent(FleeRepicks, Repicks), Flapped);
+                           DangerForces, Percent(DangerForces, Repicks), MathUtils::DivideOrZero(PlanTimeSum, Repicks),
+                           MathUtils::DivideOrZero(DangerInterruptAgeSum, DangerForces)) +
+           FormatInvariant(" dist={0:F1} flee={1:F0}% flap={2}",
+                           MathUtils::DivideOrZero(EnemyDistSum, EnemyDistSamples), Percent(FleeRepicks, Repicks),
+                           Flapped);
 }
 
 }

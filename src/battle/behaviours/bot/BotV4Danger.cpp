@@ -136,11 +136,15 @@ bool BotV4Danger::Surrounded(const BotV4Grid& grid, Vector2 heroPosition, float 
     return StepsNear(grid, heroPosition) <= lethalSteps || EnemiesNear >= crowd;
 }
 
-void BotV4Danger::Begin(const BotV4Grid& grid) {
+void BotV4Danger::EnsureField(const BotV4Grid& grid) {
     const Vector2Int size = grid.Size();
     if (size != Vector2Int{Steps.Width(), Steps.Height()}) {
         Steps = {size.X, size.Y};
     }
+}
+
+void BotV4Danger::Begin(const BotV4Grid& grid) {
+    EnsureField(grid);
     Sources.clear();
     EnemiesNear = 0;
     Chargers = 0;

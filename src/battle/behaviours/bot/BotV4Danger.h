@@ -51,6 +51,7 @@ public:
 
 private:
     void Begin(const BotV4Grid& grid);
+    void EnsureField(const BotV4Grid& grid);
     void StampCharge(const BotV4Grid& grid, const Unit& enemy, Vector2 heroPosition);
     void StampTrail(const BotV4Grid& grid, Vector2 from, Vector2 to);
     void StampAreas(const BotV4Grid& grid, const Battle& battle);

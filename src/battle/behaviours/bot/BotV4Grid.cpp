@@ -145,7 +145,7 @@ bool BotV4Grid::TryPath(Vector2Int start, Vector2Int goal, std::vector<Vector2>&
     if (!Search(start, goal, avoid)) {
         return false;
     }
-    for (Vector2Int tile = goal; tile != start; tile = *_parent(tile.X, tile.Y)) {
+    for (Vector2Int tile = goal; tile != start; tile = _parent(tile.X, tile.Y).value()) {
         path.push_back(ToWorld(tile));
     }
     std::ranges::reverse(path);

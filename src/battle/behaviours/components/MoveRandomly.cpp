@@ -94,7 +94,7 @@ void UnitSetRandomMoveDirectionIfNoMove::Instance::Update(float time) {
 
     ElapsedTime = Distance < StandingDistance ? ElapsedTime + time : 0.0f;
     if (ElapsedTime > Interval) {
-        Unit->Move->SetDirection(Vector2::FromHeading(Random::Range(0.0f, 360.0f)));
+        Unit->Move->SetDirection(Random::OnUnitCircle());
         ElapsedTime = 0.0f;
     }
 }

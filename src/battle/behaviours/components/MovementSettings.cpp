@@ -30,7 +30,7 @@ DESCRIBE(UnitSetSpeed, IUnitComponentCreator) {
 Ref<IUpdatable> UnitSetSpeed::Create(Unit& unit) {
     unit.Move->SetSpeed(UseSpeedValue ? Evaluate(SpeedValue) : Speed);
     if (RandomDirection) {
-        unit.Move->SetDirection(Vector2::FromHeading(Random::Range(0.0f, 360.0f)));
+        unit.Move->SetDirection(Random::OnUnitCircle());
     }
     if (ReturnToHeroIfTooFar && unit.DistanceToTarget > ReturnToHeroDistance) {
         unit.Move->SetDirection(unit.DirectionToTarget);

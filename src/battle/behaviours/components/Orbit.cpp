@@ -76,7 +76,7 @@ Vector2 OrbitGroup::GetInitialPosition(const Orbiter& member) {
     }
     const Vector2 hero = Orbiter::HeroPosition();
     if (index == 0) {
-        return hero + Vector2::FromHeading(Random::Range(0.0f, 360.0f)) * member.DistanceFromHero;
+        return hero + Random::OnUnitCircle() * member.DistanceFromHero;
     }
     return hero + GetPositionByLeadPosition(index, MovingAround.front()->Position() - hero);
 }

@@ -5,6 +5,7 @@
 #include "battle/units/unit/IUnitMove.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/UnitAnimations.h"
+#include "core/math/MathUtils.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 
@@ -88,7 +89,7 @@ void SpeedupWithCharge::BeginRampUp() {
 
 void SpeedupWithCharge::RampUp(float time) {
     StateElapsed += time;
-    const float share = Config->RampUpDuration > 0.0f ? Math::Clamp01(StateElapsed / Config->RampUpDuration) : 1.0f;
+    const float share = MathUtils::Progress(StateElapsed, Config->RampUpDuration);
     SetBonus(Math::SmoothStep(0.0f, MaxBonus(), share));
     if (share >= 1.0f) {
         StateElapsed = 0.0f;

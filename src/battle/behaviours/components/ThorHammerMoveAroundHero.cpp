@@ -4,6 +4,7 @@
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/unit/Unit.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/math/MathUtils.h"
 #include "core/values/IValue.h"
 #include "engine/math/Math.h"
@@ -149,7 +150,7 @@ void Hammer::UpdateTarget() {
 bool Hammer::IsCandidate(const game::Unit& enemy) const {
     const float range = Config->SearchDistanceFromHero;
     return (enemy.Transform->Position - HeroPosition()).SqrMagnitude() <= range * range && !enemy.Health->IsDead &&
-           Target != &enemy && std::find(HittedUnits.begin(), HittedUnits.end(), &enemy) == HittedUnits.end();
+           Target != &enemy && !CollectionExtensions::Contains(HittedUnits, &enemy);
 }
 
 void Hammer::FindNewTarget() {

@@ -14,8 +14,7 @@ DESCRIBE(DropExecutor, ExecutorBase) {
 }
 
 Routine DropExecutor::Activate(Ref<IExecutorContext> context) {
-    const float nearestShare = FallDistance.Max > 0.0f ? FallDistance.Min / FallDistance.Max : 0.0f;
-    Drop::Create(Items, context->Position(), FallDistance.Max, MinMax(nearestShare, 1.0f), DisableWhileDropping);
+    Drop::CreateInRing(Items, context->Position(), FallDistance, DisableWhileDropping);
     co_return;
 }
 

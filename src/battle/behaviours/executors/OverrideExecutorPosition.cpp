@@ -23,10 +23,6 @@ Vector2 HeroPosition() {
     return Battle::Active->Hero->Transform->Position;
 }
 
-Vector2 OffsetOnCircle(float radius) {
-    return Vector2::FromHeading(360.0f * Random::Value()) * radius;
-}
-
 Vector2 OffsetInRing(float minRadius, float maxRadius) {
     return CirclePointArea::GetRandomPoint({minRadius, maxRadius}, *New<SystemRandom>());
 }
@@ -99,7 +95,7 @@ Vector2 OverrideExecutorPosition::Unit::Get(IExecutorContext& context) {
 }
 
 Vector2 OverrideExecutorPosition::RandomPointOnCircle::Get(IExecutorContext& context) {
-    return context.Position() + OffsetOnCircle(Radius);
+    return context.Position() + Random::OnUnitCircle() * Radius;
 }
 
 Vector2 OverrideExecutorPosition::RandomPointInRadius::Get(IExecutorContext& context) {
@@ -107,7 +103,7 @@ Vector2 OverrideExecutorPosition::RandomPointInRadius::Get(IExecutorContext& con
 }
 
 Vector2 OverrideExecutorPosition::RandomPointOnCircleAroundHero::Get(IExecutorContext& context) {
-    return HeroPosition() + OffsetOnCircle(Radius);
+    return HeroPosition() + Random::OnUnitCircle() * Radius;
 }
 
 Vector2 OverrideExecutorPosition::RandomPointInRadiusAroundHero::Get(IExecutorContext& context) {

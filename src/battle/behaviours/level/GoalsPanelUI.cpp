@@ -3,6 +3,7 @@
 #include "battle/behaviours/level/Goal.h"
 #include "battle/behaviours/level/LevelGoals.h"
 #include "battle/runtime/core/Battle.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 
@@ -50,7 +51,7 @@ void GoalsPanelUI::EachFrame() {
 void GoalsPanelUI::RemoveFinishedGoals() {
     const std::vector<Ref<Goal>>& active = LevelGoals->ActiveGoals;
     for (auto entry = Goals.begin(); entry != Goals.end();) {
-        if (std::ranges::find(active, entry->Goal) != active.end()) {
+        if (CollectionExtensions::Contains(active, entry->Goal)) {
             ++entry;
         } else {
             Destroy(entry->Text->GetSceneObject());

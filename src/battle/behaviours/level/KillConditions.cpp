@@ -7,6 +7,7 @@
 #include "battle/runtime/arena/ArenaWave.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hud/MarksOnScreenUI.h"
@@ -31,10 +32,6 @@ constexpr float EarliestClearTime = 1.0f;
 constexpr float BarSmoothTime = 0.1f;
 /// From this share of the wave on, the bar tells how many enemies are left.
 constexpr float ShowRemainingFrom = 0.75f;
-
-const BattleStats& HeroStatistics() {
-    return *Battle::Active->Hero->BattleStats;
-}
 
 bool AnnouncesEnemyToKill(const Ref<SpawnMarkHandler>& mark) {
     return mark->UnitConfig && mark->UnitConfig->IsNeedKillToComplete();
@@ -70,9 +67,9 @@ public:
 private:
     int Count() const override {
         if (!_config) {
-            return HeroStatistics().Kills;
+            return BattleExtensions::HeroStatistics().Kills;
         }
-        const int* kills = HeroStatistics().KillsByType.Find(_config);
+        const int* kills = BattleExtensions::HeroStatistics().KillsByType.Find(_config);
         return kills ? *kills : 0;
     }
 
@@ -94,7 +91,9 @@ public:
     Instance(EnemyClass type, int count) : CountingCondition(count), _type(type) {}
 
 private:
-    int Count() const override { return HeroStatistics().KillByEnemyType.at(static_cast<size_t>(_type)); }
+    int Count() const override {
+        return BattleExtensions::HeroStatistics().KillByEnemyType.at(static_cast<size_t>(_type));
+    }
 
     EnemyClass _type;
 };

@@ -1,21 +1,13 @@
 #include "battle/behaviours/level/MoveHints.h"
 
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/unit/UnitMove.h"
 #include "engine/reflect/Describe.h"
 
 namespace game {
-
-namespace {
-
-/// None when there is no hero that walks.
-Ref<UnitMove> HeroMove() {
-    return Battle::Active && Battle::Active->Hero ? Cast<UnitMove>(Battle::Active->Hero->Move) : nullptr;
-}
-
-}
 
 DESCRIBE(DestroyWhenHeroMove, Component) {}
 
@@ -27,11 +19,11 @@ DESCRIBE(HeroMoveTutorial, Component) {
 }
 
 void DestroyWhenHeroMove::WhenStarted() {
-    HeroMove()->OnMoveStatusChanged.Add(this, &DestroyWhenHeroMove::HandleMoveStatusChanged);
+    BattleExtensions::HeroMove()->OnMoveStatusChanged.Add(this, &DestroyWhenHeroMove::HandleMoveStatusChanged);
 }
 
 void DestroyWhenHeroMove::HandleMoveStatusChanged() {
-    HeroMove()->OnMoveStatusChanged.RemoveAll(this);
+    BattleExtensions::HeroMove()->OnMoveStatusChanged.RemoveAll(this);
     Destroy(GetSceneObject());
 }
 
@@ -50,7 +42,7 @@ void HeroMoveTutorial::OnStopMove() {
 
 void HeroMoveTutorial::WhenStarted() {
     Battle::Active->UnlockHeroOnWaveStarted();
-    HeroMove()->OnMoveStatusChanged.Add(this, &HeroMoveTutorial::HandleMoveStatusChanged);
+    BattleExtensions::HeroMove()->OnMoveStatusChanged.Add(this, &HeroMoveTutorial::HandleMoveStatusChanged);
 }
 
 void HeroMoveTutorial::EachFrame() {
@@ -60,7 +52,7 @@ void HeroMoveTutorial::EachFrame() {
 }
 
 void HeroMoveTutorial::WhenDestroyed() {
-    if (const Ref<UnitMove> move = HeroMove()) {
+    if (const Ref<UnitMove> move = BattleExtensions::HeroMove()) {
         move->OnMoveStatusChanged.RemoveAll(this);
     }
 }

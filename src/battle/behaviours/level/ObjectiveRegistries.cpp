@@ -1,23 +1,15 @@
 #include "battle/behaviours/level/ObjectiveRegistries.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/object/Statics.h"
-
-#include <algorithm>
 
 namespace game::ObjectiveRegistries {
 
 namespace {
 
 void AddOnce(std::vector<Handle<Transform>>& zones, Handle<Transform> zone) {
-    if (zone && std::ranges::find(zones, zone) == zones.end()) {
+    if (zone && !CollectionExtensions::Contains(zones, zone)) {
         zones.push_back(zone);
-    }
-}
-
-template <class T>
-void RemoveFirst(std::vector<Handle<T>>& items, Handle<T> item) {
-    if (const auto found = std::ranges::find(items, item); found != items.end()) {
-        items.erase(found);
     }
 }
 
@@ -36,7 +28,7 @@ void ActivateZones::Add(Handle<Transform> zone) {
 }
 
 void ActivateZones::Remove(Handle<Transform> zone) {
-    RemoveFirst(Zones, zone);
+    CollectionExtensions::RemoveFirst(Zones, zone);
 }
 
 void ActivateZones::Clear() {
@@ -53,7 +45,7 @@ void EnterZones::Add(Handle<Transform> zone) {
 }
 
 void EnterZones::Remove(Handle<Transform> zone) {
-    RemoveFirst(Zones, zone);
+    CollectionExtensions::RemoveFirst(Zones, zone);
 }
 
 void EnterZones::Clear() {
@@ -74,7 +66,7 @@ void GoalDrops::Add(Handle<DropItemConfig> drop) {
 }
 
 void GoalDrops::Remove(Handle<DropItemConfig> drop) {
-    RemoveFirst(Items, drop);
+    CollectionExtensions::RemoveFirst(Items, drop);
 }
 
 void GoalDrops::Clear() {
@@ -82,7 +74,7 @@ void GoalDrops::Clear() {
 }
 
 bool GoalDrops::Contains(Handle<DropItemConfig> drop) {
-    return std::ranges::find(Items, drop) != Items.end();
+    return CollectionExtensions::Contains(Items, drop);
 }
 
 void Clear() {

@@ -2,6 +2,7 @@
 
 #include "battle/behaviours/level/TriggerZoneIndicator.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/hud/MarksOnScreenUI.h"
 #include "battle/runtime/spawning/WayPoints.h"
 #include "core/components/CatmullRomSpline.h"
@@ -103,12 +104,10 @@ public:
     }
 
 private:
-    static float Now() { return Battle::Active ? Battle::Active->Time : 0.0f; }
-
     void HandleEnter() {
         if (_inZoneCount == 0) {
             _completedPart = PartAfterAbsence(_progressDecreaseWhenExitZone / 100.0f);
-            _startTimeInZone = Now();
+            _startTimeInZone = BattleExtensions::BattleTime();
         }
         ++_inZoneCount;
     }
@@ -120,14 +119,15 @@ private:
         }
         if (_inZoneCount == 1 && _saveProgressIfExitZone) {
             _completedPart = GetCompletedPart();
-            _startTimeInZone = Now();
+            _startTimeInZone = BattleExtensions::BattleTime();
         }
         --_inZoneCount;
     }
 
     float GetCompletedPart() const {
         if (_inZoneCount > 0) {
-            return _completedPart + TriggerZoneIndicator::Progress(Now() - _startTimeInZone, _time);
+            return _completedPart +
+                   TriggerZoneIndicator::Progress(BattleExtensions::BattleTime() - _startTimeInZone, _time);
         }
         return PartAfterAbsence(_progressDecreaseWhenExitZone);
     }
@@ -136,7 +136,7 @@ private:
         if (!_saveProgressIfExitZone || lossPerSecond <= 0.0f) {
             return _completedPart;
         }
-        return std::max(0.0f, _completedPart - (Now() - _startTimeInZone) * lossPerSecond);
+        return std::max(0.0f, _completedPart - (BattleExtensions::BattleTime() - _startTimeInZone) * lossPerSecond);
     }
 
     float _time;

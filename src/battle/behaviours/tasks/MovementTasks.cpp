@@ -64,7 +64,7 @@ Vector2 MoveToPoint::Direction() const {
 }
 
 void MoveRandomDirection::OnExecute() {
-    Unit().Move->SetDirection(Vector2::FromHeading(Random::Range(0.0f, 360.0f)));
+    Unit().Move->SetDirection(Random::OnUnitCircle());
     EndAction(true);
 }
 

@@ -8,6 +8,9 @@ namespace game {
 template <class Units>
 std::vector<UnitUse> UnitSnapshot(Units&& units) {
     std::vector<UnitUse> snapshot;
+    if constexpr (requires { units.size(); }) {
+        snapshot.reserve(units.size());
+    }
     for (const auto& unit : units) {
         snapshot.emplace_back(*unit);
     }

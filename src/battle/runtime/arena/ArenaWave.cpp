@@ -10,6 +10,7 @@
 #include "battle/runtime/arena/SpawnProcess.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/core/ProfMarkers.h"
 #include "battle/runtime/hero/Hero.h"
@@ -30,10 +31,6 @@ namespace {
 constexpr int PushSpawnEnemiesCount = 4;
 /// Seconds after which that happens even though no process has completed.
 constexpr float PushSpawnStartTime = 10.0f;
-
-BattleStats& HeroStatistics() {
-    return *Battle::Active->Hero->BattleStats;
-}
 
 void StopAndDisarm(Hero& hero) {
     New<UnitNoMove>()->Create(hero);
@@ -75,7 +72,7 @@ void ArenaWave::Init(const std::vector<SpawnProcessScaleData>& amountScales,
 
 void ArenaWave::Start() {
     BattleTimerCountdownUI::Hide();
-    HeroStatistics().CompleteGoal = {};
+    BattleExtensions::HeroStatistics().CompleteGoal = {};
     if (const Handle<SceneObject> shown = Config->ShowBeforeWave ? ShowObjectBeforeWave() : ShowStartCountdown()) {
         BattleRoutineHelper::LaunchRoutine(StartWhenGone(this, shown));
     } else {
@@ -94,7 +91,7 @@ void ArenaWave::Update(float deltaTime) {
     }
     const auto scope = Prof::Start(ProfMarkersSpawn::WaveUpdate);
     TimeSinceStart += deltaTime;
-    HeroStatistics().WaveDurationTime = TimeSinceStart;
+    BattleExtensions::HeroStatistics().WaveDurationTime = TimeSinceStart;
     UpdateCounts();
     PushSpawn();
     // By index: what a spawn sets off may end the wave, which empties the list.
@@ -200,7 +197,7 @@ void ArenaWave::DoStart() {
     } else {
         StartGoals();
     }
-    HeroStatistics().WaveDurationTime = 0.0f;
+    BattleExtensions::HeroStatistics().WaveDurationTime = 0.0f;
     Battle::Active->UnlockHeroOnWaveStarted();
     StartSpawning();
 }
@@ -210,7 +207,7 @@ void ArenaWave::StartGoals() {
         if (!wave) {
             return;
         }
-        HeroStatistics().CompleteGoal = goal;
+        BattleExtensions::HeroStatistics().CompleteGoal = goal;
         if (win) {
             wave->Complete();
         } else {

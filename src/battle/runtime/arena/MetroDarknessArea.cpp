@@ -5,6 +5,7 @@
 #include "battle/units/UnitHealth.h"
 #include "battle/units/effects/StatusEffectConfig.h"
 #include "battle/units/effects/UnitStatusEffects.h"
+#include "core/math/MathUtils.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
@@ -42,7 +43,7 @@ void MetroDarknessArea::EachFrame() {
 
 float MetroDarknessArea::Opacity() const {
     const float duration = InDarkness ? AppearTime : DisappearTime;
-    const float progress = duration > 0.0f ? Math::Clamp01(Timer / duration) : 1.0f;
+    const float progress = MathUtils::Progress(Timer, duration);
     return InDarkness ? progress : 1.0f - progress;
 }
 

@@ -10,6 +10,7 @@
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/effects/DropItemConfig.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/pools/PoolUtils.h"
 #include "core/pools/SceneObjectPool.h"
 #include "core/values/FloatValue.h"
@@ -93,7 +94,7 @@ void BattleConfig::PoolConfig::Fill(SceneObjectPool& pool, Handle<Transform> par
 
 bool BattleConfig::PoolConfig::IsDirectProjectilePoolsEnabledFor(BattleType type) const {
     const std::vector<BattleType>& excluded = DirectProjectilePools.Exclude;
-    return DirectProjectilePools.Enabled && std::find(excluded.begin(), excluded.end(), type) == excluded.end();
+    return DirectProjectilePools.Enabled && !CollectionExtensions::Contains(excluded, type);
 }
 
 Ref<DropItemConfig> BattleConfig::DropConfig::InstantiateObjectWithList(const DropItemConfig& original,

@@ -2,9 +2,11 @@
 
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitTransform.h"
+#include "battle/units/unit/UnitMove.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/Physics2DUtils.h"
 #include "engine/physics/Collider.h"
@@ -17,6 +19,18 @@ float SqrDistance(const Unit& unit, Vector2 position) {
     return (unit.Transform->Position - position).SqrMagnitude();
 }
 
+}
+
+float BattleExtensions::BattleTime() {
+    return Battle::Active ? Battle::Active->Time : 0.0f;
+}
+
+BattleStats& BattleExtensions::HeroStatistics() {
+    return *Battle::Active->Hero->BattleStats;
+}
+
+Ref<UnitMove> BattleExtensions::HeroMove() {
+    return Battle::Active && Battle::Active->Hero ? Cast<UnitMove>(Battle::Active->Hero->Move) : nullptr;
 }
 
 void BattleExtensions::InvokeInBattle(const Callback& action) {

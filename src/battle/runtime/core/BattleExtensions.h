@@ -13,10 +13,21 @@
 namespace game {
 
 class Battle;
+class BattleStats;
 class Unit;
+class UnitMove;
 
-/// Queries over a battle's units.
+/// Queries over a battle and its units.
 namespace BattleExtensions {
+
+/// The clock of the active battle, in seconds; 0 outside a battle.
+float BattleTime();
+
+/// The counters of the active battle's hero. Throws outside a battle.
+BattleStats& HeroStatistics();
+
+/// The movement of the active battle's hero; empty when there is no hero or it cannot walk.
+Ref<UnitMove> HeroMove();
 
 /// Calls the action unless it is empty or the battle is being torn down.
 void InvokeInBattle(const Callback& action);

@@ -1,5 +1,6 @@
 #include "battle/runtime/core/BattlePerfomanceStats.h"
 
+#include "core/math/MathUtils.h"
 #include "engine/math/Math.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ void BattlePerfomanceStats::RegisterFrame(float unscaledDeltaTime) {
 }
 
 float BattlePerfomanceStats::Fps() const {
-    return FramesTime > 0.0f ? static_cast<float>(FramesCount) / FramesTime : 0.0f;
+    return MathUtils::DivideOrZero(static_cast<float>(FramesCount), FramesTime);
 }
 
 int BattlePerfomanceStats::GetFrameMs(float percentile) const {

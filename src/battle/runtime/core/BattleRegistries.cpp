@@ -84,7 +84,7 @@ void Battle::UnfreezeUnit(Unit& unit) {
     if (found == _freezeInfos.end()) {
         return;
     }
-    const Ref<FreezeInfo> info = *found;
+    const Ref<FreezeInfo> info = std::move(*found);
     _freezeInfos.erase(found);
     unit.Move->RemoveAddedVelocity(info->AddedVelocity);
     unit.AttackLocker.Unlock(info);

@@ -112,7 +112,7 @@ void Hero::ForceCollectInFlightDrops() {
 
 void Hero::AddDrop(const Ref<DropItemConfig>& item) {
     // The argument may be the field of a drop that the add action pools.
-    if (const Ref<DropItemConfig> collected = item) {
+    if (const Ref<DropItemConfig> collected = item) {  // NOLINT(performance-unnecessary-copy-initialization)
         collected->Add(*this);
         OnDropCollected(*collected);
     }

@@ -4,6 +4,7 @@
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/unit/Unit.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -56,7 +57,7 @@ void BossHealthUI::AwaitOtherUnits() {
 
 void BossHealthUI::HandleUnitCreated(Unit& unit) {
     // A boss that asks for its bar while it is being created is announced after it has joined.
-    if (std::find(Units.begin(), Units.end(), unit.Health) == Units.end()) {
+    if (!CollectionExtensions::Contains(Units, unit.Health)) {
         TryAddUnit(unit);
     }
     if (IsAllUnitsAdded()) {

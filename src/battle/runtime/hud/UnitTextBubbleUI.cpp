@@ -1,6 +1,7 @@
 #include "battle/runtime/hud/UnitTextBubbleUI.h"
 
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 
@@ -35,7 +36,7 @@ void UnitTextBubbleUI::ShowTextImmediate(std::string text, float hideAfter, Vect
 }
 
 float UnitTextBubbleUI::CurrentTime() const {
-    return Battle::Active ? Battle::Active->Time : 0.0f;
+    return BattleExtensions::BattleTime();
 }
 
 void UnitTextBubbleUI::ShowNext() {

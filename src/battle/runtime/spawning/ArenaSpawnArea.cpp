@@ -178,7 +178,7 @@ bool ArenaSpawnArea::IsTileInField(Vector2Int tile) const {
 }
 
 size_t ArenaSpawnArea::IndexOf(Vector2Int tile) const {
-    return static_cast<size_t>(tile.Y * Stride() + tile.X);
+    return static_cast<size_t>(tile.Y) * Stride() + tile.X;
 }
 
 Vector3 ArenaSpawnArea::CellAt(Vector2Int tile) const {

@@ -118,6 +118,12 @@ void Drop::Create(const Ref<IUnitDrop>& rule, Vector2 position, float fallDistan
     }));
 }
 
+void Drop::CreateInRing(const Ref<IUnitDrop>& rule, Vector2 position, const MinMax& fallDistance,
+                        bool disableWhileDropping) {
+    const float nearestShare = fallDistance.Max > 0.0f ? fallDistance.Min / fallDistance.Max : 0.0f;
+    Create(rule, position, fallDistance.Max, MinMax(nearestShare, 1.0f), disableWhileDropping);
+}
+
 Vector2 Drop::GetDropFallPosition(const Drop& drop, Vector2 origin, Vector2 direction, float distance) {
     if (const Handle<CircleCollider> body = drop.RaycastCollider) {
         const QueryFilter walls = QueryFilter::Solid(LayerMask::Only(Battle::Config->Layers.Environment));

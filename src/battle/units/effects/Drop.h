@@ -45,6 +45,9 @@ public:
     static void Create(const Ref<IUnitDrop>& rule, Vector2 position, float fallDistance = 0.0f,
                        std::optional<MinMax> randomFallMultiplier = {}, bool disableWhileDropping = false,
                        bool awayFromHero = false, std::function<void(Drop&)> onCreated = {});
+    /// Create, with the nearest and the farthest landing in world units.
+    static void CreateInRing(const Ref<IUnitDrop>& rule, Vector2 position, const MinMax& fallDistance,
+                             bool disableWhileDropping);
     static Vector2 GetDropFallPosition(const Drop& drop, Vector2 origin, Vector2 direction, float distance);
     /// Forgets how many drops of each item lie around.
     static void ResetCounter();

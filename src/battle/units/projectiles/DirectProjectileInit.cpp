@@ -6,20 +6,12 @@
 #include "battle/runtime/core/ProfMarkers.h"
 #include "battle/units/projectiles/DirectProjectileHitOptions.h"
 #include "battle/units/projectiles/ProjectileInitContext.h"
+#include "core/math/MathUtils.h"
 #include "core/values/IValueGetter.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 
 namespace game {
-
-namespace {
-
-/// Gives 0 for a divisor of 0, so that a projectile that cannot fly ends instead of staying for ever.
-float Divide(float distance, float divisor) {
-    return divisor != 0.0f ? distance / divisor : 0.0f;
-}
-
-}
 
 DESCRIBE(IDirectProjectileInit) {
     type.Shorthand([](const Json& value) { return ContentShorthands::Expand(value, "DirectProjectile"); });
@@ -101,15 +93,16 @@ DirectProjectileInit::Flight DirectProjectileInit::PlanFlight(const DirectProjec
                                                               const ProjectileInitContext& context) const {
     switch (MoveMode) {
     case ProjectileMoveMode::ToDirection:
-        return {Speed, Lifetime ? Lifetime->Get() : Divide(context.GetRange(), Speed)};
+        return {Speed, Lifetime ? Lifetime->Get() : MathUtils::DivideOrZero(context.GetRange(), Speed)};
     case ProjectileMoveMode::ToPointFixedSpeed:
-        return {Speed, Divide(Vector2::Distance(context.AttackPoint, context.TargetPoint), Speed)};
+        return {Speed, MathUtils::DivideOrZero(Vector2::Distance(context.AttackPoint, context.TargetPoint), Speed)};
     case ProjectileMoveMode::ToPointFixedLifetime: {
         if (!Lifetime) {
             Log::Error("Projectile move mode with fixed Lifetime, but Lifetime not specified");
         }
         const float lifetime = Lifetime ? Lifetime->Get() : 1.0f;
-        return {Divide(Vector2::Distance(projectile.Position(), context.TargetPoint), lifetime), lifetime};
+        return {MathUtils::DivideOrZero(Vector2::Distance(projectile.Position(), context.TargetPoint), lifetime),
+                lifetime};
     }
     }
     Log::Error("Projectile speed and lifetime not initialized");

@@ -8,6 +8,7 @@
 #include "battle/units/projectiles/ProjectileInitContext.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/weapons/WeaponConfig.h"
+#include "core/math/MathUtils.h"
 #include "core/routines/Wait.h"
 #include "engine/reflect/Describe.h"
 
@@ -77,7 +78,7 @@ void DirectProjectile::LaunchExecutor::Fire(const IExecutorContext& context, Vec
 
 void DirectProjectile::LaunchExecutor::LaunchPlainly(DirectProjectile& projectile, Vector2 direction, float speed,
                                                      float range) const {
-    projectile.LifeTime = speed != 0.0f ? range / speed : 0.0f;
+    projectile.LifeTime = MathUtils::DivideOrZero(range, speed);
     projectile.Velocity = Vector3(direction * speed);
     projectile.SetRightDirection(direction);
     projectile.HitCount = Math::ToInt(HitCount->Get());

@@ -6,6 +6,7 @@
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/DeathLook.h"
 #include "battle/units/unit/Unit.h"
+#include "core/math/MathUtils.h"
 #include "engine/scene/Transform.h"
 
 namespace game {
@@ -34,7 +35,7 @@ void BossDeath::Update(float time) {
         _isCompleted = true;
     }
     const Color blink = DeathLook::BossBlink(_deathTimeElapsed, effects.BossDeathTime);
-    const float progress = DeathLook::Progress(_deathTimeElapsed, effects.BossDeathTime);
+    const float progress = MathUtils::Progress(_deathTimeElapsed, effects.BossDeathTime);
     DeathLook::Show(UnitView(), blink, effects.BossDeathDissolve.Evaluate(progress));
     UnitView().UpdateMaterialData(_position);
 }

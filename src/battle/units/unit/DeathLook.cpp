@@ -4,6 +4,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/BlinkEffect.h"
+#include "core/math/MathUtils.h"
 #include "engine/math/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,13 +13,9 @@
 
 namespace game::DeathLook {
 
-float Progress(float elapsed, float duration) {
-    return duration > 0.0f ? Math::Clamp01(elapsed / duration) : 1.0f;
-}
-
 Color BossBlink(float elapsed, float deathTime) {
     const BattleConfig::EffectsConfig& effects = Battle::Config->Effects;
-    const float progress = Progress(elapsed, std::min(effects.BossDeathBlinkTime, deathTime));
+    const float progress = MathUtils::Progress(elapsed, std::min(effects.BossDeathBlinkTime, deathTime));
     return effects.BossDeathBlinkColor.WithAlpha(effects.BossDeathBlink.Evaluate(progress));
 }
 

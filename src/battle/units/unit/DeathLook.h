@@ -10,9 +10,6 @@ class UnitView;
 /// What the deaths of all kinds do to the sprites of a view.
 namespace DeathLook {
 
-/// How much of a duration has passed, from 0 to 1. One of no length is over.
-float Progress(float elapsed, float duration);
-
 /// The colour of a boss's flash, that many seconds into a death of the given length.
 Color BossBlink(float elapsed, float deathTime);
 

@@ -2,6 +2,7 @@
 
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/unit/Unit.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/object/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"
@@ -55,9 +56,7 @@ void MonoUnitsTrigger::HandleExit(Collider& other) {
     if (!body) {
         return;
     }
-    if (const auto found = std::find(Targets.begin(), Targets.end(), body->Unit); found != Targets.end()) {
-        Targets.erase(found);
-    }
+    CollectionExtensions::RemoveFirst(Targets, body->Unit);
     if (TriggerHandler) {
         TriggerHandler->TriggerExit(body->Unit.Get());
     }

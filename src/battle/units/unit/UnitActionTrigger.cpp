@@ -6,9 +6,8 @@
 #include "battle/runtime/core/ProfMarkers.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/unit/Unit.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -25,7 +24,7 @@ void UnitActionTrigger::WhenEnabled() {
 void UnitActionTrigger::WhenTriggerEntered(Collider& other) {
     const auto scope = Prof::Start(ProfMarkersPhysicsCallbacks::UnitActionTrigger_Enter);
     game::Unit* touching = UnitRigidbody::UnitOf(other);
-    if (touching && std::find(TouchingUnits.begin(), TouchingUnits.end(), touching) != TouchingUnits.end()) {
+    if (touching && CollectionExtensions::Contains(TouchingUnits, touching)) {
         return;
     }
     if (SelfCondition && !SelfCondition->IsMet(*Unit)) {

@@ -7,6 +7,7 @@
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/unit/Unit.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/math/Math.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ void UnitMove::IgnoreVelocity(AddedVelocityType type) {
 }
 
 bool UnitMove::CanAddVelocity(AddedVelocityType type) const {
-    if (std::ranges::find(_ignoreVelocityTypes, type) != _ignoreVelocityTypes.end()) {
+    if (CollectionExtensions::Contains(_ignoreVelocityTypes, type)) {
         return false;
     }
     if (type == AddedVelocityType::Knockback || type == AddedVelocityType::Charge) {

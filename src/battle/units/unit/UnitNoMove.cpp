@@ -6,11 +6,10 @@
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/UnitAnimatorAnimation.h"
 #include "battle/units/weapons/WeaponAnimations.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -56,7 +55,7 @@ void UnitNoMove::Update(float time) {
 }
 
 bool UnitNoMove::CanAddVelocity(AddedVelocityType type) const {
-    return std::ranges::find(AllowAddVeloctiy, type) != AllowAddVeloctiy.end();
+    return CollectionExtensions::Contains(AllowAddVeloctiy, type);
 }
 
 void UnitNoMove::SetRotation(Quaternion rotation) {

@@ -13,17 +13,13 @@ namespace game {
 
 namespace {
 
-float RandomAngle() {
-    return Random::Value() * 360.0f;
-}
-
 Vector2 LastDamageDirection(const IExecutorContext* context) {
     if (!context || !context->Owner()) {
         Log::Error("Direction.LastDamage reqire context. Now only can run using LaunchProjectile Executor");
-        return Vector2::FromHeading(RandomAngle());
+        return Random::OnUnitCircle();
     }
     const Vector2 velocity = context->Owner()->Health->LastDamage.Velocity;
-    return velocity.IsNear(Vector2::Zero) ? Vector2::FromHeading(RandomAngle()) : velocity.Normalized();
+    return velocity.IsNear(Vector2::Zero) ? Random::OnUnitCircle() : velocity.Normalized();
 }
 
 Vector2 DirectionToHero(Vector2 from) {
@@ -45,7 +41,7 @@ DESCRIBE(MultishotBase) {
 
 float AngleFromShootIndex(ProjectileDistributionType distribution, float dispersionAngle, int steps, int shotIndex) {
     if (dispersionAngle == 0.0f) {
-        return RandomAngle();
+        return Random::Range(0.0f, 360.0f);
     }
     const float step = dispersionAngle / static_cast<float>(steps);
     const float half = dispersionAngle / 2.0f;
@@ -95,7 +91,7 @@ Vector2 MultishotBase::BaseDirection(Vector2 attackPoint, const IExecutorContext
     case OriginDirection::Angle:
         return Vector2::FromHeading(Angle);
     case OriginDirection::Rangom:
-        return Vector2::FromHeading(RandomAngle());
+        return Random::OnUnitCircle();
     case OriginDirection::LastDamage:
         return LastDamageDirection(context);
     case OriginDirection::FromHero:

@@ -86,7 +86,7 @@ void TimedWeapon::Attack(int shootIndex, const TargetList& targets) {
     ElapsedFireTime = 0.0f;
     RegisterGroupShot();
     // The list may be the finder's own, which it empties when an attack starts.
-    const TargetList chosen = targets;
+    const TargetList chosen = targets;  // NOLINT(performance-unnecessary-copy-initialization)
     FindTarget->StartAttack();
     Animations().StartAttack(shootIndex, chosen);
 }

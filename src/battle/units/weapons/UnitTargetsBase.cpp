@@ -9,6 +9,7 @@
 #include "battle/units/unit/CirlceUnitsTrigger.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/weapons/IProjectileWeapon.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/values/FloatValue.h"
 #include "engine/reflect/Describe.h"
 
@@ -67,7 +68,7 @@ Vector2 UnitTargetsBase::OwnerPosition() const {
 }
 
 void UnitTargetsBase::TriggerEnter(Unit& unit) {
-    if ((Filter && !Filter->IsMet(unit)) || std::find(Targets.begin(), Targets.end(), &unit) != Targets.end()) {
+    if ((Filter && !Filter->IsMet(unit)) || CollectionExtensions::Contains(Targets, &unit)) {
         return;
     }
     Targets.push_back(unit);

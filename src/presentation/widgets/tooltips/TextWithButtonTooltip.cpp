@@ -57,12 +57,13 @@ void TextWithButtonTooltip::OnButton() {
 }
 
 void TextWithButtonShowTooltip::SetTo(std::string text, std::string buttonText, Callback onButton) {
-    TooltipAs<TextWithButtonTooltip>().SetData(text, buttonText, onButton);
+    TooltipAs<TextWithButtonTooltip>().SetData(std::move(text), std::move(buttonText), std::move(onButton));
 }
 
 void TextWithButtonShowTooltip::SetTo(std::string text, std::string buttonText, Ref<Sprite> buttonIcon,
                                       std::optional<std::string> buttonAmount, Callback onButton) {
-    TooltipAs<TextWithButtonTooltip>().SetData(text, buttonText, buttonIcon, buttonAmount, onButton);
+    TooltipAs<TextWithButtonTooltip>().SetData(std::move(text), std::move(buttonText), std::move(buttonIcon),
+                                               std::move(buttonAmount), std::move(onButton));
 }
 
 void TextWithButtonShowTooltip::Hide() {

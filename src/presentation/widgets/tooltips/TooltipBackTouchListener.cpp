@@ -1,5 +1,6 @@
 #include "presentation/widgets/tooltips/TooltipBackTouchListener.h"
 
+#include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/InputHelper.h"
 #include "engine/input/Pointer.h"
 #include "engine/reflect/Describe.h"
@@ -7,8 +8,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "presentation/widgets/tooltips/AbstractTooltip.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -69,7 +68,7 @@ bool TooltipBackTouchListener::IsPointerOnKeptObject() {
         if (hit.Target == &GetSceneObject()) {
             return false;
         }
-        if (std::ranges::find(kept, hit.Target) != kept.end()) {
+        if (CollectionExtensions::Contains(kept, hit.Target)) {
             return true;
         }
     }

@@ -2,14 +2,13 @@
 
 #include "core/components/OnDestroyEvent.h"
 #include "core/components/OnDisableEvent.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/extensions/SceneObjectExtensions.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/widgets/tooltips/AbstractTooltip.h"
 #include "presentation/widgets/tooltips/TooltipBackTouchListener.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -62,9 +61,7 @@ void TooltipsManager::DoRegisterTooltip(const Ref<AbstractTooltip>& tooltip) {
     };
     SceneObjectExtensions::GetOrAddComponent<OnDisableEvent>(holder)->OnDisabled.Add(this, disabled);
     SceneObjectExtensions::GetOrAddComponent<OnDestroyEvent>(holder)->OnDestroyed.Add(this, destroyed);
-    if (std::ranges::find(_tooltips, tooltip) == _tooltips.end()) {
-        _tooltips.push_back(tooltip);
-    }
+    CollectionExtensions::AddIfNew(_tooltips, tooltip);
 }
 
 TooltipsManager::View TooltipsManager::DoGetTooltipView(View viewTemplate) {

@@ -59,8 +59,7 @@ DESCRIBE(UnitActions::DropItems, IUnitAction) {
 }
 
 void UnitActions::DropItems::Apply(Unit& unit, const UnitActionContext& context) {
-    const float shortest = FallDistance.Max > 0.0f ? FallDistance.Min / FallDistance.Max : 0.0f;
-    Drop::Create(Items, unit.Transform->Position, FallDistance.Max, MinMax(shortest, 1.0f), DisableWhileDropping);
+    Drop::CreateInRing(Items, unit.Transform->Position, FallDistance, DisableWhileDropping);
 }
 
 DESCRIBE(UnitActions::SpawnerSpawnOnDamage, IUnitAction) {

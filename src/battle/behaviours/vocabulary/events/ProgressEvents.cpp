@@ -4,6 +4,7 @@
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/ArenaWave.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "battle/units/unit/Unit.h"
@@ -86,8 +87,7 @@ DESCRIBE(UnitActions::Events::OnHeroMove, UnitActions::Events::EventAction) {
 }
 
 void UnitActions::Events::OnHeroMove::Apply(Unit& unit, const UnitActionContext& context) {
-    const Ref<UnitMove> move =
-        Battle::Active && Battle::Active->Hero ? Cast<UnitMove>(Battle::Active->Hero->Move) : nullptr;
+    const Ref<UnitMove> move = BattleExtensions::HeroMove();
     if (!move || !Accepts(unit)) {
         return;
     }
