@@ -68,9 +68,13 @@ void LevelRun::Play(int level) {
     game::Music::PlayMusic(Music);
 }
 
-void LevelRun::Launch(const Ref<ArenaConfig>& settings) {
+void LevelRun::Leave() {
     DestroyImmediate(SystemMessageUI::CurrentBox ? &SystemMessageUI::CurrentBox->GetSceneObject() : nullptr);
     Battle::Exit();
+}
+
+void LevelRun::Launch(const Ref<ArenaConfig>& settings) {
+    Leave();
     BattleLauncher::SetBattleSettings(settings);
     Scenes::Load("Battle");
     Battle::Config->Pool.Fill(*Battle::Active->Pool, Battle::Active->BattleSpawnedRoot);

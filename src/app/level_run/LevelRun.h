@@ -37,6 +37,8 @@ public:
     int LevelCount() const;
     /// Leaves the battle in progress and loads that level. Throws when the catalogue has none such.
     void Play(int level);
+    /// Stops the battle in progress and takes its result off the screen. Loading a scene must follow.
+    static void Leave();
     /// Leaves the battle in progress and loads the battle scene with these settings.
     static void Launch(const Ref<ArenaConfig>& settings);
     void CheckContent() const;

@@ -11,7 +11,8 @@ DESCRIBE(ConfigAssetAssetRef) {
 }
 
 ON_RESET {
-    ConfigAssetAssetRef::Loaded.clear();
+    // An asset that names itself would otherwise keep itself alive.
+    ConfigAssetAssetRef::Reset();
 }
 
 void ConfigAssetAssetRef::Reset() {

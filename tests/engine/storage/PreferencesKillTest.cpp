@@ -1,0 +1,112 @@
+#include "engine/math/Random.h"
+#include "engine/storage/Preferences.h"
+#include "support/EngineTest.h"
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+constexpr int KeyCount = 24;
+
+/// Long enough for a flush to span many pages of the file.
+std::string TextOf(int generation, int key) {
+    return std::to_string(generation) + std::string(500 + (generation * 37 + key * 101) % 3000, 'a' + key);
+}
+
+/// Each generation deletes another third of the keys.
+bool IsKept(int generation, int key) {
+    return (generation + key) % 3 != 0;
+}
+
+bool SaveGeneration(int generation) {
+    Preferences::SetInt("generation", generation);
+    for (int key = 0; key < KeyCount; ++key) {
+        if (IsKept(generation, key)) {
+            Preferences::SetString(std::to_string(key), TextOf(generation, key));
+        } else {
+            Preferences::DeleteKey(std::to_string(key));
+        }
+    }
+    return Preferences::Flush();
+}
+
+bool HoldsOnly(int generation) {
+    for (int key = 0; key < KeyCount; ++key) {
+        const std::string expected = IsKept(generation, key) ? TextOf(generation, key) : "none";
+        if (Preferences::GetString(std::to_string(key), "none") != expected) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Writes a byte to the pipe before each flush.
+[[noreturn]] void FlushUntilKilled(const std::string& path, int pipe) {
+    bool isWell = Preferences::Open(path);
+    while (isWell) {
+        isWell = write(pipe, ".", 1) == 1 && SaveGeneration(Preferences::GetInt("generation") + 1);
+    }
+    _exit(1);
+}
+
+/// Kills a process that long after its first flush began. Gives the number of flushes that it began.
+int KillWriterAfter(const std::string& path, int microseconds) {
+    int ends[2];
+    const pid_t writer = pipe(ends) == 0 ? fork() : -1;
+    if (writer < 0) {
+        Throw("Cannot start the writer");
+    }
+    if (writer == 0) {
+        close(ends[0]);
+        FlushUntilKilled(path, ends[1]);
+    }
+    close(ends[1]);
+
+    char mark = 0;
+    int begun = static_cast<int>(read(ends[0], &mark, 1));
+    usleep(microseconds);
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer failed by itself";
+
+    while (read(ends[0], &mark, 1) == 1) {
+        ++begun;
+    }
+    close(ends[0]);
+    return begun;
+}
+
+using PreferencesKillTest = EngineTest;
+
+TEST_F(PreferencesKillTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
+    const std::string path = TemporaryFolder() + "/preferences.db";
+    int generation = 0;
+    ASSERT_TRUE(Preferences::Open(path));
+    ASSERT_TRUE(SaveGeneration(generation));
+    Preferences::Close();
+
+    int interruptedWrites = 0;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const int newest = generation + KillWriterAfter(path, Random::Range(0, 20'000));
+        interruptedWrites += std::filesystem::exists(path + "-journal") ? 1 : 0;
+
+        ASSERT_TRUE(Preferences::Open(path));
+        generation = Preferences::GetInt("generation", -1);
+        const bool isWhole = HoldsOnly(generation);
+        Preferences::Close();
+        ASSERT_TRUE(generation == newest || generation == newest - 1) << generation << " in place of " << newest;
+        ASSERT_TRUE(isWhole) << "a mixture of generations";
+    }
+    EXPECT_GT(interruptedWrites, 0) << "no kill came in the middle of a write";
+    RecordProperty("interrupted_writes", interruptedWrites);
+}
+
+}
+}
