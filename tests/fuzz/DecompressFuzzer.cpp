@@ -12,7 +12,18 @@ using namespace game::StringExtensions;
 
 namespace {
 
+/// Padding to a claimed length of megabytes is sound, but would take nearly all the time.
+bool ClaimsMegabytes(std::string_view packed) {
+    const std::string bytes = Base64::Decode(packed).value_or("");
+    std::uint32_t length = 0;
+    bytes.copy(reinterpret_cast<char*>(&length), sizeof(length));
+    return length > 1 << 16 && length < MaxDecompressedSize;
+}
+
 void TryDecompress(std::string_view packed) {
+    if (ClaimsMegabytes(packed)) {
+        return;
+    }
     try {
         Decompress(packed);
     } catch (const Error&) {

@@ -67,6 +67,11 @@ SCRIPT_COMMAND("hero-action", "JSON") {
     play.RunFrames();
 }
 
+SCRIPT_COMMAND("complete-wave", "") {
+    Battle::Active->CheatComplete();
+    play.RunFrames();
+}
+
 SCRIPT_VALUE("level") {
     return LevelRun::Install().Level;
 }

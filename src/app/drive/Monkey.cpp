@@ -1,5 +1,6 @@
 #include "app/drive/Monkey.h"
 
+#include "battle/runtime/hud/BattleUI.h"
 #include "engine/input/InputFeed.h"
 #include "engine/math/Random.h"
 #include "engine/render/Screen.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Selectable.h"
 #include "presentation/widgets/Button.h"
+#include "presentation/widgets/SystemMessageUI.h"
 
 namespace game {
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int FingerCount = 3;
 constexpr int TappingFinger = FingerCount;
+
+bool IsPauseScreenOpen() {
+    return BattleUI::Instance && BattleUI::Instance->BattlePauseUI;
+}
 
 template <class Control>
 void AddPlacesOf(std::vector<Vector2>& places) {
@@ -29,14 +35,20 @@ void AddPlacesOf(std::vector<Vector2>& places) {
 
 }
 
+/// Only the time in which the game runs is counted.
 SCRIPT_COMMAND("monkey", "SECONDS") {
-    int framesLeft = static_cast<int>(arguments.TakeNumber() / Playthrough::FrameSeconds);
+    constexpr float LongestStandstill = 120.0f;
+    const float end = Time::Now() + arguments.TakeNumber();
+    float lastRan = Time::UnscaledNow();
     Monkey monkey(Random::NextSeed());
-    while (framesLeft > 0) {
+    while (Time::Now() < end) {
         monkey.Act();
-        const int frames = monkey.RollPause();
-        play.RunFrames(frames);
-        framesLeft -= frames;
+        play.RunFrames(monkey.RollPause());
+        if (Time::Scale() > 0.0f) {
+            lastRan = Time::UnscaledNow();
+        } else if (Time::UnscaledNow() - lastRan > LongestStandstill) {
+            Throw("the game stands still, whatever the monkey does");
+        }
     }
     InputFeed::ReleaseAll();
     play.RunFrames();
@@ -46,8 +58,7 @@ Monkey::Monkey(int seed) : _random(seed) {}
 
 void Monkey::Act() {
     // Left to chance, the game would stand paused nine tenths of the time.
-    const bool isPaused = Time::Scale() == 0.0f;
-    if (Chance(isPaused ? 25.0f : 0.4f)) {
+    if (Chance(IsPauseScreenOpen() ? 6.0f : 0.2f)) {
         StrikeBackKey();
         return;
     }
@@ -76,12 +87,13 @@ void Monkey::Tap() {
     InputFeed::FingerUp(TappingFinger, point);
 }
 
-/// Covered and disabled controls are tried as well.
+/// Covered and disabled controls are tried as well. In a fight there is little but the pause button, so it holds back.
 void Monkey::TapControl() {
     std::vector<Vector2> places;
     AddPlacesOf<Button>(places);
     AddPlacesOf<Selectable>(places);
-    if (!places.empty()) {
+    const bool isFighting = !IsPauseScreenOpen() && !SystemMessageUI::CurrentBox;
+    if (!places.empty() && Chance(isFighting ? 4.0f : 100.0f)) {
         const Vector2 point = places[_random.NextInt(static_cast<int>(places.size()))];
         InputFeed::FingerDown(TappingFinger, point);
         InputFeed::FingerUp(TappingFinger, point);
@@ -131,7 +143,7 @@ void Monkey::StrikeBackKey() {
 void Monkey::UseGamepad() {
     InputFeed::SetGamepadPresent(Chance(80));
     const auto button = static_cast<GamepadButton>(_random.NextInt(static_cast<int>(GamepadButton::Count)));
-    InputFeed::SetGamepadButton(button, Chance(50));
+    InputFeed::SetGamepadButton(button, Chance(25));
     InputFeed::SetGamepadStick(GamepadStick::Left, {_random.NextFloat(-1.0f, 1.0f), _random.NextFloat(-1.0f, 1.0f)});
 }
 

@@ -1,12 +1,15 @@
 #include "app/drive/Soak.h"
 
 #include "app/level_run/LevelRun.h"
+#include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hud/BattleUltimate.h"
 #include "battle/runtime/hud/UltimatesConfig.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/UnitHealth.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Content.h"
 #include "engine/format/Format.h"
@@ -29,8 +32,9 @@ bool IsUndecided() {
     return Result() == BattleStats::Results::None;
 }
 
-/// What is loaded stays until a restart, and would pass for a leak if a later battle were the first to need it.
-void LoadAllContent() {
+/// What is made on first use stays until a restart, and would pass for a leak if a later battle were the first.
+void MakeLastingObjects() {
+    CollectionExtensions::Random();
     for (const AssetSource& source : Assets::Sources()) {
         Assets::LoadAll(source.Type());
     }
@@ -45,10 +49,11 @@ void LoadAllContent() {
 /// Most battles follow each other directly, as they do for a player; after every fifth the objects are counted.
 SCRIPT_COMMAND("soak", "BATTLES") {
     const int battles = arguments.TakeInteger();
-    LoadAllContent();
+    MakeLastingObjects();
     Soak soak(Random::NextSeed());
     std::map<Soak::Ending, int> endings;
-    ++endings[soak.PlayBattle(play, Soak::Ending::Won)];
+    // A lost one comes first: an enemy left without a target makes one more lasting object.
+    ++endings[soak.PlayBattle(play, Soak::Ending::Lost)];
     const std::size_t afterFirst = Soak::CountLeftovers(play);
     for (int battle = 2; battle <= battles; ++battle) {
         ++endings[soak.PlayBattle(play, static_cast<Soak::Ending>(battle % 3))];
@@ -70,7 +75,7 @@ Soak::Ending Soak::PlayBattle(Playthrough& play, Ending wanted) {
     run.Play(_random.NextInt(run.LevelCount()) + 1);
     PlayForAWhile(play, 4.0f);
     GiveUltimates();
-    for (int skips = _random.NextInt(5); skips > 0 && IsUndecided(); --skips) {
+    for (int skips = _random.NextInt(5); skips > 0 && Battle::Active->Arena->HasNextWave(); --skips) {
         Battle::Active->CheatComplete();
         PlayForAWhile(play, 3.0f);
     }
@@ -120,8 +125,9 @@ void Soak::Win(Playthrough& play) {
     }
 }
 
-/// The blow is repeated, as a shield may take one.
+/// An enemy is always there to see it. The blow is repeated, as a shield may take one.
 void Soak::Lose(Playthrough& play) {
+    Battle::Active->CreateUnit(*Assets::Require<EnemyConfig>("Enemies/Walker"), Vector2::Zero);
     play.WaitUntilClear([] {
         UnitHealth& health = *Battle::Active->Hero->Health;
         health.ReceiveDamage({.Value = health.MaxHealth()});

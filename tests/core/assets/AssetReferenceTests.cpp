@@ -8,7 +8,12 @@
 
 namespace game {
 
-class Gadget final : public Asset {};
+class GadgetRef;
+
+struct Gadget final : Asset {
+    Ref<GadgetRef> Spare;
+};
+
 class GadgetRef final : public ConfigAssetAssetRefOf<Gadget> {};
 using GadgetList = AssetsListConfig<Gadget>;
 
@@ -18,7 +23,9 @@ struct Workshop final : virtual Object {
     RootRefConfigAsset Direct;
 };
 
-DESCRIBE(Gadget, Asset) {}
+DESCRIBE(Gadget, Asset) {
+    FIELD(Spare).Optional();
+}
 
 DESCRIBE(GadgetRef, ConfigAssetAssetRef) {
     type.Shorthand("Path");
@@ -71,6 +78,14 @@ TEST_F(AssetReferences, OnlyLoadedReferencesAreRegisteredUntilAReset) {
     ConfigAssetAssetRef::Reset();
     EXPECT_TRUE(workshop->Registered[0]->Ref());
     EXPECT_EQ(ConfigAssetAssetRef::Loaded.size(), 1u);
+}
+
+TEST_F(AssetReferences, AnAssetThatNamesItselfIsFreedByARestart) {
+    AddContent("configs/Twin.json", R"({ "$type": "Gadget", "Spare": "Twin" })");
+    const Handle<Gadget> twin = Assets::Require<Gadget>("Twin")->Spare->Ref();
+    ASSERT_TRUE(twin);
+    Restart();
+    EXPECT_FALSE(twin);
 }
 
 TEST_F(AssetReferences, TheFirstLoadOfASharedInstanceWins) {

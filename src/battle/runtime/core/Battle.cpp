@@ -165,6 +165,7 @@ void Battle::ReleasePools() {
     }
     BattleSpawnedRoot = {};
     UnitTransform::DisposeBattle();
+    Drop::ResetCounter();
     Pool->Dispose();
     DirectProjectileFactory::SetPoolingEnabled(false);
     for (const Ref<UnitConfig>& config : std::exchange(UnitConfigs, {})) {
