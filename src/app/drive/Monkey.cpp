@@ -63,9 +63,9 @@ void Monkey::Act() {
         return;
     }
     constexpr std::pair<void (Monkey::*)(), float> Deeds[] = {
-        {&Monkey::Tap, 12},        {&Monkey::TapControl, 10},       {&Monkey::DragFinger, 28},
-        {&Monkey::DragMouse, 14},  {&Monkey::TurnWheel, 2},         {&Monkey::StrikeKey, 22},
-        {&Monkey::UseGamepad, 8},  {&Monkey::SwitchApplication, 1}, {&Monkey::ResizeWindow, 3},
+        {&Monkey::Tap, 12},       {&Monkey::TapControl, 10},       {&Monkey::DragFinger, 28},
+        {&Monkey::DragMouse, 14}, {&Monkey::TurnWheel, 2},         {&Monkey::StrikeKey, 22},
+        {&Monkey::UseGamepad, 8}, {&Monkey::SwitchApplication, 1}, {&Monkey::ResizeWindow, 3},
     };
     float roll = _random.NextPercent();
     for (const auto& [deed, percent] : Deeds) {
