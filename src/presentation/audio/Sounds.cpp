@@ -85,6 +85,10 @@ Routine Sounds::PlayDelayed(Handle<AudioSource> source, Ref<AudioClip> clip, flo
 }
 
 bool Sounds::PassThrottle(const Ref<AudioClip>& clip) {
+    // The throttle's clock stands still in a pause, and would drop every click after the first.
+    if (Time::Scale() == 0.0f) {
+        return true;
+    }
     const float now = Time::SinceSceneLoad();
     SoundInfo& oldest = _soundInfos.at(_minIndex);
     if (oldest.StartTime + MinDelay > now) {

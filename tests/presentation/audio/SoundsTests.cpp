@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "presentation/audio/SoundsDebugScreen.h"
 #include "support/EngineTest.h"
@@ -38,6 +39,14 @@ TEST_F(SoundsTest, TheSameClipIsDroppedUntilItsDelayHasPassed) {
     Sounds::Play(Bang);
     EXPECT_EQ(MetaShots(), 1u);
     RunFrames(3);
+    Sounds::Play(Bang);
+    EXPECT_EQ(MetaShots(), 2u);
+}
+
+TEST_F(SoundsTest, AClipSoundsAgainWhileTheGameIsPaused) {
+    Time::SetScale(0.0f);
+    Sounds::Play(Bang);
+    RunFrames(6);
     Sounds::Play(Bang);
     EXPECT_EQ(MetaShots(), 2u);
 }
