@@ -19,6 +19,8 @@ namespace {
 
 // Anything longer is rendered on another thread, so that starting music never stalls a frame.
 constexpr float LongestImmediateClip = 3.0f;
+// So that no crowd of effects keeps music from starting.
+constexpr std::size_t VoicesKeptForLoops = 4;
 
 struct VoiceSlot {
     ALuint Source = 0;
@@ -54,8 +56,8 @@ ALuint BufferOf(const Ref<AudioClip>& clip) {
     return entry.Buffer;
 }
 
-Voice FindFreeVoice() {
-    for (std::size_t index = 0; index < slots.size(); ++index) {
+Voice FindFreeVoice(bool forLoop) {
+    for (std::size_t index = forLoop ? 0 : VoicesKeptForLoops; index < slots.size(); ++index) {
         ALint state = AL_PLAYING;
         alGetSourcei(slots[index].Source, AL_SOURCE_STATE, &state);
         if (!slots[index].Taken && state != AL_PLAYING) {
@@ -130,7 +132,7 @@ void SetPaused(bool paused) {
 
 Voice Start(const Ref<AudioClip>& clip, float seconds, const VoiceSettings& settings) {
     const ALuint buffer = context ? BufferOf(clip) : 0;
-    const Voice voice = buffer != 0 ? FindFreeVoice() : Voice::None;
+    const Voice voice = buffer != 0 ? FindFreeVoice(settings.Loop) : Voice::None;
     if (VoiceSlot* slot = SlotOf(voice)) {
         slot->Taken = true;
         Change(voice, settings);

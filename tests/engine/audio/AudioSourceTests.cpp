@@ -28,6 +28,17 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Device, AudioSourceTest, testing::Bool());
 
+TEST_P(AudioSourceTest, ACrowdOfEffectsLeavesAVoiceForMusicAndGivesItsOwnBack) {
+    for (int count = 0; count < 200; ++count) {
+        Source->PlayOneShot(OneSecond);
+    }
+    RunFrames();
+    EXPECT_EQ(AudioDevice::Start(OneSecond, 0.0f, {}), AudioDevice::Voice::None);
+    EXPECT_EQ(AudioDevice::Start(OneSecond, 0.0f, {.Loop = true}) != AudioDevice::Voice::None, GetParam());
+    Source->Stop();
+    EXPECT_EQ(AudioDevice::Start(OneSecond, 0.0f, {}) != AudioDevice::Voice::None, GetParam());
+}
+
 TEST_P(AudioSourceTest, AClipRunsOnUnscaledTimeAtItsPitchAndEnds) {
     Time::SetScale(0.0f);
     Source->Pitch = 2.0f;

@@ -7,6 +7,7 @@
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/runtime/spawning/SpawnRecord.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/effects/UnitStatusEffects.h"
@@ -82,7 +83,8 @@ std::string DamageHero::OnInit() {
     if (SelfDamage && !config) {
         return "Damage hero with self damage, works only for enemy units";
     }
-    ActualDamage = SelfDamage ? config->GetDamage({}) : Get(Damage);
+    const SpawnRecord* spawn = Unit().GetComponent<SpawnRecord>();
+    ActualDamage = SelfDamage ? config->GetDamage(spawn ? spawn->Context : nullptr) : Get(Damage);
     return {};
 }
 

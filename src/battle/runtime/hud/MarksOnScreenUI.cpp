@@ -139,7 +139,7 @@ std::optional<Vector2> MarksOnScreenUI::PointBeyondScreen(const Mark& mark, cons
     if (!mark.Target) {
         return std::nullopt;
     }
-    const Vector3 point = camera.WorldToScreenPoint(mark.Target->Position());
+    const Vector3 point = camera.WorldToScreenPoint(mark.Target->DrawPosition());
     const Rect area = Screen::SafeArea();
     const bool isOutside = point.X < area.X || point.Y < area.Y || point.X > area.XMax() || point.Y > area.YMax();
     if (!isOutside || (mark.Hide && mark.Hide())) {

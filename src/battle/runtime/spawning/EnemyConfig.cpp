@@ -12,6 +12,7 @@
 #include "battle/runtime/spawning/EnemyUnitPool.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/runtime/spawning/SpawnContext.h"
+#include "battle/runtime/spawning/SpawnRecord.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitTransform.h"
@@ -183,6 +184,9 @@ Ref<Unit> EnemyConfig::Create(Vector2 position, const Ref<SpawnContext>& context
         config->HandleDeath(*dying, killer, context);
     });
 
+    if (context && GetBehaviourTree(context)) {
+        unit.Add(New<SpawnRecord>(context));
+    }
     unit.CreateComponents(GetComponents(context));
     if (const Ref<IUnitAction> initAction = GetInitAction(context)) {
         initAction->Apply(unit, {unit});

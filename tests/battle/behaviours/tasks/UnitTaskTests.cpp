@@ -1,5 +1,7 @@
 #include "battle/behaviours/components/Navigation.h"
 #include "battle/fixture/BattleTest.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/runtime/spawning/SpawnContext.h"
 #include "battle/units/UnitView.h"
 #include "battle/units/effects/UnitStatusEffects.h"
 #include "battle/units/projectiles/HitMarks.h"
@@ -183,6 +185,22 @@ TEST_F(UnitTaskTest, HurtsTheHeroDirectlyAndWithAWeaponSetup) {
                          1));
     StepSeconds(1);
     EXPECT_EQ(TheHero().Health->Health, 100 - 10 - 2 * 3);
+}
+
+TEST_F(UnitTaskTest, OwnDamageIsScaledAsTheSpawnOfThisLifeAsked) {
+    const Ref<EnemyConfig> config = MakeEnemy(R"({"Stats": {"Health": 30, "Damage": 4}})");
+    config->BehaviourTree = Parse<BehaviourTree>(R"({"Repeat": false, "Root": [)" + Action("DamageHero") + "]}");
+    const Ref<SpawnContext> context = New<SpawnContext>();
+    context->DamageScale = 3;
+    const Ref<Unit> first = TheBattle().CreateUnit(*config, {9, 0}, context);
+    Step(5);
+    EXPECT_EQ(TheHero().Health->Health, 100 - 12);
+
+    Kill(*first);
+    StepSeconds(3);
+    ASSERT_EQ(TheBattle().CreateUnit(*config, {9, 0}), first);
+    Step(5);
+    EXPECT_EQ(TheHero().Health->Health, 100 - 12 - 4);
 }
 
 TEST_F(UnitTaskTest, WarnedShotFollowsTheHeroOnlyWhenAsked) {
