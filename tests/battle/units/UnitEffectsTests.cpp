@@ -48,7 +48,7 @@ TEST_F(UnitEffectsTest, ANumberAddsUpRisesFadesAndIsReusedFresh) {
     EXPECT_TRUE(number->Add(TheHero(), {.Value = 500}));
     EXPECT_EQ(Shown(*number->SpriteDigitsText), "1Dot5K");
 
-    StepSeconds(0.7f);
+    StepSeconds(number->Fx->FadeDelay + number->Fx->FadeDuration / 2);
     EXPECT_FALSE(number->Add(TheHero(), {.Value = 500}));
     EXPECT_GT(number->Fx->MoveTarget->LocalPosition().Y, startHeight + 0.5f);
     EXPECT_NEAR(number->SpriteDigitsText->Color().A, 0.5f, 0.11f);
