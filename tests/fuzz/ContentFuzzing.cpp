@@ -11,9 +11,15 @@
 #include <random>
 
 #include <nlohmann/json.hpp>
+#include <sanitizer/lsan_interface.h>
 #include <unistd.h>
 
 extern "C" size_t LLVMFuzzerMutate(char* data, size_t size, size_t maxSize);
+
+/// The run ends with content still loaded. Leaks are looked for at each restart instead.
+extern "C" const char* __asan_default_options() {
+    return "leak_check_at_exit=0";
+}
 
 namespace engine::ContentFuzzing {
 
@@ -29,6 +35,13 @@ struct Overlay {
 
     ~Overlay() { fs::remove_all(Path); }
 };
+
+void RestartWithoutLeaks() {
+    Loop::Restart();
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        std::abort();
+    }
+}
 
 Document Parse(std::string_view text) {
     return Document::parse(text, nullptr, false, true);
@@ -94,7 +107,7 @@ void Try(const std::string& folder, std::string_view text, void (*load)(const st
     static const Overlay overlay;
     static int inputs = 0;
     if (inputs++ % InputsPerRestart == 0) {
-        Loop::Restart();
+        RestartWithoutLeaks();
         Content::SetFolders({BuildInfo::SourceRoot() + "/content", overlay.Path});
         Log::SetConsoleOutput(false);
         fs::create_directories(overlay.Path / folder);
