@@ -14,8 +14,12 @@ public:
     };
 
     static Options Requested;
+    /// The level could not be loaded, and the game was asked to quit. It outlasts the quitting.
+    static bool HasFailed;
 
 private:
+    static void PlayRequested();
+
     void WhenStarted() override;
 };
 

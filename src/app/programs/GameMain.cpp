@@ -11,7 +11,7 @@ int main(int count, char** arguments) {
         game::LevelRunStarter::Requested = options.Run;
         game::WindowedGame game;
         game.Run(options.Launch);
-        return 0;
+        return game::LevelRunStarter::HasFailed ? 1 : 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dustward: %s\n", error.what());
         return 1;
