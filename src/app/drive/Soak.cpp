@@ -32,9 +32,8 @@ bool IsUndecided() {
     return Result() == BattleStats::Results::None;
 }
 
-/// What is made on first use stays until a restart, and would pass for a leak if a later battle were the first.
-void MakeLastingObjects() {
-    CollectionExtensions::Random();
+/// What is loaded stays until a restart, and would pass for a leak if a later battle were the first.
+void LoadAllContent() {
     for (const AssetSource& source : Assets::Sources()) {
         Assets::LoadAll(source.Type());
     }
@@ -44,16 +43,24 @@ void MakeLastingObjects() {
     }
 }
 
+/// These too are made on first use and then stay. It needs a battle.
+void MakeSharedRandomSources() {
+    CollectionExtensions::Random();
+    const Ref<Unit> stray = Battle::Active->CreateUnit(*Assets::Require<EnemyConfig>("Enemies/Walker"), Vector2::Zero);
+    stray->Target = {};
+    stray->UpdateDistanceAndDirections();
+}
+
 }
 
 /// Most battles follow each other directly, as they do for a player; after every fifth the objects are counted.
 SCRIPT_COMMAND("soak", "BATTLES") {
     const int battles = arguments.TakeInteger();
-    MakeLastingObjects();
+    LoadAllContent();
     Soak soak(Random::NextSeed());
     std::map<Soak::Ending, int> endings;
-    // A lost one comes first: an enemy left without a target makes one more lasting object.
     ++endings[soak.PlayBattle(play, Soak::Ending::Lost)];
+    MakeSharedRandomSources();
     const std::size_t afterFirst = Soak::CountLeftovers(play);
     for (int battle = 2; battle <= battles; ++battle) {
         ++endings[soak.PlayBattle(play, static_cast<Soak::Ending>(battle % 3))];
@@ -125,9 +132,8 @@ void Soak::Win(Playthrough& play) {
     }
 }
 
-/// An enemy is always there to see it. The blow is repeated, as a shield may take one.
+/// The blow is repeated, as a shield may take one.
 void Soak::Lose(Playthrough& play) {
-    Battle::Active->CreateUnit(*Assets::Require<EnemyConfig>("Enemies/Walker"), Vector2::Zero);
     play.WaitUntilClear([] {
         UnitHealth& health = *Battle::Active->Hero->Health;
         health.ReceiveDamage({.Value = health.MaxHealth()});
