@@ -102,6 +102,23 @@ std::vector<Button::Choice> WithNamesOf(const std::vector<T>& list, std::vector<
     return choices;
 }
 
+/// Walks up from the button. A level whose groups, enabled or not, include one that is not interactable or that
+/// ignores the groups above it is the last one looked at.
+bool CanvasGroupsAllowInteraction(Transform& start) {
+    bool allowed = true;
+    for (Handle<Transform> level = &start; level; level = level->Parent()) {
+        bool stops = false;
+        for (const Handle<CanvasGroup>& group : level->GetComponents<CanvasGroup>()) {
+            allowed = allowed && group->Interactable();
+            stops = stops || !group->Interactable() || group->IgnoreParentGroups();
+        }
+        if (stops) {
+            break;
+        }
+    }
+    return allowed;
+}
+
 void ApplySwapsAndColors(const Button::StateData& data) {
     for (const Button::SpriteSwap& swap : data.SpriteSwaps) {
         if (swap.Image) {
@@ -215,7 +232,7 @@ void Button::OnPointerUp(PointerEvent& event) {
 }
 
 void Button::WhenCanvasGroupChanged() {
-    const bool allowed = CanvasGroup::AllowsInteraction(*this);
+    const bool allowed = CanvasGroupsAllowInteraction(GetTransform());
     if (std::exchange(_groupsAllowInteraction, allowed) != allowed) {
         OnSetProperty();
     }
@@ -262,7 +279,7 @@ void Button::WhenCreated() {
 
 void Button::WhenEnabled() {
     _isPointerDown = false;
-    _groupsAllowInteraction = CanvasGroup::AllowsInteraction(*this);
+    _groupsAllowInteraction = CanvasGroupsAllowInteraction(GetTransform());
     OnSetProperty();
     if (BackButton) {
         AndroidBackButton::Register({this, &Button::OnAndroidBackbutton});

@@ -110,6 +110,8 @@ public:
     void SetInteractable(bool interactable);
     /// Its own flag and the canvas groups above it.
     virtual bool IsInteractable() const;
+    /// What the canvas groups on its object and above it said when one of them last changed.
+    bool GroupsAllowInteraction() const { return _groupsAllowInteraction; }
     bool IsPointerDown() const { return _isPointerDown; }
     void SetIsPointerDown(bool isDown) { _isPointerDown = isDown; }
     bool IsPressed() const;

@@ -46,6 +46,26 @@ TEST_F(ButtonTest, OnlyALeftClickOnAnInteractableButtonCounts) {
     EXPECT_EQ(calls, "own any own ");
 }
 
+TEST_F(ButtonTest, TheGroupsAboveAButtonLockItUntilOneIgnoresItsParents) {
+    using enum Button::SelectionState;
+    const std::pair<std::string, Button::SelectionState> cases[] = {
+        {R"("CanvasGroup": { "Interactable": false },)", Disabled},
+        {R"("CanvasGroup": { "Interactable": false, "Enabled": false },)", Disabled},
+        {R"("CanvasGroup": { "Interactable": true },)", Normal},
+        {"", Normal},
+    };
+    for (const auto& [top, expected] : cases) {
+        const auto root =
+            Spawn("{ " + top + R"( "Children": [{ "Name": "Mid", "Children": [{ "Name": "B", "Button": {} },
+            { "Name": "Free", "CanvasGroup": { "IgnoreParentGroups": true }, "Button": {} }] }] })");
+        const auto button = [&](std::string_view path) {
+            return root->GetTransform().Find(path)->GetComponent<Button>();
+        };
+        EXPECT_EQ(button("Mid/B")->currentSelectionState(), expected) << top;
+        EXPECT_EQ(button("Mid/Free")->currentSelectionState(), Normal) << top;
+    }
+}
+
 TEST_F(ButtonTest, AGroupThatChangedWhileItWasHiddenStillCounts) {
     const auto group = Spawn(R"({ "CanvasGroup": {}, "Children": [{ "Name": "B", "Active": false, "Button": {} }] })");
     const auto button = group->GetComponentInChildren<Button>(Inactive::Include);
