@@ -110,22 +110,22 @@ Handle<SystemMessageUI> SystemMessageUI::ShowWithoutCloseOnYesButton(std::string
 }
 
 void SystemMessageUI::YesClick() {
-    if (_yesAction) {
-        _yesAction();
+    if (YesAction) {
+        YesAction();
     }
-    if (_yesDropBoxAction) {
-        _yesDropBoxAction(Dropdown->Value());
+    if (YesDropBoxAction) {
+        YesDropBoxAction(Dropdown->Value());
     }
-    if (_closeAfterYesAction) {
+    if (CloseAfterYesAction) {
         Close();
     } else {
-        YesText->SetText(_yesAfterActionString);
+        YesText->SetText(YesAfterActionString);
     }
 }
 
 void SystemMessageUI::NoClick() {
-    if (_noAction) {
-        _noAction();
+    if (NoAction) {
+        NoAction();
     }
     Close();
 }
@@ -135,7 +135,7 @@ void SystemMessageUI::Close() {
 }
 
 void SystemMessageUI::HandleBackButton() {
-    if (_noAction) {
+    if (NoAction) {
         NoClick();
     } else {
         YesClick();
@@ -190,21 +190,21 @@ void SystemMessageUI::SetUpDropdown(const Message& message) {
     if (!message.DropBox.empty()) {
         Dropdown->SetOptions(message.DropBox);
         Dropdown->SetValue(0);
-        _yesDropBoxAction = message.YesDropboxCloseAction;
+        YesDropBoxAction = message.YesDropboxCloseAction;
     }
     DropdownPanel->SetActive(!message.DropBox.empty());
 }
 
 void SystemMessageUI::SetUpButtons(const Message& message) {
-    _noAction = message.NoCloseAction;
-    if (_noAction) {
+    NoAction = message.NoCloseAction;
+    if (NoAction) {
         NoText->SetText(message.NoButtonText);
     }
-    NoButton->SetActive(_noAction != nullptr);
+    NoButton->SetActive(NoAction != nullptr);
     YesText->SetText(message.OkButtonText);
-    _yesAction = message.YesAction;
-    _yesAfterActionString = message.AfterActionYesText;
-    _closeAfterYesAction = message.CloseAfterYesAction;
+    YesAction = message.YesAction;
+    YesAfterActionString = message.AfterActionYesText;
+    CloseAfterYesAction = message.CloseAfterYesAction;
 }
 
 }

@@ -56,6 +56,13 @@ public:
     Handle<engine::Dropdown> Dropdown;
     Handle<Image> BannerImage;
 
+    /// What the buttons do, as Show set them.
+    Callback YesAction;
+    std::function<void(int)> YesDropBoxAction;  ///< Gets the index of the chosen variant.
+    Callback NoAction;                          ///< Also what the back key does, when set.
+    bool CloseAfterYesAction = true;
+    std::string YesAfterActionString;  ///< The yes button's text once a yes has left the box open.
+
     static Handle<SystemMessageUI> Show(const Message& message);
     static Handle<SystemMessageUI> Show(std::string mainText, std::string yesText, Callback onCloseAction = {});
     static Handle<SystemMessageUI> Show(std::string mainText, std::string yesText, std::string noText,
@@ -87,12 +94,6 @@ private:
     void SetUpTexts(const Message& message);
     void SetUpDropdown(const Message& message);
     void SetUpButtons(const Message& message);
-
-    Callback _yesAction;
-    std::function<void(int)> _yesDropBoxAction;
-    Callback _noAction;
-    bool _closeAfterYesAction = true;
-    std::string _yesAfterActionString;
 };
 
 }
