@@ -52,18 +52,19 @@ bool CopyProjectilesCount(Weapon& weapon, const DirectProjectileWeaponConfig& co
     return static_cast<bool>(finder);
 }
 
-/// False when the weapon is of a kind that cannot take more projectiles.
+/// False when the weapon is of a kind that cannot take more projectiles. A ranged weapon with a finder of another kind
+/// takes the merge and gains nothing.
 bool MergeProjectiles(Weapon& weapon, WeaponConfig& config) {
     const auto* direct = Cast<DirectProjectileWeaponConfig>(&config);
-    if (!direct || !Is<RangedWeapon>(weapon)) {
+    if (!direct || !Is<RangedWeapon>(weapon) || !weapon.FindTarget) {
         return false;
     }
     if (const auto fan = Cast<Multishot>(weapon.FindTarget)) {
         fan->ProjectilesCount += Cast<Multishot>(direct->FindTarget)->ProjectilesCount;
-        return true;
+    } else if (!CopyProjectilesCount<NearestEnemyMultishot>(weapon, *direct)) {
+        CopyProjectilesCount<NearestEnemy>(weapon, *direct);
     }
-    return CopyProjectilesCount<NearestEnemyMultishot>(weapon, *direct) ||
-           CopyProjectilesCount<NearestEnemy>(weapon, *direct);
+    return true;
 }
 
 }

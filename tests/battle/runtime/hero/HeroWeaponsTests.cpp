@@ -126,16 +126,17 @@ TEST_F(HeroWeaponsTest, InitActionsSeeEveryShotAndAShootModifierUntilItIsRemoved
     EXPECT_EQ(modified->Count, 2);
 }
 
-TEST_F(HeroWeaponsTest, MergingAddsProjectilesToAFanAndAWeaponThatIsNotHeld) {
+TEST_F(HeroWeaponsTest, MergingAddsProjectilesToAHeldFinderAndAddsAWeaponThatIsNotHeld) {
     const Ref<Weapon> fan = GivePistol(R"({"FindTarget": {"$type": "Multishot", "ProjectilesCount": 3}})");
     const Ref<Weapon> single = GivePistol(R"({"FindTarget": {"$type": "NearestEnemy", "ProjectilesCount": 2}})");
+    const Ref<Weapon> ahead = GivePistol(R"({"FindTarget": {"$type": "ToMoveDirection"}})");
     Cast<NearestEnemy>(single->FindTarget)->ProjectilesCount = 1;
-    for (const Ref<Weapon>& weapon : {fan, fan, single, single}) {
+    for (const Ref<Weapon>& weapon : {fan, fan, single, single, ahead}) {
         TheHero().MergeWeapon(*weapon->Config, WeaponMergeMode::AddProjectiles);
     }
     EXPECT_EQ(Cast<Multishot>(fan->FindTarget)->ProjectilesCount, 9);
     EXPECT_EQ(Cast<NearestEnemy>(single->FindTarget)->ProjectilesCount, 2);
-    EXPECT_EQ(TheHero().GetWeapons().size(), 2u);
+    EXPECT_EQ(TheHero().GetWeapons().size(), 3u);
 
     TheHero().RemoveWeapon(*fan->Config);
     TheHero().MergeWeapon(*fan->Config, WeaponMergeMode::AddProjectiles, 0);
