@@ -52,7 +52,7 @@ void ArcherBattleUI::RefreshSkills() {
 }
 
 void ArcherBattleUIController::WhenStarted() {
-    const bool isArcher = Battle::Active && Battle::Active->Type() == BattleType::Archer;
+    const bool isArcher = Battle::Active && Battle::Active->Arena && Battle::Active->Type() == BattleType::Archer;
     ArcherBattleUI->SetActive(isArcher);
     ArcherBattleProgressUI->SetActive(isArcher);
 }

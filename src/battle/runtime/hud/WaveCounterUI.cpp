@@ -13,7 +13,7 @@ DESCRIBE(WaveCounterUI, Component) {
 }
 
 void WaveCounterUI::WhenStarted() {
-    if (!Battle::Active || Battle::Active->Type() != BattleType::Survival) {
+    if (!Battle::Active || !Battle::Active->Arena || Battle::Active->Type() != BattleType::Survival) {
         Destroy(GetSceneObject());
     }
 }
