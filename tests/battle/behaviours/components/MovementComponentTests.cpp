@@ -201,6 +201,33 @@ TEST_F(MovementComponentTest, PathReportsProgressPausesAndRestoresTheSpeed) {
     EXPECT_EQ(unit.Move->SpeedMultiplayer(), 1);
 }
 
+TEST_F(MovementComponentTest, PointsOnTheUnitItselfLeaveItStandingWithFiniteValues) {
+    const Vector2 spot = {5, 0};
+    Unit& walker = SpawnEnemy(spot);
+    const auto path = Parse<MoveByPath::Creator>(R"({"Loop": false, "IsGoalPath": true})");
+    for (int point = 0; point < 2; ++point) {
+        path->Points.push_back(SceneObject::Create("Point")->GetTransform());
+        path->Points.back()->SetPosition(Vector3(spot));
+    }
+    walker.CreateComponents({path});
+    Unit& navigator = SpawnEnemy(spot + Vector2{0, 3});
+    const Ref<MoveByNavPath> navigation = New<MoveByNavPath>(navigator);
+    navigator.Add(navigation);
+    navigation->SetPath({At(navigator), At(navigator)});
+    Unit& guard = SpawnMover({90, 90}, R"({"$type": "UnitSetSpeed", "Speed": 0}, {"$type": "Patrol::Creator",
+        "PatrolRadius": 1, "StartFollowDistance": 0, "StopFollowDistance": 1, "MaxFollowRadius": 1,
+        "FollowComponent": "MoveToHero"})");
+
+    Step();
+    EXPECT_EQ(TheBattle().GoalPathProgress, 1);
+    for (Unit* unit : {&walker, &navigator, &guard}) {
+        Step();
+        EXPECT_TRUE(std::isfinite(unit->Move->MoveDirection().X));
+        EXPECT_TRUE(std::isfinite(At(*unit).X) && std::isfinite(At(*unit).Y));
+    }
+    EXPECT_FALSE(std::isnan(guard.GetComponent<Patrol>()->RemainPatrolToTargetTime));
+}
+
 TEST_F(MovementComponentTest, PatrolStaysNearItsOriginUntilTheTargetComes) {
     Unit& unit = SpawnMover({12, 0}, R"({"$type": "Patrol::Creator", "PatrolRadius": 3, "MaxFollowRadius": 10,
         "StartFollowDistance": 5, "StopFollowDistance": 8, "WaitTime": 0.2, "FollowComponent": "MoveToHero"})");
