@@ -52,6 +52,9 @@ DESCRIBE(AffectArea::AreaActions) {
 Ref<AffectArea> AffectArea::Create(Handle<Unit> owner, Vector3 position, AreaConfig config) {
     const Ref<AffectArea> area = New<AffectArea>();
     area->Owner = owner;
+    if (owner) {
+        area->_ownerUse = UnitUse(*owner);
+    }
     area->Position = position;
     area->Context = config.Context;
     area->_actionContext = {owner, config.WeaponConfig, config.StatisticsName};
@@ -76,6 +79,7 @@ void AffectArea::Update(float time) {
     if (IsAffectEnds) {
         return;
     }
+    ForgetOwnerOfPastLife();
     UpdateUnits();
     UpdateSize(time);
     if (Config.HasRemainTime) {
@@ -199,6 +203,14 @@ void AffectArea::StopAffectArea() {
 void AffectArea::Run(const Ref<IAffectAreaAction>& action) {
     if (action) {
         action->Apply(*this);
+    }
+}
+
+// A pooled owner comes back as another unit, which must neither lead this area nor be credited with what it does.
+void AffectArea::ForgetOwnerOfPastLife() {
+    if (Owner && !_ownerUse.Get()) {
+        Owner = {};
+        _actionContext.Owner = {};
     }
 }
 

@@ -96,7 +96,7 @@ public:
     };
 
     Event<> AffectEnds;  ///< Once, last.
-    Handle<Unit> Owner;  ///< None for an area of the level.
+    Handle<Unit> Owner;  ///< None for an area of the level, and once the owner has gone back to its pool.
     Vector3 Position;
     bool IsAffectEnds = false;
     AreaConfig Config;                  ///< Its own copy, in which RemainTime counts down.
@@ -143,6 +143,7 @@ private:
     };
 
     void Run(const Ref<IAffectAreaAction>& action);
+    void ForgetOwnerOfPastLife();
     void RunOnUnitsInside(const Ref<IUnitAction>& action) const;
     void UpdateUnits();
     void ApplyEntries();
@@ -157,6 +158,7 @@ private:
     void ReleaseView();
     void ReleaseTrigger();
 
+    UnitUse _ownerUse;  ///< The life of the owner that made it.
     UnitActionContext _actionContext;
     std::vector<UnitUse> _toAdd;
     std::vector<UnitUse> _toRemove;

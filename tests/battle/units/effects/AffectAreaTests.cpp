@@ -53,9 +53,9 @@ protected:
                        ->GetComponent<MonoUnitsTrigger>();
     }
 
-    void Create() {
+    void Create(Handle<Unit> owner = TheHero()) {
         Config.Trigger = TheBattle().Pool->Get(_trigger);
-        Area = AffectArea::Create(TheHero(), {5, 0, 0}, Config);
+        Area = AffectArea::Create(owner, {5, 0, 0}, Config);
         Config.Trigger->SetTriggerHandler(Area);
     }
 
@@ -243,6 +243,23 @@ TEST_F(AffectAreaTest, ItFollowsItsOwnerAndEndsWithThem) {
     Apply(follow);
     Step();
     EXPECT_TRUE(Area->IsAffectEnds);
+}
+
+TEST_F(AffectAreaTest, ItForgetsAnOwnerThatWentBackToItsPool) {
+    const Ref<EnemyConfig> kind = MakeEnemy();
+    const Ref<Unit> caster = TheBattle().CreateUnit(*kind, {0, 0});
+    Config.AreaActions.StayAction = Parse<IAffectAreaAction>(
+        R"({"$type": "AffectAreaActions::SyncPositionWithOwner", "DestroyIfCreatorDead": true})");
+    Create(caster);
+    Step();
+    EXPECT_EQ(Area->Owner, caster);
+
+    TheBattle().DestroyUnit(*caster);
+    ASSERT_EQ(TheBattle().CreateUnit(*kind, {3, 3}), caster);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(Area->Owner);
+    EXPECT_TRUE(Area->IsAffectEnds);
+    EXPECT_EQ(Area->Position, Vector3::Zero) << "it followed the next unit of that pool";
 }
 
 TEST_F(AffectAreaTest, AsItsStayActionAMoveKeepsItsSpeedAtAnyInterval) {
