@@ -8,6 +8,7 @@
 #include "battle/units/UnitsTrigger.h"
 #include "battle/units/unit/IUnitDeath.h"
 #include "battle/units/unit/IUnitMove.h"
+#include "battle/units/unit/UnitDeathFactory.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -118,6 +119,15 @@ TEST_F(UnitBodyTest, ADeathOfNoLengthEndsAtOnce) {
     Step(2);
     EXPECT_TRUE(TheBattle().DeadUnits.empty());
     EXPECT_EQ(unit.Transform->View->GetTransform().LocalScale().Y, 1);
+
+    // Drawn at the end of the death, which this curve reads as 0.5; a share of 0 / 0 would read its last key.
+    Battle::Config->Effects.DeathDissolve = Curve::Linear(0, 0, 2, 1);
+    Unit& next = SpawnEnemy({5, 0});
+    const Ref<IUnitDeath> death = TheBattle().UnitDeathFactory->Create(next);
+    death->Update(0.0f);
+    EXPECT_TRUE(death->IsCompleted());
+    EXPECT_FLOAT_EQ(Dissolved(*next.Transform->View), 0.5f);
+    death->ReturnToPool();
 }
 
 TEST_F(UnitBodyTest, OnlyTheLastBossGetsItsEffectAndNoneIsReused) {
