@@ -4,6 +4,7 @@
 #include "battle/units/SpriteDigitsText.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitHealthChangeFx.h"
+#include "battle/units/unit/Unit.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace game {
@@ -120,6 +121,19 @@ TEST_F(UnitHealthTest, TotalsCountCriticalHitsOnEnemiesBeforeTheCap) {
     TheHero().Health->Heal(50, false, true, "HealedByMedKit");
     EXPECT_FLOAT_EQ(TheStats().ReceivedHeal, 50);
     EXPECT_FLOAT_EQ(TheStats().Statistics->HealedByMedKit, 20);
+}
+
+TEST_F(UnitHealthTest, InAPvpBattleHitsOnAlliesCountToo) {
+    for (const BattleType type : {BattleType::Main, BattleType::Pvp}) {
+        EndBattle();
+        Settings->BattleType = type;
+        StartBattle();
+        UnitHealth& ally = SpawnHealth();
+        ally.Unit->IsEnemy = false;
+        ally.ReceiveDamage({.Value = 10});
+        SpawnHealth().ReceiveDamage({.Value = 5});
+        EXPECT_FLOAT_EQ(TheStats().Statistics->TotalDamage, type == BattleType::Pvp ? 15 : 5) << static_cast<int>(type);
+    }
 }
 
 TEST_F(UnitHealthTest, ChangingTheMaximumKeepsTheRatio) {
