@@ -77,12 +77,6 @@ std::vector<SpawnReference> SpawnsByLevel::GetSpawnsFor(int level, const SpawnLe
     return CollectionExtensions::Slice(SpawnReferences, 0, std::max(count, 1));
 }
 
-LazySequence<ArenaInfo> GenerateLevelsConfig::TeleportOutGroup::GetData() const {
-    for (const LevelPreset& level : Levels) {
-        co_yield level.GetArenaInfo();
-    }
-}
-
 void GenerateLevelsConfig::TeleportOutGroup::OnPreprocessBuild(const std::string& context) const {
     for (int index = 0; index < CollectionExtensions::Count(Levels); ++index) {
         Levels[index].OnPreprocessBuild(Format("{0} level {1}", context, index));

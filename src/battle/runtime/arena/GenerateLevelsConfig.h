@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/runtime/arena/LevelPreset.h"
-#include "core/containers/LazySequence.h"
 #include "core/math/MinMax.h"
 
 #include <functional>
+#include <ranges>
 
 namespace game {
 
@@ -68,7 +68,9 @@ struct GenerateLevelsConfig {
     struct TeleportOutGroup {
         std::vector<LevelPreset> Levels;
 
-        LazySequence<ArenaInfo> GetData() const;
+        /// Each arena is made as it is read, and every pass over the result begins again at the first. The group must
+        /// outlive what this gives.
+        auto GetData() const { return std::views::transform(Levels, &LevelPreset::GetArenaInfo); }
         void OnPreprocessBuild(const std::string& context) const;
     };
 

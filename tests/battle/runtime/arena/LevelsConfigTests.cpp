@@ -32,6 +32,18 @@ TEST_F(LevelsConfigTest, SpawnsComeIntoPlayByLevel) {
     EXPECT_TRUE((SpawnsByLevel{{1, 5}, {}}.GetSpawnsFor(7).empty()));
 }
 
+TEST_F(LevelsConfigTest, ATeleportGroupGivesItsArenasAgainAtEveryPass) {
+    const GenerateLevelsConfig::TeleportOutGroup group = {{{.ArenaName = "Vault"}, {.ArenaName = "Cellar"}}};
+    const auto arenas = group.GetData();
+    std::vector<std::string> landscapes;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const ArenaInfo& info : arenas) {
+            landscapes.push_back(info.Landscape);
+        }
+    }
+    EXPECT_EQ(landscapes, (std::vector<std::string>{"Vault", "Cellar", "Vault", "Cellar"}));
+}
+
 TEST_F(LevelsConfigTest, EnemiesAreIntroducedByLevelAndAnswersAreKept) {
     const auto levels = Parse<LevelsConfig>(R"({"EnemiesFromLevels": [
         {"Enemy": "Tests/Battle/Dummy", "Level": 1}, {"Enemy": "Tests/Arena/Elite", "Level": 3},
