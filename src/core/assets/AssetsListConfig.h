@@ -13,9 +13,12 @@ class AssetsListConfig : public Asset {
 public:
     std::vector<Ref<T>> List;
 
+    /// The loaded list, or none before the first Instance. Emptied with the other statics.
+    static Ref<AssetsListConfig>& CachedInstance() { return StaticRef<AssetsListConfig, AssetsListConfig>(); }
+
     /// A missing list is logged once, and an empty one takes its place.
     static Ref<AssetsListConfig> Instance() {
-        Ref<AssetsListConfig>& cachedInstance = StaticRef<AssetsListConfig, AssetsListConfig>();
+        Ref<AssetsListConfig>& cachedInstance = CachedInstance();
         if (cachedInstance) {
             return cachedInstance;
         }

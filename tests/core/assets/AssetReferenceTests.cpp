@@ -109,9 +109,16 @@ TEST_F(AssetReferences, AListFindsItsItemsByExactName) {
 }
 
 TEST_F(AssetReferences, AMissingListIsReportedOnceAndReadsAsEmpty) {
+    EXPECT_FALSE(GadgetList::CachedInstance());
     EXPECT_TRUE(GadgetList::GetAll().empty());
     EXPECT_TRUE(TakeError("Failed load from resource list GadgetList"));
     EXPECT_FALSE(GadgetList::Get("Saw"));
+    EXPECT_FALSE(TakeError("Failed load from resource list"));
+
+    AddContent("configs/GadgetList.json", R"({ "$type": "GadgetList", "List": ["Tools/Saw"] })");
+    EXPECT_FALSE(GadgetList::Get("Saw"));
+    GadgetList::CachedInstance() = {};
+    EXPECT_TRUE(GadgetList::Get("Saw"));
 }
 
 }
