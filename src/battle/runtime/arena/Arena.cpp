@@ -135,6 +135,10 @@ std::vector<Ref<IDroppedReward>> Arena::GetDropForRegularEnemy() {
         carried.push_back(rewards.front());
         indices.erase(indices.begin());
         rewards.erase(rewards.begin());
+        if (rewards.empty()) {
+            // The count stops at the enemy that took the last reward.
+            return carried;
+        }
     }
     ++CurrentRegularEnemyIndex;
     return carried;

@@ -16,6 +16,7 @@
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/effects/AffectArea.h"
+#include "battle/units/effects/AffectAreaTimeActions.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/projectiles/DirectProjectileFactory.h"
 #include "battle/units/unit/IUnitDeath.h"
@@ -175,8 +176,9 @@ void Battle::ReleasePools() {
 }
 
 void Battle::DestroyAffectAreas() {
+    const Ref<AffectAreaActions::Destroy> destroy = New<AffectAreaActions::Destroy>();
     for (const Ref<AffectArea>& area : AffectAreas) {
-        area->Config.RemainTime = 0.0f;
+        destroy->Apply(*area);
     }
 }
 

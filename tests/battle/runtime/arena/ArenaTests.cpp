@@ -181,11 +181,15 @@ TEST_F(ArenaTest, EveryRewardLandsOnTheFirstShareOfTheRegularEnemies) {
         StartBattle();
         EXPECT_EQ(TheArena().RegularEnemiesDropFromTo().Max, carriers);
         size_t handedOut = 0;
+        int lastCarrier = -1;
         for (int enemy = 0; enemy < carriers; ++enemy) {
-            handedOut += TheArena().GetDropForRegularEnemy().size();
+            const size_t carried = TheArena().GetDropForRegularEnemy().size();
+            handedOut += carried;
+            lastCarrier = carried > 0 ? enemy : lastCarrier;
         }
         EXPECT_EQ(handedOut, 3u);
         EXPECT_TRUE(TheArena().GetDropForRegularEnemy().empty());
+        EXPECT_EQ(TheArena().CurrentRegularEnemyIndex, lastCarrier);
     }
 }
 
