@@ -4,12 +4,21 @@
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
+#include "battle/units/unit/Unit.h"
 
 namespace game {
 
+bool TargetUnitUse::IsSameUse(const Handle<Unit>& unit) {
+    if (_seen != unit) {
+        _seen = unit;
+        _useCount = unit ? unit->UseCount : 0;
+    }
+    return unit && unit->UseCount == _useCount;
+}
+
 bool UnitBattleTarget::Update() {
     _valid = false;
-    if (TimeEnd < Battle::Active->Time || !Unit || Unit->Health->IsDead) {
+    if (TimeEnd < Battle::Active->Time || !_use.IsSameUse(Unit) || Unit->Health->IsDead) {
         return false;
     }
     if (!Unit->IsInvisibleForTarget) {
@@ -24,7 +33,7 @@ bool LockedUnitBattleTarget::Valid() const {
 }
 
 bool LockedUnitBattleTarget::Update() {
-    if (!Valid() || TimeEnd <= Battle::Active->Time) {
+    if (!Valid() || !_use.IsSameUse(Unit) || TimeEnd <= Battle::Active->Time) {
         return false;
     }
     const float sqrToHero = (Position() - Battle::Active->Hero->Transform->Position).SqrMagnitude();

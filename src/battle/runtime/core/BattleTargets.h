@@ -22,6 +22,18 @@ public:
     virtual Vector2 Position() const = 0;
 };
 
+/// Follows the use of the unit that a target names, so that a unit that went back to its pool ends the target even
+/// when the pool hands it out again. Setting another unit starts a new use.
+class TargetUnitUse {
+public:
+    /// False once the unit has been destroyed or has gone back to its pool since it was first seen here.
+    bool IsSameUse(const Handle<Unit>& unit);
+
+private:
+    Handle<Unit> _seen;
+    int _useCount = 0;
+};
+
 /// A unit as a target for all: a hero or a decoy.
 class UnitBattleTarget final : public IBattleTarget {
 public:
@@ -40,6 +52,7 @@ public:
 private:
     bool _valid = false;
     Vector2 _position;
+    TargetUnitUse _use;
 };
 
 /// A unit that chosen others are locked onto. It is given to them directly and is not in the battle's list.
@@ -53,6 +66,9 @@ public:
     bool Valid() const override;
     bool Update() override;
     Vector2 Position() const override;
+
+private:
+    TargetUnitUse _use;
 };
 
 }

@@ -160,6 +160,29 @@ TEST_F(BattleStepTest, ADecoyDrawsOnlyTheUnitsInItsRangeWhileItLasts) {
     EXPECT_TRUE(inRange.Target->GetUnit() == battle.Hero);
 }
 
+TEST_F(BattleStepTest, ADecoyOrALockEndsWhenItsUnitGoesBackToThePool) {
+    Battle& battle = StartBattle();
+    const Ref<EnemyConfig> kind = MakeEnemy(R"({"Type": "Neutral"})");
+    const Ref<Unit> decoy = battle.CreateUnit(*kind, {6, 0});
+    const auto target = New<UnitBattleTarget>(decoy);
+    target->SqrForceTargetRange = 25;
+    battle.AddBattleTarget(target);
+    LockedUnitBattleTarget lock;
+    lock.Unit = decoy;
+    lock.TimeEnd = std::numeric_limits<float>::max();
+    EXPECT_TRUE(lock.Update());
+    Unit& chaser = SpawnEnemy({2, 0});
+    Step();
+    ASSERT_TRUE(chaser.Target == target);
+
+    battle.DestroyUnit(*decoy);
+    ASSERT_TRUE(battle.CreateUnit(*kind, {3, 0}) == decoy);
+    EXPECT_FALSE(lock.Update());
+    Step();
+    EXPECT_EQ(battle.Targets.size(), 1u);
+    EXPECT_TRUE(chaser.Target->GetUnit() == battle.Hero);
+}
+
 TEST_F(BattleStepTest, ALockEndsOnTimeOrNearTheHero) {
     Battle& battle = StartBattle();
     LockedUnitBattleTarget lock;
