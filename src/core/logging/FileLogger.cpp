@@ -213,7 +213,6 @@ void FileLogger::RollIfOversized() {
     _writer.close();
     try {
         MoveLiveFileToPart();
-        ++_partIndex;
     } catch (const std::exception& exception) {
         Log::Warning(std::string("[FileLogger] Failed to roll: ") + exception.what());
     }
@@ -221,12 +220,14 @@ void FileLogger::RollIfOversized() {
     OpenWriter(std::ios::app);
 }
 
-void FileLogger::MoveLiveFileToPart() const {
+void FileLogger::MoveLiveFileToPart() {
     const auto partPath = [this](int index) { return LogPath + "." + std::to_string(index); };
     fs::remove(partPath(_partIndex));
     fs::rename(LogPath, partPath(_partIndex));
-    if (_partIndex >= MaxFiles - 1) {
-        fs::remove(partPath(_partIndex - (MaxFiles - 1)));
+    // Once moved, the part is safe from the next roll, even when the oldest part cannot be deleted.
+    ++_partIndex;
+    if (_partIndex >= MaxFiles) {
+        fs::remove(partPath(_partIndex - MaxFiles));
     }
 }
 

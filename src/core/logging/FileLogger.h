@@ -41,7 +41,7 @@ private:
     void WriteLine(std::string_view line);
     void WritePendingRepeats();
     void RollIfOversized();
-    void MoveLiveFileToPart() const;
+    void MoveLiveFileToPart();
 
     std::ofstream _writer;
     std::int64_t _length = 0;  ///< Of the live file, with what is still in the buffer.

@@ -117,6 +117,21 @@ TEST_F(SessionLog, AFailedRollLosesNothing) {
     EXPECT_THAT(Lines().back(), EndsWith("afterwards"));
 }
 
+TEST_F(SessionLog, AnOldPartThatCannotBeDeletedOverwritesNoNewerOne) {
+    Start();
+    FillTo(FileLogger::MaxFileSizeBytes);
+    fs::remove(Folder / (Session + ".0"));
+    fs::create_directories(Folder / (Session + ".0") / "in the way");
+    for (int part = 1; part <= 5; ++part) {
+        FillTo(FileLogger::MaxFileSizeBytes);
+    }
+    EXPECT_TRUE(WasLogged("[FileLogger] Failed to roll: "));
+    EXPECT_THAT(Files(),
+                ElementsAre(Session, Session + ".0", Session + ".2", Session + ".3", Session + ".4", Session + ".5"));
+    EXPECT_THAT(Lines(".4"), Contains(EndsWith(std::string(8, 'f'))));
+    EXPECT_THAT(Lines(".5"), Contains(EndsWith(std::string(8, 'g'))));
+}
+
 TEST_F(SessionLog, StaysOffWhenAskedOrUnableToWrite) {
     Start({"-noLogToFile"});
     EXPECT_FALSE(fs::exists(Folder));
