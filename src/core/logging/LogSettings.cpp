@@ -14,10 +14,13 @@ DESCRIBE(Logs::LogSettings, Asset) {
 
 namespace Logs {
 
-/// The engine by itself traces only exceptions; the log file and the remote sink want to know where any failure arose.
+/// The log file and the remote sink want to know where any failure arose, and no more: plain messages and warnings go
+/// without a stack trace.
 static void TraceFailures() {
     engine::Log::SetStackTraceCapture(LogKind::Error, true);
     engine::Log::SetStackTraceCapture(LogKind::Assert, true);
+    engine::Log::SetStackTraceCapture(LogKind::Exception, true);
+    LogStackTrace::DisableForLogsAndWarnings();
 }
 
 START_UP_STEP(-110, TraceFailures);

@@ -31,6 +31,7 @@ void GameManagers::WhenCreated() {
     }
     instance = this;
     GetSceneObject().KeepAcrossLoads();
+    // The engine tracks touches from the start, and counts the mouse as a finger, so there is nothing to switch on.
     StartRoutine(TickAtEndOfFrames());
 }
 

@@ -1,5 +1,6 @@
 #include "core/logging/LogModule.h"
 #include "core/logging/LogSettings.h"
+#include "engine/application/Application.h"
 #include "engine/build_info/BuildInfo.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +57,23 @@ TEST_F(ModuleLoggers, AModuleRegistersOnceAndFollowsTheDebugList) {
     LogSettings::Settings->EnableAll();
     BattleLog::Warning("written");
     EXPECT_THAT(Written, ElementsAre(testing::EndsWith("written")));
+}
+
+TEST_F(ModuleLoggers, OnceTheGameHasStartedOnlyFailuresCarryAStackTrace) {
+    Log::SetStackTraceCapture(LogKind::Warning, true);
+    Application::Start({.DataFolder = TemporaryFolder(), .Arguments = {"-noLogToFile"}});
+    std::vector<std::pair<LogKind, bool>> traced;
+    const Subscription watch = Log::OnMessage().Add(
+        [&](const LogMessage& message) { traced.emplace_back(message.Kind, !message.StackTrace.empty()); });
+    Log::Info("plain");
+    Log::Warning("warning");
+    Log::Error("error");
+    Log::Exception(std::runtime_error("exception"));
+    Log::OnMessage().Remove(watch);
+    EXPECT_THAT(traced, ElementsAre(std::pair(LogKind::Log, false), std::pair(LogKind::Warning, false),
+                                    std::pair(LogKind::Error, true), std::pair(LogKind::Exception, true)));
+    EXPECT_TRUE(TakeError("error"));
+    EXPECT_TRUE(TakeError("exception"));
 }
 
 TEST_F(ModuleLoggers, SwitchedOffCallsEvaluateAndKeepNothing) {
