@@ -69,6 +69,19 @@ TEST_F(MeleeWeaponTest, ASwingThatReplacesAnotherStrikesAtItsOwnMoment) {
     EXPECT_FALSE(sword.Projectile()->IsEnabled());
 }
 
+TEST_F(MeleeWeaponTest, AJabThatOutrunsItsRecoilLosesNoStrike) {
+    AddContent("templates/Club.json", R"({
+      "MeleeWeaponView": { "AttackAnimation": "Head", "Projectile": "Head" },
+      "Children": [{ "Name": "Head", "Layer": "EnemyTrigger", "CircleCollider": { "IsTrigger": true, "Radius": 0.5 },
+        "MeleeTargets": {}, "MeleeProjectile": { "Enabled": false, "TargetsList": ["."] }, "WeaponAnimationEvents": {},
+        "RecoilAnimation": { "Events": ".", "View": ".", "RecoilDistance": 0.2 } }]})");
+    MeleeWeapon& club = GiveSword(R"("View": "Club", "Firerate": 0.05)");
+    SpawnTarget({1.8f, 0});
+    StepSeconds(1);
+    EXPECT_GT(club.ShootsCount, 10);
+    EXPECT_EQ(std::ssize(Shots), club.ShootsCount);
+}
+
 TEST_F(MeleeWeaponTest, ItReachesFromItsOwnerAsFarAsTheHerosRange) {
     MeleeWeapon& sword =
         GiveSword(R"("AttackFromUnitPosition": true, "UseCustomPosition": true, "CustomPosition": [-3, 0])");
