@@ -131,6 +131,43 @@ TEST_F(LaunchTest, ABlastEndsItsProjectileAndItsPooledVisualKeepsItsSize) {
     EXPECT_EQ(TheHero().Health->Health, 100);
 }
 
+TEST_F(LaunchTest, ProjectileActionsActOnTheShotAndOnTheUnitsAround) {
+    ApplyToHero("AddExplosionAction", R"("Action": "NoteB")");
+    Unit& enemy = SpawnEnemy({2, 0}, R"({"Stats": {"Health": 1000}})");
+    Step();
+    const std::string blast = R"({"$type": "ProjectileActions::Explosion", "Range": 3, "UnitAction": "NoteA",
+        "UnitLayerMask": ["Hero", "Enemy"])";
+    const struct {
+        std::string Action;
+        const char* Trace;
+        float EnemyLoss;
+    } cases[] = {
+        {Kind("ProjectileHitActions::List", R"("Actions": [)" + kNoteHit + ", " + kNoteHit + "]"), "aa", 0},
+        {Kind("ProjectileActions::List", R"("Actions": [{"$type": "ProjectileActions::Destroy"}])"), "x", 0},
+        {blast + "}", "abx", 10},
+        {blast + R"(, "DestroyProjectile": false})", "ab", 10},
+    };
+    const std::string onEnd = Kind("ProjectileInitActions::OnDestroyAction", R"("Action": )" + kNotePosition);
+    for (const auto& [action, trace, enemyLoss] : cases) {
+        const std::string onHit = Kind("ProjectileInitActions::ProjectileHitAction", R"("Action": )" + action);
+        const float health = enemy.Health->Health;
+        Launch(Parse<IProjectileInitAction>("[" + onHit + ", " + onEnd + "]"), {1, 0}).OnUnitHit(enemy);
+        EXPECT_EQ(TakeTrace(), trace) << action;
+        EXPECT_EQ(health - enemy.Health->Health, enemyLoss) << action;
+        EXPECT_EQ(TheHero().Health->Health, 100) << action;
+    }
+
+    // Launched by the enemy, the blast spares it and hurts the hero, who gets no explosion actions of its own.
+    Context.Owner = enemy;
+    Launch(
+        Parse<IProjectileInitAction>(Kind("ProjectileInitActions::ProjectileHitAction", R"("Action": )" + blast + "}")),
+        {1, 0})
+        .OnUnitHit(enemy);
+    EXPECT_EQ(TakeTrace(), "a");
+    EXPECT_TRUE(NotedUnit == &TheHero());
+    EXPECT_EQ(TheHero().Health->Health, 90);
+}
+
 TEST_F(LaunchTest, HitActionsChooseTheirUnitAndPlace) {
     const struct {
         std::string Action;
