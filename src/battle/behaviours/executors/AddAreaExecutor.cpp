@@ -24,9 +24,6 @@ struct TriggerLayers {
     LayerMask Noticed;
 };
 
-/// Reused for every area, and empty in between.
-std::vector<Ref<Tween>> growTweenBuffer;
-
 TriggerLayers LayersFor(AreaLayerType type) {
     const BattleConfig::LayersConfig& layers = Battle::Config->Layers;
     switch (type) {
@@ -51,7 +48,7 @@ void ApplyLayers(MonoUnitsTrigger& trigger, const TriggerLayers& layers) {
 
 ON_RESET {
     Executors::AddAreaExecutor::TriggerPool::Clear();
-    growTweenBuffer.clear();
+    Executors::AddAreaExecutor::GrowTweenBuffer.clear();
 }
 
 DESCRIBE(Executors::AddAreaExecutor, ExecutorBase) {
@@ -159,15 +156,15 @@ MonoUnitsTrigger& AddAreaExecutor::TriggerOfViewTemplate() const {
 }
 
 void AddAreaExecutor::HookGrowTweenIfAny(AffectArea& area) {
-    Tweens::Collect(area.Config.Trigger->GetTransform(), growTweenBuffer);
-    for (const Ref<Tween>& tween : growTweenBuffer) {
+    Tweens::Collect(area.Config.Trigger->GetTransform(), GrowTweenBuffer);
+    for (const Ref<Tween>& tween : GrowTweenBuffer) {
         tween->OnUpdate([growing = Handle(area)] {
             if (growing && !growing->IsAffectEnds) {
                 growing->SyncViewScale();
             }
         });
     }
-    growTweenBuffer.clear();
+    GrowTweenBuffer.clear();
 }
 
 Handle<MonoUnitsTrigger> AddAreaExecutor::TriggerPool::TryGetFromPool(IShape& shape) {

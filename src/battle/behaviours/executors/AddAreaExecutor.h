@@ -84,6 +84,8 @@ public:
     };
 
     static constexpr int DefaultScanTickInterval = 3;
+    /// The tweens that grow one area's trigger, reused for every area and empty in between.
+    static inline std::vector<Ref<Tween>> GrowTweenBuffer;
 
     Handle<SceneObject> View;  ///< Optional, as are all the values, actions and conditions.
     bool FromPool = false;     ///< Recycles the view and, with it, the trigger.

@@ -50,10 +50,8 @@ public:
 /// Holds only the first time that it is asked about one attack of one weapon, and always for a launch without a weapon.
 class OncePerShot final : public LaunchCondition {
 public:
-    /// The last attack for which the condition held.
-
     struct ShotState {
-        int ShootIndex = std::numeric_limits<int>::min();
+        int ShootIndex = std::numeric_limits<int>::min();  ///< The last attack for which the condition held.
     };
 
     std::unordered_map<Handle<IProjectileWeapon>, ShotState> States;
