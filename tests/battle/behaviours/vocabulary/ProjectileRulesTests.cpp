@@ -2,6 +2,8 @@
 
 #include "battle/behaviours/vocabulary/IProjectileAction.h"
 #include "battle/behaviours/vocabulary/IProjectileCondition.h"
+#include "battle/runtime/hero/BattleCamera.h"
+#include "battle/runtime/hero/BattleCameraShaker.h"
 #include "battle/units/projectiles/DirectProjectileFactory.h"
 #include "battle/units/projectiles/Projectile.h"
 #include "battle/units/projectiles/ProjectileInitContext.h"
@@ -166,6 +168,29 @@ TEST_F(LaunchTest, ProjectileActionsActOnTheShotAndOnTheUnitsAround) {
     EXPECT_EQ(TakeTrace(), "a");
     EXPECT_TRUE(NotedUnit == &TheHero());
     EXPECT_EQ(TheHero().Health->Health, 90);
+}
+
+TEST_F(LaunchTest, AHitShakesTheCameraByItsForce) {
+    const auto camera = Spawn(R"({"Template": "Battle/Camera"})")->GetComponentInChildren<BattleCamera>();
+    BattleCameraShaker::Register(camera);
+    Battle::Config->UI.CameraShakeConfigs = {{.Duration = 0.1f, .Amount = 1}, {.Duration = 1, .Amount = 1}};
+    Unit& enemy = SpawnEnemy({5, 0});
+    const struct {
+        const char* Fields;
+        bool ShakesAfterHalfASecond;
+    } cases[] = {
+        {R"("Force": "Small")", false},
+        {R"("Force": "Hard")", true},
+        {R"("Force": "Custom", "Params": {"Duration": 0.2, "Amount": 1})", false},
+        {R"("Force": "Custom", "Params": {"Duration": 0.8, "Amount": 1})", true},
+    };
+    for (const auto& [fields, shakes] : cases) {
+        const std::string shake = Kind("ProjectileActions::CameraShakeOnHit", fields);
+        Launch(InitAction("ProjectileHitAction", R"("Action": )" + shake)).OnUnitHit(enemy);
+        StepSeconds(0.5f);
+        EXPECT_EQ(camera->ShakeOffset != Vector3(), shakes) << fields;
+        StepSeconds(1);
+    }
 }
 
 TEST_F(LaunchTest, HitActionsChooseTheirUnitAndPlace) {

@@ -55,6 +55,7 @@ TEST_F(ValueGettersTest, GiveTheirValues) {
         {"BattleVariable", R"("Name": "Rage")", 7},
         {"BattleVariableBase", R"("Name": "Rage")", 4},
         {"BattleBonusVariable", R"("Variable": "EquipAddDropChance")", 7},
+        {"ArenaFeatureVariable", R"("Variable": "EquipAddDropChance")", 7},
         {"ByArenaFeatureBool", R"("Variable": "EnergyFree", "TrueValue": 1, "FalseValue": 2)", 2},
         {"BySkipDrops", R"("Drop": "Tests/Battle/Coin", "TrueValue": 1, "FalseValue": 2)", 1},
         {"ContextVariable", R"("Name": "Power")", 6},
@@ -83,6 +84,8 @@ TEST_F(ValueGettersTest, GiveTheirValues) {
     EXPECT_EQ(Parse<IFloatValue>(Kind("HeroMaxHealth"))->Get(), 100);
     EXPECT_EQ(Parse<IFloatValue>(Kind("HeroStat", R"("Type": "Attack")"))->Get(), 20);
     EXPECT_EQ(Parse<IFloatValue>(Kind("BattleVariable", R"("Name": "Rage")"))->Get(), 7);
+    EXPECT_EQ(Parse<IFloatValue>(Kind("ArenaFeatureVariable", R"("Variable": "EquipAddDropChance")"))->Get(), 7);
+    EXPECT_EQ(Parse<IFloatValue>(Kind("BattleBonusVariable", R"("Variable": "EquipAddDropChance")"))->Get(), 7);
     EXPECT_EQ(Parse<IFloatValue>(Kind("FloatContextVariable", R"("Name": "Power")"))->Get(), 6);
     EXPECT_TRUE(WasLogged("Current context when getting [Power]"));
 }
