@@ -55,6 +55,15 @@ TEST_F(HeroActionsTest, CountCoinsGoldAndCharge) {
 
     ApplyToHero("AddUltimate", R"("Amount": 2.5)");
     EXPECT_FLOAT_EQ(TheHero().Ultimate->CollectedProgress(), 2.0f / 3.0f);
+    TheBattle().WaveCompleted = true;
+    ApplyToHero("AddUltimate", R"("Amount": 1)");
+    EXPECT_FLOAT_EQ(TheHero().Ultimate->CollectedProgress(), 2.0f / 3.0f);
+
+    Settings->BattleType = BattleType::Archer;
+    StartBattle();
+    ApplyToHero("AddUltimate", R"("Amount": 2.5)");
+    EXPECT_EQ(TheBattle().ArcherLevelUps->Experience, 2);
+    EXPECT_EQ(TheHero().Ultimate->CollectedProgress(), 0);
 
     Settings->BattleType = BattleType::Chain;
     Battle::Config->RollbackLevelUps = Parse<RollbackLevelUpsConfig>(R"({"ItemsToCollect": [10]})");

@@ -78,6 +78,16 @@ TEST_F(LaunchTest, ConditionsFilterTwoHitsOfTheThirdShot) {
         Launch(action).OnUnitHit(enemy);
         EXPECT_EQ(TakeTrace(), trace) << condition;
     }
+
+    // A launch by a script counts no attacks: each of its hits is a shot of its own.
+    Context.ShootIndex = -1;
+    const std::string once =
+        Kind("ProjectileActions::ByCondition",
+             R"("Condition": {"$type": "ProjectileConditions::OncePerShot"}, "Action": )" + kNoteHit);
+    const auto onceAction = InitAction("ProjectileHitAction", R"("Action": )" + once);
+    Launch(onceAction).OnUnitHit(enemy);
+    Launch(onceAction).OnUnitHit(enemy);
+    EXPECT_EQ(TakeTrace(), "aa");
 }
 
 TEST_F(LaunchTest, OnceCountsForEachProjectile) {
