@@ -4,6 +4,7 @@
 #include "engine/format/Text.h"
 #include "engine/script/ScriptCommands.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -45,7 +46,8 @@ void CheckCommandNames(const std::vector<ScriptLine>& lines) {
 }
 
 bool NeedsRunningGame(const std::string& command) {
-    return command != "timeout" && command != "allow-error" && command != "resize" && command != "restart";
+    constexpr std::string_view settings[] = {"timeout", "allow-error", "resize", "safe-area", "restart"};
+    return std::ranges::find(settings, command) == std::end(settings);
 }
 
 std::string DescribeFailure(const std::string& place, const std::exception& error, const Playthrough& play) {

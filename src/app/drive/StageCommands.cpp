@@ -57,6 +57,21 @@ SCRIPT_COMMAND("resize", "WIDTHxHEIGHT") {
     }
 }
 
+SCRIPT_COMMAND("safe-area", "LEFT BOTTOM RIGHT TOP") {
+    Playthrough::SafeInsets insets;
+    for (float* side : {&insets.Left, &insets.Bottom, &insets.Right, &insets.Top}) {
+        const float percent = arguments.TakeNumber();
+        if (percent < 0 || percent >= 50) {
+            throw ScriptUsageError("each side is a percentage of the screen, from 0 to below 50");
+        }
+        *side = percent / 100;
+    }
+    play.SetSafeInsets(insets);
+    if (play.IsRunning()) {
+        play.RunFrames(2);
+    }
+}
+
 SCRIPT_COMMAND("spawn", "TEMPLATE [under NODE]") {
     const Handle<SceneObject> original = Templates::Require(arguments.TakeText());
     Handle<Transform> parent;

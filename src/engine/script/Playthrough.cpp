@@ -55,7 +55,19 @@ void Playthrough::Stop() {
 
 void Playthrough::Resize(Vector2Int windowSize) {
     _windowSize = windowSize;
-    Screen::SetWindowSize(windowSize.X, windowSize.Y);
+    FitScreen();
+}
+
+void Playthrough::SetSafeInsets(SafeInsets insets) {
+    _safeInsets = insets;
+    FitScreen();
+}
+
+void Playthrough::FitScreen() {
+    Screen::SetWindowSize(_windowSize.X, _windowSize.Y);
+    const Vector2 size = Screen::Size();
+    const SafeInsets& insets = _safeInsets;
+    Screen::SetSafeInsets(insets.Left * size.X, insets.Bottom * size.Y, insets.Right * size.X, insets.Top * size.Y);
 }
 
 void Playthrough::RunFrames(int count) {

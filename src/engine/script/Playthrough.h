@@ -14,6 +14,14 @@ class Playthrough {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
+    /// What a notch or a rounded corner takes of the screen on each side, as a share of its width or height.
+    struct SafeInsets {
+        float Left = 0.0f;
+        float Bottom = 0.0f;
+        float Right = 0.0f;
+        float Top = 0.0f;
+    };
+
     /// Says what stands in the way, or gives an empty text when nothing does.
     using Obstacle = std::function<std::string()>;
 
@@ -33,6 +41,8 @@ public:
     /// Quits the game, if it runs, as closing the window does.
     void Stop();
     void Resize(Vector2Int windowSize);
+    /// Like the window's size, they outlast restarts and follow resizes.
+    void SetSafeInsets(SafeInsets insets);
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
@@ -48,9 +58,11 @@ public:
 
 private:
     void Record(const LogMessage& message);
+    void FitScreen();
 
     LaunchSettings _settings;
     Vector2Int _windowSize;
+    SafeInsets _safeInsets;
     double _clockSeconds = 0.0;
     bool _running = false;
     Subscription _logSubscription = Subscription::None;

@@ -43,6 +43,8 @@ TEST_F(ScriptRunnerTest, WhatAPlayerCouldNotDoOrSeeFailsWithItsLineAndReason) {
         {"type \"hello\"", "no text field has the focus"},
         {"drag List upwards", "usage: drag"},
         {"wait 1 2", "what is 2 for?"},
+        {"safe-area 0 60 0 0", "from 0 to below 50"},
+        {"safe-area 0 3 0", "usage: safe-area"},
         {"log-error", "the well is dry"},
         {"shot ../outside", "cannot be the name"},
         {"dance", "there is no command dance"},
