@@ -54,6 +54,7 @@ TEST_F(PixelsTest, MaterialPropertiesAct) {
         {R"({"Properties": {"_AddColor": "#00ff00"}})", "FFFF00"},
         {R"({"Properties": {"_BlendColor": "#00ff00"}})", "00FF00"},
         {R"({"Properties": {"_Grayscale": 1}})", "4C4C4C"},
+        {R"({"Properties": {"_Freeze": 1}})", "666375"},
         {R"({"Properties": {"_DissolveAmount": 1}})", "0000FF"},
         {R"("Materials/Ring")", "0000FF"},
     };
