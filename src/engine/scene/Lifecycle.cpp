@@ -32,6 +32,34 @@ std::vector<Doomed> doomed;
 /// A stack shared by nested calls, each using the end of it, so that switching objects allocates nothing.
 std::vector<Component*> affected;
 
+/// Whether the item is the thing itself, or the object of it or of one above it.
+bool Takes(const SceneItem& item, const Component& component) {
+    if (&item == &component) {
+        return true;
+    }
+    const bool isWholeObject = Is<SceneObject>(&item) || Is<Transform>(&item);
+    if (!isWholeObject) {
+        return false;
+    }
+    const Transform* doomedTransform = &item.GetTransform();
+    for (const Transform* transform = &component.GetTransform(); transform; transform = transform->Parent().Get()) {
+        if (transform == doomedTransform) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a Destroy that is due by the end of this frame takes the component with it.
+bool IsDoomedThisFrame(const Component& component) {
+    for (const Doomed& entry : doomed) {
+        if (entry.Item && entry.DueTime <= Clock::Main.Scaled && Takes(*entry.Item, component)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ON_RESET {
     waitingToStart.clear();
     doomed.clear();
@@ -108,7 +136,7 @@ void Lifecycle::RunStarts() {
         SortByOrder(std::span(affected).subspan(first));
         for (size_t index = first; index < end; ++index) {
             Component& component = *affected[index];
-            if (component._running && !component._started) {
+            if (component._running && !component._started && !IsDoomedThisFrame(component)) {
                 component._started = true;
                 Enlist(component);
                 GuardComponent(component, [&] { component.WhenStarted(); });

@@ -52,6 +52,26 @@ TEST_F(LifecycleTest, NothingRunsUnderAnInactiveParentAndStartComesOnce) {
     EXPECT_EQ(Probe::TakeJournal(), "B:created B:destroyed");
 }
 
+TEST_F(LifecycleTest, WhatIsDestroyedBeforeItsFirstFrameNeverStarts) {
+    const Handle<SceneObject> parent = Spawn(R"({"Name": "P", "Children": [{"Name": "A", "Probe": {}}]})");
+    Destroy(parent);
+    const Handle<Probe> b = SpawnWith<Probe>(R"({"Name": "B", "Probe": {}})");
+    Destroy(b);
+    const Handle<SceneObject> c = Spawn(R"({"Name": "C", "Probe": {}})");
+    Destroy(c, 0.5f);
+    const Handle<Probe> d = SpawnWith<Probe>(R"({"Name": "D", "TickingProbe": {}})");
+    d->Hook = [d](std::string_view moment) {
+        if (moment == "frame" && !d->Friend) {
+            d->Friend = SpawnWith<Probe>(R"({"Name": "E", "Probe": {}})");
+            Destroy(d->Friend->GetSceneObject());
+        }
+    };
+    Probe::TakeJournal();
+    RunFrames();
+    EXPECT_EQ(Probe::TakeJournal(), "C:started D:started D:step D:frame E:created E:enabled D:late "
+                                    "A:disabled A:destroyed B:disabled B:destroyed E:disabled E:destroyed D:end");
+}
+
 TEST_F(LifecycleTest, AnObjectMayDieOrThrowInsideItsOwnCallback) {
     const Handle<Probe> a = Spawn(R"({"Name": "A", "TickingProbe": {}})")->GetComponent<Probe>();
     const Handle<Probe> b = Spawn(R"({"Name": "B", "TickingProbe": {}})")->GetComponent<Probe>();
