@@ -106,6 +106,19 @@ TEST_F(LifecycleTest, ReloadingDestroysTheOldSceneFirstAndSparesWhatIsKept) {
     EXPECT_EQ(Scenes::FindComponent<Probe>()->GetSceneObject().Name(), "Kept");
 }
 
+TEST_F(LifecycleTest, AnAsynchronousLoadHappensAtTheStartOfTheNextFrame) {
+    AddContent("scenes/Yard.json", R"({"Children": [{"Name": "A", "Probe": {}}]})");
+    bool done = false;
+    Scenes::LoadAsync("Yard", [&] { done = true; });
+    Scenes::LoadAsync("Nowhere", [&] { ADD_FAILURE() << "a load that fails is not done"; });
+    EXPECT_FALSE(Scenes::FindObject("A"));
+    RunFrames();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Probe::TakeJournal(), "A:created A:enabled A:started");
+    EXPECT_TRUE(TakeError("There is no scene \"Nowhere\""));
+    EXPECT_EQ(Scenes::CurrentName(), "Yard");
+}
+
 TEST_F(LifecycleTest, AnErrorNamesItsComponentAndTheFunctionThatThrew) {
     std::string trace;
     const Subscription watching = Log::OnMessage().Add([&](const LogMessage& message) { trace = message.StackTrace; });
