@@ -124,7 +124,10 @@ Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
     config->Infos = Catalogue->LevelPresets[Level - 1].GetData();
     config->Scale = Difficulties[std::min<size_t>(Level, Difficulties.size()) - 1];
     config->Drop.MainChainLevel = Level;
-    config->Features->ApplyFeatures(config->Infos.front().FeatureIds);
+    config->Features->MainChainLevel = Level;
+    for (const ArenaInfo& arena : config->Infos) {
+        config->Features->ApplyFeatures(arena.FeatureIds);
+    }
     return config;
 }
 
