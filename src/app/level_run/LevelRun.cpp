@@ -84,6 +84,19 @@ void LevelRun::CheckContent() const {
     if (Difficulties.empty() || LevelCount() == 0) {
         Throw("A run needs a level and a difficulty");
     }
+    for (size_t index = 0; index < Difficulties.size(); ++index) {
+        CheckDifficulty(Difficulties[index], index);
+    }
+}
+
+/// A factor left at its default of zero gives enemies no health or no spawns, and the level never ends.
+void LevelRun::CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index) {
+    const bool scalesAll = scale.Hp > 0.0f && scale.Damage > 0.0f && scale.BossHp > 0.0f && scale.BossDamage > 0.0f;
+    if (!scalesAll || scale.Amount == 0.0f || scale.SpawnIntervalScale <= 0.0f) {
+        Throw(Format("Difficulties[{0}] needs Amount, SpawnIntervalScale, Hp, Damage, BossHp and BossDamage; "
+                     "none of them may be 0",
+                     index));
+    }
 }
 
 void LevelRun::ApplyProfileTo(Battle& battle) {

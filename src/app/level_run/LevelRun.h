@@ -53,6 +53,7 @@ public:
     void OpenMainMenu() override;
 
 private:
+    static void CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index);
     Ref<ArenaConfig> MakeArenaConfig() const;
     Callback PlayLater(int level);
     void ShowResult();

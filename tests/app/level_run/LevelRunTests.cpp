@@ -37,6 +37,25 @@ TEST_F(LevelRunTest, TheFeaturesOfEveryArenaOfALevelApply) {
     EXPECT_EQ(features.AppliedFeatures.front(), Assets::Require<ArenaFeatureConfig>("Features/HeavyRounds"));
 }
 
+// A difficulty that leaves a factor at zero would give enemies no health, no bite or no spawns.
+TEST_F(LevelRunTest, EveryFactorOfEveryDifficultyMustBeSet) {
+    LevelRun& run = LevelRun::Install();
+    EXPECT_NO_THROW(run.CheckContent());
+    const ArenaConfig::ScaleConfig full = {
+        .Amount = 1, .SpawnIntervalScale = 1, .Hp = 1, .Damage = 1, .BossHp = 1, .BossDamage = 1};
+    using Factor = float ArenaConfig::ScaleConfig::*;
+    for (const Factor factor : {&ArenaConfig::ScaleConfig::Amount, &ArenaConfig::ScaleConfig::SpawnIntervalScale,
+                                &ArenaConfig::ScaleConfig::Hp, &ArenaConfig::ScaleConfig::Damage,
+                                &ArenaConfig::ScaleConfig::BossHp, &ArenaConfig::ScaleConfig::BossDamage}) {
+        run.Difficulties = {full, full};
+        run.Difficulties.back().*factor = 0.0f;
+        EXPECT_ANY_THROW(run.CheckContent());
+    }
+    run.Difficulties = {full};
+    run.Difficulties.back().Amount = -1.0f;
+    EXPECT_NO_THROW(run.CheckContent()) << "a negative amount keeps the plan's own counts";
+}
+
 }
 
 }

@@ -26,6 +26,12 @@ DESCRIBE(SlashAnimation, AttackAnimation) {
     FIELD(ArcAngle);
 }
 
+void SlashAnimation::CheckContent() const {
+    if (StartDamageTime < 0.0f || StopDamageTime < StartDamageTime) {
+        Throw("StartDamageTime and StopDamageTime must be set, in that order, or the swing never hurts");
+    }
+}
+
 void SlashAnimation::SetWeapon(Handle<game::Weapon> weapon) {
     AttackAnimation::SetWeapon(weapon);
     _meleeWeapon = Cast<MeleeWeapon>(weapon);

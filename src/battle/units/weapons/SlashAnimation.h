@@ -42,6 +42,7 @@ public:
 
     /// Returns to rest from where it is.
     void SetInterrupted() override;
+    void CheckContent() const;
 
 private:
     struct Pose {

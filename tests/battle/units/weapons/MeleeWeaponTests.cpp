@@ -108,5 +108,14 @@ TEST_F(MeleeWeaponTest, AFakeSwingDealsNothing) {
     EXPECT_TRUE(Shots.empty());
 }
 
+TEST_F(MeleeWeaponTest, ASwingWithoutDamageTimesFailsTheContentCheck) {
+    SlashAnimation& slash = SlashOf(GiveSword());
+    EXPECT_NO_THROW(slash.CheckContent());
+    slash.StopDamageTime = slash.StartDamageTime / 2.0f;
+    EXPECT_ANY_THROW(slash.CheckContent());
+    slash.StartDamageTime = -1.0f;
+    EXPECT_ANY_THROW(slash.CheckContent());
+}
+
 }
 }
