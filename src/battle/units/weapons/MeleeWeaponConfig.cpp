@@ -66,6 +66,9 @@ void MeleeWeaponConfig::CheckContent() const {
     if (Range <= 0.0f) {
         Throw("Without a Range the weapon never finds an enemy");
     }
+    if (!ProjectileInitAction && Damage > 0.0f) {
+        Throw("Without a ProjectileInitAction such as DamageOnHit, the weapon's hits hurt nobody");
+    }
 }
 
 }

@@ -63,6 +63,9 @@ void RangedWeaponConfig::CheckContent() const {
     if (looksInRange && !UseAdvancedRange && Range <= 0.0f) {
         Throw("Without a Range the weapon never finds a target");
     }
+    if (!ProjectileInitAction && Damage > 0.0f) {
+        Throw("Without a ProjectileInitAction such as DamageOnHit, the weapon's hits hurt nobody");
+    }
 }
 
 }

@@ -1,4 +1,6 @@
 #include "battle/units/projectiles/MeleeProjectile.h"
+#include "battle/units/weapons/MeleeWeaponConfig.h"
+#include "battle/units/weapons/RangedWeaponConfig.h"
 #include "battle/units/weapons/SlashAnimation.h"
 #include "battle/units/weapons/WeaponAnimations.h"
 #include "battle/units/weapons/WeaponTest.h"
@@ -106,6 +108,22 @@ TEST_F(MeleeWeaponTest, AFakeSwingDealsNothing) {
     EXPECT_NEAR(SlashOf(sword).GetTransform().LocalPosition().Magnitude(), 2, 1e-4f);
     StepSeconds(0.3f);
     EXPECT_TRUE(Shots.empty());
+}
+
+// Either kind of weapon hurts only through its projectile's actions, so one without them has to be refused.
+TEST_F(MeleeWeaponTest, AWeaponWhoseHitsHurtNobodyFailsTheContentCheck) {
+    MeleeWeaponConfig& sword = *GiveSword().MeleeConfig;
+    RangedWeaponConfig& gun = *GiveGun().RangeConfig;
+    EXPECT_NO_THROW(sword.CheckContent());
+    EXPECT_NO_THROW(gun.CheckContent());
+    sword.ProjectileInitAction = nullptr;
+    gun.ProjectileInitAction = nullptr;
+    EXPECT_ANY_THROW(sword.CheckContent());
+    EXPECT_ANY_THROW(gun.CheckContent());
+    sword.Damage = 0.0f;
+    gun.Damage = 0.0f;
+    EXPECT_NO_THROW(sword.CheckContent()) << "a weapon that deals no damage needs no such action";
+    EXPECT_NO_THROW(gun.CheckContent());
 }
 
 TEST_F(MeleeWeaponTest, ASwingWithoutDamageTimesFailsTheContentCheck) {
