@@ -5,9 +5,61 @@
 #include "engine/assets/Content.h"
 #include "support/AllocationCounter.h"
 
+#include <cstdlib>
+#include <functional>
+#include <new>
+
 namespace game {
 
 namespace {
+
+struct alignas(64) CacheLine {
+    char Bytes[64];
+};
+
+/// Frees a block in a way that keeps the compiler from pairing it with its allocation and leaving both out.
+void Release(void* memory) {
+    asm volatile("" : : "g"(memory) : "memory");
+    std::free(memory);
+}
+
+void Release(int* value) {
+    asm volatile("" : : "g"(value) : "memory");
+    delete value;
+}
+
+void Release(CacheLine* line) {
+    asm volatile("" : : "g"(line) : "memory");
+    delete line;
+}
+
+struct WayToTheHeap {
+    const char* Name;
+    std::function<void()> Allocate;
+};
+
+// A quiet step passes only if the counter sees whatever the game or a library written in C could take from the heap.
+TEST(AllocationCounterTest, CountsEveryWayToTheHeap) {
+    const WayToTheHeap ways[] = {
+        {"new", [] { Release(new int(1)); }},
+        {"aligned new", [] { Release(new CacheLine()); }},
+        {"malloc", [] { Release(std::malloc(24)); }},
+        {"calloc", [] { Release(std::calloc(3, 8)); }},
+        {"realloc", [] { Release(std::realloc(nullptr, 24)); }},
+        {"aligned_alloc", [] { Release(std::aligned_alloc(64, 64)); }},
+        {"posix_memalign",
+         [] {
+             void* block = nullptr;
+             EXPECT_EQ(posix_memalign(&block, 64, 64), 0);
+             Release(block);
+         }},
+    };
+    for (const WayToTheHeap& way : ways) {
+        const AllocationCounter allocations;
+        way.Allocate();
+        EXPECT_EQ(allocations.Count(), 1) << way.Name;
+    }
+}
 
 /// The game's own walkers march on a hero who holds every weapon, from too far away for either to strike.
 class QuietStepTest : public BattleTest, public testing::WithParamInterface<int> {
