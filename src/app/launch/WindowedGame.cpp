@@ -52,9 +52,13 @@ void WindowedGame::RunFrame() {
     const float seconds = _limiter.WaitForFrame(FrameCap());
     _window->PumpEvents();
     FitScreenToWindow();
+    if (_window->TakeExposure()) {
+        Graphics::ForgetShownFrame();
+    }
     Loop::Frame(seconds, [this] {
-        Graphics::DrawFrame();
-        _window->Present();
+        if (Graphics::DrawFrame()) {
+            _window->Present();
+        }
     });
 }
 

@@ -149,6 +149,10 @@ void SetKeepsPixels(bool keeps) {
     Clear();
 }
 
+bool HasUploads() {
+    return !contents.Uploads.empty();
+}
+
 std::vector<Upload> TakeUploads() {
     return std::exchange(contents.Uploads, {});
 }

@@ -39,6 +39,7 @@ struct Upload {
 /// Whether a graphics device takes the uploads; without one no pixels are kept.
 bool KeepsPixels();
 void SetKeepsPixels(bool keeps);
+bool HasUploads();
 std::vector<Upload> TakeUploads();
 
 }

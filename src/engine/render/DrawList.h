@@ -21,6 +21,8 @@ struct VertexEffects {
     uint32_t Add = 0;
     uint32_t Blend = 0;
     Vector2 NoiseOrigin;
+
+    bool operator==(const VertexEffects&) const = default;
 };
 
 /// The part of a vertex that all vertices of one shape share.
@@ -31,6 +33,8 @@ struct VertexStyle {
     uint8_t Additive = 0;
     uint8_t Lit = 0;
     VertexEffects Effects;
+
+    bool operator==(const VertexStyle&) const = default;
 };
 
 /// The input of content/shaders/Surface.vert.
@@ -39,6 +43,8 @@ struct GpuVertex {
     Vector2 Uv;
     uint32_t Color = 0;
     VertexStyle Style;
+
+    bool operator==(const GpuVertex&) const = default;
 };
 
 enum class StencilMode { Test, Increment, Decrement };
@@ -55,6 +61,8 @@ struct DrawBatch {
     StencilMode Stencil = StencilMode::Test;
     int StencilDepth = 0;         ///< Only pixels inside this many masks are touched.
     bool InvertsStencil = false;  ///< Only the other pixels are.
+
+    bool operator==(const DrawBatch&) const = default;
 };
 
 /// What one camera, or the overlay, draws.
@@ -68,6 +76,8 @@ struct DrawPass {
     Color Light;
     size_t FirstBatch = 0;
     size_t BatchCount = 0;
+
+    bool operator==(const DrawPass&) const = default;
 };
 
 /// A whole frame, ready for the graphics device. Building it needs none.
@@ -78,6 +88,7 @@ struct DrawList {
     std::vector<DrawPass> Passes;
 
     int DrawCalls() const { return static_cast<int>(Batches.size()); }
+    bool operator==(const DrawList&) const = default;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "engine/render/GlobalLight.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/render/StillFrame.h"
 #include "engine/scene/Time.h"
 
 #include <memory>
@@ -23,6 +24,14 @@ constexpr float OverlayDepth = 100000.0f;
 /// Belongs to the window, and so outlasts a restart.
 std::unique_ptr<GlDevice> device;
 DrawList frame;
+StillFrame shown;
+/// Those of ShaderGlobals::Changes() that the frames made by setting the shaders' clock.
+int clockChanges = 0;
+
+/// The changes of every value that shaders share, but the clock.
+int ShaderChangesButTheClock() {
+    return ShaderGlobals::Changes() - clockChanges;
+}
 
 void Paint(const DrawPass& pass, const Camera* camera) {
     Painter painter(frame, pass, camera);
@@ -49,7 +58,9 @@ DrawPass OverlayPass() {
 
 void BeginFrame() {
     static const ShaderProperty time("_Time");
+    const int changesBeforeClock = ShaderGlobals::Changes();
     ShaderGlobals::SetFloat(time, Time::UnscaledNow());
+    clockChanges += ShaderGlobals::Changes() - changesBeforeClock;
     Atlas::Trim();
     DrawableSet::PlaceAll();
     frame.Vertices.clear();
@@ -67,11 +78,13 @@ ON_RESET {
 void Initialize() {
     device = std::make_unique<GlDevice>();
     Atlas::SetKeepsPixels(true);
+    shown.Forget();
 }
 
 void Shutdown() {
     device.reset();
     Atlas::SetKeepsPixels(false);
+    shown.Forget();
 }
 
 bool HasDevice() {
@@ -89,11 +102,19 @@ const DrawList& BuildFrame() {
     return frame;
 }
 
-void DrawFrame() {
+bool DrawFrame() {
     BuildFrame();
-    if (device) {
-        device->Present(frame, Screen::OriginInWindow());
+    const Vector2Int origin = Screen::OriginInWindow();
+    if (!device || (shown.IsShown(frame, origin, ShaderChangesButTheClock()) && !Atlas::HasUploads())) {
+        return false;
     }
+    device->Present(frame, origin);
+    shown.Remember(frame, origin, ShaderChangesButTheClock());
+    return true;
+}
+
+void ForgetShownFrame() {
+    shown.Forget();
 }
 
 Bitmap Capture() {

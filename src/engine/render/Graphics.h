@@ -23,8 +23,11 @@ bool HasDevice();
 
 /// Sorts, culls and batches the scene, with or without a device. The list lasts until the next frame is built.
 const DrawList& BuildFrame();
-/// Builds the frame and, with a device, draws it into the window. The caller swaps the buffers.
-void DrawFrame();
+/// Builds the frame and, with a device, draws it into the window, unless the window shows that picture already. True
+/// when it drew, and the caller is to swap the buffers.
+bool DrawFrame();
+/// The window has lost its picture: the next frame is drawn even if nothing has changed.
+void ForgetShownFrame();
 /// Draws the screen into memory. Throws without a device.
 Bitmap Capture();
 /// Writes what Capture gives as a PNG file. False when there is no device or the file cannot be written.

@@ -21,11 +21,13 @@ PropertyNames& Names() {
 }
 
 std::unordered_map<int, Vector4> globals;
+int globalChanges = 0;
 
 }
 
 ON_RESET {
     globals.clear();
+    ++globalChanges;
 }
 
 ShaderProperty::ShaderProperty(const char* name) : ShaderProperty(std::string(name)) {}
@@ -51,7 +53,11 @@ void ShaderGlobals::SetColor(ShaderProperty property, Color value) {
 }
 
 void ShaderGlobals::SetVector(ShaderProperty property, Vector4 value) {
-    globals[property.Id()] = value;
+    const auto [entry, isNew] = globals.try_emplace(property.Id(), value);
+    if (isNew || entry->second != value) {
+        entry->second = value;
+        ++globalChanges;
+    }
 }
 
 Vector4 ShaderGlobals::GetVector(ShaderProperty property) {
@@ -65,6 +71,10 @@ float ShaderGlobals::GetFloat(ShaderProperty property) {
 
 Color ShaderGlobals::GetColor(ShaderProperty property) {
     return ToShaderColor(GetVector(property));
+}
+
+int ShaderGlobals::Changes() {
+    return globalChanges;
 }
 
 }

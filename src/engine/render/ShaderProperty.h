@@ -25,6 +25,8 @@ private:
 struct ShaderValue {
     ShaderProperty Property;
     Vector4 Value;
+
+    bool operator==(const ShaderValue&) const = default;
 };
 
 constexpr Vector4 ToShaderVector(Color color) {
@@ -45,6 +47,8 @@ void SetVector(ShaderProperty property, Vector4 value);
 Vector4 GetVector(ShaderProperty property);
 float GetFloat(ShaderProperty property);
 Color GetColor(ShaderProperty property);
+/// How often a value has changed, so that a frame can tell whether any of them moved since another.
+int Changes();
 
 }
 

@@ -129,6 +129,11 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
         _hidden = false;
+        _exposed = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        _exposed = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         InputFeed::ReleaseAll();

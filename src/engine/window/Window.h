@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 struct SDL_WindowEvent;
@@ -40,6 +41,9 @@ public:
     /// Minimised, or in the background on a phone.
     bool IsHidden() const { return _hidden; }
 
+    /// Whether the window has lost its picture since the last call, as when it is uncovered or shown again.
+    bool TakeExposure() { return std::exchange(_exposed, false); }
+
     /// The player has closed the window, or the process was asked to end.
     bool WasClosed() const { return _closed; }
 
@@ -53,6 +57,7 @@ private:
     void* _context = nullptr;
     std::unique_ptr<SdlInput> _input;
     bool _hidden = false;
+    bool _exposed = false;
     bool _closed = false;
 };
 

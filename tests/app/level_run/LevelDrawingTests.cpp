@@ -1,6 +1,7 @@
 #include "app/level_run/LevelRun.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/hero/BattleCamera.h"
+#include "battle/runtime/hud/BattleUI.h"
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/IUnitMove.h"
 #include "engine/camera/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Loop.h"
+#include "engine/window/Window.h"
 #include "presentation/localisation/Localization.h"
 
 namespace game {
@@ -85,6 +87,54 @@ TEST_F(LevelDrawingTest, TheAtlasStaysSmallOverAllLevelsAndManyResizes) {
         RunFrames();
         Graphics::BuildFrame();
         ASSERT_LE(Atlas::PageCount(), MostPages) << height;
+    }
+}
+
+}
+
+}
+
+namespace game {
+
+namespace {
+
+/// With a graphics device, in a window of the phone's size, and with the sound switches of the pause screen.
+class PausedDrawingTest : public LevelDrawingTest {
+protected:
+    PausedDrawingTest() {
+        Graphics::Initialize();
+        Screen::SetWindowSize(540, 960);
+        Spawn(R"({"Children": [{"Template": "Audio/Sounds"}, {"Template": "Audio/Music"}]})")->KeepAcrossLoads();
+    }
+
+    ~PausedDrawingTest() override { Graphics::Shutdown(); }
+
+private:
+    std::unique_ptr<Window> _window = Window::OpenOffscreen();
+};
+
+// Otherwise a paused game would keep the driver drawing the same picture at the display's rate.
+TEST_F(PausedDrawingTest, EachLevelUnderThePauseScreenIsDrawnOnceAndThenRests) {
+    for (int level = 1; level <= LevelRun::Install().LevelCount(); ++level) {
+        SCOPED_TRACE(level);
+        Play(level);
+        RunSeconds(8.0f);
+        Graphics::DrawFrame();
+        RunFrames();
+        EXPECT_TRUE(Graphics::DrawFrame()) << "a frame of the fight";
+        BattleUI::Instance->Pause();
+        RunSeconds(2.0f);
+        EXPECT_TRUE(Graphics::DrawFrame());
+
+        int drawn = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            drawn += Graphics::DrawFrame() ? 1 : 0;
+        }
+        EXPECT_EQ(drawn, 0);
+
+        Graphics::ForgetShownFrame();
+        EXPECT_TRUE(Graphics::DrawFrame()) << "the window lost its picture";
     }
 }
 
