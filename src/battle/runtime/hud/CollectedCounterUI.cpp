@@ -7,12 +7,14 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
+#include "presentation/animation/AnimationPlayer.h"
 
 namespace game {
 
 DESCRIBE(CollectedCounterUI, Component) {
     FIELD(Holder).Optional();
     FIELD(CountText);
+    FIELD(GrowAnimation).Optional();
 }
 
 DESCRIBE(ChestCollectedCounterUI, CollectedCounterUI) {}
@@ -28,6 +30,10 @@ void CollectedCounterUI::Show(int total) {
     if (Holder) {
         Holder->SetActive(total > 0);
     }
+    if (GrowAnimation && total > _shownTotal && !GrowAnimation->IsPlaying()) {
+        GrowAnimation->PlayAnimation("Default");
+    }
+    _shownTotal = total;
 }
 
 std::string CollectedCounterUI::TextOf(int total) const {

@@ -10,17 +10,24 @@ class Label;
 
 namespace game {
 
+class AnimationPlayer;
+
 /// How much of something the hero has collected.
 class CollectedCounterUI : public HeroStatsWidget {
 public:
     Handle<SceneObject> Holder;  ///< Optional: hidden while the total is 0. Not its own object.
     Handle<Label> CountText;
+    /// Optional: plays its "Default" as the total grows, unless it is playing already, so that a stream of loot
+    /// makes the counter beat rather than shiver.
+    Handle<AnimationPlayer> GrowAnimation;
 
 protected:
     void Show(int total);
 
 private:
     virtual std::string TextOf(int total) const;
+
+    int _shownTotal = 0;
 };
 
 /// Counts chests.

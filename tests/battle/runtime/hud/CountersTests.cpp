@@ -6,6 +6,7 @@
 #include "battle/runtime/hud/HudTest.h"
 #include "battle/runtime/hud/WaveBattleProgressUI.h"
 #include "engine/scene/RectTransform.h"
+#include "presentation/animation/AnimationPlayer.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,23 @@ TEST_F(CountersTest, CountersFollowTheHeroAndHideAtZero) {
     TheBattle().CreateHero({});
     TheStats().SetCoinsCollected(7);
     EXPECT_EQ(Texts(*counters), "7");
+}
+
+TEST_F(CountersTest, ACounterIconPopsAsItsTotalGrows) {
+    StartWithHud();
+    const Handle<GoldCollectedCounterUI> gold = Find<GoldCollectedCounterUI>();
+    AnimationPlayer& pop = *gold->GrowAnimation;
+    TheStats().SetGoldCollected(5);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(pop.IsPlaying());
+
+    TheStats().SetGoldCollected(10);
+    EXPECT_TRUE(pop.IsPlaying());
+    StepSeconds(1.0f);
+    EXPECT_FALSE(pop.IsPlaying());
+    TheStats().SetGoldCollected(10);
+    TheStats().SetGoldCollected(4);
+    EXPECT_FALSE(pop.IsPlaying());
 }
 
 TEST_F(CountersTest, EachScoreHasARowThatIsKeptFresh) {
