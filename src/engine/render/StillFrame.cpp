@@ -5,8 +5,9 @@
 namespace engine {
 
 bool StillFrame::IsShown(const DrawList& frame, Vector2Int origin, int shaderGlobalChanges) const {
-    return _isKept && origin == _origin && shaderGlobalChanges == _shaderGlobalChanges && IsTimeless(frame) &&
-           frame == _frame;
+    // In play the frames part at their first vertices, so the comparison ends early and the scan is skipped.
+    return _isKept && origin == _origin && shaderGlobalChanges == _shaderGlobalChanges && frame == _frame &&
+           IsTimeless(frame);
 }
 
 void StillFrame::Remember(const DrawList& frame, Vector2Int origin, int shaderGlobalChanges) {
