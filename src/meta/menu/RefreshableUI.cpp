@@ -1,0 +1,26 @@
+#include "meta/menu/RefreshableUI.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/menu/UI.h"
+
+namespace game {
+
+DESCRIBE(RefreshableUI, Component) {}
+
+void RefreshableUI::WhenEnabled() {
+    // TODO(feature): nothing is drawn or heard before a profile exists, once the profile can be asked for.
+    Refresh();
+    if (GetSceneObject().IsActiveSelf()) {
+        UI::OnRefreshUI.Add(this, &RefreshableUI::Refresh);
+    }
+}
+
+void RefreshableUI::WhenDisabled() {
+    UI::OnRefreshUI.Remove(this, &RefreshableUI::Refresh);
+}
+
+void RefreshableUI::WhenDestroyed() {
+    UI::OnRefreshUI.Remove(this, &RefreshableUI::Refresh);
+}
+
+}
