@@ -46,7 +46,7 @@ Ref<ArenaConfig> MakeArenaConfig(int currentLevel, const MainMenuBattleConfig::S
 
 }
 
-DESCRIBE(BattleLauncherMainMenu, Component) {
+DESCRIBE(BattleLauncherMainMenu, BehaviourWithPlayerProfile) {
     FIELD(ActiveTab);
     FIELD(ChestOpenEffectTarget).Optional();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "meta/menu/MainMenuBattleConfig.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class MainScreenMap;
 
 /// Runs the silent battle of the current level behind the main menu, on the map of its segment. It stands still
 /// while a popup is open or another tab is shown.
-class BattleLauncherMainMenu final : public Component {
+class BattleLauncherMainMenu final : public BehaviourWithPlayerProfile {
 public:
     /// The tab on which the battle is seen.
     int ActiveTab = 0;

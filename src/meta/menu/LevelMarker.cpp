@@ -7,7 +7,7 @@
 
 namespace game {
 
-DESCRIBE(LevelMarker, Component) {
+DESCRIBE(LevelMarker, BehaviourWithPlayerProfile) {
     FIELD(CompletedMarker);
     FIELD(CurrentMarker);
     FIELD(NextMarker);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/runtime/arena/LevelPreset.h"
-#include "engine/scene/Component.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
 
 namespace engine {
 
@@ -13,7 +13,7 @@ class Label;
 namespace game {
 
 /// One level on the map of the main screen: done, current, next, or a boss's, with the reward that it brings.
-class LevelMarker final : public Component {
+class LevelMarker final : public BehaviourWithPlayerProfile {
 public:
     Handle<SceneObject> CompletedMarker;
     Handle<SceneObject> CurrentMarker;

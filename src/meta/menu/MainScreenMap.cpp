@@ -41,7 +41,7 @@ DESCRIBE(MainScreenMap::ChangeSegmentEffectData) {
     FIELD(PauseBeforeStart);
 }
 
-DESCRIBE(MainScreenMap, Component) {
+DESCRIBE(MainScreenMap, BehaviourWithPlayerProfile) {
     FIELD(PathShape);
     FIELD(MarkerTemplate);
     FIELD(BossViewContainer);

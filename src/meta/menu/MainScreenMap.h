@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Event.h"
-#include "engine/scene/Component.h"
 #include "meta/menu/MainMenuBattleConfig.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ class LevelMarker;
 /// The level map inside the main menu's background battle: a marker for each level of the segment along a path, the
 /// segment's boss at the path's end, and the hero at the current level. It plays the two progress effects of the main
 /// screen: the hero walking on to the next marker, and the chest of a finished segment flying away.
-class MainScreenMap final : public Component {
+class MainScreenMap final : public BehaviourWithPlayerProfile {
 public:
     /// Seconds, unless said otherwise.
     struct ChangeLevelEffectData {

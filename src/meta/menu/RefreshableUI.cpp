@@ -8,7 +8,9 @@ namespace game {
 DESCRIBE(RefreshableUI, Component) {}
 
 void RefreshableUI::WhenEnabled() {
-    // TODO(feature): nothing is drawn or heard before a profile exists, once the profile can be asked for.
+    if (!HasProfile()) {
+        return;
+    }
     Refresh();
     if (GetSceneObject().IsActiveSelf()) {
         UI::OnRefreshUI.Add(this, &RefreshableUI::Refresh);

@@ -9,7 +9,7 @@
 
 namespace game {
 
-DESCRIBE(TabSelector, Component) {
+DESCRIBE(TabSelector, BehaviourWithPlayerProfile) {
     FIELD(TabBarUI);
     FIELD(TabContentTemplates).Optional();
     FIELD(RefreshOnSelectUIs).Optional();

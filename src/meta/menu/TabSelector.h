@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
 
 #include <vector>
 
@@ -11,7 +11,7 @@ class TabBarUI;
 
 /// Drives the tab bar at the foot of the main menu: remembers the tab selected last across visits, creates a tab's
 /// content when the tab is first selected, refuses locked tabs, and takes the back key back to the main tab.
-class TabSelector final : public Component {
+class TabSelector final : public BehaviourWithPlayerProfile {
 public:
     Handle<game::TabBarUI> TabBarUI;
     /// By tab; an empty entry creates nothing.
