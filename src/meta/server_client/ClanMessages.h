@@ -12,7 +12,15 @@ namespace game {
 enum class ClanMemberStatus : std::int32_t { None = 0, RequestJoin = 1, Invite = 2, Member = 3, Admin = 4, Oficer = 5 };
 
 /// The kinds of clan chat messages.
-enum class ClanMessageType : std::int32_t { Message = 0, JoinRequest = 1, Join = 2, Leave = 3, Boost = 4, Pass = 5, System = 6 };
+enum class ClanMessageType : std::int32_t {
+    Message = 0,
+    JoinRequest = 1,
+    Join = 2,
+    Leave = 3,
+    Boost = 4,
+    Pass = 5,
+    System = 6
+};
 
 /// A clan.
 struct ClanInfo {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-DESCRIBE_ENUM(LeaderboardType, None, LuckyBoard, RouletteWheel, Cascade, Maze, CascadeSeason, Survival, IdleMiner, Turrhold, IdleMinerFog, Frontier, VirusLab);
+DESCRIBE_ENUM(LeaderboardType, None, LuckyBoard, RouletteWheel, Cascade, Maze, CascadeSeason, Survival, IdleMiner,
+              Turrhold, IdleMinerFog, Frontier, VirusLab);
 
 DESCRIBE(LeaderboardRequest) {
     FIELD(Id);

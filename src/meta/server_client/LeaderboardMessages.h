@@ -9,11 +9,24 @@ namespace game {
 // The bodies of the leaderboard group.
 
 /// The leaderboards; a body names one by its name.
-enum class LeaderboardType : std::int32_t { None = -1, LuckyBoard = 0, RouletteWheel = 1, Cascade = 2, Maze = 3, CascadeSeason = 4, Survival = 5, IdleMiner = 6, Turrhold = 7, IdleMinerFog = 8, Frontier = 9, VirusLab = 10 };
+enum class LeaderboardType : std::int32_t {
+    None = -1,
+    LuckyBoard = 0,
+    RouletteWheel = 1,
+    Cascade = 2,
+    Maze = 3,
+    CascadeSeason = 4,
+    Survival = 5,
+    IdleMiner = 6,
+    Turrhold = 7,
+    IdleMinerFog = 8,
+    Frontier = 9,
+    VirusLab = 10
+};
 
 /// "leaderboard/get"
 struct LeaderboardRequest {
-    std::string Id;  ///< The leaderboard's name.
+    std::string Id;        ///< The leaderboard's name.
     std::string PlayerId;  ///< Not filled by the client.
     std::int32_t From = 0;
     std::int32_t Count = 0;  ///< -1 asks for the player's own score.

@@ -20,16 +20,16 @@ ON_RESET {
 
 const char* NameOf(AuthProviderType provider) {
     switch (provider) {
-        case AuthProviderType::Device:
-            return "Device";
-        case AuthProviderType::Google:
-            return "Google";
-        case AuthProviderType::Apple:
-            return "Apple";
-        case AuthProviderType::Facebook:
-            return "Facebook";
-        case AuthProviderType::PlayGames:
-            return "PlayGames";
+    case AuthProviderType::Device:
+        return "Device";
+    case AuthProviderType::Google:
+        return "Google";
+    case AuthProviderType::Apple:
+        return "Apple";
+    case AuthProviderType::Facebook:
+        return "Facebook";
+    case AuthProviderType::PlayGames:
+        return "PlayGames";
     }
     return "Unknown";
 }
@@ -69,19 +69,19 @@ void LoginAuth::Login(std::function<void(bool success)> completion) {
     engine::Log::Info(engine::Format("[LoginAuth] Device login started: PlayerId={0}, HasToken={1}", PlayerId(),
                                      token.empty() ? "False" : "True"));
     Ref<LoginAuth> self(this);
-    client->LoginByDevice(CurrentPlayerId::DeviceId(), [self, started, completion](const AuthResponse* reply,
-                                                                                   bool success) {
-        const double elapsed = engine::Time::Real() - started;
-        const bool accepted = success && reply && !reply->Token.empty();
-        if (accepted) {
-            self->OnLoginSuccess(AuthProviderType::Device, *reply, elapsed);
-        } else {
-            self->OnLoginFailed(elapsed);
-        }
-        if (completion) {
-            completion(accepted);
-        }
-    });
+    client->LoginByDevice(CurrentPlayerId::DeviceId(),
+                          [self, started, completion](const AuthResponse* reply, bool success) {
+                              const double elapsed = engine::Time::Real() - started;
+                              const bool accepted = success && reply && !reply->Token.empty();
+                              if (accepted) {
+                                  self->OnLoginSuccess(AuthProviderType::Device, *reply, elapsed);
+                              } else {
+                                  self->OnLoginFailed(elapsed);
+                              }
+                              if (completion) {
+                                  completion(accepted);
+                              }
+                          });
 }
 
 void LoginAuth::OnLoginFailed(double elapsedSeconds) {

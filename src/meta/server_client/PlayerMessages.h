@@ -15,7 +15,7 @@ struct SetEmailRequest {
 
 /// The reply of "player/update".
 struct UpdatePlayerInfoResponse {
-    std::string Ban;  ///< The suspect flags the server holds.
+    std::string Ban;         ///< The suspect flags the server holds.
     std::string IgnoredBan;  ///< Flags to ignore.
     std::int32_t Likes = 0;  ///< Applied when above 0.
 };

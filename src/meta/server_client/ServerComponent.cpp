@@ -1,6 +1,8 @@
 #include "meta/server_client/ServerComponent.h"
 
+#include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/CurrentPlayerId.h"
+#include "meta/server_client/ServerConnection.h"
 
 namespace game {
 

@@ -9,6 +9,7 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/SafeUrl.h"
 #include "meta/server_client/ServerConnectionConfig.h"
@@ -206,8 +207,8 @@ void ServerHttpRequests::CacheWrapper(const std::string& host, const std::string
     }
     if (running != _currentOperations.end()) {
         // Two long bodies that share a hash are different requests: the second is sent on its own.
-        JsonPost({host, path, body, timeout, std::move(callback), showError, processEnvelope, retry,
-                  ignoreInternetCheck});
+        JsonPost(
+            {host, path, body, timeout, std::move(callback), showError, processEnvelope, retry, ignoreInternetCheck});
         return;
     }
     _currentOperations[key] = Operation{body, {std::move(callback)}};
@@ -231,8 +232,7 @@ void ServerHttpRequests::BuildCachedRules() {
     }
 }
 
-std::optional<std::string> ServerHttpRequests::FreshCachedReply(const std::string& path,
-                                                                const std::string& key) const {
+std::optional<std::string> ServerHttpRequests::FreshCachedReply(const std::string& path, const std::string& key) const {
     const auto rule = _cachedRules->find(path);
     const auto stored = _cachedResponses.find(key);
     if (rule == _cachedRules->end() || stored == _cachedResponses.end()) {

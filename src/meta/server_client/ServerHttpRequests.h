@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/build_info/BuildInfo.h"
 #include "engine/net/Http.h"
 #include "engine/object/Log.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/Serializer.h"
-#include "engine/build_info/BuildInfo.h"
 #include "meta/server_client/AuthMessages.h"
 #include "meta/server_client/ClanMessages.h"
 #include "meta/server_client/FriendsMessages.h"
@@ -29,10 +29,10 @@ struct VersionResponse;
 
 /// The options of one request; the defaults serve most of the catalogue.
 struct CallOptions {
-    bool ShowError = false;        ///< Failures show the "server.error" toast.
-    bool SaveServer = false;       ///< Sent to the save host, with the save time-out.
-    int Timeout = -1;              ///< Whole seconds; -1 takes the configuration's default.
-    bool ProcessEnvelope = true;   ///< The reply's headers steer time, maintenance and the server list.
+    bool ShowError = false;       ///< Failures show the "server.error" toast.
+    bool SaveServer = false;      ///< Sent to the save host, with the save time-out.
+    int Timeout = -1;             ///< Whole seconds; -1 takes the configuration's default.
+    bool ProcessEnvelope = true;  ///< The reply's headers steer time, maintenance and the server list.
     std::optional<HttpRetry> Retry;
 };
 

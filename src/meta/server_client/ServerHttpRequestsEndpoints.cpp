@@ -65,11 +65,11 @@ void ServerHttpRequests::GetFriends(bool needSuggestions, const std::vector<std:
 }
 
 void ServerHttpRequests::InviteFriend(const std::string& playerId, SuccessCallback callback, bool silent) {
-    ReplyCallback<FriendInviteResponse> onReply = [callback = std::move(callback), silent](
-                                                      const FriendInviteResponse* reply, bool success) {
-        const bool invited = success && reply &&
-                             (reply->Result == FriendActionResult::Success ||
-                              reply->Result == FriendActionResult::FriendMaxFriends);
+    ReplyCallback<FriendInviteResponse> onReply = [callback = std::move(callback),
+                                                   silent](const FriendInviteResponse* reply, bool success) {
+        const bool invited =
+            success && reply &&
+            (reply->Result == FriendActionResult::Success || reply->Result == FriendActionResult::FriendMaxFriends);
         if (!silent && reply) {
             ToastFriendResult(reply->Result);
         } else if (!silent) {
@@ -82,7 +82,7 @@ void ServerHttpRequests::InviteFriend(const std::string& playerId, SuccessCallba
 
 void ServerHttpRequests::AcceptFriend(const std::string& playerId, ReplyCallback<FriendAcceptResponse> callback) {
     ReplyCallback<FriendAcceptResponse> onReply = [callback = std::move(callback)](const FriendAcceptResponse* reply,
-                                                                                  bool success) {
+                                                                                   bool success) {
         if (success && reply) {
             ToastFriendResult(reply->Result);
         } else {
@@ -208,7 +208,7 @@ void ServerHttpRequests::GetClanGifts(const std::string& clanId, const std::stri
 void ServerHttpRequests::SendClanChatMessage(const std::string& clanId, const ClanMessage& message,
                                              std::function<void(bool success, const ClanMessage& stored)> callback) {
     ReplyCallback<ClanChatResponse> onReply = [message, callback = std::move(callback)](const ClanChatResponse* reply,
-                                                                                       bool success) {
+                                                                                        bool success) {
         ClanMessage stored = message;
         if (success && reply && !reply->Messages.empty()) {
             stored = reply->Messages.front();
@@ -222,7 +222,7 @@ void ServerHttpRequests::SendClanChatMessages(
     const std::string& clanId, const std::vector<ClanMessage>& messages,
     std::function<void(bool success, const std::vector<ClanMessage>& stored)> callback) {
     ReplyCallback<ClanChatResponse> onReply = [messages, callback = std::move(callback)](const ClanChatResponse* reply,
-                                                                                        bool success) {
+                                                                                         bool success) {
         std::vector<ClanMessage> stored = messages;
         if (success && reply) {
             for (const ClanMessage& answered : reply->Messages) {
@@ -239,7 +239,8 @@ void ServerHttpRequests::SendClanChatMessages(
 
 // leaderboards, players and heroes
 
-void ServerHttpRequests::GetLeaderboard(const LeaderboardRequest& request, ReplyCallback<LeaderboardResponse> callback) {
+void ServerHttpRequests::GetLeaderboard(const LeaderboardRequest& request,
+                                        ReplyCallback<LeaderboardResponse> callback) {
     Call<LeaderboardResponse>("leaderboard/get", request, std::move(callback));
 }
 
@@ -264,7 +265,7 @@ void ServerHttpRequests::GetHeroes(const std::vector<std::string>& ids, ReplyCal
 void ServerHttpRequests::CheckServer(ReplyCallback<VersionResponse> callback, int timeout) {
     Ref<ServerHttpRequests> self(this);
     ReplyCallback<VersionResponse> onReply = [self, callback = std::move(callback)](const VersionResponse* reply,
-                                                                                   bool success) {
+                                                                                    bool success) {
         callback(reply, !success && self->IsServerError());
     };
     Call<VersionResponse>("settings/version", std::string(EmptyObject), std::move(onReply), {.Timeout = timeout});

@@ -107,7 +107,8 @@ std::optional<ServerRegistry::GameServerData> ServerRegistry::Find(const std::st
     if (name.empty()) {
         return std::nullopt;
     }
-    for (const std::vector<GameServerData>* list : {&Data().Servers, &AssetServers()}) {
+    const std::vector<GameServerData>* lists[] = {&Data().Servers, &AssetServers()};
+    for (const std::vector<GameServerData>* list : lists) {
         const auto found = std::ranges::find(*list, name, &GameServerData::Name);
         if (found != list->end()) {
             return *found;
@@ -380,7 +381,8 @@ void ServerRegistry::ApplyServers(const std::vector<GameServerData>& servers) {
         }
     }
     if (!state.NewServer.empty()) {
-        const bool listed = std::ranges::any_of(servers, [&](const auto& entry) { return entry.Name == state.NewServer; });
+        const bool listed =
+            std::ranges::any_of(servers, [&](const auto& entry) { return entry.Name == state.NewServer; });
         if (state.NewServer == active || !listed) {
             state.NewServer.clear();
         }

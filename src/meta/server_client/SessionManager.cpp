@@ -35,16 +35,16 @@ std::string DecodeSecondPart(const std::string& part) {
 
 const char* NameOf(SessionInvalidSource source) {
     switch (source) {
-        case SessionInvalidSource::SignalR:
-            return "SignalR";
-        case SessionInvalidSource::Http401:
-            return "Http401";
-        case SessionInvalidSource::SaveNoSession:
-            return "SaveNoSession";
-        case SessionInvalidSource::SaveSessionMismatch:
-            return "SaveSessionMismatch";
-        case SessionInvalidSource::CheckOwner:
-            return "CheckOwner";
+    case SessionInvalidSource::SignalR:
+        return "SignalR";
+    case SessionInvalidSource::Http401:
+        return "Http401";
+    case SessionInvalidSource::SaveNoSession:
+        return "SaveNoSession";
+    case SessionInvalidSource::SaveSessionMismatch:
+        return "SaveSessionMismatch";
+    case SessionInvalidSource::CheckOwner:
+        return "CheckOwner";
     }
     return "Unknown";
 }
@@ -106,8 +106,9 @@ void SessionManager::ClearSession() {
 
 void SessionManager::NotifySessionInvalid(SessionInvalidSource source) {
     const bool hadSession = SessionId().has_value() && !SessionId()->empty();
-    engine::Log::Warning(engine::Format("[SessionManager] Session invalid (hadSession={0}, source={1}), clearing and notifying",
-                                        hadSession ? "True" : "False", NameOf(source)));
+    engine::Log::Warning(
+        engine::Format("[SessionManager] Session invalid (hadSession={0}, source={1}), clearing and notifying",
+                       hadSession ? "True" : "False", NameOf(source)));
     // TODO(feature): the technical analytics event "SessionConflict" with Source, SessionId and HadSession.
     ClearSession();
     OnSessionInvalid.Raise(hadSession, source);

@@ -18,7 +18,13 @@ struct SessionInfo {
 };
 
 /// How the client learnt that its session is no longer valid.
-enum class SessionInvalidSource { SignalR = 0, Http401 = 1, SaveNoSession = 2, SaveSessionMismatch = 3, CheckOwner = 4 };
+enum class SessionInvalidSource {
+    SignalR = 0,
+    Http401 = 1,
+    SaveNoSession = 2,
+    SaveSessionMismatch = 3,
+    CheckOwner = 4
+};
 
 const char* NameOf(SessionInvalidSource source);
 
