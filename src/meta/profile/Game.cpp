@@ -7,8 +7,8 @@
 #include "core/routines/MetaRoutineHelper.h"
 #include "core/routines/RoutineHelper.h"
 #include "core/services/TimeController.h"
-#include "engine/build_info/BuildInfo.h"
 #include "engine/assets/Assets.h"
+#include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
@@ -22,6 +22,7 @@
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -48,9 +49,9 @@ ON_RESET {
     loading = false;
     lastBattleResult = {};
     config = {};
-    onMainMenuLoaded = {};
-    onBattleLoaded = {};
-    onGameLoaded = {};
+    onMainMenuLoaded.Clear();
+    onBattleLoaded.Clear();
+    onGameLoaded.Clear();
 }
 
 /// Whole seconds since the routine began, the fraction dropped.
@@ -140,7 +141,8 @@ const Ref<GameConfig>& Game::Config() {
 }
 
 void Game::StartBattle(bool showLoading, Callback onCompleted, Ref<ArenaConfig> arenaConfigForLoading) {
-    RoutineHelper::LaunchRoutine(StartBattleRoutine(showLoading, std::move(onCompleted), std::move(arenaConfigForLoading)));
+    RoutineHelper::LaunchRoutine(
+        StartBattleRoutine(showLoading, std::move(onCompleted), std::move(arenaConfigForLoading)));
 }
 
 void Game::OpenMainMenu(Ref<BattleResult> lastBattleResult, bool showLoading, Callback onCompleted) {
@@ -229,7 +231,7 @@ Routine Game::LoadRoutine() {
     // TODO(maintenance): wait while the server reports maintenance.
     Cleanup();
     end.Finish();
-    onGameLoaded.Invoke();
+    onGameLoaded.Raise();
 }
 
 Routine Game::LoadConfiguration() {
@@ -292,7 +294,7 @@ void Game::ConnectProfile() {
     // for Server.Requests.JwtAuthToken, and the hub for SessionHandler::SignalR.
 }
 
-Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<ProfileModel> save,
+Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<ProfileComponentList::ProfileModel> save,
                                           const std::string& jwtToken) {
     const Ref<PlayerProfile> profile = New<PlayerProfile>(playfabId, save, Config()->InitPlayer->Configs);
     IGetCurrentPlayer::SetProfile(profile);
@@ -310,7 +312,8 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
 }
 
 std::string Game::ValidTokenFor(const std::string& playfabId, const std::string& jwtToken) {
-    // TODO(login): without a token given, the login's stored session token; it must pass TokenService::IsValidForPlayer.
+    // TODO(login): without a token given, the login's stored session token; it must pass
+    // TokenService::IsValidForPlayer.
     if (jwtToken.empty()) {
         Log::Info("[SetPlayerProfile] Token not valid for " + playfabId + ", disabling cloud save");
     }
@@ -395,7 +398,7 @@ Routine Game::StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<Are
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
         profile->OnBattleLoaded();
     }
-    onBattleLoaded.Invoke();
+    onBattleLoaded.Raise();
     RoutineHelper::InvokeCompletion(onCompleted);
     loading = false;
     ReportSceneLoading(BattleScene, start, true);
@@ -451,7 +454,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
         co_return;
     }
     loading = false;
-    onMainMenuLoaded.Invoke();
+    onMainMenuLoaded.Raise();
     RoutineHelper::InvokeCompletion(onCompleted);
     ReportSceneLoading("Menu", start, false);
     // TODO(ads): preload an interstitial advertisement.
@@ -501,7 +504,7 @@ void Game::ReportSceneLoading(std::string_view scene, double start, bool withLev
 int Game::CurrentLevel() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     // TODO(campaign): MainChainComponent::Level; until then the stand-in campaign keeps its level in the preferences.
-    return profile ? profile->Prefs->GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "engine/scene/Routine.h"
+#include "meta/profile/ProfileComponentList.h"
 
 #include <string>
 
@@ -12,7 +13,6 @@ class BattleResult;
 class GameConfig;
 class PlayerProfile;
 class TimeController;
-struct ProfileModel;
 
 /// Boots the game into the player's profile and owns every change of scene. Each change runs as a routine on the
 /// global runner and returns at once; the main-menu and battle changes stop silently once a reload has begun.
@@ -58,7 +58,8 @@ public:
     /// The boot routine, not yet started. The loading scene's loader advances it.
     static Routine Load();
     /// Builds the profile, makes it current, loads and starts it, and sets up the cloud save.
-    static Ref<PlayerProfile> SetPlayerProfile(const std::string& playfabId, Ref<ProfileModel> save,
+    static Ref<PlayerProfile> SetPlayerProfile(const std::string& playfabId,
+                                               Ref<ProfileComponentList::ProfileModel> save,
                                                const std::string& jwtToken = {});
     /// A login moved the device from one player to another: the new player's profile takes over in place.
     static void HandlePlayerIdChanged(const std::string& oldPlayerId, const std::string& newPlayerId,

@@ -34,7 +34,8 @@ void Patcher2::Patch(Json& record) const {
 
 void Patcher2::RenameMiningFields(Json& record) {
     Json mining = record["Mining"];
-    mining.Set("Chunks", MapItems(mining["Chunks"], [](Json& chunk) { chunk.Set("Cells", MapItems(chunk["Cells"], PackCell)); }));
+    mining.Set("Chunks",
+               MapItems(mining["Chunks"], [](Json& chunk) { chunk.Set("Cells", MapItems(chunk["Cells"], PackCell)); }));
     record.Set("Mining", std::move(mining));
 }
 

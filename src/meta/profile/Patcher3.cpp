@@ -14,7 +14,8 @@ Json ArrayOrEmpty(const Json& object, std::string_view key) {
 }
 
 bool HoldsText(const Json& array, std::string_view text) {
-    return std::ranges::any_of(array.Items(), [text](const Json& item) { return item.IsText() && item.AsText() == text; });
+    return std::ranges::any_of(array.Items(),
+                               [text](const Json& item) { return item.IsText() && item.AsText() == text; });
 }
 
 }

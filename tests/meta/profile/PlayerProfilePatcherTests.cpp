@@ -44,8 +44,9 @@ TEST(PlayerProfilePatcherTest, ACurrentRecordPassesUnchanged) {
 }
 
 TEST(PlayerProfilePatcherTest, AnOldRecordOfTheWrongShapeCannotBeMigrated) {
-    for (const char* broken : {R"({ "SaveVersion": 1 })", R"({ "SaveVersion": 1, "Mining": { "Chunks": [{ "Cells": [{}] }] } })",
-                               R"({ "Mining": {} })", "[1]"}) {
+    for (const char* broken :
+         {R"({ "SaveVersion": 1 })", R"({ "SaveVersion": 1, "Mining": { "Chunks": [{ "Cells": [{}] }] } })",
+          R"({ "Mining": {} })", "[1]"}) {
         EXPECT_ANY_THROW(PlayerProfilePatcher::PatchSerializedProfile(broken)) << broken;
     }
 }
