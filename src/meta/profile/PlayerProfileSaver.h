@@ -62,6 +62,8 @@ public:
     /// Tells the player, once, that the saved progress could not be read and a new game began.
     void ReportDamagedRecord();
     const std::string& PlayerId() const { return _playerId; }
+    /// The id of the upload in flight or to be repeated; 0 when there is none.
+    int64_t LastSaveRequestId() const { return _lastSaveRequestId; }
 
 private:
     Ref<ProfileModel> DoLoad(const std::string& playerId);
