@@ -91,17 +91,14 @@ public:
     }
 };
 
-/// Loads a scene at the start of the next frame and reports when it has.
-class SceneLoad final : public virtual Object {
-public:
-    bool IsDone = false;
-
-    static Ref<SceneLoad> Start(std::string name) {
-        Ref<SceneLoad> load = New<SceneLoad>();
-        Scenes::LoadAsync(std::move(name), [load] { load->IsDone = true; });
-        return load;
+/// Loads a scene at the start of the next frame, as an asynchronous load would, unless a reload has begun by then:
+/// a load that was only asked for must not replace the loading scene of the reload.
+Routine LoadSceneNextFrame(std::string name, GameLoadingTransition::Token token) {
+    co_yield NextFrame;
+    if (!token.IsCancelled()) {
+        Scenes::Load(name);
     }
-};
+}
 
 }
 
@@ -374,13 +371,7 @@ Routine Game::StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<Are
     }
     Sounds::SetVolumeMultiplayer(0, 1.0f);
     // TODO(menu): UI::OnStartBattle clears the popup queue and destroys every popup.
-    const Ref<SceneLoad> load = SceneLoad::Start(BattleScene);
-    while (!load->IsDone) {
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        co_yield NextFrame;
-    }
+    co_yield LoadSceneNextFrame(BattleScene, token);
     if (token.IsCancelled()) {
         co_return;
     }
@@ -431,13 +422,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     if (profile) {
         profile->BeforeMainMenuLoaded();
     }
-    const Ref<SceneLoad> load = SceneLoad::Start(MainMenuScene);
-    while (!load->IsDone) {
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        co_yield NextFrame;
-    }
+    co_yield LoadSceneNextFrame(MainMenuScene, token);
     if (token.IsCancelled()) {
         co_return;
     }
@@ -469,10 +454,7 @@ Routine Game::StartModeRoutine(std::string sceneName, Callback onSceneLoaded) {
     // TODO(loading-screen): LoadingScreen::Show without an arena, and wait until it shows.
     Sounds::SetVolumeMultiplayer(0, 1.0f);
     // TODO(menu): UI::OnBeforeEventScene clears the popup queue and destroys every popup.
-    const Ref<SceneLoad> load = SceneLoad::Start(sceneName);
-    while (!load->IsDone) {
-        co_yield NextFrame;
-    }
+    co_yield LoadSceneNextFrame(sceneName, GameLoadingTransition::Current());
     PlayerProfileSaver::Save(nullptr, true);
     Cleanup();
     RoutineHelper::InvokeCompletion(onSceneLoaded);

@@ -6,8 +6,8 @@
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
-#include "meta/profile/TimeComponent.h"
 #include "meta/profile/ProfileTest.h"
+#include "meta/profile/TimeComponent.h"
 
 namespace game {
 namespace {
@@ -58,7 +58,8 @@ TEST_F(PlayerProfileSaverTest, TheStoredVersionDecidesWhetherARecordIsMigrated) 
     const std::string old = R"({ "SaveVersion": 2, "Preference": { "IntKey": ["Kept"], "IntValue": [5] } })";
     const Ref<ProfileModel> migrated = PlayerProfileSaver::ReadSerializedProfile(old, 0);
     EXPECT_EQ(migrated->SaveVersion, 3);
-    EXPECT_EQ(New<PlayerProfile>("P", migrated, ProfileConfigs{})->Prefs().GetInt("ChestFirstRewards_GachaGoldSafe"), 1);
+    EXPECT_EQ(New<PlayerProfile>("P", migrated, ProfileConfigs{})->Prefs().GetInt("ChestFirstRewards_GachaGoldSafe"),
+              1);
 
     const Ref<ProfileModel> asIs = PlayerProfileSaver::ReadSerializedProfile(old, 3);
     EXPECT_EQ(asIs->SaveVersion, 2);
@@ -115,8 +116,9 @@ TEST_F(PlayerProfileSaverTest, ResettingAPlayerRemovesExactlyItsFourKeys) {
 }
 
 TEST_F(PlayerProfileSaverTest, ARecordThatCannotBeReadIsKeptAsideAndANewGameBegins) {
-    for (const char* damaged : {"{ \"SaveVersion\": 3, \"Time\": ", R"({ "SaveVersion": 3, "Time": { "AcitveDay": "x" } })",
-                                R"({ "SaveVersion": 1 })", "[]"}) {
+    for (const char* damaged :
+         {"{ \"SaveVersion\": 3, \"Time\": ", R"({ "SaveVersion": 3, "Time": { "AcitveDay": "x" } })",
+          R"({ "SaveVersion": 1 })", "[]"}) {
         PlayerProfileSaver::Deinit();
         Preferences::SetString("PlayerProfile_P", damaged);
         const Ref<ProfileModel> record = PlayerProfileSaver::Load("P");
