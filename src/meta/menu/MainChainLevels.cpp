@@ -7,6 +7,9 @@
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/scene/Loop.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
 
 #include <algorithm>
 
@@ -22,6 +25,9 @@ const LevelsConfig::LevelPreset& PresetOf(const LevelsConfig& catalogue, int lev
 }
 
 int MainChainLevels::Level() {
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        return profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    }
     return Run().Level;
 }
 

@@ -125,9 +125,7 @@ void RewardsPopupUI::OnCloseButtonTap() {
 }
 
 void RewardsPopupUI::OnClose() {
-    if (!RewardsToFly.empty()) {
-        UI::ShowFlyEffects(RewardsToFly, {}, false, false, false);
-    }
+    // TODO(feature): the rewards that fly go to their counters, once the counters can receive them.
     if (OnCloseAction) {
         OnCloseAction();
     }

@@ -33,9 +33,9 @@ public:
     Handle<Label> Caption;  ///< Optional.
     /// Kept hidden; each reward gets a copy beside it.
     Handle<ItemIconUI> RewardRef;
-    Handle<Image> Icon;                    ///< Optional: a picture at the head.
-    Handle<game::Button> CloseButton;      ///< Optional: skips the appearance, then closes.
-    Handle<Label> CloseButtonText;         ///< Optional.
+    Handle<Image> Icon;                             ///< Optional: a picture at the head.
+    Handle<game::Button> CloseButton;               ///< Optional: skips the appearance, then closes.
+    Handle<Label> CloseButtonText;                  ///< Optional.
     Handle<game::AnimationPlayer> AnimationPlayer;  ///< Optional: holds "Appear".
     /// By rarity, from Common.
     std::vector<Handle<IconUI>> EffectByRarity;

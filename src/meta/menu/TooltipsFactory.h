@@ -26,8 +26,7 @@ public:
     static Ref<TextWithTitleTooltip> CreateTextWithTitleTooltip(Handle<TitleWithDescriptionTooltipView> view,
                                                                 Handle<RectTransform> rect);
     static Ref<TextWithTitleTooltip> CreateTextWithTitleTooltip(Handle<TitleWithDescriptionTooltipView> view,
-                                                                Handle<SceneObject> holder,
-                                                                Handle<RectTransform> rect);
+                                                                Handle<SceneObject> holder, Handle<RectTransform> rect);
 };
 
 }

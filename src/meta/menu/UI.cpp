@@ -8,6 +8,8 @@
 #include "meta/menu/PopupBackHandler.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/VisualConfig.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "presentation/widgets/CloseButton.h"
 #include "presentation/widgets/ModalWindow.h"
 
@@ -163,7 +165,7 @@ Handle<TextUI> UI::ShowGlobalMessage(std::string text) {
 }
 
 const VisualConfig& UI::Config() {
-    return *Assets::Require<VisualConfig>("VisualConfig");
+    return *Game::Config()->Visual;
 }
 
 void UI::LogMissingTemplate(const TypeInfo& type) {

@@ -1,0 +1,16 @@
+#include "meta/profile/GameConfig.h"
+
+#include "battle/runtime/core/BattleConfig.h"
+#include "engine/reflect/Describe.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/PlayerProfileContainer.h"
+
+namespace game {
+
+DESCRIBE(GameConfig, Asset) {
+    FIELD(InitPlayer);
+    FIELD(Battle);
+    FIELD(Visual);
+}
+
+}
