@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace game {
 
+class IReward;
 class TabSelector;
 class TextUI;
 class VisualConfig;
@@ -97,6 +99,12 @@ public:
     static void OpenEvolveTab();
     static void OpenFriends();
     static void OpenPets();
+
+    /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
+    /// instead. Runs onClose at once and gives none for an empty list.
+    static Handle<SceneObject> ShowRewards(const std::vector<Ref<IReward>>& rewards, const std::string& caption = {},
+                                           Callback onClose = {}, Handle<engine::Transform> fxParent = {},
+                                           bool showRewardsFly = true, bool haptic = true);
 
     /// A text that is no popup: it takes no back key and raises no event.
     static Handle<TextUI> ShowGlobalMessage(std::string text);

@@ -3,12 +3,14 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/RewardsPopupUI.h"
 
 #include <algorithm>
 
 namespace game {
 
 DESCRIBE(VisualConfig::UIs) {
+    FIELD(RewardsPopup);
     FIELD(GlobalMessage);
 }
 

@@ -16,6 +16,7 @@ class Sprite;
 
 namespace game {
 
+class RewardsPopupUI;
 class TextUI;
 
 /// The look shared by every menu: the templates of the common pieces, the pictures of the resources, the haptic
@@ -25,6 +26,7 @@ class VisualConfig final : public Asset {
 public:
     /// The templates of the common pieces of the interface.
     struct UIs {
+        Handle<RewardsPopupUI> RewardsPopup;
         Handle<TextUI> GlobalMessage;
     };
 
