@@ -70,7 +70,7 @@ void MainScreen::AfterEffect() {
 
 void MainScreen::WhenStarted() {
     IsMainScreenStarted = true;
-    // TODO(feature): the main menu's own popups are queued here once the main menu has its popup rules.
+    UI::RegisterPopupsInMainMenu();
     TryCreateBattle();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/menu/OpenWindowType.h"
 
 #include <functional>
 #include <string>
@@ -91,6 +92,11 @@ public:
     static void Register(Handle<game::TabSelector> tabSelector);
     /// None while no tab bar lives.
     static Handle<game::TabSelector> GetTabSelector();
+
+    /// From another scene, the main menu is opened first.
+    static void OpenWindow(OpenWindowType type);
+    /// Queues the popups that the main menu shows by itself; the main screen calls it as it starts.
+    static void RegisterPopupsInMainMenu();
 
     // Each closes every popup, then switches the tab bar when there is one.
     static void OpenMainTab();
