@@ -1,6 +1,7 @@
 #include "meta/menu/TooltipsFactory.h"
 
 #include "engine/scene/RectTransform.h"
+#include "meta/menu/RewardsTooltip.h"
 #include "presentation/widgets/tooltips/TextTooltip.h"
 #include "presentation/widgets/tooltips/TextWithTitleTooltip.h"
 #include "presentation/widgets/tooltips/TooltipsManager.h"
@@ -16,6 +17,26 @@ Ref<Tooltip> Make(Handle<View> view, Handle<SceneObject> holder, Handle<RectTran
     return tooltip;
 }
 
+}
+
+Ref<RewardsTooltip> TooltipsFactory::CreateRewardsTooltip(Handle<RewardsTooltipView> view, Handle<RectTransform> rect) {
+    return CreateRewardsTooltip(view, &rect->GetSceneObject(), rect);
+}
+
+Ref<RewardsTooltip> TooltipsFactory::CreateRewardsTooltip(Handle<RewardsTooltipView> view, Handle<SceneObject> holder,
+                                                          Handle<RectTransform> rect) {
+    return Make<RewardsTooltip>(view, holder, rect);
+}
+
+Ref<LevelRewardsTooltip> TooltipsFactory::CreateLevelRewardsTooltip(Handle<LevelRewardsTooltipView> view,
+                                                                    Handle<RectTransform> rect) {
+    return CreateLevelRewardsTooltip(view, &rect->GetSceneObject(), rect);
+}
+
+Ref<LevelRewardsTooltip> TooltipsFactory::CreateLevelRewardsTooltip(Handle<LevelRewardsTooltipView> view,
+                                                                    Handle<SceneObject> holder,
+                                                                    Handle<RectTransform> rect) {
+    return Make<LevelRewardsTooltip>(view, holder, rect);
 }
 
 Ref<TextTooltip> TooltipsFactory::CreateTextTooltip(Handle<TextTooltipView> view, Handle<RectTransform> rect) {

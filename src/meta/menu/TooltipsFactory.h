@@ -11,6 +11,10 @@ class RectTransform;
 
 namespace game {
 
+class LevelRewardsTooltip;
+class LevelRewardsTooltipView;
+class RewardsTooltip;
+class RewardsTooltipView;
 class TextTooltip;
 class TextTooltipView;
 class TextWithTitleTooltip;
@@ -20,6 +24,13 @@ class TitleWithDescriptionTooltipView;
 class TooltipsFactory final {
 public:
     /// Pointing at the rectangle, held by its object.
+    static Ref<RewardsTooltip> CreateRewardsTooltip(Handle<RewardsTooltipView> view, Handle<RectTransform> rect);
+    static Ref<RewardsTooltip> CreateRewardsTooltip(Handle<RewardsTooltipView> view, Handle<SceneObject> holder,
+                                                    Handle<RectTransform> rect);
+    static Ref<LevelRewardsTooltip> CreateLevelRewardsTooltip(Handle<LevelRewardsTooltipView> view,
+                                                              Handle<RectTransform> rect);
+    static Ref<LevelRewardsTooltip> CreateLevelRewardsTooltip(Handle<LevelRewardsTooltipView> view,
+                                                              Handle<SceneObject> holder, Handle<RectTransform> rect);
     static Ref<TextTooltip> CreateTextTooltip(Handle<TextTooltipView> view, Handle<RectTransform> rect);
     static Ref<TextTooltip> CreateTextTooltip(Handle<TextTooltipView> view, Handle<SceneObject> holder,
                                               Handle<RectTransform> rect);

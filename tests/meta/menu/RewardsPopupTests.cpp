@@ -1,9 +1,11 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/RewardsPopupUI.h"
+#include "meta/menu/RewardsTooltip.h"
 #include "meta/menu/UI.h"
 #include "meta/rewards/IReward.h"
 #include "presentation/localisation/Localization.h"
@@ -107,6 +109,24 @@ TEST_F(RewardsPopupTest, ARewardGetsTheEffectThatMatchesItsBackground) {
     EXPECT_EQ(effectsOf(1), 1u);
     EXPECT_EQ(effectsOf(2), 1u);
     EXPECT_EQ(effectsOf(3), 0u);
+}
+
+TEST_F(RewardsPopupTest, ATooltipRowShowsTheFirstRewardsUpToItsMostAndHidesTheRest) {
+    const auto view = Instantiate(Templates::Require("Menu/RewardsTooltip")->GetComponent<RewardsTooltipView>());
+    const auto activeIcons = [&] {
+        return std::ranges::count_if(
+            view->Icons, [](const Handle<ItemIconUI>& icon) { return icon->GetSceneObject().IsActiveSelf(); });
+    };
+    view->ShowRewards(Rewards({Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Common, Rarity::Rare, Rarity::Epic,
+                               Rarity::Common}),
+                      5);
+    EXPECT_EQ(view->Icons.size(), 5u);
+    EXPECT_EQ(activeIcons(), 5);
+    view->ShowRewards(Rewards({Rarity::Common, Rarity::Rare}), 5);
+    EXPECT_EQ(view->Icons.size(), 5u) << "the row never shrinks";
+    EXPECT_EQ(activeIcons(), 2);
+    view->ShowRewards({}, 5);
+    EXPECT_EQ(activeIcons(), 0);
 }
 
 }
