@@ -6,6 +6,7 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Loop.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -32,18 +33,18 @@ int MainChainLevels::Level() {
 }
 
 int MainChainLevels::LevelCount() {
-    return Run().LevelCount();
+    return static_cast<int>(Catalogue().LevelPresets.size());
 }
 
 LevelType MainChainLevels::GetLevelType(int level) {
     if (level < 1 || level > LevelCount()) {
         return LevelType::Common;
     }
-    return PresetOf(*Run().Catalogue, level).Type;
+    return PresetOf(Catalogue(), level).Type;
 }
 
 std::vector<ArenaInfo> MainChainLevels::GetArenaInfos(int level) {
-    return PresetOf(*Run().Catalogue, level).GetData();
+    return PresetOf(Catalogue(), level).GetData();
 }
 
 Ref<ArenaConfig> MainChainLevels::GetArenaConfig(int level) {
@@ -62,6 +63,11 @@ Ref<ArenaConfig> MainChainLevels::GetArenaConfig(int level) {
 void MainChainLevels::StartLevel() {
     const int level = std::min(Level(), LevelCount());
     Loop::Post([level] { Run().Play(level); });
+}
+
+/// The campaign's catalogue, which the battles of the level run are made from as well.
+const LevelsConfig& MainChainLevels::Catalogue() {
+    return *Assets::Require<LevelsConfig>("LevelsConfig");
 }
 
 LevelRun& MainChainLevels::Run() {

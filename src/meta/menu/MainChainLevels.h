@@ -9,6 +9,7 @@ namespace game {
 
 class ArenaConfig;
 class LevelRun;
+class LevelsConfig;
 
 /// What the menus ask of the main campaign: the player's level, what each level is, and the start of a level.
 // TODO(campaign): the main chain of the profile answers these once the campaign is a profile component.
@@ -27,6 +28,7 @@ public:
     static void StartLevel();
 
 private:
+    static const LevelsConfig& Catalogue();
     static LevelRun& Run();
 };
 
