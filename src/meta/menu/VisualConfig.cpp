@@ -3,6 +3,7 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/InputPopup.h"
 #include "meta/menu/RewardsPopupUI.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace game {
 DESCRIBE(VisualConfig::UIs) {
     FIELD(RewardsPopup);
     FIELD(GlobalMessage);
+    FIELD(InputPopup);
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

@@ -16,6 +16,7 @@ class Sprite;
 
 namespace game {
 
+class InputPopup;
 class RewardsPopupUI;
 class TextUI;
 
@@ -28,6 +29,7 @@ public:
     struct UIs {
         Handle<RewardsPopupUI> RewardsPopup;
         Handle<TextUI> GlobalMessage;
+        Handle<game::InputPopup> InputPopup;
     };
 
     /// The haptic pattern of each interface event.
