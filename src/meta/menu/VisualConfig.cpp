@@ -3,6 +3,7 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/RewardsPopupUI.h"
 
@@ -14,6 +15,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(RewardsPopup);
     FIELD(GlobalMessage);
     FIELD(InputPopup);
+    FIELD(HeroDialog);
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

@@ -16,6 +16,7 @@ class Sprite;
 
 namespace game {
 
+class HeroDialogUI;
 class InputPopup;
 class RewardsPopupUI;
 class TextUI;
@@ -30,6 +31,7 @@ public:
         Handle<RewardsPopupUI> RewardsPopup;
         Handle<TextUI> GlobalMessage;
         Handle<game::InputPopup> InputPopup;
+        Handle<HeroDialogUI> HeroDialog;
     };
 
     /// The haptic pattern of each interface event.

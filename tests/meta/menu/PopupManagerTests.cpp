@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/RaisePopupsAboveOrderInLayerOffset.h"
 #include "meta/menu/ShowIfPopupCount.h"
@@ -257,6 +258,26 @@ TEST_F(PopupManagerTest, APromptGivesItsTextOnConfirmAndNoneOnClose) {
     EXPECT_EQ(answers[0], "Annabel");
     EXPECT_EQ(answers[1], std::nullopt);
     EXPECT_EQ(UI::PopupsCount(), 0);
+}
+
+TEST_F(PopupManagerTest, AHeroSaysALineATapAndGoesOnlyOnceTheLastOneMayBeDismissed) {
+    Localization::LoadAtOnce();
+    int hidden = 0;
+    HeroDialogUI::Show({{nullptr, "common.ok"}, {nullptr, "common.yes"}, {nullptr, "common.no"}}, [&] { ++hidden; });
+    const Handle<HeroDialogUI> dialog = HeroDialogUI::Instance;
+    EXPECT_EQ(dialog->HeroText->GetText(), "OK");
+    dialog->Hide();
+    dialog->Hide();
+    EXPECT_EQ(dialog->HeroText->GetText(), "No");
+    dialog->Hide();
+    EXPECT_TRUE(dialog->GetSceneObject().IsActiveSelf()) << "a tap before the line may go is ignored";
+    dialog->AllowHide();
+    dialog->Hide();
+    EXPECT_FALSE(dialog->CanHide);
+    dialog->DoHide();
+    dialog->DoHide();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(dialog->GetSceneObject().IsActiveSelf());
 }
 
 TEST(PowerTextColorsTest, ThePlayerMustLeadByTheThresholdToReadAsNormal) {
