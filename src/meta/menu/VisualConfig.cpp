@@ -52,10 +52,23 @@ DESCRIBE(VisualConfig, Asset) {
     FIELD(GoldIcon);
     FIELD(GemsIcon);
     FIELD(EnergyIcon);
+    FIELD(AdsIcon).Optional();
+    FIELD(BattlePassCoinIcon).Optional();
+    FIELD(GoldBack).Optional();
+    FIELD(GemsBack).Optional();
+    FIELD(EnergyBack).Optional();
+    FIELD(PointsBack).Optional();
+    FIELD(PickBack).Optional();
+    FIELD(BoostBack).Optional();
+    FIELD(FrameBack).Optional();
+    FIELD(BoostTimer).Optional();
+    FIELD(EnergyTimer).Optional();
+    FIELD(SkinMarkForReward).Optional();
     FIELD(BattleSoundsVolumeInMainMenu).Optional();
     FIELD(Haptic).Optional();
     FIELD(EquipmentBackgroundsByRarity).Optional();
     FIELD(PowerColors).Optional();
+    FIELD(DamageIcons).Optional();
     FIELD(PopupsShowInMainMenu).Optional();
 }
 
@@ -93,6 +106,14 @@ Ref<Sprite> VisualConfig::GetEquipmentRarityBackgrounds(int rarity) const {
     }
     const int last = static_cast<int>(EquipmentBackgroundsByRarity.size()) - 1;
     return EquipmentBackgroundsByRarity[std::clamp(rarity, 0, last)];
+}
+
+Ref<Sprite> VisualConfig::IconByDamage(DamageType type) const {
+    const int index = static_cast<int>(type) - 1;
+    if (index < 0 || index >= static_cast<int>(DamageIcons.size())) {
+        return {};
+    }
+    return DamageIcons[index];
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/unit/DamageType.h"
 #include "core/services/HapticTypes.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Asset.h"
@@ -19,6 +20,7 @@ namespace game {
 class HeroDialogUI;
 class InputPopup;
 class RewardsPopupUI;
+class IconWithTextUI;
 class TextUI;
 
 /// The look shared by every menu: the templates of the common pieces, the pictures of the resources, the haptic
@@ -86,16 +88,32 @@ public:
     Ref<Sprite> GoldIcon;
     Ref<Sprite> GemsIcon;
     Ref<Sprite> EnergyIcon;
+    Ref<Sprite> AdsIcon;
+    Ref<Sprite> BattlePassCoinIcon;
+    Ref<Sprite> GoldBack;
+    Ref<Sprite> GemsBack;
+    Ref<Sprite> EnergyBack;
+    Ref<Sprite> PointsBack;
+    Ref<Sprite> PickBack;   ///< Not read by the game.
+    Ref<Sprite> BoostBack;  ///< Not read by the game.
+    Ref<Sprite> FrameBack;
+    Handle<IconWithTextUI> BoostTimer;  ///< Not read by the game.
+    /// The badge that reward icons of energy add to themselves.
+    Handle<IconWithTextUI> EnergyTimer;
+    Handle<SceneObject> SkinMarkForReward;
     /// Of the main sound channel, while the main menu shows its background battle.
     float BattleSoundsVolumeInMainMenu = 1.0f;
     HapticSettings Haptic;
     std::vector<Ref<Sprite>> EquipmentBackgroundsByRarity;  ///< By rarity, from Common.
     PowerTextColors PowerColors;
+    std::vector<Ref<Sprite>> DamageIcons;  ///< By damage type, from the first after None.
     /// In priority order: on each entry to the main menu the first that can show queues its popup.
     std::vector<Ref<PopupShowConfig>> PopupsShowInMainMenu;
 
     /// The background of that rarity, clamped into the list; none for an empty list.
     Ref<Sprite> GetEquipmentRarityBackgrounds(int rarity) const;
+    /// None for None, and for a type beyond the list.
+    Ref<Sprite> IconByDamage(DamageType type) const;
 };
 
 }
