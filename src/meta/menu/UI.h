@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
+class Graphic;
+
+}
+
 namespace game {
 
 class IReward;
@@ -114,6 +120,9 @@ public:
 
     /// A text that is no popup: it takes no back key and raises no event.
     static Handle<TextUI> ShowGlobalMessage(std::string text);
+
+    /// Colours an enemy's power by how far the hero leads, in levels' worth of power at the player's level.
+    static void SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPower);
 
     /// The game's visual configuration.
     static const VisualConfig& Config();
