@@ -1,6 +1,8 @@
 // What scenarios ask of the popups of the menus.
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
+#include "meta/menu/GamepadNavigation.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 
@@ -23,6 +25,11 @@ SCRIPT_VALUE("popups") {
 
 SCRIPT_VALUE("popups-locked") {
     return UI::ShowPopupsLocked();
+}
+
+SCRIPT_VALUE("gamepad-focus") {
+    const auto navigation = Scenes::FindComponent<GamepadNavigation>();
+    return navigation && navigation->Focused ? navigation->Focused->Name() : std::string();
 }
 
 SCRIPT_VALUE("tab") {
