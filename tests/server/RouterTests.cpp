@@ -1,0 +1,61 @@
+#include "ServerFixture.h"
+
+namespace server {
+
+namespace {
+
+using RouterTest = ServerFixture;
+
+TEST_F(RouterTest, EveryReplyBeginsWithTheServerTime) {
+    Player player = Login("router-device");
+    const std::pair<std::string, std::string> calls[] = {
+        {"settings/version", ""}, {"no/such/path", ""}, {"save/load", player.Token}, {"save/load", ""}};
+    for (const auto& [path, token] : calls) {
+        TestReply reply = Post(path, Json::object(), token);
+        ASSERT_FALSE(reply.Headers.empty()) << path;
+        EXPECT_EQ(reply.Headers.front().first, "X-Env-T") << path;
+        long long serverTime = std::stoll(reply.Headers.front().second);
+        EXPECT_NEAR(static_cast<double>(serverTime), static_cast<double>(_server->Clock().Now()), 5.0);
+    }
+}
+
+TEST_F(RouterTest, APathNotBuiltAnswers404EvenWithoutAToken) {
+    for (const std::string path : {"purchases/validate", "save/CheckOwner", "Save/save", "clans/get", ""}) {
+        TestReply reply = Post(path, Json::object());
+        EXPECT_EQ(reply.Status, 404) << path;
+        EXPECT_NE(reply.Body, "{}") << path;
+    }
+}
+
+TEST_F(RouterTest, RefusesWhatItCannotRead) {
+    Player player = Login("router-device");
+    EXPECT_EQ(Send("save/save", "[1,2]", {.Token = player.Token}).Status, 400);
+    EXPECT_EQ(Send("save/save", "{\"Version\":\"one\"}", {.Token = player.Token}).Status, 400);
+    EXPECT_EQ(Send("save/save", "not gzip", {.Token = player.Token, .Headers = {{"Content-Encoding", "gzip"}}}).Status,
+              400);
+}
+
+TEST_F(RouterTest, CompressesLongRepliesForAClientThatAcceptsGzip) {
+    Player player = Login("router-device");
+    std::string record = Json{{"Filler", std::string(4000, 'z')}}.dump();
+    PostJson("save/save", {{"Version", 0}, {"Data", record}, {"RequestId", 1}}, player.Token);
+    TestReply plain = Send("save/load", "", {.Token = player.Token});
+    TestReply packed = Send("save/load", "", {.Token = player.Token, .Headers = {{"Accept-Encoding", "gzip"}}});
+    EXPECT_EQ(plain.Header("Content-Encoding"), "");
+    EXPECT_EQ(packed.Header("Content-Encoding"), "gzip");
+    EXPECT_EQ(plain.Body, packed.Body);
+}
+
+TEST_F(RouterTest, TheClockOffsetMovesTheServerTime) {
+    long long before = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    PostJson("admin/clock", {{"Advance", 2 * 86400}});
+    long long after = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    EXPECT_NEAR(static_cast<double>(after - before), 2.0 * 86400, 5.0);
+    Restart();
+    long long restarted = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    EXPECT_NEAR(static_cast<double>(restarted - before), 2.0 * 86400, 5.0);
+}
+
+}
+
+}
