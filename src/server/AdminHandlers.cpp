@@ -28,7 +28,7 @@ ServerReply AdminHandlers::Settings(ServerRequest& request) {
 }
 
 ServerReply AdminHandlers::Clock(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     long long offset = Field::Integer(body, "Offset", _context.Clock.Offset()) + Field::Integer(body, "Advance");
     _context.Clock.SetOffset(offset);
     _context.Data.SetSetting("clock.offset", std::to_string(offset));
@@ -36,7 +36,7 @@ ServerReply AdminHandlers::Clock(ServerRequest& request) {
 }
 
 ServerReply AdminHandlers::Mail(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     Json mail = body.value("Mail", Json());
     if (!mail.is_object()) {
         throw BadRequest("Mail must be a mail object");
@@ -49,7 +49,7 @@ ServerReply AdminHandlers::Mail(ServerRequest& request) {
 }
 
 ServerReply AdminHandlers::Change(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string id = Field::Text(body, "Id");
     std::string data = Field::Text(body, "Data");
     if (id.empty() || !Json::parse(data, nullptr, false).is_object()) {
@@ -82,7 +82,7 @@ ServerReply AdminHandlers::Servers(ServerRequest& request) {
 }
 
 ServerReply AdminHandlers::Push(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string target = Field::Text(body, "Target");
     if (std::ranges::find(PushTargets, target) == PushTargets.end()) {
         throw BadRequest("Target must be RefreshFriends, RefreshClan or XCoinBalanceChanged");

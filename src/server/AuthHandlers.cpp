@@ -46,7 +46,7 @@ ServerReply AuthHandlers::LoginByDevice(ServerRequest& request) {
 }
 
 ServerReply AuthHandlers::LinkSocial(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     int provider = Provider(body);
     std::optional<std::string> user = SocialLogins::VerifiedUser(provider, Field::Text(body, "Token"));
     Json reply = {{"Result", LinkError}, {"Jwt", ""},       {"PlayerId", request.PlayerId},
@@ -72,7 +72,7 @@ ServerReply AuthHandlers::LinkSocial(ServerRequest& request) {
 }
 
 ServerReply AuthHandlers::RelinkSocial(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     int provider = Provider(body);
     std::optional<std::string> user = SocialLogins::VerifiedUser(provider, Field::Text(body, "Token"));
     Json reply = {{"Success", false}, {"Jwt", ""}, {"PlayerId", ""}, {"ProviderUid", ""}, {"Message", ""}};
@@ -114,7 +114,7 @@ ServerReply AuthHandlers::LinkedSocials(ServerRequest& request) {
 }
 
 ServerReply AuthHandlers::Lookup(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string deviceId = RequiredDevice(body);
     std::vector<std::string> found;
     if (std::string player = _context.Players.PlayerOfDevice(deviceId); !player.empty()) {
@@ -145,7 +145,7 @@ ServerReply AuthHandlers::Lookup(ServerRequest& request) {
 }
 
 ServerReply AuthHandlers::SwapDevice(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string deviceId = RequiredDevice(body);
     std::string playerId = Field::Text(body, "PlayerId");
     Statement proof = _context.Data.Prepare("SELECT expires FROM lookups WHERE device = ? AND player = ?");

@@ -1,5 +1,6 @@
 #include "server/Database.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -7,6 +8,10 @@
 namespace server {
 
 namespace {
+
+constexpr auto CheckpointInterval = std::chrono::milliseconds(250);
+/// Pages (4 KB each) in the log past which it is started over.
+constexpr int LongestLog = 16384;
 
 void Check(sqlite3* database, int code, std::string_view what) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
@@ -35,6 +40,7 @@ CREATE TABLE IF NOT EXISTS snapshots (
 CREATE TABLE IF NOT EXISTS deliveries (
     id INTEGER PRIMARY KEY, player TEXT NOT NULL, kind TEXT NOT NULL, stamp INTEGER NOT NULL, body TEXT NOT NULL,
     offered_version INTEGER NOT NULL DEFAULT 0, delivered INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS deliveries_by_player ON deliveries (player, delivered);
 CREATE TABLE IF NOT EXISTS friends (
     player TEXT NOT NULL, friend TEXT NOT NULL, energy INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (player, friend));
 CREATE TABLE IF NOT EXISTS invites (
@@ -54,13 +60,13 @@ CREATE TABLE IF NOT EXISTS servers (position INTEGER PRIMARY KEY, name TEXT NOT 
 
 }
 
-Statement::Statement(sqlite3* database, std::string_view sql) : _database(database) {
-    Check(_database, sqlite3_prepare_v2(_database, sql.data(), static_cast<int>(sql.size()), &_statement, nullptr),
-          "preparing a statement");
+Statement::Statement(Database& database, std::string_view sql)
+    : _owner(database), _database(database._database), _sql(sql) {
+    _statement = _owner.Borrow(_sql);
 }
 
 Statement::~Statement() {
-    sqlite3_finalize(_statement);
+    _owner.GiveBack(_sql, _statement);
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
@@ -109,19 +115,79 @@ Database::Database(const std::filesystem::path& file) {
     try {
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
+        Execute("PRAGMA wal_autocheckpoint=0");
+        Execute("PRAGMA cache_size=-65536");
+        Execute("PRAGMA temp_store=MEMORY");
         CreateTables();
     } catch (...) {
         sqlite3_close(_database);
         throw;
     }
+    _checkpointer = std::thread([this, file] { Checkpoint(file); });
 }
 
 Database::~Database() {
+    {
+        std::lock_guard lock(_checkpointLock);
+        _closing = true;
+    }
+    _checkpointWake.notify_all();
+    _checkpointer.join();
+    for (auto& [sql, statements] : _prepared) {
+        for (sqlite3_stmt* statement : statements) {
+            sqlite3_finalize(statement);
+        }
+    }
+    sqlite3_wal_checkpoint_v2(_database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_close(_database);
 }
 
+void Database::Checkpoint(std::filesystem::path file) {
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return;
+    }
+    sqlite3_busy_timeout(connection, 100);
+    // A connection finds the log only once it has read the database.
+    sqlite3_exec(connection, "SELECT COUNT(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    std::unique_lock lock(_checkpointLock);
+    while (!_checkpointWake.wait_for(lock, CheckpointInterval, [this] { return _closing; })) {
+        lock.unlock();
+        int logFrames = 0;
+        sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
+        if (logFrames > LongestLog) {
+            // Under steady writing the log never empties by itself: start it over while writers wait briefly.
+            sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+        }
+        lock.lock();
+    }
+    sqlite3_close(connection);
+}
+
 Statement Database::Prepare(std::string_view sql) {
-    return Statement(_database, sql);
+    return Statement(*this, sql);
+}
+
+sqlite3_stmt* Database::Borrow(const std::string& sql) {
+    std::lock_guard lock(_lock);
+    std::vector<sqlite3_stmt*>& idle = _prepared[sql];
+    if (!idle.empty()) {
+        sqlite3_stmt* statement = idle.back();
+        idle.pop_back();
+        return statement;
+    }
+    sqlite3_stmt* statement = nullptr;
+    Check(_database, sqlite3_prepare_v2(_database, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr),
+          "preparing a statement");
+    return statement;
+}
+
+void Database::GiveBack(const std::string& sql, sqlite3_stmt* statement) {
+    std::lock_guard lock(_lock);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    _prepared[sql].push_back(statement);
 }
 
 void Database::Execute(std::string_view sql) {

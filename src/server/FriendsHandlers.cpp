@@ -1,6 +1,7 @@
 #include "server/FriendsHandlers.h"
 
 #include "server/HandlerBinding.h"
+#include "server/PlayerCard.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ void FriendsHandlers::Register(Router& router) {
 }
 
 ServerReply FriendsHandlers::GetFriends(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     Json friends = Json::array();
     Statement select = _context.Data.Prepare("SELECT friend, energy FROM friends WHERE player = ? ORDER BY friend");
     select.Bind(1, request.PlayerId);
@@ -127,14 +128,20 @@ ServerReply FriendsHandlers::SendEnergy(ServerRequest& request) {
 }
 
 ServerReply FriendsHandlers::Like(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string other = OtherPlayer(request);
     long long count = std::clamp(Field::Integer(body, "Count", 1), 1LL, MostLikesAtOnce);
     _context.Data.Prepare("UPDATE players SET likes = likes + ? WHERE id = ?").Bind(1, count).Bind(2, other).Run();
-    Statement likes = _context.Data.Prepare("SELECT likes FROM players WHERE id = ?");
+    Statement likes = _context.Data.Prepare("SELECT likes, card FROM players WHERE id = ?");
     likes.Bind(1, other);
     likes.Step();
-    return ServerReply::FromJson({{"Likes", likes.Integer(0)}});
+    long long total = likes.Integer(0);
+    if (!likes.Text(1).empty()) {
+        Json card = PlayerCard::Parse(likes.Text(1), other);
+        card["Likes"] = total;
+        _context.Data.Prepare("UPDATE players SET card = ? WHERE id = ?").Bind(1, card.dump()).Bind(2, other).Run();
+    }
+    return ServerReply::FromJson({{"Likes", total}});
 }
 
 ServerReply FriendsHandlers::Find(ServerRequest& request) {

@@ -34,8 +34,12 @@ GameServer::GameServer(const ServerOptions& options) : _options(options) {
     ApplyOptions(options);
     _router = std::make_unique<Router>(*_database, *_accounts, *_settings, _clock);
     RegisterHandlers();
+    _queue = std::make_unique<RequestQueue>();
     HttpServices services{
-        .Handle = [this](ServerRequest& request) { return _router->Handle(request); },
+        .Handle =
+            [this](std::shared_ptr<ServerRequest> request, std::function<void(ServerReply)> answer) {
+                _queue->Post([this, request, answer] { answer(_router->Handle(*request)); });
+            },
         .AdmitHub = [this](ServerRequest& request) { return _hubHandlers->Admit(request); },
         .Hub = &_hub,
     };
@@ -63,6 +67,7 @@ void GameServer::Wait() {
 
 void GameServer::Stop() {
     _listener->Stop();
+    _queue->Stop();
     _context.stop();
     Wait();
 }

@@ -11,6 +11,7 @@
 #include "server/HubHandlers.h"
 #include "server/LeaderboardHandlers.h"
 #include "server/PlayerHandlers.h"
+#include "server/RequestQueue.h"
 #include "server/Router.h"
 #include "server/SaveHandlers.h"
 #include "server/ServerClock.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<LeaderboardHandlers> _leaderboards;
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
+    std::unique_ptr<RequestQueue> _queue;
     boost::asio::io_context _context;
     std::unique_ptr<HttpListener> _listener;
     std::vector<std::thread> _threads;

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/beast/websocket.hpp>
 
 namespace server {
@@ -32,6 +33,8 @@ std::string Lower(beast::string_view text) {
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, std::shared_ptr<HttpServices> services)
     : _stream(std::move(socket)), _services(std::move(services)) {
     boost::system::error_code error;
+    // A reply leaves at once, rather than waiting for the acknowledgement of the one before.
+    _stream.socket().set_option(boost::asio::ip::tcp::no_delay(true), error);
     auto remote = _stream.socket().remote_endpoint(error);
     _fromLoopback = !error && remote.address().is_loopback();
 }
@@ -69,9 +72,20 @@ void HttpSession::OnRead(beast::error_code error) {
         return;
     }
     std::optional<ServerReply> refusal;
-    ServerRequest request = Translate(beastRequest, refusal);
-    ServerReply reply = refusal ? *refusal : _services->Handle(request);
-    Write(Reply(beastRequest, reply));
+    auto request = std::make_shared<ServerRequest>(Translate(beastRequest, refusal));
+    if (refusal) {
+        Write(Reply(beastRequest, *refusal));
+        return;
+    }
+    try {
+        request->JsonBody();
+    } catch (const BadRequest&) {
+        // The router answers it, with the envelope.
+    }
+    _services->Handle(request, [self = shared_from_this()](ServerReply reply) {
+        boost::asio::post(self->_stream.get_executor(),
+                          [self, reply = std::move(reply)] { self->Write(self->Reply(self->_parser->get(), reply)); });
+    });
 }
 
 void HttpSession::Upgrade() {

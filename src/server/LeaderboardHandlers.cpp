@@ -33,7 +33,7 @@ void LeaderboardHandlers::Register(Router& router) {
 }
 
 ServerReply LeaderboardHandlers::Report(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     for (const Json& score : body.value("Scores", Json::array())) {
         if (!score.is_object()) {
             throw BadRequest("Scores must be a list of objects");
@@ -51,7 +51,7 @@ ServerReply LeaderboardHandlers::Report(ServerRequest& request) {
 }
 
 ServerReply LeaderboardHandlers::Get(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string board = BoardName(body, "Id");
     long long count = Field::Integer(body, "Count");
     long long around = Field::Integer(body, "CountAroundPlayer", -1);
@@ -79,7 +79,7 @@ ServerReply LeaderboardHandlers::Get(ServerRequest& request) {
 }
 
 ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string name = BoardName(body, "Name");
     long long season = Field::Integer(body, "Season");
     long long league = Field::Integer(body, "League");

@@ -64,4 +64,11 @@ Json Parse(const std::string& stored, const std::string& playerId) {
     return parsed.is_object() ? Checked(parsed, playerId) : Empty(playerId);
 }
 
+std::string Text(const std::string& stored, const std::string& playerId) {
+    if (stored.starts_with('{') && stored.ends_with('}')) {
+        return stored;
+    }
+    return Empty(playerId).dump();
+}
+
 }

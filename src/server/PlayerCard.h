@@ -16,5 +16,7 @@ Json Empty(const std::string& playerId);
 Json Checked(const Json& published, const std::string& playerId);
 /// A stored card; an unreadable one reads as an empty card.
 Json Parse(const std::string& stored, const std::string& playerId);
+/// The JSON text of a stored card, which was checked when it was stored, or of an empty card when there is none.
+std::string Text(const std::string& stored, const std::string& playerId);
 
 }

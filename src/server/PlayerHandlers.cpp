@@ -43,7 +43,7 @@ void PlayerHandlers::Register(Router& router) {
 }
 
 ServerReply PlayerHandlers::Update(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     Json card = PlayerCard::Checked(body.value("Info", Json::object()), request.PlayerId);
     Statement likes = _context.Data.Prepare("SELECT likes, ban FROM players WHERE id = ?");
     likes.Bind(1, request.PlayerId);
@@ -66,18 +66,19 @@ ServerReply PlayerHandlers::Update(ServerRequest& request) {
 }
 
 ServerReply PlayerHandlers::GetPlayers(ServerRequest& request) {
-    Json players = Json::array();
+    // Cards are stored as checked text with their likes, so they are copied into the reply as they stand.
+    ServerReply reply;
+    reply.Body = R"({"Players":[)";
     for (const std::string& id : AskedIds(request)) {
-        Statement select = _context.Data.Prepare("SELECT card, likes FROM players WHERE id = ?");
+        Statement select = _context.Data.Prepare("SELECT card FROM players WHERE id = ?");
         select.Bind(1, id);
-        Json card = PlayerCard::Empty(id);
-        if (select.Step()) {
-            card = PlayerCard::Parse(select.Text(0), id);
-            card["Likes"] = select.Integer(1);
+        if (reply.Body.back() != '[') {
+            reply.Body += ',';
         }
-        players.push_back(card);
+        reply.Body += PlayerCard::Text(select.Step() ? select.Text(0) : std::string(), id);
     }
-    return ServerReply::FromJson({{"Players", players}});
+    reply.Body += "]}";
+    return reply;
 }
 
 ServerReply PlayerHandlers::GetHeroes(ServerRequest& request) {

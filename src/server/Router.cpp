@@ -24,6 +24,7 @@ ServerReply Router::Dispatch(ServerRequest& request) {
         return ServerReply::Error(404, "no such path: " + request.Path);
     }
     try {
+        request.JsonBody();
         ServerReply reply = RunRoute(found->second, request);
         for (const auto& work : request.AfterCommit) {
             work();

@@ -41,7 +41,7 @@ void SaveHandlers::Register(Router& router) {
 }
 
 ServerReply SaveHandlers::Save(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     int base = Version(body);
     std::string data = Field::Text(body, "Data");
     long long requestId = Field::Integer(body, "RequestId");
@@ -58,7 +58,7 @@ ServerReply SaveHandlers::Save(ServerRequest& request) {
     }
     _deliveries.Confirm(request.PlayerId, base);
     if (stored && (base != stored->Version || _deliveries.HasUndelivered(request.PlayerId))) {
-        return Conflict(Outgoing(request.PlayerId, *stored));
+        return Conflict(Outgoing(request.PlayerId, *Stored(request.PlayerId, true)));
     }
     // Without a stored copy (a new player, or one whose copy was deleted) any base is taken as it stands.
     int current = stored ? stored->Version : base;
@@ -72,7 +72,7 @@ ServerReply SaveHandlers::Save(ServerRequest& request) {
 }
 
 ServerReply SaveHandlers::CheckOwner(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     int version = Version(body);
     long long requestId = Field::Integer(body, "RequestId");
     std::optional<StoredSave> stored = Stored(request.PlayerId);
@@ -87,7 +87,7 @@ ServerReply SaveHandlers::CheckOwner(ServerRequest& request) {
         reply["Version"] = stored->Version;
         return ServerReply::FromJson(reply);
     }
-    StoredSave outgoing = Outgoing(request.PlayerId, *stored);
+    StoredSave outgoing = Outgoing(request.PlayerId, *Stored(request.PlayerId, true));
     reply["OwnerChanged"] = !sameHistory;
     reply["Version"] = outgoing.Version;
     reply["Data"] = outgoing.Data;
@@ -95,7 +95,7 @@ ServerReply SaveHandlers::CheckOwner(ServerRequest& request) {
 }
 
 ServerReply SaveHandlers::Load(ServerRequest& request) {
-    std::optional<StoredSave> stored = Stored(request.PlayerId);
+    std::optional<StoredSave> stored = Stored(request.PlayerId, true);
     if (!stored) {
         return ServerReply::FromJson({{"Found", false}, {"Version", 0}, {"Data", ""}, {"Timestamp", ""}});
     }
@@ -117,7 +117,7 @@ ServerReply SaveHandlers::Delete(ServerRequest& request) {
 }
 
 ServerReply SaveHandlers::MakeSnapshot(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string data = Field::Text(body, "Data");
     if (data.empty()) {
         throw BadRequest("Data must hold the record");
@@ -141,16 +141,18 @@ ServerReply SaveHandlers::MakeSnapshot(ServerRequest& request) {
     return ServerReply::FromJson({{"Success", true}, {"Version", version}, {"CreatedAt", IsoTime(now)}});
 }
 
-std::optional<SaveHandlers::StoredSave> SaveHandlers::Stored(const std::string& playerId) const {
-    Statement select = _context.Data.Prepare("SELECT version, data, request_id, updated FROM saves WHERE player = ?");
+std::optional<SaveHandlers::StoredSave> SaveHandlers::Stored(const std::string& playerId, bool withData) const {
+    Statement select =
+        _context.Data.Prepare(withData ? "SELECT version, request_id, updated, data FROM saves WHERE player = ?"
+                                       : "SELECT version, request_id, updated FROM saves WHERE player = ?");
     select.Bind(1, playerId);
     if (!select.Step()) {
         return std::nullopt;
     }
     return StoredSave{.Version = static_cast<int>(select.Integer(0)),
-                      .Data = select.Text(1),
-                      .RequestId = select.Integer(2),
-                      .Updated = select.Integer(3)};
+                      .Data = withData ? select.Text(3) : std::string(),
+                      .RequestId = select.Integer(1),
+                      .Updated = select.Integer(2)};
 }
 
 void SaveHandlers::Store(const std::string& playerId, const StoredSave& save) {

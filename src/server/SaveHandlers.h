@@ -28,7 +28,8 @@ private:
     ServerReply Delete(ServerRequest& request);
     ServerReply MakeSnapshot(ServerRequest& request);
 
-    std::optional<StoredSave> Stored(const std::string& playerId) const;
+    /// The stored copy; its Data only when asked for, since a record is long.
+    std::optional<StoredSave> Stored(const std::string& playerId, bool withData = false) const;
     void Store(const std::string& playerId, const StoredSave& save);
     /// The stored copy as the player should see it: with waiting deliveries, under a new version.
     StoredSave Outgoing(const std::string& playerId, StoredSave save);

@@ -42,7 +42,7 @@ ServerOptions ServerOptions::Parse(int count, char** arguments) {
         ->capture_default_str();
     parser.add_option("--host", options.Host, "The address to listen on")->capture_default_str();
     parser.add_option("--data-dir", options.DataFolder, "Where the database is kept")->capture_default_str();
-    parser.add_option("--threads", options.Threads, "Threads that answer requests")
+    parser.add_option("--threads", options.Threads, "Threads that read and write the network")
         ->capture_default_str()
         ->check(CLI::Range(1, 64));
     parser.add_option("--clock-offset", options.ClockOffset, "Seconds added to the server's clock");

@@ -21,15 +21,18 @@ std::string ServerRequest::QueryValue(std::string_view name) const {
     return {};
 }
 
-Json ServerRequest::JsonBody() const {
+const Json& ServerRequest::JsonBody() const {
+    if (_json) {
+        return *_json;
+    }
     if (Body.find_first_not_of(" \t\r\n") == std::string::npos) {
-        return Json::object();
+        return _json.emplace(Json::object());
     }
     Json body = Json::parse(Body, nullptr, false);
     if (!body.is_object()) {
         throw BadRequest("the body is not a JSON object");
     }
-    return body;
+    return _json.emplace(std::move(body));
 }
 
 ServerReply ServerReply::FromJson(const Json& body) {

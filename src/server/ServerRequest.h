@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,8 +40,12 @@ public:
     std::string Header(std::string_view lowerCaseName) const;
     /// The query parameter's value, percent-decoded, or the empty text.
     std::string QueryValue(std::string_view name) const;
-    /// The body as a JSON object: {} for an empty body. Throws BadRequest for anything else.
-    Json JsonBody() const;
+    /// The body as a JSON object: {} for an empty body. Throws BadRequest for anything else. Parsed once; the
+    /// router parses it before it takes the database, so that no lock is held while a long body is read.
+    const Json& JsonBody() const;
+
+private:
+    mutable std::optional<Json> _json;
 };
 
 /// One reply: a status, a body and the headers the handler adds; the router adds the envelope.

@@ -52,7 +52,7 @@ ServerReply SettingsHandlers::Version(ServerRequest& request) {
 }
 
 ServerReply SettingsHandlers::GetOverride(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     long long known = Field::Integer(body, "Version");
     Statement latest =
         _context.Data.Prepare("SELECT version, json FROM overrides WHERE baseline = ? ORDER BY version DESC LIMIT 1");
@@ -85,7 +85,7 @@ ServerReply SettingsHandlers::ListOverrides(ServerRequest& request) {
 }
 
 ServerReply SettingsHandlers::SetOverride(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     std::string json = Field::Text(body, "Json");
     if (!json.empty()) {
         Json payload = Json::parse(json, nullptr, false);
@@ -115,7 +115,7 @@ ServerReply SettingsHandlers::SetOverride(ServerRequest& request) {
 }
 
 ServerReply SettingsHandlers::DeleteOverride(ServerRequest& request) {
-    Json body = request.JsonBody();
+    const Json& body = request.JsonBody();
     _context.Data.Prepare("DELETE FROM overrides WHERE baseline = ? AND version = ?")
         .Bind(1, Baseline(body))
         .Bind(2, Field::Integer(body, "Version"))
