@@ -41,6 +41,7 @@ GameServer::GameServer(const ServerOptions& options) : _options(options) {
                 _queue->Post([this, request, answer] { answer(_router->Handle(*request)); });
             },
         .AdmitHub = [this](ServerRequest& request) { return _hubHandlers->Admit(request); },
+        .Envelope = [this] { return _settings->EnvelopeHeaders(_clock.Now()); },
         .Hub = &_hub,
     };
     _listener = std::make_unique<HttpListener>(_context, options.Host, options.Port, std::move(services));

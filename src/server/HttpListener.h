@@ -20,6 +20,9 @@ struct HttpServices {
     /// Decides on a hub connection: a refusal, or nothing when the request may connect (its PlayerId and
     /// SessionId are then set).
     std::function<std::optional<ServerReply>(ServerRequest&)> AdmitHub;
+    /// The envelope headers, for the replies that the HTTP side gives by itself (a body too long or not inflatable,
+    /// a refused hub connection).
+    std::function<std::vector<std::pair<std::string, std::string>>()> Envelope;
     Hub* Hub = nullptr;
 };
 

@@ -58,7 +58,7 @@ void HttpSession::OnRead(beast::error_code error) {
         return;
     }
     if (error == http::error::body_limit) {
-        BeastReply reply{http::status::payload_too_large, 11};
+        BeastReply reply = Reply(_parser->get(), ServerReply::Error(413, "the body is too long"));
         reply.keep_alive(false);
         Write(std::move(reply));
         return;
@@ -140,6 +140,12 @@ ServerRequest HttpSession::Translate(const BeastRequest& beastRequest, std::opti
 
 HttpSession::BeastReply HttpSession::Reply(const BeastRequest& beastRequest, const ServerReply& reply) const {
     BeastReply beastReply{static_cast<http::status>(reply.Status), beastRequest.version()};
+    bool hasEnvelope = !reply.Headers.empty() && reply.Headers.front().first == "X-Env-T";
+    if (!hasEnvelope) {
+        for (const auto& [name, value] : _services->Envelope()) {
+            beastReply.set(name, value);
+        }
+    }
     for (const auto& [name, value] : reply.Headers) {
         beastReply.set(name, value);
     }

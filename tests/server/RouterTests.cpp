@@ -31,8 +31,14 @@ TEST_F(RouterTest, RefusesWhatItCannotRead) {
     Player player = Login("router-device");
     EXPECT_EQ(Send("save/save", "[1,2]", {.Token = player.Token}).Status, 400);
     EXPECT_EQ(Send("save/save", "{\"Version\":\"one\"}", {.Token = player.Token}).Status, 400);
-    EXPECT_EQ(Send("save/save", "not gzip", {.Token = player.Token, .Headers = {{"Content-Encoding", "gzip"}}}).Status,
-              400);
+    TestReply damaged =
+        Send("save/save", "not gzip", {.Token = player.Token, .Headers = {{"Content-Encoding", "gzip"}}});
+    EXPECT_EQ(damaged.Status, 400);
+    ASSERT_FALSE(damaged.Headers.empty());
+    EXPECT_EQ(damaged.Headers.front().first, "X-Env-T");
+    TestReply tooLong = Send("save/save", std::string(17 * 1024 * 1024, ' '), {.Token = player.Token});
+    EXPECT_EQ(tooLong.Status, 413);
+    EXPECT_EQ(tooLong.Header("X-Env-T").empty(), false);
 }
 
 TEST_F(RouterTest, CompressesLongRepliesForAClientThatAcceptsGzip) {

@@ -85,7 +85,9 @@ TestReply ServerFixture::Send(const std::string& path, const std::string& body, 
         request.body() = body;
     }
     request.prepare_payload();
-    http::write(stream, request);
+    // The server may answer and close before it has read all of a body too long for it.
+    beast::error_code unfinished;
+    http::write(stream, request, unfinished);
     beast::flat_buffer buffer;
     http::response_parser<http::string_body> parser;
     parser.body_limit(64 * 1024 * 1024);
