@@ -81,14 +81,23 @@ ServerReply AuthHandlers::RelinkSocial(ServerRequest& request) {
         return ServerReply::FromJson(reply);
     }
     reply["ProviderUid"] = *user;
+    std::string deviceId = RequiredDevice(body);
+    if (_context.Players.PlayerOfDevice(deviceId) != request.PlayerId) {
+        reply["Message"] = "The device is not this account's.";
+        return ServerReply::FromJson(reply);
+    }
     std::string owner = PlayerOfSocial(provider, *user);
-    if (Field::Integer(body, "ChosenAccount") == TakeLinked && !owner.empty()) {
-        Accounts::Login login = TakeOver(request, RequiredDevice(body), owner);
-        reply["Jwt"] = login.Token;
-        reply["PlayerId"] = login.PlayerId;
-    } else {
+    if (Field::Integer(body, "ChosenAccount") != TakeLinked) {
         Link(provider, *user, request.PlayerId);
         reply["PlayerId"] = request.PlayerId;
+    } else if (owner.empty()) {
+        reply["Message"] = "The social account belongs to no game account.";
+        return ServerReply::FromJson(reply);
+    } else {
+        Accounts::Login login =
+            owner == request.PlayerId ? _context.Players.LoginDevice(deviceId) : TakeOver(request, deviceId, owner);
+        reply["Jwt"] = login.Token;
+        reply["PlayerId"] = login.PlayerId;
     }
     reply["Success"] = true;
     return ServerReply::FromJson(reply);

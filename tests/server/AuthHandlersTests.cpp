@@ -74,6 +74,30 @@ TEST_F(AuthTest, AnotherDeviceTakingOverKicksTheOldSession) {
     EXPECT_EQ((*kicked)["arguments"][0]["PlayerId"], first.Id);
 }
 
+TEST_F(AuthTest, ARelinkMovesOnlyTheCallersOwnDevice) {
+    Player owner = Login("owner-phone");
+    PostJson("auth/linkSocial", {{"ProviderType", 4}, {"Token", "emulated_PlayGames_dan"}}, owner.Token);
+    Player victim = Login("victim-phone");
+    Player attacker = Login("attacker-phone");
+    Json relinkVictim = {
+        {"ProviderType", 4}, {"Token", "emulated_PlayGames_dan"}, {"ChosenAccount", 1}, {"DeviceId", "victim-phone"}};
+    EXPECT_FALSE(PostJson("auth/relinkSocial", relinkVictim, attacker.Token)["Success"].get<bool>());
+    EXPECT_EQ(PostJson("auth/device", {{"DeviceId", "victim-phone"}})["PlayerId"], victim.Id);
+
+    Json unlinked = {
+        {"ProviderType", 4}, {"Token", "emulated_PlayGames_eve"}, {"ChosenAccount", 1}, {"DeviceId", "attacker-phone"}};
+    Json nowhere = PostJson("auth/relinkSocial", unlinked, attacker.Token);
+    EXPECT_FALSE(nowhere["Success"].get<bool>());
+    EXPECT_EQ(nowhere["Jwt"], "");
+
+    Json own = {
+        {"ProviderType", 4}, {"Token", "emulated_PlayGames_dan"}, {"ChosenAccount", 1}, {"DeviceId", "owner-phone"}};
+    Json same = PostJson("auth/relinkSocial", own, owner.Token);
+    EXPECT_TRUE(same["Success"].get<bool>());
+    EXPECT_EQ(SessionOf(same["Jwt"]), SessionOf(owner.Token));
+    EXPECT_EQ(Post("save/load", Json(), owner.Token).Status, 200);
+}
+
 TEST_F(AuthTest, OnlyAVerifiedSocialLoginLinks) {
     Player player = Login("linker");
     const std::pair<int, std::string> refused[] = {{1, "google-token"},
