@@ -47,8 +47,32 @@ void HttpSession::Read() {
     _parser.emplace();
     _parser->body_limit(LargestBody);
     _stream.expires_after(IdleTime);
-    http::async_read(_stream, _buffer, *_parser,
-                     [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+    http::async_read_header(_stream, _buffer, *_parser,
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error) {
+                                    self->OnRead(error);
+                                } else {
+                                    self->ReadBody();
+                                }
+                            });
+}
+
+void HttpSession::ReadBody() {
+    auto readRest = [self = shared_from_this()] {
+        http::async_read(self->_stream, self->_buffer, *self->_parser,
+                         [self](beast::error_code error, std::size_t) { self->OnRead(error); });
+    };
+    if (Lower(_parser->get()[http::field::expect]) != "100-continue") {
+        readRest();
+        return;
+    }
+    // A client that asks first sends a long body only once told to go on.
+    auto goOn = std::make_shared<http::response<http::empty_body>>(http::status::continue_, 11);
+    http::async_write(_stream, *goOn, [goOn, readRest](beast::error_code error, std::size_t) {
+        if (!error) {
+            readRest();
+        }
+    });
 }
 
 void HttpSession::OnRead(beast::error_code error) {

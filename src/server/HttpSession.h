@@ -21,6 +21,7 @@ private:
     using BeastReply = boost::beast::http::response<boost::beast::http::string_body>;
 
     void Read();
+    void ReadBody();
     void OnRead(boost::beast::error_code error);
     void Write(BeastReply reply);
     void Upgrade();

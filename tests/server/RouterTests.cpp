@@ -1,5 +1,9 @@
 #include "ServerFixture.h"
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
 namespace server {
 
 namespace {
@@ -39,6 +43,28 @@ TEST_F(RouterTest, RefusesWhatItCannotRead) {
     TestReply tooLong = Send("save/save", std::string(17 * 1024 * 1024, ' '), {.Token = player.Token});
     EXPECT_EQ(tooLong.Status, 413);
     EXPECT_EQ(tooLong.Header("X-Env-T").empty(), false);
+}
+
+TEST_F(RouterTest, TellsAClientThatAsksFirstToGoOn) {
+    namespace http = boost::beast::http;
+    boost::asio::io_context context;
+    boost::beast::tcp_stream stream(context);
+    stream.connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), Port()));
+    http::request<http::string_body> request{http::verb::post, "/auth/device", 11};
+    request.set(http::field::expect, "100-continue");
+    request.body() = R"({"DeviceId":"patient"})";
+    request.prepare_payload();
+    http::request_serializer<http::string_body> serializer(request);
+    http::write_header(stream, serializer);
+    boost::beast::flat_buffer buffer;
+    http::response<http::empty_body> goOn;
+    http::read(stream, buffer, goOn);
+    EXPECT_EQ(goOn.result(), http::status::continue_);
+    http::write(stream, serializer);
+    http::response<http::string_body> reply;
+    http::read(stream, buffer, reply);
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_NE(reply.body().find("PlayerId"), std::string::npos);
 }
 
 TEST_F(RouterTest, CompressesLongRepliesForAClientThatAcceptsGzip) {
