@@ -74,6 +74,19 @@ void Hub::KickSession(const std::string& playerId, const std::string& sessionId,
           {"SessionId", sessionId},
           {"Reason", "Session kicked by another device"},
           {"Timestamp", now}});
+    std::vector<std::shared_ptr<HubClient>> kicked;
+    {
+        std::lock_guard lock(_lock);
+        auto [first, last] = _clients.equal_range(playerId);
+        for (auto entry = first; entry != last; ++entry) {
+            if (auto client = entry->second.lock(); client && client->SessionId() == sessionId) {
+                kicked.push_back(client);
+            }
+        }
+    }
+    for (const auto& client : kicked) {
+        client->Close("The session ended.");
+    }
 }
 
 std::size_t Hub::ConnectionCount() const {

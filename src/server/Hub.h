@@ -18,6 +18,8 @@ public:
     virtual const std::string& PlayerId() const = 0;
     virtual const std::string& SessionId() const = 0;
     virtual void Send(std::string frame) = 0;
+    /// Ends the connection after what was sent before.
+    virtual void Close(std::string_view reason) = 0;
 };
 
 /// The realtime hub: the open connections by player, the negotiated connection tokens, and the pushes that the
@@ -34,7 +36,8 @@ public:
 
     /// Sends an invocation with one argument to every connection of the player.
     void Push(const std::string& playerId, std::string_view target, const Json& argument);
-    /// Tells the connections of the player that the session ended; the message names that old session.
+    /// Tells the connections of the player that the session ended; the message names that old session. The
+    /// connections opened under it are then closed, so that the old device hears nothing more of the account.
     void KickSession(const std::string& playerId, const std::string& sessionId, long long now);
 
     std::size_t ConnectionCount() const;

@@ -54,6 +54,11 @@ void HubConnection::Send(std::string frame) {
     });
 }
 
+void HubConnection::Close(std::string_view reason) {
+    boost::asio::post(_socket.get_executor(),
+                      [self = shared_from_this(), reason = std::string(reason)] { self->Finish(reason); });
+}
+
 void HubConnection::Read() {
     _socket.async_read(_buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
         if (error) {

@@ -26,6 +26,7 @@ public:
     const std::string& PlayerId() const override { return _playerId; }
     const std::string& SessionId() const override { return _sessionId; }
     void Send(std::string frame) override;
+    void Close(std::string_view reason) override;
 
 private:
     void Read();

@@ -72,6 +72,7 @@ TEST_F(AuthTest, AnotherDeviceTakingOverKicksTheOldSession) {
     ASSERT_TRUE(kicked);
     EXPECT_EQ((*kicked)["arguments"][0]["SessionId"], SessionOf(first.Token));
     EXPECT_EQ((*kicked)["arguments"][0]["PlayerId"], first.Id);
+    EXPECT_TRUE(hub.WaitFor(7, "", std::chrono::seconds(5)));
 }
 
 TEST_F(AuthTest, ARelinkMovesOnlyTheCallersOwnDevice) {
