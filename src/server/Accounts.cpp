@@ -2,6 +2,8 @@
 
 #include "server/RandomText.h"
 
+#include <algorithm>
+
 namespace server {
 
 namespace {
@@ -35,7 +37,9 @@ Accounts::Login Accounts::MoveDevice(const std::string& deviceId, const std::str
 }
 
 std::optional<Accounts::Identity> Accounts::Authenticate(std::string_view token) const {
-    if (token.starts_with(BearerPrefix)) {
+    auto sameLetter = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    if (token.size() > BearerPrefix.size() &&
+        std::ranges::equal(token.substr(0, BearerPrefix.size()), BearerPrefix, sameLetter)) {
         token.remove_prefix(BearerPrefix.size());
     }
     std::optional<TokenService::Claims> claims = _tokens.Verify(token);

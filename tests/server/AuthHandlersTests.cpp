@@ -38,6 +38,7 @@ TEST_F(AuthTest, IdentityComesFromTheTokenAlone) {
     EXPECT_FALSE(withHeader.BodyJson()["Found"].get<bool>());
     EXPECT_EQ(Send("save/load", "", {.Headers = {{"playfabId", owner.Id}}}).Status, 401);
     EXPECT_EQ(Send("save/load", "", {.Token = "not.a.token"}).Status, 401);
+    EXPECT_EQ(Send("save/load", "", {.Headers = {{"Authorization", "bearer " + owner.Token}}}).Status, 200);
     EXPECT_EQ(Post("player/delete", {{"Id", owner.Id}}, intruder.Token).Status, 403);
     EXPECT_TRUE(PostJson("save/load", Json(), owner.Token)["Found"].get<bool>());
 }
