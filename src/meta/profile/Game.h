@@ -12,6 +12,7 @@ class ArenaConfig;
 class BattleResult;
 class GameConfig;
 class PlayerProfile;
+class SessionHandler;
 class TimeController;
 
 /// Boots the game into the player's profile and owns every change of scene. Each change runs as a routine on the
@@ -37,6 +38,8 @@ public:
     /// At the very end of a boot that completed.
     static Event<>& OnGameLoaded();
     static TimeController& Time();
+    /// The handler of invalid sessions, made on first use with the login and kept for the process.
+    static SessionHandler& Sessions();
     /// The asset "GameConfig"; loaded at once when read before the boot has set it.
     static const Ref<GameConfig>& Config();
 

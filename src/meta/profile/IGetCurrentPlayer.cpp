@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/server_client/ServerRegistry.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ std::string TokenMark(const std::string& token) {
 
 void PinActiveServerFor(const std::string& playerId) {
     if (playerId != IGetCurrentPlayer::LocalId) {
-        // TODO(server-registry): ServerRegistry::PinActiveServer pins the server in use when none is pinned yet.
+        ServerRegistry::PinActiveServer();
     }
 }
 

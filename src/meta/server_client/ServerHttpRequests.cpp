@@ -423,7 +423,10 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     if (exchange.ShowError) {
         // TODO(feature): the "server.error" toast as a global message of the menu.
     }
-    engine::Log::Error(url + "; WWW Error: " + error + " :: " + response.Text);
+    // The game plays on without a server: one that cannot be reached is a warning, one that answers wrongly an error.
+    const bool isUnreachable = response.Result == engine::HttpResult::ConnectionError && response.Status == 0;
+    engine::Log::Write(isUnreachable ? engine::LogKind::Warning : engine::LogKind::Error,
+                       url + "; WWW Error: " + error + " :: " + response.Text);
     // TODO(feature): the technical analytics event "ServerError" with Error, Code, Url and Result.
     exchange.Callback(error, false);
 }
