@@ -282,7 +282,7 @@ Routine Game::LoadConfiguration() {
         co_yield NextFrame;
     }
     Log::Info("[Game.Load] LocalizationConfig loaded");
-    Localization::Load(localization->Asset);
+    InstallLocalization(localization->Asset);
     const Ref<LocaleRequest> locale = Localization::LoadLocaleAsync();
     while (locale && !locale->IsDone) {
         co_yield NextFrame;
@@ -309,6 +309,13 @@ Routine Game::LoadConfiguration() {
     Cleanup();
     // TODO(analytics): the tech event "Loading" with {"Stage": "Config", "Time": SecondsSince(start)}.
     Log::Info(Format("[Game.Load] configuration ready in {0} s", SecondsSince(start)));
+}
+
+/// The start-up steps may have installed the same texts already; installing them again would drop the loaded language.
+void Game::InstallLocalization(const Ref<LocalizationConfig>& localization) {
+    if (localization && (!Localization::Loaded() || Localization::Config() != localization)) {
+        Localization::Load(localization);
+    }
 }
 
 void Game::ApplyConfiguration() {

@@ -11,6 +11,7 @@ namespace game {
 class ArenaConfig;
 class BattleResult;
 class GameConfig;
+class LocalizationConfig;
 class PlayerProfile;
 class SessionHandler;
 class TimeController;
@@ -81,6 +82,7 @@ private:
     static Routine StartModeRoutine(std::string sceneName, Callback onSceneLoaded);
     static Routine LoadRoutine();
     static Routine LoadConfiguration();
+    static void InstallLocalization(const Ref<LocalizationConfig>& localization);
     static void ApplyConfiguration();
     static void LoadProfile();
     static void ConnectProfile();
