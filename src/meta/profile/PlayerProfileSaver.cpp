@@ -364,10 +364,8 @@ bool PlayerProfileSaver::Resolve(const std::string& serverData, int localVersion
 
 void PlayerProfileSaver::CheckServerSaveOnLogin(Completion onCompleted) {
     PlayerProfileSaver& saver = Instance();
-    if (!saver._saveToCloudEnabled || saver._token.empty() || !ServerHttpRequests::HasInternet()) {
-        Log::Info(!saver._saveToCloudEnabled ? "[CheckServerSaveOnLogin] Skipped: cloud save disabled"
-                  : saver._token.empty()     ? "[CheckServerSaveOnLogin] Skipped: no token"
-                                             : "[CheckServerSaveOnLogin] Skipped: no internet");
+    if (const char* reason = saver.ReasonToSkipCheckOwner()) {
+        Log::Info(std::string("[CheckServerSaveOnLogin] Skipped: ") + reason);
         onCompleted(true);
         return;
     }
@@ -382,6 +380,16 @@ void PlayerProfileSaver::CheckServerSaveOnLogin(Completion onCompleted) {
     SaveRequests::CheckOwner(
         saver._token, saver._cloudVersion, saver._lastSaveRequestId,
         [self, complete](const CheckOwnerResponse* reply) { self->OnCheckOwner(reply, complete); });
+}
+
+const char* PlayerProfileSaver::ReasonToSkipCheckOwner() const {
+    if (!_saveToCloudEnabled) {
+        return "cloud save disabled";
+    }
+    if (_token.empty()) {
+        return "no token";
+    }
+    return ServerHttpRequests::HasInternet() ? nullptr : "no internet";
 }
 
 void PlayerProfileSaver::OnCheckOwner(const CheckOwnerResponse* reply, Completion onCompleted) {

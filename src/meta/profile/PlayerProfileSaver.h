@@ -98,6 +98,8 @@ private:
     void OnUploaded(const SaveResult& result, const Completion& onCompleted);
     void SetAndSaveCloudVersion(int version);
     void PersistRequestId();
+    /// Why the ownership check would not run; null when it can.
+    const char* ReasonToSkipCheckOwner() const;
     void OnCheckOwner(const CheckOwnerResponse* reply, Completion onCompleted);
     void ResolveServerSave(const std::string& serverData, int serverVersion, int localVersion, ConflictSource source,
                            Completion completion);
