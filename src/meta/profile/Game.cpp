@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -457,6 +458,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     lastBattleResult = std::move(result);
     loading = true;
     Teardown();
+    Tweens::SetDefaultUpdate(TweenUpdate::Normal);
     Sounds::SetVolumeMultiplayer(0, BattleSoundsVolumeInMainMenu);
     ReleaseAssets();
     if (showLoading) {
