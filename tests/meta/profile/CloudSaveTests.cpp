@@ -1,5 +1,6 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "meta/profile/GameLoadingTransition.h"
@@ -32,6 +33,14 @@ std::string RecordAtLevel(int level, int saveVersion = 3) {
     profile->Save();
     record->SaveVersion = saveVersion;
     return record->ToJson().Dump();
+}
+
+/// The body of a request as it was sent, unpacked when it came compressed.
+Json BodyOf(const engine::LoopbackListener::Request& request) {
+    if (request.Head.find("Content-Encoding: gzip") == std::string::npos) {
+        return Json::Parse(request.Body);
+    }
+    return Json::Parse(Gzip::Decompress(request.Body, 1 << 24).value_or(""));
 }
 
 std::string Conflict(const std::string& serverRecord, int version) {
@@ -88,7 +97,7 @@ TEST_F(CloudSaveTest, AnAcceptedUploadKeepsTheServersNewVersion) {
     Server.Reply = Ok(R"({ "Status": 0, "Version": 8 })");
     EXPECT_EQ(SaveToCloud(), true);
     ASSERT_EQ(Server.Requests.size(), 1u);
-    const Json body = Json::Parse(Server.Requests[0].Body);
+    const Json body = BodyOf(Server.Requests[0]);
     EXPECT_EQ(body["Version"], Json(0));
     EXPECT_EQ(body["Data"].AsText(), Preferences::GetString("PlayerProfile_P"));
     EXPECT_GT(body["RequestId"].AsInteger(), 0);
@@ -119,7 +128,7 @@ TEST_F(CloudSaveTest, AWorseServerCopyIsUploadedOverOnTopOfItsVersion) {
     Server.Reply = Ok(R"({ "Status": 0, "Version": 13 })");
     RunUntil([&] { return outcome.has_value(); });
     ASSERT_GE(Server.Requests.size(), 2u);
-    EXPECT_EQ(Json::Parse(Server.Requests[1].Body)["Version"], Json(12));
+    EXPECT_EQ(BodyOf(Server.Requests[1])["Version"], Json(12));
     EXPECT_EQ(outcome, true);
     EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
 }
