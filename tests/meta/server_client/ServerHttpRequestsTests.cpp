@@ -58,8 +58,9 @@ protected:
     /// One version check, with its success flag.
     std::optional<bool> CallVersion(const CallOptions& options = {}) {
         std::optional<bool> outcome;
-        Client->Call<VersionResponse>("settings/version", std::string("{}"),
-                                      [&](const VersionResponse*, bool success) { outcome = success; }, options);
+        Client->Call<VersionResponse>(
+            "settings/version", std::string("{}"), [&](const VersionResponse*, bool success) { outcome = success; },
+            options);
         RunUntil([&] { return outcome.has_value(); });
         return outcome;
     }
@@ -110,23 +111,26 @@ TEST_F(ServerHttpRequestsTest, EmptyNullAndBrokenRepliesAreFailures) {
 
 TEST_F(ServerHttpRequestsTest, IdenticalRequestsInFlightShareOneExchangeAndDifferentBodiesDoNot) {
     Server.Reply = Ok("{}");
-    const std::string longBody = "\"" + std::string(300, 'a') + "\"";
-    std::string otherLong = longBody;
-    otherLong[150] = 'b';
+    // Two long bodies whose 32-bit hashes, and so whose cache keys, are equal.
+    const std::string body = "\"" + std::string(250, 'a') + "592fc\"";
+    const std::string collision = "\"" + std::string(250, 'a') + "9b280\"";
+    ASSERT_EQ(ServerHttpRequests::GetCacheKey("friends/find", body),
+              ServerHttpRequests::GetCacheKey("friends/find", collision));
     std::vector<std::string> order;
-    auto call = [&](const std::string& body, const std::string& name) {
-        Client->Call<EmptyResponse>("friends/find", body,
-                                    [&order, name](const EmptyResponse*, bool success) {
-                                        order.push_back(name + (success ? "+" : "-"));
-                                    });
+    auto call = [&](const std::string& sent, const std::string& name) {
+        Client->Call<EmptyResponse>("friends/find", sent, [&order, name](const EmptyResponse*, bool success) {
+            order.push_back(name + (success ? "+" : "-"));
+        });
     };
-    call(longBody, "first");
-    call(longBody, "second");
-    call(otherLong, "other");
+    call(body, "first");
+    call(body, "second");
+    call(collision, "other");
     RunUntil([&] { return order.size() == 3; });
-    EXPECT_EQ(Server.Requests.size(), 2u);
+    ASSERT_EQ(Server.Requests.size(), 2u);
     EXPECT_THAT(order, testing::UnorderedElementsAre("first+", "second+", "other+"));
     EXPECT_LT(std::ranges::find(order, "first+"), std::ranges::find(order, "second+"));
+    std::vector<std::string> bodies = {Server.Requests[0].Body, Server.Requests[1].Body};
+    EXPECT_THAT(bodies, testing::UnorderedElementsAre(body, collision));
 }
 
 TEST_F(ServerHttpRequestsTest, SaveBodiesAreCompressedFromTheirThresholdOnly) {
@@ -145,16 +149,16 @@ TEST_F(ServerHttpRequestsTest, SaveBodiesAreCompressedFromTheirThresholdOnly) {
         ASSERT_EQ(Server.Requests.size(), 1u);
         const auto& received = Server.Requests[0];
         EXPECT_EQ(received.Head.find("Content-Encoding: gzip") != std::string::npos, entry.Compressed) << entry.Size;
-        const std::string sent = entry.Compressed ? engine::Gzip::Decompress(received.Body, 1 << 20).value_or("")
-                                                  : received.Body;
+        const std::string sent =
+            entry.Compressed ? engine::Gzip::Decompress(received.Body, 1 << 20).value_or("") : received.Body;
         EXPECT_EQ(sent, body);
     }
 }
 
 TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerErrorIsNot) {
     Server.Reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    const HttpRetry policy{.Retries = 2, .RetriesTimeLimit = 20, .On = RetryOn::ConnectionDrop,
-                           .DelayStepSeconds = 0.01f};
+    const HttpRetry policy{
+        .Retries = 2, .RetriesTimeLimit = 20, .On = RetryOn::ConnectionDrop, .DelayStepSeconds = 0.01f};
     EXPECT_EQ(CallVersion({.Retry = policy}), false);
     EXPECT_EQ(Server.Requests.size(), 1u);
 
