@@ -1,3 +1,4 @@
+#include "ServerClientTest.h"
 #include "core/services/TimeController.h"
 #include "engine/ui/Image.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -5,26 +6,20 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/NoInternetConnectionBlocker.h"
 #include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/ServerConnectionConfig.h"
 #include "platform/network/InternetReachability.h"
 #include "presentation/localisation/Localization.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 namespace game {
 namespace {
 
-class NoInternetConnectionBlockerTest : public EngineTest {
+class NoInternetConnectionBlockerTest : public ServerClientTest {
 protected:
     NoInternetConnectionBlockerTest() {
         AddContent("configs/GameConfig.json",
                    R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config" })");
         Localization::LoadAtOnce();
-        ServerConnectionConfig::OverrideServerUrl(Server.Address());
         IGetCurrentPlayer::SetPlayfabId("p1");
         IGetCurrentPlayer::SetProfile(New<PlayerProfile>("p1", New<ProfileModel>(), ProfileConfigs{}));
         Server.Reply = "";
@@ -32,20 +27,7 @@ protected:
 
     ServerConnection& Connection() { return IGetCurrentPlayer::Profile()->Server(); }
 
-    template <class Condition>
-    void RunUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Server.Poll();
-        }
-    }
-
-    static std::string TimeReply() {
-        return "HTTP/1.1 200 OK\r\nX-Env-T: 1800000000\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-    }
-
-    engine::LoopbackListener Server;
+    static std::string TimeReply() { return Ok("{}", "X-Env-T: 1800000000\r\n"); }
 };
 
 TEST_F(NoInternetConnectionBlockerTest, WithInternetAndTrustedTimeNoBlockerShowsAndTheCallbackHearsTrue) {

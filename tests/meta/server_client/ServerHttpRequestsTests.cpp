@@ -1,3 +1,4 @@
+#include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
 #include "meta/server_client/LoginAuth.h"
@@ -7,23 +8,14 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/VersionResponse.h"
 #include "platform/network/InternetReachability.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 namespace game {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string Ok(const std::string& body, const std::string& headers = {}) {
-    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
 
 /// A token whose payload names the session and the player; its signature is not checked by the client.
 std::string TokenWithSession(const std::string& sessionId, const std::string& playerId = "p1") {
@@ -38,22 +30,9 @@ void LoginAuthForTest() {
     LoginAuth::Instance().Session().Init(LoginAuth::Instance());
 }
 
-class ServerHttpRequestsTest : public EngineTest {
+class ServerHttpRequestsTest : public ServerClientTest {
 protected:
-    ServerHttpRequestsTest() {
-        ServerConnectionConfig::OverrideServerUrl(Server.Address());
-        Client = New<ServerHttpRequests>();
-    }
-
-    /// Runs frames, serving the listener, until the condition holds or twenty seconds pass.
-    template <class Condition>
-    void RunUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Server.Poll();
-        }
-    }
+    ServerHttpRequestsTest() { Client = New<ServerHttpRequests>(); }
 
     /// One version check, with its success flag.
     std::optional<bool> CallVersion(const CallOptions& options = {}) {
@@ -65,7 +44,6 @@ protected:
         return outcome;
     }
 
-    engine::LoopbackListener Server;
     Ref<ServerHttpRequests> Client;
 };
 
@@ -156,7 +134,7 @@ TEST_F(ServerHttpRequestsTest, SaveBodiesAreCompressedFromTheirThresholdOnly) {
 }
 
 TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerErrorIsNot) {
-    Server.Reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    Server.Reply = Status(404);
     const HttpRetry policy{
         .Retries = 2, .RetriesTimeLimit = 20, .On = RetryOn::ConnectionDrop, .DelayStepSeconds = 0.01f};
     EXPECT_EQ(CallVersion({.Retry = policy}), false);
@@ -212,7 +190,7 @@ TEST_F(ServerHttpRequestsTest, AnUnauthorizedReplyOfTheCurrentSessionReportsItIn
     session.SetSession({"s2", {}});
     std::vector<SessionInvalidSource> reports;
     session.OnSessionInvalid.Add([&](bool, SessionInvalidSource source) { reports.push_back(source); });
-    Server.Reply = "HTTP/1.1 401 No\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    Server.Reply = Status(401);
 
     Client->SetAuthToken(TokenWithSession("s1"));
     EXPECT_EQ(CallVersion(), false);

@@ -1,13 +1,9 @@
+#include "ServerClientTest.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/server_client/MaintenanceHandler.h"
-#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 namespace game {
 namespace {
@@ -44,12 +40,10 @@ TEST(ServerMessagesTest, DefaultsAndEnumerationsTravelAsTheBodiesSay) {
     EXPECT_EQ(bucket.Rewards[0].Board.at(0).Id, "p");
 }
 
-class ServerEndpointsTest : public EngineTest {
+class ServerEndpointsTest : public ServerClientTest {
 protected:
     ServerEndpointsTest() {
-        ServerConnectionConfig::OverrideServerUrl(Server.Address());
-        Server.Reply = "HTTP/1.1 200 OK\r\nX-Env-T: 1800000000\r\nX-Env-D: Pvp\r\nContent-Length: 2\r\n"
-                       "Connection: close\r\n\r\n{}";
+        Server.Reply = Ok("{}", "X-Env-T: 1800000000\r\nX-Env-D: Pvp\r\n");
         Client = New<ServerHttpRequests>();
     }
 
@@ -59,15 +53,10 @@ protected:
         Server.Requests.clear();
         bool done = false;
         send([&done] { done = true; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Server.Poll();
-        }
+        RunUntil([&done] { return done; });
         return Server.Requests.empty() ? engine::LoopbackListener::Request{} : Server.Requests.at(0);
     }
 
-    engine::LoopbackListener Server;
     Ref<ServerHttpRequests> Client;
 };
 

@@ -1,14 +1,12 @@
+#include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
 #include "meta/server_client/LoginAuth.h"
-#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/SessionHandler.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/TokenService.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/network/InternetReachability.h"
 #include "presentation/localisation/Localization.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
 
@@ -59,24 +57,15 @@ TEST_F(SessionTest, APayloadOfOneCharacterTooManyIsRejectedAndLogged) {
     EXPECT_TRUE(WasLogged("[SessionManager] Failed to parse JWT"));
 }
 
-class SessionHandlerTest : public EngineTest {
+class SessionHandlerTest : public ServerClientTest {
 protected:
     SessionHandlerTest() {
         Localization::LoadAtOnce();
-        ServerConnectionConfig::OverrideServerUrl(Server.Address());
-        Server.Reply = "HTTP/1.1 500 Down\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        Server.Reply = Status(500);
         Login.Session().Init(Login);
         Handler = New<SessionHandler>(Login);
     }
 
-    void RunUntilRecovered() {
-        for (int frame = 0; frame < 2000 && Handler->IsRecovering(); ++frame) {
-            RunFrames();
-            Server.Poll();
-        }
-    }
-
-    engine::LoopbackListener Server;
     LoginAuth& Login = LoginAuth::Instance();
     Ref<SessionHandler> Handler;
 };
@@ -94,7 +83,7 @@ TEST_F(SessionHandlerTest, WithoutASessionOneSilentLoginRunsAndItsFailureShowsTh
     EXPECT_TRUE(Handler->IsRecovering());
     Login.Session().NotifySessionInvalid(SessionInvalidSource::SaveNoSession);
     EXPECT_TRUE(WasLogged("Session invalid ignored — recovery in progress"));
-    RunUntilRecovered();
+    RunUntil([&] { return !Handler->IsRecovering(); });
     EXPECT_EQ(Server.Requests.size(), 1u);
     EXPECT_FALSE(Handler->IsRecovering());
     EXPECT_TRUE(Handler->IsDialogShown());

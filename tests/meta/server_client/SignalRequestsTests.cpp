@@ -1,14 +1,12 @@
 #include "FakeHub.h"
+#include "ServerClientTest.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/server_client/HubProtocol.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/SignalRequests.h"
-#include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 namespace game {
 namespace {
@@ -39,7 +37,7 @@ TEST(HubProtocolTest, ReconnectDelaysGrowByFiveSecondsWithUpToFiveOfSpread) {
     EXPECT_DOUBLE_EQ(SignalRequests::GetNextRetryDelay(3, 0.5), 19.5);
 }
 
-class SignalRequestsTest : public EngineTest {
+class SignalRequestsTest : public ServerClientTest {
 protected:
     SignalRequestsTest() {
         IGetCurrentPlayer::SetPlayfabId("p1");
@@ -49,11 +47,7 @@ protected:
 
     template <class Condition>
     void RunUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Hub.Poll();
-        }
+        ServerClientTest::RunUntil(done, [this] { Hub.Poll(); });
     }
 
     int PlayfabIdsSent() const {
