@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 #include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/ServerConfigFile.h"
 #include "meta/server_client/ServerEnvelope.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/ShardSeasons.h"
@@ -9,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -137,6 +140,21 @@ TEST_F(ServerRegistryTest, VersionsCompareByTheirNumbers) {
     EXPECT_FALSE(MaintenanceHandler::RequiresClientUpdate(""));
     EXPECT_EQ(ServerHttpRequests::GetAppVersionInt("1.23.4"), 1234);
     EXPECT_EQ(ServerHttpRequests::GetAppVersionInt("2.1"), 2010);
+}
+
+TEST_F(ServerRegistryTest, AServerConfigurationFileKeepsTheByteOrderMarkItHad) {
+    const std::string folder = TemporaryFolder();
+    const std::string marked = folder + "/marked.json";
+    const std::string fresh = folder + "/fresh.json";
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF{}";
+    ServerConfigFile::Write(marked, engine::Json::MakeObject({{"Season", 3}}));
+    ServerConfigFile::Write(fresh, std::string("{}"));
+    EXPECT_TRUE(ServerConfigFile::HasBom(marked));
+    EXPECT_FALSE(ServerConfigFile::HasBom(fresh));
+    EXPECT_FALSE(ServerConfigFile::HasBom(folder + "/missing.json"));
+    std::stringstream text;
+    text << std::ifstream(marked, std::ios::binary).rdbuf();
+    EXPECT_EQ(text.str(), "\xEF\xBB\xBF{\n  \"Season\": 3\n}");
 }
 
 }
