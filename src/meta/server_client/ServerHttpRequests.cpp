@@ -423,7 +423,13 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     if (exchange.ShowError) {
         // TODO(feature): the "server.error" toast as a global message of the menu.
     }
-    engine::Log::Error(url + "; WWW Error: " + error + " :: " + response.Text);
+    const std::string line = url + "; WWW Error: " + error + " :: " + response.Text;
+    // A server that cannot be reached is a state the game plays on through, not a fault of the program.
+    if (response.Status == 0) {
+        engine::Log::Warning(line);
+    } else {
+        engine::Log::Error(line);
+    }
     // TODO(feature): the technical analytics event "ServerError" with Error, Code, Url and Result.
     exchange.Callback(error, false);
 }
