@@ -3,6 +3,7 @@
 #include "engine/storage/Gzip.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/SafeUrl.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
@@ -158,6 +159,29 @@ TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSen
     EXPECT_EQ(CallVersion(), false);
     EXPECT_EQ(Client->LastError(), "No Connection");
     EXPECT_TRUE(Server.Requests.empty());
+}
+
+TEST(SafeUrlTest, HttpsAnywhereAndHttpOnThisMachineOnly) {
+    const struct {
+        const char* Url;
+        bool Allowed;
+    } cases[] = {
+        {"https://play.example.com/api", true},
+        {"http://127.0.0.1:5171", true},
+        {"http://localhost:80/x", true},
+        {"http://[::1]:5171", true},
+        {"http://example.com", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://user@127.0.0.1", true},
+        {"http://127.0.0.1@example.com", false},
+        {"https://example.com/\r\nX: 1", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(SafeUrl::IsAllowed(entry.Url), entry.Allowed) << entry.Url;
+    }
 }
 
 TEST_F(ServerHttpRequestsTest, OnlyHttpsAndLoopbackHttpAreSentTo) {
