@@ -137,7 +137,7 @@ void ServerHttpRequests::CallText(const std::string& path, const std::string& bo
                                   const CallOptions& options) {
     if (!CanSendRequests()) {
         RefuseBlocked(options.ShowError);
-        callback({}, false);
+        callback(*_lastError, false);
         return;
     }
     const std::string host = GetHost(options.SaveServer);
