@@ -7,6 +7,7 @@
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
 #include "meta/profile/PlayerProfile.h"
@@ -510,5 +511,7 @@ void ServerHttpRequests::CancelAllRequests() {
 bool ServerHttpRequests::IsQuitting() {
     return isQuitting;
 }
+
+DESCRIBE(EmptyResponse) {}
 
 }
