@@ -208,9 +208,12 @@ void MaintenanceHandler::SaveProfileAndQuit() {
 
 void MaintenanceHandler::Check(std::function<void()> completion) {
     LoadFromPrefs();
-    Ref<MaintenanceHandler> self(this);
+    Handle<MaintenanceHandler> self(this);
     _requests->CheckServer(
         [self, completion = std::move(completion)](const VersionResponse* reply, bool) {
+            if (!self) {
+                return;
+            }
             if (reply) {
                 self->ApplyServerInfo(*reply);
             } else {
