@@ -4,10 +4,12 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/SessionHandler.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/SignalRequests.h"
 #include "meta/server_client/TokenService.h"
 #include "meta/server_client/VersionResponse.h"
+#include "presentation/localisation/Localization.h"
 
 #include <gmock/gmock.h>
 
@@ -60,6 +62,48 @@ TEST_F(RealServerTest, TheDeviceLogsInSavesAndHearsAFriendRequestOverTheHub) {
     EXPECT_EQ(invited, true);
     EXPECT_TRUE(WasLogged("HubConnection OnRefreshFriends"));
     signals->Close();
+}
+
+TEST_F(RealServerTest, AnotherDeviceThatTakesTheAccountOverEndsThisSessionWithTheKickedDialog) {
+    ASSERT_FALSE(Program.Address().empty()) << "dustward-server did not start; build it first";
+    Localization::LoadAtOnce();
+    const Ref<SessionHandler> handler = New<SessionHandler>(LoginAuth::Instance());
+    std::optional<bool> logged;
+    LoginAuth::Instance().Login([&](bool success) { logged = success; });
+    RunUntil([&] { return logged.has_value(); });
+    ASSERT_EQ(logged, true);
+    const std::string playerId = IGetCurrentPlayer::PlayfabId();
+    const Ref<ServerHttpRequests> client = New<ServerHttpRequests>();
+    client->SetAuthToken(LoginAuth::Instance().JwtToken());
+    std::optional<bool> linked;
+    client->LinkSocial({.ProviderType = AuthProviderType::Google, .Token = "emulated_Google_walker"},
+                       [&](const LinkSocialResponse* reply, bool success) {
+                           linked = success && reply && reply->Result == LinkSocialResult::NewLink;
+                       });
+    RunUntil([&] { return linked.has_value(); });
+    ASSERT_EQ(linked, true);
+    const Ref<SignalRequests> signals = New<SignalRequests>();
+    handler->SignalR = signals;
+    ASSERT_TRUE(signals->Connect(false, LoginAuth::Instance().JwtToken()));
+    RunUntil([&] { return WasLogged("SetPlayfabId sent successfully"); });
+
+    const Ref<ServerHttpRequests> other = New<ServerHttpRequests>();
+    std::optional<bool> proved;
+    other->Lookup<EmptyResponse>(
+        std::string(R"({"DeviceId":"second-device","Socials":[{"ProviderType":1,"Token":"emulated_Google_walker"}]})"),
+        [&](const EmptyResponse*, bool success) { proved = success; });
+    RunUntil([&] { return proved.has_value(); });
+    ASSERT_EQ(proved, true);
+    std::optional<std::string> takenOver;
+    other->SwapDevice(
+        std::string(R"({"DeviceId":"second-device","PlayerId":")" + playerId + R"("})"),
+        [&](const AuthResponse* reply, bool success) { takenOver = success && reply ? reply->PlayerId : ""; });
+    RunUntil([&] { return handler->IsDialogShown(); });
+    EXPECT_EQ(takenOver, playerId);
+    EXPECT_TRUE(handler->IsDialogShown());
+    EXPECT_TRUE(WasLogged("[SessionHandler] Session kicked via SignalR"));
+    EXPECT_FALSE(SessionManager::Instance()->SessionId().has_value());
+    EXPECT_FALSE(signals->IsConnected());
 }
 
 }
