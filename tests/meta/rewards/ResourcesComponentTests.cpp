@@ -1,4 +1,5 @@
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/profile/PlayerProfileContainer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/WalletFixture.h"
 #include "meta/rewards/kinds/GemsReward.h"
@@ -24,6 +25,16 @@ TEST_F(ResourcesComponentTest, GoldAndGemsKeepTheirLedgerBalanced) {
     EXPECT_TRUE(Wallet().IsValidGoldConsumption());
     EXPECT_TRUE(Wallet().IsValidGemsConsumption());
     EXPECT_FALSE(Wallet().IsCheater());
+}
+
+TEST_F(ResourcesComponentTest, ANewSaveStartsWithTheConfiguredWalletAsReceived) {
+    const PlayerProfileContainer::StartConfig start{.Gold = 100, .Gems = 20};
+    const Ref<PlayerProfile> fresh = New<PlayerProfile>("Local", start.GetInitSave(), ProfileConfigs{Config});
+    fresh->Load();
+
+    EXPECT_EQ(fresh->Resources().Gold(), 100);
+    EXPECT_EQ(fresh->Resources().Gems(), 20);
+    EXPECT_FALSE(fresh->Resources().IsCheater());
 }
 
 TEST_F(ResourcesComponentTest, SpendingMoreThanHeldTakesNothing) {
