@@ -279,6 +279,31 @@ Ref<ReceivedRewards> ResourcesComponent::CollectRewards(const Ref<IReward>& rewa
     return CollectRewards(RewardList{reward}, source, true);
 }
 
+// Mythic chests.
+
+bool ResourcesComponent::IsChestReward(const MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward) const {
+    return reward && std::ranges::find(chest.Rewards, reward) != chest.Rewards.end();
+}
+
+Ref<ReceivedRewards> ResourcesComponent::OpenMythicChest(MetaResourceMythicChestConfig& chest,
+                                                         const Ref<IReward>& reward) {
+    if (!IsChestReward(chest, reward) || !SubstractResource(&chest, 1, chest.Id())) {
+        return nullptr;
+    }
+    return CollectRewards(reward, chest.Id());
+}
+
+Ref<ReceivedRewards> ResourcesComponent::OpenMythicChests(MetaResourceMythicChestConfig& chest,
+                                                          const Ref<IReward>& reward, int count) {
+    if (count <= 0 || !IsChestReward(chest, reward) || !SubstractResource(&chest, count, chest.Id())) {
+        return nullptr;
+    }
+    const RewardList rewards(static_cast<size_t>(count), reward);
+    Ref<ReceivedRewards> received = CollectRewards(rewards, chest.Id(), true);
+    received->Rewards = RewardsExtension::Merge(received->GetList());
+    return received;
+}
+
 // Inventory.
 
 std::vector<Ref<ResourceEquipmentItem>> ResourcesComponent::AsItemsForInventory() const {
