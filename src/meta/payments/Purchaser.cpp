@@ -2,9 +2,19 @@
 
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
+#include "engine/reflect/Describe.h"
 #include "meta/payments/IPurchaseProduct.h"
 
 namespace game {
+
+DESCRIBE(Purchaser::PendingPurchase) {
+    FIELD(Id);
+    FIELD(TransactionId);
+    FIELD(Payload);
+    FIELD(Timestamp);
+    FIELD(Store);
+}
+
 namespace {
 
 struct FacadeState {
@@ -25,6 +35,12 @@ FacadeState& State() {
 
 ON_RESET {
     State() = {};
+}
+
+/// The web-shop price text stands for exactly the tiers that the balance would pay.
+bool ShowsXCoinPrice(int32_t tier) {
+    const FacadeState& state = State();
+    return state.CanAffordWithXCoin && state.FormatXCoinPrice && state.CanAffordWithXCoin(tier);
 }
 
 }
@@ -96,11 +112,6 @@ void Purchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t 
 bool Purchaser::CanBuyWithXCoin(int32_t tier) {
     const FacadeState& state = State();
     return state.CanAffordWithXCoin && state.BuyWithXCoin && state.CanAffordWithXCoin(tier);
-}
-
-bool Purchaser::ShowsXCoinPrice(int32_t tier) {
-    const FacadeState& state = State();
-    return state.CanAffordWithXCoin && state.FormatXCoinPrice && state.CanAffordWithXCoin(tier);
 }
 
 std::string Purchaser::GetPrice(int32_t tier) {
