@@ -4,6 +4,7 @@
 #include "meta/gates/FeatureConditions.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/server_client/MaintenanceHandler.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -45,8 +46,7 @@ std::string FeatureConfig::LockedDescription() const {
 }
 
 bool FeatureConfig::IsDisabled() const {
-    // TODO(feature): or MaintenanceHandler::IsFeatureDisabled(PrefsKey()), once the server's envelope is read.
-    return DisableInProduction || DisableFeature;
+    return DisableInProduction || MaintenanceHandler::IsFeatureDisabled(PrefsKey()) || DisableFeature;
 }
 
 bool FeatureConfig::IsUnlocked() const {

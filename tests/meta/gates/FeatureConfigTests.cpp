@@ -7,6 +7,8 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/VersionResponse.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
@@ -87,6 +89,14 @@ TEST_F(FeatureGateTest, MarkKeepsAFeatureUnlockedUnlessItIsDisabled) {
     gate->DisableFeature = false;
     gate->DisableInProduction = true;
     EXPECT_FALSE(gate->IsUnlocked());
+    gate->DisableInProduction = false;
+
+    VersionResponse disabling;
+    disabling.D = std::vector<std::string>{"Arena"};
+    MaintenanceHandler::Instance().ApplyServerInfo(disabling);
+    EXPECT_FALSE(gate->IsUnlocked());
+    MaintenanceHandler::Instance().ApplyServerInfo(VersionResponse());
+    EXPECT_TRUE(gate->IsUnlocked());
 }
 
 TEST_F(FeatureGateTest, CompositeConditions) {
