@@ -6,6 +6,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
@@ -36,8 +37,12 @@ std::string FeatureConfig::Caption() const {
     return Localized(AssetName());
 }
 
+std::string FeatureConfig::LockedDescriptionKey() const {
+    return LockedKey.empty() ? PrefsKey() + LockedDescriptionSuffix : LockedKey;
+}
+
 std::string FeatureConfig::LockedDescription() const {
-    const std::string key = LockedKey.empty() ? PrefsKey() + LockedDescriptionSuffix : LockedKey;
+    const std::string key = LockedDescriptionKey();
     std::vector<FormatArgument> arguments;
     for (const std::string& parameter : LockedDescriptionParams) {
         arguments.emplace_back(std::string(parameter));
@@ -80,6 +85,11 @@ const std::string& FeatureConfig::PrefsKey() const {
         _prefsKey = std::string(AssetName());
     }
     return _prefsKey;
+}
+
+void FeatureConfig::CheckContent() const {
+    TextTables::RequireKey(AssetName());
+    TextTables::RequireKey(LockedDescriptionKey());
 }
 
 void FeatureConfig::TryShowUnlockedUI(Handle<Transform> anchor, bool force) const {

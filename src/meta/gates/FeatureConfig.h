@@ -86,7 +86,12 @@ public:
     /// The key of the mark in the profile's integer preferences: the asset's name.
     const std::string& PrefsKey() const;
 
+    /// The caption and the locked description have their texts.
+    void CheckContent() const;
+
 private:
+    std::string LockedDescriptionKey() const;
+
     mutable std::string _prefsKey;  ///< Made once, so that reading the mark allocates nothing.
 
     Handle<SceneObject> ShowUnlockedUI(Handle<Transform> anchor, Vector2 viewportPosition, bool force) const;

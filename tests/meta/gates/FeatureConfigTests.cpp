@@ -143,13 +143,25 @@ TEST_F(FeatureGateTest, WithoutACurrentProfileNothingOpensByLevel) {
 }
 
 TEST_F(FeatureGateTest, LockedDescriptionKeyDefaultsToTheAssetName) {
+    EXPECT_EQ(Gate("Nowhere", nullptr)->LockedDescription(), "NowhereLockedDescription");
     const Ref<FeatureConfig> gate = Gate("Shop", nullptr);
-    EXPECT_EQ(gate->LockedDescription(), "ShopLockedDescription");
-    gate->LockedKey = "shop.locked {0}";
-    gate->LockedDescriptionParams = {"5"};
-    EXPECT_EQ(gate->LockedDescription(), "shop.locked 5");
+    gate->LockedDescriptionParams = {"2"};
+    EXPECT_EQ(gate->LockedDescription(), "The shop opens at level 2.");
     EXPECT_EQ(gate->Caption(), "Shop");
+    gate->LockedKey = "PetsLockedDescription";
+    EXPECT_EQ(gate->LockedDescription(), "Pets open at level 2.");
 }
 
+TEST_F(FeatureGateTest, EveryAuthoredGateLoadsWithItsTexts) {
+    for (const char* name : {"Shop", "Equipment", "Evolve", "Heroes", "Pets", "Mailbox", "DailyRewards", "Friends",
+                             "Clans", "Arena", "EmailReward"}) {
+        const Ref<FeatureConfig> gate = Assets::Require<FeatureConfig>(std::string("Features/Gates/") + name);
+        EXPECT_EQ(gate->PrefsKey(), name);
+        EXPECT_NE(gate->LockedDescription().find_first_of(" "), std::string::npos) << name;
+    }
+    SetLevel(3);
+    EXPECT_TRUE(Assets::Require<FeatureConfig>("Features/Gates/Shop")->IsUnlocked());
+    EXPECT_FALSE(Assets::Require<FeatureConfig>("Features/Gates/Pets")->IsUnlocked());
+}
 }
 }
