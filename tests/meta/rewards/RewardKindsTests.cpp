@@ -115,6 +115,15 @@ TEST_F(RewardKindsTest, ResourceRewardsMergeTheirWholeAmounts) {
     EXPECT_EQ(first->Amount(), 5);
 }
 
+TEST_F(RewardKindsTest, ABattleGoalCountsTheResourcesItNames) {
+    ResourceReward::Collected collected;
+    collected.Resources = {Dice};
+
+    EXPECT_TRUE(collected.IsMet(ResourceReward(Dice, 1.0f)));
+    EXPECT_FALSE(collected.IsMet(ResourceReward(Tickets, 1.0f)));
+    EXPECT_FALSE(collected.IsMet(GoldReward(1)));
+}
+
 TEST_F(RewardKindsTest, AListGrantsEveryContentAndShowsWhatEachTurnedInto) {
     const Ref<ListReward> inner = New<ListReward>();
     inner->Rewards = {New<GemsReward>(2), New<ResourceReward>(Tickets, 3.0f)};

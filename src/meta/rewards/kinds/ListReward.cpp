@@ -8,6 +8,7 @@
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
@@ -75,6 +76,11 @@ bool ListReward::OnBeforePurchase(std::function<void()> onCompleted) {
 
 Ref<IReward> ListReward::Copy() const {
     return New<ListReward>(*this);
+}
+
+void ListReward::CheckContent() const {
+    TextTables::RequireKey(_caption);
+    TextTables::RequireKey(_description);
 }
 
 }

@@ -25,6 +25,9 @@ public:
     /// Holds a list of its own, with the same reward objects.
     Ref<IReward> Copy() const override;
 
+    /// Its caption and description have texts.
+    void CheckContent() const;
+
 private:
     DESCRIBED;
 

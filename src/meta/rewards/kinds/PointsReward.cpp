@@ -1,10 +1,14 @@
 #include "meta/rewards/kinds/PointsReward.h"
 
+#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -84,6 +88,14 @@ bool PointsReward::Merge(const IReward& other) {
 
 Ref<IReward> PointsReward::Copy() const {
     return New<PointsReward>(*this);
+}
+
+void PointsReward::CheckContent() const {
+    if (std::ranges::find(GetDropdownList(), _groupType) == GetDropdownList().end()) {
+        Throw("GroupType " + _groupType + " is none of the points tracks");
+    }
+    TextTables::RequireKey(_groupType + "_Caption");
+    TextTables::RequireKey(_groupType + "_Description");
 }
 
 }

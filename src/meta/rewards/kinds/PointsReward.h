@@ -27,6 +27,9 @@ public:
     bool Merge(const IReward& other) override;
     Ref<IReward> Copy() const override;
 
+    /// Its track is one of the six, whose texts exist.
+    void CheckContent() const;
+
 private:
     DESCRIBED;
 

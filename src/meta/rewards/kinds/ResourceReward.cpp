@@ -18,6 +18,11 @@
 
 namespace game {
 
+DESCRIBE(ResourceReward::Collected, Conditions::RewardCollected::ICondition) {
+    FIELD_AS("Icon", _icon).Optional();
+    FIELD(Resources);
+}
+
 DESCRIBE(ResourceReward, IReward) {
     FIELD(_amount);
     FIELD(_inIdleHours);
@@ -47,6 +52,11 @@ const MetaResourcesConfig::ResourceMaxAmount* LimitOf(const Limits& limits, cons
     return nullptr;
 }
 
+}
+
+bool ResourceReward::Collected::IsMet(const IDroppedReward& reward) {
+    const auto* resource = dynamic_cast<const ResourceReward*>(&reward);
+    return resource && std::ranges::find(Resources, resource->_config) != Resources.end();
 }
 
 ResourceReward::ResourceReward(Ref<MetaResourceConfig> config, float amount)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "battle/behaviours/level/CollectConditions.h"
 #include "meta/rewards/IReward.h"
+
+#include <vector>
 
 namespace game {
 
@@ -10,6 +13,21 @@ class MetaResourceConfig;
 /// source may grant.
 class ResourceReward final : public IReward {
 public:
+    /// A battle goal's test that the hero collected one of some resources.
+    class Collected final : public Conditions::RewardCollected::ICondition {
+    public:
+        std::vector<Ref<MetaResourceConfig>> Resources;
+
+        Ref<Sprite> Icon() const override { return _icon; }
+        /// The reward is a resource reward of one of Resources.
+        bool IsMet(const IDroppedReward& reward) override;
+
+    private:
+        DESCRIBED;
+
+        Ref<Sprite> _icon;
+    };
+
     ResourceReward() = default;
     ResourceReward(Ref<MetaResourceConfig> config, float amount);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
@@ -45,5 +46,10 @@ int MetaResourceConfig::ClampAmount(int amount, AfkChestComponent*, std::string_
 }
 
 void MetaResourceConfig::OnAddResource(PlayerProfile&, int) {}
+
+void MetaResourceConfig::CheckContent() const {
+    TextTables::RequireKey(AssetName());
+    TextTables::RequireKey(std::string(AssetName()) + "Description");
+}
 
 }

@@ -45,6 +45,9 @@ public:
     virtual int ClampAmount(int amount, AfkChestComponent* afkChest, std::string_view source);
     /// Called by the wallet after every change of this resource.
     virtual void OnAddResource(PlayerProfile& profile, int amount);
+
+    /// Its caption and description have texts.
+    void CheckContent() const;
 };
 
 }
