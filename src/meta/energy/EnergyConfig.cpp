@@ -13,7 +13,7 @@ DESCRIBE(EnergyConfig::Pack) {
 }
 
 DESCRIBE(EnergyConfig, Asset) {
-    FIELD(BuyPopup);
+    FIELD(BuyPopup).Optional();
     FIELD(MaxEnergyBase);
     FIELD(RestorationPeriod);
     FIELD(LevelEnergyPrice);

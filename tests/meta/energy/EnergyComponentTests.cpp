@@ -3,6 +3,7 @@
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -164,6 +165,16 @@ TEST_F(EnergyTest, StateSurvivesTheSavedRecordAndTheTimeBetween) {
     reloaded->Load();
     EXPECT_EQ(reloaded->Energy().GetAmount(), 9);
     EXPECT_EQ(static_cast<EnergyComponent::Model&>(*reloaded->Energy().SavedData()).Packs.size(), 2u);
+}
+
+TEST_F(EnergyTest, NewPlayersGetTheAuthoredEnergy) {
+    const Ref<PlayerProfileContainer> start = Assets::Require<PlayerProfileContainer>("InitPlayer");
+    const Ref<PlayerProfile> player = New<PlayerProfile>("Local", start->InitConfig.GetInitSave(), start->Configs);
+    player->Load();
+    ASSERT_TRUE(player->Energy().Config());
+    EXPECT_EQ(player->Energy().GetMaxEnergy(), 30);
+    EXPECT_EQ(player->Energy().Config()->RestorationPeriod, 600);
+    EXPECT_EQ(player->Energy().GetAmount(), 30);
 }
 
 }
