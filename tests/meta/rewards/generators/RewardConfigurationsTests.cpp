@@ -7,6 +7,7 @@
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/generators/RandomRewardConfig.h"
+#include "meta/rewards/generators/RarityGetters.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/generators/RewardGenerators.h"
 #include "meta/rewards/generators/RollConfig.h"
@@ -226,6 +227,27 @@ TEST_F(RewardConfigTest, EnemyDropsAreSingleUnitsOrNone) {
     levels.CustomRewards = {custom};
     EXPECT_FALSE(levels.GetRewardsForRegularEnemiesDrop(3));
     EXPECT_FALSE(levels.GetRewardsForRegularEnemiesDrop(2));
+}
+
+TEST_F(RewardConfigTest, RarityFollowsTheCampaignLevel) {
+    RewardGenerators::RarityByMainLevel byLevel;
+    const std::pair<int, Rarity> cases[] = {{1, Rarity::Common}, {19, Rarity::Common},    {20, Rarity::Rare},
+                                            {39, Rarity::Epic},  {40, Rarity::Legendary}, {90, Rarity::Legendary}};
+    for (const auto& [level, rarity] : cases) {
+        Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+        EXPECT_EQ(byLevel.Get(*Profile, false), rarity) << level;
+    }
+}
+
+TEST_F(RewardConfigTest, RandomRarityTakesTheFirstSuccessfulRollElseAWeightedDraw) {
+    RewardGenerators::RandomRarity random;
+    random.RaritiesFromRolls = {{Rarity::Mythic, nullptr, Roll("Mythic", 2, true, 0)}};
+    random.Rarities = {{Rarity::Common, Constant(0.0f)}, {Rarity::Rare, Constant(3.0f)}};
+    EXPECT_EQ(random.Get(*Profile, true), Rarity::Rare);
+    EXPECT_EQ(random.Get(*Profile, true), Rarity::Mythic);
+    random.RaritiesFromRolls.clear();
+    random.Rarities = {};
+    EXPECT_EQ(random.Get(*Profile, true), Rarity::Common);
 }
 
 }
