@@ -10,6 +10,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/CompositePrices.h"
+#include "meta/shop/CopyPrices.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/WalletPrices.h"
 #include "support/EngineTest.h"
@@ -195,6 +196,23 @@ TEST_F(PriceTest, NewOnceADayPricesTakeFreshKeys) {
     const std::string before = first->Key;
     first->FixKey();
     EXPECT_NE(first->Key, before);
+}
+
+TEST_F(PriceTest, CopyPricesRefuseWhatThePlayerDoesNotHold) {
+    auto exchange = New<EquipItemMaxRankExchangePrice>();
+    exchange->Value = 2;
+    exchange->Rarity = Rarity::Epic;
+    EXPECT_FALSE(exchange->GetConfig());
+    EXPECT_FALSE(exchange->CanBuy());
+    EXPECT_FALSE(exchange->Consume("Evolve"));
+    std::vector<PriceConsumeType> reports;
+    exchange->Consume("Evolve", Recorder(reports));
+    EXPECT_EQ(reports, std::vector<PriceConsumeType>{PriceConsumeType::None});
+    EXPECT_EQ(exchange->AmountText(), "<color=red>0</color>/2");
+
+    auto hero = New<HeroCopyPrice>();
+    EXPECT_EQ(hero->AmountUI(), "0");
+    EXPECT_TRUE(hero->CanBuy());
 }
 
 }
