@@ -7,6 +7,7 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -175,6 +176,18 @@ TEST_F(EnergyTest, NewPlayersGetTheAuthoredEnergy) {
     EXPECT_EQ(player->Energy().GetMaxEnergy(), 30);
     EXPECT_EQ(player->Energy().Config()->RestorationPeriod, 600);
     EXPECT_EQ(player->Energy().GetAmount(), 30);
+}
+
+TEST_F(EnergyTest, ReadingTheEnergyAllocatesNothing) {
+    Store(10, 1450);
+    const AllocationCounter allocations;
+    int64_t sum = 0;
+    for (int read = 0; read < 100; ++read) {
+        sum += Energy().GetAmount() + Energy().GetRemainTime() + Energy().GetFullRestorationTime();
+        sum += Energy().GetChancesLeft(0) + (Energy().NeedShowNotification(true) ? 1 : 0);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_GT(sum, 0);
 }
 
 }

@@ -10,6 +10,7 @@
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/VersionResponse.h"
 #include "presentation/localisation/Localization.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -163,5 +164,21 @@ TEST_F(FeatureGateTest, EveryAuthoredGateLoadsWithItsTexts) {
     EXPECT_TRUE(Assets::Require<FeatureConfig>("Features/Gates/Shop")->IsUnlocked());
     EXPECT_FALSE(Assets::Require<FeatureConfig>("Features/Gates/Pets")->IsUnlocked());
 }
+TEST_F(FeatureGateTest, AskingAGateAllocatesNothing) {
+    auto any = New<FeatureConfig::Any>();
+    any->Conditions = {AtLevel<FeatureConfig::ByLevel>(9), New<FeatureConfig::DaysFromCreation>()};
+    const Ref<FeatureConfig> gate = Gate("DailyRewards", any);
+    SetLevel(3);
+    gate->IsUnlocked();
+    const AllocationCounter allocations;
+    int unlocked = 0;
+    for (int read = 0; read < 100; ++read) {
+        unlocked += gate->IsUnlocked() ? 1 : 0;
+        unlocked += gate->IsDisabled() ? 1 : 0;
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(unlocked, 0);
+}
+
 }
 }

@@ -7,6 +7,7 @@
 #include "meta/rewards/conditional/RewardByCondition.h"
 #include "meta/rewards/conditional/RewardByConditionFromConfig.h"
 #include "meta/rewards/conditional/RewardByWeight.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -165,6 +166,23 @@ TEST_F(ConditionalRewardTest, RandomByConditionTakesTheFirstMetSource) {
     Off->On = true;
     const float fallback = New<RewardByWeight::SystemRandom>()->Get()->NextFloat();
     EXPECT_FLOAT_EQ(byCondition->Get()->NextFloat(), fallback);
+}
+
+TEST_F(ConditionalRewardTest, ChoosingAllocatesNothing) {
+    auto daily = New<RewardByConditionDaily>();
+    daily->DefaultReward = D;
+    daily->Rewards = {{Off, A}, {nullptr, B}};
+    const Ref<RewardByCondition> session = Choice({{Off, A}, {nullptr, B}});
+    session->PersistentIndex = New<RewardByCondition::BySession>();
+    daily->Amount();
+    session->Amount();
+    const AllocationCounter allocations;
+    int sum = 0;
+    for (int read = 0; read < 100; ++read) {
+        sum += daily->Amount() + session->Amount();
+    }
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 }
