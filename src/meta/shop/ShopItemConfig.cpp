@@ -1,5 +1,6 @@
 #include "meta/shop/ShopItemConfig.h"
 
+#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/payments/PurchaseTiers.h"
@@ -263,6 +264,13 @@ Ref<ShopItemConfig::InAppTier> ShopItemConfig::InAppTier::Create(int32_t tier, R
     price->PayloadObject = std::move(payload);
     price->Root = std::move(root);
     return price;
+}
+
+void ShopItemConfig::InAppTier::CheckContent() const {
+    const std::string fault = PriceTierAttribute{}.Check(Tier);
+    if (!fault.empty()) {
+        Throw(fault);
+    }
 }
 
 std::string ShopItemConfig::InAppTier::AmountText() const {

@@ -154,6 +154,9 @@ public:
     const Ref<InAppPayload>& Payload() const override { return PayloadObject; }
     void SetPayload(Ref<InAppPayload> payload) override { PayloadObject = std::move(payload); }
     Ref<InAppTier> ForCount(int32_t count, Ref<InAppPayload> payload) const override;
+
+    /// The tier sells something: it is not 0.
+    void CheckContent() const;
 };
 
 /// A nominal price turned into the nearest tier each time it is used.
