@@ -2,6 +2,7 @@
 
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/kinds/EnergyReward.h"
@@ -208,6 +209,13 @@ bool EnergyComponent::Restore(const std::string& adId) {
         }
     }
     return true;
+}
+
+Handle<SceneObject> EnergyComponent::ShowBuyPopup() const {
+    if (!Config()) {
+        return nullptr;
+    }
+    return UI::ShowPopup(Config()->BuyPopup);
 }
 
 int32_t EnergyComponent::Now() const {

@@ -63,6 +63,8 @@ public:
     void ResetAttemps();
     /// The advertising facade's restore of an interrupted ad: "Energy" buys the first ad pack.
     bool Restore(const std::string& adId);
+    /// Opens the energy purchase popup of the configuration; none without one.
+    Handle<SceneObject> ShowBuyPopup() const;
 
 private:
     int32_t Now() const;

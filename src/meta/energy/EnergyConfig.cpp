@@ -13,7 +13,7 @@ DESCRIBE(EnergyConfig::Pack) {
 }
 
 DESCRIBE(EnergyConfig, Asset) {
-    FIELD(BuyPopup).Optional();
+    FIELD(BuyPopup);
     FIELD(MaxEnergyBase);
     FIELD(RestorationPeriod);
     FIELD(LevelEnergyPrice);

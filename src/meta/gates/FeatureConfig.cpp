@@ -1,7 +1,12 @@
 #include "meta/gates/FeatureConfig.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Templates.h"
 #include "meta/gates/FeatureConditions.h"
+#include "meta/gates/FeatureUnlockedUI.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/MaintenanceHandler.h"
@@ -24,6 +29,7 @@ DESCRIBE(FeatureConfig, Asset) {
 namespace {
 
 constexpr const char* LockedDescriptionSuffix = "LockedDescription";
+constexpr const char* UnlockedPopupTemplate = "Gates/FeatureUnlockedPopup";
 
 }
 
@@ -93,9 +99,42 @@ void FeatureConfig::CheckContent() const {
 }
 
 void FeatureConfig::TryShowUnlockedUI(Handle<Transform> anchor, bool force) const {
-    // TODO(feature): queue the unlock popup through the menu's popup queue.
-    static_cast<void>(anchor);
-    static_cast<void>(force);
+    if (!Game::Inited()) {
+        return;
+    }
+    const bool newly = !IsUnlockedPrefsState() && IsUnlocked();
+    if (!newly && !force) {
+        return;
+    }
+    const Handle<Camera> camera = Camera::Main();
+    const Vector3 position = camera && anchor ? camera->WorldToViewportPoint(anchor->Position()) : Vector3();
+    const Vector2 viewportPosition(position.X, position.Y);
+    const Ref<const FeatureConfig> feature(this);
+    UI::RegisterPopupAction([feature, anchor, viewportPosition, force] {
+        return feature->ShowUnlockedUI(anchor, viewportPosition, force);
+    });
+}
+
+Handle<SceneObject> FeatureConfig::ShowUnlockedUI(Handle<Transform> anchor, Vector2 viewportPosition,
+                                                  bool force) const {
+    if (!force && IsUnlockedPrefsState()) {
+        return nullptr;
+    }
+    // TODO(feature): the template of the game configuration's visual settings, once they name it.
+    const Handle<FeatureUnlockedUI> popup = UI::ShowPopup(Templates::Load<FeatureUnlockedUI>(UnlockedPopupTemplate));
+    MarkShown();
+    if (!popup) {
+        return nullptr;
+    }
+    popup->Init(*this, anchor, viewportPosition);
+    if (PopupAfterUnlock) {
+        const Handle<SceneObject> after = PopupAfterUnlock;
+        popup->OnCloseAction = [after] {
+            UI::ShowPopup(after);
+            // TODO(feature): then start the Tutorial quest, once tutorials exist.
+        };
+    }
+    return popup->GetSceneObject();
 }
 
 }

@@ -7,6 +7,7 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/Localization.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
@@ -18,6 +19,7 @@ namespace {
 class EnergyTest : public EngineTest {
 protected:
     EnergyTest() {
+        Localization::LoadAtOnce();  // A shortfall of gems opens the not-enough offer, which shows texts.
         Config->MaxEnergyBase = 30;
         Config->RestorationPeriod = 600;
         Config->Packs = {{.Amount = 10, .GemsPrice = 50, .ByAds = false, .Chances = 2},

@@ -13,6 +13,7 @@
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/WalletPrices.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -22,6 +23,7 @@ namespace {
 class PriceTest : public EngineTest {
 protected:
     PriceTest() {
+        Localization::LoadAtOnce();
         Tickets->SetAssetPath("Resources/Tickets");
         Wallet->Resources = {Tickets};
         Wallet->InitResources();
