@@ -20,6 +20,7 @@ DESCRIBE(FeatureConfig, Asset) {
     FIELD(CaptionOverride).Optional();
     FIELD(LockedKey);
     FIELD(LockedDescriptionParams);
+    FIELD(GoTo);
     FIELD(PopupAfterUnlock).Optional();
     FIELD(DisableFeature);
     FIELD(DisableInProduction);

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/menu/OpenWindowType.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include <string>
@@ -62,8 +63,8 @@ public:
     Ref<IGetCaption> CaptionOverride;  ///< Optional.
     std::string LockedKey;             ///< Empty: the asset's name + "LockedDescription".
     std::vector<std::string> LockedDescriptionParams;
-    // TODO(feature): GoTo, the OpenWindowType of the window that opens the feature, once the window router exists.
-    Handle<SceneObject> PopupAfterUnlock;  ///< Optional: shown when the unlock popup closes.
+    OpenWindowType GoTo = OpenWindowType::None;  ///< The window that opens the feature.
+    Handle<SceneObject> PopupAfterUnlock;        ///< Optional: shown when the unlock popup closes.
     // TODO(feature): Tutorial, the TutorialQuestConfig started after the unlock popup, once tutorials exist.
     bool DisableFeature = false;
     bool DisableInProduction = false;  ///< Honoured in every build.

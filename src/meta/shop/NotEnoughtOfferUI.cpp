@@ -100,9 +100,10 @@ void NotEnoughtOfferUI::ShowPlace(GoTo& place, const OffersConfig::NotEnoughtRes
     const Ref<Sprite> featureIcon = feature && feature->Icon ? feature->Icon->GetIcon() : nullptr;
     place.Icon->SetSprite(featureIcon ? featureIcon : location->Icon);
     place.Button->onClick().Clear();
-    place.Button->onClick().Add(this, [popup = Handle<NotEnoughtOfferUI>(this)] {
+    const OpenWindowType window = feature ? feature->GoTo : location->Type;
+    place.Button->onClick().Add(this, [popup = Handle<NotEnoughtOfferUI>(this), window] {
         popup->Close();
-        // TODO(feature): open the feature's GoTo window, or the window of the entry's Type, through UI::OpenWindow.
+        UI::OpenWindow(window);
     });
 }
 

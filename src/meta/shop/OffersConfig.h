@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "meta/menu/OpenWindowType.h"
 #include "meta/payments/ConfigAssetWithInApp.h"
 #include "meta/rewards/IReward.h"
 #include "meta/shop/ShopItemConfig.h"
@@ -22,10 +23,10 @@ public:
     public:
         /// A place where the missing thing can be earned, shown as a button of the popup.
         struct GoTo {
-            Ref<FeatureConfig> Feature;  ///< Optional: its caption, icon and window win.
-            int32_t Type = -1;           ///< The window to open without a feature; -1: none.
-            std::string Caption;         ///< A text key.
-            Ref<Sprite> Icon;            ///< Optional.
+            Ref<FeatureConfig> Feature;                  ///< Optional: its caption, icon and window win.
+            OpenWindowType Type = OpenWindowType::None;  ///< The window to open without a feature.
+            std::string Caption;                         ///< A text key.
+            Ref<Sprite> Icon;                            ///< Optional.
         };
 
         std::vector<Ref<MetaResourceConfig>> Resources;  ///< What the pack is offered for.

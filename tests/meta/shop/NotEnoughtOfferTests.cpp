@@ -1,3 +1,6 @@
+#include "engine/ui/Image.h"
+#include "meta/gates/FeatureConditions.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -126,6 +129,18 @@ TEST_F(NotEnoughtOfferTest, ShortOfGemsTheWalletOffersTheGemsPack) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Config, Offers->NotEnoughtGems);
     EXPECT_EQ(popup->NotEnoughtResource->Amount(), 100);
+}
+
+TEST_F(NotEnoughtOfferTest, LocationOfAFeatureShowsTheFeaturesCaption) {
+    auto pack = New<OffersConfig::NotEnoughtResourceConfig>(*Offers->NotEnoughtGems);
+    OffersConfig::NotEnoughtResourceConfig::GoTo location;
+    location.Feature = Assets::Require<FeatureConfig>("Features/Gates/Shop");
+    location.Caption = "not_enought_offer_ui.battles";
+    pack->Locations = {location, Offers->NotEnoughtGold->Locations[0]};
+    const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(5), pack);
+    EXPECT_EQ(popup->Places[0].Caption->GetText(), "Shop");
+    EXPECT_EQ(popup->Places[0].Icon->GetSprite(), location.Feature->Icon->GetIcon());
+    EXPECT_EQ(popup->Places[1].Caption->GetText(), "Win battles");
 }
 
 }
