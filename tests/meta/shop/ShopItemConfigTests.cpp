@@ -8,6 +8,7 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/EventShopItemConfig.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/ShopItemConfig.h"
 #include "meta/shop/WalletPrices.h"
@@ -179,6 +180,22 @@ TEST_F(ShopItemTest, HeroCopiesPayloadText) {
     EXPECT_EQ(amount, 0);
     EXPECT_FALSE(payload.TryGetHeroCopies("HeroCopies:Epic:Raider:five", hero, amount));
     EXPECT_FALSE(payload.TryGetHeroCopies("HeroCopies:Epic:Raider", hero, amount));
+}
+
+TEST_F(ShopItemTest, EventItemCountsItsRunsPurchasesButNotAds) {
+    auto item = New<EventShopItemConfig>();
+    item->SetAssetPath("Events/Pack");
+    item->PurchaseCount = 2;
+    item->Rewards = {GemsItem().GetReward()};
+    EXPECT_EQ(item->GetReward(), item->GetReward());
+    item->CompletePurchase(PriceConsumeType::ByAds);
+    EXPECT_EQ(item->GetRemainPurchaseCount(), 2);
+    item->CompletePurchase(PriceConsumeType::Gems);
+    item->CompletePurchase(PriceConsumeType::InApp);
+    EXPECT_EQ(item->GetRemainPurchaseCount(), 0);
+    EXPECT_EQ(Profile->Prefs().GetInt("Pack_PC"), 2);
+    item->ResetPurchaseCount(*Profile);
+    EXPECT_EQ(item->GetRemainPurchaseCount(), 2);
 }
 
 }
