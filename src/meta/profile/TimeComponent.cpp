@@ -1,10 +1,9 @@
 #include "meta/profile/TimeComponent.h"
 
-#include "meta/energy/EnergyComponent.h"
-
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 
