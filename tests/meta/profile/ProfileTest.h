@@ -9,7 +9,7 @@ class ProfileTest : public EngineTest {
 protected:
     ProfileTest() {
         AddContent("configs/GameConfig.json",
-                   R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config" })");
+                   R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config", "Visual": "VisualConfig" })");
     }
 };
 

@@ -11,9 +11,12 @@
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/MetaResourceMythicChestConfig.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "meta/shop/NotEnoughtOfferUI.h"
+#include "meta/shop/OffersConfig.h"
 
 #include <algorithm>
 
@@ -244,14 +247,20 @@ bool ResourcesComponent::SubstractResource(MetaResourceConfig* resource, int cou
     return false;
 }
 
-void ResourcesComponent::ShowBuyResourceOffer(MetaResourceConfig&, int) {
-    // TODO(feature): the offers configuration's first NotEnoughtResourceOffers entry for the resource, shown in
-    // its NotEnoughtOfferUI with a ResourceReward of the amount.
+void ResourcesComponent::ShowBuyResourceOffer(MetaResourceConfig& resource, int amount) {
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    if (offers) {
+        const Ref<IReward> missing =
+            New<ResourceReward>(Ref<MetaResourceConfig>(&resource), static_cast<float>(amount));
+        NotEnoughtOfferUI::Show(*offers, missing, offers->GetNotEnoughtResourceOffer(resource));
+    }
 }
 
-void ResourcesComponent::ShowNotEnoughOffer(const Ref<IReward>&, bool) {
-    // TODO(feature): the offers configuration's NotEnoughtOfferUI with the missing reward and its NotEnoughtGold or
-    // NotEnoughtGems offer.
+void ResourcesComponent::ShowNotEnoughOffer(const Ref<IReward>& missing, bool gold) {
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    if (offers) {
+        NotEnoughtOfferUI::Show(*offers, missing, gold ? offers->NotEnoughtGold : offers->NotEnoughtGems);
+    }
 }
 
 // Grants.
