@@ -12,7 +12,7 @@ namespace {
 class ChestAndRandomRewardsTest : public WalletFixture {
 protected:
     ChestAndRandomRewardsTest() {
-        AddAsset<RewardChestConfig>("Chests/Small", R"({ "$type": "RewardChestConfig", "Icon": "UI/Icons/Chest",
+        AddAsset<RewardChestConfig>("Chests/BossChest", R"({ "$type": "RewardChestConfig", "Icon": "UI/Icons/Chest",
             "Rewards": { "$type": "RewardGenerators::ListByProbability", "Generators": [
                 { "Generator": { "$type": "RewardGenerators::Concrete", "Reward": { "$type": "GoldReward", "Amount": 10 } } },
                 { "Generator": { "$type": "RewardGenerators::Concrete", "Reward": { "$type": "GemsReward", "Amount": 2 } } }
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(ChestAndRandomRewardsTest, AChestOpensAsOftenAsItsAmountAndShowsItsContents) {
     const Ref<IReward> chest =
-        Assets::Parse<IReward>(R"({ "$type": "ChestReward", "Chest": "Chests/Small", "Amount": 2 })");
+        Assets::Parse<IReward>(R"({ "$type": "ChestReward", "Chest": "Chests/BossChest", "Amount": 2 })");
     const Ref<ReceivedRewards> received = Wallet().CollectRewards(chest, "BossChest");
 
     EXPECT_EQ(Wallet().Gold(), 20);
@@ -73,9 +73,41 @@ TEST_F(ChestAndRandomRewardsTest, ARandomRewardWithoutATableGrantsNothing) {
     EXPECT_TRUE(TakeError("RandomRewardBase not set RandomRewardConfig"));
 }
 
+TEST_F(ChestAndRandomRewardsTest, TheBossChestIsGenerousTheFirstTimeAndAlwaysGivesGoldAndBlueprints) {
+    const Ref<MetaResourcesConfig> resources = Assets::Require<MetaResourcesConfig>("Resources/MetaResources");
+    const Ref<PlayerProfile> player = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{resources});
+    player->Load();
+    ResourcesComponent& wallet = player->Resources();
+    const Ref<IReward> chest = Assets::Parse<IReward>(R"({ "$type": "ChestReward", "Chest": "Rewards/BossChest" })");
+
+    wallet.CollectRewards(chest, "BossChest");
+    EXPECT_EQ(wallet.Gold(), 1000);
+    EXPECT_EQ(wallet.Gems(), 50);
+    EXPECT_EQ(wallet.GetResourceCount(resources->GetResource("BlueprintMeleeWeapon").Get()), 5);
+
+    const Ref<ReceivedRewards> second = wallet.CollectRewards(chest, "BossChest");
+    EXPECT_EQ(wallet.Gold(), 1350);
+    int blueprints = 0;
+    for (const Ref<IReward>& reward : second->GetList()) {
+        blueprints += reward->Id().starts_with("Blueprint") ? reward->Amount() : 0;
+    }
+    EXPECT_EQ(blueprints, 2);
+}
+
+TEST_F(ChestAndRandomRewardsTest, ABattleGoalCountsTheRandomRewardsOfItsTable) {
+    RandomRewardBase::Collected collected;
+    collected.Config = Assets::Require<RandomRewardConfig>("Tables/Gold");
+    const Ref<IReward> random = Assets::Parse<IReward>(R"({ "$type": "RandomReward", "Random": "Tables/Gold" })");
+    const Ref<IReward> other =
+        Assets::Parse<IReward>(R"({ "$type": "RandomReward", "Random": "Rewards/RandomBlueprint" })");
+
+    EXPECT_TRUE(collected.IsMet(*random));
+    EXPECT_FALSE(collected.IsMet(*other));
+}
+
 TEST_F(ChestAndRandomRewardsTest, ChestsOfOneKindMerge) {
     const Ref<IReward> two =
-        Assets::Parse<IReward>(R"({ "$type": "ChestReward", "Chest": "Chests/Small", "Amount": 2 })");
+        Assets::Parse<IReward>(R"({ "$type": "ChestReward", "Chest": "Chests/BossChest", "Amount": 2 })");
     EXPECT_TRUE(two->Merge(*two->Copy()));
     EXPECT_EQ(two->Amount(), 4);
     EXPECT_EQ(two->SortingOrder(), 14);

@@ -8,6 +8,7 @@
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
@@ -85,6 +86,11 @@ bool ChestReward::Merge(const IReward& other) {
 
 Ref<IReward> ChestReward::Copy() const {
     return New<ChestReward>(_chest, _amount);
+}
+
+void ChestReward::CheckContent() const {
+    TextTables::RequireKey(_chest->AssetName());
+    TextTables::RequireKey(std::string(_chest->AssetName()) + "Description");
 }
 
 }

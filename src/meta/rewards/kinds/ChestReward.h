@@ -32,6 +32,9 @@ public:
     bool Merge(const IReward& other) override;
     Ref<IReward> Copy() const override;
 
+    /// Its chest's caption and description have texts.
+    void CheckContent() const;
+
 private:
     DESCRIBED;
 

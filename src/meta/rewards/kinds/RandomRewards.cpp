@@ -12,11 +12,26 @@
 #include "meta/rewards/generators/RandomRewardConfig.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 namespace game {
 
+DESCRIBE(RandomRewardBase::Collected, Conditions::RewardCollected::ICondition) {
+    FIELD(Config);
+}
+
 DESCRIBE(RandomRewardBase, IReward) {
     FIELD(Random).Optional();
+}
+
+Ref<Sprite> RandomRewardBase::Collected::Icon() const {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? Config->GetIcon(*profile) : nullptr;
+}
+
+bool RandomRewardBase::Collected::IsMet(const IDroppedReward& reward) {
+    const auto* random = dynamic_cast<const RandomRewardBase*>(&reward);
+    return random && random->Random == Config;
 }
 
 DESCRIBE(RandomReward, RandomRewardBase) {
@@ -76,6 +91,13 @@ FollowUpRewards RandomRewardBase::Add(PlayerProfile& profile, const std::string&
         reward->Add(profile, source);
     }
     return merged;
+}
+
+void RandomRewardBase::CheckContent() const {
+    if (Random) {
+        TextTables::RequireKey(Random->AssetName());
+        TextTables::RequireKey(std::string(Random->AssetName()) + "Description");
+    }
 }
 
 // A number of draws.

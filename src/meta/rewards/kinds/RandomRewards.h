@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/behaviours/level/CollectConditions.h"
 #include "meta/rewards/IReward.h"
 
 namespace game {
@@ -10,6 +11,16 @@ class RandomRewardConfig;
 /// Draws from a draw table when it is granted, never before: every grant draws anew and nothing is kept.
 class RandomRewardBase : public IReward {
 public:
+    /// A battle goal's test that the hero collected a random reward of one draw table.
+    class Collected final : public Conditions::RewardCollected::ICondition {
+    public:
+        Ref<RandomRewardConfig> Config;
+
+        /// The table's icon for the current profile.
+        Ref<Sprite> Icon() const override;
+        bool IsMet(const IDroppedReward& reward) override;
+    };
+
     /// The draw table; none logs an error and draws nothing.
     Ref<RandomRewardConfig> Random;
 
@@ -22,6 +33,9 @@ public:
     std::string AmountUI() const override;
     /// Draws Amount times, then validates, merges and grants the draws; the result is the merged draws.
     FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
+
+    /// Its table's caption and description have texts.
+    void CheckContent() const;
 };
 
 /// A number of draws, or the idle hours that the table turns into a number of draws.
