@@ -108,9 +108,10 @@ bool SelectReward::OnBeforePurchase(std::function<void()> onCompleted) {
     if (Reward()) {
         return false;
     }
-    // TODO(feature): open the visual configuration's SelectRewardUI with Rewards and no preselected reward; a pick
-    // calls OnSelectReward and then onCompleted.
-    return true;
+    // TODO(feature): open the visual configuration's SelectRewardUI with Rewards and no preselected reward, where a
+    // pick calls OnSelectReward and then onCompleted, and answer true. Until that popup exists nothing waits for a
+    // choice that cannot be made, and the grant takes the first reward.
+    return false;
 }
 
 Ref<IReward> SelectReward::Copy() const {
