@@ -2,14 +2,13 @@
 
 #include "core/assets/PlayerPrefs.h"
 #include "engine/format/Format.h"
-#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
+#include "meta/shop/Guid.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace game {
 
@@ -19,11 +18,7 @@ DESCRIBE(SelectReward, IReward) {
 }
 
 std::string SelectReward::GenerateId() {
-    const auto part = []() { return static_cast<unsigned>(engine::Random::NextSeed()); };
-    char guid[40];
-    std::snprintf(guid, sizeof guid, "%08x-%04x-%04x-%04x-%08x%04x", part(), part() & 0xffffu, part() & 0xffffu,
-                  part() & 0xffffu, part(), part() & 0xffffu);
-    return std::string("SelectReward_") + guid;
+    return "SelectReward_" + Guid::NewText();
 }
 
 int SelectReward::Index() const {
