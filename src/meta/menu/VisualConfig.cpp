@@ -6,6 +6,7 @@
 #include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/RewardsPopupUI.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 #include <algorithm>
 
@@ -46,6 +47,18 @@ DESCRIBE(VisualConfig::PopupShowConfig) {
     FIELD(ShowCondition);
 }
 
+DESCRIBE(VisualConfig::ResourcesFlyConfigs) {
+    FIELD(Gold);
+    FIELD(Gems);
+    FIELD(Energy);
+    FIELD(Item);
+    FIELD(Boost);
+    FIELD(BattlePass);
+    FIELD(GrandKickoff);
+    FIELD(ClanPoints);
+    FIELD(ClanGiftPoints);
+}
+
 DESCRIBE(VisualConfig, Asset) {
     FIELD(FrameRate).Optional();
     FIELD(UI);
@@ -64,6 +77,7 @@ DESCRIBE(VisualConfig, Asset) {
     FIELD(BoostTimer).Optional();
     FIELD(EnergyTimer).Optional();
     FIELD(SkinMarkForReward).Optional();
+    FIELD(ResourcesFly).Optional();
     FIELD(BattleSoundsVolumeInMainMenu).Optional();
     FIELD(Haptic).Optional();
     FIELD(EquipmentBackgroundsByRarity).Optional();

@@ -21,6 +21,7 @@ class HeroDialogUI;
 class InputPopup;
 class RewardsPopupUI;
 class IconWithTextUI;
+class ResourceFlyEffectConfig;
 class TextUI;
 
 /// The look shared by every menu: the templates of the common pieces, the pictures of the resources, the haptic
@@ -83,6 +84,19 @@ public:
         void OnPopupShow(const SceneObject& popupTemplate) const;
     };
 
+    /// The flight home of each kind of reward.
+    struct ResourcesFlyConfigs {
+        Ref<ResourceFlyEffectConfig> Gold;
+        Ref<ResourceFlyEffectConfig> Gems;
+        Ref<ResourceFlyEffectConfig> Energy;
+        Ref<ResourceFlyEffectConfig> Item;
+        Ref<ResourceFlyEffectConfig> Boost;
+        Ref<ResourceFlyEffectConfig> BattlePass;
+        Ref<ResourceFlyEffectConfig> GrandKickoff;
+        Ref<ResourceFlyEffectConfig> ClanPoints;
+        Ref<ResourceFlyEffectConfig> ClanGiftPoints;
+    };
+
     int FrameRate = 60;
     UIs UI;
     Ref<Sprite> GoldIcon;
@@ -101,6 +115,7 @@ public:
     /// The badge that reward icons of energy add to themselves.
     Handle<IconWithTextUI> EnergyTimer;
     Handle<SceneObject> SkinMarkForReward;
+    ResourcesFlyConfigs ResourcesFly;
     /// Of the main sound channel, while the main menu shows its background battle.
     float BattleSoundsVolumeInMainMenu = 1.0f;
     HapticSettings Haptic;

@@ -2,6 +2,9 @@
 
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/reflect/Describe.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfileContainer.h"
 
@@ -11,6 +14,9 @@ DESCRIBE(GameConfig, Asset) {
     FIELD(InitPlayer);
     FIELD(Battle);
     FIELD(Visual);
+    FIELD(Equipments).Optional();
+    FIELD(Pets).Optional();
+    FIELD(Heroes).Optional();
 }
 
 }
