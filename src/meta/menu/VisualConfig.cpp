@@ -5,6 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
+#include "meta/menu/ResourceFlySimpleEffectUI.h"
+#include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/menu/RewardsPopupUI.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
@@ -17,6 +19,8 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(GlobalMessage);
     FIELD(InputPopup);
     FIELD(HeroDialog);
+    FIELD(ResourcesFlyEffectUI);
+    FIELD(ResourceFlySimpleEffectUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

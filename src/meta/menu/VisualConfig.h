@@ -18,6 +18,9 @@ class Sprite;
 namespace game {
 
 class HeroDialogUI;
+class ResourceFlyEffectConfig;
+class ResourceFlySimpleEffectUI;
+class ResourcesFlyEffectUI;
 class InputPopup;
 class RewardsPopupUI;
 class IconWithTextUI;
@@ -35,6 +38,8 @@ public:
         Handle<TextUI> GlobalMessage;
         Handle<game::InputPopup> InputPopup;
         Handle<HeroDialogUI> HeroDialog;
+        Handle<game::ResourcesFlyEffectUI> ResourcesFlyEffectUI;
+        Handle<game::ResourceFlySimpleEffectUI> ResourceFlySimpleEffectUI;
     };
 
     /// The haptic pattern of each interface event.
@@ -62,6 +67,7 @@ public:
         /// Normal only with a lead of LevelsThreshold levels; Danger once the enemy leads by more than that.
         Color GetColor(float myPower, float enemyPower, float powerPerLevel) const;
     };
+
 
     /// One popup that the main menu may show by itself, and when.
     class PopupShowConfig final : public virtual Object {
