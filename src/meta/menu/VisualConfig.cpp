@@ -8,6 +8,7 @@
 #include "meta/menu/ResourceFlySimpleEffectUI.h"
 #include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/menu/RewardsPopupUI.h"
+#include "meta/menu/SelectRewardUI.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(HeroDialog);
     FIELD(ResourcesFlyEffectUI);
     FIELD(ResourceFlySimpleEffectUI).Optional();
+    FIELD(SelectRewardUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {
@@ -82,6 +84,7 @@ DESCRIBE(VisualConfig, Asset) {
     FIELD(EnergyTimer).Optional();
     FIELD(SkinMarkForReward).Optional();
     FIELD(ResourcesFly).Optional();
+    FIELD(ReplaceSelectRewardUI).Optional();
     FIELD(BattleSoundsVolumeInMainMenu).Optional();
     FIELD(Haptic).Optional();
     FIELD(EquipmentBackgroundsByRarity).Optional();

@@ -18,7 +18,9 @@ class Sprite;
 namespace game {
 
 class HeroDialogUI;
+class ReplaceSelectRewardUI;
 class ResourceFlyEffectConfig;
+class SelectRewardUI;
 class ResourceFlySimpleEffectUI;
 class ResourcesFlyEffectUI;
 class InputPopup;
@@ -40,6 +42,7 @@ public:
         Handle<HeroDialogUI> HeroDialog;
         Handle<game::ResourcesFlyEffectUI> ResourcesFlyEffectUI;
         Handle<game::ResourceFlySimpleEffectUI> ResourceFlySimpleEffectUI;
+        Handle<game::SelectRewardUI> SelectRewardUI;
     };
 
     /// The haptic pattern of each interface event.
@@ -122,6 +125,7 @@ public:
     Handle<IconWithTextUI> EnergyTimer;
     Handle<SceneObject> SkinMarkForReward;
     ResourcesFlyConfigs ResourcesFly;
+    Handle<game::ReplaceSelectRewardUI> ReplaceSelectRewardUI;
     /// Of the main sound channel, while the main menu shows its background battle.
     float BattleSoundsVolumeInMainMenu = 1.0f;
     HapticSettings Haptic;
