@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/reflect/TypeInfo.h"
+
+#include <string>
+
+namespace game {
+
+/// A gift that a member's purchase gave the whole clan.
+class ClanGift final : public virtual Object {
+public:
+    int Timestamp = 0;
+    int Tier = 0;  ///< Of the purchase, which picks the gift's look.
+    std::string Sender;
+    std::string Id;
+    bool Collected = false;
+};
+
+}
