@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/reflect/TypeInfo.h"
-
 #include <string>
 
 namespace game {
 
 /// A gift that a member's purchase gave the whole clan.
-class ClanGift final : public virtual Object {
-public:
+struct ClanGift {
     int Timestamp = 0;
     int Tier = 0;  ///< Of the purchase, which picks the gift's look.
     std::string Sender;

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/reflect/TypeInfo.h"
-
 #include <string>
 
 namespace game {
 
 /// A clan as the server describes it: the body of creating and editing one, and the answer of looking one up.
-class ClanInfo final : public virtual Object {
-public:
+struct ClanInfo {
     std::string Id;  ///< Empty until the server has stored the clan.
     std::string Name;
     std::string Description;

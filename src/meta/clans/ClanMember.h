@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/reflect/TypeInfo.h"
-
 #include <string>
 #include <vector>
 
@@ -11,8 +9,7 @@ namespace game {
 enum class ClanMemberStatus { None = 0, RequestJoin = 1, Invite = 2, Member = 3, Admin = 4, Oficer = 5 };
 
 /// One player of a clan's member or application list, as the server keeps it.
-class ClanMember final : public virtual Object {
-public:
+struct ClanMember {
     std::string PlayfabId;
     int Points = 0;
     ClanMemberStatus Status = ClanMemberStatus::None;  ///< `Admin` is the leader.

@@ -16,17 +16,4 @@ DESCRIBE(ClanMessage) {
     FIELD(Help);
 }
 
-bool ClanMessage::IsSameAs(const ClanMessage& other) const {
-    return Timestamp == other.Timestamp && Sender == other.Sender && Type == other.Type;
-}
-
-void ClanMessage::Copy(const ClanMessage& other) {
-    Timestamp = other.Timestamp;
-    Type = other.Type;
-    Sender = other.Sender;
-    Message = other.Message;
-    Gift = other.Gift;
-    Help = other.Help;
-}
-
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/reflect/TypeInfo.h"
-
 #include <string>
 #include <vector>
 
@@ -11,8 +9,7 @@ namespace game {
 enum class ClanMessageType { Message = 0, JoinRequest = 1, Join = 2, Leave = 3, Boost = 4, Pass = 5, System = 6 };
 
 /// One entry of the clan chat. Two entries are the same when their Timestamp, Sender and Type are equal.
-class ClanMessage final : public virtual Object {
-public:
+struct ClanMessage {
     int Timestamp = 0;  ///< Server time in seconds; 0 until the server has stored it.
     ClanMessageType Type = ClanMessageType::Message;
     std::string Sender;             ///< A player id.
@@ -20,10 +17,6 @@ public:
     bool Removed = false;           ///< Deleted on the server.
     std::string Gift;               ///< The help gift a Boost asks for.
     std::vector<std::string> Help;  ///< The players who answered a Boost.
-
-    bool IsSameAs(const ClanMessage& other) const;
-    /// Takes everything but Removed from the other entry.
-    void Copy(const ClanMessage& other);
 };
 
 }

@@ -15,12 +15,25 @@ DESCRIBE(ClanChat::LocalCache) {
     FIELD(Removed);
 }
 
+bool ClanChat::IsSameMessage(const ClanMessage& first, const ClanMessage& second) {
+    return first.Timestamp == second.Timestamp && first.Sender == second.Sender && first.Type == second.Type;
+}
+
+void ClanChat::CopyMessage(ClanMessage& to, const ClanMessage& from) {
+    to.Timestamp = from.Timestamp;
+    to.Type = from.Type;
+    to.Sender = from.Sender;
+    to.Message = from.Message;
+    to.Gift = from.Gift;
+    to.Help = from.Help;
+}
+
 bool ClanChat::IsHiddenLocally(int timestamp) const {
     return std::ranges::find(ChatMessagesRemovedLocaly, timestamp) != ChatMessagesRemovedLocaly.end();
 }
 
-void ClanChat::Merge(const std::vector<Ref<ClanMessage>>& messages) {
-    std::vector<Ref<ClanMessage>> old = std::move(ChatMessages);
+void ClanChat::Merge(const std::vector<ClanMessage>& messages) {
+    std::vector<ClanMessage> old = std::move(ChatMessages);
     ChatMessages = {};
     ChatMessages.reserve(old.size());
     size_t j = 0;
@@ -31,52 +44,43 @@ void ClanChat::Merge(const std::vector<Ref<ClanMessage>>& messages) {
     OnChatMessagesUpdated.Raise();
 }
 
-void ClanChat::MergeStep(const std::vector<Ref<ClanMessage>>& old, size_t& j,
-                         const std::vector<Ref<ClanMessage>>& messages, size_t& i) {
+void ClanChat::MergeStep(const std::vector<ClanMessage>& old, size_t& j, const std::vector<ClanMessage>& messages,
+                         size_t& i) {
     const bool hasOld = j < old.size();
     const bool hasNew = i < messages.size();
-    if (hasOld && hasNew && old[j]->IsSameAs(*messages[i])) {
-        if (!old[j]->Removed && !messages[i]->Removed && !IsHiddenLocally(messages[i]->Timestamp)) {
-            ChatMessages.push_back(messages[i]);
+    if (hasOld && hasNew && IsSameMessage(old[j], messages[i])) {
+        if (!old[j].Removed) {
+            Keep(messages[i]);
         }
         ++j;
         ++i;
         return;
     }
-    if (hasNew && (!hasOld || messages[i]->Timestamp < old[j]->Timestamp)) {
-        KeepNew(messages[i]);
+    if (hasNew && (!hasOld || messages[i].Timestamp < old[j].Timestamp)) {
+        Keep(messages[i]);
         ++i;
         return;
     }
-    KeepOld(old[j]);
+    Keep(old[j]);
     ++j;
 }
 
-void ClanChat::KeepNew(const Ref<ClanMessage>& message) {
-    if (!message->Removed && !IsHiddenLocally(message->Timestamp)) {
+void ClanChat::Keep(const ClanMessage& message) {
+    if (!message.Removed && !IsHiddenLocally(message.Timestamp)) {
         ChatMessages.push_back(message);
     }
 }
 
-void ClanChat::KeepOld(const Ref<ClanMessage>& message) {
-    if (!message->Removed && !IsHiddenLocally(message->Timestamp)) {
-        ChatMessages.push_back(message);
-    }
-}
-
-void ClanChat::Add(const Ref<ClanMessage>& message) {
-    if (!message) {
-        return;
-    }
-    if (message->Timestamp == 0) {
+void ClanChat::Add(const ClanMessage& message) {
+    if (message.Timestamp == 0) {
         Log::Error("Skip message without timestamp");
         return;
     }
-    if (IsHiddenLocally(message->Timestamp)) {
+    if (IsHiddenLocally(message.Timestamp)) {
         return;
     }
     const bool known =
-        std::ranges::any_of(ChatMessages, [&](const Ref<ClanMessage>& cached) { return cached->IsSameAs(*message); });
+        std::ranges::any_of(ChatMessages, [&](const ClanMessage& cached) { return IsSameMessage(cached, message); });
     if (known) {
         return;
     }
@@ -85,16 +89,13 @@ void ClanChat::Add(const Ref<ClanMessage>& message) {
 }
 
 bool ClanChat::Have(const ClanMessage& message) const {
-    return static_cast<bool>(Find(message.Timestamp));
+    return std::ranges::any_of(ChatMessages,
+                               [&](const ClanMessage& cached) { return cached.Timestamp == message.Timestamp; });
 }
 
-Ref<ClanMessage> ClanChat::Find(int timestamp) const {
-    for (const Ref<ClanMessage>& cached : ChatMessages) {
-        if (cached->Timestamp == timestamp) {
-            return cached;
-        }
-    }
-    return {};
+ClanMessage* ClanChat::Find(int timestamp) {
+    const auto found = std::ranges::find(ChatMessages, timestamp, &ClanMessage::Timestamp);
+    return found != ChatMessages.end() ? &*found : nullptr;
 }
 
 void ClanChat::Hide(const ClanMessage& message) {
@@ -102,15 +103,15 @@ void ClanChat::Hide(const ClanMessage& message) {
     if (!message.Removed) {
         ChatMessagesRemovedLocaly.push_back(timestamp);
     }
-    std::erase_if(ChatMessages, [&](const Ref<ClanMessage>& cached) { return cached->Timestamp == timestamp; });
+    std::erase_if(ChatMessages, [&](const ClanMessage& cached) { return cached.Timestamp == timestamp; });
     OnChatMessagesUpdated.Raise();
 }
 
 int ClanChat::RemoveJoinRequests(const std::vector<std::string>& applicants, bool firstOnly) {
     int removed = 0;
     for (auto at = ChatMessages.begin(); at != ChatMessages.end();) {
-        const bool matches = (*at)->Type == ClanMessageType::JoinRequest &&
-                             std::ranges::find(applicants, (*at)->Message) != applicants.end();
+        const bool matches =
+            at->Type == ClanMessageType::JoinRequest && std::ranges::find(applicants, at->Message) != applicants.end();
         if (!matches || (firstOnly && removed > 0)) {
             ++at;
             continue;
@@ -124,6 +125,12 @@ int ClanChat::RemoveJoinRequests(const std::vector<std::string>& applicants, boo
     return removed;
 }
 
+bool ClanChat::HasJoinRequestFrom(std::string_view sender) const {
+    return std::ranges::any_of(ChatMessages, [&](const ClanMessage& message) {
+        return message.Type == ClanMessageType::JoinRequest && message.Sender == sender;
+    });
+}
+
 void ClanChat::Clear() {
     ChatMessages.clear();
 }
@@ -134,7 +141,7 @@ ClanChat::LocalCache ClanChat::MakeLocalCache(const std::string& clanId) {
         cache.ChatMessages.erase(cache.ChatMessages.begin(), cache.ChatMessages.end() - SavedMessages);
     }
     if (!cache.ChatMessages.empty()) {
-        const int oldest = cache.ChatMessages.front()->Timestamp;
+        const int oldest = cache.ChatMessages.front().Timestamp;
         std::erase_if(ChatMessagesRemovedLocaly, [&](int timestamp) { return timestamp < oldest; });
     }
     cache.Removed = ChatMessagesRemovedLocaly;
@@ -152,7 +159,6 @@ void ClanChat::RestoreLocalCache(std::string_view text, const std::string& clanI
     if (cache.Id != clanId || cache.ChatMessages.empty()) {
         return;
     }
-    std::erase(cache.ChatMessages, nullptr);
     ChatMessagesRemovedLocaly.insert(ChatMessagesRemovedLocaly.end(), cache.Removed.begin(), cache.Removed.end());
     Merge(cache.ChatMessages);
 }

@@ -46,11 +46,11 @@ PublicPlayerInfo::ClanInfo PublicPlayerInfo::ClanInfo::From(const game::ClanInfo
     return ClanInfo{.Id = clan.Id, .Name = clan.Name, .Icon = clan.Icon};
 }
 
-Ref<game::ClanInfo> PublicPlayerInfo::ClanInfo::ToClanInfo() const {
-    auto clan = New<game::ClanInfo>();
-    clan->Id = Id;
-    clan->Name = Name;
-    clan->Icon = Icon;
+game::ClanInfo PublicPlayerInfo::ClanInfo::ToClanInfo() const {
+    game::ClanInfo clan;
+    clan.Id = Id;
+    clan.Name = Name;
+    clan.Icon = Icon;
     return clan;
 }
 

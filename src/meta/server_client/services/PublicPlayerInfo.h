@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ClanInfo;
+struct ClanInfo;
 
 /// Another player's public card: what every screen shows of a player. The server hands cards out, the device keeps
 /// a copy of each, and bots make theirs from their id. One card object stands for one player and is shared.
@@ -27,7 +27,7 @@ public:
         int Icon = 0;
 
         static ClanInfo From(const game::ClanInfo& clan);
-        Ref<game::ClanInfo> ToClanInfo() const;
+        game::ClanInfo ToClanInfo() const;
         /// Copies what differs; whether anything did.
         bool From(const ClanInfo& other);
     };

@@ -6,18 +6,13 @@
 namespace game {
 namespace {
 
-Ref<ClanMessage> Message(int timestamp, std::string sender, std::string text = "",
-                         ClanMessageType type = ClanMessageType::Message) {
-    auto message = New<ClanMessage>();
-    message->Timestamp = timestamp;
-    message->Sender = std::move(sender);
-    message->Message = std::move(text);
-    message->Type = type;
-    return message;
+ClanMessage Message(int timestamp, std::string sender, std::string text = "",
+                    ClanMessageType type = ClanMessageType::Message) {
+    return ClanMessage{.Timestamp = timestamp, .Type = type, .Sender = std::move(sender), .Message = std::move(text)};
 }
 
-Ref<ClanMessage> Removed(Ref<ClanMessage> message) {
-    message->Removed = true;
+ClanMessage Removed(ClanMessage message) {
+    message.Removed = true;
     return message;
 }
 
@@ -27,7 +22,7 @@ protected:
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (const auto& message : Chat.ChatMessages) {
-            shown.push_back(std::to_string(message->Timestamp) + ":" + message->Sender + ":" + message->Message);
+            shown.push_back(std::to_string(message.Timestamp) + ":" + message.Sender + ":" + message.Message);
         }
         return shown;
     }
@@ -54,7 +49,7 @@ TEST_F(ClanChats, AHiddenMessageNeverComesBack) {
     Chat.ChatMessages = {Message(10, "a", "rude"), Message(20, "b", "fine")};
     int updates = 0;
     Chat.OnChatMessagesUpdated.Add([&] { ++updates; });
-    Chat.Hide(*Chat.ChatMessages[0]);
+    Chat.Hide(Chat.ChatMessages[0]);
     Chat.Merge({Message(10, "a", "rude"), Message(20, "b", "fine")});
     Chat.Add(Message(10, "a", "rude"));
     EXPECT_EQ(Shown(), (Lines{"20:b:fine"}));
@@ -67,14 +62,14 @@ TEST_F(ClanChats, AddSkipsUnstoredAndKnownMessages) {
     Chat.Add(Message(10, "a", "hello"));
     Chat.Add(Message(10, "a", "hello again"));
     EXPECT_EQ(Shown(), (Lines{"10:a:hello"}));
-    EXPECT_TRUE(Chat.Have(*Message(10, "other")));
+    EXPECT_TRUE(Chat.Have(Message(10, "other")));
 }
 
 TEST_F(ClanChats, JoinRequestsOfOneTimestampHideTogether) {
     Chat.Merge(
         {Message(50, "p1", "p1", ClanMessageType::JoinRequest), Message(50, "p2", "p2", ClanMessageType::JoinRequest)});
     ASSERT_EQ(Chat.ChatMessages.size(), 2u);
-    Chat.Hide(*Chat.ChatMessages[0]);
+    Chat.Hide(Chat.ChatMessages[0]);
     EXPECT_TRUE(Chat.ChatMessages.empty());
 }
 
