@@ -84,5 +84,20 @@ TEST_F(BotCards, TheSameIdAlwaysGivesTheSameCard) {
     EXPECT_TRUE(first.IsBot());
 }
 
+TEST_F(BotCards, TheShippedBotsGrowWithTheirPower) {
+    const Ref<PvpConfig> pvp = PvpConfig::Get();
+    ASSERT_TRUE(pvp);
+    const BotCard::Looks looks{.Names = {"Ash"}, .AvatarCount = 4};
+    int lastLikes = -1;
+    for (const int power : {0, 900, 4000, 19000, 90000}) {
+        PublicPlayerInfo card;
+        card.PlayfabId = "bot_3_" + std::to_string(power) + "_40";
+        BotCard::Fill(card, looks, pvp->Bots);
+        EXPECT_GT(card.Statistics.Zombie, 0) << power;
+        EXPECT_GT(card.Likes, lastLikes) << power;
+        lastLikes = card.Likes;
+    }
+}
+
 }
 }
