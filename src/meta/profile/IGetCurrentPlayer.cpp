@@ -1,9 +1,12 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include "core/assets/PlayerPrefs.h"
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
 
 namespace game {
 
@@ -21,6 +24,55 @@ ON_RESET {
 
 PlayerPrefsString PlayfabIdPreference() {
     return PlayerPrefsString("PlayfabId", IGetCurrentPlayer::LocalId);
+}
+
+/// The last 8 characters of a token, which tell two tokens apart in a report without giving either away.
+std::string TokenMark(const std::string& token) {
+    return token.size() <= 8 ? std::string() : token.substr(token.size() - 8);
+}
+
+void PinActiveServerFor(const std::string& playerId) {
+    if (playerId != IGetCurrentPlayer::LocalId) {
+        // TODO(server-registry): ServerRegistry::PinActiveServer pins the server in use when none is pinned yet.
+    }
+}
+
+void Relink(const std::string& oldId, const std::string& newId, const std::string& token) {
+    Log::Info("[OnLoggedIn] Relink detected: " + oldId + " -> " + newId);
+    playerIdConflict = false;
+    // TODO(analytics): the event "OnLoggedInRelink" with {"OldPlayerId": oldId, "NewPlayerId": newId}.
+    IGetCurrentPlayer::SetPlayfabId(newId);
+    onPlayerIdChanged.Raise(oldId, newId, token);
+    PinActiveServerFor(newId);
+}
+
+void SendConflictEvent(const std::string& playerId, const std::string& currentId, const std::string& token) {
+    // TODO(analytics): the event "OnLoggedInConflict" with "PlayerId", "PlayfabId", "Token" = TokenMark(token), and
+    // the names of the active and the pinned server.
+    static_cast<void>(TokenMark(token));
+}
+
+void ResolveConflict(const std::string& playerId, const std::string& currentId, const std::string& token) {
+    playerIdConflict = true;
+    if (currentProfile) {
+        currentProfile->LoginToServer(currentId, token);
+    }
+    PlayerProfileSaver::EnableSaveToCloud(currentId, {});
+    Log::Error("[OnLoggedIn] Conflict: server returned " + playerId + ", keeping current " + currentId);
+    // TODO(account-switch): AccountSwitcher::TryRestoreAccountServer looks for the account on the other servers, and
+    // the conflict is reported only when it was not restored.
+    SendConflictEvent(playerId, currentId, token);
+}
+
+void AdoptLogin(const std::string& playerId, const std::string& currentId, const std::string& token) {
+    Log::Info("[OnLoggedIn] Setting PlayfabId from " + currentId + " to " + playerId);
+    playerIdConflict = false;
+    IGetCurrentPlayer::SetPlayfabId(playerId);
+    if (currentProfile) {
+        currentProfile->LoginToServer(playerId, token);
+    }
+    PlayerProfileSaver::EnableSaveToCloud(playerId, token);
+    PinActiveServerFor(playerId);
 }
 
 }
@@ -57,6 +109,29 @@ bool IGetCurrentPlayer::PlayerIdConflict() {
 
 Event<const std::string&, const std::string&, const std::string&>& IGetCurrentPlayer::OnPlayerIdChanged() {
     return onPlayerIdChanged;
+}
+
+bool IGetCurrentPlayer::OnLoggedIn(const std::string& playerId, const std::string& token,
+                                   const std::string& relinkFromPlayerId, bool ignoreIfNotMatched) {
+    const std::string current = PlayfabId();
+    Log::Info(Format("[OnLoggedIn] playerId={0}, currentPlayfabId={1}, relinkFromPlayerId={2}, ignoreIfNotMatched={3}",
+                     playerId, current, relinkFromPlayerId, ignoreIfNotMatched));
+    if (!relinkFromPlayerId.empty() && relinkFromPlayerId == current) {
+        Relink(relinkFromPlayerId, playerId, token);
+        return true;
+    }
+    if (playerId != current && !IsLocal() && !current.empty() && ignoreIfNotMatched) {
+        ResolveConflict(playerId, current, token);
+        return false;
+    }
+    AdoptLogin(playerId, current, token);
+    return true;
+}
+
+void IGetCurrentPlayer::Deinit() {
+    if (currentProfile) {
+        currentProfile->Deinit();
+    }
 }
 
 }

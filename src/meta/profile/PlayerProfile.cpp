@@ -1,6 +1,7 @@
 #include "meta/profile/PlayerProfile.h"
 
 #include "engine/build_info/BuildInfo.h"
+#include "engine/object/Log.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 
@@ -98,6 +99,25 @@ std::vector<Ref<IPurchaseProduct>> PlayerProfile::GetPurchaseProducts() const {
         }
     }
     return products;
+}
+
+void PlayerProfile::LoginToServer(const std::string& playfabId, const std::string& jwtToken) {
+    if (playfabId != _playfabId) {
+        if (_playfabId != "Local") {
+            Log::Info("[LoginToServer] Changing playfabId from " + _playfabId + " to " + playfabId);
+            // TODO(analytics): the event "OverridePlayfabId" with {"From": the old id, "To": the new id}.
+        }
+        _playfabId = playfabId;
+    }
+    // TODO(hub): Server().Signals Connect, not forced, with the token; Server().Requests.JwtAuthToken = the token.
+    if (!_isLoggedInToPlayfab) {
+        // TODO(analytics): Analytics::SetUserId with the player id.
+    }
+    _isLoggedInToPlayfab = true;
+}
+
+void PlayerProfile::Deinit() {
+    // TODO(hub): ServerConnection::Deinit closes the realtime hub of the profile's Server part.
 }
 
 }
