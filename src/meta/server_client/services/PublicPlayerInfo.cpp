@@ -3,7 +3,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
-#include "meta/clans/ClanInfo.h"
+#include "meta/server_client/ClanMessages.h"
 
 namespace game {
 

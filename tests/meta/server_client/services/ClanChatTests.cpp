@@ -1,5 +1,5 @@
 #include "engine/reflect/Serializer.h"
-#include "meta/clans/ClanMessage.h"
+#include "meta/server_client/ClanMessages.h"
 #include "meta/server_client/services/ClanChat.h"
 #include "support/EngineTest.h"
 
