@@ -291,7 +291,7 @@ void ClanRequests::ClaimOwnHelp(const ClanMessage& message) {
     // TODO(feature): the ClanConfig::HelpRequests entry named message.Gift sends "ClanRecieveHelp" and grants its
     // reward with the source "Clan".
     const ClanMessage removal{.Timestamp = message.Timestamp, .Removed = true};
-    Server()->Requests().SendClanChatMessage(ClanId(), removal, {});
+    Server()->Requests().SendClanChatMessage(ClanId(), removal, [](bool, const ClanMessage&) {});
     HideMessage(message);
 }
 

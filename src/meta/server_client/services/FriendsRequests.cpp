@@ -146,7 +146,7 @@ void FriendsRequests::AcceptSuggestion(const std::string& playfabId) {
         _acceptedFriends->push_back(card);
     }
     SyncFriendsComponent(false);
-    Server()->Requests().InviteFriend(playfabId, {}, true);
+    Server()->Requests().InviteFriend(playfabId, [](bool) {}, true);
     OnChanged.Raise();
 }
 
