@@ -1,5 +1,6 @@
 #include "meta/server_client/services/FirebaseInit.h"
 
+#include "engine/application/Application.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "platform/push/PushMessaging.h"
@@ -76,6 +77,9 @@ void FirebaseInit::GetPushnotificationToken(TokenCallback onCompleted) {
     }
     state.TokenReceived.push_back(std::move(onCompleted));
 }
+
+// The push service comes up with the other services, before the first scene.
+START_UP_STEP(60, FirebaseInit::Init);
 
 bool FirebaseInit::Inited() {
     return state.Inited;
