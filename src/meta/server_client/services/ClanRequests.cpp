@@ -45,8 +45,10 @@ bool ClanRequests::HasClan() const {
 }
 
 bool ClanRequests::HasImportantMessages() const {
-    // TODO(feature): ClanMessage::GetPriority with the profile, which needs the clan component and configuration.
-    return false;
+    // TODO(feature): ClanMessage::GetPriority also rates unseen passes and help requests, with the clan component and
+    // its configuration.
+    return std::ranges::any_of(_chat.ChatMessages,
+                               [](const ClanMessage& message) { return message.Type == ClanMessageType::JoinRequest; });
 }
 
 void ClanRequests::AddMessage(const ClanMessage& message) {

@@ -24,11 +24,11 @@ bool RemoveId(std::vector<Ref<PublicPlayerInfo>>& cards, const std::string& play
 }
 
 const std::vector<Ref<PublicPlayerInfo>>& FriendsRequests::Accepted() {
-    if (!_acceptedFriends) {
+    if (!AcceptedFriends) {
         // TODO(feature): the cards of the friends kept by the friends component (GetStoredFriends).
-        _acceptedFriends.emplace();
+        AcceptedFriends.emplace();
     }
-    return *_acceptedFriends;
+    return *AcceptedFriends;
 }
 
 bool FriendsRequests::IsFriendOrMe(const PublicPlayerInfo& info, bool skipMe) {
@@ -39,7 +39,7 @@ bool FriendsRequests::IsFriendOrMe(const PublicPlayerInfo& info, bool skipMe) {
 }
 
 bool FriendsRequests::IsAccepted(const std::string& playfabId) const {
-    return _acceptedFriends && HasId(*_acceptedFriends, playfabId);
+    return AcceptedFriends && HasId(*AcceptedFriends, playfabId);
 }
 
 bool FriendsRequests::HasCachedSuggestions() const {
@@ -72,7 +72,7 @@ std::vector<Ref<PublicPlayerInfo>> FriendsRequests::CardsOf(const std::vector<Fr
 }
 
 void FriendsRequests::OnFriends(const GetFriendsResponse& reply, bool useCache) {
-    _acceptedFriends = CardsOf(reply.Friends);
+    AcceptedFriends = CardsOf(reply.Friends);
     KeepAcceptedSuggestions();
     NoteWaitingEnergy();
     PendingApprove = CardsOf(reply.PendingApprove);
@@ -89,7 +89,7 @@ void FriendsRequests::KeepAcceptedSuggestions() {
 }
 
 void FriendsRequests::NoteWaitingEnergy() {
-    for (const Ref<PublicPlayerInfo>& card : *_acceptedFriends) {
+    for (const Ref<PublicPlayerInfo>& card : *AcceptedFriends) {
         if (!card->Friend || card->Friend->Energy <= 0) {
             continue;
         }
@@ -143,7 +143,7 @@ void FriendsRequests::AcceptSuggestion(const std::string& playfabId) {
     // TODO(feature): FriendsComponent::RemoveCachedSuggestion and AddAcceptedSuggestion with the id.
     if (Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(playfabId)) {
         Accepted();
-        _acceptedFriends->push_back(card);
+        AcceptedFriends->push_back(card);
     }
     SyncFriendsComponent(false);
     Server()->Requests().InviteFriend(playfabId, [](bool) {}, true);
@@ -157,7 +157,7 @@ void FriendsRequests::OnAccepted(const std::string& playfabId, const FriendAccep
         const FriendInfo& friendInfo = reply.Friend;
         if (Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(friendInfo)) {
             Accepted();
-            _acceptedFriends->push_back(card);
+            AcceptedFriends->push_back(card);
         }
         RemoveId(PendingApprove, friendInfo.PlayfabId);
     } else {
@@ -193,7 +193,7 @@ void FriendsRequests::RemoveFriend(const std::string& playfabId, std::function<v
 
 void FriendsRequests::Removal(const std::string& playfabId, bool skipAnalytics) {
     Accepted();
-    RemoveId(*_acceptedFriends, playfabId);
+    RemoveId(*AcceptedFriends, playfabId);
     const bool leftPending = RemoveId(PendingApprove, playfabId);
     const bool changed = SyncFriendsComponent(skipAnalytics);
     if (leftPending || changed) {

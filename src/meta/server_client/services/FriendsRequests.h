@@ -24,6 +24,9 @@ public:
     /// The payload of the hub's "RefreshFriends" push, which has nothing in it.
     struct RefreshFriendsEvent {};
 
+    /// The accepted friends, read through Accepted; none until the first read.
+    std::optional<std::vector<Ref<PublicPlayerInfo>>> AcceptedFriends;
+    /// Requests received by this player, then suggested players.
     std::vector<Ref<PublicPlayerInfo>> PendingApprove;
     /// Raised after the lists changed.
     Event<> OnChanged;
@@ -58,7 +61,6 @@ private:
     bool IsAccepted(const std::string& playfabId) const;
     bool HasCachedSuggestions() const;
 
-    std::optional<std::vector<Ref<PublicPlayerInfo>>> _acceptedFriends;
     bool _hasNewData = false;
 };
 

@@ -91,8 +91,10 @@ TEST_F(Clans, ApplicationsBecomeJoinRequestsOfTheChatOnce) {
     ASSERT_TRUE(RunUntil([&] { return answers == 2; }));
     ASSERT_EQ(Service().ChatMessages().size(), 2u) << "the second answer found both requests cached";
     EXPECT_EQ(Service().ChatMessages()[0].Timestamp, Service().ChatMessages()[1].Timestamp);
+    EXPECT_TRUE(Service().HasImportantMessages()) << "a join request wants the officers' attention";
     Service().HideMessage(Service().ChatMessages()[0]);
     EXPECT_TRUE(Service().ChatMessages().empty()) << "one timestamp hides both";
+    EXPECT_FALSE(Service().HasImportantMessages());
 }
 
 TEST_F(Clans, APushedMemberIsRefreshedAndPlayersWithoutAClanHearNothingElse) {
