@@ -2,6 +2,7 @@
 
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/server_client/LoginAuth.h"
@@ -27,14 +28,15 @@ void SessionHandler::OnSessionInvalid(bool hadSession, SessionInvalidSource sour
     }
     CloseHub();
     if (hadSession) {
-        engine::Log::Warning(engine::Format(
-            "[SessionHandler] Session invalid (source={0}), had active session - showing dialog", NameOf(source)));
+        engine::Log::Warning(
+            engine::Format("[SessionHandler] Session invalid (source={0}), had active session - showing dialog",
+                           engine::EnumName(source)));
         ShowKickedDialog();
         return;
     }
     engine::Log::Warning(
         engine::Format("[SessionHandler] Session invalid (source={0}), no active session - attempting silent recovery",
-                       NameOf(source)));
+                       engine::EnumName(source)));
     TryRecoverSessionSilently();
 }
 
