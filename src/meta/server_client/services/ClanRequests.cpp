@@ -87,8 +87,15 @@ void ClanRequests::BeforeSave() {
     Preferences::SetString(ClanChat::PreferenceKey, Serializer::Write(cache).Dump());
 }
 
+bool ClanRequests::IsFeatureUnlocked() const {
+    // TODO(feature): the gate of ClanConfig::Feature; until the clans come, their feature stays locked.
+    return false;
+}
+
 void ClanRequests::OnMainMenuLoaded() {
-    // TODO(feature): nothing while the clan feature is locked (ClanConfig::Feature).
+    if (!IsFeatureUnlocked()) {
+        return;
+    }
     if (!HasClan()) {
         Ref<ClanRequests> self(this);
         Server()->Requests().GetClanInvitations([self](const ClanInvitationResponse* reply, bool success) {

@@ -118,6 +118,7 @@ public:
 private:
     std::string ClanId() const;
     bool HasClan() const;
+    bool IsFeatureUnlocked() const;
     void OnInvitations(const ClanInvitationResponse& reply);
     void RestoreDeviceCopy();
     void OnMembers(const std::vector<ClanMember>& members);

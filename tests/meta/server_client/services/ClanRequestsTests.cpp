@@ -122,5 +122,11 @@ TEST_F(Clans, LeavingClearsTheCardsClanAtOnce) {
     EXPECT_FALSE(own->HasClan()) << "even when the kick failed";
 }
 
+TEST_F(Clans, OpeningTheMainMenuAsksNothingWhileTheClanFeatureIsLocked) {
+    Service().OnMainMenuLoaded();
+    RunFor(0.3f);
+    EXPECT_TRUE(Paths().empty());
+}
+
 }
 }
