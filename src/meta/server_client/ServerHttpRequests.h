@@ -386,9 +386,10 @@ std::string ServerHttpRequests::BodyText(const Body& data) {
 template <class T, class Body>
 void ServerHttpRequests::Call(std::string path, const Body& data, ReplyCallback<T> callback,
                               const CallOptions& options) {
-    Ref<ServerHttpRequests> self(this);
+    // The exchange in flight keeps the client; what waits for it must not, or a request cut off at quit would leak.
+    Handle<ServerHttpRequests> self(this);
     auto parse = [self, callback = std::move(callback)](const std::string& text, bool success) {
-        std::optional<engine::Json> json = self->TakeReply(text, success);
+        std::optional<engine::Json> json = self ? self->TakeReply(text, success) : std::nullopt;
         if (!json) {
             callback(nullptr, false);
             return;

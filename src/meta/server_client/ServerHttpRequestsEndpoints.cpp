@@ -322,10 +322,10 @@ void ServerHttpRequests::RedeemPromoCode(const std::string& code, ReplyCallback<
 // settings
 
 void ServerHttpRequests::CheckServer(ReplyCallback<VersionResponse> callback, int timeout) {
-    Ref<ServerHttpRequests> self(this);
+    Handle<ServerHttpRequests> self(this);
     ReplyCallback<VersionResponse> onReply = [self, callback = std::move(callback)](const VersionResponse* reply,
                                                                                     bool success) {
-        callback(reply, !success && self->IsServerError());
+        callback(reply, !success && self && self->IsServerError());
     };
     Call<VersionResponse>("settings/version", std::string(EmptyObject), std::move(onReply), {.Timeout = timeout});
 }

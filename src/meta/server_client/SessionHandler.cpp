@@ -3,8 +3,8 @@
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/EnumInfo.h"
-#include "engine/scene/Loop.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/server_client/ApplicationQuit.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/SignalRequests.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -98,8 +98,7 @@ void SessionHandler::OnOkClicked() {
 
 void SessionHandler::QuitApplication() {
     engine::Log::Info("[SessionHandler] Quitting application due to session kicked");
-    // TODO(feature): save the profile locally (no cloud save) through the profile saver before quitting.
-    engine::Loop::RequestQuit();
+    ApplicationQuit::SaveLocallyAndQuit();
 }
 
 void SessionHandler::CloseHub() {

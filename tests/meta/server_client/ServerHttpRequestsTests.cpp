@@ -1,8 +1,11 @@
 #include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/SafeUrl.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
@@ -153,11 +156,107 @@ TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerEr
     TakeError("WWW Error");
 }
 
+TEST_F(ServerHttpRequestsTest, WithoutATimeOutADroppedConnectionCountsAsATimeOut) {
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    std::optional<bool> outcome;
+    const HttpRetry policy{.Retries = 1, .On = RetryOn::Timeout, .DelayStepSeconds = 0.01f};
+    nowhere->Call<VersionResponse>("settings/version", std::string("{}"),
+                                   [&](const VersionResponse*, bool success) { outcome = success; },
+                                   {.Timeout = 0, .Retry = policy});
+    RunUntil([&] { return outcome.has_value(); });
+    EXPECT_TRUE(WasLogged("settings/version retry 1/1"));
+}
+
+TEST_F(ServerHttpRequestsTest, QuittingSilencesRequestsInFlightAndFailsThoseWaitingToBeResent) {
+    Server.Reply = "";
+    int silentCalls = 0;
+    Client->Call<VersionResponse>("settings/version", std::string("{}"),
+                                  [&](const VersionResponse*, bool) { ++silentCalls; });
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    std::optional<bool> resent;
+    nowhere->Call<VersionResponse>(
+        "settings/version", std::string("{}"), [&](const VersionResponse*, bool success) { resent = success; },
+        {.Timeout = 5, .Retry = HttpRetry{.Retries = 1, .On = RetryOn::ConnectionDrop, .DelayStepSeconds = 1.0f}});
+    RunUntil([&] { return WasLogged("retry 1/1"); });
+    ServerHttpRequests::OnApplicationQuit();
+    RunSeconds(2);
+    EXPECT_EQ(silentCalls, 0);
+    EXPECT_EQ(resent, false);
+    Client->Call<VersionResponse>("settings/version", std::string("{}"),
+                                  [&](const VersionResponse*, bool) { ++silentCalls; });
+    RunSeconds(1);
+    EXPECT_EQ(silentCalls, 0);
+}
+
+TEST_F(ServerHttpRequestsTest, ACachedPathIsAnsweredFromMemoryWhileFreshAndOfflineEvenWhenOld) {
+    AddContent("configs/ServerConnectionConfig.json", R"({ "$type": "ServerConnectionConfig",
+        "Servers": [ { "Name": "Production", "MainUrl": "http://127.0.0.1:1", "SaveUrl": "http://127.0.0.1:1" } ],
+        "CurrentServer": "Production",
+        "CacheServerResponses": [
+            { "Path": "leaderboard/get", "CacheTime": 60, "UseOffline": true,
+              "OfflineRequest": "{\"Id\":\"Maze\"}", "OfflineResonse": "{\"EndTimestamp\":5}" } ] })");
+    ServerConnectionConfig::OverrideServerUrl(Server.Address());
+    Server.Reply = Ok(R"({"EndTimestamp":9})");
+    auto ask = [&](const std::string& body) {
+        std::optional<int> end;
+        Client->Call<LeaderboardResponse>("leaderboard/get", body, [&](const LeaderboardResponse* reply, bool) {
+            end = reply ? reply->EndTimestamp : -1;
+        });
+        RunUntil([&] { return end.has_value(); });
+        return end.value_or(-2);
+    };
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9);
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9);
+    EXPECT_EQ(Server.Requests.size(), 1u);
+    RunSeconds(61);
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9);
+    EXPECT_EQ(Server.Requests.size(), 2u);
+
+    InternetReachability::SetNetworkReachable(false);
+    RunSeconds(61);
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9) << "an old reply serves while offline";
+    EXPECT_EQ(ask(R"({"Id":"Maze"})"), 5) << "the configured offline reply";
+    EXPECT_EQ(ask(R"({"Id":"Survival"})"), -1);
+    EXPECT_EQ(Server.Requests.size(), 2u);
+}
+
 TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSendNothing) {
+    AddContent("configs/GameConfig.json",
+               R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config" })");
+    const Ref<PlayerProfile> local = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{});
+    Client->Init(*local);
+    EXPECT_EQ(CallVersion(), false);
+    EXPECT_EQ(Client->LastError(), "Requests blocked");
+
+    const Ref<PlayerProfile> player = New<PlayerProfile>("p1", New<ProfileModel>(), ProfileConfigs{});
+    Client->Init(*player);
     InternetReachability::SetNetworkReachable(false);
     EXPECT_EQ(CallVersion(), false);
     EXPECT_EQ(Client->LastError(), "No Connection");
     EXPECT_TRUE(Server.Requests.empty());
+}
+
+TEST(SafeUrlTest, HttpsAnywhereAndHttpOnThisMachineOnly) {
+    const struct {
+        const char* Url;
+        bool Allowed;
+    } cases[] = {
+        {"https://play.example.com/api", true},
+        {"http://127.0.0.1:5171", true},
+        {"http://localhost:80/x", true},
+        {"http://[::1]:5171", true},
+        {"http://example.com", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://user@127.0.0.1", true},
+        {"http://127.0.0.1@example.com", false},
+        {"https://example.com/\r\nX: 1", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(SafeUrl::IsAllowed(entry.Url), entry.Allowed) << entry.Url;
+    }
 }
 
 TEST_F(ServerHttpRequestsTest, OnlyHttpsAndLoopbackHttpAreSentTo) {

@@ -1,11 +1,14 @@
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerConfigFile.h"
 #include "meta/server_client/ServerEnvelope.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/ShardSeasons.h"
 #include "meta/server_client/VersionResponse.h"
+#include "platform/network/InternetReachability.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -131,6 +134,17 @@ TEST_F(ServerRegistryTest, AMaintenanceMessageHoldsAndAKillTokenActsOnce) {
     MaintenanceHandler::Instance().SetUnderMaintenance(false);
     Envelope({{"X-Env-T", "1800000000"}, {"X-Env-K", "kill-1"}});
     EXPECT_FALSE(MaintenanceHandler::Instance().UnderMaintenance());
+}
+
+TEST_F(ServerRegistryTest, OfflineTheVersionCheckShowsTheLastKnownMaintenanceAgain) {
+    engine::Preferences::SetString(MaintenanceHandler::MaintenanceMessageKey, "Back soon");
+    InternetReachability::SetNetworkReachable(false);
+    bool completed = false;
+    MaintenanceHandler::Instance().Check([&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(MaintenanceHandler::Instance().UnderMaintenance());
+    ASSERT_TRUE(MaintenanceHandler::Instance().ActiveMessage());
+    EXPECT_EQ(MaintenanceHandler::Instance().ActiveMessage()->MessageText->GetText(), "Back soon");
 }
 
 TEST_F(ServerRegistryTest, VersionsCompareByTheirNumbers) {

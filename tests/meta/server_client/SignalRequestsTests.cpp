@@ -73,6 +73,10 @@ TEST_F(SignalRequestsTest, ConnectsWithItsTokenAnnouncesThePlayerAndAgainAfterAD
     RunUntil([&] { return PlayfabIdsSent() == 2; });
     EXPECT_TRUE(WasLogged("HubConnection reconnected"));
     EXPECT_TRUE(Signals->IsConnected());
+
+    EXPECT_TRUE(Signals->Create(Hub.Address(), false, "renewed"));
+    RunUntil([&] { return PlayfabIdsSent() == 3; });
+    EXPECT_THAT(Hub.Targets.back(), HasSubstr("access_token=renewed"));
     Signals->Close();
 }
 
