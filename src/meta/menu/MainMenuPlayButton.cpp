@@ -2,12 +2,18 @@
 
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/hud/FeatureIconsListUI.h"
+#include "core/services/HapticService.h"
+#include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/energy/EnergyConfig.h"
 #include "meta/menu/MainChainLevels.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/PriceColorExtension.h"
 #include "presentation/widgets/Button.h"
 
 namespace game {
@@ -22,22 +28,31 @@ DESCRIBE(MainMenuPlayButton, RefreshableUI) {
     METHOD(OnPlay);
 }
 
+/// The price reads red while the player's energy falls short of it.
 void MainMenuPlayButton::Refresh() {
-    // TODO(feature): the price reads red when the player's energy falls short, once energy is kept.
+    const int price = LevelEnergyPrice();
+    const bool enough = Profile().Energy().GetAmount() >= price;
+    if (EnergyPriceText) {
+        EnergyPriceText->SetText(PriceColorExtension::PriceWithColor(Format("{0}", price), enough));
+    }
     if (EnergyPriceXText) {
-        EnergyPriceXText->SetText("x");
+        EnergyPriceXText->SetText(PriceColorExtension::PriceWithColor("x", enough));
     }
     // TODO(feature): the enemies' power shows in the colour of the hero's lead, once the hero has a power.
 }
 
 void MainMenuPlayButton::OnPlay() {
-    EnergyComponent& energy = Profile().Energy();
-    const int price = energy.Config() ? energy.Config()->LevelEnergyPrice : 0;
-    if (!energy.ConsumeEnergy(price, "MainChain")) {
-        energy.ShowBuyPopup();
+    // TODO(feature): the battle's meta handler hears that a main arena is about to be made, once the campaign has one.
+    ArenaConfig = MainChainLevels::GetArenaConfig(MainChainLevels::Level());
+    if (!MainChainLevels::StartLevel(LevelEnergyPrice())) {
         return;
     }
-    MainChainLevels::StartLevel();
+    HapticService::Haptic(UI::Config().Haptic.PlayButton);
+}
+
+int MainMenuPlayButton::LevelEnergyPrice() const {
+    const Ref<EnergyConfig>& config = Profile().Energy().Config();
+    return config ? config->LevelEnergyPrice : 0;
 }
 
 void MainMenuPlayButton::WhenStarted() {
