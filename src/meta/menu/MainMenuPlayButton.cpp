@@ -13,7 +13,6 @@
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
-#include "presentation/localisation/PriceColorExtension.h"
 #include "presentation/widgets/Button.h"
 
 namespace game {
@@ -28,15 +27,14 @@ DESCRIBE(MainMenuPlayButton, RefreshableUI) {
     METHOD(OnPlay);
 }
 
-/// The price reads red while the player's energy falls short of it.
 void MainMenuPlayButton::Refresh() {
-    const int price = LevelEnergyPrice();
-    const bool enough = Profile().Energy().GetAmount() >= price;
+    // TODO(feature): the price reads red while the energy falls short, once reading the energy here leaves the
+    // restoration timer as it is.
     if (EnergyPriceText) {
-        EnergyPriceText->SetText(PriceColorExtension::PriceWithColor(Format("{0}", price), enough));
+        EnergyPriceText->SetText(Format("{0}", LevelEnergyPrice()));
     }
     if (EnergyPriceXText) {
-        EnergyPriceXText->SetText(PriceColorExtension::PriceWithColor("x", enough));
+        EnergyPriceXText->SetText("x");
     }
     // TODO(feature): the enemies' power shows in the colour of the hero's lead, once the hero has a power.
 }
