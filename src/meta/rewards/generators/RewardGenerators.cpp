@@ -9,6 +9,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/IAchievementData.h"
 #include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
@@ -64,6 +65,11 @@ DESCRIBE(RewardGenerators::ListByProbability::Probability) {
 DESCRIBE(RewardGenerators::ListByProbability, IRewardGenerator) {
     FIELD(Generators);
     FIELD(OnlyOne);
+}
+
+DESCRIBE(RewardGenerators::WithAchievement, IRewardGenerator) {
+    FIELD(Achievement);
+    FIELD(Generator);
 }
 
 DESCRIBE(RewardGenerators::ListByCondition::Probability) {
@@ -225,6 +231,20 @@ std::optional<IRewardGenerator::Probabilities> ListByProbability::GetRewardProba
         }
     }
     return chances;
+}
+
+Ref<IReward> WithAchievement::GetReward(PlayerProfile& context) {
+    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    return Generator->GetReward(context);
+}
+
+RewardList WithAchievement::GetRewards(PlayerProfile& context) {
+    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    return Generator->GetRewards(context);
+}
+
+std::optional<IRewardGenerator::Probabilities> WithAchievement::GetRewardProbabilities() const {
+    return Generator->GetRewardProbabilities();
 }
 
 IRewardGenerator* ListByCondition::FirstMet() const {
