@@ -3,6 +3,7 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/heroes/HeroConfig.h"
 #include "meta/payments/PurchaseTiers.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/PlayerProfile.h"
@@ -233,9 +234,9 @@ Ref<ShopItemConfig::HeroCopiesPayload> ShopItemConfig::HeroCopiesPayload::ForHer
     return payload;
 }
 
-bool ShopItemConfig::HeroCopiesPayload::TryGetHeroCopies(const std::string& payload, std::string& hero,
+bool ShopItemConfig::HeroCopiesPayload::TryGetHeroCopies(const std::string& payload, Ref<HeroConfig>& hero,
                                                          int32_t& amount) const {
-    hero.clear();
+    hero = nullptr;
     amount = 0;
     std::vector<std::string_view> pieces;
     std::string_view rest = payload;
@@ -252,8 +253,17 @@ bool ShopItemConfig::HeroCopiesPayload::TryGetHeroCopies(const std::string& payl
     if (pieces[3].empty() || error != std::errc() || end != pieces[3].data() + pieces[3].size()) {
         return false;
     }
-    // TODO(feature): the hero must be in the heroes configuration's list, whose first hero of that asset name is
-    // answered; until heroes exist no hero can be found.
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes) {
+        return false;
+    }
+    for (const Ref<HeroConfig>& candidate : heroes->Heroes) {
+        if (candidate && candidate->AssetName() == pieces[2]) {
+            hero = candidate;
+            amount = parsed;
+            return true;
+        }
+    }
     return false;
 }
 
