@@ -2,10 +2,10 @@
 
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/reflect/Describe.h"
-#include "meta/menu/VisualConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfileContainer.h"
 
 namespace game {
