@@ -11,11 +11,13 @@
 
 namespace game {
 
-/// Spoils the current player's saved record as a torn or tampered file would.
+/// Spoils the current player's saved record as a torn or tampered file would, and lets go of the profile, so that
+/// nothing saves over the damage before the next start.
 SCRIPT_COMMAND("damage-save", "") {
     const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::PlayfabId());
     Preferences::SetString(key, R"({ "SaveVersion": 3, "Time": { "AcitveDay": "yesterday" )");
     Preferences::Flush();
+    IGetCurrentPlayer::SetProfile(nullptr);
     play.RunFrames();
 }
 

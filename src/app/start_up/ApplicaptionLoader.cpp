@@ -66,7 +66,7 @@ void ApplicaptionLoader::InitServices() {
 Routine ApplicaptionLoader::Run() {
     const GameLoadingTransition::Token token = GameLoadingTransition::Current();
     const double start = Time::Real();
-    co_yield Game::Load();
+    co_yield BootOnce();
     if (token.IsCancelled()) {
         co_return;
     }
@@ -81,6 +81,15 @@ Routine ApplicaptionLoader::Run() {
     HasFailed = !Guard(OpenFirstScene);
     if (HasFailed) {
         Loop::RequestQuit();
+    }
+}
+
+/// Advances the boot a frame at a time. A step that fails ends the boot, which leaves the game not loaded.
+Routine ApplicaptionLoader::BootOnce() {
+    Routine boot = Game::Load();
+    bool isRunning = true;
+    while (Guard([&] { isRunning = boot.StepThrough(); }) && isRunning) {
+        co_yield boot.Current();
     }
 }
 

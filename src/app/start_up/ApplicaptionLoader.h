@@ -27,6 +27,7 @@ private:
     void WhenStarted() override;
 
     Routine Run();
+    static Routine BootOnce();
     Routine RetryLater();
     static void OpenFirstScene();
     static void InitServices();

@@ -16,6 +16,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -24,6 +25,15 @@
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/server_client/LoginAuth.h"
+#include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/ServerRegistry.h"
+#include "meta/server_client/SessionHandler.h"
+#include "meta/server_client/SessionManager.h"
+#include "meta/server_client/SignalRequests.h"
+#include "meta/server_client/TokenService.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -36,6 +46,7 @@ bool inited = false;
 bool loading = false;
 Ref<BattleResult> lastBattleResult;
 Ref<GameConfig> config;
+Ref<SessionHandler> sessionHandler;
 Event<> onMainMenuLoaded;
 Event<> onBattleLoaded;
 Event<> onGameLoaded;
@@ -50,6 +61,7 @@ ON_RESET {
     loading = false;
     lastBattleResult = {};
     config = {};
+    sessionHandler = {};
     onMainMenuLoaded.Clear();
     onBattleLoaded.Clear();
     onGameLoaded.Clear();
@@ -58,6 +70,19 @@ ON_RESET {
 /// Whole seconds since the routine began, the fraction dropped.
 int SecondsSince(double start) {
     return static_cast<int>(Time::Real() - start);
+}
+
+/// A flag that a callback may clear after the routine that waits for it has moved on.
+struct Flag final : public virtual Object {
+    explicit Flag(bool isSet) : IsSet(isSet) {}
+
+    bool IsSet;
+};
+
+void WarnOfFailedLogin(bool success) {
+    if (!success) {
+        Log::Warning("[Game.Load] LoginAuth.Login failed");
+    }
 }
 
 /// Ends the boot however it ends: when the routine finishes, fails, or is stopped.
@@ -131,6 +156,13 @@ TimeController& Game::Time() {
     return TimeController::Instance();
 }
 
+SessionHandler& Game::Sessions() {
+    if (!sessionHandler) {
+        sessionHandler = New<SessionHandler>(LoginAuth::Instance());
+    }
+    return *sessionHandler;
+}
+
 const Ref<GameConfig>& Game::Config() {
     if (!config) {
         config = Assets::Require<GameConfig>("GameConfig");
@@ -183,7 +215,9 @@ void Game::LoadLoadingScene() {
     // TODO(tutorials): TutorialsParent::Clear.
     UI::OnLoadingScene();
     ReleaseAssets();
-    // TODO(login): SessionManager::ClearSession.
+    if (SessionManager* session = SessionManager::Instance()) {
+        session->ClearSession();
+    }
     Scenes::Load(LoadingScene);
 }
 
@@ -191,12 +225,14 @@ void Game::OnApplicationPause(bool pause) {
     if (pause) {
         return;
     }
-    // TODO(hub): reopen the current profile's hub, forced, with the stored session token.
-    // TODO(maintenance): MaintenanceHandler::Check without a callback.
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        profile->Server().Signals().Connect(true, LoginAuth::Instance().JwtToken());
+    }
+    MaintenanceHandler::Instance().Check();
 }
 
 void Game::OnApplicationQuit() {
-    // TODO(transport): stop every request to the game server.
+    ServerHttpRequests::OnApplicationQuit();
     Deinit();
 }
 
@@ -226,17 +262,19 @@ Routine Game::LoadRoutine() {
     Preferences::Flush();
     // TODO(push): PushNotificationsRequests::FetchToken.
     // TODO(social): SocialNetworksDefaultRegistrator::RegisterAndInit.
-    // TODO(maintenance): wait while the server reports maintenance.
+    while (MaintenanceHandler::Instance().UnderMaintenance()) {
+        co_yield NextFrame;
+    }
     Cleanup();
     end.Finish();
     onGameLoaded.Raise();
 }
 
 Routine Game::LoadConfiguration() {
-    // TODO(server-registry): ServerRegistry::EnsureLegacyServerPin.
+    ServerRegistry::EnsureLegacyServerPin();
     // TODO(social): SocialNetworks::CreateIfNeed and SocialLinkManager::CreateIfNeed.
     Log::Info("[Game.Load] Calling LoginAuth.Login()");
-    // TODO(login): LoginAuth::Login, logging "[Game.Load] LoginAuth.Login failed" as a warning on failure.
+    LoginAuth::Instance().Login(WarnOfFailedLogin);
     const double start = Time::Real();
     const Ref<AssetLoad<LocalizationConfig>> localization = AssetLoad<LocalizationConfig>::Start("LocalizationConfig");
     const Ref<AssetLoad<GameConfig>> gameConfig = AssetLoad<GameConfig>::Start("GameConfig");
@@ -246,13 +284,17 @@ Routine Game::LoadConfiguration() {
         co_yield NextFrame;
     }
     Log::Info("[Game.Load] LocalizationConfig loaded");
-    Localization::Load(localization->Asset);
+    InstallLocalization(localization->Asset);
     const Ref<LocaleRequest> locale = Localization::LoadLocaleAsync();
     while (locale && !locale->IsDone) {
         co_yield NextFrame;
     }
     Log::Info(Format("[Game.Load] locale {0} loaded", EnumName(Localization::Language())));
-    // TODO(maintenance): MaintenanceHandler::Check, and wait while it runs or the server reports maintenance.
+    const Ref<Flag> maintenanceCheck = New<Flag>(true);
+    MaintenanceHandler::Instance().Check([maintenanceCheck] { maintenanceCheck->IsSet = false; });
+    while (maintenanceCheck->IsSet || MaintenanceHandler::Instance().UnderMaintenance()) {
+        co_yield NextFrame;
+    }
     Log::Info("[Game.Load] maintenance checked");
     while (!gameConfig->IsDone) {
         co_yield NextFrame;
@@ -271,6 +313,13 @@ Routine Game::LoadConfiguration() {
     Log::Info(Format("[Game.Load] configuration ready in {0} s", SecondsSince(start)));
 }
 
+/// The start-up steps may have installed the same texts already; installing them again would drop the loaded language.
+void Game::InstallLocalization(const Ref<LocalizationConfig>& localization) {
+    if (localization && (!Localization::Loaded() || Localization::Config() != localization)) {
+        Localization::Load(localization);
+    }
+}
+
 void Game::ApplyConfiguration() {
     // TODO(menu): VisualConfig::SetButtonPresets; the start-up steps install the kit's presets until then.
     Battle::SetConfig(config->Battle);
@@ -282,14 +331,17 @@ void Game::LoadProfile() {
     IGetCurrentPlayer::OnPlayerIdChanged().Add(&Game::HandlePlayerIdChanged);
     const std::string playfabId = IGetCurrentPlayer::PlayfabId();
     Log::Info("[Game.Load] Loading profile for PlayfabId: " + playfabId);
-    // TODO(login): log "[Game.Load] LoginAuth.PlayerId: " with the login's stored player id.
+    Log::Info("[Game.Load] LoginAuth.PlayerId: " + LoginAuth::Instance().PlayerId());
     SetPlayerProfile(playfabId, PlayerProfileSaver::Load(playfabId));
     PlayerProfileSaver::ProcessPendingCheckOwner();
 }
 
 void Game::ConnectProfile() {
-    // TODO(hub): SignalRequests::Connect on the profile's Server.Signals with the stored session token, the same token
-    // for Server.Requests.JwtAuthToken, and the hub for SessionHandler::SignalR.
+    ServerConnection& server = IGetCurrentPlayer::Profile()->Server();
+    const std::string token = LoginAuth::Instance().JwtToken();
+    server.Signals().Connect(false, token);
+    server.Requests().SetAuthToken(token);
+    Sessions().SignalR = &server.Signals();
 }
 
 Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<ProfileComponentList::ProfileModel> save,
@@ -310,12 +362,12 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
 }
 
 std::string Game::ValidTokenFor(const std::string& playfabId, const std::string& jwtToken) {
-    // TODO(login): without a token given, the login's stored session token; it must pass
-    // TokenService::IsValidForPlayer.
-    if (jwtToken.empty()) {
+    const std::string token = jwtToken.empty() ? LoginAuth::Instance().JwtToken() : jwtToken;
+    if (!TokenService::IsValidForPlayer(token, playfabId)) {
         Log::Info("[SetPlayerProfile] Token not valid for " + playfabId + ", disabling cloud save");
+        return {};
     }
-    return jwtToken;
+    return token;
 }
 
 void Game::HandlePlayerIdChanged(const std::string& oldPlayerId, const std::string& newPlayerId,
@@ -326,7 +378,9 @@ void Game::HandlePlayerIdChanged(const std::string& oldPlayerId, const std::stri
         current->Deinit();
     }
     SetPlayerProfile(newPlayerId, PlayerProfileSaver::Load(newPlayerId), token);
-    // TODO(hub): open the new profile's hub, not forced, with the token, and give the token to its server requests.
+    ServerConnection& server = IGetCurrentPlayer::Profile()->Server();
+    server.Signals().Connect(false, token);
+    server.Requests().SetAuthToken(token);
     Log::Info(Format("[Game.HandlePlayerIdChanged] Profile reloaded for {0}, Level: {1}", newPlayerId, CurrentLevel()));
 }
 
@@ -340,7 +394,7 @@ Ref<PlayerProfile> Game::LoadLocal(std::string playerId) {
 }
 
 void Game::ClearAuthData() {
-    // TODO(login): LoginAuth::ClearAuthData forgets the stored session token and player id.
+    LoginAuth::Instance().ClearAuthData();
 }
 
 void Game::Deinit() {
@@ -398,11 +452,14 @@ Routine Game::StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<Are
 
 Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Callback onCompleted) {
     const GameLoadingTransition::Token token = GameLoadingTransition::Current();
-    // TODO(login): start a login in the background when LoginAuth holds no session token.
+    if (!LoginAuth::Instance().LoggedIn()) {
+        LoginAuth::Instance().Login();
+    }
     const double start = Time::Real();
     lastBattleResult = std::move(result);
     loading = true;
     Teardown();
+    Tweens::SetDefaultUpdate(TweenUpdate::Normal);
     Sounds::SetVolumeMultiplayer(0, BattleSoundsVolumeInMainMenu);
     ReleaseAssets();
     if (showLoading) {
@@ -432,7 +489,12 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     }
     BattleLauncher::ResetBattleSettings();
     PlayerProfileSaver::Save(nullptr, false);
-    // TODO(maintenance): wait, with a stale check each frame, while MaintenanceHandler::UnderMaintenance.
+    while (MaintenanceHandler::Instance().UnderMaintenance()) {
+        if (token.IsCancelled()) {
+            co_return;
+        }
+        co_yield NextFrame;
+    }
     if (showLoading) {
         // TODO(loading-screen): LoadingScreen::Hide, and wait until it is hidden.
     }

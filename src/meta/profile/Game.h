@@ -11,7 +11,9 @@ namespace game {
 class ArenaConfig;
 class BattleResult;
 class GameConfig;
+class LocalizationConfig;
 class PlayerProfile;
+class SessionHandler;
 class TimeController;
 
 /// Boots the game into the player's profile and owns every change of scene. Each change runs as a routine on the
@@ -37,6 +39,8 @@ public:
     /// At the very end of a boot that completed.
     static Event<>& OnGameLoaded();
     static TimeController& Time();
+    /// The handler of invalid sessions, made on first use with the login and kept for the process.
+    static SessionHandler& Sessions();
     /// The asset "GameConfig"; loaded at once when read before the boot has set it.
     static const Ref<GameConfig>& Config();
 
@@ -78,6 +82,7 @@ private:
     static Routine StartModeRoutine(std::string sceneName, Callback onSceneLoaded);
     static Routine LoadRoutine();
     static Routine LoadConfiguration();
+    static void InstallLocalization(const Ref<LocalizationConfig>& localization);
     static void ApplyConfiguration();
     static void LoadProfile();
     static void ConnectProfile();

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/server_client/ServerRegistry.h"
 
 namespace game {
 
@@ -26,14 +27,9 @@ PlayerPrefsString PlayfabIdPreference() {
     return PlayerPrefsString("PlayfabId", IGetCurrentPlayer::LocalId);
 }
 
-/// The last 8 characters of a token, which tell two tokens apart in a report without giving either away.
-std::string TokenMark(const std::string& token) {
-    return token.size() <= 8 ? std::string() : token.substr(token.size() - 8);
-}
-
 void PinActiveServerFor(const std::string& playerId) {
     if (playerId != IGetCurrentPlayer::LocalId) {
-        // TODO(server-registry): ServerRegistry::PinActiveServer pins the server in use when none is pinned yet.
+        ServerRegistry::PinActiveServer();
     }
 }
 
@@ -46,12 +42,6 @@ void Relink(const std::string& oldId, const std::string& newId, const std::strin
     PinActiveServerFor(newId);
 }
 
-void SendConflictEvent(const std::string& playerId, const std::string& currentId, const std::string& token) {
-    // TODO(analytics): the event "OnLoggedInConflict" with "PlayerId", "PlayfabId", "Token" = TokenMark(token), and
-    // the names of the active and the pinned server.
-    static_cast<void>(TokenMark(token));
-}
-
 void ResolveConflict(const std::string& playerId, const std::string& currentId, const std::string& token) {
     playerIdConflict = true;
     if (currentProfile) {
@@ -59,9 +49,9 @@ void ResolveConflict(const std::string& playerId, const std::string& currentId, 
     }
     PlayerProfileSaver::EnableSaveToCloud(currentId, {});
     Log::Error("[OnLoggedIn] Conflict: server returned " + playerId + ", keeping current " + currentId);
-    // TODO(account-switch): AccountSwitcher::TryRestoreAccountServer looks for the account on the other servers, and
-    // the conflict is reported only when it was not restored.
-    SendConflictEvent(playerId, currentId, token);
+    // TODO(account-switch): AccountSwitcher::TryRestoreAccountServer looks for the account on the other servers; when
+    // it was not restored, the analytics event "OnLoggedInConflict" tells the ids, the token's last 8 characters (none
+    // for 8 or fewer) and the names of the active and the pinned server.
 }
 
 void AdoptLogin(const std::string& playerId, const std::string& currentId, const std::string& token) {

@@ -4,6 +4,9 @@
 #include "engine/object/Log.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/SignalRequests.h"
 
 namespace game {
 
@@ -109,7 +112,8 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
         }
         _playfabId = playfabId;
     }
-    // TODO(hub): Server().Signals Connect, not forced, with the token; Server().Requests.JwtAuthToken = the token.
+    Server().Signals().Connect(false, jwtToken);
+    Server().Requests().SetAuthToken(jwtToken);
     if (!_isLoggedInToPlayfab) {
         // TODO(analytics): Analytics::SetUserId with the player id.
     }
@@ -117,7 +121,7 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
 }
 
 void PlayerProfile::Deinit() {
-    // TODO(hub): ServerConnection::Deinit closes the realtime hub of the profile's Server part.
+    Server().Deinit();
 }
 
 }

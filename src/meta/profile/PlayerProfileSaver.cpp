@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Json.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
@@ -12,7 +13,11 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfilePatcher.h"
+#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/SessionManager.h"
+#include "meta/server_client/TokenService.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
@@ -26,6 +31,12 @@ Ref<PlayerProfileSaver> instance;
 
 ON_RESET {
     instance = nullptr;
+}
+
+/// The name that the choice between two copies shows.
+std::string PlayerNameOf(PlayerProfile& profile) {
+    // TODO(menu): AvatarComponent::Name of the profile.
+    return "Player";
 }
 
 template <class Number>
@@ -133,10 +144,6 @@ float PlayerProfileSaver::LastSuccessfulSaveTime() {
     return Instance()._lastSuccessfulCloudSaveTime;
 }
 
-void PlayerProfileSaver::ProcessPendingCheckOwner() {
-    // TODO(cloud): a pending ownership reply is resolved once the profile exists.
-}
-
 void PlayerProfileSaver::ReportDamagedRecord() {
     if (!std::exchange(_hasDamagedRecord, false)) {
         return;
@@ -240,11 +247,399 @@ void PlayerProfileSaver::DoSave(ProfileModel* record, bool skipCloudSave,
     }
 }
 
-void PlayerProfileSaver::SaveToCloud(const std::string& json, const std::function<void(bool)>& onCompleted) {
-    // TODO(cloud): the upload through SaveRequests, rate-limited, with the conflict rule.
-    if (onCompleted) {
+void PlayerProfileSaver::ProcessLoginResult(bool tokenUpdated, const std::string& token, Completion onCompleted) {
+    const bool hasSession = TokenService::HasSession(token);
+    if (!tokenUpdated || !hasSession) {
+        Log::Warning(
+            Format("[PlayerProfileSaver.ProcessLoginResult] Token not updated tokenUpdated: {0}, HasSession {1}",
+                   tokenUpdated, hasSession));
         onCompleted(false);
+        return;
     }
+    EnableSaveToCloud(IGetCurrentPlayer::PlayfabId(), token);
+    CheckServerSaveOnLogin([onCompleted](bool success) {
+        if (!success) {
+            Log::Warning("[PlayerProfileSaver.ProcessLoginResult] CheckServerSaveOnLogin failed");
+        }
+        onCompleted(success);
+    });
+}
+
+void PlayerProfileSaver::SaveToCloud(const std::string& json, const std::function<void(bool)>& onCompleted) {
+    if (!CanUpload()) {
+        if (onCompleted) {
+            onCompleted(false);
+        }
+        return;
+    }
+    Upload(json, onCompleted);
+}
+
+bool PlayerProfileSaver::CanUpload() {
+    if (_isCheckingServerSave) {
+        Log::Info("[SaveToCloud] Skipped: checking server save conflict");
+        return false;
+    }
+    if (_saveToCloudInProcess) {
+        Log::Info("[SaveToCloud] Skipped: save in progress");
+        return false;
+    }
+    if (_token.empty()) {
+        Log::Info("[SaveToCloud] Skipped: no token");
+        SaveAnalytics::SaveFailedTechEvent(SaveError::NoToken, _cloudVersion, {});
+        return false;
+    }
+    const auto now = static_cast<float>(Time::Real());
+    if (now - _lastSaveRequestTime < SaveProfileInterval) {
+        Log::Info(Format("[SaveToCloud] Skipped: rate limit ({0:F1}s remaining)",
+                         _lastSaveRequestTime + SaveProfileInterval - now));
+        return false;
+    }
+    return true;
+}
+
+void PlayerProfileSaver::Upload(const std::string& json, Completion onCompleted) {
+    _lastSaveRequestTime = static_cast<float>(Time::Real());
+    _saveToCloudInProcess = true;
+    if (_cloudVersion != _lastSaveRequestVersion || _lastSaveRequestId < 1) {
+        _lastSaveRequestId = SaveRequests::GenerateRequestId();
+        _lastSaveRequestVersion = _cloudVersion;
+        PersistRequestId();
+    }
+    Log::Info(Format("[SaveToCloud] Starting save, version={0}, dataSize={1}, requestId={2}", _cloudVersion,
+                     json.size(), _lastSaveRequestId));
+    const Ref<PlayerProfileSaver> self(this);
+    SaveRequests::SaveToCloud(
+        _token, _cloudVersion, json,
+        [self, onCompleted](const SaveResult& result) { self->OnUploaded(result, onCompleted); }, self,
+        _lastSaveRequestId);
+}
+
+void PlayerProfileSaver::OnUploaded(const SaveResult& result, const Completion& onCompleted) {
+    _saveToCloudInProcess = false;
+    if (result.Success()) {
+        SetAndSaveCloudVersion(result.Version);
+        _lastSuccessfulCloudSaveTime = static_cast<float>(Time::Real());
+        Log::Info(Format("[SaveToCloud] Success: v{0}", result.Version));
+    } else {
+        Log::Warning(Format("[SaveToCloud] Failed: {0} - {1}", EnumName(result.Error), result.Message));
+        if (result.Error != SaveError::NoInternet) {
+            SaveAnalytics::SaveFailedTechEvent(result.Error, _cloudVersion, result.Message);
+        }
+        if (result.Error == SaveError::NewerSave) {
+            RefuseNewerSave(_cloudVersion);
+        }
+    }
+    if (onCompleted) {
+        onCompleted(result.Success());
+    }
+}
+
+void PlayerProfileSaver::SetAndSaveCloudVersion(int version) {
+    _cloudVersion = version;
+    _lastSaveRequestId = 0;
+    _lastSaveRequestVersion = -1;
+    Preferences::SetInt(GetCloudVersionKey(_playerId), version);
+    Preferences::SetString(GetRequestIdKey(_playerId), "");
+    Preferences::Flush();
+    Log::Info(Format("[SetAndSaveCloudVersion] CloudVersion={0}", version));
+}
+
+void PlayerProfileSaver::PersistRequestId() {
+    Preferences::SetString(GetRequestIdKey(_playerId), Format("{0}:{1}", _lastSaveRequestId, _lastSaveRequestVersion));
+    Preferences::Flush();
+}
+
+bool PlayerProfileSaver::Resolve(const std::string& serverData, int localVersion, int serverVersion,
+                                 std::function<void(bool)> onChoice) {
+    const Ref<ProfileModel> record = ReadSerializedProfile(serverData, 0);
+    if (record->SaveVersion >= 4) {
+        // SaveRequests ends such an upload itself; the record is neither taken nor overwritten.
+        RefuseNewerSave(serverVersion);
+        return false;
+    }
+    ResolveServerSave(serverData, serverVersion, localVersion, ConflictSource::Save, std::move(onChoice));
+    return false;
+}
+
+void PlayerProfileSaver::CheckServerSaveOnLogin(Completion onCompleted) {
+    PlayerProfileSaver& saver = Instance();
+    if (const char* reason = saver.ReasonToSkipCheckOwner()) {
+        Log::Info(std::string("[CheckServerSaveOnLogin] Skipped: ") + reason);
+        onCompleted(true);
+        return;
+    }
+    Log::Info(Format("[CheckServerSaveOnLogin] Calling CheckOwner, version={0}, requestId={1}...", saver._cloudVersion,
+                     saver._lastSaveRequestId));
+    saver._isCheckingServerSave = true;
+    const Ref<PlayerProfileSaver> self(&saver);
+    const Completion complete = [self, onCompleted](bool success) {
+        self->_isCheckingServerSave = false;
+        onCompleted(success);
+    };
+    SaveRequests::CheckOwner(
+        saver._token, saver._cloudVersion, saver._lastSaveRequestId,
+        [self, complete](const CheckOwnerResponse* reply) { self->OnCheckOwner(reply, complete); });
+}
+
+const char* PlayerProfileSaver::ReasonToSkipCheckOwner() const {
+    if (!_saveToCloudEnabled) {
+        return "cloud save disabled";
+    }
+    if (_token.empty()) {
+        return "no token";
+    }
+    return ServerHttpRequests::HasInternet() ? nullptr : "no internet";
+}
+
+void PlayerProfileSaver::OnCheckOwner(const CheckOwnerResponse* reply, Completion onCompleted) {
+    if (!reply) {
+        Log::Warning("[CheckServerSaveOnLogin] No response from server");
+        onCompleted(true);
+    } else if (!reply->Success) {
+        Log::Warning("[CheckServerSaveOnLogin] Failed: " + reply->Error);
+        if (SessionManager* sessions = SessionManager::Instance()) {
+            sessions->NotifySessionInvalid(SessionInvalidSource::CheckOwner);
+        }
+        onCompleted(false);
+    } else if (!reply->HasSave) {
+        Log::Info("[CheckServerSaveOnLogin] No server save exists");
+        onCompleted(true);
+    } else if (reply->Data.empty()) {
+        Log::Info(Format("[CheckServerSaveOnLogin] No divergence, server v{0}", reply->Version));
+        SetAndSaveCloudVersion(reply->Version);
+        onCompleted(true);
+    } else if (IGetCurrentPlayer::Profile()) {
+        Log::Info(Format("[CheckServerSaveOnLogin] Server has different save v{0}, processing...", reply->Version));
+        ResolveServerSave(reply->Data, reply->Version, _cloudVersion, ConflictSource::ChangeOwner, onCompleted);
+    } else {
+        Log::Info("[CheckServerSaveOnLogin] No local profile yet, deferring check");
+        _isCheckingServerSave = true;
+        _pendingCheckOwnerResponse = *reply;
+        _pendingCheckOwnerCallback = std::move(onCompleted);
+    }
+}
+
+void PlayerProfileSaver::ProcessPendingCheckOwner() {
+    PlayerProfileSaver& saver = Instance();
+    if (!saver._pendingCheckOwnerResponse || !IGetCurrentPlayer::Profile() || IGetCurrentPlayer::PlayerIdConflict()) {
+        return;
+    }
+    const CheckOwnerResponse reply = *std::exchange(saver._pendingCheckOwnerResponse, std::nullopt);
+    Completion completion = std::exchange(saver._pendingCheckOwnerCallback, {});
+    Log::Info(Format("[CheckServerSaveOnLogin] Deferred: processing server save v{0}", reply.Version));
+    saver.ResolveServerSave(reply.Data, reply.Version, saver._cloudVersion, ConflictSource::ChangeOwner,
+                            std::move(completion));
+}
+
+void PlayerProfileSaver::ResolveServerSave(const std::string& serverData, int serverVersion, int localVersion,
+                                           ConflictSource source, Completion completion) {
+    Ref<ProfileModel> record;
+    try {
+        record = ReadSerializedProfile(serverData, 0);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("[ResolveServerSave] The server's record cannot be read: ") + error.what());
+        completion(false);
+        return;
+    }
+    if (record->SaveVersion >= 4) {
+        RefuseNewerSave(serverVersion);
+        completion(false);
+        return;
+    }
+    const Ref<LoadFromCloud> block = record->FromCloud;
+    const char* sourceName = source == ConflictSource::Save ? "Save" : "ChangeOwner";
+    if (block && block->ForceApply) {
+        Log::Info(Format("[ResolveServerSave:{0}] ForceApply from server", sourceName));
+        TakeServerProfile(BuildProfile(record), block, serverVersion, "ResolveServerSave.PatchSaveAndReload");
+        completion(true);
+    } else if (block && !block->Components.empty()) {
+        Log::Info(Format("[ResolveServerSave:{0}] Applying Components from server", sourceName));
+        ApplyComponents(BuildProfile(record), block, serverVersion);
+        completion(true);
+    } else {
+        CompareCopies(BuildProfile(record), block, serverVersion, localVersion, source, std::move(completion));
+    }
+}
+
+/// The server's copy wins whole. Its mails and changes go to it, the copy that is kept.
+void PlayerProfileSaver::TakeServerProfile(const Ref<PlayerProfile>& server, const Ref<LoadFromCloud>& block,
+                                           int serverVersion, const char* reason) {
+    ApplyFromCloud(block, *server);
+    PatchSaveAndReload(serverVersion, server->Save(), reason);
+}
+
+/// The device's copy is kept with the named models of the server's, and gets the server's mails and changes.
+void PlayerProfileSaver::ApplyComponents(const Ref<PlayerProfile>& server, const Ref<LoadFromCloud>& block,
+                                         int serverVersion) {
+    const Ref<PlayerProfile>& current = IGetCurrentPlayer::Profile();
+    ApplyFromCloud(block, *current);
+    ProfileModel& fromServer = server->Save();
+    ProfileModel& local = current->Save();
+    for (const std::string& name : block->Components) {
+        if (const Ref<ProfileModel::IData> model = fromServer.GetData(name)) {
+            local.SetData(model);
+        }
+    }
+    PatchSaveAndReload(serverVersion, local, "ResolveServerSave.PatchSaveAndReload");
+}
+
+void PlayerProfileSaver::CompareCopies(const Ref<PlayerProfile>& server, const Ref<LoadFromCloud>& block,
+                                       int serverVersion, int localVersion, ConflictSource source,
+                                       Completion completion) {
+    const SaveAnalytics::Progress cloud = ProgressOf(server.Get());
+    const SaveAnalytics::Progress local = ProgressOf(IGetCurrentPlayer::Profile().Get());
+    const char* sourceName = source == ConflictSource::Save ? "Save" : "ChangeOwner";
+    Log::Info(Format("[ResolveServerSave:{0}] Server: v{1}, Level={2}, Gems={3}, Purchases={4}; Local: v{5}, "
+                     "Level={6}, Gems={7}, Purchases={8}",
+                     sourceName, serverVersion, cloud.Level, cloud.Gems, cloud.Purchases, localVersion, local.Level,
+                     local.Gems, local.Purchases));
+    const bool serverBetter =
+        cloud.Level > local.Level || (cloud.Level == local.Level && cloud.Purchases > local.Purchases);
+    if (!serverBetter) {
+        SaveAnalytics::SendSaveConflict(source, localVersion, serverVersion, local, cloud,
+                                        SaveConflictReason::LocalBetter, true);
+        KeepLocalProfile(block, serverVersion, source, completion, false);
+        return;
+    }
+    SaveAnalytics::SendSaveConflict(source, localVersion, serverVersion, local, cloud, SaveConflictReason::MoreLevel,
+                                    false);
+    if (source == ConflictSource::ChangeOwner && _loadedFromScratch) {
+        _loadedFromScratch = false;
+        Log::Info(Format("[ResolveServerSave:{0}] No local save — applying server profile v{1} without asking",
+                         sourceName, serverVersion));
+        SaveAnalytics::SendSelectProfile(source, ConflictChoice::Server, local, cloud);
+        TakeServerProfile(server, block, serverVersion, "ResolveServerSave.PatchSaveAndReload");
+        completion(true);
+        return;
+    }
+    if (source == ConflictSource::Save) {
+        _loadedFromScratch = false;
+    }
+    SelectProfile(server, source, std::move(completion), block, serverVersion);
+}
+
+/// The device's copy goes on, on top of the server's version, with the server's mails and changes.
+void PlayerProfileSaver::KeepLocalProfile(const Ref<LoadFromCloud>& block, int serverVersion, ConflictSource source,
+                                          const Completion& completion, bool saveAnyway) {
+    const bool applied = ApplyFromCloud(block, *IGetCurrentPlayer::Profile());
+    SetAndSaveCloudVersion(serverVersion);
+    if (applied || saveAnyway) {
+        Save(nullptr, true);
+    }
+    completion(source == ConflictSource::ChangeOwner);
+}
+
+void PlayerProfileSaver::SelectProfile(const Ref<PlayerProfile>& server, ConflictSource source, Completion completion,
+                                       const Ref<LoadFromCloud>& block, int serverVersion) {
+    const SaveAnalytics::Progress cloud = ProgressOf(server.Get());
+    const SaveAnalytics::Progress local = ProgressOf(IGetCurrentPlayer::Profile().Get());
+    const std::string defaultText =
+        block && !block->Text.empty() ? block->Text : Localized("profile_resolver_ui.default_text");
+    const Ref<PlayerProfileSaver> self(this);
+    SystemMessageUI::Show({
+        .MainText =
+            defaultText + "\n" + Localized("profile_resolver_ui.text", PlayerNameOf(*server), cloud.Gems, cloud.Level),
+        .Caption = block && !block->Header.empty() ? block->Header : Localized("profile_resolver_ui.caption"),
+        .OkButtonText = Localized("profile_resolver_ui.cloud"),
+        .NoButtonText = Localized("profile_resolver_ui.ignore"),
+        .YesAction =
+            [self, server, source, completion, block, serverVersion, local, cloud] {
+                SaveAnalytics::SendSelectProfile(source, ConflictChoice::Server, local, cloud);
+                ApplyFromCloud(block, *server);
+                Save(&server->Save(), true);
+                self->SetAndSaveCloudVersion(serverVersion);
+                Game::RestartLoading("SelectProfile.ServerChose");
+                completion(true);
+            },
+        .NoCloseAction =
+            [self, source, completion, block, serverVersion, local, cloud] {
+                SaveAnalytics::SendSelectProfile(source, ConflictChoice::Local, local, cloud);
+                self->KeepLocalProfile(block, serverVersion, source, completion, true);
+            },
+    });
+}
+
+void PlayerProfileSaver::PatchSaveAndReload(int serverVersion, ProfileModel& record, const char* reason) {
+    Save(&record, true);
+    SetAndSaveCloudVersion(serverVersion);
+    Game::RestartLoading(reason);
+}
+
+/// A newer build wrote the server's record: this one may neither take it nor overwrite it, and the player should
+/// update. Cloud save stays off for the rest of the run.
+void PlayerProfileSaver::RefuseNewerSave(int serverVersion) {
+    Log::Warning(Format("[PlayerProfileSaver] The server's save v{0} comes from a newer build", serverVersion));
+    _saveToCloudEnabled = false;
+    SystemMessageUI::Show({
+        .MainText = Localized("profile.update_text"),
+        .Caption = Localized("profile.update_caption"),
+        .OkButtonText = Localized("profile.damaged_ok"),
+    });
+}
+
+Ref<PlayerProfile> PlayerProfileSaver::BuildProfile(const Ref<ProfileModel>& record) const {
+    const Ref<PlayerProfile> profile = New<PlayerProfile>(_playerId, record, Game::Config()->InitPlayer->Configs);
+    profile->Load();
+    return profile;
+}
+
+SaveAnalytics::Progress PlayerProfileSaver::ProgressOf(PlayerProfile* profile) {
+    if (!profile) {
+        return {};
+    }
+    // TODO(campaign): MainChainComponent::Level; the stand-in campaign keeps it in the preferences until then.
+    // TODO(rewards): the wallet's gems. TODO(payments): PurchaseComponent::PurchasesCount.
+    return {.Level = profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1)};
+}
+
+void PlayerProfileSaver::ForceCloudSave(std::function<void(bool, const std::string&)> callback) {
+    PlayerProfileSaver& saver = Instance();
+    if (!saver._saveToCloudEnabled) {
+        callback(false, "Cloud save disabled");
+        return;
+    }
+    if (saver._saveToCloudInProcess) {
+        callback(false, "Save in progress");
+        return;
+    }
+    saver._lastSaveRequestTime = 0.0f;
+    Log::Info(Format("[ForceCloudSave] Starting save via standard Save(), version={0}", saver._cloudVersion));
+    Save(nullptr, false, [callback](bool success) {
+        callback(success, success ? Format("Saved v{0}", GetCloudVersion()) : std::string("Save failed"));
+    });
+}
+
+void PlayerProfileSaver::DeleteFromCloud(Completion onCompleted) {
+    const PlayerProfileSaver& saver = Instance();
+    if (saver._token.empty()) {
+        onCompleted(false);
+        return;
+    }
+    SaveRequests::DeleteFromCloud(saver._token, std::move(onCompleted));
+}
+
+void PlayerProfileSaver::SelectSocialProfile(PlayerProfile& linkedProfile, std::function<void(bool)> onChoice) {
+    const SaveAnalytics::Progress linked = ProgressOf(&linkedProfile);
+    SystemMessageUI::Show({
+        .MainText = Localized("profile_resolver_ui.text", PlayerNameOf(linkedProfile), linked.Gems, linked.Level),
+        .Caption = Localized("profile_resolver_ui.caption"),
+        .OkButtonText = Localized("profile_resolver_ui.cloud"),
+        .NoButtonText = Localized("profile_resolver_ui.ignore"),
+        .YesAction = [onChoice] { onChoice(false); },
+        .NoCloseAction = [onChoice] { onChoice(true); },
+    });
+}
+
+bool PlayerProfileSaver::ApplyFromCloud(const Ref<LoadFromCloud>& block, PlayerProfile& profile) {
+    if (!block || block->IsEmpty()) {
+        return false;
+    }
+    // TODO(mail): the mails go to the profile's mailbox (GetNextId, AddMail) and the changes to the server-change
+    // providers of its configuration, past the mailbox's LastAppliedTimestamp, which then moves on.
+    Log::Warning(Format("[ApplyFromCloud] {0} mails and {1} changes wait for the mailbox", block->Mails.size(),
+                        block->Changes.size()));
+    return false;
 }
 
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/reflect/TypeInfo.h"
-#include "meta/profile/ProfileComponentList.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/profile/SaveAnalytics.h"
+#include "meta/profile/SaveRequests.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -12,11 +15,14 @@ namespace game {
 class PlayerProfile;
 
 /// The one entry point for saving: keeps the saved record of each player id in the device's preferences, reads it
-/// back with migrations, and hands the same JSON to the cloud save. One instance serves the process until a reload
-/// replaces it. A record is written with its keys in one flush, so a kill leaves the old record or the new one.
-class PlayerProfileSaver final : public virtual Object {
+/// back with migrations, and hands the same JSON to the cloud save, which uploads it at most every 10 seconds and
+/// settles a conflict with the server's copy. One instance serves the process until a reload replaces it. A record is
+/// written with its keys in one flush, so a kill leaves the old record or the new one.
+class PlayerProfileSaver final : public SaveRequests::IConflictResolver {
 public:
     using ProfileModel = ProfileComponentList::ProfileModel;
+    using LoadFromCloud = ProfileModel::LoadFromCloud;
+    using Completion = std::function<void(bool)>;
 
     /// Seconds between two uploads at least.
     static constexpr float SaveProfileInterval = 10.0f;
@@ -48,12 +54,28 @@ public:
     /// Where a record that could not be read is kept.
     static std::string GetBackupKey(const std::string& playerId);
 
+    /// Cloud save is on for any player but the offline one; without a token every upload fails.
     static void EnableSaveToCloud(const std::string& playerId, const std::string& token);
     static bool IsSaveToCloudEnabled();
     static bool IsSaveToCloudInProcess();
     static int GetCloudVersion();
     static float LastSuccessfulSaveTime();
+    /// After a login: with a new session token, cloud save takes it and the ownership check runs.
+    static void ProcessLoginResult(bool tokenUpdated, const std::string& token, Completion onCompleted);
+    /// Asks the server whether its copy is the one this device last saved, and settles it when it is not.
+    static void CheckServerSaveOnLogin(Completion onCompleted);
+    /// Settles an ownership answer that came before the profile existed.
     static void ProcessPendingCheckOwner();
+    /// An upload now, past the rate limit; the callback gets the outcome and a text for the developer.
+    static void ForceCloudSave(std::function<void(bool, const std::string&)> callback);
+    static void DeleteFromCloud(Completion onCompleted);
+    /// Asks whether to keep the current progress (true) or restore the linked account's.
+    static void SelectSocialProfile(PlayerProfile& linkedProfile, std::function<void(bool keepCurrent)> onChoice);
+    /// Delivers the server's mails and changes to that profile. Says whether anything was applied.
+    static bool ApplyFromCloud(const Ref<LoadFromCloud>& block, PlayerProfile& profile);
+
+    bool Resolve(const std::string& serverData, int localVersion, int serverVersion,
+                 std::function<void(bool)> onChoice) override;
 
     /// The last load found no record and made a new one; cleared by any save.
     bool LoadedFromScratch() const { return _loadedFromScratch; }
@@ -71,6 +93,30 @@ private:
     Ref<ProfileModel> ReadOrSetAside(const std::string& json, int saveVersion, const std::string& key);
     void LoadLastRequestId();
     void SaveToCloud(const std::string& json, const std::function<void(bool)>& onCompleted);
+    bool CanUpload();
+    void Upload(const std::string& json, Completion onCompleted);
+    void OnUploaded(const SaveResult& result, const Completion& onCompleted);
+    void SetAndSaveCloudVersion(int version);
+    void PersistRequestId();
+    /// Why the ownership check would not run; null when it can.
+    const char* ReasonToSkipCheckOwner() const;
+    void OnCheckOwner(const CheckOwnerResponse* reply, Completion onCompleted);
+    void ResolveServerSave(const std::string& serverData, int serverVersion, int localVersion, ConflictSource source,
+                           Completion completion);
+    void TakeServerProfile(const Ref<PlayerProfile>& server, const Ref<LoadFromCloud>& block, int serverVersion,
+                           const char* reason);
+    void ApplyComponents(const Ref<PlayerProfile>& server, const Ref<LoadFromCloud>& block, int serverVersion);
+    void CompareCopies(const Ref<PlayerProfile>& server, const Ref<LoadFromCloud>& block, int serverVersion,
+                       int localVersion, ConflictSource source, Completion completion);
+    void SelectProfile(const Ref<PlayerProfile>& server, ConflictSource source, Completion completion,
+                       const Ref<LoadFromCloud>& block, int serverVersion);
+    /// Saves locally when the server's mails or changes were applied, or when told to anyway.
+    void KeepLocalProfile(const Ref<LoadFromCloud>& block, int serverVersion, ConflictSource source,
+                          const Completion& completion, bool saveAnyway);
+    void PatchSaveAndReload(int serverVersion, ProfileModel& record, const char* reason);
+    void RefuseNewerSave(int serverVersion);
+    Ref<PlayerProfile> BuildProfile(const Ref<ProfileModel>& record) const;
+    static SaveAnalytics::Progress ProgressOf(PlayerProfile* profile);
 
     std::string _playerId;
     std::string _token;
@@ -83,6 +129,8 @@ private:
     int64_t _lastSaveRequestId = 0;
     int _lastSaveRequestVersion = -1;
     bool _isCheckingServerSave = false;
+    std::optional<CheckOwnerResponse> _pendingCheckOwnerResponse;
+    Completion _pendingCheckOwnerCallback;
     float _lastSuccessfulCloudSaveTime = 0.0f;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/DomainName.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
@@ -165,13 +166,13 @@ void PrefsComponent::RegisterEmail(std::string email, std::function<void(bool)> 
 
 bool PrefsComponent::IsValidEmail(std::string_view email) {
     static const std::regex pattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)", std::regex::icase);
-    const std::string text(email);
-    const bool isAscii = std::ranges::all_of(text, [](unsigned char letter) { return letter < 0x80; });
-    // TODO(feature): an internationalised domain is converted to its ASCII form before the match; until then such an
-    // address is refused, as a failed conversion would refuse it.
-    return isAscii && std::regex_match(text, pattern);
+    const size_t at = email.find('@');
+    if (at == std::string_view::npos || at + 1 == email.size()) {
+        return false;
+    }
+    const std::optional<std::string> domain = DomainName::ToAscii(email.substr(at + 1));
+    return domain && std::regex_match(std::string(email.substr(0, at + 1)) + *domain, pattern);
 }
-
 void PrefsComponent::SyncEmailToServer() {
     if (Data().Email.empty() || Preferences::GetString(EmailSyncedKey) == Data().Email) {
         return;

@@ -61,7 +61,7 @@ public:
     void RegisterEmail(std::string email, std::function<void(bool)> onCompleted);
     /// Sends the address once per device, until it changes.
     void SyncEmailToServer();
-    /// Blanks removed, a domain that can be written in ASCII, and a dot after the "@".
+    /// One "@" and a dot after it, in a domain that may be written in any script.
     static bool IsValidEmail(std::string_view email);
 
     void AddSuspect(const std::string& tag);

@@ -2,6 +2,7 @@
 
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
 #include "platform/credentials/CredentialStore.h"
 
 namespace game::CurrentPlayerId {
@@ -33,8 +34,7 @@ bool ApplyLogin(const std::string& playerId, const std::string& token, const std
 }
 
 void OnLoginTokenUpdated(const std::string& token) {
-    (void)token;
-    // TODO(feature): PlayerProfileSaver::ProcessLoginResult with the token, once the cloud save exists.
+    PlayerProfileSaver::ProcessLoginResult(true, token, [](bool) {});
 }
 
 }

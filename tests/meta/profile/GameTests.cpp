@@ -79,9 +79,13 @@ TEST_F(GameTest, TheBootAfterAReloadEndsTheReloadAndHearsOfPlayerChangesOnce) {
     EXPECT_FALSE(GameLoadingTransition::IsActive());
     EXPECT_TRUE(Game::Inited());
 
+    PlayerProfileSaver::Save(nullptr, true);
+    ASSERT_TRUE(Preferences::HasKey("PlayerProfile_Local"));
     IGetCurrentPlayer::OnLoggedIn("B", "token", IGetCurrentPlayer::LocalId, true);
     EXPECT_EQ(Count("[Game.HandlePlayerIdChanged] changed: Local -> B"), 1);
     EXPECT_EQ(IGetCurrentPlayer::Profile()->PlayfabId(), "B");
+    EXPECT_FALSE(Preferences::HasKey("PlayerProfile_Local")) << "the old player's save was kept";
+    EXPECT_TRUE(Game::Inited());
 }
 
 TEST_F(GameTest, TheMainMenuChangeTellsTheProfileAndSavesIt) {

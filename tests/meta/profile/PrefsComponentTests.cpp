@@ -87,11 +87,11 @@ TEST_F(PrefsComponentTest, AnAddressIsStoredWithoutBlanksOrRefusedWithAMessage) 
     EXPECT_EQ(SystemMessageUI::CurrentBox->MessageText->GetText(), Localization::Get("email_invalid"));
 }
 
-TEST_F(PrefsComponentTest, AddressesAreCheckedForOneAtAndADotedDomain) {
-    for (const char* address : {"a@b.co", "first.last@mail.example.org"}) {
+TEST_F(PrefsComponentTest, AddressesAreCheckedForOneAtAndADottedDomainInAnyScript) {
+    for (const char* address : {"a@b.co", "first.last@mail.example.org", "почта@пример.рф"}) {
         EXPECT_TRUE(PrefsComponent::IsValidEmail(address)) << address;
     }
-    for (const char* address : {"", "plain", "a@b", "a@@b.co", "a@b.co@c.de", "@b.co"}) {
+    for (const char* address : {"", "plain", "a@b", "a@@b.co", "a@b.co@c.de", "@b.co", "a@", "a@exa_mple..com"}) {
         EXPECT_FALSE(PrefsComponent::IsValidEmail(address)) << address;
     }
 }

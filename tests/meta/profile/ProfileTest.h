@@ -4,13 +4,7 @@
 
 namespace game {
 
-/// A clean engine whose game configuration starts players from the game's own start values, over the tests' battle.
-class ProfileTest : public EngineTest {
-protected:
-    ProfileTest() {
-        AddContent("configs/GameConfig.json",
-                   R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config", "Visual": "VisualConfig" })");
-    }
-};
+/// A clean engine over the game's content, whose game configuration makes new players from its start values.
+class ProfileTest : public EngineTest {};
 
 }
