@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/menu/RewardsPopupUI.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 #include <algorithm>
 
@@ -42,12 +43,30 @@ DESCRIBE(VisualConfig::PopupShowConfig) {
     FIELD(ShowCondition);
 }
 
+DESCRIBE(VisualConfig::ResourcesFlyConfigs) {
+    FIELD(Gold);
+    FIELD(Gems);
+    FIELD(Energy);
+    FIELD(Item);
+    FIELD(Boost);
+    FIELD(BattlePass);
+    FIELD(GrandKickoff);
+    FIELD(ClanPoints);
+    FIELD(ClanGiftPoints);
+}
+
 DESCRIBE(VisualConfig, Asset) {
     FIELD(FrameRate).Optional();
     FIELD(UI);
     FIELD(GoldIcon);
+    FIELD(GoldBack);
     FIELD(GemsIcon);
+    FIELD(GemsBack);
     FIELD(EnergyIcon);
+    FIELD(EnergyBack);
+    FIELD(PointsBack);
+    FIELD(BattlePassCoinIcon);
+    FIELD(ResourcesFly);
     FIELD(BattleSoundsVolumeInMainMenu).Optional();
     FIELD(Haptic).Optional();
     FIELD(EquipmentBackgroundsByRarity).Optional();

@@ -17,6 +17,7 @@ class Sprite;
 namespace game {
 
 class RewardsPopupUI;
+class ResourceFlyEffectConfig;
 class TextUI;
 
 /// The look shared by every menu: the templates of the common pieces, the pictures of the resources, the haptic
@@ -77,11 +78,30 @@ public:
         void OnPopupShow(const SceneObject& popupTemplate) const;
     };
 
+    /// The flight home of each kind of reward.
+    struct ResourcesFlyConfigs {
+        Ref<ResourceFlyEffectConfig> Gold;
+        Ref<ResourceFlyEffectConfig> Gems;
+        Ref<ResourceFlyEffectConfig> Energy;
+        Ref<ResourceFlyEffectConfig> Item;
+        Ref<ResourceFlyEffectConfig> Boost;
+        Ref<ResourceFlyEffectConfig> BattlePass;
+        Ref<ResourceFlyEffectConfig> GrandKickoff;
+        Ref<ResourceFlyEffectConfig> ClanPoints;
+        Ref<ResourceFlyEffectConfig> ClanGiftPoints;
+    };
+
     int FrameRate = 60;
     UIs UI;
     Ref<Sprite> GoldIcon;
+    Ref<Sprite> GoldBack;
     Ref<Sprite> GemsIcon;
+    Ref<Sprite> GemsBack;
     Ref<Sprite> EnergyIcon;
+    Ref<Sprite> EnergyBack;
+    Ref<Sprite> PointsBack;
+    Ref<Sprite> BattlePassCoinIcon;
+    ResourcesFlyConfigs ResourcesFly;
     /// Of the main sound channel, while the main menu shows its background battle.
     float BattleSoundsVolumeInMainMenu = 1.0f;
     HapticSettings Haptic;

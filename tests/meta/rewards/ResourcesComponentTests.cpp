@@ -4,6 +4,7 @@
 #include "meta/rewards/WalletFixture.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/MetaResourceMythicChestConfig.h"
 
 #include <limits>
 
@@ -185,6 +186,30 @@ TEST_F(ResourcesComponentTest, CollectRewardsGrantsEachRewardAndRecordsIt) {
     EXPECT_EQ(received->GetAdditionalRewards(gold), nullptr);
     EXPECT_EQ(Wallet().Gold(), 100);
     EXPECT_EQ(Wallet().Gems(), 3);
+}
+
+TEST_F(ResourcesComponentTest, MythicChestsGrantTheChosenRewardOncePaid) {
+    const Ref<MetaResourceMythicChestConfig> chest = New<MetaResourceMythicChestConfig>();
+    chest->SetAssetPath("Resources/MythicChest");
+    const Ref<IReward> gold = New<GoldReward>(10);
+    chest->Rewards = {gold, New<GemsReward>(5)};
+    Config->Resources.push_back(chest);
+    Wallet().AddResource(chest.Get(), 4, "Test");
+
+    EXPECT_FALSE(Wallet().OpenMythicChests(*chest, New<GoldReward>(10), 3));
+    EXPECT_FALSE(Wallet().OpenMythicChests(*chest, gold, 0));
+    EXPECT_FALSE(Wallet().OpenMythicChests(*chest, gold, 5));
+    EXPECT_EQ(Wallet().GetResourceCount(chest.Get()), 4);
+
+    const Ref<ReceivedRewards> opened = Wallet().OpenMythicChests(*chest, gold, 3);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->Rewards.size(), 1u);
+    EXPECT_EQ(opened->Rewards[0]->Amount(), 30);
+    EXPECT_EQ(gold->Amount(), 10);
+    EXPECT_TRUE(Wallet().OpenMythicChest(*chest, gold));
+    EXPECT_EQ(Wallet().Gold(), 40);
+    EXPECT_EQ(Wallet().GetResourceCount(chest.Get()), 0);
+    EXPECT_FALSE(Wallet().OpenMythicChest(*chest, gold));
 }
 
 TEST_F(ResourcesComponentTest, InventoryListsOnlyWhatIsShownAndHeld) {

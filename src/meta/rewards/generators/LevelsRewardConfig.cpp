@@ -7,6 +7,7 @@
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/RewardsListGenerator.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
+#include "meta/rewards/kinds/ChestReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/GoldIdleHoursToAmountConverter.h"
 
@@ -123,8 +124,7 @@ Ref<IReward> LevelsRewardConfig::GetLevelReward(int32_t level) const {
     if (!cap || !HasRewards(cap->BossChest)) {
         return nullptr;
     }
-    // TODO(feature): a ChestReward of BossChest with Amount 1, once chest rewards exist.
-    return nullptr;
+    return New<ChestReward>(BossChest, 1);
 }
 
 std::optional<RewardList> LevelsRewardConfig::GetBossChestReward(int32_t level) const {

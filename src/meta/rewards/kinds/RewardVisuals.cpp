@@ -25,17 +25,50 @@ Ref<Sprite> Get(Picture picture) {
     switch (picture) {
     case Picture::GoldIcon:
         return visual->GoldIcon;
+    case Picture::GoldBack:
+        return visual->GoldBack;
     case Picture::GemsIcon:
         return visual->GemsIcon;
+    case Picture::GemsBack:
+        return visual->GemsBack;
     case Picture::EnergyIcon:
         return visual->EnergyIcon;
-    default:
-        return nullptr;
+    case Picture::EnergyBack:
+        return visual->EnergyBack;
+    case Picture::PointsBack:
+        return visual->PointsBack;
+    case Picture::BattlePassCoinIcon:
+        return visual->BattlePassCoinIcon;
     }
+    return nullptr;
 }
 
-Ref<ResourceFlyEffectConfig> Get(Fly) {
-    // TODO(feature): the effect of the visual configuration's ResourcesFly set.
+Ref<ResourceFlyEffectConfig> Get(Fly fly) {
+    const VisualConfig* visual = Visual();
+    if (!visual) {
+        return nullptr;
+    }
+    const VisualConfig::ResourcesFlyConfigs& flies = visual->ResourcesFly;
+    switch (fly) {
+    case Fly::Gold:
+        return flies.Gold;
+    case Fly::Gems:
+        return flies.Gems;
+    case Fly::Energy:
+        return flies.Energy;
+    case Fly::Item:
+        return flies.Item;
+    case Fly::Boost:
+        return flies.Boost;
+    case Fly::BattlePass:
+        return flies.BattlePass;
+    case Fly::GrandKickoff:
+        return flies.GrandKickoff;
+    case Fly::ClanPoints:
+        return flies.ClanPoints;
+    case Fly::ClanGiftPoints:
+        return flies.ClanGiftPoints;
+    }
     return nullptr;
 }
 

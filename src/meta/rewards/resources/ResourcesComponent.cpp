@@ -9,14 +9,17 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/RewardsLog.h"
+#include "meta/rewards/generators/RandomRewardConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/MetaResourceMythicChestConfig.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "meta/shop/IPrice.h"
 #include "meta/shop/NotEnoughtOfferUI.h"
 #include "meta/shop/OffersConfig.h"
+#include "meta/shop/ShopItemConfig.h"
 
 #include <algorithm>
 
@@ -286,6 +289,86 @@ Ref<ReceivedRewards> ResourcesComponent::CollectRewards(const Ref<IReward>& rewa
         return nullptr;
     }
     return CollectRewards(RewardList{reward}, source, true);
+}
+
+// Purchases.
+
+Ref<IReward> ResourcesComponent::GetRandomReward(RandomRewardConfig& randomReward) {
+    return randomReward.GetReward(Profile());
+}
+
+Ref<ReceivedRewards> ResourcesComponent::BuyReward(IReward& reward, IPrice& price, int amount,
+                                                   std::string_view source) {
+    Ref<ReceivedRewards> received = New<ReceivedRewards>();
+    const std::string text(source);
+    for (int repetition = 0; repetition < amount; ++repetition) {
+        if (!price.Consume(text)) {
+            continue;
+        }
+        reward.Validate(Profile(), text);
+        received->Add(Ref<IReward>(reward), reward.Add(Profile(), text));
+    }
+    return received;
+}
+
+void ResourcesComponent::BuyShopItem(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted) {
+    const Handle<ResourcesComponent> self(this);
+    const Ref<ShopItemConfig> bought(item);
+    item.Price->Consume(std::string(item.AssetName()), [self, bought, onCompleted](PriceConsumeType consumeType) {
+        if (consumeType == PriceConsumeType::None || !self) {
+            return;
+        }
+        const Ref<ReceivedRewards> received = self->CompleteShopItemPurchase(*bought, consumeType);
+        if (onCompleted) {
+            onCompleted(*received);
+        }
+    });
+}
+
+void ResourcesComponent::BuyShopItemForAds(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted) {
+    const Ref<ReceivedRewards> received = CompleteShopItemPurchase(item, PriceConsumeType::ByAds);
+    if (onCompleted) {
+        onCompleted(*received);
+    }
+}
+
+Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig& item, PriceConsumeType consumeType) {
+    const Ref<IReward> reward = item.GetReward();
+    const std::string source = item.Source();
+    reward->Validate(Profile(), source);
+    const RewardList rewards = {reward};
+    // TODO(feature): with DoubleFirstPurchase, grant the reward twice when the purchase records hold exactly one
+    // record of the item's id.
+    Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
+    item.CompletePurchase(consumeType);
+    // TODO(feature): AchievementsComponent::ProcessData(BuyItemData{item, consumeType}, item.AchievementBuyCount).
+    OnCompleteShopItemPurchase(consumeType, *received);
+    return received;
+}
+
+// Mythic chests.
+
+bool ResourcesComponent::IsChestReward(const MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward) const {
+    return reward && std::ranges::find(chest.Rewards, reward) != chest.Rewards.end();
+}
+
+Ref<ReceivedRewards> ResourcesComponent::OpenMythicChest(MetaResourceMythicChestConfig& chest,
+                                                         const Ref<IReward>& reward) {
+    if (!IsChestReward(chest, reward) || !SubstractResource(&chest, 1, chest.Id())) {
+        return nullptr;
+    }
+    return CollectRewards(reward, chest.Id());
+}
+
+Ref<ReceivedRewards> ResourcesComponent::OpenMythicChests(MetaResourceMythicChestConfig& chest,
+                                                          const Ref<IReward>& reward, int count) {
+    if (count <= 0 || !IsChestReward(chest, reward) || !SubstractResource(&chest, count, chest.Id())) {
+        return nullptr;
+    }
+    const RewardList rewards(static_cast<size_t>(count), reward);
+    Ref<ReceivedRewards> received = CollectRewards(rewards, chest.Id(), true);
+    received->Rewards = RewardsExtension::Merge(received->GetList());
+    return received;
 }
 
 // Inventory.

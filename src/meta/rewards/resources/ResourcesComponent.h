@@ -96,7 +96,7 @@ public:
     void BuyShopItem(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted);
     void BuyShopItemForAds(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted);
     Ref<ReceivedRewards> CompleteShopItemPurchase(ShopItemConfig& item, PriceConsumeType consumeType);
-    /// None unless reward is one of the chest's own rewards and a chest could be paid.
+    /// None unless reward is one of the chest's own rewards and the chests could be paid, from this wallet.
     Ref<ReceivedRewards> OpenMythicChest(MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward);
     Ref<ReceivedRewards> OpenMythicChests(MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward, int count);
 
