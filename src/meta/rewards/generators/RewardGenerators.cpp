@@ -13,6 +13,7 @@
 #include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/GoldIdleHoursToAmountConverter.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
@@ -151,8 +152,12 @@ Ref<IReward> Blueprint::GetReward(PlayerProfile& context) {
 
 Ref<IReward> Blueprint::MakePreview() const {
     PlayerProfile& profile = *IGetCurrentPlayer::Profile();
-    // TODO(feature): without Gold, a random reward of the wallet configuration's RandomBlueprint table.
-    return New<ResourceReward>(BlueprintOf(profile, EquipmentClass::None), 0.0f);
+    if (Gold) {
+        return New<ResourceReward>(BlueprintOf(profile, EquipmentClass::None), 0.0f);
+    }
+    auto random = New<RandomReward>();
+    random->Random = profile.Resources().Config()->RandomBlueprint;
+    return random;
 }
 
 Ref<IReward> Resource::GetReward(PlayerProfile&) {
