@@ -4,11 +4,13 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/payments/PurchaseTiers.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/Guid.h"
@@ -98,11 +100,11 @@ void BuyTier(int32_t tier, const Ref<ShopItemConfig::InAppPayload>& payload, con
 }
 
 void ShopItemConfig::CompleteUnhandledPurchase(const Purchaser::Purchase&) {
-    // TODO(feature): ResourcesComponent::CompleteShopItemPurchase(*this, InApp) once the wallet completes shop items,
-    // which also doubles a first purchase; until then the item's reward is granted under its source.
-    IGetCurrentPlayer::Profile()->Resources().CollectRewards(GetReward(), Source());
-    CompletePurchase(PriceConsumeType::InApp);
-    // TODO(feature): UI::ShowRewards of what was received, once the menu shell is on this branch.
+    const Ref<ReceivedRewards> received =
+        IGetCurrentPlayer::Profile()->Resources().CompleteShopItemPurchase(*this, PriceConsumeType::InApp);
+    if (received) {
+        UI::ShowRewards(received->GetList());
+    }
 }
 
 bool ShopItemConfig::IsBought() const {

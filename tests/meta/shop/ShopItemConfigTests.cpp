@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -13,6 +14,7 @@
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/ShopItemConfig.h"
 #include "meta/shop/WalletPrices.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -163,9 +165,11 @@ TEST_F(ShopItemTest, RealMoneyPriceReportsInAppOrNoneThroughThePurchaseDoor) {
     EXPECT_EQ(store->Payload, "pack-1");
 }
 
-TEST_F(ShopItemTest, UnhandledPurchaseGrantsTheItem) {
+TEST_F(ShopItemTest, UnhandledPurchaseGrantsTheItemAndShowsIt) {
+    Localization::LoadAtOnce();
     Item->CompleteUnhandledPurchase(Purchaser::Purchase());
     EXPECT_EQ(Profile->Resources().Gems(), 25);
+    EXPECT_EQ(UI::PopupsCount(), 1);
 }
 
 TEST_F(ShopItemTest, HeroCopiesPayloadText) {
