@@ -1,0 +1,93 @@
+#include "meta/server_client/social/EmulatedSocialNetwork.h"
+
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
+#include "engine/object/Statics.h"
+#include "meta/server_client/social/EmulatedSocialStorage.h"
+#include "presentation/widgets/InputBlockerUI.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace game {
+
+using engine::Format;
+
+ON_RESET {
+    EmulatedSocialNetwork::AskText = {};
+    EmulatedSocialNetwork::DeviceId = {};
+}
+
+EmulatedSocialNetwork::EmulatedSocialNetwork(AuthProviderType type, std::string initialUserId) : _type(type) {
+    _userId = std::move(initialUserId);
+}
+
+std::string EmulatedSocialNetwork::MakeToken(AuthProviderType type, const std::string& userId) {
+    std::string name = ToString(type);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return EmulatedPrefix + name + "_" + userId;
+}
+
+// The tokens are credentials that the server accepts: the logs name the user, never the token.
+void EmulatedSocialNetwork::InitCore(std::function<void(bool, bool, bool)> onCompleted) {
+    SetInitialized(true);
+    const auto stored = EmulatedSocialStorage::Get(_type);
+    if (!stored || stored->Token.empty()) {
+        engine::Log::Info(Format("[EmulatedSocialNetwork] {0} initialized (no saved session)", TypeName()));
+        onCompleted(true, false, false);
+        return;
+    }
+    _userId = stored->UserId;
+    _token = stored->Token;
+    engine::Log::Info(
+        Format("[EmulatedSocialNetwork] {0} initialized with restored session. UserId={1}", TypeName(), _userId));
+    onCompleted(true, true, true);
+}
+
+void EmulatedSocialNetwork::OpenSessionCore(std::function<void(bool)> onCompleted) {
+    if (IsSessionOpened()) {
+        engine::Log::Info(Format("[EmulatedSocialNetwork] {0} session already opened", TypeName()));
+        onCompleted(true);
+        return;
+    }
+    if (!AskText) {
+        engine::Log::Warning(Format("[EmulatedSocialNetwork] {0} has no text popup to ask with", TypeName()));
+        onCompleted(false);
+        return;
+    }
+    const auto stored = EmulatedSocialStorage::Get(_type);
+    const std::string defaultText = stored && !stored->UserId.empty() ? stored->UserId : CurrentDeviceId();
+    InputBlockerUI::Hide();
+    AskText(Format("Enter {0} User ID", TypeName()), defaultText,
+            [this, onCompleted = std::move(onCompleted)](std::optional<std::string> text) {
+                InputBlockerUI::Show();
+                if (!text) {
+                    engine::Log::Info(Format("[EmulatedSocialNetwork] {0} login CANCELLED", TypeName()));
+                    onCompleted(false);
+                    return;
+                }
+                Confirm(*text, onCompleted);
+            });
+}
+
+void EmulatedSocialNetwork::Confirm(const std::string& text, const std::function<void(bool)>& onCompleted) {
+    _userId = text.empty() ? CurrentDeviceId() : text;
+    _token = MakeToken(_type, _userId);
+    EmulatedSocialStorage::Set(_type, _userId, _token);
+    engine::Log::Info(Format("[EmulatedSocialNetwork] {0} login SUCCESS. UserId={1}", TypeName(), _userId));
+    onCompleted(true);
+}
+
+void EmulatedSocialNetwork::CloseSessionCore(std::function<void()> onCompleted) {
+    _token.clear();
+    _userId.clear();
+    EmulatedSocialStorage::Remove(_type);
+    engine::Log::Info(Format("[EmulatedSocialNetwork] {0} session closed", TypeName()));
+    onCompleted();
+}
+
+std::string EmulatedSocialNetwork::CurrentDeviceId() {
+    return DeviceId ? DeviceId() : std::string();
+}
+
+}
