@@ -1,0 +1,9 @@
+#include "meta/profile/IProfileComponent.h"
+
+namespace game {
+
+bool IProfileComponent::CompletePurchase(IPurchaseProduct&, const Purchaser::Purchase&) {
+    return false;
+}
+
+}

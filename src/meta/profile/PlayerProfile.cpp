@@ -1,0 +1,103 @@
+#include "meta/profile/PlayerProfile.h"
+
+#include "engine/build_info/BuildInfo.h"
+#include "meta/profile/ProfileComponentWithData.h"
+#include "meta/profile/ProfileModel.h"
+
+namespace game {
+
+PlayerProfile::PlayerProfile(std::string playfabId, Ref<ProfileModel> data, ProfileConfigs configs)
+    : _playfabId(std::move(playfabId)), _admin(data->Admin), _data(std::move(data)) {
+    MakeComponents();
+    WireComponents();
+    // TODO(feature): ABTestComponent::ApplyLevelsDailyConfigReplace swaps the configurations of the "LevelsDaily" test.
+    ForEachComponent([&](IProfileComponent& component) { component.Init(*_data, configs); });
+}
+
+void PlayerProfile::MakeComponents() {
+    _components.reserve(ProfileSlotCount);
+    for (size_t index = 0; index < ProfileSlotCount; ++index) {
+        Ref<IProfileComponent> component = ProfileComponentFactory::Make(static_cast<ProfileSlot>(index));
+        component->SetProfile(*this);
+        _components.push_back(component);
+    }
+}
+
+void PlayerProfile::WireComponents() {
+    FillSlots(_components);
+    for (const Ref<IProfileComponent>& component : _components) {
+        if (auto* list = dynamic_cast<ProfileComponentList*>(component.Get())) {
+            list->FillSlots(_components);
+        }
+    }
+}
+
+void PlayerProfile::Load() {
+    ForEachComponent([](IProfileComponent& component) { component.Load(); });
+    const std::string running = BuildInfo::Version();
+    if (running == _data->AppVersion) {
+        return;
+    }
+    const std::string from = _data->AppVersion;
+    _data->AppVersion = running;
+    ForEachComponent([&](IProfileComponent& component) { component.UpdateVersion(from, running); });
+}
+
+void PlayerProfile::GameStart() {
+    ForEachComponent([](IProfileComponent& component) { component.GameStart(); });
+}
+
+ProfileModel& PlayerProfile::Save() {
+    ForEachComponent([](IProfileComponent& component) { component.BeforeSave(); });
+    _data->SaveVersion = SaveVersion;
+    _data->Admin = _admin;
+    _data->AppVersion = BuildInfo::Version();
+    _data->FromCloud = nullptr;
+    for (const Ref<IProfileComponent>& component : _components) {
+        if (auto* getter = dynamic_cast<ProfileComponentWithData::IDataGetter*>(component.Get())) {
+            _data->SetData(getter->SavedData());
+        }
+    }
+    return *_data;
+}
+
+void PlayerProfile::ReturnAfterLongPause() {
+    ForEachComponent([](IProfileComponent& component) { component.ReturnAfterLongPause(); });
+    BeforeMainMenuLoaded();
+    OnMainMenuLoaded();
+}
+
+void PlayerProfile::BeforeMainMenuLoaded() {
+    ForEachComponent([](IProfileComponent& component) { component.BeforeMainMenuLoaded(); });
+}
+
+void PlayerProfile::OnMainMenuLoaded() {
+    // TODO(feature): the advertising facade's restore data is offered to its handlers after each component's call.
+    ForEachComponent([](IProfileComponent& component) { component.OnMainMenuLoaded(); });
+}
+
+void PlayerProfile::OnBattleLoaded() {
+    ForEachComponent([](IProfileComponent& component) { component.OnBattleLoaded(); });
+}
+
+bool PlayerProfile::CompletePurchase(IPurchaseProduct& product, const Purchaser::Purchase& purchase) {
+    for (const Ref<IProfileComponent>& component : _components) {
+        if (component->CompletePurchase(product, purchase)) {
+            return true;
+        }
+    }
+    // TODO(feature): the product's CompleteUnhandledPurchase takes a purchase that no component granted.
+    return false;
+}
+
+std::vector<Ref<IPurchaseProduct>> PlayerProfile::GetPurchaseProducts() const {
+    std::vector<Ref<IPurchaseProduct>> products;
+    for (const Ref<IProfileComponent>& component : _components) {
+        for (Ref<IPurchaseProduct>& product : component->GetPurchaseProducts()) {
+            products.push_back(std::move(product));
+        }
+    }
+    return products;
+}
+
+}

@@ -1,0 +1,174 @@
+#include "meta/profile/ProfileModel.h"
+
+#include "engine/object/Error.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Serializer.h"
+
+namespace game {
+
+namespace {
+
+/// The models' members of the saved form in their order, which is not the order of the component slots.
+const std::vector<std::string_view> RecordModelKeys = {
+    "ABTest",
+    "AdCinema",
+    "AfkChest",
+    "Analytics",
+    "Archer",
+    "Avatar",
+    "Battlepass",
+    "Cascade",
+    "CascadeSeason",
+    "ChainOffer",
+    "Challenges",
+    "ChampionsBattle",
+    "Clan",
+    "CrazyRace",
+    "ClanMarket",
+    "ClanWar",
+    "CumulativeOffer",
+    "DailyCompetitionsMarket",
+    "DailyRewards",
+    "Diary",
+    "Energy",
+    "Equip",
+    "Evolve",
+    "Friends",
+    "FriendsWeeklyEvent",
+    "Frontier",
+    "Gacha",
+    "GemsMarket",
+    "GoldenRatioRandom",
+    "GoldRush",
+    "GrandKickoff",
+    "GrandKickoffActivator",
+    "HallOfFame",
+    "Heroes",
+    "IdleMiner",
+    "Turrhold",
+    "LavaKing",
+    "League",
+    "LuckyBoard",
+    "Mailbox",
+    "MainChain",
+    "Maze",
+    "Metro",
+    "Mining",
+    "Moneybox",
+    "Offers",
+    "OrderBoard",
+    "Pets",
+    "PowerFund",
+    "Preference",
+    "PromoCodes",
+    "Purchases",
+    "Pvp",
+    "Quests",
+    "Resources",
+    "RollbackChain",
+    "Roulette",
+    "RouletteShooting",
+    "RouletteWheel",
+    "ScheduledNotifications",
+    "ShopPackOffer",
+    "ShopPetOffer",
+    "ShopTripleOffer",
+    "Shopping",
+    "SocialLinks",
+    "SpaceRace",
+    "SpecialPacks",
+    "Statistics",
+    "Survival",
+    "Teleport",
+    "Time",
+    "Tower",
+    "Traveling",
+    "Vip",
+    "VirusLab",
+    "Zoo",
+};
+
+Ref<ProfileModel::IData> MakeModel(const TypeInfo& type) {
+    return Cast<ProfileModel::IData>(type.Can().Create());
+}
+
+}
+
+bool ProfileModel::LoadFromCloud::IsEmpty() const {
+    return Header.empty() && Text.empty() && !ForceApply && Components.empty() && Mails.empty() && Changes.empty();
+}
+
+ProfileModel::ProfileModel() {
+    for (const std::string_view key : RecordModelKeys) {
+        if (const TypeInfo* type = TypeOfKey(key)) {
+            _models[std::string(key)] = MakeModel(*type);
+        }
+    }
+}
+
+Json ProfileModel::ToJson() const {
+    Json json = Json::MakeObject();
+    json.Set("SaveVersion", SaveVersion);
+    json.Set("AppVersion", AppVersion);
+    json.Set("Admin", Admin);
+    if (FromCloud && !FromCloud->IsEmpty()) {
+        json.Set("FromCloud", Serializer::WriteObject(*FromCloud));
+    }
+    for (const std::string_view key : RecordModelKeys) {
+        if (const Ref<IData>* model = _models.Find(key); model && *model) {
+            json.Set(key, Serializer::WriteObject(**model));
+        } else if (const Json* member = _unknownMembers.Find(key)) {
+            json.Set(key, *member);
+        }
+    }
+    return json;
+}
+
+Ref<ProfileModel> ProfileModel::FromJson(const Json& json) {
+    if (!json.IsObject()) {
+        Throw("A saved profile is not a JSON object");
+    }
+    Ref<ProfileModel> record = New<ProfileModel>();
+    for (size_t index = 0; index < json.Size(); ++index) {
+        const std::string& key = json.Keys()[index];
+        const Json& member = json.Items()[index];
+        if (key == "SaveVersion") {
+            Serializer::Read(record->SaveVersion, member);
+        } else if (key == "AppVersion") {
+            Serializer::Read(record->AppVersion, member);
+        } else if (key == "Admin") {
+            Serializer::Read(record->Admin, member);
+        } else if (key == "FromCloud") {
+            record->FromCloud = New<LoadFromCloud>();
+            Serializer::ReadObject(*record->FromCloud, member);
+        } else if (const TypeInfo* type = TypeOfKey(key)) {
+            Ref<IData> model = MakeModel(*type);
+            Serializer::ReadObject(*model, member);
+            record->_models[key] = model;
+        } else {
+            record->_unknownMembers[key] = member;
+        }
+    }
+    return record;
+}
+
+const std::vector<std::string_view>& ProfileModel::ModelKeys() {
+    return RecordModelKeys;
+}
+
+DESCRIBE(ProfileModel::LoadFromCloud::ChangeFromServer) {
+    FIELD(Id);
+    FIELD(Data);
+    FIELD(Timestamp);
+}
+
+DESCRIBE(ProfileModel::LoadFromCloud) {
+    FIELD(Header);
+    FIELD(Text);
+    FIELD(ForceApply);
+    FIELD(Components);
+    FIELD(Mails);
+    FIELD(Changes);
+}
+
+}
