@@ -1,10 +1,6 @@
 #include "meta/server_client/social/AuthProviderType.h"
 
-#include "engine/reflect/Describe.h"
-
 namespace game {
-
-DESCRIBE_ENUM(AuthProviderType, Device, Google, Apple, Facebook, PlayGames);
 
 std::string ToString(AuthProviderType type) {
     switch (type) {
