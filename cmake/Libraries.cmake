@@ -17,6 +17,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET libssl libcrypto)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # GoogleTest's own options only repeat what its header works out, and would clash with the precompiled header.

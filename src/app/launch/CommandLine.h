@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/level_run/LevelRunStarter.h"
+#include "app/start_up/ApplicaptionLoader.h"
 #include "engine/application/Application.h"
 #include "engine/math/Vector2.h"
 
@@ -9,12 +9,12 @@
 namespace game {
 
 /// The scene in which the game begins.
-inline constexpr const char* StartSceneName = "Start";
+inline constexpr const char* StartSceneName = "Loading";
 
 struct GameOptions {
     engine::LaunchSettings Launch;
     std::string ContentFolder;
-    LevelRunStarter::Options Run;
+    ApplicaptionLoader::Options Run;
 };
 
 struct DriveOptions {

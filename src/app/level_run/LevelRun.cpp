@@ -21,6 +21,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -60,12 +64,31 @@ int LevelRun::LevelCount() const {
 }
 
 void LevelRun::Play(int level) {
-    if (level < 1 || level > LevelCount()) {
-        Throw(Format("There is no level {0}: they run from 1 to {1}", level, LevelCount()));
+    if (Game::Inited()) {
+        Start(level);
+        return;
     }
+    CheckLevel(level);
     Level = level;
     Launch(MakeArenaConfig());
     game::Music::PlayMusic(Music);
+}
+
+void LevelRun::Start(int level, Callback onCompleted) {
+    CheckLevel(level);
+    Level = level;
+    // TODO(campaign): MainChainComponent keeps the level; until then the profile's preferences do.
+    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+    Leave();
+    BattleLauncher::SetBattleSettings(MakeArenaConfig());
+    Game::StartBattle(false, std::move(onCompleted));
+    game::Music::PlayMusic(Music);
+}
+
+void LevelRun::CheckLevel(int level) const {
+    if (level < 1 || level > LevelCount()) {
+        Throw(Format("There is no level {0}: they run from 1 to {1}", level, LevelCount()));
+    }
 }
 
 void LevelRun::Leave() {

@@ -35,8 +35,12 @@ public:
     static LevelRun& Install();
 
     int LevelCount() const;
-    /// Leaves the battle in progress and loads that level. Throws when the catalogue has none such.
+    /// Leaves the battle in progress and loads that level: through the game's scene change once the game has loaded,
+    /// at once before. Throws when the catalogue has none such.
     void Play(int level);
+    /// Starts that level through the game's scene change, which saves the profile and tells its components, and
+    /// keeps the level in the profile.
+    void Start(int level, Callback onCompleted = {});
     /// Stops the battle in progress and takes its result off the screen. Loading a scene must follow.
     static void Leave();
     /// Leaves the battle in progress and loads the battle scene with these settings.
@@ -54,6 +58,7 @@ public:
 
 private:
     static void CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index);
+    void CheckLevel(int level) const;
     Ref<ArenaConfig> MakeArenaConfig() const;
     Callback PlayLater(int level);
     void ShowResult();

@@ -8,10 +8,10 @@ int main(int count, char** arguments) {
     const game::GameOptions options = game::CommandLine::ParseGame(count, arguments);
     try {
         engine::Content::SetFolders({options.ContentFolder});
-        game::LevelRunStarter::Requested = options.Run;
+        game::ApplicaptionLoader::Requested = options.Run;
         game::WindowedGame game;
         game.Run(options.Launch);
-        return game::LevelRunStarter::HasFailed ? 1 : 0;
+        return game::ApplicaptionLoader::HasFailed ? 1 : 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "dustward: %s\n", error.what());
         return 1;

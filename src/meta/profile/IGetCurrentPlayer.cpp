@@ -1,9 +1,13 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include "core/assets/PlayerPrefs.h"
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/server_client/ServerRegistry.h"
 
 namespace game {
 
@@ -21,6 +25,44 @@ ON_RESET {
 
 PlayerPrefsString PlayfabIdPreference() {
     return PlayerPrefsString("PlayfabId", IGetCurrentPlayer::LocalId);
+}
+
+void PinActiveServerFor(const std::string& playerId) {
+    if (playerId != IGetCurrentPlayer::LocalId) {
+        ServerRegistry::PinActiveServer();
+    }
+}
+
+void Relink(const std::string& oldId, const std::string& newId, const std::string& token) {
+    Log::Info("[OnLoggedIn] Relink detected: " + oldId + " -> " + newId);
+    playerIdConflict = false;
+    // TODO(analytics): the event "OnLoggedInRelink" with {"OldPlayerId": oldId, "NewPlayerId": newId}.
+    IGetCurrentPlayer::SetPlayfabId(newId);
+    onPlayerIdChanged.Raise(oldId, newId, token);
+    PinActiveServerFor(newId);
+}
+
+void ResolveConflict(const std::string& playerId, const std::string& currentId, const std::string& token) {
+    playerIdConflict = true;
+    if (currentProfile) {
+        currentProfile->LoginToServer(currentId, token);
+    }
+    PlayerProfileSaver::EnableSaveToCloud(currentId, {});
+    Log::Error("[OnLoggedIn] Conflict: server returned " + playerId + ", keeping current " + currentId);
+    // TODO(account-switch): AccountSwitcher::TryRestoreAccountServer looks for the account on the other servers; when
+    // it was not restored, the analytics event "OnLoggedInConflict" tells the ids, the token's last 8 characters (none
+    // for 8 or fewer) and the names of the active and the pinned server.
+}
+
+void AdoptLogin(const std::string& playerId, const std::string& currentId, const std::string& token) {
+    Log::Info("[OnLoggedIn] Setting PlayfabId from " + currentId + " to " + playerId);
+    playerIdConflict = false;
+    IGetCurrentPlayer::SetPlayfabId(playerId);
+    if (currentProfile) {
+        currentProfile->LoginToServer(playerId, token);
+    }
+    PlayerProfileSaver::EnableSaveToCloud(playerId, token);
+    PinActiveServerFor(playerId);
 }
 
 }
@@ -57,6 +99,29 @@ bool IGetCurrentPlayer::PlayerIdConflict() {
 
 Event<const std::string&, const std::string&, const std::string&>& IGetCurrentPlayer::OnPlayerIdChanged() {
     return onPlayerIdChanged;
+}
+
+bool IGetCurrentPlayer::OnLoggedIn(const std::string& playerId, const std::string& token,
+                                   const std::string& relinkFromPlayerId, bool ignoreIfNotMatched) {
+    const std::string current = PlayfabId();
+    Log::Info(Format("[OnLoggedIn] playerId={0}, currentPlayfabId={1}, relinkFromPlayerId={2}, ignoreIfNotMatched={3}",
+                     playerId, current, relinkFromPlayerId, ignoreIfNotMatched));
+    if (!relinkFromPlayerId.empty() && relinkFromPlayerId == current) {
+        Relink(relinkFromPlayerId, playerId, token);
+        return true;
+    }
+    if (playerId != current && !IsLocal() && !current.empty() && ignoreIfNotMatched) {
+        ResolveConflict(playerId, current, token);
+        return false;
+    }
+    AdoptLogin(playerId, current, token);
+    return true;
+}
+
+void IGetCurrentPlayer::Deinit() {
+    if (currentProfile) {
+        currentProfile->Deinit();
+    }
 }
 
 }

@@ -49,6 +49,8 @@ public:
     virtual std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() { return {}; }
     /// Grants a completed purchase if it is this component's, and says whether it did.
     virtual bool CompletePurchase(IPurchaseProduct& product, const Purchaser::Purchase& purchase);
+    /// The type of configuration asset that the component takes from the list; null when it takes none.
+    virtual const TypeInfo* ConfigType() const { return nullptr; }
 };
 
 }

@@ -1,8 +1,12 @@
 #include "meta/profile/PlayerProfile.h"
 
 #include "engine/build_info/BuildInfo.h"
+#include "engine/object/Log.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/SignalRequests.h"
 
 namespace game {
 
@@ -98,6 +102,26 @@ std::vector<Ref<IPurchaseProduct>> PlayerProfile::GetPurchaseProducts() const {
         }
     }
     return products;
+}
+
+void PlayerProfile::LoginToServer(const std::string& playfabId, const std::string& jwtToken) {
+    if (playfabId != _playfabId) {
+        if (_playfabId != "Local") {
+            Log::Info("[LoginToServer] Changing playfabId from " + _playfabId + " to " + playfabId);
+            // TODO(analytics): the event "OverridePlayfabId" with {"From": the old id, "To": the new id}.
+        }
+        _playfabId = playfabId;
+    }
+    Server().Signals().Connect(false, jwtToken);
+    Server().Requests().SetAuthToken(jwtToken);
+    if (!_isLoggedInToPlayfab) {
+        // TODO(analytics): Analytics::SetUserId with the player id.
+    }
+    _isLoggedInToPlayfab = true;
+}
+
+void PlayerProfile::Deinit() {
+    Server().Deinit();
 }
 
 }

@@ -56,6 +56,10 @@ public:
     bool CompletePurchase(IPurchaseProduct& product, const Purchaser::Purchase& purchase);
     /// Every product that the components sell, in slot order.
     std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() const;
+    /// Told by the current-player holder of every login: takes the player id and the session token.
+    void LoginToServer(const std::string& playfabId, const std::string& jwtToken);
+    /// Closes the profile's realtime hub.
+    void Deinit();
 
 private:
     template <class Call>

@@ -57,6 +57,7 @@ public:
 
     /// None when the configuration list has no asset of its type.
     const Ref<TConfig>& Config() const { return _config; }
+    const TypeInfo* ConfigType() const override { return &TypeOf<TConfig>(); }
 
 private:
     Ref<TConfig> _config;
@@ -97,6 +98,7 @@ public:
     }
 
     const Ref<TConfig>& Config() const { return _config; }
+    const TypeInfo* ConfigType() const override { return &TypeOf<TConfig>(); }
 
 private:
     Ref<TConfig> _config;

@@ -1,0 +1,47 @@
+// The commands of scripts that look into the player's profile and its saves.
+
+#include "engine/script/ScriptCommands.h"
+#include "engine/storage/Preferences.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/TimeComponent.h"
+
+namespace game {
+
+/// Spoils the current player's saved record as a torn or tampered file would, and lets go of the profile, so that
+/// nothing saves over the damage before the next start.
+SCRIPT_COMMAND("damage-save", "") {
+    const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::PlayfabId());
+    Preferences::SetString(key, R"({ "SaveVersion": 3, "Time": { "AcitveDay": "yesterday" )");
+    Preferences::Flush();
+    IGetCurrentPlayer::SetProfile(nullptr);
+    play.RunFrames();
+}
+
+SCRIPT_VALUE("game-loaded") {
+    return Game::Inited();
+}
+
+SCRIPT_VALUE("player-id") {
+    return IGetCurrentPlayer::PlayfabId();
+}
+
+SCRIPT_VALUE("campaign-level") {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+}
+
+SCRIPT_VALUE("active-days") {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Time().AcitveDays() : -1;
+}
+
+/// The saved record that could not be read, as it was kept aside.
+SCRIPT_VALUE("damaged-save") {
+    return Preferences::GetString(PlayerProfileSaver::GetBackupKey(IGetCurrentPlayer::PlayfabId()));
+}
+
+}

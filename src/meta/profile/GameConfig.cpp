@@ -1,0 +1,14 @@
+#include "meta/profile/GameConfig.h"
+
+#include "battle/runtime/core/BattleConfig.h"
+#include "engine/reflect/Describe.h"
+#include "meta/profile/PlayerProfileContainer.h"
+
+namespace game {
+
+DESCRIBE(GameConfig, Asset) {
+    FIELD(InitPlayer);
+    FIELD(Battle);
+}
+
+}

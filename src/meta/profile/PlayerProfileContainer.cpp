@@ -1,0 +1,50 @@
+#include "meta/profile/PlayerProfileContainer.h"
+
+#include "engine/build_info/BuildInfo.h"
+#include "engine/format/Format.h"
+#include "engine/object/Error.h"
+#include "engine/reflect/Describe.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(PlayerProfileContainer::StartConfig) {
+    FIELD(Gold);
+    FIELD(Gems);
+}
+
+DESCRIBE(PlayerProfileContainer, Asset) {
+    FIELD(InitConfig);
+    FIELD(Configs);
+}
+
+Ref<ProfileModel> PlayerProfileContainer::StartConfig::GetInitSave() const {
+    Ref<ProfileModel> record = New<ProfileModel>();
+    record->SaveVersion = PlayerProfile::SaveVersion;
+    record->AppVersion = BuildInfo::Version();
+    // TODO(rewards): the wallet's current and received gold and gems are set to Gold and Gems.
+    // TODO(heroes): the equipment model gets one item of each start item at rank 0 in its slot.
+    // TODO(feature): the A/B-test model's IsNew is set.
+    return record;
+}
+
+void PlayerProfileContainer::CheckContent() const {
+    for (size_t index = 0; index < ProfileSlotCount; ++index) {
+        const ProfileSlot slot = static_cast<ProfileSlot>(index);
+        const Ref<IProfileComponent> component = ProfileComponentFactory::Make(slot);
+        const TypeInfo* type = component->ConfigType();
+        if (type && !HasConfigOf(*type)) {
+            Throw(Format("Configs has no {0}, which the profile's {1} takes", type->Name(),
+                         ProfileComponentFactory::SlotName(slot)));
+        }
+    }
+}
+
+bool PlayerProfileContainer::HasConfigOf(const TypeInfo& type) const {
+    return std::ranges::any_of(Configs, [&](const Ref<Asset>& config) { return config && type.Accepts(*config); });
+}
+
+}

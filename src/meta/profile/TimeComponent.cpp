@@ -1,0 +1,143 @@
+#include "meta/profile/TimeComponent.h"
+
+#include "core/services/TimeController.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(TimeComponent::Model, ProfileComponentWithData::IData) {
+    FIELD(CreateTimestamp);
+    FIELD(AcitveDays);
+    FIELD(AcitveDay);
+    FIELD(PreviousDay);
+    FIELD(DayTrusted);
+    FIELD(LoginTimestamp);
+    FIELD(SaveDate);
+    FIELD(MaxSeenTimestamp);
+}
+
+PROFILE_COMPONENT_WITH_MODEL(Time, TimeComponent, "Time");
+
+game::TimeController& TimeComponent::TimeController() {
+    return game::TimeController::Instance();
+}
+
+DateTime TimeComponent::Now() {
+    return TimeController().Now();
+}
+
+int TimeComponent::Timestamp() {
+    return TimeController().Timestamp();
+}
+
+int TimeComponent::UtcOffset() {
+    return TimeController().UtcOffset();
+}
+
+int TimeComponent::TimestampWithUtcOffset() {
+    return Timestamp() + UtcOffset();
+}
+
+int TimeComponent::Month() {
+    return TimeController().Month();
+}
+
+int TimeComponent::DayOfYear() {
+    return TimeController().DayOfYear();
+}
+
+bool TimeComponent::IsTrusted() {
+    return TimeController().IsTrusted();
+}
+
+bool TimeComponent::IsVerified() {
+    return TimeController().IsVerified();
+}
+
+int TimeComponent::ToHourInDay(int hour, bool lessCurrentTimestamp) {
+    return TimeController().ToHourInDay(hour, lessCurrentTimestamp);
+}
+
+int TimeComponent::GetDayOfYear(DateTime date) {
+    return game::TimeController::GetDayOfYear(date);
+}
+
+int TimeComponent::GetMonth(DateTime date) {
+    return game::TimeController::GetMonth(date);
+}
+
+int TimeComponent::DaysInGame() const {
+    return (Timestamp() - Data().CreateTimestamp) / 86400;
+}
+
+void TimeComponent::Load() {
+    if (Data().CreateTimestamp == 0) {
+        Data().CreateTimestamp = Timestamp();
+    }
+}
+
+bool TimeComponent::UpdateActiveDay() {
+    Model& model = Data();
+    const int previous = model.AcitveDay;
+    const int today = DayOfYear();
+    if (previous < today) {
+        model.PreviousDay = previous == -1 ? today : previous;
+        model.AcitveDay = today;
+        RunDayChange(previous);
+    } else if (model.PreviousDay == -1) {
+        model.PreviousDay = model.AcitveDay;
+    }
+    if (IsTrusted() && model.DayTrusted < today) {
+        model.DayTrusted = today;
+        RunTrustedDayChange();
+    }
+    CheckTimeSuspect();
+    return model.AcitveDay != previous;
+}
+
+void TimeComponent::RunDayChange(int previousDay) {
+    if (previousDay != -1) {
+        Data().AcitveDays += 1;
+        // TODO(payments): PurchaseComponent::UpdateDay.
+    }
+    // TODO(achievements): AchievementsComponent::ProcessData with a login record, count 1.
+    // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
+    // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
+    // TODO(feature): the daily resets of the battle pass, order board, mining, friends, PvP, energy, clan, clan war,
+    // daily rewards, offers, frontier and virus lab, in the order of their table, and last the notification
+    // permission of a new day.
+}
+
+void TimeComponent::RunTrustedDayChange() {
+    // TODO(feature): the roulette, roulette wheel, roulette shooting and lucky board update their active day.
+}
+
+void TimeComponent::CheckTimeSuspect() {
+    if (_timeCheatReported) {
+        return;
+    }
+    const int behind = Data().MaxSeenTimestamp - TimestampWithUtcOffset();
+    if (behind <= RollbackAllowance) {
+        return;
+    }
+    _timeCheatReported = true;
+    Profile().Prefs().AddSuspect("Time");
+    // TODO(analytics): the tech event "TimeCheat" with {"Days": behind / 86400}.
+    Log::Warning(Format("[TimeComponent] The clock went back {0} days", behind / 86400));
+}
+
+void TimeComponent::BeforeSave() {
+    Data().SaveDate = Now().AddSeconds(UtcOffset()).ToString();
+    Data().MaxSeenTimestamp = std::max(Data().MaxSeenTimestamp, TimestampWithUtcOffset());
+}
+
+void TimeComponent::BeforeMainMenuLoaded() {
+    UpdateActiveDay();
+}
+
+}

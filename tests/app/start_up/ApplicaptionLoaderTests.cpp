@@ -1,0 +1,79 @@
+#include "app/start_up/ApplicaptionLoader.h"
+#include "battle/behaviours/bot/BotV4Core.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hero/HeroInputController.h"
+#include "battle/units/UnitTransform.h"
+#include "engine/scene/Scenes.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameLoadingTransition.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/PrefsComponent.h"
+#include "presentation/localisation/Localization.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+class ApplicaptionLoaderTest : public EngineTest {
+protected:
+    ApplicaptionLoaderTest() { Localization::LoadAtOnce(); }
+
+    ~ApplicaptionLoaderTest() override {
+        ApplicaptionLoader::Requested = {};
+        Battle::Exit();
+        Battle::Dispose();
+    }
+};
+
+TEST_F(ApplicaptionLoaderTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
+    Scenes::Load(Game::LoadingScene);
+    RunSeconds(1);
+    EXPECT_TRUE(Game::Inited());
+    EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 1);
+}
+
+TEST_F(ApplicaptionLoaderTest, APlayerPastTheFirstLevelOpensTheMainMenu) {
+    Scenes::Load(Game::LoadingScene);
+    RunSeconds(1);
+    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 2);
+    PlayerProfileSaver::Save(nullptr, true);
+    Game::RestartLoading("test");
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
+    EXPECT_FALSE(GameLoadingTransition::IsActive());
+}
+
+TEST_F(ApplicaptionLoaderTest, TheLevelAskedForIsPlayedAndAutoplayHandsTheHeroToTheBot) {
+    ApplicaptionLoader::Requested = {.Level = 3, .Autoplay = true};
+    Scenes::Load(Game::LoadingScene);
+    RunSeconds(1);
+    ASSERT_TRUE(Battle::Active);
+    Hero& hero = *Battle::Active->Hero;
+    EXPECT_TRUE(hero.GetSingleComponent<BotV4Core>());
+    EXPECT_FALSE(Scenes::FindComponent<HeroInputController>()->InputEnabled);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 3);
+
+    const Vector2 start = hero.Transform->Position;
+    RunSeconds(10);
+    EXPECT_GT(Vector2::Distance(hero.Transform->Position, start), 1.0f) << "the bot never walked";
+}
+
+TEST_F(ApplicaptionLoaderTest, ABootThatFailsIsTriedAgainAfterADelay) {
+    AddContent("configs/InitPlayer.json", "{ \"InitConfig\": ");
+    Scenes::Load(Game::LoadingScene);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(Game::Inited());
+    const int reloads = GameLoadingTransition::LoadingId();
+    RunSeconds(ApplicaptionLoader::StartDelay + 0.5f);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), reloads + 1);
+    EXPECT_TRUE(TakeError("There is no PlayerProfileContainer named \"InitPlayer\""));
+    EXPECT_TRUE(TakeError("Used a reference that is empty"));
+    EXPECT_TRUE(TakeError("configs/InitPlayer.json: parse error"));
+}
+
+}
+}

@@ -1,0 +1,106 @@
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameLoadingTransition.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/profile/ProfileTest.h"
+
+namespace game {
+namespace {
+
+class GameTest : public ProfileTest {
+protected:
+    GameTest() {
+        AddContent("scenes/Loading.json", R"({ "Children": [] })");
+        Log::OnMessage().Add([this](const LogMessage& message) { Messages.emplace_back(message.Text); });
+    }
+
+    /// Runs the boot to its end, a frame a step.
+    static void Boot() {
+        Routine boot = Game::Load();
+        while (boot.StepThrough()) {
+            RunFrames();
+        }
+    }
+
+    long Count(std::string_view text) const {
+        return std::ranges::count_if(Messages,
+                                     [&](const std::string& message) { return message.find(text) != message.npos; });
+    }
+
+    std::vector<std::string> Messages;
+};
+
+TEST_F(GameTest, TheBootMakesTheKeptPlayersProfileCurrentAndStartsIt) {
+    Preferences::SetString("PlayfabId", "P");
+    Boot();
+    EXPECT_TRUE(Game::Inited());
+    EXPECT_FALSE(Game::Loading());
+    ASSERT_TRUE(IGetCurrentPlayer::Profile());
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->PlayfabId(), "P");
+    EXPECT_EQ(Preferences::GetString(Game::AppVersionKey), IGetCurrentPlayer::Profile()->Data().AppVersion);
+    EXPECT_EQ(Count("[SetPlayerProfile] Token not valid for P, disabling cloud save"), 1);
+}
+
+TEST_F(GameTest, ASecondBootOfALoadedGameEndsAtOnce) {
+    Boot();
+    int loaded = 0;
+    Game::OnGameLoaded().Add([&] { ++loaded; });
+    Boot();
+    EXPECT_TRUE(TakeError("Already loaded"));
+    EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(GameTest, AReloadAbandonsTheBattleChangeInProgress) {
+    Boot();
+    int battles = 0;
+    Game::OnBattleLoaded().Add([&] { ++battles; });
+    const GameLoadingTransition::Token before = GameLoadingTransition::Current();
+    Game::StartBattle(false, [&] { ++battles; });
+    Game::RestartLoading("test");
+    Game::RestartLoading("test again");
+    RunFrames(10);
+    EXPECT_EQ(battles, 0);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), before.CapturedLoadingId + 2);
+    EXPECT_TRUE(before.IsCancelled());
+    EXPECT_EQ(Scenes::CurrentName(), Game::LoadingScene);
+    EXPECT_FALSE(Game::Inited());
+    EXPECT_TRUE(GameLoadingTransition::IsActive());
+}
+
+TEST_F(GameTest, TheBootAfterAReloadEndsTheReloadAndHearsOfPlayerChangesOnce) {
+    Boot();
+    Game::RestartLoading("test");
+    Boot();
+    EXPECT_FALSE(GameLoadingTransition::IsActive());
+    EXPECT_TRUE(Game::Inited());
+
+    PlayerProfileSaver::Save(nullptr, true);
+    ASSERT_TRUE(Preferences::HasKey("PlayerProfile_Local"));
+    IGetCurrentPlayer::OnLoggedIn("B", "token", IGetCurrentPlayer::LocalId, true);
+    EXPECT_EQ(Count("[Game.HandlePlayerIdChanged] changed: Local -> B"), 1);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->PlayfabId(), "B");
+    EXPECT_FALSE(Preferences::HasKey("PlayerProfile_Local")) << "the old player's save was kept";
+    EXPECT_TRUE(Game::Inited());
+}
+
+TEST_F(GameTest, TheMainMenuChangeTellsTheProfileAndSavesIt) {
+    Boot();
+    IGetCurrentPlayer::Profile()->Prefs().SetInt("Seen", 4);
+    bool opened = false;
+    Game::OpenMainMenu(nullptr, false, [&] { opened = true; });
+    RunFrames(10);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(Game::Loading());
+    EXPECT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
+    const Ref<ProfileModel> saved =
+        PlayerProfileSaver::ReadSerializedProfile(Preferences::GetString("PlayerProfile_Local"), 3);
+    EXPECT_EQ(New<PlayerProfile>("Local", saved, ProfileConfigs{})->Prefs().GetInt("Seen"), 4);
+}
+
+}
+}
