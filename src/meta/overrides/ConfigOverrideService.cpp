@@ -9,6 +9,7 @@
 #include "meta/overrides/ConfigOverrideMessages.h"
 #include "meta/overrides/ConfigOverridePayload.h"
 #include "meta/overrides/ConfigRegistry.h"
+#include "meta/server_client/ServerHttpRequests.h"
 
 namespace game {
 namespace {
@@ -55,6 +56,17 @@ void RestoreQuietly(engine::Object& asset, const Json& before) {
 
 ON_RESET {
     ConfigOverrideService::AppliedVersion = 0;
+}
+
+void ConfigOverrideService::Fetch(ServerHttpRequests& client, std::function<void()> onCompleted) {
+    const ConfigOverrideGetRequest request{.BaselineId = BaselineId(), .Version = CachedVersion()};
+    client.GetConfigOverride<ConfigOverrideResponse>(
+        request, [onCompleted = std::move(onCompleted)](const ConfigOverrideResponse* reply, bool success) {
+            StoreReply(success, reply);
+            if (onCompleted) {
+                onCompleted();
+            }
+        });
 }
 
 std::string ConfigOverrideService::BaselineId() {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Json.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -11,6 +12,7 @@ class Object;
 namespace game {
 
 struct ConfigOverrideResponse;
+class ServerHttpRequests;
 
 /// Remote configuration overrides: the server's partial JSON documents for this build's configuration assets,
 /// fetched at boot, cached in the device preferences, and merged into the live assets before the profile is built.
@@ -24,6 +26,9 @@ public:
     /// The version of the payload applied last; 0 until one is.
     static inline int AppliedVersion = 0;
 
+    /// Asks the server for this baseline's overrides and keeps the answer in the cache; applies nothing. The
+    /// completion runs in every case.
+    static void Fetch(ServerHttpRequests& client, std::function<void()> onCompleted);
     /// The baseline of this build: the cache of another baseline is neither applied nor asked about.
     static std::string BaselineId();
     /// The cached version to ask the server with: 0 when the cache belongs to another baseline.

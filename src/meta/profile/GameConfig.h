@@ -6,6 +6,7 @@ namespace game {
 
 class BattleConfig;
 class PlayerProfileContainer;
+class SaveProgressConfig;
 
 /// The root configuration of the game, the asset "GameConfig": the start of a new player with the configurations
 /// that every profile is made with, and the battle's configuration.
@@ -15,7 +16,7 @@ public:
     Ref<BattleConfig> Battle;
     // TODO(menu): Visual, the VisualConfig of the screens.
     // TODO(heroes): Equipments, Pets and Heroes, the configurations of the hero's gear.
-    // TODO(social): SaveProgress, the reminder to link the progress to an account.
+    Ref<SaveProgressConfig> SaveProgress;  ///< Optional: where Facebook sign-in is not offered.
 };
 
 }

@@ -97,6 +97,10 @@ void PlayerProfileSaver::Deinit() {
     instance = New<PlayerProfileSaver>();
 }
 
+void PlayerProfileSaver::BlockSavesUntilReload() {
+    Instance()._savesBlocked = true;
+}
+
 std::string PlayerProfileSaver::GetPlayerProfileKey(const std::string& playerId) {
     return "PlayerProfile_" + playerId;
 }
@@ -224,6 +228,11 @@ void PlayerProfileSaver::DoSave(ProfileModel* record, bool skipCloudSave,
             onCompleted(success);
         }
     };
+    if (_savesBlocked) {
+        Log::Warning("[PlayerProfileSaver.DoSave] skipped: another account was restored, the game reloads");
+        complete(false);
+        return;
+    }
     const bool inTransition = GameLoadingTransition::IsActive();
     if (record && inTransition) {
         Log::Warning("[PlayerProfileSaver.DoSave] scene transition in progress");

@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "meta/server_client/social/EmulatedSocialStorage.h"
+#include "platform/credentials/CredentialStore.h"
 #include "presentation/widgets/InputBlockerUI.h"
 
 #include <algorithm>
@@ -13,9 +14,10 @@ namespace game {
 
 using engine::Format;
 
+EmulatedSocialNetwork::TextInput EmulatedSocialNetwork::AskText;
+
 ON_RESET {
     EmulatedSocialNetwork::AskText = {};
-    EmulatedSocialNetwork::DeviceId = {};
 }
 
 EmulatedSocialNetwork::EmulatedSocialNetwork(AuthProviderType type, std::string initialUserId) : _type(type) {
@@ -56,11 +58,16 @@ void EmulatedSocialNetwork::OpenSessionCore(std::function<void(bool)> onComplete
         return;
     }
     const auto stored = EmulatedSocialStorage::Get(_type);
-    const std::string defaultText = stored && !stored->UserId.empty() ? stored->UserId : CurrentDeviceId();
+    const std::string defaultText = stored && !stored->UserId.empty() ? stored->UserId : CredentialStore::DeviceId();
     InputBlockerUI::Hide();
     AskText(Format("Enter {0} User ID", TypeName()), defaultText,
-            [this, onCompleted = std::move(onCompleted)](std::optional<std::string> text) {
+            [this, alive = std::weak_ptr<bool>(_alive),
+             onCompleted = std::move(onCompleted)](std::optional<std::string> text) {
                 InputBlockerUI::Show();
+                if (alive.expired()) {
+                    onCompleted(false);
+                    return;
+                }
                 if (!text) {
                     engine::Log::Info(Format("[EmulatedSocialNetwork] {0} login CANCELLED", TypeName()));
                     onCompleted(false);
@@ -71,7 +78,7 @@ void EmulatedSocialNetwork::OpenSessionCore(std::function<void(bool)> onComplete
 }
 
 void EmulatedSocialNetwork::Confirm(const std::string& text, const std::function<void(bool)>& onCompleted) {
-    _userId = text.empty() ? CurrentDeviceId() : text;
+    _userId = text.empty() ? CredentialStore::DeviceId() : text;
     _token = MakeToken(_type, _userId);
     EmulatedSocialStorage::Set(_type, _userId, _token);
     engine::Log::Info(Format("[EmulatedSocialNetwork] {0} login SUCCESS. UserId={1}", TypeName(), _userId));
@@ -84,10 +91,6 @@ void EmulatedSocialNetwork::CloseSessionCore(std::function<void()> onCompleted) 
     EmulatedSocialStorage::Remove(_type);
     engine::Log::Info(Format("[EmulatedSocialNetwork] {0} session closed", TypeName()));
     onCompleted();
-}
-
-std::string EmulatedSocialNetwork::CurrentDeviceId() {
-    return DeviceId ? DeviceId() : std::string();
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "meta/server_client/social/SocialNetworkBase.h"
 
+#include <memory>
 #include <optional>
 
 namespace game {
@@ -16,10 +17,8 @@ public:
     using TextInput = std::function<void(const std::string& title, const std::string& defaultText,
                                          std::function<void(std::optional<std::string>)> onAnswer)>;
 
-    /// The popup the game installs at start-up.
-    static inline TextInput AskText;
-    /// This device's identifier, the user id when none is entered.
-    static inline std::function<std::string()> DeviceId;
+    /// The text popup that the menus install.
+    static TextInput AskText;
 
     EmulatedSocialNetwork(AuthProviderType type, std::string initialUserId = {});
 
@@ -34,9 +33,10 @@ protected:
 private:
     void Confirm(const std::string& text, const std::function<void(bool)>& onCompleted);
     std::string TypeName() const { return ToString(_type); }
-    static std::string CurrentDeviceId();
 
     AuthProviderType _type;
+    /// Lets a popup that answers after this adapter was replaced find it gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }

@@ -16,7 +16,7 @@ ON_RESET {
 
 void Send(std::string_view name, Json parameters, bool technical = false) {
     lastEvent = Json::MakeObject({{"Event", name}, {"Technical", technical}, {"Parameters", std::move(parameters)}});
-    // TODO(feature): hand the event to the analytics facade, a technical one through its technical channel.
+    // TODO(analytics): hand the event to the analytics facade, a technical one through its technical channel.
 }
 
 std::string Service(AuthProviderType type) {

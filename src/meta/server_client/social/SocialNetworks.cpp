@@ -3,6 +3,7 @@
 #include "engine/object/Statics.h"
 #include "meta/server_client/social/BlankSocialNetwork.h"
 #include "meta/server_client/social/EmulatedSocialNetwork.h"
+#include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialRegionRestrictions.h"
 
 #include <algorithm>
@@ -73,8 +74,8 @@ void SocialNetworksDefaultRegistrator::RegisterAndInit(SocialNetworks& registry)
     for (ISocialNetwork* network : registry.RegisteredNetworks()) {
         const bool isPlayGames = network->Type() == AuthProviderType::PlayGames;
         network->Init([isPlayGames](bool) {
-            if (isPlayGames) {
-                // TODO(feature): SocialLinkManager::TryLinkPlayGames once the link manager is built.
+            if (isPlayGames && SocialLinkManager::Instance) {
+                SocialLinkManager::Instance->TryLinkPlayGames();
             }
         });
     }

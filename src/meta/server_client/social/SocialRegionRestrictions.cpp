@@ -1,6 +1,9 @@
 #include "meta/server_client/social/SocialRegionRestrictions.h"
 
-#include "engine/object/Statics.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/server_client/social/SaveProgressConfig.h"
+#include "meta/server_client/ServerRegistry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,13 +18,14 @@ bool EqualsIgnoringCase(const std::string& left, const std::string& right) {
 
 }
 
-ON_RESET {
-    FacebookRestrictedRegions = {"RU", "CN"};
-    PlayerRegion = {};
+const SaveProgressConfig& Config() {
+    static const Ref<SaveProgressConfig> fallback = New<SaveProgressConfig>();
+    const Ref<GameConfig>& game = Game::Config();
+    return game && game->SaveProgress ? *game->SaveProgress : *fallback;
 }
 
 bool IsFacebookRestricted() {
-    const std::string region = PlayerRegion ? PlayerRegion() : std::string();
+    const std::string region = ServerRegistry::PlayerRegion();
     if (region.empty()) {
         return true;
     }
@@ -29,7 +33,7 @@ bool IsFacebookRestricted() {
 }
 
 bool IsRestrictedRegion(const std::string& region) {
-    return std::ranges::any_of(FacebookRestrictedRegions,
+    return std::ranges::any_of(Config().FacebookRestrictedRegions,
                                [&region](const std::string& each) { return EqualsIgnoringCase(each, region); });
 }
 

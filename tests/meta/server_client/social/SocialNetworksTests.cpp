@@ -1,10 +1,12 @@
 #include "engine/storage/Preferences.h"
+#include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/social/BlankSocialNetwork.h"
 #include "meta/server_client/social/EmulatedSocialNetwork.h"
 #include "meta/server_client/social/EmulatedSocialStorage.h"
 #include "meta/server_client/social/LinkSocialAnalytics.h"
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/server_client/social/SocialRegionRestrictions.h"
+#include "platform/credentials/CredentialStore.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -16,7 +18,6 @@ class SocialNetworksTest : public EngineTest {
 protected:
     SocialNetworksTest() {
         Spawn(R"({ "GameManagers": {} })");
-        EmulatedSocialNetwork::DeviceId = [] { return std::string("device-7"); };
         EmulatedSocialNetwork::AskText = [this](const std::string& title, const std::string& defaultText,
                                                 std::function<void(std::optional<std::string>)> onAnswer) {
             _askedTitle = title;
@@ -42,7 +43,7 @@ TEST_F(SocialNetworksTest, AnEmulatedLoginKeepsItsSessionPerPlayer) {
 
     EXPECT_TRUE(Open(google));
     EXPECT_EQ(_askedTitle, "Enter Google User ID");
-    EXPECT_EQ(_askedDefault, "device-7");
+    EXPECT_EQ(_askedDefault, CredentialStore::DeviceId());
     EXPECT_EQ(google.Token(), "emulated_google_ann");
     EXPECT_EQ(LinkSocialAnalytics::LastEvent()["Event"].AsText(), "SocialNetworkLogin");
     EXPECT_FALSE(WasLogged("emulated_google_ann"));
@@ -62,7 +63,7 @@ TEST_F(SocialNetworksTest, AnEmptyAnswerTakesTheDeviceIdAndACancelOpensNothing) 
     EmulatedSocialNetwork playGames(AuthProviderType::PlayGames);
     _answer = "";
     EXPECT_TRUE(Open(playGames));
-    EXPECT_EQ(playGames.Token(), "emulated_playgames_device-7");
+    EXPECT_EQ(playGames.Token(), "emulated_playgames_" + CredentialStore::DeviceId());
 
     bool closed = false;
     playGames.CloseSession([&closed] { closed = true; });
@@ -98,9 +99,9 @@ TEST_F(SocialNetworksTest, TheRegistryKeepsOneAdapterOfATypeAndOffersOnlyWhatIsU
     EXPECT_TRUE(registry.IsAvailable(AuthProviderType::Google));
     EXPECT_FALSE(registry.IsAvailable(AuthProviderType::Apple));
     EXPECT_FALSE(registry.IsAvailable(AuthProviderType::Facebook));
-    SocialRegionRestrictions::PlayerRegion = [] { return std::string("ru"); };
+    ServerRegistry::Data().PlayerRegion = "ru";
     EXPECT_FALSE(registry.IsAvailable(AuthProviderType::Facebook));
-    SocialRegionRestrictions::PlayerRegion = [] { return std::string("DE"); };
+    ServerRegistry::Data().PlayerRegion = "DE";
     EXPECT_TRUE(registry.IsAvailable(AuthProviderType::Facebook));
 }
 
