@@ -2,53 +2,58 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/ResourceReward.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace game {
 
-DESCRIBE(MailItemWithAmount) {
+DESCRIBE(MailboxConfig::ItemWithAmount) {
     FIELD(Name);
     FIELD(Amount);
 }
 
-DESCRIBE(MailItemsList) {
+DESCRIBE(MailboxConfig::ItemsList) {
     FIELD(List);
 }
 
-DESCRIBE(RewardWithAmountProvider, MailboxConfig::IRewardsProvider) {
+DESCRIBE(MailboxConfig::RewardWithAmountProvider, MailboxConfig::IRewardsProvider) {
     FIELD(Reward);
 }
 
-DESCRIBE(ResourcesMailProvider::Resource) {
+DESCRIBE(MailboxConfig::ResourcesProvider::Resource) {
     FIELD(Id);
     FIELD(Amount);
 }
 
-DESCRIBE(ResourcesMailProvider::Resources) {
+DESCRIBE(MailboxConfig::ResourcesProvider::Resources) {
     FIELD(List);
 }
 
-DESCRIBE(ResourcesMailProvider, MailboxConfig::IRewardsProvider) {}
-DESCRIBE(HeroesProvider, MailboxConfig::IRewardsProvider) {}
-DESCRIBE(EquipmentProvider, MailboxConfig::IRewardsProvider) {}
-DESCRIBE(PetsProvider, MailboxConfig::IRewardsProvider) {}
+DESCRIBE(MailboxConfig::ResourcesProvider, MailboxConfig::IRewardsProvider) {}
+DESCRIBE(MailboxConfig::HeroesProvider, MailboxConfig::IRewardsProvider) {}
+DESCRIBE(MailboxConfig::EquipmentProvider, MailboxConfig::IRewardsProvider) {}
+DESCRIBE(MailboxConfig::PetsProvider, MailboxConfig::IRewardsProvider) {}
 
-DESCRIBE(ChestsProvider, MailboxConfig::IRewardsProvider) {
+DESCRIBE(MailboxConfig::ChestsProvider, MailboxConfig::IRewardsProvider) {
     FIELD(AvailableChests);
 }
 
-DESCRIBE(MiningProvider::MiningItem) {
+DESCRIBE(MailboxConfig::MiningProvider::MiningItem) {
     FIELD(Type);
     FIELD(Amount);
 }
 
-DESCRIBE(MiningProvider::MiningItemsList) {
+DESCRIBE(MailboxConfig::MiningProvider::MiningItemsList) {
     FIELD(List);
 }
 
-DESCRIBE(MiningProvider, MailboxConfig::IRewardsProvider) {}
+DESCRIBE(MailboxConfig::MiningProvider, MailboxConfig::IRewardsProvider) {}
 
 namespace {
 
@@ -72,7 +77,7 @@ std::optional<Record> ReadPayload(const std::string& payload) {
 
 // An amount of one reward
 
-std::optional<int> RewardWithAmountProvider::ParseAmount(const std::string& payload) {
+std::optional<int> MailboxConfig::RewardWithAmountProvider::ParseAmount(const std::string& payload) {
     int amount = 0;
     const char* end = payload.data() + payload.size();
     const auto [stop, error] = std::from_chars(payload.data(), end, amount);
@@ -82,7 +87,7 @@ std::optional<int> RewardWithAmountProvider::ParseAmount(const std::string& payl
     return amount;
 }
 
-RewardList RewardWithAmountProvider::GetRewards(const std::string& payload, bool) {
+RewardList MailboxConfig::RewardWithAmountProvider::GetRewards(const std::string& payload, bool) {
     const std::optional<int> amount = ParseAmount(payload);
     if (!amount || !Reward) {
         return {};
@@ -90,23 +95,33 @@ RewardList RewardWithAmountProvider::GetRewards(const std::string& payload, bool
     return {Reward->WithAmount(*amount)};
 }
 
-bool RewardWithAmountProvider::ValidatePayload(const std::string& payload) const {
+bool MailboxConfig::RewardWithAmountProvider::ValidatePayload(const std::string& payload) const {
     const std::optional<int> amount = ParseAmount(payload);
     return amount && *amount > 0;
 }
 
 // Resources
 
-RewardList ResourcesMailProvider::GetRewards(const std::string& payload, bool) {
+RewardList MailboxConfig::ResourcesProvider::GetRewards(const std::string& payload, bool) {
     const auto resources = ReadPayload<Resources>(payload);
     if (!resources) {
         return {};
     }
-    // TODO(feature): a ResourceReward of each known meta resource of the current profile, once resource rewards exist.
-    return {};
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<MetaResourcesConfig>& config = profile ? profile->Resources().Config() : nullptr;
+    if (!config) {
+        return {};
+    }
+    RewardList rewards;
+    for (const Resource& entry : resources->List) {
+        if (Ref<MetaResourceConfig> resource = config->GetResource(entry.Id)) {
+            rewards.push_back(New<ResourceReward>(resource, static_cast<float>(entry.Amount)));
+        }
+    }
+    return rewards;
 }
 
-bool ResourcesMailProvider::ValidatePayload(const std::string& payload) const {
+bool MailboxConfig::ResourcesProvider::ValidatePayload(const std::string& payload) const {
     const auto resources = ReadPayload<Resources>(payload);
     if (!resources || resources->List.empty()) {
         return false;
@@ -118,12 +133,12 @@ bool ResourcesMailProvider::ValidatePayload(const std::string& payload) const {
 // Named items
 
 RewardList NamedItemsMailProvider::GetRewards(const std::string& payload, bool) {
-    const auto items = ReadPayload<MailItemsList>(payload);
+    const auto items = ReadPayload<MailboxConfig::ItemsList>(payload);
     if (!items) {
         return {};
     }
     RewardList rewards;
-    for (MailItemWithAmount item : items->List) {
+    for (MailboxConfig::ItemWithAmount item : items->List) {
         item.Amount = std::max(item.Amount, 1);
         if (Ref<IReward> reward = MakeReward(item)) {
             rewards.push_back(reward);
@@ -137,70 +152,70 @@ std::string NamedItemsMailProvider::GetPayloadTemplate() const {
 }
 
 bool NamedItemsMailProvider::ValidatePayload(const std::string& payload) const {
-    const auto items = ReadPayload<MailItemsList>(payload);
+    const auto items = ReadPayload<MailboxConfig::ItemsList>(payload);
     if (!items || items->List.empty()) {
         return false;
     }
-    // TODO(feature): also check the names against the heroes, equipment and pets configurations once they load.
-    return std::ranges::all_of(items->List,
-                               [](const MailItemWithAmount& item) { return !item.Name.empty() && item.Amount >= 1; });
+    // TODO(heroes): also check the names against the heroes, equipment and pets configurations once they load.
+    return std::ranges::all_of(
+        items->List, [](const MailboxConfig::ItemWithAmount& item) { return !item.Name.empty() && item.Amount >= 1; });
 }
 
-Ref<IReward> HeroesProvider::MakeReward(const MailItemWithAmount&) {
-    // TODO(feature): a HeroReward of the hero of that asset name, once heroes exist.
+Ref<IReward> MailboxConfig::HeroesProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
+    // TODO(heroes): a HeroReward of the hero of that asset name, once heroes exist.
     return nullptr;
 }
 
-Ref<IReward> EquipmentProvider::MakeReward(const MailItemWithAmount&) {
-    // TODO(feature): an EquipmentItemReward of the item of that asset name, once equipment exists.
+Ref<IReward> MailboxConfig::EquipmentProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
+    // TODO(heroes): an EquipmentItemReward of the item of that asset name, once equipment exists.
     return nullptr;
 }
 
-Ref<IReward> PetsProvider::MakeReward(const MailItemWithAmount&) {
-    // TODO(feature): a PetReward of the pet of that asset name, once pets exist.
+Ref<IReward> MailboxConfig::PetsProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
+    // TODO(heroes): a PetReward of the pet of that asset name, once pets exist.
     return nullptr;
 }
 
 // Chests
 
-RewardList ChestsProvider::GetRewards(const std::string& payload, bool consume) {
+RewardList MailboxConfig::ChestsProvider::GetRewards(const std::string& payload, bool consume) {
     if (!AvailableChests) {
         return {};
     }
     return NamedItemsMailProvider::GetRewards(payload, consume);
 }
 
-bool ChestsProvider::ValidatePayload(const std::string& payload) const {
+bool MailboxConfig::ChestsProvider::ValidatePayload(const std::string& payload) const {
     if (!NamedItemsMailProvider::ValidatePayload(payload)) {
         return false;
     }
     if (!AvailableChests) {
         return true;
     }
-    const auto items = ReadPayload<MailItemsList>(payload);
-    return std::ranges::all_of(items->List, [this](const MailItemWithAmount& item) {
+    const auto items = ReadPayload<MailboxConfig::ItemsList>(payload);
+    return std::ranges::all_of(items->List, [this](const MailboxConfig::ItemWithAmount& item) {
         return std::ranges::any_of(
             *AvailableChests, [&item](const Ref<Asset>& chest) { return chest && chest->AssetName() == item.Name; });
     });
 }
 
-Ref<IReward> ChestsProvider::MakeReward(const MailItemWithAmount&) {
-    // TODO(feature): a ChestReward of the chest of that asset name, once chest rewards exist.
+Ref<IReward> MailboxConfig::ChestsProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
+    // TODO(rewards): a ChestReward of the chest of that asset name, once chest rewards exist.
     return nullptr;
 }
 
 // Mining tools
 
-RewardList MiningProvider::GetRewards(const std::string& payload, bool) {
+RewardList MailboxConfig::MiningProvider::GetRewards(const std::string& payload, bool) {
     const auto items = ReadPayload<MiningItemsList>(payload);
     if (!items) {
         return {};
     }
-    // TODO(feature): a MiningToolReward of each defined tool type, once mining tools exist.
+    // TODO(mining): a MiningToolReward of each defined tool type, once mining tools exist.
     return {};
 }
 
-bool MiningProvider::ValidatePayload(const std::string& payload) const {
+bool MailboxConfig::MiningProvider::ValidatePayload(const std::string& payload) const {
     const auto items = ReadPayload<MiningItemsList>(payload);
     if (!items || items->List.empty()) {
         return false;

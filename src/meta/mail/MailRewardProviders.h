@@ -10,17 +10,17 @@
 namespace game {
 
 /// An amount and a name, the entry of most payload lists.
-struct MailItemWithAmount {
+struct MailboxConfig::ItemWithAmount {
     std::string Name;
     int Amount = 0;
 };
 
-struct MailItemsList {
-    std::vector<MailItemWithAmount> List;
+struct MailboxConfig::ItemsList {
+    std::vector<ItemWithAmount> List;
 };
 
 /// The configured reward with the payload's number as its amount: "100".
-class RewardWithAmountProvider final : public MailboxConfig::IRewardsProvider {
+class MailboxConfig::RewardWithAmountProvider final : public MailboxConfig::IRewardsProvider {
 public:
     Ref<IReward> Reward;
 
@@ -33,7 +33,7 @@ public:
 };
 
 /// Meta resources by id: {"List":[{"Id":"Gold","Amount":1000}]}.
-class ResourcesMailProvider final : public MailboxConfig::IRewardsProvider {
+class MailboxConfig::ResourcesProvider final : public MailboxConfig::IRewardsProvider {
 public:
     struct Resource {
         std::string Id;
@@ -62,28 +62,28 @@ protected:
     /// The word of the template: "HeroName".
     virtual std::string TemplateName() const = 0;
     /// The reward of one entry whose amount is at least 1; none when the name is not known.
-    virtual Ref<IReward> MakeReward(const MailItemWithAmount& item) = 0;
+    virtual Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) = 0;
 };
 
-class HeroesProvider final : public NamedItemsMailProvider {
+class MailboxConfig::HeroesProvider final : public NamedItemsMailProvider {
 protected:
     std::string TemplateName() const override { return "HeroName"; }
-    Ref<IReward> MakeReward(const MailItemWithAmount& item) override;
+    Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
-class EquipmentProvider final : public NamedItemsMailProvider {
+class MailboxConfig::EquipmentProvider final : public NamedItemsMailProvider {
 protected:
     std::string TemplateName() const override { return "WeaponName"; }
-    Ref<IReward> MakeReward(const MailItemWithAmount& item) override;
+    Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
-class PetsProvider final : public NamedItemsMailProvider {
+class MailboxConfig::PetsProvider final : public NamedItemsMailProvider {
 protected:
     std::string TemplateName() const override { return "PetName"; }
-    Ref<IReward> MakeReward(const MailItemWithAmount& item) override;
+    Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
-class ChestsProvider final : public NamedItemsMailProvider {
+class MailboxConfig::ChestsProvider final : public NamedItemsMailProvider {
 public:
     std::optional<std::vector<Ref<Asset>>> AvailableChests;
 
@@ -92,11 +92,11 @@ public:
 
 protected:
     std::string TemplateName() const override { return "ChestName"; }
-    Ref<IReward> MakeReward(const MailItemWithAmount& item) override;
+    Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
 /// Mining tools by type (Shovel 0, Drill 1, Tnt 2): {"List":[{"Type":0,"Amount":5}]}.
-class MiningProvider final : public MailboxConfig::IRewardsProvider {
+class MailboxConfig::MiningProvider final : public MailboxConfig::IRewardsProvider {
 public:
     struct MiningItem {
         int Type = 0;

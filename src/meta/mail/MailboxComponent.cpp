@@ -4,8 +4,15 @@
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Serializer.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/TimeComponent.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/ClanRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -65,6 +72,30 @@ std::optional<std::pair<int, int>> MajorMinor(const std::string& version) {
 
 }
 
+// The saved list
+
+void MailboxComponent::MailList::ReadJson(const engine::Json& json) {
+    clear();
+    for (const engine::Json& item : json.Items()) {
+        Ref<Mail> mail = New<Mail>();
+        try {
+            engine::Serializer::Read(*mail, item);
+            push_back(mail);
+        } catch (const std::exception& error) {
+            engine::Log::Warning(std::string("[Mailbox] a saved mail could not be read and was left out: ") +
+                                 error.what());
+        }
+    }
+}
+
+engine::Json MailboxComponent::MailList::WriteJson() const {
+    engine::Json items = engine::Json::MakeArray();
+    for (const Ref<Mail>& mail : *this) {
+        items.Append(engine::Serializer::Write(*mail));
+    }
+    return items;
+}
+
 // Mail rewards
 
 std::string MailboxComponent::MailReward::GetText(const MailboxConfig& config, const std::string& text) const {
@@ -122,13 +153,37 @@ std::string MailboxComponent::Mail::GetRewardsSource(const MailboxConfig& config
 
 bool MailboxComponent::Mail::IsVisible(const MailboxConfig& config) const {
     const bool processed = std::ranges::all_of(Rewards, &MailReward::Processed);
-    return processed && !const_cast<Mail*>(this)->IsWaitLeaderboard(config);
+    return processed && !IsWaitLeaderboard(config);
 }
 
-bool MailboxComponent::Mail::IsWaitLeaderboard(const MailboxConfig&) {
-    // TODO(feature): leaderboard mails wait for the names of the players around the player (league and PvP results).
-    LeaderboardReady = true;
-    return false;
+bool MailboxComponent::Mail::IsWaitLeaderboard(const MailboxConfig& config) const {
+    if (LeaderboardReady) {
+        return false;
+    }
+    const auto board = GetLeaderboard(config);
+    const bool waiting = board && std::ranges::any_of(*board, [](const LeaderboardRequests::LeaderboardEntry& row) {
+                             return row.Info && !row.IsPlayer() && row.Info->Name.empty() && !row.Info->Attempted;
+                         });
+    LeaderboardReady = !waiting;
+    return waiting;
+}
+
+std::optional<ILeaderboardMailProvider::Rows>
+MailboxComponent::Mail::GetLeaderboard(const MailboxConfig& config, const ILeaderboardMailProvider** provider) const {
+    for (const MailReward& reward : Rewards) {
+        const auto* board = dynamic_cast<const ILeaderboardMailProvider*>(config.FindProvider(reward.Id));
+        if (board == nullptr) {
+            continue;
+        }
+        auto rows = board->GetLeaderboard(Text, reward.Payload);
+        if (rows && !rows->empty()) {
+            if (provider) {
+                *provider = board;
+            }
+            return rows;
+        }
+    }
+    return std::nullopt;
 }
 
 // The mailbox
@@ -176,7 +231,7 @@ bool MailboxComponent::TryRegisterRewardMail(const Mail& mail) {
         stamp->Count++;
         return true;
     }
-    // TODO(feature): the analytics event RewardMailBlocked with Id (the header) and DateDelta (delta).
+    // TODO(analytics): the analytics event RewardMailBlocked with Id (the header) and DateDelta (delta).
     engine::Log::Error(engine::Format("[Mailbox] reward mail '{0}' blocked by dedup ({1}/{2} within {3}s, delta={4}s)",
                                       mail.Header, stamp->Count, maxCount, seconds, delta));
     return false;
@@ -196,7 +251,21 @@ void MailboxComponent::ProcessMailRewards() {
             }
         }
     }
-    // TODO(feature): fetch the missing player names of leaderboard mails (PlayerRequests::UpdateShortPlayerInfo).
+    PrefetchLeaderboardPlayers(mails);
+}
+
+void MailboxComponent::PrefetchLeaderboardPlayers(const std::vector<Ref<Mail>>& mails) {
+    for (const Ref<Mail>& mail : mails) {
+        const auto board = mail->GetLeaderboard(Settings());
+        if (!board) {
+            continue;
+        }
+        for (const LeaderboardRequests::LeaderboardEntry& row : *board) {
+            if (row.Info && row.Info->Name.empty()) {
+                Profile().Server().Players().UpdateShortPlayerInfo(row.Info->PlayfabId);
+            }
+        }
+    }
 }
 
 void MailboxComponent::TrimOldMails() {
@@ -234,7 +303,9 @@ std::vector<Ref<MailboxComponent::Mail>> MailboxComponent::Mails() {
 }
 
 bool MailboxComponent::NeedShowNotification() {
-    // TODO(feature): no badge below the main-campaign level NotificationFromLevel, once the campaign keeps levels.
+    if (Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) < Settings().NotificationFromLevel) {
+        return false;
+    }
     return std::ranges::any_of(Mails(), [](const Ref<Mail>& mail) { return !mail->Seen; });
 }
 
@@ -243,7 +314,7 @@ RewardList MailboxComponent::Read(Mail& mail) {
         return {};
     }
     mail.Seen = true;
-    // TODO(feature): the analytics event CollectMailReward (a mail with rewards) or ReadMail, with Id = the header.
+    // TODO(analytics): the analytics event CollectMailReward (a mail with rewards) or ReadMail, with Id = the header.
     return mail.GetRewards(Settings(), true);
 }
 
@@ -258,11 +329,66 @@ void MailboxComponent::RemoveClanInvitation(const Mail& mail) {
     }
     std::erase_if(_clanInvitations,
                   [&mail](const MailInvitation& invitation) { return invitation.ClanId == mail.InvitedClanId; });
-    // TODO(feature): tell the server to drop the invitation (ClanRequests::RemoveInvitation).
+    Profile().Server().Clan().RemoveInvitation(mail.InvitedClanId, Profile().PlayfabId());
 }
 
-void MailboxComponent::ApplyServerMails(const std::vector<Ref<Mail>>& mails) {
+void MailboxComponent::HandleClanInvitations(const std::vector<std::string>* clanIds) {
+    // TODO(clans): a player in a clan drops every invitation mail instead, without a server call, once clans exist.
+    if (clanIds == nullptr || clanIds->empty()) {
+        return;
+    }
+    for (const std::string& clanId : *clanIds) {
+        if (HasInvitation(clanId)) {
+            continue;
+        }
+        Ref<Mail> mail = New<Mail>();
+        mail->Id = ++Data().LastId;
+        mail->InvitedClanId = clanId;
+        mail->Date = TimeComponent::Timestamp();
+        MailInvitation invitation{.ClanId = clanId, .InvitationMail = mail, .Info = std::nullopt};
+        AddMail(mail);
+        invitation.GetClanInfo(Profile());
+        _clanInvitations.push_back(std::move(invitation));
+    }
+}
+
+bool MailboxComponent::HasInvitation(const std::string& clanId) {
+    const bool invited = std::ranges::any_of(
+        _clanInvitations, [&clanId](const MailInvitation& invitation) { return invitation.ClanId == clanId; });
+    const bool shown =
+        std::ranges::any_of(Mails(), [&clanId](const Ref<Mail>& mail) { return mail->InvitedClanId == clanId; });
+    return invited || shown;
+}
+
+void MailboxComponent::MailInvitation::GetClanInfo(PlayerProfile& profile) {
+    if (Info || ClanId.empty()) {
+        return;
+    }
+    Ref<Mail> mail = InvitationMail;
+    profile.Server().Clan().GetClanInfo(
+        ClanId,
+        [mail, clanId = ClanId, profile = Handle<PlayerProfile>(&profile)](const ClanInfo* info) {
+            const std::string clanName = info ? info->Name : std::string();
+            // TODO(menu): the player's own name in the invitation's text, once the player panel keeps it.
+            mail->Reciever = Localized("mail_ui.dear_player");
+            mail->Header = Localized("clan_ui.mail_header");
+            mail->Text = Localized("clan_ui.mail_text", "", clanName);
+            mail->Sender = Localized("clan_ui.mail_sender", clanName);
+            if (!profile) {
+                return;
+            }
+            for (MailInvitation& invitation : profile->Mailbox().ClanInvitations()) {
+                if (invitation.ClanId == clanId) {
+                    invitation.Info = info ? *info : ClanInfo{.Id = clanId};
+                }
+            }
+        },
+        false);
+}
+
+bool MailboxComponent::ApplyServerMails(const std::vector<Ref<Mail>>& mails) {
     int highest = LastAppliedTimestamp();
+    bool added = false;
     for (const Ref<Mail>& mail : mails) {
         if (!mail) {
             continue;
@@ -273,9 +399,43 @@ void MailboxComponent::ApplyServerMails(const std::vector<Ref<Mail>>& mails) {
         }
         highest = std::max(highest, stamp);
         mail->Id = GetNextId();
-        AddMail(mail);
+        added = AddMail(mail) || added;
     }
     SetLastAppliedTimestamp(highest);
+    return added;
+}
+
+bool MailboxComponent::ApplyFromCloud(const std::vector<engine::Json>& mails,
+                                      const std::vector<Ref<ProfileModel::LoadFromCloud::ChangeFromServer>>& changes) {
+    const int applied = LastAppliedTimestamp();
+    std::vector<Ref<Mail>> read;
+    for (const engine::Json& json : mails) {
+        try {
+            Ref<Mail> mail = New<Mail>();
+            engine::Serializer::Read(*mail, json);
+            read.push_back(mail);
+        } catch (const std::exception& error) {
+            engine::Log::Warning(std::string("[ApplyFromCloud] a mail could not be read and was passed over: ") +
+                                 error.what());
+        }
+    }
+    bool any = ApplyServerMails(read);
+    int highest = LastAppliedTimestamp();
+    for (const auto& change : changes) {
+        if (!change || (change->Timestamp > 0 && change->Timestamp <= applied)) {
+            continue;
+        }
+        highest = std::max(highest, change->Timestamp);
+        MailboxConfig::IServerChangeProvider* provider = Settings().FindServerChange(change->Id);
+        if (provider == nullptr) {
+            engine::Log::Warning("[ApplyFromCloud] ServerChange provider not found: " + change->Id);
+            continue;
+        }
+        provider->Apply(Profile(), change->Data);
+        any = true;
+    }
+    SetLastAppliedTimestamp(highest);
+    return any;
 }
 
 void MailboxComponent::UpdateVersion(const std::string& from, const std::string& to) {

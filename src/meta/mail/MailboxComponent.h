@@ -1,8 +1,12 @@
 #pragma once
 
+#include "meta/mail/ILeaderboardMailProvider.h"
 #include "meta/profile/ProfileComponentBase.h"
+#include "meta/profile/ProfileModel.h"
 #include "meta/rewards/IReward.h"
+#include "meta/server_client/ClanMessages.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +45,7 @@ public:
         bool Seen = false;
         std::vector<MailReward> Rewards;
         std::string InvitedClanId;
-        bool LeaderboardReady = false;  ///< Not saved.
+        mutable bool LeaderboardReady = false;  ///< Not saved: the board no longer waits for names.
 
         bool HasRewards() const { return !Rewards.empty(); }
         std::string GetText(const MailboxConfig& config) const;
@@ -51,7 +55,17 @@ public:
         std::string GetRewardsSource(const MailboxConfig& config) const;
         /// Every reward is processed and no leaderboard names are awaited.
         bool IsVisible(const MailboxConfig& config) const;
-        bool IsWaitLeaderboard(const MailboxConfig& config);
+        bool IsWaitLeaderboard(const MailboxConfig& config) const;
+        /// The first board that a reward's provider gives, with that provider; none without one.
+        std::optional<ILeaderboardMailProvider::Rows>
+        GetLeaderboard(const MailboxConfig& config, const ILeaderboardMailProvider** provider = nullptr) const;
+    };
+
+    /// The saved list of mails. Read mail by mail: one that does not read is left out and the others stay, so that a
+    /// damaged mail never costs the player the mailbox or the record.
+    struct MailList : std::vector<Ref<Mail>> {
+        void ReadJson(const engine::Json& json);
+        engine::Json WriteJson() const;
     };
 
     /// The de-duplication window of one header.
@@ -65,6 +79,10 @@ public:
     struct MailInvitation {
         std::string ClanId;
         Ref<Mail> InvitationMail;
+        std::optional<ClanInfo> Info;  ///< Once fetched.
+
+        /// Fetches the clan's information once, and words the invitation mail with the clan's name.
+        void GetClanInfo(PlayerProfile& profile);
     };
 
     /// Saved under "Mailbox".
@@ -73,11 +91,13 @@ public:
         int LastId = 0;
         int PresetId = 0;
         int LastApplied = 0;
-        std::vector<Ref<Mail>> Mails;  ///< Oldest first.
+        MailList Mails;  ///< Oldest first.
         std::vector<std::string> Data;
         std::vector<RewardMailStamp> RewardMailStamps;
     };
 
+    /// The configuration, or an empty one while the game configuration has none.
+    const MailboxConfig& Settings() const;
     int GetNextId();
     /// False when de-duplication refused the mail, which is then not kept.
     bool AddMail(Ref<Mail> mail);
@@ -92,8 +112,15 @@ public:
     /// Marks one mail read and gives the rewards to grant; the mail body calls it when it closes.
     RewardList Read(Mail& mail);
     /// Mails that came in the server's copy of the record: each one not applied yet is renumbered and added.
-    void ApplyServerMails(const std::vector<Ref<Mail>>& mails);
-    const std::vector<MailInvitation>& ClanInvitations() const { return _clanInvitations; }
+    /// Whether any was added.
+    bool ApplyServerMails(const std::vector<Ref<Mail>>& mails);
+    /// The server's block of a record: its mails, then its changes, each run by the server-change provider of its
+    /// id; what was applied before is skipped. A mail that cannot be read is passed over. Whether anything was applied.
+    bool ApplyFromCloud(const std::vector<engine::Json>& mails,
+                        const std::vector<Ref<ProfileModel::LoadFromCloud::ChangeFromServer>>& changes);
+    /// The server's list of clans that invited the player: one invitation mail for each that has none yet.
+    void HandleClanInvitations(const std::vector<std::string>* clanIds);
+    std::vector<MailInvitation>& ClanInvitations() { return _clanInvitations; }
     int LastAppliedTimestamp() const { return Data().LastApplied; }
     void SetLastAppliedTimestamp(int value) { Data().LastApplied = value; }
 
@@ -104,9 +131,11 @@ private:
     bool TryRegisterRewardMail(const Mail& mail);
     void ProcessMailRewards();
     void TrimOldMails();
+    /// Asks for the names that the boards of these mails still lack.
+    void PrefetchLeaderboardPlayers(const std::vector<Ref<Mail>>& mails);
     void TrimWhere(const std::function<bool(const Mail&)>& matches);
-    const MailboxConfig& Settings() const;
     void RemoveClanInvitation(const Mail& mail);
+    bool HasInvitation(const std::string& clanId);
 
     std::vector<MailInvitation> _clanInvitations;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Asset.h"
 #include "engine/render/Sprite.h"
+#include "meta/mail/ILeaderboardMailProvider.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/rewards/IReward.h"
 
@@ -48,6 +49,8 @@ public:
         virtual std::string GetText(const std::string& mailText, const std::string& payload) const = 0;
     };
 
+    using ILeaderboardMailProvider = game::ILeaderboardMailProvider;
+
     /// Applies one kind of change that the server puts into the player's record.
     class IServerChangeProvider : public virtual Object {
     public:
@@ -62,6 +65,17 @@ public:
         virtual std::string Id() const = 0;
         virtual std::string Data() const = 0;
     };
+
+    // The general-purpose providers and their payload records, in MailRewardProviders.h.
+    struct ItemWithAmount;
+    struct ItemsList;
+    class RewardWithAmountProvider;
+    class ResourcesProvider;
+    class HeroesProvider;
+    class EquipmentProvider;
+    class PetsProvider;
+    class ChestsProvider;
+    class MiningProvider;
 
     struct RewardsProviderWithId {
         std::string Id;
@@ -82,7 +96,7 @@ public:
         std::string Sender = "mail_ui.team";
         std::string Reciever = "mail_ui.dear_player";
         std::vector<MailReward> Rewards;
-        // TODO(feature): the quest condition (IQuestCondition) of a preset mail; until then every preset qualifies.
+        // TODO(quests): the quest condition (IQuestCondition) of a preset mail; until then every preset qualifies.
         int PresetId = 0;
 
         /// A new mail with these texts and a copy of the rewards, dated now; its id stays 0.

@@ -3,6 +3,13 @@
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_changes/ServerChanges.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -28,6 +35,18 @@ class HoldingProcessor final : public MailboxConfig::IRewardProcessor {
 public:
     std::string Id() const override { return "LeagueNotProcessed"; }
     void Apply(Mail&, MailboxComponent::MailReward& reward) override { reward.Id = "League"; }
+};
+
+/// A season's result whose board holds one other player's row.
+class BoardProvider final : public MailboxConfig::IRewardsProvider, public ILeaderboardMailProvider {
+public:
+    Ref<PublicPlayerInfo> Other = New<PublicPlayerInfo>();
+
+    RewardList GetRewards(const std::string&, bool) override { return {}; }
+    std::optional<Rows> GetLeaderboard(const std::string&, const std::string&) const override {
+        Other->PlayfabId = "player-2";
+        return Rows{{.Info = Other, .Score = 10, .Place = 0, .Rewards = {}}};
+    }
 };
 
 class MailboxComponentTest : public EngineTest {
@@ -129,6 +148,21 @@ TEST_F(MailboxComponentTest, AProcessedRewardShowsAtOnceAndAHeldOneWaitsForALate
     EXPECT_EQ(Headers(), (std::vector<std::string>{"gift", "league"}));
 }
 
+TEST_F(MailboxComponentTest, ABoardMailWaitsUntilTheNamesAroundThePlayerWereAskedFor) {
+    Ref<BoardProvider> board = New<BoardProvider>();
+    _config->RewardProviders.push_back({.Id = "League", .Provider = board});
+    Ref<Mail> mail = New<Mail>();
+    mail->Header = "season";
+    mail->Rewards.push_back({.Id = "League", .Payload = "{}"});
+    Mailbox().AddMail(mail);
+    EXPECT_TRUE(Headers().empty());
+
+    board->Other->Attempted = true;
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"season"}));
+    board->Other->Attempted = false;
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"season"}));
+}
+
 TEST_F(MailboxComponentTest, AnUnreadablePayloadYieldsNothingAndTheMailStaysReadable) {
     Mailbox().AddMail(RewardMail("broken", 1, "boom"));
 
@@ -172,29 +206,162 @@ TEST_F(MailboxComponentTest, ServerMailsAreTakenOnceByTheirStamp) {
     EXPECT_EQ(Mailbox().Mails()[1]->Id, 2);
 }
 
+/// A mailbox whose mails pay gold and gems through the general provider.
+class MailboxGrantTest : public MailboxComponentTest {
+protected:
+    MailboxGrantTest() {
+        _config->RewardMailDedupSeconds = 0;
+        AddAmountProvider("Gems", New<GemsReward>(1));
+        AddAmountProvider("Gold", New<GoldReward>());
+    }
+
+    void AddAmountProvider(std::string id, Ref<IReward> reward) {
+        Ref<MailboxConfig::RewardWithAmountProvider> provider = New<MailboxConfig::RewardWithAmountProvider>();
+        provider->Reward = std::move(reward);
+        _config->RewardProviders.push_back({.Id = std::move(id), .Provider = provider});
+    }
+
+    static Ref<Mail> Paying(std::string header, std::string id, std::string payload) {
+        Ref<Mail> mail = New<Mail>();
+        mail->Header = std::move(header);
+        mail->Rewards.push_back({.Id = std::move(id), .Payload = std::move(payload)});
+        return mail;
+    }
+
+    /// The profile as the next run builds it from the saved record.
+    void Reload() {
+        const engine::Json saved = _profile->Save().ToJson();
+        _profile = New<PlayerProfile>("Local", ProfileModel::FromJson(saved), ProfileConfigs{_config});
+    }
+};
+
+TEST_F(MailboxGrantTest, ReadingAllPaysEachMailOnceAcrossARestart) {
+    Mailbox();
+    const int gems = _profile->Resources().Gems();
+    Mailbox().AddMail(Paying("gift", "Gems", "40"));
+    Mailbox().AddMail(Paying("bonus", "Gold", "300"));
+    Mailbox().AddMail(PlainMail("notice"));
+
+    Ref<ReceivedRewards> received = Mailbox().ReadAll();
+
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->GetList().size(), 2u);
+    EXPECT_EQ(_profile->Resources().Gems(), gems + 40);
+    Reload();
+    EXPECT_FALSE(Mailbox().ReadAll());
+    EXPECT_EQ(_profile->Resources().Gems(), gems + 40);
+    EXPECT_EQ(Headers().size(), 3u);
+}
+
+TEST_F(MailboxGrantTest, ADamagedSavedMailIsLeftOutAndTheRestOfTheRecordStays) {
+    const engine::Json saved = engine::Json::Parse(R"({"SaveVersion": 3, "Mailbox": {"LastId": 2, "Mails": [
+        {"Id": 1, "Header": "kept", "Seen": true},
+        {"Id": 2, "Header": "damaged", "Date": "yesterday"}]}})");
+
+    _profile = New<PlayerProfile>("Local", ProfileModel::FromJson(saved), ProfileConfigs{_config});
+
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"kept"}));
+    const engine::Json record = _profile->Save().ToJson()["Mailbox"];
+    EXPECT_EQ(record["LastId"].AsInteger(), 2);
+    EXPECT_EQ(record["Mails"].At(0).Keys(),
+              (std::vector<std::string>{"Id", "Icon", "Header", "Text", "Sender", "Reciever", "Date", "Seen", "Rewards",
+                                        "InvitedClanId"}));
+    EXPECT_TRUE(WasLogged("[Mailbox] a saved mail could not be read and was left out"));
+}
+
+TEST_F(MailboxGrantTest, AMailWhosePayloadCannotBeReadPaysNothingAndIsStillRead) {
+    Mailbox();
+    const int gems = _profile->Resources().Gems();
+    Mailbox().AddMail(Paying("broken", "Gems", "abc"));
+    Mailbox().AddMail(Paying("unknown", "NoSuchProvider", "5"));
+
+    EXPECT_FALSE(Mailbox().ReadAll());
+
+    EXPECT_EQ(_profile->Resources().Gems(), gems);
+    EXPECT_TRUE(Mailbox().Mails()[0]->Seen);
+    EXPECT_TRUE(Mailbox().Mails()[1]->Seen);
+}
+
+TEST_F(MailboxGrantTest, DeletingAllReadsThenRemovesTheShownMails) {
+    _config->RewardProcessors.push_back(New<HoldingProcessor>());
+    Ref<Mail> held = Paying("league", "LeagueNotProcessed", "{}");
+    Mailbox().AddMail(Paying("gift", "Gems", "5"));
+    Mailbox().AddMail(held);
+
+    EXPECT_TRUE(Mailbox().DeleteAll());
+
+    EXPECT_TRUE(Headers().empty());
+    Mailbox().BeforeMainMenuLoaded();
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"league"}));
+}
+
+TEST_F(MailboxComponentTest, AClanInvitesOnceWhileItsMailStands) {
+    Localization::LoadAtOnce();
+    const std::vector<std::string> clans = {"clan-a", "clan-b", "clan-a"};
+    Mailbox().HandleClanInvitations(&clans);
+    Mailbox().HandleClanInvitations(&clans);
+    Mailbox().HandleClanInvitations(nullptr);
+
+    ASSERT_EQ(Mailbox().Mails().size(), 2u);
+    EXPECT_EQ(Mailbox().Mails()[0]->InvitedClanId, "clan-a");
+    EXPECT_EQ(Mailbox().Mails()[1]->Id, 2);
+    EXPECT_EQ(Mailbox().ClanInvitations().size(), 2u);
+
+    Mailbox().Remove(*Mailbox().Mails()[0]);
+    EXPECT_EQ(Mailbox().ClanInvitations().size(), 1u);
+}
+
+TEST_F(MailboxGrantTest, TheServersBlockIsAppliedOnceAndAnUnreadableMailIsPassedOver) {
+    _config->ServerChanges.push_back(New<ServerChanges::Resources>());
+    Mailbox();
+    const int gems = _profile->Resources().Gems();
+    const std::vector<engine::Json> mails = {
+        engine::Json::Parse(R"({"Id": 7, "Header": "from the team", "Rewards": [{"Id": "Gems", "Payload": "10"}]})"),
+        engine::Json::Parse(R"({"Id": 8, "Header": "broken", "Rewards": "not a list"})"),
+    };
+    Ref<ProfileModel::LoadFromCloud::ChangeFromServer> change = New<ProfileModel::LoadFromCloud::ChangeFromServer>();
+    change->Id = "Resources";
+    change->Data = R"({"Resources": [{"Id": "Gems", "Amount": 3}], "Source": "Support"})";
+    change->Timestamp = 5;
+    Ref<ProfileModel::LoadFromCloud::ChangeFromServer> unknown = New<ProfileModel::LoadFromCloud::ChangeFromServer>();
+    unknown->Id = "Nothing";
+    unknown->Timestamp = 6;
+
+    EXPECT_TRUE(Mailbox().ApplyFromCloud(mails, {change, unknown}));
+    EXPECT_FALSE(Mailbox().ApplyFromCloud(mails, {change, unknown}));
+
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"from the team"}));
+    EXPECT_EQ(_profile->Resources().Gems(), gems + 3);
+    EXPECT_EQ(Mailbox().LastAppliedTimestamp(), 7);
+    EXPECT_TRUE(WasLogged("[ApplyFromCloud] a mail could not be read"));
+    EXPECT_TRUE(WasLogged("[ApplyFromCloud] ServerChange provider not found: Nothing"));
+    Mailbox().ReadAll();
+    EXPECT_EQ(_profile->Resources().Gems(), gems + 13);
+}
+
 TEST(MailRewardProvidersTest, PayloadsAreCheckedAndUnreadableOnesYieldNothing) {
-    RewardWithAmountProvider amount;
+    MailboxConfig::RewardWithAmountProvider amount;
     EXPECT_TRUE(amount.ValidatePayload("100"));
     EXPECT_FALSE(amount.ValidatePayload("-5"));
     EXPECT_FALSE(amount.ValidatePayload("abc"));
-    EXPECT_EQ(RewardWithAmountProvider::ParseAmount("-5"), -5);
+    EXPECT_EQ(MailboxConfig::RewardWithAmountProvider::ParseAmount("-5"), -5);
     EXPECT_TRUE(amount.GetRewards("abc", true).empty());
 
-    ResourcesMailProvider resources;
+    MailboxConfig::ResourcesProvider resources;
     EXPECT_TRUE(resources.ValidatePayload(R"({"List":[{"Id":"Unknown","Amount":3}]})"));
     EXPECT_FALSE(resources.ValidatePayload(R"({"List":[{"Id":"Gold","Amount":0}]})"));
     EXPECT_FALSE(resources.ValidatePayload(R"({"List":[]})"));
     EXPECT_FALSE(resources.ValidatePayload("{broken"));
 
-    HeroesProvider heroes;
+    MailboxConfig::HeroesProvider heroes;
     EXPECT_FALSE(heroes.ValidatePayload(R"({"List":[{"Name":"Rook","Amount":0}]})"));
     EXPECT_EQ(heroes.GetPayloadTemplate(), R"({"List":[{"Name":"HeroName","Amount":1}]})");
 
-    ChestsProvider chests;
+    MailboxConfig::ChestsProvider chests;
     EXPECT_TRUE(chests.ValidatePayload(R"({"List":[{"Name":"Any","Amount":1}]})"));
     EXPECT_TRUE(chests.GetRewards(R"({"List":[{"Name":"Any","Amount":1}]})", true).empty());
 
-    MiningProvider mining;
+    MailboxConfig::MiningProvider mining;
     EXPECT_TRUE(mining.ValidatePayload(R"({"List":[{"Type":2,"Amount":5}]})"));
     EXPECT_FALSE(mining.ValidatePayload(R"({"List":[{"Type":3,"Amount":5}]})"));
 }

@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
+#include "meta/server_client/social/EmulatedLoginPopupUI.h"
 #include "meta/server_client/social/EmulatedSocialStorage.h"
 #include "platform/credentials/CredentialStore.h"
 #include "presentation/widgets/InputBlockerUI.h"
@@ -14,10 +15,10 @@ namespace game {
 
 using engine::Format;
 
-EmulatedSocialNetwork::TextInput EmulatedSocialNetwork::AskText;
+EmulatedSocialNetwork::TextInput EmulatedSocialNetwork::AskText = &EmulatedLoginPopupUI::Ask;
 
 ON_RESET {
-    EmulatedSocialNetwork::AskText = {};
+    EmulatedSocialNetwork::AskText = &EmulatedLoginPopupUI::Ask;
 }
 
 EmulatedSocialNetwork::EmulatedSocialNetwork(AuthProviderType type, std::string initialUserId) : _type(type) {
@@ -50,11 +51,6 @@ void EmulatedSocialNetwork::OpenSessionCore(std::function<void(bool)> onComplete
     if (IsSessionOpened()) {
         engine::Log::Info(Format("[EmulatedSocialNetwork] {0} session already opened", TypeName()));
         onCompleted(true);
-        return;
-    }
-    if (!AskText) {
-        engine::Log::Warning(Format("[EmulatedSocialNetwork] {0} has no text popup to ask with", TypeName()));
-        onCompleted(false);
         return;
     }
     const auto stored = EmulatedSocialStorage::Get(_type);

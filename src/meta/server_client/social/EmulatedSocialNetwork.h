@@ -17,7 +17,7 @@ public:
     using TextInput = std::function<void(const std::string& title, const std::string& defaultText,
                                          std::function<void(std::optional<std::string>)> onAnswer)>;
 
-    /// The text popup that the menus install.
+    /// The text popup; by default the game's own, EmulatedLoginPopupUI.
     static TextInput AskText;
 
     EmulatedSocialNetwork(AuthProviderType type, std::string initialUserId = {});
