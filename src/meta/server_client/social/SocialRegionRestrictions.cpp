@@ -2,8 +2,8 @@
 
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
-#include "meta/server_client/social/SaveProgressConfig.h"
 #include "meta/server_client/ServerRegistry.h"
+#include "meta/server_client/social/SaveProgressConfig.h"
 
 #include <algorithm>
 #include <cctype>
