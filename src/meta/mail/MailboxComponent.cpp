@@ -9,6 +9,8 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/ClanRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -316,6 +318,50 @@ RewardList MailboxComponent::Read(Mail& mail) {
     mail.Seen = true;
     // TODO(analytics): the analytics event CollectMailReward (a mail with rewards) or ReadMail, with Id = the header.
     return mail.GetRewards(Settings(), true);
+}
+
+MailboxComponent::RewardsBySource MailboxComponent::ReadUnread() {
+    RewardsBySource bySource;
+    for (const Ref<Mail>& mail : Mails()) {
+        if (mail->Seen) {
+            continue;
+        }
+        const std::string source = mail->GetRewardsSource(Settings());
+        const RewardList rewards = Read(*mail);
+        auto group = std::ranges::find(bySource, source, &RewardsBySource::value_type::first);
+        if (group == bySource.end()) {
+            bySource.emplace_back(source, RewardList());
+            group = std::prev(bySource.end());
+        }
+        group->second.insert(group->second.end(), rewards.begin(), rewards.end());
+    }
+    return bySource;
+}
+
+Ref<ReceivedRewards> MailboxComponent::ReadAll() {
+    Ref<ReceivedRewards> merged;
+    for (const auto& [source, rewards] : ReadUnread()) {
+        Ref<ReceivedRewards> received = Resources().CollectRewards(rewards, source, true);
+        if (received && merged) {
+            merged->Add(*received);
+        } else if (received) {
+            merged = received;
+        }
+    }
+    return merged;
+}
+
+Ref<ReceivedRewards> MailboxComponent::DeleteAll() {
+    Ref<ReceivedRewards> received = ReadAll();
+    auto& mails = Data().Mails;
+    const std::vector<Ref<Mail>> all = mails;
+    for (const Ref<Mail>& mail : all) {
+        if (mail->IsVisible(Settings())) {
+            RemoveClanInvitation(*mail);
+            std::erase(mails, mail);
+        }
+    }
+    return received;
 }
 
 void MailboxComponent::Remove(const Mail& mail) {

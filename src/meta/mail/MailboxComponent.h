@@ -128,7 +128,12 @@ public:
     void BeforeMainMenuLoaded() override;
 
 private:
+    /// The rewards of each source, in the order in which the sources first appear.
+    using RewardsBySource = std::vector<std::pair<std::string, RewardList>>;
+
     bool TryRegisterRewardMail(const Mail& mail);
+    /// Reads every shown unread mail.
+    RewardsBySource ReadUnread();
     void ProcessMailRewards();
     void TrimOldMails();
     /// Asks for the names that the boards of these mails still lack.
