@@ -55,11 +55,17 @@ void EmulatedSocialNetwork::OpenSessionCore(std::function<void(bool)> onComplete
     }
     const auto stored = EmulatedSocialStorage::Get(_type);
     const std::string defaultText = stored && !stored->UserId.empty() ? stored->UserId : CredentialStore::DeviceId();
-    InputBlockerUI::Hide();
+    // The caller's hold of the input blocker is let go while the popup asks, and taken again after.
+    const bool held = InputBlockerUI::IsShown();
+    if (held) {
+        InputBlockerUI::Hide();
+    }
     AskText(Format("Enter {0} User ID", TypeName()), defaultText,
-            [this, alive = std::weak_ptr<bool>(_alive),
+            [this, held, alive = std::weak_ptr<bool>(_alive),
              onCompleted = std::move(onCompleted)](std::optional<std::string> text) {
-                InputBlockerUI::Show();
+                if (held) {
+                    InputBlockerUI::Show();
+                }
                 if (alive.expired()) {
                     onCompleted(false);
                     return;

@@ -323,11 +323,17 @@ void SocialLinkManager::ShowConflictDialog(Ref<PlayerProfile> linked, AuthProvid
     const int currentLevel = LevelOf(Profile().Get());
     const int linkedLevel = LevelOf(linked.Get());
     LinkSocialAnalytics::SendLinkConflictShown(type, currentLevel, linkedLevel);
-    InputBlockerUI::Hide();
-    const auto choose = [this, type, token, onCompleted, currentLevel, linkedLevel](bool restore) {
+    // The caller's hold of the input blocker is let go while the player chooses, and taken again after.
+    const bool held = InputBlockerUI::IsShown();
+    if (held) {
+        InputBlockerUI::Hide();
+    }
+    const auto choose = [this, type, token, onCompleted, currentLevel, linkedLevel, held](bool restore) {
         LinkSocialAnalytics::SendLinkConflictResolved(type, restore ? "Linked" : "Current", currentLevel, linkedLevel,
                                                       false);
-        InputBlockerUI::Show();
+        if (held) {
+            InputBlockerUI::Show();
+        }
         if (restore) {
             RestoreProgress(type, token, onCompleted, false);
         } else {

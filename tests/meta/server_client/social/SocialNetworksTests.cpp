@@ -7,6 +7,7 @@
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/server_client/social/SocialRegionRestrictions.h"
 #include "platform/credentials/CredentialStore.h"
+#include "presentation/widgets/InputBlockerUI.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -73,6 +74,18 @@ TEST_F(SocialNetworksTest, AnEmptyAnswerTakesTheDeviceIdAndACancelOpensNothing) 
     _answer.reset();
     EXPECT_FALSE(Open(playGames));
     EXPECT_FALSE(playGames.IsSessionOpened());
+}
+
+TEST_F(SocialNetworksTest, TheLoginPopupGivesTheInputBlockerBackAsItFoundIt) {
+    EmulatedSocialNetwork google(AuthProviderType::Google);
+    _answer = "ann";
+    Open(google);
+    EXPECT_FALSE(InputBlockerUI::IsShown());
+
+    google.CloseSession({});
+    InputBlockerUI::Show();
+    Open(google);
+    EXPECT_TRUE(InputBlockerUI::IsShown());
 }
 
 TEST_F(SocialNetworksTest, AnUnreadableStoredRecordCountsAsEmpty) {
