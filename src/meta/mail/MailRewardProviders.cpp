@@ -4,6 +4,8 @@
 #include "engine/reflect/Serializer.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/generators/RewardChestConfig.h"
+#include "meta/rewards/kinds/ChestReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -199,8 +201,12 @@ bool MailboxConfig::ChestsProvider::ValidatePayload(const std::string& payload) 
     });
 }
 
-Ref<IReward> MailboxConfig::ChestsProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
-    // TODO(rewards): a ChestReward of the chest of that asset name, once chest rewards exist.
+Ref<IReward> MailboxConfig::ChestsProvider::MakeReward(const MailboxConfig::ItemWithAmount& item) {
+    for (const Ref<RewardChestConfig>& chest : *AvailableChests) {
+        if (chest && chest->AssetName() == item.Name) {
+            return New<ChestReward>(chest, item.Amount);
+        }
+    }
     return nullptr;
 }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class RewardChestConfig;
+
 /// An amount and a name, the entry of most payload lists.
 struct MailboxConfig::ItemWithAmount {
     std::string Name;
@@ -85,7 +87,8 @@ protected:
 
 class MailboxConfig::ChestsProvider final : public NamedItemsMailProvider {
 public:
-    std::optional<std::vector<Ref<Asset>>> AvailableChests;
+    /// Not set: the provider grants no chest at all.
+    std::optional<std::vector<Ref<RewardChestConfig>>> AvailableChests;
 
     RewardList GetRewards(const std::string& payload, bool consume) override;
     bool ValidatePayload(const std::string& payload) const override;

@@ -4,6 +4,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -360,6 +361,13 @@ TEST(MailRewardProvidersTest, PayloadsAreCheckedAndUnreadableOnesYieldNothing) {
     MailboxConfig::ChestsProvider chests;
     EXPECT_TRUE(chests.ValidatePayload(R"({"List":[{"Name":"Any","Amount":1}]})"));
     EXPECT_TRUE(chests.GetRewards(R"({"List":[{"Name":"Any","Amount":1}]})", true).empty());
+    Ref<RewardChestConfig> boss = New<RewardChestConfig>();
+    boss->SetAssetPath("Chests/BossChest");
+    chests.AvailableChests = std::vector<Ref<RewardChestConfig>>{boss};
+    EXPECT_FALSE(chests.ValidatePayload(R"({"List":[{"Name":"Any","Amount":1}]})"));
+    const RewardList granted = chests.GetRewards(R"({"List":[{"Name":"BossChest","Amount":0},{"Name":"Any"}]})", true);
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0]->Amount(), 1);
 
     MailboxConfig::MiningProvider mining;
     EXPECT_TRUE(mining.ValidatePayload(R"({"List":[{"Type":2,"Amount":5}]})"));
