@@ -11,6 +11,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
 #include "meta/menu/UI.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/CurrentPlayerId.h"
@@ -334,8 +335,7 @@ engine::HttpFields ServerHttpRequests::BuildHeaders(bool compressed) const {
     headers.emplace_back("buildTimestamp", _timestamp);
     headers.emplace_back("level", std::to_string(CurrentPlayerId::MainChainLevel(_profile)));
     headers.emplace_back("country", Country());
-    // TODO(feature): the store's currency code from the purchaser.
-    headers.emplace_back("currency", "");
+    headers.emplace_back("currency", Purchaser::GetIsoCurrencyCode());
     if (_customHost.empty() && ServerRegistry::ActiveRegionalProxy()) {
         headers.emplace_back("X-Target-Server", ServerRegistry::ActiveServer().Name);
     }
