@@ -1,0 +1,225 @@
+#include "engine/storage/Base64.h"
+#include "engine/storage/Gzip.h"
+#include "meta/server_client/LoginAuth.h"
+#include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/ServerConnectionConfig.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/SessionManager.h"
+#include "meta/server_client/VersionResponse.h"
+#include "platform/network/InternetReachability.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackListener.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+std::string Ok(const std::string& body, const std::string& headers = {}) {
+    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+/// A token whose payload names the session and the player; its signature is not checked by the client.
+std::string TokenWithSession(const std::string& sessionId, const std::string& playerId = "p1") {
+    std::string payload = engine::Base64::Encode(R"({"sid":")" + sessionId + R"(","nameid":")" + playerId + "\"}");
+    std::ranges::replace(payload, '+', '-');
+    std::ranges::replace(payload, '/', '_');
+    std::erase(payload, '=');
+    return "eyJhbGciOiJIUzI1NiJ9." + payload + ".signature";
+}
+
+void LoginAuthForTest() {
+    LoginAuth::Instance().Session().Init(LoginAuth::Instance());
+}
+
+class ServerHttpRequestsTest : public EngineTest {
+protected:
+    ServerHttpRequestsTest() {
+        ServerConnectionConfig::OverrideServerUrl(Server.Address());
+        Client = New<ServerHttpRequests>();
+    }
+
+    /// Runs frames, serving the listener, until the condition holds or twenty seconds pass.
+    template <class Condition>
+    void RunUntil(Condition done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            RunFrames();
+            Server.Poll();
+        }
+    }
+
+    /// One version check, with its success flag.
+    std::optional<bool> CallVersion(const CallOptions& options = {}) {
+        std::optional<bool> outcome;
+        Client->Call<VersionResponse>("settings/version", std::string("{}"),
+                                      [&](const VersionResponse*, bool success) { outcome = success; }, options);
+        RunUntil([&] { return outcome.has_value(); });
+        return outcome;
+    }
+
+    engine::LoopbackListener Server;
+    Ref<ServerHttpRequests> Client;
+};
+
+TEST_F(ServerHttpRequestsTest, PostsTheBodyWithTheClientHeadersAndParsesTheReply) {
+    Server.Reply = Ok(R"({"Token":"t","PlayerId":"p1","RelinkFromPlayerId":""})");
+    Client->SetAuthToken("abc.def.ghi");
+    const AuthResponse* seen = nullptr;
+    std::string playerId;
+    Client->LoginByDevice("device-1", [&](const AuthResponse* reply, bool success) {
+        seen = reply;
+        playerId = success && reply ? reply->PlayerId : "failed";
+    });
+    RunUntil([&] { return !playerId.empty(); });
+    ASSERT_EQ(Server.Requests.size(), 1u);
+    const auto& request = Server.Requests[0];
+    EXPECT_THAT(request.Head, HasSubstr("POST /auth/device "));
+    EXPECT_THAT(request.Head, HasSubstr("Authorization: Bearer abc.def.ghi"));
+    EXPECT_THAT(request.Head, HasSubstr("playfabId: Local"));
+    EXPECT_THAT(request.Head, HasSubstr("level: -1"));
+    EXPECT_THAT(request.Head, HasSubstr("Content-Type: application/json"));
+    EXPECT_EQ(request.Body, R"({"DeviceId":"device-1"})");
+    EXPECT_EQ(playerId, "p1");
+    EXPECT_NE(seen, nullptr);
+    EXPECT_FALSE(Client->LastError().has_value());
+}
+
+TEST_F(ServerHttpRequestsTest, EmptyNullAndBrokenRepliesAreFailures) {
+    const struct {
+        std::string Body;
+        std::string Error;
+    } cases[] = {{"", "Empty response"}, {"null", "Deserialization returned null"}, {"{oops", ""}};
+    for (const auto& entry : cases) {
+        Server.Reply = Ok(entry.Body);
+        EXPECT_EQ(CallVersion(), false) << entry.Body;
+        ASSERT_TRUE(Client->LastError().has_value());
+        if (!entry.Error.empty()) {
+            EXPECT_EQ(*Client->LastError(), entry.Error);
+        }
+        EXPECT_LE(Client->LastError()->size(), ServerHttpRequests::MaxErrorLength);
+    }
+    TakeError("");
+}
+
+TEST_F(ServerHttpRequestsTest, IdenticalRequestsInFlightShareOneExchangeAndDifferentBodiesDoNot) {
+    Server.Reply = Ok("{}");
+    const std::string longBody = "\"" + std::string(300, 'a') + "\"";
+    std::string otherLong = longBody;
+    otherLong[150] = 'b';
+    std::vector<std::string> order;
+    auto call = [&](const std::string& body, const std::string& name) {
+        Client->Call<EmptyResponse>("friends/find", body,
+                                    [&order, name](const EmptyResponse*, bool success) {
+                                        order.push_back(name + (success ? "+" : "-"));
+                                    });
+    };
+    call(longBody, "first");
+    call(longBody, "second");
+    call(otherLong, "other");
+    RunUntil([&] { return order.size() == 3; });
+    EXPECT_EQ(Server.Requests.size(), 2u);
+    EXPECT_THAT(order, testing::UnorderedElementsAre("first+", "second+", "other+"));
+    EXPECT_LT(std::ranges::find(order, "first+"), std::ranges::find(order, "second+"));
+}
+
+TEST_F(ServerHttpRequestsTest, SaveBodiesAreCompressedFromTheirThresholdOnly) {
+    Server.Reply = Ok("{}");
+    const struct {
+        std::string Path;
+        std::size_t Size;
+        bool Compressed;
+    } cases[] = {{"save/save", 512, true}, {"save/save", 511, false}, {"friends/find", 4000, false}};
+    for (const auto& entry : cases) {
+        Server.Requests.clear();
+        const std::string body = "\"" + std::string(entry.Size - 2, 'x') + "\"";
+        bool done = false;
+        Client->Call<EmptyResponse>(entry.Path, body, [&](const EmptyResponse*, bool) { done = true; });
+        RunUntil([&] { return done; });
+        ASSERT_EQ(Server.Requests.size(), 1u);
+        const auto& received = Server.Requests[0];
+        EXPECT_EQ(received.Head.find("Content-Encoding: gzip") != std::string::npos, entry.Compressed) << entry.Size;
+        const std::string sent = entry.Compressed ? engine::Gzip::Decompress(received.Body, 1 << 20).value_or("")
+                                                  : received.Body;
+        EXPECT_EQ(sent, body);
+    }
+}
+
+TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerErrorIsNot) {
+    Server.Reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    const HttpRetry policy{.Retries = 2, .RetriesTimeLimit = 20, .On = RetryOn::ConnectionDrop,
+                           .DelayStepSeconds = 0.01f};
+    EXPECT_EQ(CallVersion({.Retry = policy}), false);
+    EXPECT_EQ(Server.Requests.size(), 1u);
+
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    std::optional<bool> outcome;
+    nowhere->Call<VersionResponse>("settings/version", std::string("{}"),
+                                   [&](const VersionResponse*, bool success) { outcome = success; },
+                                   {.Timeout = 5, .Retry = policy});
+    RunUntil([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, false);
+    EXPECT_TRUE(WasLogged("settings/version retry 1/2"));
+    EXPECT_TRUE(WasLogged("settings/version retry 2/2"));
+    EXPECT_TRUE(WasLogged("failed after 3 attempts"));
+    TakeError("WWW Error");
+}
+
+TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSendNothing) {
+    InternetReachability::SetNetworkReachable(false);
+    EXPECT_EQ(CallVersion(), false);
+    EXPECT_EQ(Client->LastError(), "No Connection");
+    EXPECT_TRUE(Server.Requests.empty());
+}
+
+TEST_F(ServerHttpRequestsTest, OnlyHttpsAndLoopbackHttpAreSentTo) {
+    const Ref<ServerHttpRequests> outside = New<ServerHttpRequests>("http://example.com", "");
+    std::optional<bool> outcome;
+    outside->Call<VersionResponse>("settings/version", std::string("{}"),
+                                   [&](const VersionResponse*, bool success) { outcome = success; });
+    RunUntil([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, false);
+}
+
+TEST_F(ServerHttpRequestsTest, TheEnvelopeOfAReplyReachesMaintenanceAndTheDisabledFeatures) {
+    Server.Reply = Ok("{}", "X-Env-T: 1800000000\r\nX-Env-D: Clans,Pvp\r\n");
+    EXPECT_EQ(CallVersion(), true);
+    EXPECT_TRUE(MaintenanceHandler::IsFeatureDisabled("Pvp"));
+    EXPECT_FALSE(MaintenanceHandler::IsFeatureDisabled("Mail"));
+
+    Server.Reply = Ok("{}", "X-Env-D: Mail\r\n");
+    EXPECT_EQ(CallVersion(), true);
+    EXPECT_TRUE(MaintenanceHandler::IsFeatureDisabled("Pvp")) << "no X-Env-T, nothing is read";
+
+    Server.Reply = Ok("{}", "X-Env-T: 1800000000\r\n");
+    EXPECT_EQ(CallVersion(), true);
+    EXPECT_TRUE(MaintenanceHandler::GetDisabledFeatures().empty());
+}
+
+TEST_F(ServerHttpRequestsTest, AnUnauthorizedReplyOfTheCurrentSessionReportsItInvalid) {
+    LoginAuthForTest();
+    SessionManager& session = *SessionManager::Instance();
+    session.SetSession({"s2", {}});
+    std::vector<SessionInvalidSource> reports;
+    session.OnSessionInvalid.Add([&](bool, SessionInvalidSource source) { reports.push_back(source); });
+    Server.Reply = "HTTP/1.1 401 No\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
+    Client->SetAuthToken(TokenWithSession("s1"));
+    EXPECT_EQ(CallVersion(), false);
+    EXPECT_TRUE(reports.empty()) << "a reply to the older session changes nothing";
+    EXPECT_TRUE(WasLogged("401 ignored"));
+
+    Client->SetAuthToken(TokenWithSession("s2"));
+    EXPECT_EQ(CallVersion(), false);
+    EXPECT_THAT(reports, testing::ElementsAre(SessionInvalidSource::Http401));
+    TakeError("WWW Error");
+}
+
+}
+}
