@@ -5,6 +5,7 @@
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfileContainer.h"
 
 namespace game {
@@ -15,6 +16,7 @@ DESCRIBE(GameConfig, Asset) {
     FIELD(Equipments).Optional();
     FIELD(Pets).Optional();
     FIELD(Heroes).Optional();
+    FIELD(Visual);
 }
 
 }

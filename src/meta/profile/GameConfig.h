@@ -9,6 +9,7 @@ class EquipmentsConfig;
 class HeroesConfig;
 class PetsConfig;
 class PlayerProfileContainer;
+class VisualConfig;
 
 /// The root configuration of the game, the asset "GameConfig": the start of a new player with the configurations
 /// that every profile is made with, and the battle's configuration.
@@ -16,7 +17,7 @@ class GameConfig final : public Asset {
 public:
     Ref<PlayerProfileContainer> InitPlayer;
     Ref<BattleConfig> Battle;
-    // TODO(menu): Visual, the VisualConfig of the screens.
+    Ref<VisualConfig> Visual;
     Ref<EquipmentsConfig> Equipments;  ///< Optional until the game has its gear.
     Ref<PetsConfig> Pets;              ///< Optional until the game has its pets.
     Ref<HeroesConfig> Heroes;          ///< Optional until the game has its heroes.
