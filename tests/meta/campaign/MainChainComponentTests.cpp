@@ -1,0 +1,91 @@
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "engine/reflect/Json.h"
+#include "meta/campaign/CampaignFixture.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
+
+namespace game {
+namespace {
+
+class MainChainComponentTest : public CampaignFixture {
+protected:
+    MainChainComponent& Chain() const { return Profile->MainChain(); }
+
+    Ref<PlayerProfile> ProfileAtLevel(int level) {
+        const Json record = Json::Parse(Format(R"({{ "MainChain": {{ "Level": {0}, "Scale": 200 }} }})", level));
+        return MakeProfile(ProfileModel::FromJson(record));
+    }
+};
+
+TEST_F(MainChainComponentTest, ANewPlayerStartsAtLevelOneWithTheFirstLevelsPower) {
+    EXPECT_EQ(Chain().Level(), 1);
+    EXPECT_EQ(Chain().Scale(), 100.0f);
+    EXPECT_EQ(Chain().GetEnemyPower(-1), 100.0f);
+    const Json saved = Profile->Save().ToJson();
+    EXPECT_EQ(saved["MainChain"]["Drops"]["Seed"].AsInteger(), 42);
+}
+
+TEST_F(MainChainComponentTest, EnemyPowerFollowsTheGrowthAndIsClampedFarBelowAndAtOne) {
+    const Ref<PlayerProfile> profile = ProfileAtLevel(6);
+    MainChainComponent& chain = profile->MainChain();
+    EXPECT_EQ(chain.GetEnemyPower(6), 200.0f);
+    EXPECT_EQ(chain.GetEnemyPower(8), 240.0f);  // two levels of 20 above
+    EXPECT_EQ(chain.GetEnemyPower(4), 170.0f);  // -20 at 5, -10 at 4
+    EXPECT_EQ(chain.GetEnemyPower(1), chain.GetEnemyPower(3)) << "more than 3 levels below counts as 3";
+    profile->Save().ToJson();
+    const Ref<PlayerProfile> weak =
+        MakeProfile(ProfileModel::FromJson(Json::Parse(R"({ "MainChain": { "Level": 6, "Scale": 5 } })")));
+    EXPECT_EQ(weak->MainChain().GetEnemyPower(1), 1.0f);
+}
+
+TEST_F(MainChainComponentTest, ALevelKeptInThePreferencesOfAnOlderSaveIsTakenOver) {
+    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    const Ref<PlayerProfile> reloaded = MakeProfile(ProfileModel::FromJson(Profile->Save().ToJson()));
+    EXPECT_EQ(reloaded->MainChain().Level(), 4);
+}
+
+TEST_F(MainChainComponentTest, TheArenaOfALevelIsItsPresetWithTheLevelsScaleAndTheCampaignsCallback) {
+    const Ref<ArenaConfig> arena = Chain().GetArenaConfig(2, -1, false);
+    ASSERT_EQ(arena->Infos.size(), 1u);
+    EXPECT_EQ(arena->Infos[0].Spawn, "SC_02");
+    EXPECT_EQ(arena->BattleType, BattleType::Main);
+    EXPECT_EQ(arena->Drop.MainChainLevel, 2);
+    EXPECT_EQ(arena->Features->MainChainLevel, 2);
+    EXPECT_TRUE(arena->Features->NeedNewEnemyFeature);
+    EXPECT_TRUE(static_cast<bool>(arena->EndLevelAction));
+    EXPECT_EQ(arena->Scale.Power, 110.0f);
+    EXPECT_EQ(arena->Scale.Amount, 1.0f);
+}
+
+TEST_F(MainChainComponentTest, ABossLevelCountsItsOffsetOfLevelsAndKeepsItsSpawnCounts) {
+    const Ref<ArenaConfig> boss = Chain().GetArenaConfig(3, -1, false);
+    EXPECT_EQ(boss->Scale.Amount, -1.0f);
+    EXPECT_EQ(boss->Scale.Power, Chain().GetEnemyPower(9));
+    const Ref<ArenaConfig> debug = Chain().GetArenaConfig(3, 2, true);
+    EXPECT_EQ(debug->BattleType, BattleType::Debug);
+    EXPECT_EQ(debug->Scale.Power, Chain().GetEnemyPower(2)) << "a scale level replaces the power level";
+}
+
+TEST_F(MainChainComponentTest, TheDailyHistoryKeepsTheConfiguredNumberOfDaysMostRecentFirst) {
+    for (int day = 0; day < 3; ++day) {
+        Chain().UpdateActiveDay();
+    }
+    EXPECT_EQ(Chain().GetAvgCompletedLevelsPerDay(), 0.0f);
+    EXPECT_EQ(Chain().DailyHistory().PrevCompletedLevels.size(), 2u);
+    EXPECT_EQ(Chain().DailyHistory().CurrentCompletedLevels, 0);
+}
+
+TEST(AppslayerEventsTest, TheStepBelowTheFirstHigherThresholdAndTheFirstStepBeyondThemAll) {
+    const MainChainConfig::AppslayerEventsConfig events{.Levels = {10, 50}, .Steps = {1, 5, 10}};
+    const std::pair<int, bool> cases[] = {{7, true}, {12, false}, {15, true}, {60, true}, {50, true}, {53, true}};
+    for (const auto& [level, sends] : cases) {
+        EXPECT_EQ(events.ShouldSendLevelCompleted(level), sends) << "level " << level;
+    }
+    const MainChainConfig::AppslayerEventsConfig never{.Levels = {10}, .Steps = {0}};
+    EXPECT_FALSE(never.ShouldSendLevelCompleted(5));
+}
+
+}
+}
