@@ -60,6 +60,7 @@ private:
     static void CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index);
     void CheckLevel(int level) const;
     Ref<ArenaConfig> MakeArenaConfig() const;
+    Ref<ArenaConfig> MakeCampaignArenaConfig() const;
     Callback PlayLater(int level);
     void ShowResult();
     void ShowVictory();
