@@ -14,6 +14,7 @@
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/LevelsRewardConfig.h"
+#include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -128,9 +129,9 @@ Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLev
         levelIndex = Game::Inited() ? Level() : 1;
     }
     // TODO(campaign): the debug start reads "BattleDebugStartUI.Config" for its arenas.
-    std::vector<ArenaInfo> arenas = LevelArenas(levelIndex);
+    std::vector<ArenaInfo> arenas = MainLevelGenerator().GetLevel(levelIndex);
     // TODO(menu): empty backgrounds take the background of the level's main-menu segment.
-    const LevelType levelType = GetLevelType(levelIndex);
+    const LevelType levelType = MainLevelGenerator().GetLevelType(levelIndex);
     const int powerLevel = scaleLevel >= 1 ? scaleLevel : PowerLevel(levelIndex, levelType);
     if (Data().PowerCoeff < 1.0f) {
         Data().PowerCoeff = GetEquipPowerCoeff(Level());
@@ -170,24 +171,6 @@ int MainChainComponent::PowerLevel(int levelIndex, LevelType levelType) const {
     default:
         return levelIndex;
     }
-}
-
-/// The catalogue's preset of the level; the last one serves the levels beyond.
-std::vector<ArenaInfo> MainChainComponent::LevelArenas(int level) const {
-    // TODO(campaign): MainLevelGeneratorComponent::GetLevel generates the levels beyond the presets.
-    const std::vector<LevelsConfig::LevelPreset>& presets = Config()->Levels->LevelPresets;
-    const size_t index = std::clamp<size_t>(static_cast<size_t>(std::max(level, 1)), 1, presets.size()) - 1;
-    return presets.at(index).GetData();
-}
-
-/// The preset's type; the levels beyond the presets are common.
-LevelType MainChainComponent::GetLevelType(int level) const {
-    // TODO(campaign): MainLevelGeneratorComponent::GetLevelType gives the generated levels their types.
-    const std::vector<LevelsConfig::LevelPreset>& presets = Config()->Levels->LevelPresets;
-    if (level < 1 || static_cast<size_t>(level) > presets.size()) {
-        return LevelType::Common;
-    }
-    return presets[static_cast<size_t>(level) - 1].Type;
 }
 
 std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) {

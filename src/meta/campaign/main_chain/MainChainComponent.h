@@ -85,8 +85,6 @@ private:
     void SetLevel(int level);
     void UpdateSegmentNum();
     int PowerLevel(int levelIndex, LevelType levelType) const;
-    std::vector<ArenaInfo> LevelArenas(int level) const;
-    LevelType GetLevelType(int level) const;
     void ReportAchievements(Battle& battle);
     void OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards);
     void OnLevelLost();
