@@ -12,10 +12,12 @@ pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(GMock REQUIRED IMPORTED_TARGET gmock)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(OpenSsl REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_image REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(Tls REQUIRED IMPORTED_TARGET libssl libcrypto)
 pkg_check_modules(Zlib REQUIRED IMPORTED_TARGET zlib)
 
 # GoogleTest's own options only repeat what its header works out, and would clash with the precompiled header.

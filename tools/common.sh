@@ -30,3 +30,20 @@ build() {
     fi
     ninja -C "$root/build/$preset" "$@"
 }
+
+# install_node_modules FOLDER: installs the locked JavaScript packages of a folder below the checkout when its
+# node_modules is missing. Debian's node needs its npm package beside it; other builds of node bring their own.
+install_node_modules() {
+    local folder="$root/$1"
+    if [ -d "$folder/node_modules" ]; then
+        return
+    fi
+    if ! command -v npm >/dev/null; then
+        local as_root=()
+        if [ "$(id -u)" -ne 0 ]; then
+            as_root=(sudo)
+        fi
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends npm
+    fi
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+}

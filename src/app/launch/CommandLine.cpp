@@ -59,6 +59,10 @@ GameOptions ParseGame(int count, char** arguments) {
     parser.add_option("--seed", options.Launch.Seed, "Makes everything random repeat");
     parser.add_option("--level", options.Run.Level, "The level to start at")->check(CLI::PositiveNumber);
     parser.add_flag("--autoplay", options.Run.Autoplay, "Lets the bot play the hero");
+    std::string server;
+    bool offline = false;
+    parser.add_option("--server", server, "The game server: an https address, or http on this machine");
+    parser.add_flag("--offline", offline, "Plays without the game server");
     parser.footer(std::string(NoLogFileSwitch) + " keeps the game from writing a log file.");
 
     std::vector<std::string> known = options.Launch.Arguments;

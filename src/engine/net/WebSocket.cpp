@@ -7,8 +7,11 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include <deque>
 #include <map>
@@ -20,29 +23,36 @@ namespace {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace ssl = asio::ssl;
 using tcp = asio::ip::tcp;
 
-/// The parts of a ws:// address.
+constexpr std::chrono::seconds ConnectTimeout{15};
+
+/// The parts of a ws:// or wss:// address.
 struct Address {
+    bool Secure = false;
     std::string Host;
-    std::string Port = "80";
+    std::string Port;
     std::string Target = "/";
 };
 
 std::optional<Address> ParseAddress(const std::string& url) {
-    static constexpr std::string_view scheme = "ws://";
-    if (!url.starts_with(scheme)) {
+    Address address;
+    std::string rest;
+    if (url.starts_with("ws://")) {
+        rest = url.substr(5);
+        address.Port = "80";
+    } else if (url.starts_with("wss://")) {
+        rest = url.substr(6);
+        address.Port = "443";
+        address.Secure = true;
+    } else {
         return std::nullopt;
     }
-    const std::string rest = url.substr(scheme.size());
     const std::size_t slash = rest.find_first_of("/?");
     const std::string authority = rest.substr(0, slash);
-    Address address;
     if (slash != std::string::npos) {
-        address.Target = rest.substr(slash);
-        if (address.Target.starts_with('?')) {
-            address.Target = "/" + address.Target;
-        }
+        address.Target = rest[slash] == '?' ? "/" + rest.substr(slash) : rest.substr(slash);
     }
     const std::size_t colon = authority.rfind(':');
     address.Host = authority.substr(0, colon);
@@ -55,50 +65,103 @@ std::optional<Address> ParseAddress(const std::string& url) {
     return address;
 }
 
-/// One connection with its queue of messages to send.
+/// What every connection shares, whatever carries it.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(asio::io_context& context, Handlers handlers)
-        : _resolver(context), _stream(context), _handlers(std::move(handlers)) {}
+    explicit Connection(Handlers handlers) : _handlers(std::move(handlers)) {}
+    virtual ~Connection() = default;
 
-    void Start(const Address& address, const HttpFields& headers) {
+    virtual void Start(const Address& address, const HttpFields& headers) = 0;
+    /// Ends the connection without telling anyone.
+    virtual void Forget() = 0;
+    virtual void Send(const std::string& text) = 0;
+
+    bool IsOpen() const { return _open; }
+
+protected:
+    void ReportOpened() {
+        _open = true;
+        if (_handlers.Opened) {
+            Guard([&] { _handlers.Opened(); });
+        }
+    }
+
+    void ReportReceived(const std::string& text) {
+        if (_handlers.Received) {
+            Guard([&] { _handlers.Received(text); });
+        }
+    }
+
+    void Fail(beast::error_code error) {
+        const bool reported = _closedReported;
+        _open = false;
+        _closedReported = true;
+        if (!reported && !_forgotten && _handlers.Closed) {
+            const std::string reason =
+                error == beast::websocket::error::closed ? "closed by the server" : error.message();
+            Guard([&] { _handlers.Closed(reason); });
+        }
+    }
+
+    void MarkForgotten() {
+        _handlers = {};
+        _forgotten = true;
+    }
+
+    bool _open = false;
+    bool _forgotten = false;
+
+private:
+    Handlers _handlers;
+    bool _closedReported = false;
+};
+
+/// A connection over a stream: plain TCP, or TLS with the platform's certificates and the host's name checked.
+template <class Stream>
+class StreamConnection final : public Connection {
+public:
+    template <class... StreamArguments>
+    StreamConnection(asio::io_context& context, Handlers handlers, StreamArguments&&... arguments)
+        : Connection(std::move(handlers)), _resolver(context), _stream(context, arguments...) {}
+
+    void Start(const Address& address, const HttpFields& headers) override {
         _address = address;
         _headers = headers;
-        auto self = shared_from_this();
+        auto self = Self();
         _resolver.async_resolve(address.Host, address.Port,
                                 [self](beast::error_code error, auto results) { self->OnResolved(error, results); });
     }
 
-    void Send(const std::string& text) {
+    void Send(const std::string& text) override {
         _outgoing.push_back(text);
         if (_open && !_writing) {
             WriteNext();
         }
     }
 
-    /// Ends the connection without telling anyone.
-    void Forget() {
-        _handlers = {};
-        _forgotten = true;
-        beast::error_code ignored;
+    void Forget() override {
+        MarkForgotten();
         if (_open) {
             _open = false;
-            auto self = shared_from_this();
+            auto self = Self();
             _stream.async_close(beast::websocket::close_code::normal, [self](beast::error_code) {});
-        } else {
-            beast::get_lowest_layer(_stream).socket().close(ignored);
+            return;
         }
+        beast::error_code ignored;
+        beast::get_lowest_layer(_stream).socket().close(ignored);
     }
 
-    bool IsOpen() const { return _open; }
-
 private:
+    static constexpr bool IsSecure = !std::is_same_v<Stream, beast::websocket::stream<beast::tcp_stream>>;
+
+    std::shared_ptr<StreamConnection> Self() { return std::static_pointer_cast<StreamConnection>(shared_from_this()); }
+
     void OnResolved(beast::error_code error, const tcp::resolver::results_type& results) {
         if (error) {
             return Fail(error);
         }
-        auto self = shared_from_this();
-        beast::get_lowest_layer(_stream).expires_after(std::chrono::seconds(15));
+        auto self = Self();
+        beast::get_lowest_layer(_stream).expires_after(ConnectTimeout);
         beast::get_lowest_layer(_stream).async_connect(
             results, [self](beast::error_code failure, const tcp::endpoint&) { self->OnConnected(failure); });
     }
@@ -107,6 +170,29 @@ private:
         if (error) {
             return Fail(error);
         }
+        if constexpr (IsSecure) {
+            StartTls();
+        } else {
+            StartHandshake();
+        }
+    }
+
+    void StartTls() {
+        auto& tls = _stream.next_layer();
+        if (!SSL_set_tlsext_host_name(tls.native_handle(), _address.Host.c_str())) {
+            return Fail(beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()));
+        }
+        tls.set_verify_callback(ssl::host_name_verification(_address.Host));
+        auto self = Self();
+        tls.async_handshake(ssl::stream_base::client, [self](beast::error_code error) {
+            if (error) {
+                return self->Fail(error);
+            }
+            self->StartHandshake();
+        });
+    }
+
+    void StartHandshake() {
         beast::get_lowest_layer(_stream).expires_never();
         _stream.set_option(beast::websocket::stream_base::timeout::suggested(beast::role_type::client));
         const HttpFields headers = _headers;
@@ -115,7 +201,7 @@ private:
                 request.set(name, value);
             }
         }));
-        auto self = shared_from_this();
+        auto self = Self();
         _stream.async_handshake(_address.Host + ":" + _address.Port, _address.Target,
                                 [self](beast::error_code failure) { self->OnHandshake(failure); });
     }
@@ -124,10 +210,7 @@ private:
         if (error) {
             return Fail(error);
         }
-        _open = true;
-        if (_handlers.Opened) {
-            Guard([&] { _handlers.Opened(); });
-        }
+        ReportOpened();
         ReadNext();
         if (!_outgoing.empty() && !_writing) {
             WriteNext();
@@ -135,7 +218,7 @@ private:
     }
 
     void ReadNext() {
-        auto self = shared_from_this();
+        auto self = Self();
         _stream.async_read(_buffer, [self](beast::error_code error, std::size_t) { self->OnRead(error); });
     }
 
@@ -145,9 +228,7 @@ private:
         }
         const std::string text = beast::buffers_to_string(_buffer.data());
         _buffer.consume(_buffer.size());
-        if (_handlers.Received) {
-            Guard([&] { _handlers.Received(text); });
-        }
+        ReportReceived(text);
         if (!_forgotten) {
             ReadNext();
         }
@@ -156,7 +237,7 @@ private:
     void WriteNext() {
         _writing = true;
         _stream.text(true);
-        auto self = shared_from_this();
+        auto self = Self();
         _stream.async_write(asio::buffer(_outgoing.front()),
                             [self](beast::error_code error, std::size_t) { self->OnWritten(error); });
     }
@@ -172,33 +253,27 @@ private:
         }
     }
 
-    void Fail(beast::error_code error) {
-        const bool wasReported = _closedReported;
-        _open = false;
-        _closedReported = true;
-        if (!wasReported && !_forgotten && _handlers.Closed) {
-            const std::string reason =
-                error == beast::websocket::error::closed ? "closed by the server" : error.message();
-            Guard([&] { _handlers.Closed(reason); });
-        }
-    }
-
     tcp::resolver _resolver;
-    beast::websocket::stream<beast::tcp_stream> _stream;
+    Stream _stream;
     beast::flat_buffer _buffer;
-    Handlers _handlers;
     Address _address;
     HttpFields _headers;
     std::deque<std::string> _outgoing;
-    bool _open = false;
     bool _writing = false;
-    bool _forgotten = false;
-    bool _closedReported = false;
 };
+
+using PlainConnection = StreamConnection<beast::websocket::stream<beast::tcp_stream>>;
+using SecureConnection = StreamConnection<beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>>>;
 
 struct Client {
     asio::io_context Context;
+    ssl::context Tls{ssl::context::tls_client};
     std::map<ConnectionId, std::shared_ptr<Connection>> Connections;
+
+    Client() {
+        Tls.set_default_verify_paths();
+        Tls.set_verify_mode(ssl::verify_peer);
+    }
 };
 
 std::unique_ptr<Client> client;
@@ -224,6 +299,14 @@ Client& TheClient() {
     return *client;
 }
 
+std::shared_ptr<Connection> MakeConnection(const Address& address, Handlers handlers) {
+    Client& current = TheClient();
+    if (address.Secure) {
+        return std::make_shared<SecureConnection>(current.Context, std::move(handlers), current.Tls);
+    }
+    return std::make_shared<PlainConnection>(current.Context, std::move(handlers));
+}
+
 }
 
 ConnectionId Open(const std::string& url, const HttpFields& headers, Handlers handlers) {
@@ -232,12 +315,12 @@ ConnectionId Open(const std::string& url, const HttpFields& headers, Handlers ha
     if (!address) {
         Loop::Post([closed = handlers.Closed] {
             if (closed) {
-                closed("not a ws:// address");
+                closed("not a ws:// or wss:// address");
             }
         });
         return id;
     }
-    auto connection = std::make_shared<Connection>(TheClient().Context, std::move(handlers));
+    const std::shared_ptr<Connection> connection = MakeConnection(*address, std::move(handlers));
     TheClient().Connections[id] = connection;
     connection->Start(*address, headers);
     return id;

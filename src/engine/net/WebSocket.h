@@ -8,9 +8,9 @@
 
 namespace engine {
 
-/// A WebSocket client for text messages. It never blocks and has no thread: its connections advance in the frame
-/// loop, and every callback runs on the main thread. Plain ws:// serves loopback addresses; the caller chooses which
-/// addresses it may open.
+/// A WebSocket client for text messages over ws:// or wss://, the latter with the platform's certificates and the
+/// host's name checked. It never blocks and has no thread: its connections advance in the frame loop, and every
+/// callback runs on the main thread. The caller chooses which addresses it may open.
 namespace WebSocket {
 
 using ConnectionId = std::uint64_t;
@@ -22,7 +22,7 @@ struct Handlers {
     std::function<void(const std::string& error)> Closed;
 };
 
-/// Opens ws://host:port/path?query with the headers. Closed runs if it never opens.
+/// Opens ws:// or wss://host:port/path?query with the headers. Closed runs if it never opens.
 ConnectionId Open(const std::string& url, const HttpFields& headers, Handlers handlers);
 /// Queued until the connection is open.
 void Send(ConnectionId connection, const std::string& text);

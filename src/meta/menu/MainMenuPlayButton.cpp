@@ -4,7 +4,9 @@
 #include "battle/runtime/hud/FeatureIconsListUI.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/menu/MainChainLevels.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
 
@@ -29,7 +31,12 @@ void MainMenuPlayButton::Refresh() {
 }
 
 void MainMenuPlayButton::OnPlay() {
-    // TODO(feature): energy is taken for the level, or the energy shop opens when it falls short.
+    EnergyComponent& energy = Profile().Energy();
+    const int price = energy.Config() ? energy.Config()->LevelEnergyPrice : 0;
+    if (!energy.ConsumeEnergy(price, "MainChain")) {
+        energy.ShowBuyPopup();
+        return;
+    }
     MainChainLevels::StartLevel();
 }
 

@@ -8,9 +8,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
 #include "meta/menu/MainChainLevels.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 
 namespace game {
 
@@ -44,13 +47,15 @@ bool OpenTabWindow(OpenWindowType type) {
 /// The windows of the features that stand behind other tabs, modes and events.
 bool OpenFeatureWindow(OpenWindowType type) {
     switch (type) {
+    case OpenWindowType::EnergyShop:
+        IGetCurrentPlayer::Profile()->Energy().ShowBuyPopup();
+        return true;
     case OpenWindowType::Challenge:
     case OpenWindowType::ShopMainGems:
     case OpenWindowType::ShopMainGold:
     case OpenWindowType::ShopBattlePass:
     case OpenWindowType::ShopDaily:
     case OpenWindowType::GoldRush:
-    case OpenWindowType::EnergyShop:
     case OpenWindowType::Traveling:
     case OpenWindowType::AfkChest:
     case OpenWindowType::AlternativeModes:

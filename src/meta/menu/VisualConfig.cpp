@@ -6,6 +6,7 @@
 #include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/RewardsPopupUI.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 #include <algorithm>
 
@@ -46,18 +47,31 @@ DESCRIBE(VisualConfig::PopupShowConfig) {
     FIELD(ShowCondition);
 }
 
+DESCRIBE(VisualConfig::ResourcesFlyConfigs) {
+    FIELD(Gold);
+    FIELD(Gems);
+    FIELD(Energy);
+    FIELD(Item);
+    FIELD(Boost);
+    FIELD(BattlePass);
+    FIELD(GrandKickoff);
+    FIELD(ClanPoints);
+    FIELD(ClanGiftPoints);
+}
+
 DESCRIBE(VisualConfig, Asset) {
     FIELD(FrameRate).Optional();
     FIELD(UI);
     FIELD(GoldIcon);
+    FIELD(GoldBack);
     FIELD(GemsIcon);
+    FIELD(GemsBack);
     FIELD(EnergyIcon);
+    FIELD(EnergyBack);
+    FIELD(PointsBack);
+    FIELD(BattlePassCoinIcon);
+    FIELD(ResourcesFly);
     FIELD(AdsIcon).Optional();
-    FIELD(BattlePassCoinIcon).Optional();
-    FIELD(GoldBack).Optional();
-    FIELD(GemsBack).Optional();
-    FIELD(EnergyBack).Optional();
-    FIELD(PointsBack).Optional();
     FIELD(PickBack).Optional();
     FIELD(BoostBack).Optional();
     FIELD(FrameBack).Optional();

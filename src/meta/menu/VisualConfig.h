@@ -21,6 +21,7 @@ class HeroDialogUI;
 class InputPopup;
 class RewardsPopupUI;
 class IconWithTextUI;
+class ResourceFlyEffectConfig;
 class TextUI;
 
 /// The look shared by every menu: the templates of the common pieces, the pictures of the resources, the haptic
@@ -83,17 +84,31 @@ public:
         void OnPopupShow(const SceneObject& popupTemplate) const;
     };
 
+    /// The flight home of each kind of reward.
+    struct ResourcesFlyConfigs {
+        Ref<ResourceFlyEffectConfig> Gold;
+        Ref<ResourceFlyEffectConfig> Gems;
+        Ref<ResourceFlyEffectConfig> Energy;
+        Ref<ResourceFlyEffectConfig> Item;
+        Ref<ResourceFlyEffectConfig> Boost;
+        Ref<ResourceFlyEffectConfig> BattlePass;
+        Ref<ResourceFlyEffectConfig> GrandKickoff;
+        Ref<ResourceFlyEffectConfig> ClanPoints;
+        Ref<ResourceFlyEffectConfig> ClanGiftPoints;
+    };
+
     int FrameRate = 60;
     UIs UI;
     Ref<Sprite> GoldIcon;
-    Ref<Sprite> GemsIcon;
-    Ref<Sprite> EnergyIcon;
-    Ref<Sprite> AdsIcon;
-    Ref<Sprite> BattlePassCoinIcon;
     Ref<Sprite> GoldBack;
+    Ref<Sprite> GemsIcon;
     Ref<Sprite> GemsBack;
+    Ref<Sprite> EnergyIcon;
     Ref<Sprite> EnergyBack;
     Ref<Sprite> PointsBack;
+    Ref<Sprite> BattlePassCoinIcon;
+    ResourcesFlyConfigs ResourcesFly;
+    Ref<Sprite> AdsIcon;
     Ref<Sprite> PickBack;   ///< Not read by the game.
     Ref<Sprite> BoostBack;  ///< Not read by the game.
     Ref<Sprite> FrameBack;

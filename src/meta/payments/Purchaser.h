@@ -117,8 +117,7 @@ TierText& FormatXCoinPrice();
 BuyWithBalance& BuyWithXCoin();
 
 /// Pays from the web-shop balance when it can, else through the back-end. completePurchase is called once.
-void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
-                CompletePurchase completePurchase);
+void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier, CompletePurchase completePurchase);
 bool CanBuyWithXCoin(int32_t tier);
 /// Empty without a back-end, unless the web-shop balance can pay the tier.
 std::string GetPrice(int32_t tier);

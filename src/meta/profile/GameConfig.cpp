@@ -13,10 +13,10 @@ namespace game {
 DESCRIBE(GameConfig, Asset) {
     FIELD(InitPlayer);
     FIELD(Battle);
+    FIELD(Visual);
     FIELD(Equipments).Optional();
     FIELD(Pets).Optional();
     FIELD(Heroes).Optional();
-    FIELD(Visual);
 }
 
 }

@@ -188,9 +188,10 @@ void HubConnection::ScheduleReconnect() {
 /// Pings the server while the connection is quiet, so that neither side takes it for dead.
 void HubConnection::KeepAlive() {
     Ref<HubConnection> self(this);
+    const int generation = ++_keepAliveGeneration;
     RoutineHelper::InvokeWithDelayRealtime(
-        [self] {
-            if (self->_stopped || !self->_handshakeDone) {
+        [self, generation] {
+            if (self->_stopped || !self->_handshakeDone || generation != self->_keepAliveGeneration) {
                 return;
             }
             if (engine::Time::Real() - self->_lastSent >= PingIntervalSeconds) {

@@ -59,6 +59,7 @@ private:
     bool _everConnected = false;
     int _retries = 0;
     double _lastSent = 0.0;
+    int _keepAliveGeneration = 0;  ///< Only the latest chain of pings goes on.
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Time.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -16,22 +17,6 @@ Ref<LoginAuth> instance;
 
 ON_RESET {
     instance = nullptr;
-}
-
-const char* NameOf(AuthProviderType provider) {
-    switch (provider) {
-    case AuthProviderType::Device:
-        return "Device";
-    case AuthProviderType::Google:
-        return "Google";
-    case AuthProviderType::Apple:
-        return "Apple";
-    case AuthProviderType::Facebook:
-        return "Facebook";
-    case AuthProviderType::PlayGames:
-        return "PlayGames";
-    }
-    return "Unknown";
 }
 
 }
@@ -103,7 +88,7 @@ void LoginAuth::OnLoginSuccess(AuthProviderType provider, const AuthResponse& re
     StoreCredentials(reply.Token, reply.PlayerId);
     _session->SetSessionFromToken(reply.Token);
     _lastLoginTokenUpdated = true;
-    engine::Log::Info(engine::Format("{0} auth login success {1} relinkFrom={2} time={3}", NameOf(provider),
+    engine::Log::Info(engine::Format("{0} auth login success {1} relinkFrom={2} time={3}", engine::EnumName(provider),
                                      reply.PlayerId, reply.RelinkFromPlayerId, elapsedSeconds));
     // TODO(feature): the technical analytics event "AuthLogin" with Provider, Result true, Time and
     // RelinkFromPlayerId.

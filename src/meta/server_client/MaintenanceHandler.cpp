@@ -2,11 +2,13 @@
 
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Text.h"
-#include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
+#include "meta/server_client/ApplicationQuit.h"
+#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/ShardSeasons.h"
 #include "meta/server_client/VersionResponse.h"
+#include "platform/browser/Browser.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
@@ -188,7 +190,7 @@ void MaintenanceHandler::ShowForcedUpdate() {
     box.Caption = Localized("NewVersion");
     box.OkButtonText = Localized("Update");
     box.YesAction = [] {
-        // TODO(feature): open the store page (ServerConnectionConfig::UpdateUrl) in the system's browser.
+        Browser::OpenUrl(ServerConnectionConfig::Instance().UpdateUrl());
         SaveProfileAndQuit();
     };
     _activeMessage = SystemMessageUI::Show(box);
@@ -199,17 +201,19 @@ void MaintenanceHandler::ShowClosingMessage(const std::string& text) {
 }
 
 void MaintenanceHandler::SaveProfileAndQuit() {
-    // TODO(feature): save the profile locally (no cloud save) through the profile saver before quitting.
-    engine::Loop::RequestQuit();
+    ApplicationQuit::SaveLocallyAndQuit();
 }
 
 // The version check
 
 void MaintenanceHandler::Check(std::function<void()> completion) {
     LoadFromPrefs();
-    Ref<MaintenanceHandler> self(this);
+    Handle<MaintenanceHandler> self(this);
     _requests->CheckServer(
         [self, completion = std::move(completion)](const VersionResponse* reply, bool) {
+            if (!self) {
+                return;
+            }
             if (reply) {
                 self->ApplyServerInfo(*reply);
             } else {

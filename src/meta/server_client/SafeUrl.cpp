@@ -2,6 +2,8 @@
 
 #include "engine/format/Text.h"
 
+#include <algorithm>
+
 namespace game::SafeUrl {
 
 namespace {
@@ -12,12 +14,23 @@ std::string_view AfterScheme(std::string_view url) {
 }
 
 bool HasControlCharacter(std::string_view url) {
-    for (const char character : url) {
-        if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(
+        url, [](char character) { return static_cast<unsigned char>(character) < 0x20 || character == 0x7F; });
+}
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    return url.size() >= scheme.size() && engine::Text::EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
+}
+
+bool IsOctet(const std::string& part) {
+    const bool digits = std::ranges::all_of(part, [](char digit) { return digit >= '0' && digit <= '9'; });
+    return digits && !part.empty() && part.size() <= 3 && engine::Text::ParseInt(part).value_or(256) <= 255;
+}
+
+/// An IPv4 address of 127.0.0.0/8, written as four numbers.
+bool IsLoopbackAddress(std::string_view host) {
+    const std::vector<std::string> parts = engine::Text::Split(host, ".");
+    return parts.size() == 4 && parts[0] == "127" && std::ranges::all_of(parts, IsOctet);
 }
 
 }
@@ -36,11 +49,7 @@ std::string_view HostOf(std::string_view url) {
 }
 
 bool IsLoopbackHost(std::string_view host) {
-    return engine::Text::EqualsIgnoreCase(host, "localhost") || host.starts_with("127.") || host == "[::1]";
-}
-
-static bool HasScheme(std::string_view url, std::string_view scheme) {
-    return url.size() >= scheme.size() && engine::Text::EqualsIgnoreCase(url.substr(0, scheme.size()), scheme);
+    return engine::Text::EqualsIgnoreCase(host, "localhost") || host == "[::1]" || IsLoopbackAddress(host);
 }
 
 bool IsAllowed(std::string_view url) {

@@ -1,7 +1,9 @@
 #include "meta/server_client/ServerConnection.h"
 
-#include "core/services/TimeController.h"
+#include "engine/scene/Templates.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/TimeComponent.h"
+#include "meta/server_client/NoInternetConnectionBlocker.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
@@ -24,8 +26,29 @@ void ServerConnection::SetProfile(PlayerProfile& profile) {
 }
 
 bool ServerConnection::HasInternetAndTrustedTime() const {
-    // TODO(feature): ask the profile's time component once it exists; it reports the trusted clock's state.
-    return InternetReachability::HasInternet() && _profile && TimeController::Instance().IsTrusted();
+    return InternetReachability::HasInternet() && _profile && TimeComponent::IsTrusted();
+}
+
+Handle<NoInternetConnectionBlocker> ServerConnection::CheckInternetAndServerTime(std::function<void(bool)> callback) {
+    if (!HasInternetAndTrustedTime() && !_noInternetConnectionBlocker) {
+        _noInternetConnectionBlocker = Instantiate(Templates::Require(NoInternetConnectionBlocker::TemplateName))
+                                           ->GetComponent<NoInternetConnectionBlocker>();
+        Handle<ServerConnection> self(this);
+        _noInternetConnectionBlocker->OnClose.Add([self](bool) {
+            if (self) {
+                self->_noInternetConnectionBlocker = nullptr;
+            }
+        });
+    }
+    if (!callback) {
+        return _noInternetConnectionBlocker;
+    }
+    if (_noInternetConnectionBlocker) {
+        _noInternetConnectionBlocker->OnClose.Add(std::move(callback));
+    } else {
+        callback(true);
+    }
+    return _noInternetConnectionBlocker;
 }
 
 void ServerConnection::Deinit() {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class NoInternetConnectionBlocker;
 class ServerConnectionConfig;
 class ServerHttpRequests;
 class SignalRequests;
@@ -26,6 +27,10 @@ public:
     static const ServerConnectionConfig& Config();
 
     bool HasInternetAndTrustedTime() const;
+    /// Shows one no-connection blocker while internet or trusted time is missing. A callback hears, when the blocker
+    /// closes, whether both are back; without a blocker it hears true at once. Returns the blocker or none.
+    Handle<NoInternetConnectionBlocker> CheckInternetAndServerTime(std::function<void(bool)> callback = {});
+    Handle<NoInternetConnectionBlocker> Blocker() const { return _noInternetConnectionBlocker; }
 
     /// Closes the realtime hub.
     void Deinit();
@@ -44,6 +49,7 @@ public:
 private:
     Ref<SignalRequests> _signals;
     Ref<ServerHttpRequests> _requests;
+    Handle<NoInternetConnectionBlocker> _noInternetConnectionBlocker;
     Handle<PlayerProfile> _profile;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
 #include "meta/profile/PlayerProfile.h"
@@ -137,7 +138,7 @@ void ServerHttpRequests::CallText(const std::string& path, const std::string& bo
                                   const CallOptions& options) {
     if (!CanSendRequests()) {
         RefuseBlocked(options.ShowError);
-        callback({}, false);
+        callback(*_lastError, false);
         return;
     }
     const std::string host = GetHost(options.SaveServer);
@@ -423,10 +424,13 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     if (exchange.ShowError) {
         // TODO(feature): the "server.error" toast as a global message of the menu.
     }
-    // The game plays on without a server: one that cannot be reached is a warning, one that answers wrongly an error.
-    const bool isUnreachable = response.Result == engine::HttpResult::ConnectionError && response.Status == 0;
-    engine::Log::Write(isUnreachable ? engine::LogKind::Warning : engine::LogKind::Error,
-                       url + "; WWW Error: " + error + " :: " + response.Text);
+    const std::string line = url + "; WWW Error: " + error + " :: " + response.Text;
+    // A server that cannot be reached is a state the game plays on through, not a fault of the program.
+    if (response.Status == 0) {
+        engine::Log::Warning(line);
+    } else {
+        engine::Log::Error(line);
+    }
     // TODO(feature): the technical analytics event "ServerError" with Error, Code, Url and Result.
     exchange.Callback(error, false);
 }
@@ -507,5 +511,7 @@ void ServerHttpRequests::CancelAllRequests() {
 bool ServerHttpRequests::IsQuitting() {
     return isQuitting;
 }
+
+DESCRIBE(EmptyResponse) {}
 
 }

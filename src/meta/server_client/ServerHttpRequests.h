@@ -8,10 +8,15 @@
 #include "engine/reflect/Serializer.h"
 #include "meta/server_client/AuthMessages.h"
 #include "meta/server_client/ClanMessages.h"
+#include "meta/server_client/ClanWarMessages.h"
 #include "meta/server_client/FriendsMessages.h"
 #include "meta/server_client/HttpRetry.h"
 #include "meta/server_client/LeaderboardMessages.h"
+#include "meta/server_client/LeagueMessages.h"
 #include "meta/server_client/PlayerMessages.h"
+#include "meta/server_client/PvpMessages.h"
+#include "meta/server_client/RaidMessages.h"
+#include "meta/server_client/ShopMessages.h"
 
 #include <functional>
 #include <map>
@@ -211,6 +216,57 @@ public:
     void DeletePlayer(const std::string& playerId, SuccessCallback callback);
     void GetHeroes(const std::vector<std::string>& ids, ReplyCallback<HeroesResponse> callback);
 
+    // league and hall of fame
+    void GetLeagueBucket(const LeagueBucketRequest& request, ReplyCallback<LeagueBucketResponse> callback);
+    void GetSeasonWinners(const SeasonWinnersRequest& request, ReplyCallback<SeasonWinnersResponse> callback);
+
+    // clan war, whose map and season records come with the clan war; and raids
+    /// A synchronous request waits 10 s at most, others the default time-out.
+    template <class Response>
+    void ClanWarGet(const ClanWarGetRequest& request, bool synchronous, ReplyCallback<Response> callback) {
+        Call<Response>("clanwar/get", request, std::move(callback), {.Timeout = synchronous ? 10 : -1});
+    }
+    void ClanWarRecords(ReplyCallback<ClanWarRecordsResponse> callback);
+    template <class Response>
+    void ClanWarMove(const ClanWarRequest& request, ReplyCallback<Response> callback) {
+        Call<Response>("clanwar/moveto", request, std::move(callback));
+    }
+    void GetRaid(const std::string& clanId, ReplyCallback<RaidResponse> callback);
+    void SendRaidResult(const RaidResultRequest& request, SuccessCallback callback);
+
+    // PvP, reports, purchases and promo codes
+    void GetPvp(const PvpRequest& request, ReplyCallback<PvpResponse> callback);
+    void GetPvpOpponents(const PvpOpponentsRequest& request, ReplyCallback<PvpOpponentsResponse> callback);
+    void SendPvpResult(const PvpResultRequest& request, ReplyCallback<PvpResponse> callback);
+    void ReportCheater(const CheatReportRequest& request, ReplyCallback<CheatReportResponse> callback);
+    /// Shows the "server.error" toast on failure.
+    void StartInApp(const PurchaseVerificationRequest& request, ReplyCallback<ValidatePurchaseResponse> callback);
+    void ValidateInApp(const PurchaseVerificationRequest& request, ReplyCallback<ValidatePurchaseResponse> callback);
+    void RedeemPromoCode(const std::string& code, ReplyCallback<RedeemPromoCodeResponse> callback);
+
+    // the web shop, whose bodies come with the payments
+    /// Shows the "server.error" toast on failure.
+    template <class Response, class Request>
+    void CreateXsollaToken(const Request& request, ReplyCallback<Response> callback) {
+        Call<Response>("xsolla/token", request, std::move(callback), {.ShowError = true});
+    }
+    template <class Response, class Request>
+    void GetXsollaStatus(const Request& request, ReplyCallback<Response> callback) {
+        Call<Response>("xsolla/status", request, std::move(callback));
+    }
+    template <class Response>
+    void GetXCoinBalance(ReplyCallback<Response> callback) {
+        Call<Response>("xcoin/balance", std::string("{}"), std::move(callback));
+    }
+    template <class Response, class Request>
+    void SpendXCoin(const Request& request, ReplyCallback<Response> callback) {
+        Call<Response>("xcoin/spend", request, std::move(callback));
+    }
+    template <class Request>
+    void ReportXCoinPurchases(const Request& request, SuccessCallback callback) {
+        Call("xcoin/purchasesreported", request, std::move(callback));
+    }
+
     // save, all on the save host; the bodies come with the cloud save
     template <class Response, class Request>
     void SavePlayerData(const Request& request, ReplyCallback<Response> callback) {
@@ -330,9 +386,10 @@ std::string ServerHttpRequests::BodyText(const Body& data) {
 template <class T, class Body>
 void ServerHttpRequests::Call(std::string path, const Body& data, ReplyCallback<T> callback,
                               const CallOptions& options) {
-    Ref<ServerHttpRequests> self(this);
+    // The exchange in flight keeps the client; what waits for it must not, or a request cut off at quit would leak.
+    Handle<ServerHttpRequests> self(this);
     auto parse = [self, callback = std::move(callback)](const std::string& text, bool success) {
-        std::optional<engine::Json> json = self->TakeReply(text, success);
+        std::optional<engine::Json> json = self ? self->TakeReply(text, success) : std::nullopt;
         if (!json) {
             callback(nullptr, false);
             return;

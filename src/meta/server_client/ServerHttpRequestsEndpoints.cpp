@@ -260,13 +260,72 @@ void ServerHttpRequests::GetHeroes(const std::vector<std::string>& ids, ReplyCal
     Call<HeroesResponse>("hero/get", PlayersRequest{ids}, std::move(callback));
 }
 
+// league and hall of fame
+
+void ServerHttpRequests::GetLeagueBucket(const LeagueBucketRequest& request,
+                                         ReplyCallback<LeagueBucketResponse> callback) {
+    Call<LeagueBucketResponse>("league/bucket", request, std::move(callback));
+}
+
+void ServerHttpRequests::GetSeasonWinners(const SeasonWinnersRequest& request,
+                                          ReplyCallback<SeasonWinnersResponse> callback) {
+    Call<SeasonWinnersResponse>("halloffame/seasonwinners", request, std::move(callback));
+}
+
+// clan war and raids
+
+void ServerHttpRequests::ClanWarRecords(ReplyCallback<ClanWarRecordsResponse> callback) {
+    Call<ClanWarRecordsResponse>("clanwar/getrecords", NoBody{}, std::move(callback));
+}
+
+void ServerHttpRequests::GetRaid(const std::string& clanId, ReplyCallback<RaidResponse> callback) {
+    Call<RaidResponse>("raid/get", GetRaidRequest{clanId}, std::move(callback));
+}
+
+void ServerHttpRequests::SendRaidResult(const RaidResultRequest& request, SuccessCallback callback) {
+    Call("raid/result", request, std::move(callback));
+}
+
+// PvP, reports, purchases and promo codes
+
+void ServerHttpRequests::GetPvp(const PvpRequest& request, ReplyCallback<PvpResponse> callback) {
+    Call<PvpResponse>("pvp/info", request, std::move(callback));
+}
+
+void ServerHttpRequests::GetPvpOpponents(const PvpOpponentsRequest& request,
+                                         ReplyCallback<PvpOpponentsResponse> callback) {
+    Call<PvpOpponentsResponse>("pvp/opponents", request, std::move(callback));
+}
+
+void ServerHttpRequests::SendPvpResult(const PvpResultRequest& request, ReplyCallback<PvpResponse> callback) {
+    Call<PvpResponse>("pvp/result", request, std::move(callback));
+}
+
+void ServerHttpRequests::ReportCheater(const CheatReportRequest& request, ReplyCallback<CheatReportResponse> callback) {
+    Call<CheatReportResponse>("report/cheater", request, std::move(callback));
+}
+
+void ServerHttpRequests::StartInApp(const PurchaseVerificationRequest& request,
+                                    ReplyCallback<ValidatePurchaseResponse> callback) {
+    Call<ValidatePurchaseResponse>("purchases/start", request, std::move(callback), {.ShowError = true});
+}
+
+void ServerHttpRequests::ValidateInApp(const PurchaseVerificationRequest& request,
+                                       ReplyCallback<ValidatePurchaseResponse> callback) {
+    Call<ValidatePurchaseResponse>("purchases/validate", request, std::move(callback));
+}
+
+void ServerHttpRequests::RedeemPromoCode(const std::string& code, ReplyCallback<RedeemPromoCodeResponse> callback) {
+    Call<RedeemPromoCodeResponse>("promocodes/redeem", RedeemPromoCodeRequest{code}, std::move(callback));
+}
+
 // settings
 
 void ServerHttpRequests::CheckServer(ReplyCallback<VersionResponse> callback, int timeout) {
-    Ref<ServerHttpRequests> self(this);
+    Handle<ServerHttpRequests> self(this);
     ReplyCallback<VersionResponse> onReply = [self, callback = std::move(callback)](const VersionResponse* reply,
                                                                                     bool success) {
-        callback(reply, !success && self->IsServerError());
+        callback(reply, !success && self && self->IsServerError());
     };
     Call<VersionResponse>("settings/version", std::string(EmptyObject), std::move(onReply), {.Timeout = timeout});
 }

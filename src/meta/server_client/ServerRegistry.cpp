@@ -2,6 +2,7 @@
 
 #include "core/assets/PlayerPrefs.h"
 #include "engine/format/DateTime.h"
+#include "engine/format/Locale.h"
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
@@ -10,6 +11,8 @@
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/SafeUrl.h"
 #include "meta/server_client/ServerHttpRequests.h"
+#include "presentation/localisation/LocaleStringsConfig.h"
+#include "presentation/localisation/SystemLanguage.h"
 
 #include <algorithm>
 #include <set>
@@ -300,8 +303,10 @@ bool ServerRegistry::RemoveRegionalProxy() {
 }
 
 std::vector<std::pair<std::string, std::string>> ServerRegistry::BuildRegionDiagnosticProps() {
-    // TODO(feature): the store's currency code from the purchaser; the desktop reports no system region.
-    return {{"Language", "English"}, {"Country", StoredCountry()}, {"Currency", ""}, {"SystemRegion", ""}};
+    const std::string language = LocaleStringsConfig::NameOf(DeviceLanguage());
+    const std::string& region = engine::Locale::Of(engine::Culture::Device).Region;
+    // TODO(feature): the store's currency code from the purchaser.
+    return {{"Language", language}, {"Country", StoredCountry()}, {"Currency", ""}, {"SystemRegion", region}};
 }
 
 // Realtime hub

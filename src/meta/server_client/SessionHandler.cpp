@@ -2,8 +2,9 @@
 
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
-#include "engine/scene/Loop.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/server_client/ApplicationQuit.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/SignalRequests.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -27,14 +28,15 @@ void SessionHandler::OnSessionInvalid(bool hadSession, SessionInvalidSource sour
     }
     CloseHub();
     if (hadSession) {
-        engine::Log::Warning(engine::Format(
-            "[SessionHandler] Session invalid (source={0}), had active session - showing dialog", NameOf(source)));
+        engine::Log::Warning(
+            engine::Format("[SessionHandler] Session invalid (source={0}), had active session - showing dialog",
+                           engine::EnumName(source)));
         ShowKickedDialog();
         return;
     }
     engine::Log::Warning(
         engine::Format("[SessionHandler] Session invalid (source={0}), no active session - attempting silent recovery",
-                       NameOf(source)));
+                       engine::EnumName(source)));
     TryRecoverSessionSilently();
 }
 
@@ -96,8 +98,7 @@ void SessionHandler::OnOkClicked() {
 
 void SessionHandler::QuitApplication() {
     engine::Log::Info("[SessionHandler] Quitting application due to session kicked");
-    // TODO(feature): save the profile locally (no cloud save) through the profile saver before quitting.
-    engine::Loop::RequestQuit();
+    ApplicationQuit::SaveLocallyAndQuit();
 }
 
 void SessionHandler::CloseHub() {

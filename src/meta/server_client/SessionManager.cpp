@@ -4,6 +4,7 @@
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Base64.h"
 #include "meta/server_client/LoginAuth.h"
@@ -33,21 +34,7 @@ std::string DecodeSecondPart(const std::string& part) {
 
 }
 
-const char* NameOf(SessionInvalidSource source) {
-    switch (source) {
-    case SessionInvalidSource::SignalR:
-        return "SignalR";
-    case SessionInvalidSource::Http401:
-        return "Http401";
-    case SessionInvalidSource::SaveNoSession:
-        return "SaveNoSession";
-    case SessionInvalidSource::SaveSessionMismatch:
-        return "SaveSessionMismatch";
-    case SessionInvalidSource::CheckOwner:
-        return "CheckOwner";
-    }
-    return "Unknown";
-}
+DESCRIBE_ENUM(SessionInvalidSource, SignalR, Http401, SaveNoSession, SaveSessionMismatch, CheckOwner);
 
 SessionManager* SessionManager::Instance() {
     return instance.Get();
@@ -108,7 +95,7 @@ void SessionManager::NotifySessionInvalid(SessionInvalidSource source) {
     const bool hadSession = SessionId().has_value() && !SessionId()->empty();
     engine::Log::Warning(
         engine::Format("[SessionManager] Session invalid (hadSession={0}, source={1}), clearing and notifying",
-                       hadSession ? "True" : "False", NameOf(source)));
+                       hadSession ? "True" : "False", engine::EnumName(source)));
     // TODO(feature): the technical analytics event "SessionConflict" with Source, SessionId and HadSession.
     ClearSession();
     OnSessionInvalid.Raise(hadSession, source);

@@ -26,8 +26,6 @@ enum class SessionInvalidSource {
     CheckOwner = 4
 };
 
-const char* NameOf(SessionInvalidSource source);
-
 /// The current session of one login, and the reports that it became invalid. The manager of the login that ran last
 /// is the Instance.
 class SessionManager final : public Object {

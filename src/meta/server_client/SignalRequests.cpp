@@ -36,6 +36,10 @@ double UniformRandom() {
 
 }
 
+SignalRequests::~SignalRequests() {
+    Close();
+}
+
 double SignalRequests::GetNextRetryDelay(int previousRetries, double random) {
     return 5.0 * random + (5.0 * previousRetries + 2.0);
 }

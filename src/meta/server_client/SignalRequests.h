@@ -28,6 +28,9 @@ struct XCoinBalanceChangedEvent {
 /// goes into the address's query and is never logged.
 class SignalRequests final : public ServerComponent {
 public:
+    /// A service that goes takes its connection with it.
+    ~SignalRequests() override;
+
     /// The reconnect delay: 5·r + 5·n + 2 seconds, r uniform in [0, 1], n the retries so far. It never gives up.
     static double GetNextRetryDelay(int previousRetries, double random);
 

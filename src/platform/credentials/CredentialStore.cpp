@@ -26,15 +26,10 @@ struct Store {
     engine::Json Values = engine::Json::MakeObject();
 };
 
-std::optional<Store> store;
+Store store;
 
 ON_RESET {
-    store.reset();
-}
-
-std::string FilePath() {
-    const std::string& folder = engine::Application::DataFolder();
-    return folder.empty() ? std::string() : (std::filesystem::path(folder) / FileName).string();
+    store = {};
 }
 
 engine::Json ReadFile(const std::string& path) {
@@ -71,19 +66,18 @@ bool WriteFile(const std::string& path, const std::string& text) {
     return true;
 }
 
-Store& Loaded() {
-    const std::string path = FilePath();
-    if (!store || store->Path != path) {
-        store = Store{path, path.empty() ? engine::Json::MakeObject() : ReadFile(path)};
+void OpenDataFolder() {
+    const std::string& folder = engine::Application::DataFolder();
+    if (!folder.empty()) {
+        Open(folder);
     }
-    return *store;
 }
 
-bool Persist(Store& current) {
-    if (current.Path.empty()) {
+bool Persist() {
+    if (store.Path.empty()) {
         return true;
     }
-    if (!WriteFile(current.Path, current.Values.Dump())) {
+    if (!WriteFile(store.Path, store.Values.Dump())) {
         engine::Log::Warning("[CredentialStore] The credentials file could not be written");
         return false;
     }
@@ -104,8 +98,15 @@ std::string RandomHex(int bytes) {
 
 }
 
+START_UP_STEP(-60, OpenDataFolder);
+
+void Open(const std::string& folder) {
+    const std::string path = (std::filesystem::path(folder) / FileName).string();
+    store = Store{path, ReadFile(path)};
+}
+
 std::optional<std::string> Get(std::string_view key) {
-    const engine::Json* value = Loaded().Values.Find(key);
+    const engine::Json* value = store.Values.Find(key);
     if (!value || !value->IsText()) {
         return std::nullopt;
     }
@@ -113,15 +114,13 @@ std::optional<std::string> Get(std::string_view key) {
 }
 
 bool Set(std::string_view key, std::string_view value) {
-    Store& current = Loaded();
-    current.Values.Set(key, engine::Json(value));
-    return Persist(current);
+    store.Values.Set(key, engine::Json(value));
+    return Persist();
 }
 
 bool Remove(std::string_view key) {
-    Store& current = Loaded();
-    current.Values.Remove(key);
-    return Persist(current);
+    store.Values.Remove(key);
+    return Persist();
 }
 
 std::string DeviceId() {

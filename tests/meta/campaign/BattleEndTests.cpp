@@ -1,10 +1,10 @@
 #include "battle/fixture/BattleTest.h"
-#include "meta/campaign/main_chain/LevelsRewardConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 

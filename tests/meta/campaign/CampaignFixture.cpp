@@ -29,11 +29,12 @@ CampaignFixture::CampaignFixture() {
     Chain->Levels = Levels;
     Chain->Rewards = Rewards;
     Chain->CompletedLevelsHistorySize = 2;
+    Energy->MaxEnergyBase = 30;
     Profile = MakeProfile(New<ProfileModel>());
 }
 
 Ref<PlayerProfile> CampaignFixture::MakeProfile(const Ref<ProfileModel>& model) {
-    Ref<PlayerProfile> profile = New<PlayerProfile>("Local", model, ProfileConfigs{Chain});
+    Ref<PlayerProfile> profile = New<PlayerProfile>("Local", model, ProfileConfigs{Chain, Energy});
     profile->Load();
     profile->GameStart();
     return profile;

@@ -3,6 +3,7 @@
 #include "engine/reflect/Json.h"
 #include "meta/campaign/CampaignFixture.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 
@@ -75,6 +76,26 @@ TEST_F(MainChainComponentTest, TheDailyHistoryKeepsTheConfiguredNumberOfDaysMost
     EXPECT_EQ(Chain().GetAvgCompletedLevelsPerDay(), 0.0f);
     EXPECT_EQ(Chain().DailyHistory().PrevCompletedLevels.size(), 2u);
     EXPECT_EQ(Chain().DailyHistory().CurrentCompletedLevels, 0);
+}
+
+TEST_F(MainChainComponentTest, ALevelIsPaidInEnergyAndRefusedWhenTheStockFallsShort) {
+    EnergyComponent& energy = Profile->Energy();
+    energy.AddEnergy(10 - energy.GetAmount());
+    EXPECT_FALSE(Chain().StartLevel(nullptr, 11));
+    EXPECT_TRUE(TakeError("ShowPopup was given no template")) << "the offer to buy energy, here without a popup";
+    EXPECT_EQ(energy.GetAmount(), 10);
+    EXPECT_TRUE(Chain().StartLevel(nullptr, 4));
+    EXPECT_EQ(energy.GetAmount(), 6);
+    EXPECT_TRUE(Chain().StartLevel(nullptr, 0));
+    EXPECT_EQ(energy.GetAmount(), 6);
+}
+
+TEST_F(MainChainComponentTest, UnlimitedEnergyStartsALevelWhateverTheStock) {
+    EnergyComponent& energy = Profile->Energy();
+    energy.AddEnergy(2 - energy.GetAmount());
+    energy.AddInfinity(3600);
+    EXPECT_TRUE(Chain().StartLevel(nullptr, 5));
+    EXPECT_EQ(energy.GetAmount(), 2);
 }
 
 TEST(AppslayerEventsTest, TheStepBelowTheFirstHigherThresholdAndTheFirstStepBeyondThemAll) {

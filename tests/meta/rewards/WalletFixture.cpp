@@ -1,10 +1,12 @@
 #include "meta/rewards/WalletFixture.h"
 
 #include "core/logging/LogConfig.h"
+#include "presentation/localisation/Localization.h"
 
 namespace game {
 
 WalletFixture::WalletFixture() {
+    Localization::LoadAtOnce();  // A shortfall opens the not-enough offer, which shows texts.
     const Ref<Logs::Meta> log = New<Logs::Meta>();
     log->Enabled = true;
     log->LogLevel = LogKind::Warning;

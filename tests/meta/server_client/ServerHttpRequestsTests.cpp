@@ -1,29 +1,24 @@
+#include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/SafeUrl.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/VersionResponse.h"
 #include "platform/network/InternetReachability.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
-
-#include <chrono>
 
 namespace game {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-std::string Ok(const std::string& body, const std::string& headers = {}) {
-    return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
-}
 
 /// A token whose payload names the session and the player; its signature is not checked by the client.
 std::string TokenWithSession(const std::string& sessionId, const std::string& playerId = "p1") {
@@ -38,33 +33,20 @@ void LoginAuthForTest() {
     LoginAuth::Instance().Session().Init(LoginAuth::Instance());
 }
 
-class ServerHttpRequestsTest : public EngineTest {
+class ServerHttpRequestsTest : public ServerClientTest {
 protected:
-    ServerHttpRequestsTest() {
-        ServerConnectionConfig::OverrideServerUrl(Server.Address());
-        Client = New<ServerHttpRequests>();
-    }
-
-    /// Runs frames, serving the listener, until the condition holds or twenty seconds pass.
-    template <class Condition>
-    void RunUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Server.Poll();
-        }
-    }
+    ServerHttpRequestsTest() { Client = New<ServerHttpRequests>(); }
 
     /// One version check, with its success flag.
     std::optional<bool> CallVersion(const CallOptions& options = {}) {
         std::optional<bool> outcome;
-        Client->Call<VersionResponse>("settings/version", std::string("{}"),
-                                      [&](const VersionResponse*, bool success) { outcome = success; }, options);
+        Client->Call<VersionResponse>(
+            "settings/version", std::string("{}"), [&](const VersionResponse*, bool success) { outcome = success; },
+            options);
         RunUntil([&] { return outcome.has_value(); });
         return outcome;
     }
 
-    engine::LoopbackListener Server;
     Ref<ServerHttpRequests> Client;
 };
 
@@ -110,23 +92,26 @@ TEST_F(ServerHttpRequestsTest, EmptyNullAndBrokenRepliesAreFailures) {
 
 TEST_F(ServerHttpRequestsTest, IdenticalRequestsInFlightShareOneExchangeAndDifferentBodiesDoNot) {
     Server.Reply = Ok("{}");
-    const std::string longBody = "\"" + std::string(300, 'a') + "\"";
-    std::string otherLong = longBody;
-    otherLong[150] = 'b';
+    // Two long bodies whose 32-bit hashes, and so whose cache keys, are equal.
+    const std::string body = "\"" + std::string(250, 'a') + "592fc\"";
+    const std::string collision = "\"" + std::string(250, 'a') + "9b280\"";
+    ASSERT_EQ(ServerHttpRequests::GetCacheKey("friends/find", body),
+              ServerHttpRequests::GetCacheKey("friends/find", collision));
     std::vector<std::string> order;
-    auto call = [&](const std::string& body, const std::string& name) {
-        Client->Call<EmptyResponse>("friends/find", body,
-                                    [&order, name](const EmptyResponse*, bool success) {
-                                        order.push_back(name + (success ? "+" : "-"));
-                                    });
+    auto call = [&](const std::string& sent, const std::string& name) {
+        Client->Call<EmptyResponse>("friends/find", sent, [&order, name](const EmptyResponse*, bool success) {
+            order.push_back(name + (success ? "+" : "-"));
+        });
     };
-    call(longBody, "first");
-    call(longBody, "second");
-    call(otherLong, "other");
+    call(body, "first");
+    call(body, "second");
+    call(collision, "other");
     RunUntil([&] { return order.size() == 3; });
-    EXPECT_EQ(Server.Requests.size(), 2u);
+    ASSERT_EQ(Server.Requests.size(), 2u);
     EXPECT_THAT(order, testing::UnorderedElementsAre("first+", "second+", "other+"));
     EXPECT_LT(std::ranges::find(order, "first+"), std::ranges::find(order, "second+"));
+    std::vector<std::string> bodies = {Server.Requests[0].Body, Server.Requests[1].Body};
+    EXPECT_THAT(bodies, testing::UnorderedElementsAre(body, collision));
 }
 
 TEST_F(ServerHttpRequestsTest, SaveBodiesAreCompressedFromTheirThresholdOnly) {
@@ -145,16 +130,16 @@ TEST_F(ServerHttpRequestsTest, SaveBodiesAreCompressedFromTheirThresholdOnly) {
         ASSERT_EQ(Server.Requests.size(), 1u);
         const auto& received = Server.Requests[0];
         EXPECT_EQ(received.Head.find("Content-Encoding: gzip") != std::string::npos, entry.Compressed) << entry.Size;
-        const std::string sent = entry.Compressed ? engine::Gzip::Decompress(received.Body, 1 << 20).value_or("")
-                                                  : received.Body;
+        const std::string sent =
+            entry.Compressed ? engine::Gzip::Decompress(received.Body, 1 << 20).value_or("") : received.Body;
         EXPECT_EQ(sent, body);
     }
 }
 
 TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerErrorIsNot) {
-    Server.Reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-    const HttpRetry policy{.Retries = 2, .RetriesTimeLimit = 20, .On = RetryOn::ConnectionDrop,
-                           .DelayStepSeconds = 0.01f};
+    Server.Reply = Status(404);
+    const HttpRetry policy{
+        .Retries = 2, .RetriesTimeLimit = 20, .On = RetryOn::ConnectionDrop, .DelayStepSeconds = 0.01f};
     EXPECT_EQ(CallVersion({.Retry = policy}), false);
     EXPECT_EQ(Server.Requests.size(), 1u);
 
@@ -171,11 +156,107 @@ TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerEr
     TakeError("WWW Error");
 }
 
+TEST_F(ServerHttpRequestsTest, WithoutATimeOutADroppedConnectionCountsAsATimeOut) {
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    std::optional<bool> outcome;
+    const HttpRetry policy{.Retries = 1, .On = RetryOn::Timeout, .DelayStepSeconds = 0.01f};
+    nowhere->Call<VersionResponse>("settings/version", std::string("{}"),
+                                   [&](const VersionResponse*, bool success) { outcome = success; },
+                                   {.Timeout = 0, .Retry = policy});
+    RunUntil([&] { return outcome.has_value(); });
+    EXPECT_TRUE(WasLogged("settings/version retry 1/1"));
+}
+
+TEST_F(ServerHttpRequestsTest, QuittingSilencesRequestsInFlightAndFailsThoseWaitingToBeResent) {
+    Server.Reply = "";
+    int silentCalls = 0;
+    Client->Call<VersionResponse>("settings/version", std::string("{}"),
+                                  [&](const VersionResponse*, bool) { ++silentCalls; });
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    std::optional<bool> resent;
+    nowhere->Call<VersionResponse>(
+        "settings/version", std::string("{}"), [&](const VersionResponse*, bool success) { resent = success; },
+        {.Timeout = 5, .Retry = HttpRetry{.Retries = 1, .On = RetryOn::ConnectionDrop, .DelayStepSeconds = 1.0f}});
+    RunUntil([&] { return WasLogged("retry 1/1"); });
+    ServerHttpRequests::OnApplicationQuit();
+    RunSeconds(2);
+    EXPECT_EQ(silentCalls, 0);
+    EXPECT_EQ(resent, false);
+    Client->Call<VersionResponse>("settings/version", std::string("{}"),
+                                  [&](const VersionResponse*, bool) { ++silentCalls; });
+    RunSeconds(1);
+    EXPECT_EQ(silentCalls, 0);
+}
+
+TEST_F(ServerHttpRequestsTest, ACachedPathIsAnsweredFromMemoryWhileFreshAndOfflineEvenWhenOld) {
+    AddContent("configs/ServerConnectionConfig.json", R"({ "$type": "ServerConnectionConfig",
+        "Servers": [ { "Name": "Production", "MainUrl": "http://127.0.0.1:1", "SaveUrl": "http://127.0.0.1:1" } ],
+        "CurrentServer": "Production",
+        "CacheServerResponses": [
+            { "Path": "leaderboard/get", "CacheTime": 60, "UseOffline": true,
+              "OfflineRequest": "{\"Id\":\"Maze\"}", "OfflineResonse": "{\"EndTimestamp\":5}" } ] })");
+    ServerConnectionConfig::OverrideServerUrl(Server.Address());
+    Server.Reply = Ok(R"({"EndTimestamp":9})");
+    auto ask = [&](const std::string& body) {
+        std::optional<int> end;
+        Client->Call<LeaderboardResponse>("leaderboard/get", body, [&](const LeaderboardResponse* reply, bool) {
+            end = reply ? reply->EndTimestamp : -1;
+        });
+        RunUntil([&] { return end.has_value(); });
+        return end.value_or(-2);
+    };
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9);
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9);
+    EXPECT_EQ(Server.Requests.size(), 1u);
+    RunSeconds(61);
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9);
+    EXPECT_EQ(Server.Requests.size(), 2u);
+
+    InternetReachability::SetNetworkReachable(false);
+    RunSeconds(61);
+    EXPECT_EQ(ask(R"({"Id":"Cascade"})"), 9) << "an old reply serves while offline";
+    EXPECT_EQ(ask(R"({"Id":"Maze"})"), 5) << "the configured offline reply";
+    EXPECT_EQ(ask(R"({"Id":"Survival"})"), -1);
+    EXPECT_EQ(Server.Requests.size(), 2u);
+}
+
 TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSendNothing) {
+    AddContent("configs/GameConfig.json",
+               R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config" })");
+    const Ref<PlayerProfile> local = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{});
+    Client->Init(*local);
+    EXPECT_EQ(CallVersion(), false);
+    EXPECT_EQ(Client->LastError(), "Requests blocked");
+
+    const Ref<PlayerProfile> player = New<PlayerProfile>("p1", New<ProfileModel>(), ProfileConfigs{});
+    Client->Init(*player);
     InternetReachability::SetNetworkReachable(false);
     EXPECT_EQ(CallVersion(), false);
     EXPECT_EQ(Client->LastError(), "No Connection");
     EXPECT_TRUE(Server.Requests.empty());
+}
+
+TEST(SafeUrlTest, HttpsAnywhereAndHttpOnThisMachineOnly) {
+    const struct {
+        const char* Url;
+        bool Allowed;
+    } cases[] = {
+        {"https://play.example.com/api", true},
+        {"http://127.0.0.1:5171", true},
+        {"http://localhost:80/x", true},
+        {"http://[::1]:5171", true},
+        {"http://example.com", false},
+        {"http://127.0.0.1.example.com", false},
+        {"http://user@127.0.0.1", true},
+        {"http://127.0.0.1@example.com", false},
+        {"https://example.com/\r\nX: 1", false},
+        {"file:///etc/passwd", false},
+        {"ftp://127.0.0.1", false},
+        {"", false},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(SafeUrl::IsAllowed(entry.Url), entry.Allowed) << entry.Url;
+    }
 }
 
 TEST_F(ServerHttpRequestsTest, OnlyHttpsAndLoopbackHttpAreSentTo) {
@@ -208,7 +289,7 @@ TEST_F(ServerHttpRequestsTest, AnUnauthorizedReplyOfTheCurrentSessionReportsItIn
     session.SetSession({"s2", {}});
     std::vector<SessionInvalidSource> reports;
     session.OnSessionInvalid.Add([&](bool, SessionInvalidSource source) { reports.push_back(source); });
-    Server.Reply = "HTTP/1.1 401 No\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    Server.Reply = Status(401);
 
     Client->SetAuthToken(TokenWithSession("s1"));
     EXPECT_EQ(CallVersion(), false);

@@ -13,12 +13,13 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
-#include "meta/campaign/main_chain/LevelsRewardConfig.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
@@ -115,12 +116,19 @@ float MainChainComponent::GetEnemyPower(int level) const {
     return std::max(1.0f, model.Scale + change);
 }
 
+/// Unlimited energy is never short, whatever the stock.
 bool MainChainComponent::StartLevel(const Ref<ArenaConfig>&, int energy) {
-    // TODO(rewards2): when EnergyComponent::GetAmount is below energy, show its BuyPopup, send "zero_energy" and
-    // refuse; the test is skipped while the energy is unlimited.
+    EnergyComponent& stock = Energy();
+    const bool unlimited = stock.GetInfinityRemainTime() > 0;
+    if (!unlimited && stock.GetAmount() < energy) {
+        stock.ShowBuyPopup();
+        // TODO(services): the analytics event "zero_energy".
+        return false;
+    }
     // TODO(quests): report StartMainLevel to AchievementsComponent::ProcessData.
-    // TODO(rewards2): EnergyComponent::ConsumeEnergy(energy, "Level") when energy is above 0.
-    static_cast<void>(energy);
+    if (energy > 0) {
+        stock.ConsumeEnergy(energy, "Level");
+    }
     return true;
 }
 
@@ -188,11 +196,15 @@ std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) 
     return {rewards.begin(), rewards.end()};
 }
 
-void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>&) {
+/// The configured rewards are shared by every player's grants, so the level hands out copies.
+void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards) {
     Model& model = Data();
     // TODO(services): "af_tutorial_completion" and "af_level_achieved" to the attribution service, as
     // AppslayerEvents asks.
-    // TODO(rewards): the level's rewards from LevelsRewardConfig::GetRewards, and the teleport's battery.
+    for (const Ref<IReward>& reward : Config()->Rewards->GetRewards(model.Level)) {
+        rewards.push_back(reward->Copy());
+    }
+    // TODO(modes): the teleport's battery, TeleportComponent::GetMainChainLevelReward, once teleport is unlocked.
     model.WinStrike += battle.Arena->Config->Features->WinStrikeAddCount + 1;
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);

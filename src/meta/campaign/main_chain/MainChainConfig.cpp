@@ -3,8 +3,8 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
-#include "meta/campaign/main_chain/LevelsRewardConfig.h"
 #include "meta/menu/MainMenuBattleConfig.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
 
 #include <algorithm>
 

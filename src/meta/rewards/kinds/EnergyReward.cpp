@@ -1,6 +1,7 @@
 #include "meta/rewards/kinds/EnergyReward.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -55,7 +56,11 @@ Handle<Component> EnergyReward::InstantiateCustomUI(Transform&, ItemIconUI&) con
 }
 
 FollowUpRewards EnergyReward::Add(PlayerProfile& profile, const std::string& source) {
-    // TODO(feature): EnergyComponent::AddInfinity(InfinityTime) or AddEnergy(Amount) on profile.
+    if (_isInfinity) {
+        profile.Energy().AddInfinity(_infinityTime);
+    } else {
+        profile.Energy().AddEnergy(_amount);
+    }
     // TODO(feature): report the earning of Id, the time or the amount, and source to analytics.
     return std::nullopt;
 }

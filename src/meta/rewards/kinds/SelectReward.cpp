@@ -2,14 +2,13 @@
 
 #include "core/assets/PlayerPrefs.h"
 #include "engine/format/Format.h"
-#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
+#include "meta/shop/Guid.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace game {
 
@@ -19,11 +18,7 @@ DESCRIBE(SelectReward, IReward) {
 }
 
 std::string SelectReward::GenerateId() {
-    const auto part = []() { return static_cast<unsigned>(engine::Random::NextSeed()); };
-    char guid[40];
-    std::snprintf(guid, sizeof guid, "%08x-%04x-%04x-%04x-%08x%04x", part(), part() & 0xffffu, part() & 0xffffu,
-                  part() & 0xffffu, part(), part() & 0xffffu);
-    return std::string("SelectReward_") + guid;
+    return "SelectReward_" + Guid::NewText();
 }
 
 int SelectReward::Index() const {
@@ -108,9 +103,10 @@ bool SelectReward::OnBeforePurchase(std::function<void()> onCompleted) {
     if (Reward()) {
         return false;
     }
-    // TODO(feature): open the visual configuration's SelectRewardUI with Rewards and no preselected reward; a pick
-    // calls OnSelectReward and then onCompleted.
-    return true;
+    // TODO(feature): open the visual configuration's SelectRewardUI with Rewards and no preselected reward, where a
+    // pick calls OnSelectReward and then onCompleted, and answer true. Until that popup exists nothing waits for a
+    // choice that cannot be made, and the grant takes the first reward.
+    return false;
 }
 
 Ref<IReward> SelectReward::Copy() const {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/rewards/RewardsLog.h"
+#include "meta/rewards/generators/RandomRewardConfig.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ DESCRIBE(MetaResourcesConfig::MaxAmountByCategory) {
 }
 
 DESCRIBE(MetaResourcesConfig, Asset) {
-    // TODO(feature): FIELD(RandomBlueprint).Optional(), once the draw tables are described.
+    FIELD(RandomBlueprint).Optional();
     FIELD(ForPetsUI);
     FIELD(ForHeroesUI);
     FIELD(MaxAmountByCategories);

@@ -9,11 +9,17 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/RewardsLog.h"
+#include "meta/rewards/generators/RandomRewardConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/MetaResourceMythicChestConfig.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "meta/shop/IPrice.h"
+#include "meta/shop/NotEnoughtOfferUI.h"
+#include "meta/shop/OffersConfig.h"
+#include "meta/shop/ShopItemConfig.h"
 
 #include <algorithm>
 
@@ -244,14 +250,20 @@ bool ResourcesComponent::SubstractResource(MetaResourceConfig* resource, int cou
     return false;
 }
 
-void ResourcesComponent::ShowBuyResourceOffer(MetaResourceConfig&, int) {
-    // TODO(feature): the offers configuration's first NotEnoughtResourceOffers entry for the resource, shown in
-    // its NotEnoughtOfferUI with a ResourceReward of the amount.
+void ResourcesComponent::ShowBuyResourceOffer(MetaResourceConfig& resource, int amount) {
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    if (offers) {
+        const Ref<IReward> missing =
+            New<ResourceReward>(Ref<MetaResourceConfig>(&resource), static_cast<float>(amount));
+        NotEnoughtOfferUI::Show(*offers, missing, offers->GetNotEnoughtResourceOffer(resource));
+    }
 }
 
-void ResourcesComponent::ShowNotEnoughOffer(const Ref<IReward>&, bool) {
-    // TODO(feature): the offers configuration's NotEnoughtOfferUI with the missing reward and its NotEnoughtGold or
-    // NotEnoughtGems offer.
+void ResourcesComponent::ShowNotEnoughOffer(const Ref<IReward>& missing, bool gold) {
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    if (offers) {
+        NotEnoughtOfferUI::Show(*offers, missing, gold ? offers->NotEnoughtGold : offers->NotEnoughtGems);
+    }
 }
 
 // Grants.
@@ -277,6 +289,61 @@ Ref<ReceivedRewards> ResourcesComponent::CollectRewards(const Ref<IReward>& rewa
         return nullptr;
     }
     return CollectRewards(RewardList{reward}, source, true);
+}
+
+// Purchases.
+
+Ref<IReward> ResourcesComponent::GetRandomReward(RandomRewardConfig& randomReward) {
+    return randomReward.GetReward(Profile());
+}
+
+Ref<ReceivedRewards> ResourcesComponent::BuyReward(IReward& reward, IPrice& price, int amount,
+                                                   std::string_view source) {
+    Ref<ReceivedRewards> received = New<ReceivedRewards>();
+    const std::string text(source);
+    for (int repetition = 0; repetition < amount; ++repetition) {
+        if (!price.Consume(text)) {
+            continue;
+        }
+        reward.Validate(Profile(), text);
+        received->Add(Ref<IReward>(reward), reward.Add(Profile(), text));
+    }
+    return received;
+}
+
+void ResourcesComponent::BuyShopItem(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted) {
+    const Handle<ResourcesComponent> self(this);
+    const Ref<ShopItemConfig> bought(item);
+    item.Price->Consume(std::string(item.AssetName()), [self, bought, onCompleted](PriceConsumeType consumeType) {
+        if (consumeType == PriceConsumeType::None || !self) {
+            return;
+        }
+        const Ref<ReceivedRewards> received = self->CompleteShopItemPurchase(*bought, consumeType);
+        if (onCompleted) {
+            onCompleted(*received);
+        }
+    });
+}
+
+void ResourcesComponent::BuyShopItemForAds(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted) {
+    const Ref<ReceivedRewards> received = CompleteShopItemPurchase(item, PriceConsumeType::ByAds);
+    if (onCompleted) {
+        onCompleted(*received);
+    }
+}
+
+Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig& item, PriceConsumeType consumeType) {
+    const Ref<IReward> reward = item.GetReward();
+    const std::string source = item.Source();
+    reward->Validate(Profile(), source);
+    const RewardList rewards = {reward};
+    // TODO(feature): with DoubleFirstPurchase, grant the reward twice when the purchase records hold exactly one
+    // record of the item's id.
+    Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
+    item.CompletePurchase(consumeType);
+    // TODO(feature): AchievementsComponent::ProcessData(BuyItemData{item, consumeType}, item.AchievementBuyCount).
+    OnCompleteShopItemPurchase(consumeType, *received);
+    return received;
 }
 
 // Mythic chests.

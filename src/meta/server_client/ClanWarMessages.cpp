@@ -1,0 +1,37 @@
+#include "meta/server_client/ClanWarMessages.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(ClanWarGetRequest) {
+    FIELD(Season);
+    FIELD(Timestamp);
+    FIELD(Rating);
+    FIELD(Power);
+    FIELD(ReadOnly);
+}
+
+DESCRIBE(ClanWarRequest) {
+    FIELD(Season);
+    FIELD(PlayerId);
+    FIELD(Object);
+    FIELD(Point);
+    FIELD(Win);
+    FIELD(BossHp);
+}
+
+DESCRIBE(ClanWarRecordsResponse::Record) {
+    FIELD(Player);
+    FIELD(Opponent);
+    FIELD(Win);
+    FIELD(ObjectId);
+    FIELD(Points);
+    FIELD(Timestamp);
+}
+
+DESCRIBE(ClanWarRecordsResponse) {
+    FIELD(Records);
+}
+
+}

@@ -1,0 +1,32 @@
+#include "meta/server_client/RaidMessages.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(GetRaidRequest) {
+    FIELD(Id);
+}
+
+DESCRIBE(ClanRaidMember) {
+    FIELD(Id);
+    FIELD(Bosses);
+    FIELD(Levels);
+}
+
+DESCRIBE(RaidResponse) {
+    FIELD(Id);
+    FIELD(Index);
+    FIELD(Timestamp);
+    FIELD(Members);
+}
+
+DESCRIBE(RaidResultRequest) {
+    FIELD(Id);
+    FIELD(Index);
+    FIELD(Timestamp);
+    FIELD(Levels);
+    FIELD(HP);
+}
+
+}

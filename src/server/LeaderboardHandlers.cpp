@@ -1,0 +1,144 @@
+#include "server/LeaderboardHandlers.h"
+
+#include "server/HandlerBinding.h"
+
+#include <algorithm>
+
+namespace server {
+
+namespace {
+
+constexpr long long MostRows = 200;
+constexpr long long Day = 24 * 60 * 60;
+constexpr long long Week = 7 * Day;
+/// 1970-01-01 was a Thursday: weeks counted from the epoch start on Thursdays, and Monday is 4 days later.
+constexpr long long FirstMonday = 4 * Day;
+constexpr std::size_t LongestBoardName = 64;
+
+std::string BoardName(const Json& body, std::string_view key) {
+    std::string name = Field::Text(body, key);
+    if (name.empty() || name.size() > LongestBoardName) {
+        throw BadRequest(std::string(key) + " must name a leaderboard");
+    }
+    return name;
+}
+
+}
+
+void LeaderboardHandlers::Register(Router& router) {
+    using Access = Router::Access;
+    router.Add("POST", "leaderboard/report", Access::Player, Bind(this, &LeaderboardHandlers::Report));
+    router.Add("POST", "leaderboard/get", Access::Player, Bind(this, &LeaderboardHandlers::Get));
+    router.Add("POST", "league/bucket", Access::Player, Bind(this, &LeaderboardHandlers::Bucket));
+}
+
+ServerReply LeaderboardHandlers::Report(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    for (const Json& score : body.value("Scores", Json::array())) {
+        if (!score.is_object()) {
+            throw BadRequest("Scores must be a list of objects");
+        }
+        _context.Data
+            .Prepare("INSERT INTO scores (board, player, score, updated) VALUES (?, ?, ?, ?) "
+                     "ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, updated = excluded.updated")
+            .Bind(1, BoardName(score, "Id"))
+            .Bind(2, request.PlayerId)
+            .Bind(3, Field::Integer(score, "Score"))
+            .Bind(4, _context.Clock.Now())
+            .Run();
+    }
+    return ServerReply::FromJson(Json::object());
+}
+
+ServerReply LeaderboardHandlers::Get(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    std::string board = BoardName(body, "Id");
+    long long count = Field::Integer(body, "Count");
+    long long around = Field::Integer(body, "CountAroundPlayer", -1);
+    long long own = PlaceOf(board, request.PlayerId);
+    Json records = Json::array();
+    if (count < 0) {
+        if (own >= 0) {
+            records = Rows(board, own, 1);
+        }
+    } else {
+        long long from = std::max(0LL, Field::Integer(body, "From"));
+        records = Rows(board, from, std::min(count, MostRows));
+        if (around >= 0 && own >= 0) {
+            long long first = std::max(0LL, own - around);
+            for (Json& row : Rows(board, first, std::min(2 * around + 1, MostRows))) {
+                bool known =
+                    std::ranges::any_of(records, [&row](const Json& kept) { return kept["Place"] == row["Place"]; });
+                if (!known) {
+                    records.push_back(row);
+                }
+            }
+        }
+    }
+    return ServerReply::FromJson({{"EndTimestamp", WeekEnd()}, {"Records", records}});
+}
+
+ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    std::string name = BoardName(body, "Name");
+    long long season = Field::Integer(body, "Season");
+    long long league = Field::Integer(body, "League");
+    Statement joined =
+        _context.Data.Prepare("SELECT league, bucket FROM league WHERE name = ? AND season = ? AND player = ?");
+    joined.Bind(1, name).Bind(2, season).Bind(3, request.PlayerId);
+    long long bucket = 0;
+    if (joined.Step() && joined.Integer(0) == league) {
+        bucket = joined.Integer(1);
+    } else {
+        Statement members = _context.Data.Prepare(
+            "SELECT COUNT(*) FROM league WHERE name = ? AND season = ? AND league = ? AND player != ?");
+        members.Bind(1, name).Bind(2, season).Bind(3, league).Bind(4, request.PlayerId);
+        members.Step();
+        bucket = members.Integer(0) / GroupSize;
+        _context.Data
+            .Prepare("INSERT INTO league (name, season, league, player, bucket) VALUES (?, ?, ?, ?, ?) "
+                     "ON CONFLICT (name, season, player) DO UPDATE SET league = excluded.league, "
+                     "bucket = excluded.bucket")
+            .Bind(1, name)
+            .Bind(2, season)
+            .Bind(3, league)
+            .Bind(4, request.PlayerId)
+            .Bind(5, bucket)
+            .Run();
+    }
+    return ServerReply::FromJson(
+        {{"League", league}, {"Bucket", bucket}, {"SeasonBasket", -1}, {"Rewards", Json::array()}});
+}
+
+long long LeaderboardHandlers::PlaceOf(const std::string& board, const std::string& player) const {
+    Statement own = _context.Data.Prepare("SELECT score, updated FROM scores WHERE board = ? AND player = ?");
+    own.Bind(1, board).Bind(2, player);
+    if (!own.Step()) {
+        return -1;
+    }
+    Statement ahead =
+        _context.Data.Prepare("SELECT COUNT(*) FROM scores WHERE board = ?1 AND "
+                              "(score > ?2 OR (score = ?2 AND (updated < ?3 OR (updated = ?3 AND player < ?4))))");
+    ahead.Bind(1, board).Bind(2, own.Integer(0)).Bind(3, own.Integer(1)).Bind(4, player);
+    ahead.Step();
+    return ahead.Integer(0);
+}
+
+Json LeaderboardHandlers::Rows(const std::string& board, long long from, long long count) const {
+    Statement select = _context.Data.Prepare(
+        "SELECT player, score FROM scores WHERE board = ? ORDER BY score DESC, updated, player LIMIT ? OFFSET ?");
+    select.Bind(1, board).Bind(2, count).Bind(3, from);
+    Json rows = Json::array();
+    for (long long place = from; select.Step(); ++place) {
+        rows.push_back({{"PlayfabId", select.Text(0)}, {"Place", place}, {"Score", select.Integer(1)}});
+    }
+    return rows;
+}
+
+long long LeaderboardHandlers::WeekEnd() const {
+    long long now = _context.Clock.Now();
+    long long weeksPassed = (now - FirstMonday) / Week;
+    return FirstMonday + (weeksPassed + 1) * Week;
+}
+
+}

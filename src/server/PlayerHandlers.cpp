@@ -1,0 +1,125 @@
+#include "server/PlayerHandlers.h"
+
+#include "server/HandlerBinding.h"
+#include "server/PlayerCard.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t MostIdsAsked = 500;
+constexpr std::size_t LongestHero = 64 * 1024;
+
+std::vector<std::string> AskedIds(const ServerRequest& request) {
+    std::vector<std::string> ids = Field::Texts(request.JsonBody(), "Ids");
+    if (ids.size() > MostIdsAsked) {
+        throw BadRequest("at most 500 Ids at a time");
+    }
+    return ids;
+}
+
+/// The published hero when it is a JSON object of the player's, else nothing.
+std::optional<std::string> CheckedHero(const std::string& text, const std::string& playerId) {
+    if (text.empty() || text.size() > LongestHero) {
+        return std::nullopt;
+    }
+    Json hero = Json::parse(text, nullptr, false);
+    if (!hero.is_object()) {
+        return std::nullopt;
+    }
+    hero["PlayfabId"] = playerId;
+    return hero.dump();
+}
+
+}
+
+void PlayerHandlers::Register(Router& router) {
+    using Access = Router::Access;
+    router.Add("POST", "player/update", Access::Player, Bind(this, &PlayerHandlers::Update));
+    router.Add("POST", "player/get", Access::Player, Bind(this, &PlayerHandlers::GetPlayers));
+    router.Add("POST", "hero/get", Access::Player, Bind(this, &PlayerHandlers::GetHeroes));
+    router.Add("POST", "player/setemail", Access::Player, Bind(this, &PlayerHandlers::SetEmail));
+    router.Add("POST", "player/delete", Access::Player, Bind(this, &PlayerHandlers::Delete));
+}
+
+ServerReply PlayerHandlers::Update(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    Json card = PlayerCard::Checked(body.value("Info", Json::object()), request.PlayerId);
+    Statement likes = _context.Data.Prepare("SELECT likes, ban FROM players WHERE id = ?");
+    likes.Bind(1, request.PlayerId);
+    likes.Step();
+    card["Likes"] = likes.Integer(0);
+    std::string ban = likes.Text(1);
+    _context.Data.Prepare("UPDATE players SET card = ?, clan = ?, last_seen = ? WHERE id = ?")
+        .Bind(1, card.dump())
+        .Bind(2, Field::Text(body, "ClanId"))
+        .Bind(3, _context.Clock.Now())
+        .Bind(4, request.PlayerId)
+        .Run();
+    if (auto hero = CheckedHero(Field::Text(body, "HeroInfo"), request.PlayerId)) {
+        _context.Data.Prepare("UPDATE players SET hero = ? WHERE id = ?")
+            .Bind(1, *hero)
+            .Bind(2, request.PlayerId)
+            .Run();
+    }
+    return ServerReply::FromJson({{"Ban", ban}, {"IgnoredBan", ""}, {"Likes", card["Likes"]}});
+}
+
+ServerReply PlayerHandlers::GetPlayers(ServerRequest& request) {
+    // Cards are stored as checked text with their likes, so they are copied into the reply as they stand.
+    ServerReply reply;
+    reply.Body = R"({"Players":[)";
+    for (const std::string& id : AskedIds(request)) {
+        Statement select = _context.Data.Prepare("SELECT card FROM players WHERE id = ?");
+        select.Bind(1, id);
+        if (reply.Body.back() != '[') {
+            reply.Body += ',';
+        }
+        reply.Body += PlayerCard::Text(select.Step() ? select.Text(0) : std::string(), id);
+    }
+    reply.Body += "]}";
+    return reply;
+}
+
+ServerReply PlayerHandlers::GetHeroes(ServerRequest& request) {
+    Json heroes = Json::array();
+    for (const std::string& id : AskedIds(request)) {
+        Statement select = _context.Data.Prepare("SELECT hero FROM players WHERE id = ? AND hero != ''");
+        select.Bind(1, id);
+        if (select.Step()) {
+            heroes.push_back({{"Key", id}, {"Value", select.Text(0)}});
+        }
+    }
+    return ServerReply::FromJson({{"Heroes", heroes}});
+}
+
+ServerReply PlayerHandlers::SetEmail(ServerRequest& request) {
+    std::string email = Field::Text(request.JsonBody(), "Email");
+    if (email.size() > 254) {
+        throw BadRequest("Email is too long");
+    }
+    _context.Data.Prepare("UPDATE players SET email = ? WHERE id = ?").Bind(1, email).Bind(2, request.PlayerId).Run();
+    return ServerReply::FromJson(Json::object());
+}
+
+ServerReply PlayerHandlers::Delete(ServerRequest& request) {
+    std::string named = Field::Text(request.JsonBody(), "Id");
+    if (!named.empty() && named != request.PlayerId) {
+        return ServerReply::Error(403, "a player can delete only its own account");
+    }
+    // The session lives on, so that the deletion of the cloud save, sent at the same time, is still honoured; with
+    // its devices gone, no login reaches the account again.
+    const std::string& id = request.PlayerId;
+    for (const char* sql :
+         {"DELETE FROM devices WHERE player = ?1", "DELETE FROM socials WHERE player = ?1",
+          "DELETE FROM friends WHERE player = ?1 OR friend = ?1",
+          "DELETE FROM invites WHERE sender = ?1 OR receiver = ?1", "DELETE FROM scores WHERE player = ?1",
+          "DELETE FROM league WHERE player = ?1", "DELETE FROM deliveries WHERE player = ?1",
+          "DELETE FROM lookups WHERE player = ?1",
+          "UPDATE players SET card = '', hero = '', clan = '', email = '', likes = 0 WHERE id = ?1"}) {
+        _context.Data.Prepare(sql).Bind(1, id).Run();
+    }
+    return ServerReply::FromJson(Json::object());
+}
+
+}

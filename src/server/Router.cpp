@@ -1,0 +1,72 @@
+#include "server/Router.h"
+
+#include <iostream>
+
+namespace server {
+
+Router::Router(Database& database, Accounts& accounts, GameSettings& settings, const ServerClock& clock)
+    : _database(database), _accounts(accounts), _settings(settings), _clock(clock) {}
+
+void Router::Add(std::string method, std::string path, Access access, Handler handler) {
+    _routes[{std::move(method), std::move(path)}] = Route{access, std::move(handler)};
+}
+
+ServerReply Router::Handle(ServerRequest& request) {
+    ServerReply reply = Dispatch(request);
+    auto envelope = _settings.EnvelopeHeaders(_clock.Now());
+    reply.Headers.insert(reply.Headers.begin(), envelope.begin(), envelope.end());
+    return reply;
+}
+
+ServerReply Router::Dispatch(ServerRequest& request) {
+    auto found = _routes.find({request.Method, request.Path});
+    if (found == _routes.end()) {
+        return ServerReply::Error(404, "no such path: " + request.Path);
+    }
+    try {
+        request.JsonBody();
+        ServerReply reply = RunRoute(found->second, request);
+        for (const auto& work : request.AfterCommit) {
+            work();
+        }
+        return reply;
+    } catch (const BadRequest& error) {
+        return ServerReply::Error(400, error.what());
+    } catch (const std::exception& error) {
+        std::cerr << "dustward-server: " << request.Path << " failed: " << error.what() << "\n";
+        return ServerReply::Error(500, "the server failed");
+    }
+}
+
+ServerReply Router::RunRoute(const Route& route, ServerRequest& request) {
+    Database::Transaction transaction(_database);
+    if (!Admit(route.Who, request)) {
+        bool local = route.Who == Access::Loopback;
+        return ServerReply::Error(local ? 403 : 401, local ? "only this machine may ask" : "not signed in");
+    }
+    ServerReply reply = route.Run(request);
+    transaction.Commit();
+    return reply;
+}
+
+bool Router::Admit(Access access, ServerRequest& request) const {
+    if (access == Access::Anyone) {
+        return true;
+    }
+    if (access == Access::Loopback) {
+        return request.FromLoopback;
+    }
+    std::string token = request.Header("authorization");
+    if (token.empty()) {
+        token = request.QueryValue("access_token");
+    }
+    std::optional<Accounts::Identity> identity = _accounts.Authenticate(token);
+    if (!identity || (identity->LoadOnly && access != Access::PlayerOrLoad)) {
+        return false;
+    }
+    request.PlayerId = identity->PlayerId;
+    request.SessionId = identity->SessionId;
+    return true;
+}
+
+}

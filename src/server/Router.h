@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/Accounts.h"
+#include "server/GameSettings.h"
+#include "server/ServerRequest.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace server {
+
+/// Finds the handler of a request by its method and its exact, case-sensitive path, checks who may call it, runs it
+/// in one database transaction and puts the envelope on the reply. A path without a handler answers 404.
+class Router {
+public:
+    enum class Access {
+        Anyone,
+        Player,        ///< A token of the player's current session.
+        PlayerOrLoad,  ///< The same, or a token that may only read the player's cloud save.
+        Loopback,      ///< Only a client on this machine.
+    };
+    using Handler = std::function<ServerReply(ServerRequest&)>;
+
+    Router(Database& database, Accounts& accounts, GameSettings& settings, const ServerClock& clock);
+
+    void Add(std::string method, std::string path, Access access, Handler handler);
+    /// Never throws: a handler's failure becomes a 400 or 500 reply.
+    ServerReply Handle(ServerRequest& request);
+
+private:
+    struct Route {
+        Access Who;
+        Handler Run;
+    };
+
+    ServerReply Dispatch(ServerRequest& request);
+    ServerReply RunRoute(const Route& route, ServerRequest& request);
+    bool Admit(Access access, ServerRequest& request) const;
+
+    Database& _database;
+    Accounts& _accounts;
+    GameSettings& _settings;
+    const ServerClock& _clock;
+    std::map<std::pair<std::string, std::string>, Route> _routes;
+};
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace server {
+
+using Json = nlohmann::json;
+
+/// Thrown by a handler for a request it cannot take; answered with status 400 and the message.
+class BadRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One HTTP request as the handlers see it: the path without its leading "/", the body already decompressed, and,
+/// once the router has checked the token, whose request it is.
+class ServerRequest {
+public:
+    std::string Method;
+    std::string Path;
+    std::string Query;
+    std::map<std::string, std::string> Headers;  ///< Names in lower case.
+    std::string Body;
+    bool FromLoopback = false;
+
+    std::string PlayerId;  ///< Set by the router for requests that need a player; from the verified token only.
+    std::string SessionId;
+    /// Work that must wait until the request's transaction is committed, such as pushes to the hub.
+    std::vector<std::function<void()>> AfterCommit;
+
+    /// The header's value, or the empty text.
+    std::string Header(std::string_view lowerCaseName) const;
+    /// The query parameter's value, percent-decoded, or the empty text.
+    std::string QueryValue(std::string_view name) const;
+    /// The body as a JSON object: {} for an empty body. Throws BadRequest for anything else. Parsed once; the
+    /// router parses it before it takes the database, so that no lock is held while a long body is read.
+    const Json& JsonBody() const;
+
+private:
+    mutable std::optional<Json> _json;
+};
+
+/// One reply: a status, a body and the headers the handler adds; the router adds the envelope.
+class ServerReply {
+public:
+    int Status = 200;
+    std::string Body;
+    std::string ContentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> Headers;
+
+    static ServerReply FromJson(const Json& body);
+    static ServerReply Error(int status, std::string_view message);
+};
+
+/// Reading the fields of a request body, with the defaults of missing keys. A field of the wrong type throws
+/// BadRequest, so a handler never acts on a value it misread.
+namespace Field {
+
+std::string Text(const Json& body, std::string_view key);
+long long Integer(const Json& body, std::string_view key, long long fallback = 0);
+bool Flag(const Json& body, std::string_view key);
+std::vector<std::string> Texts(const Json& body, std::string_view key);
+
+}
+
+/// Percent-decoding of URL parts, and percent-encoding of header values.
+namespace UrlText {
+
+std::string Decode(std::string_view text);
+std::string Encode(std::string_view text);
+
+}
+
+}

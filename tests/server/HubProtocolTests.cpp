@@ -1,0 +1,37 @@
+#include "server/HubProtocol.h"
+
+#include <gtest/gtest.h>
+
+namespace server {
+
+namespace {
+
+TEST(HubProtocol, TakesWholeMessagesAndKeepsTheRest) {
+    std::string buffer = std::string(R"({"type":6})") + '\x1e' + "not json" + '\x1e' + R"({"type":1,"tar)";
+    std::vector<Json> messages = HubProtocol::TakeMessages(buffer);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0]["type"], 6);
+    EXPECT_TRUE(messages[1].is_null());
+    EXPECT_EQ(buffer, R"({"type":1,"tar)");
+}
+
+TEST(HubProtocol, AnswersTheHandshakeOfJsonVersionOneOnly) {
+    EXPECT_EQ(HubProtocol::HandshakeReply({{"protocol", "json"}, {"version", 1}}), std::string("{}") + '\x1e');
+    for (const Json& request :
+         {Json{{"protocol", "messagepack"}, {"version", 1}}, Json{{"protocol", "json"}, {"version", 2}}, Json()}) {
+        Json reply = Json::parse(
+            HubProtocol::HandshakeReply(request).substr(0, HubProtocol::HandshakeReply(request).size() - 1));
+        EXPECT_TRUE(reply.contains("error")) << request;
+    }
+}
+
+TEST(HubProtocol, FramesInvocationsAndCompletions) {
+    std::string push = HubProtocol::InvocationOf("RefreshFriends", Json::object());
+    EXPECT_EQ(push, std::string(R"({"arguments":[{}],"target":"RefreshFriends","type":1})") + '\x1e');
+    std::string completion = HubProtocol::CompletionOf("7", "");
+    EXPECT_EQ(completion, std::string(R"({"invocationId":"7","result":null,"type":3})") + '\x1e');
+}
+
+}
+
+}

@@ -1,0 +1,57 @@
+#include "ServerFixture.h"
+
+namespace server {
+
+namespace {
+
+using LeaderboardTest = ServerFixture;
+
+TEST_F(LeaderboardTest, RanksByScoreFromPlaceZero) {
+    std::vector<Player> players;
+    for (int index = 0; index < 5; ++index) {
+        players.push_back(Login("player-" + std::to_string(index)));
+        PostJson("leaderboard/report", {{"Scores", {{{"Id", "Cascade"}, {"Score", 10 * (index + 1)}}}}},
+                 players.back().Token);
+    }
+    Json top = PostJson("leaderboard/get", {{"Id", "Cascade"}, {"From", 0}, {"Count", 2}, {"CountAroundPlayer", -1}},
+                        players[0].Token);
+    ASSERT_EQ(top["Records"].size(), 2u);
+    EXPECT_EQ(top["Records"][0]["PlayfabId"], players[4].Id);
+    EXPECT_EQ(top["Records"][0]["Place"], 0);
+    EXPECT_EQ(top["Records"][1]["Score"], 40);
+    EXPECT_GT(top["EndTimestamp"].get<long long>(), _server->Clock().Now());
+
+    Json own = PostJson("leaderboard/get", {{"Id", "Cascade"}, {"Count", -1}}, players[0].Token);
+    ASSERT_EQ(own["Records"].size(), 1u);
+    EXPECT_EQ(own["Records"][0]["Place"], 4);
+
+    Json around =
+        PostJson("leaderboard/get", {{"Id", "Cascade"}, {"Count", 1}, {"CountAroundPlayer", 1}}, players[2].Token);
+    Json places = Json::array();
+    for (const Json& row : around["Records"]) {
+        places.push_back(row["Place"]);
+    }
+    EXPECT_EQ(places, Json::array({0, 1, 2, 3}));
+}
+
+TEST_F(LeaderboardTest, GroupsALeagueInBucketsOfFifty) {
+    Json first;
+    Json last;
+    for (int index = 0; index <= LeaderboardHandlers::GroupSize; ++index) {
+        Player player = Login("leaguer-" + std::to_string(index));
+        Json reply = PostJson("league/bucket", {{"Name", "Survival"}, {"League", 2}, {"Season", 7}}, player.Token);
+        (index == 0 ? first : last) = reply;
+        if (index == 0) {
+            EXPECT_EQ(PostJson("league/bucket", {{"Name", "Survival"}, {"League", 2}, {"Season", 7}}, player.Token),
+                      reply);
+        }
+    }
+    EXPECT_EQ(first["Bucket"], 0);
+    EXPECT_EQ(first["League"], 2);
+    EXPECT_EQ(first["SeasonBasket"], -1);
+    EXPECT_EQ(last["Bucket"], 1);
+}
+
+}
+
+}

@@ -1,0 +1,93 @@
+#include "ServerFixture.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+namespace server {
+
+namespace {
+
+using RouterTest = ServerFixture;
+
+TEST_F(RouterTest, EveryReplyBeginsWithTheServerTime) {
+    Player player = Login("router-device");
+    const std::pair<std::string, std::string> calls[] = {
+        {"settings/version", ""}, {"no/such/path", ""}, {"save/load", player.Token}, {"save/load", ""}};
+    for (const auto& [path, token] : calls) {
+        TestReply reply = Post(path, Json::object(), token);
+        ASSERT_FALSE(reply.Headers.empty()) << path;
+        EXPECT_EQ(reply.Headers.front().first, "X-Env-T") << path;
+        long long serverTime = std::stoll(reply.Headers.front().second);
+        EXPECT_NEAR(static_cast<double>(serverTime), static_cast<double>(_server->Clock().Now()), 5.0);
+    }
+}
+
+TEST_F(RouterTest, APathNotBuiltAnswers404EvenWithoutAToken) {
+    for (const std::string path : {"purchases/validate", "save/CheckOwner", "Save/save", "clans/get", ""}) {
+        TestReply reply = Post(path, Json::object());
+        EXPECT_EQ(reply.Status, 404) << path;
+        EXPECT_NE(reply.Body, "{}") << path;
+    }
+}
+
+TEST_F(RouterTest, RefusesWhatItCannotRead) {
+    Player player = Login("router-device");
+    EXPECT_EQ(Send("save/save", "[1,2]", {.Token = player.Token}).Status, 400);
+    EXPECT_EQ(Send("save/save", "{\"Version\":\"one\"}", {.Token = player.Token}).Status, 400);
+    TestReply damaged =
+        Send("save/save", "not gzip", {.Token = player.Token, .Headers = {{"Content-Encoding", "gzip"}}});
+    EXPECT_EQ(damaged.Status, 400);
+    ASSERT_FALSE(damaged.Headers.empty());
+    EXPECT_EQ(damaged.Headers.front().first, "X-Env-T");
+    TestReply tooLong = Send("save/save", std::string(17 * 1024 * 1024, ' '), {.Token = player.Token});
+    EXPECT_EQ(tooLong.Status, 413);
+    EXPECT_EQ(tooLong.Header("X-Env-T").empty(), false);
+}
+
+TEST_F(RouterTest, TellsAClientThatAsksFirstToGoOn) {
+    namespace http = boost::beast::http;
+    boost::asio::io_context context;
+    boost::beast::tcp_stream stream(context);
+    stream.connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), Port()));
+    http::request<http::string_body> request{http::verb::post, "/auth/device", 11};
+    request.set(http::field::expect, "100-continue");
+    request.body() = R"({"DeviceId":"patient"})";
+    request.prepare_payload();
+    http::request_serializer<http::string_body> serializer(request);
+    http::write_header(stream, serializer);
+    boost::beast::flat_buffer buffer;
+    http::response<http::empty_body> goOn;
+    http::read(stream, buffer, goOn);
+    EXPECT_EQ(goOn.result(), http::status::continue_);
+    http::write(stream, serializer);
+    http::response<http::string_body> reply;
+    http::read(stream, buffer, reply);
+    EXPECT_EQ(reply.result(), http::status::ok);
+    EXPECT_NE(reply.body().find("PlayerId"), std::string::npos);
+}
+
+TEST_F(RouterTest, CompressesLongRepliesForAClientThatAcceptsGzip) {
+    Player player = Login("router-device");
+    std::string record = Json{{"Filler", std::string(4000, 'z')}}.dump();
+    PostJson("save/save", {{"Version", 0}, {"Data", record}, {"RequestId", 1}}, player.Token);
+    TestReply plain = Send("save/load", "", {.Token = player.Token});
+    TestReply packed = Send("save/load", "", {.Token = player.Token, .Headers = {{"Accept-Encoding", "gzip"}}});
+    EXPECT_EQ(plain.Header("Content-Encoding"), "");
+    EXPECT_EQ(packed.Header("Content-Encoding"), "gzip");
+    EXPECT_EQ(plain.Body, packed.Body);
+}
+
+TEST_F(RouterTest, TheClockOffsetMovesTheServerTime) {
+    long long before = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    PostJson("admin/clock", {{"Advance", 2 * 86400}});
+    long long after = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    EXPECT_NEAR(static_cast<double>(after - before), 2.0 * 86400, 5.0);
+    Restart();
+    long long restarted = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    EXPECT_NEAR(static_cast<double>(restarted - before), 2.0 * 86400, 5.0);
+}
+
+}
+
+}
