@@ -45,7 +45,7 @@ void ReviveHero() {
 
 }
 
-DESCRIBE(LevelRun, IMetaHandler) {
+DESCRIBE(LevelRun, BattleHandler) {
     FIELD(Catalogue);
     FIELD(Difficulties);
     FIELD(Weapon);
