@@ -1,5 +1,6 @@
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/hud/UltimatesConfig.h"
 #include "engine/reflect/Json.h"
 #include "meta/campaign/CampaignFixture.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
@@ -67,6 +68,22 @@ TEST_F(MainChainComponentTest, ABossLevelCountsItsOffsetOfLevelsAndKeepsItsSpawn
     const Ref<ArenaConfig> debug = Chain().GetArenaConfig(3, 2, true);
     EXPECT_EQ(debug->BattleType, BattleType::Debug);
     EXPECT_EQ(debug->Scale.Power, Chain().GetEnemyPower(2)) << "a scale level replaces the power level";
+}
+
+TEST_F(MainChainComponentTest, LossesOfALevelBringTheMythicHelpOfTheUltimatesSettings) {
+    Config->Ultimates = New<UltimatesConfig>();
+    Config->Ultimates->FirstMythicBonusMaxLevel = 5;
+    Config->Ultimates->LoseCountForMultiplyMythic = 2;
+    const auto helpAfter = [this](int level, int losses) {
+        const std::string record =
+            Format(R"({{ "MainChain": {{ "Level": {0}, "LoseLevelCount": {1} }} }})", level, losses);
+        const Ref<PlayerProfile> profile = MakeProfile(ProfileModel::FromJson(Json::Parse(record)));
+        return profile->MainChain().GetArenaConfig(-1, -1, false)->Features->HeroInitActions.size();
+    };
+    EXPECT_EQ(helpAfter(2, 0), 0u);
+    EXPECT_EQ(helpAfter(2, 1), 1u) << "the first mythic";
+    EXPECT_EQ(helpAfter(2, 2), 2u) << "and more mythic ones";
+    EXPECT_EQ(helpAfter(6, 2), 1u) << "beyond the first levels, only the more frequent mythic ones";
 }
 
 TEST_F(MainChainComponentTest, TheDailyHistoryKeepsTheConfiguredNumberOfDaysMostRecentFirst) {

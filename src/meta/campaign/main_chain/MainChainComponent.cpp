@@ -1,5 +1,6 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 
+#include "battle/behaviours/vocabulary/proxy/UltimateRuleActions.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/ArenaConfig.h"
@@ -8,6 +9,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/UltimatesConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -154,8 +156,26 @@ Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLev
     arena->Features->MainChainLevel = levelIndex;
     // TODO(quests): the start message of a lore or boss level from OrderBoardComponent::GetLoreTask.
     arena->Features->AddNewEnemyFeature();
-    // TODO(feature): the mythic help after losses, from the ultimates' first-mythic settings.
+    AddMythicHelp(*arena);
     return arena;
+}
+
+/// A player who keeps losing a level gets the mythic ultimates first, and then more often.
+void MainChainComponent::AddMythicHelp(ArenaConfig& arena) const {
+    const Ref<UltimatesConfig>& ultimates = Battle::Config->Ultimates;
+    if (!ultimates) {
+        return;
+    }
+    std::vector<Ref<IUnitAction>>& actions = arena.Features->HeroInitActions;
+    if (LoseLevelCount() > 0 && Level() < ultimates->FirstMythicBonusMaxLevel) {
+        actions.push_back(New<UnitActions::BattleProxy::SetCollectableUltimageFirstMythicBonus>());
+    }
+    if (LoseLevelCount() >= ultimates->LoseCountForMultiplyMythic) {
+        const auto multiply = New<UnitActions::BattleProxy::AddCollectableUltimageProbabilityMultiplayerBonus>();
+        multiply->Rarity = UltimateRarity::Mythic;
+        multiply->Multiplayer = ultimates->LoseMythicMultiplayer;
+        actions.push_back(multiply);
+    }
 }
 
 /// The last offsets entry strictly below the level moves the harder kinds of level up.

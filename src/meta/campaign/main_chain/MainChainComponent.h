@@ -85,6 +85,7 @@ private:
     void SetLevel(int level);
     void UpdateSegmentNum();
     int PowerLevel(int levelIndex, LevelType levelType) const;
+    void AddMythicHelp(ArenaConfig& arena) const;
     void ReportAchievements(Battle& battle);
     void OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards);
     void OnLevelLost();
