@@ -3,6 +3,7 @@
 #include "battle/runtime/hud/UltimatesConfig.h"
 #include "engine/reflect/Json.h"
 #include "meta/campaign/CampaignFixture.h"
+#include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PrefsComponent.h"
@@ -84,6 +85,27 @@ TEST_F(MainChainComponentTest, LossesOfALevelBringTheMythicHelpOfTheUltimatesSet
     EXPECT_EQ(helpAfter(2, 1), 1u) << "the first mythic";
     EXPECT_EQ(helpAfter(2, 2), 2u) << "and more mythic ones";
     EXPECT_EQ(helpAfter(6, 2), 1u) << "beyond the first levels, only the more frequent mythic ones";
+}
+
+TEST_F(MainChainComponentTest, ADebugStartPlaysTheStoredBattleFollowedByItsExtraArenas) {
+    BattleDebugStartUI::Config debug;
+    debug.Level = 2;
+    debug.Spawn = "SC_05";
+    debug.FeatureIds = {"Horde"};
+    debug.Extra.push_back({.ArenaName = "Vault", .SpawnName = "Vault"});
+    BattleDebugStartUI::StoreConfig(debug);
+    const BattleDebugStartUI::Config stored = BattleDebugStartUI::LoadConfig();
+    EXPECT_EQ(stored.Level, 2);
+    EXPECT_EQ(stored.Extra.size(), 1u);
+    const Ref<ArenaConfig> arena = Chain().GetArenaConfig(-1, 7, true);
+    EXPECT_EQ(arena->BattleType, BattleType::Debug);
+    ASSERT_EQ(arena->Infos.size(), 2u);
+    EXPECT_EQ(arena->Infos[0].Landscape, "LS_01");
+    EXPECT_EQ(arena->Infos[0].Spawn, "SC_05");
+    EXPECT_EQ(arena->Infos[0].FeatureIds, std::vector<std::string>{"Horde"});
+    EXPECT_EQ(arena->Infos[1].Spawn, "Vault");
+    EXPECT_EQ(arena->Drop.MainChainLevel, 2);
+    EXPECT_EQ(arena->Scale.Power, Chain().GetEnemyPower(7));
 }
 
 TEST_F(MainChainComponentTest, TheDailyHistoryKeepsTheConfiguredNumberOfDaysMostRecentFirst) {

@@ -15,6 +15,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/Game.h"
@@ -138,8 +139,12 @@ Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLev
     if (levelIndex == -1) {
         levelIndex = Game::Inited() ? Level() : 1;
     }
-    // TODO(campaign): the debug start reads "BattleDebugStartUI.Config" for its arenas.
-    std::vector<ArenaInfo> arenas = MainLevelGenerator().GetLevel(levelIndex);
+    std::vector<ArenaInfo> arenas;
+    if (isDebugStart) {
+        arenas = DebugArenas(levelIndex);
+    } else {
+        arenas = MainLevelGenerator().GetLevel(levelIndex);
+    }
     // TODO(menu): empty backgrounds take the background of the level's main-menu segment.
     const LevelType levelType = MainLevelGenerator().GetLevelType(levelIndex);
     const int powerLevel = scaleLevel >= 1 ? scaleLevel : PowerLevel(levelIndex, levelType);
@@ -176,6 +181,26 @@ void MainChainComponent::AddMythicHelp(ArenaConfig& arena) const {
         multiply->Multiplayer = ultimates->LoseMythicMultiplayer;
         actions.push_back(multiply);
     }
+}
+
+/// The developers' battle: the default arena with the asked landscape, spawn and features, then the extra arenas.
+std::vector<ArenaInfo> MainChainComponent::DebugArenas(int& levelIndex) {
+    const BattleDebugStartUI::Config debug = BattleDebugStartUI::LoadConfig();
+    std::vector<ArenaInfo> arenas = {{.Landscape = "LS_01", .Spawn = "SC_01"}};
+    if (!debug.Spawn.empty()) {
+        arenas[0].Spawn = debug.Spawn;
+    }
+    if (!debug.Landscape.empty()) {
+        arenas[0].Landscape = debug.Landscape;
+    }
+    arenas[0].FeatureIds = debug.FeatureIds;
+    levelIndex = debug.Level;
+    for (const LevelPreset& extra : debug.Extra) {
+        for (const ArenaInfo& arena : extra.GetData()) {
+            arenas.push_back(arena);
+        }
+    }
+    return arenas;
 }
 
 /// The last offsets entry strictly below the level moves the harder kinds of level up.

@@ -86,6 +86,8 @@ private:
     void UpdateSegmentNum();
     int PowerLevel(int levelIndex, LevelType levelType) const;
     void AddMythicHelp(ArenaConfig& arena) const;
+    /// Sets the level index to the asked level.
+    static std::vector<ArenaInfo> DebugArenas(int& levelIndex);
     void ReportAchievements(Battle& battle);
     void OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards);
     void OnLevelLost();
