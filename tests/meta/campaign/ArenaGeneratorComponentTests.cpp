@@ -55,3 +55,32 @@ TEST_F(ArenaGeneratorComponentTest, TheConfigurationTakesTheArenasTypeScaleFeatu
 
 }
 }
+
+namespace game {
+namespace {
+
+TEST(EnemyPowerThresholdsTest, TheContentCheckRefusesAThresholdTableThatCannotBeInterpolated) {
+    EnemyPowerConfig power;
+    power.ChangeEnemyPower.StepTime = 1.0f;
+    power.ChangeEnemyPower.ChangeDamageMax = 1.0f;
+    power.GlobalSpeedScale = 1.0f;
+    using Thresholds = std::vector<EnemyPowerConfig::EnemyPowerThreshold>;
+    const std::pair<Thresholds, bool> cases[] = {
+        {{{.Level = 1, .PowerCoeff = 1.0f}}, false},
+        {{{.Level = 5, .PowerCoeff = 1.0f}, {.Level = 5, .PowerCoeff = 2.0f}}, false},
+        {{{.Level = 5, .PowerCoeff = 1.0f}, {.Level = 3, .PowerCoeff = 2.0f}}, false},
+        {{{.Level = 1, .PowerCoeff = 1.0f}, {.Level = 5, .PowerCoeff = 2.0f}}, true},
+    };
+    for (const auto& [thresholds, accepted] : cases) {
+        power.PowerThresholds = thresholds;
+        if (accepted) {
+            EXPECT_NO_THROW(power.CheckContent());
+            EXPECT_EQ(power.GetPowerCoeff(3), 1.5f);
+        } else {
+            EXPECT_ANY_THROW(power.CheckContent()) << thresholds.size() << " thresholds";
+        }
+    }
+}
+
+}
+}
