@@ -15,6 +15,7 @@ namespace game {
 
 class Button;
 class ButtonSwitch;
+class DeleteAccountConfirmationUI;
 class SwitchLanguageUI;
 
 /// The settings of the main menu: the switches of the device (sound, music, haptics), the language, and the version
@@ -24,11 +25,14 @@ public:
     Handle<ButtonSwitch> SoundButtonSwitch;
     Handle<ButtonSwitch> MusicButtonSwitch;
     Handle<ButtonSwitch> HapticButtonSwitch;
+    Handle<ButtonSwitch> SellDataButtonSwitch;  ///< Optional; its row never shows.
     Handle<game::Button> LocalizationButton;
     Handle<Label> LocalizationButtonText;
     Handle<game::SwitchLanguageUI> SwitchLanguageUI;
+    Handle<game::Button> FeedbackButton;
     Handle<Label> VersionText;
     std::string VersionTextKey = "GameSettingsPopup_VersionText";
+    Handle<game::DeleteAccountConfirmationUI> DeleteAccountConfirmation;
 
     static std::string Version();
 
@@ -38,9 +42,15 @@ public:
     void OnMusicButtonClick();
     void OnHapticButtonClick();
     void OnLocalizationButtonClick();
+    /// Opens a letter to support in the player's mail program; the settings stay open.
+    void OnFeedbackButtonClick();
+    void OnDeleteAccount();
+    void Terms();
+    void Privacy();
 
 private:
     void ShowSwitches();
+    void HideSellDataRow();
 
     void WhenCreated() override;
     void WhenStarted() override;
