@@ -6,6 +6,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/mail/MailboxComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
@@ -95,6 +96,10 @@ void PlayerProfileSaver::ResetPlayerProfile(const std::string& playerId) {
 
 void PlayerProfileSaver::Deinit() {
     instance = New<PlayerProfileSaver>();
+}
+
+void PlayerProfileSaver::BlockSavesUntilReload() {
+    Instance()._savesBlocked = true;
 }
 
 std::string PlayerProfileSaver::GetPlayerProfileKey(const std::string& playerId) {
@@ -224,6 +229,11 @@ void PlayerProfileSaver::DoSave(ProfileModel* record, bool skipCloudSave,
             onCompleted(success);
         }
     };
+    if (_savesBlocked) {
+        Log::Warning("[PlayerProfileSaver.DoSave] skipped: another account was restored, the game reloads");
+        complete(false);
+        return;
+    }
     const bool inTransition = GameLoadingTransition::IsActive();
     if (record && inTransition) {
         Log::Warning("[PlayerProfileSaver.DoSave] scene transition in progress");
@@ -635,11 +645,7 @@ bool PlayerProfileSaver::ApplyFromCloud(const Ref<LoadFromCloud>& block, PlayerP
     if (!block || block->IsEmpty()) {
         return false;
     }
-    // TODO(mail): the mails go to the profile's mailbox (GetNextId, AddMail) and the changes to the server-change
-    // providers of its configuration, past the mailbox's LastAppliedTimestamp, which then moves on.
-    Log::Warning(Format("[ApplyFromCloud] {0} mails and {1} changes wait for the mailbox", block->Mails.size(),
-                        block->Changes.size()));
-    return false;
+    return profile.Mailbox().ApplyFromCloud(block->Mails, block->Changes);
 }
 
 }
