@@ -7,6 +7,8 @@
 #include "meta/menu/SwitchLanguageUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/DeleteAccountConfirmationUI.h"
+#include "meta/menu/settings/GameSettingsSaveProgressPopup.h"
+#include "meta/menu/settings/SaveProgressNotification.h"
 #include "meta/menu/settings/SupportMail.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
@@ -29,14 +31,20 @@ DESCRIBE(GameSettingsPopup, BehaviourWithPlayerProfile) {
     FIELD(LocalizationButtonText);
     FIELD(SwitchLanguageUI);
     FIELD(FeedbackButton);
+    FIELD(SaveProgressButton);
+    FIELD(SaveProgressBadge).Optional();
     FIELD(VersionText);
     FIELD(VersionTextKey);
     FIELD(DeleteAccountConfirmation);
+    FIELD(GameSettingsSaveProgressPopup);
     METHOD(Close);
+    METHOD(OnSaveProgress);
     METHOD(OnDeleteAccount);
     METHOD(Terms);
     METHOD(Privacy);
 }
+
+GameSettingsPopup::GameSettingsPopup() : SaveProgressNotification(New<game::SaveProgressNotification>()) {}
 
 std::string GameSettingsPopup::Version() {
     return engine::BuildInfo::Version();
@@ -84,6 +92,14 @@ void GameSettingsPopup::OnFeedbackButtonClick() {
     SupportMail::Send(Profile(), Version());
 }
 
+void GameSettingsPopup::OnSaveProgress() {
+    SaveProgressNotification::MarkClicked();
+    if (SaveProgressBadge) {
+        SaveProgressBadge->SetActive(false);
+    }
+    UI::ShowPopup(GameSettingsSaveProgressPopup);
+}
+
 void GameSettingsPopup::OnDeleteAccount() {
     UI::ShowPopup(DeleteAccountConfirmation);
 }
@@ -108,6 +124,14 @@ void GameSettingsPopup::HideSellDataRow() {
     }
 }
 
+/// The button stays but cannot be pressed where no network can be linked; its reminder may still show.
+void GameSettingsPopup::ShowSaveProgress() {
+    SaveProgressButton->SetInteractable(GameSettingsSaveProgressPopup->HaveAvailableNetwork());
+    if (SaveProgressBadge) {
+        SaveProgressBadge->SetActive(SaveProgressNotification->IsMet());
+    }
+}
+
 void GameSettingsPopup::ShowSwitches() {
     SoundButtonSwitch->TurnOn(!Sounds::Mute());
     MusicButtonSwitch->TurnOn(!Music::Mute());
@@ -121,13 +145,14 @@ void GameSettingsPopup::WhenCreated() {
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
-    // TODO(feature): the notifications switch, the consent form, the save-progress popup, the promo code and the
+    // TODO(feature): the notifications switch, the consent form, the promo code and the
     // server selection join the settings once they exist.
 }
 
 void GameSettingsPopup::WhenStarted() {
     RefreshLocalizationContent();
     ShowSwitches();
+    ShowSaveProgress();
 }
 
 void GameSettingsPopup::WhenDestroyed() {

@@ -16,6 +16,8 @@ namespace game {
 class Button;
 class ButtonSwitch;
 class DeleteAccountConfirmationUI;
+class GameSettingsSaveProgressPopup;
+class SaveProgressNotification;
 class SwitchLanguageUI;
 
 /// The settings of the main menu: the switches of the device (sound, music, haptics), the language, and the version
@@ -30,9 +32,15 @@ public:
     Handle<Label> LocalizationButtonText;
     Handle<game::SwitchLanguageUI> SwitchLanguageUI;
     Handle<game::Button> FeedbackButton;
+    Handle<game::Button> SaveProgressButton;
+    Handle<SceneObject> SaveProgressBadge;  ///< Optional.
     Handle<Label> VersionText;
     std::string VersionTextKey = "GameSettingsPopup_VersionText";
     Handle<game::DeleteAccountConfirmationUI> DeleteAccountConfirmation;
+    Handle<game::GameSettingsSaveProgressPopup> GameSettingsSaveProgressPopup;
+    Ref<game::SaveProgressNotification> SaveProgressNotification;
+
+    GameSettingsPopup();
 
     static std::string Version();
 
@@ -44,6 +52,7 @@ public:
     void OnLocalizationButtonClick();
     /// Opens a letter to support in the player's mail program; the settings stay open.
     void OnFeedbackButtonClick();
+    void OnSaveProgress();
     void OnDeleteAccount();
     void Terms();
     void Privacy();
@@ -51,6 +60,7 @@ public:
 private:
     void ShowSwitches();
     void HideSellDataRow();
+    void ShowSaveProgress();
 
     void WhenCreated() override;
     void WhenStarted() override;
