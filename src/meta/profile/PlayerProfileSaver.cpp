@@ -16,6 +16,7 @@
 #include "meta/profile/PlayerProfilePatcher.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/TokenService.h"
@@ -599,8 +600,8 @@ SaveAnalytics::Progress PlayerProfileSaver::ProgressOf(PlayerProfile* profile) {
         return {};
     }
     // TODO(campaign): MainChainComponent::Level; the stand-in campaign keeps it in the preferences until then.
-    // TODO(rewards): the wallet's gems. TODO(payments): PurchaseComponent::PurchasesCount.
-    return {.Level = profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1)};
+    // TODO(payments): PurchaseComponent::PurchasesCount.
+    return {.Level = profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1), .Gems = profile->Resources().Gems()};
 }
 
 void PlayerProfileSaver::ForceCloudSave(std::function<void(bool, const std::string&)> callback) {
