@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -55,8 +56,7 @@ std::int64_t Reciever::GemsAmount::Amount() {
 }
 
 std::int64_t Reciever::EnergyAmount::Amount() {
-    // TODO(feature): the player's energy, once energy is kept.
-    return 0;
+    return IGetCurrentPlayer::Profile()->Energy().GetAmount();
 }
 
 std::int64_t Reciever::ResourceAmount::Amount() {

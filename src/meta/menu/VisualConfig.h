@@ -71,7 +71,6 @@ public:
         Color GetColor(float myPower, float enemyPower, float powerPerLevel) const;
     };
 
-
     /// One popup that the main menu may show by itself, and when.
     class PopupShowConfig final : public virtual Object {
     public:
