@@ -1,0 +1,93 @@
+#include "engine/render/Sprite.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// A current profile with three pictures and two frames, each a sprite of its own.
+class AvatarTest : public EngineTest {
+protected:
+    AvatarTest() {
+        for (int i = 0; i < 3; ++i) {
+            Config->Avatars.push_back({.Icon = New<Sprite>(std::string(
+                                           R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"))});
+        }
+        for (int i = 0; i < 2; ++i) {
+            Config->Frames.push_back({.Icon = New<Sprite>(std::string(
+                                          R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"))});
+        }
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    AvatarComponent& Avatar() const { return Profile->Avatar(); }
+
+    Ref<AvatarsConfig> Config = New<AvatarsConfig>();
+    Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(AvatarTest, ANewPlayerIsNamedPlayerAndHasChosenNoAvatar) {
+    EXPECT_EQ(Avatar().Name(), "Player");
+    EXPECT_EQ(Avatar().Icon(), -1);
+}
+
+TEST_F(AvatarTest, CombinedNumbersDrawTheirPictureAndFrameClampedIntoTheLists) {
+    struct Case {
+        int32_t Number;
+        size_t Avatar;
+        size_t Frame;
+    };
+    const Case cases[] = {
+        {-1, 0, 0},     // Never chosen.
+        {1002, 2, 1},   // Picture 2 in frame 1.
+        {1, 1, 0},      // Frame 0.
+        {9999, 2, 1},   // Past both ends: the last entries.
+        {-2005, 0, 0},  // Negative parts: the first entries.
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Config->GetIcon(c.Number), Config->Avatars[c.Avatar].Icon) << c.Number;
+        EXPECT_EQ(Config->GetFrame(c.Number), Config->Frames[c.Frame].Icon) << c.Number;
+    }
+}
+
+TEST_F(AvatarTest, AnEmptyConfigurationDrawsNothing) {
+    const AvatarsConfig empty;
+    EXPECT_FALSE(empty.GetIcon(0));
+    EXPECT_FALSE(empty.GetFrame(2005));
+}
+
+TEST_F(AvatarTest, OnlyEntriesThatExistAreUnlocked) {
+    EXPECT_TRUE(Avatar().IsUnlocked(2, false));
+    EXPECT_TRUE(Avatar().IsUnlocked(1, true));
+    EXPECT_FALSE(Avatar().IsUnlocked(3, false));
+    EXPECT_FALSE(Avatar().IsUnlocked(2, true));
+    EXPECT_FALSE(Avatar().IsUnlocked(-1, false));
+}
+
+TEST_F(AvatarTest, NameAndAvatarSurviveASaveAndLoad) {
+    Avatar().ChangeName("Marla");
+    Avatar().Change(1002);
+    const Json saved = Profile->Save().ToJson();
+    EXPECT_EQ(saved["Avatar"]["Icon"], 1002);
+    const Ref<PlayerProfile> reloaded =
+        New<PlayerProfile>("Local", ProfileModel::FromJson(saved), ProfileConfigs{Config, Wallet});
+    reloaded->Load();
+    EXPECT_EQ(reloaded->Avatar().Name(), "Marla");
+    EXPECT_EQ(reloaded->Avatar().Icon(), 1002);
+}
+
+TEST_F(AvatarTest, BotsGetThePicturesForBotsAndThoseUnlocked) {
+    Config->UnlockedForBots = {1};
+    const std::vector<int32_t> expected = {0, 1, 2};
+    EXPECT_EQ(Avatar().GetAvailableAvatars(), expected);
+}
+
+}
+}
