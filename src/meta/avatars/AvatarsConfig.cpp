@@ -9,7 +9,7 @@ namespace game {
 
 DESCRIBE(AvatarsConfig::IconWithCondition) {
     FIELD(Icon);
-    FIELD(Condition);
+    FIELD(Condition).Optional();
     FIELD(UnlockedText);
     FIELD(HideLocked);
 }
