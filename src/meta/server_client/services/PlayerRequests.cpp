@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/avatars/AvatarComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -61,7 +62,8 @@ Ref<PublicPlayerInfo> PlayerRequests::CachedOrStoredCard(std::string_view playfa
 }
 
 void PlayerRequests::FillOwnCard(PublicPlayerInfo& card) {
-    // TODO(feature): Name and Avatar from the avatar component.
+    card.Name = Profile()->Avatar().Name();
+    card.Avatar = Profile()->Avatar().Icon();
     // TODO(feature): Clan from the clan component.
     // TODO(feature): Statistics and Rank from the statistics component.
     // TODO(feature): Likes from the friends component.

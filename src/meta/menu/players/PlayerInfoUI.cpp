@@ -1,0 +1,228 @@
+#include "meta/menu/players/PlayerInfoUI.h"
+
+#include "core/extensions/StringExtensions.h"
+#include "engine/reflect/Describe.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/avatars/PlayerIconUI.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/players/ChangeNameUI.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+#include "presentation/widgets/ButtonSwitch.h"
+
+namespace game {
+
+DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
+    FIELD(ChangePlayerName);
+    FIELD(Name);
+    FIELD(ClanName);
+    FIELD(Id);
+    FIELD(ReportButton);
+    FIELD(Icon);
+    FIELD(AvatarNotification).Optional();
+    FIELD(LikesText);
+    FIELD(LikeButton);
+    FIELD(FriendButton);
+    FIELD(RemoveFriendButton);
+    FIELD(ClanButton);
+    FIELD(AvatarButton);
+    FIELD(ChangeNameButton);
+    FIELD(AllowInvitationButton);
+    METHOD(ChangeName);
+    METHOD(ChangeAvatar);
+    METHOD(CanInviteTap);
+    METHOD(LikePlayer);
+    METHOD(InviteToClan);
+    METHOD(InviteToFriend);
+    METHOD(RemoveFriend);
+    METHOD(ClanInfo);
+    METHOD(ShowReportPopup);
+    METHOD(CopyPlayerId);
+}
+
+namespace {
+
+constexpr int LockInviteBit = 1;
+constexpr const char* InviteSettingsKey = "PublicInfoSettings";
+
+/// The card service of the profile's server; none before the profile has one.
+PlayerRequests* Requests(PlayerProfile& profile) {
+    for (ServerConnection* server : profile.GetComponents<ServerConnection>()) {
+        return &server->Players();
+    }
+    return nullptr;
+}
+
+}
+
+void PlayerInfoUI::WhenStarted() {
+    if (!Info) {
+        // Opened and never given a card: nothing to show.
+        Destroy(GetSceneObject());
+    }
+}
+
+void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card, const std::string& reportSource) {
+    ReportSource = reportSource;
+    Init(card);
+}
+
+void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
+    if (IsDestroyed() || !card) {
+        return;
+    }
+    Info = card;
+    Icon->SetIcon(Info->Avatar);
+    const bool own = IsOwnCard();
+    if (own) {
+        // TODO(feature): copy the live statistics of the profile into the card.
+    } else if (PlayerRequests* requests = Requests(Profile())) {
+        const Handle<PlayerInfoUI> self = this;
+        requests->UpdateShortPlayerInfo(Info->PlayfabId, [self](const Ref<PublicPlayerInfo>& answer) {
+            if (self) {
+                self->Init(answer);
+            }
+        });
+    }
+    ShowOwnActions(own);
+    ShowNames();
+    ShowLikes();
+    // TODO(feature): the statistics of the card.
+    // TODO(feature): the friend and remove-friend buttons, from the friends.
+    FriendButton->GetSceneObject().SetActive(false);
+    RemoveFriendButton->GetSceneObject().SetActive(false);
+    // TODO(feature): the clan invitation button, from the own clan.
+    ClanButton->GetSceneObject().SetActive(false);
+    // TODO(feature): the hero card with its equipment and pet.
+}
+
+bool PlayerInfoUI::IsOwnCard() const {
+    return Info && Info->PlayfabId == Profile().PlayfabId();
+}
+
+bool PlayerInfoUI::LocksInvite(const PublicPlayerInfo& card) {
+    return (card.Settings & LockInviteBit) != 0;
+}
+
+void PlayerInfoUI::ShowOwnActions(bool own) {
+    AllowInvitationButton->GetSceneObject().SetActive(own);
+    if (own) {
+        AllowInvitationButton->TurnOn(!LocksInvite(*Info));
+    }
+    ChangeNameButton->SetActive(own);
+    AvatarButton->SetInteractable(own);
+    if (own && AvatarNotification) {
+        AvatarNotification->SetActive(Profile().Avatar().IsNeedShowNotification());
+    }
+    Id->SetText(own ? "ID:" + Info->PlayfabId : std::string());
+    Id->GetSceneObject().SetActive(own);
+    ReportButton->GetSceneObject().SetActive(!own);
+    LikeButton->GetSceneObject().SetActive(!own);
+    // TODO(feature): a player the own friends list has liked already cannot be liked again.
+    LikeButton->SetInteractable(!own);
+}
+
+void PlayerInfoUI::ShowNames() {
+    Name->SetMarkup(false);
+    Name->SetText(Info->Name);
+    ClanName->SetMarkup(false);
+    ClanName->SetText(Info->HasClan() ? Info->Clan.Name : Localization::Get("profile.ui.no_clan"));
+    // TODO(feature): the clan icon, once clans have their icon view.
+}
+
+void PlayerInfoUI::ShowLikes() {
+    const std::string likes = StringExtensions::ToCurrenyString(static_cast<float>(Info->Likes));
+    for (const Handle<Text>& label : LikesText) {
+        if (label) {
+            label->SetText(likes);
+        }
+    }
+}
+
+void PlayerInfoUI::ChangeName() {
+    if (!IsOwnCard()) {
+        return;
+    }
+    const Handle<ChangeNameUI> popup = UI::ShowPopup(ChangePlayerName);
+    if (!popup) {
+        return;
+    }
+    const Handle<PlayerInfoUI> self = this;
+    popup->Init(Profile().Avatar().Name(), [self](const std::string& name) {
+        if (!self) {
+            return;
+        }
+        Profile().Avatar().ChangeName(name);
+        self->RefreshPlayerInfo();
+    });
+}
+
+void PlayerInfoUI::ChangeAvatar() {
+    // TODO(feature): open the avatar selection popup and show the own card again when it closes.
+}
+
+Ref<PublicPlayerInfo> PlayerInfoUI::OwnCard() {
+    PlayerRequests* requests = Requests(Profile());
+    return requests ? requests->GetShortPlayerInfo(Profile().PlayfabId()) : Ref<PublicPlayerInfo>();
+}
+
+void PlayerInfoUI::RefreshPlayerInfo() {
+    if (PlayerRequests* requests = Requests(Profile())) {
+        requests->UpdatePlayerInfo(false);
+    }
+    Init(OwnCard());
+}
+
+void PlayerInfoUI::CanInviteTap() {
+    if (!IsOwnCard()) {
+        return;
+    }
+    const bool wasAllowed = !LocksInvite(*Info);
+    Info->Settings = wasAllowed ? LockInviteBit : 0;
+    AllowInvitationButton->TurnOn(!wasAllowed);
+    Profile().Prefs().SetInt(InviteSettingsKey, Info->Settings);
+    if (PlayerRequests* requests = Requests(Profile())) {
+        requests->UpdatePlayerInfo(false);
+    }
+}
+
+void PlayerInfoUI::LikePlayer() {
+    if (!Info || IsOwnCard()) {
+        return;
+    }
+    Info->Likes += 1;
+    ShowLikes();
+    LikeButton->SetInteractable(false);
+    // TODO(feature): send friends/like and grant the like reward, from the friends.
+}
+
+void PlayerInfoUI::InviteToClan() {
+    // TODO(feature): invite the player into the own clan.
+}
+
+void PlayerInfoUI::InviteToFriend() {
+    // TODO(feature): send a friend request.
+}
+
+void PlayerInfoUI::RemoveFriend() {
+    // TODO(feature): remove the player from the friends.
+}
+
+void PlayerInfoUI::ClanInfo() {
+    // TODO(feature): open the player's clan.
+}
+
+void PlayerInfoUI::ShowReportPopup() {
+    // TODO(feature): open the report popup for the player.
+}
+
+void PlayerInfoUI::CopyPlayerId() {
+    // TODO(feature): put the player id on the system clipboard and say so.
+}
+
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+}
+
+namespace game {
+
+class Button;
+class ButtonSwitch;
+class ChangeNameUI;
+class PlayerIconUI;
+class PublicPlayerInfo;
+class Text;
+
+/// One player's public card: avatar, name, clan, likes and the actions that apply to that player, or, on the own
+/// card, changing the name and the avatar and allowing invitations. Names from other players are drawn literally.
+class PlayerInfoUI final : public BehaviourWithPlayerProfile {
+public:
+    Handle<ChangeNameUI> ChangePlayerName;
+    Handle<Text> Name;
+    Handle<Text> ClanName;
+    Handle<Text> Id;
+    Handle<Button> ReportButton;
+    Handle<PlayerIconUI> Icon;
+    Handle<SceneObject> AvatarNotification;
+    std::vector<Handle<Text>> LikesText;
+    Handle<Button> LikeButton;
+    Handle<Button> FriendButton;
+    Handle<Button> RemoveFriendButton;
+    Handle<Button> ClanButton;
+    Handle<Button> AvatarButton;
+    Handle<SceneObject> ChangeNameButton;
+    Handle<ButtonSwitch> AllowInvitationButton;
+
+    Ref<PublicPlayerInfo> Info;
+    std::string ReportSource;
+
+    void Init(const Ref<PublicPlayerInfo>& card, const std::string& reportSource);
+    /// Fills the popup from the card; also the answer of the refresh it starts, which refills it.
+    void Init(const Ref<PublicPlayerInfo>& card);
+
+    void ChangeName();
+    void ChangeAvatar();
+    void CanInviteTap();
+    void LikePlayer();
+    void InviteToClan();
+    void InviteToFriend();
+    void RemoveFriend();
+    void ClanInfo();
+    void ShowReportPopup();
+    void CopyPlayerId();
+    /// The own public card, made from the profile; none before the profile has a server.
+    static Ref<PublicPlayerInfo> OwnCard();
+    /// Publishes the own card and shows it again.
+    void RefreshPlayerInfo();
+
+private:
+    void WhenStarted() override;
+
+    bool IsOwnCard() const;
+    void ShowOwnActions(bool own);
+    void ShowNames();
+    void ShowLikes();
+    static bool LocksInvite(const PublicPlayerInfo& card);
+};
+
+}
