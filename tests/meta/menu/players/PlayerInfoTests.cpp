@@ -1,0 +1,94 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/players/PlayerInfoUI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+#include "presentation/widgets/ButtonSwitch.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// The card popup of the content over a current profile "Local".
+class PlayerInfoTest : public EngineTest {
+protected:
+    PlayerInfoTest() {
+        Localization::LoadAtOnce();
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
+        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        Popup = UI::ShowPopup(Templates::Load<PlayerInfoUI>("Players/PlayerInfo"));
+    }
+
+    static Ref<PublicPlayerInfo> Card(const std::string& id, const std::string& name) {
+        Ref<PublicPlayerInfo> card = New<PublicPlayerInfo>();
+        card->PlayfabId = id;
+        card->Name = name;
+        card->Likes = 41;
+        return card;
+    }
+
+    static bool Shown(const Component& component) { return component.GetSceneObject().IsActiveSelf(); }
+
+    Ref<PlayerProfile> Profile;
+    Handle<PlayerInfoUI> Popup;
+};
+
+TEST_F(PlayerInfoTest, AnotherPlayersCardDrawsTheNameLiterallyAndOffersTheActionsOnThatPlayer) {
+    Popup->Init(Card("p2", "<b>Rook</b>"), "PlayerPanel");
+    RunFrames();
+    EXPECT_EQ(Popup->Name->PlainText(), "<b>Rook</b>");
+    EXPECT_EQ(Popup->ClanName->GetText(), Localization::Get("profile.ui.no_clan"));
+    EXPECT_EQ(Popup->LikesText[0]->GetText(), "41");
+    EXPECT_TRUE(Shown(*Popup->ReportButton));
+    EXPECT_TRUE(Shown(*Popup->LikeButton));
+    EXPECT_FALSE(Popup->ChangeNameButton->IsActiveSelf());
+    EXPECT_FALSE(Shown(*Popup->Id));
+    EXPECT_FALSE(Shown(*Popup->AllowInvitationButton));
+    EXPECT_FALSE(Popup->AvatarButton->Interactable());
+
+    Popup->LikePlayer();
+    EXPECT_EQ(Popup->LikesText[0]->GetText(), "42");
+    EXPECT_FALSE(Popup->LikeButton->Interactable());
+}
+
+TEST_F(PlayerInfoTest, TheOwnCardShowsTheIdAndTheSelfServiceActions) {
+    Popup->Init(Card("Local", "Dusty"));
+    RunFrames();
+    EXPECT_EQ(Popup->Id->GetText(), "ID:Local");
+    EXPECT_TRUE(Popup->ChangeNameButton->IsActiveSelf());
+    EXPECT_TRUE(Popup->AvatarButton->Interactable());
+    EXPECT_FALSE(Shown(*Popup->ReportButton));
+    EXPECT_FALSE(Shown(*Popup->LikeButton));
+    EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
+}
+
+TEST_F(PlayerInfoTest, LockingInvitationsFlipsTheSettingAndKeepsIt) {
+    Popup->Init(Card("Local", "Dusty"));
+    Popup->CanInviteTap();
+    EXPECT_EQ(Popup->Info->Settings, 1);
+    EXPECT_FALSE(Popup->AllowInvitationButton->IsOn);
+    EXPECT_EQ(Profile->Prefs().GetInt("PublicInfoSettings", 0), 1);
+    Popup->CanInviteTap();
+    EXPECT_EQ(Popup->Info->Settings, 0);
+    EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
+}
+
+TEST_F(PlayerInfoTest, APopupNeverGivenACardClosesItself) {
+    RunFrames();
+    EXPECT_FALSE(Popup);
+}
+
+}
+}
