@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/avatars/PlayerIconUI.h"
+#include "meta/avatars/SelectAvatarUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/ChangeNameUI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
+    FIELD(SelectAvatar);
     FIELD(ChangePlayerName);
     FIELD(Name);
     FIELD(ClanName);
@@ -163,7 +165,24 @@ void PlayerInfoUI::ChangeName() {
 }
 
 void PlayerInfoUI::ChangeAvatar() {
-    // TODO(feature): open the avatar selection popup and show the own card again when it closes.
+    if (!IsOwnCard()) {
+        return;
+    }
+    _selection = UI::ShowPopup(SelectAvatar);
+    if (_selection && !_watchesSelection) {
+        UI::OnPopupClosed.Add(this, &PlayerInfoUI::OnPopupClosed);
+        _watchesSelection = true;
+    }
+}
+
+void PlayerInfoUI::OnPopupClosed() {
+    if (!_watchesSelection || _selection) {
+        return;
+    }
+    // The avatar selection has closed: show the card with what it stored.
+    _watchesSelection = false;
+    UI::OnPopupClosed.RemoveAll(this);
+    RefreshPlayerInfo();
 }
 
 Ref<PublicPlayerInfo> PlayerInfoUI::OwnCard() {
@@ -176,6 +195,8 @@ void PlayerInfoUI::RefreshPlayerInfo() {
         requests->UpdatePlayerInfo(false);
     }
     Init(OwnCard());
+    // The top bar and every other view of the own avatar follow.
+    UI::OnRefreshUI();
 }
 
 void PlayerInfoUI::CanInviteTap() {

@@ -18,12 +18,14 @@ class ButtonSwitch;
 class ChangeNameUI;
 class PlayerIconUI;
 class PublicPlayerInfo;
+class SelectAvatarUI;
 class Text;
 
 /// One player's public card: avatar, name, clan, likes and the actions that apply to that player, or, on the own
 /// card, changing the name and the avatar and allowing invitations. Names from other players are drawn literally.
 class PlayerInfoUI final : public BehaviourWithPlayerProfile {
 public:
+    Handle<SelectAvatarUI> SelectAvatar;
     Handle<ChangeNameUI> ChangePlayerName;
     Handle<Text> Name;
     Handle<Text> ClanName;
@@ -64,12 +66,16 @@ public:
 
 private:
     void WhenStarted() override;
+    void OnPopupClosed();
 
     bool IsOwnCard() const;
     void ShowOwnActions(bool own);
     void ShowNames();
     void ShowLikes();
     static bool LocksInvite(const PublicPlayerInfo& card);
+
+    Handle<SelectAvatarUI> _selection;
+    bool _watchesSelection = false;
 };
 
 }
