@@ -133,6 +133,20 @@ TEST_F(CloudSaveTest, AWorseServerCopyIsUploadedOverOnTopOfItsVersion) {
     EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
 }
 
+TEST_F(CloudSaveTest, AnUnreadableServerCopyIsUploadedOverOnTopOfItsVersion) {
+    Server.Reply = Conflict("{ not a record", 12);
+    std::optional<bool> outcome;
+    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
+    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
+    RunUntil([&] { return Server.Requests.size() >= 2; });
+    Server.Reply = Ok(R"({ "Status": 0, "Version": 13 })");
+    RunUntil([&] { return outcome.has_value(); });
+    ASSERT_GE(Server.Requests.size(), 2u);
+    EXPECT_EQ(BodyOf(Server.Requests[1])["Version"], Json(12));
+    EXPECT_EQ(outcome, true);
+    EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
+}
+
 TEST_F(CloudSaveTest, AtLoginAFreshDeviceTakesABetterServerCopyWithoutAsking) {
     PlayerProfileSaver::Deinit();
     Preferences::DeleteKey("PlayerProfile_P");
