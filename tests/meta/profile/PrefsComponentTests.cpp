@@ -96,5 +96,11 @@ TEST_F(PrefsComponentTest, AddressesAreCheckedForOneAtAndADottedDomainInAnyScrip
     }
 }
 
+TEST_F(PrefsComponentTest, AHugePastedAddressIsCheckedWithoutRunningOutOfStack) {
+    const std::string longName(200000, 'a');
+    EXPECT_TRUE(PrefsComponent::IsValidEmail(longName + "@mail.example.org"));
+    EXPECT_FALSE(PrefsComponent::IsValidEmail(longName + "@mail"));
+}
+
 }
 }
