@@ -233,7 +233,10 @@ const std::string& PrefsComponent::GetSuspects() {
         _suspectsCount = count;
         _suspects.clear();
         for (const std::string& tag : Data().SValue) {
-            _suspects += (_suspects.empty() ? "" : ",") + tag;
+            if (&tag != &Data().SValue.front()) {
+                _suspects += ',';
+            }
+            _suspects += tag;
         }
     }
     return _suspects;

@@ -71,6 +71,11 @@ TEST_F(PrefsComponentTest, SuspectTagsAreKeptOnceAndIgnoredOnTheServersWord) {
     EXPECT_EQ(Prefs.IgnoredSuspects(), "Bot,,Time");
 }
 
+TEST_F(PrefsComponentTest, AServerListWithAnEmptyFirstTagIsJoinedAsItCame) {
+    Prefs.CheckSuspectsFromServer(",Time", "");
+    EXPECT_EQ(Prefs.GetSuspects(), ",Time");
+}
+
 TEST_F(PrefsComponentTest, AnAddressIsStoredWithoutBlanksOrRefusedWithAMessage) {
     Localization::LoadAtOnce();
     Preferences::SetString(PrefsComponent::EmailSyncedKey, "old@example.com");
