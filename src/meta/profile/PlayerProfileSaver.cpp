@@ -381,6 +381,10 @@ bool PlayerProfileSaver::Resolve(const std::string& serverData, int localVersion
     return false;
 }
 
+bool PlayerProfileSaver::CanResolve() const {
+    return static_cast<bool>(IGetCurrentPlayer::Profile());
+}
+
 void PlayerProfileSaver::CheckServerSaveOnLogin(Completion onCompleted) {
     PlayerProfileSaver& saver = Instance();
     if (const char* reason = saver.ReasonToSkipCheckOwner()) {

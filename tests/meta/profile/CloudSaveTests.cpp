@@ -147,6 +147,18 @@ TEST_F(CloudSaveTest, AnUnreadableServerCopyIsUploadedOverOnTopOfItsVersion) {
     EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
 }
 
+TEST_F(CloudSaveTest, AConflictThatComesBackDuringAReloadEndsTheUploadAsFailed) {
+    Server.Reply = Conflict(RecordAtLevel(3), 12);
+    std::optional<bool> outcome;
+    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
+    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
+    IGetCurrentPlayer::SetProfile(nullptr);
+    RunUntil([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, false);
+    EXPECT_EQ(Server.Requests.size(), 1u) << "the device's copy was posted with no profile to weigh it";
+    EXPECT_NE(PlayerProfileSaver::GetCloudVersion(), 12);
+}
+
 TEST_F(CloudSaveTest, AtLoginAFreshDeviceTakesABetterServerCopyWithoutAsking) {
     PlayerProfileSaver::Deinit();
     Preferences::DeleteKey("PlayerProfile_P");
