@@ -310,9 +310,8 @@ Routine Game::LoadConfiguration() {
     while (overridesFetching->IsSet && Time::Real() < overrideDeadline) {
         co_yield NextFrame;
     }
-    const int overridden = ConfigOverrideService::ApplyFromCache(config.Get());
-    Log::Info(
-        Format("[Game.Load] config override applied (fetched={0}, assets={1})", !overridesFetching->IsSet, overridden));
+    ConfigOverrideService::ApplyFromCache(config.Get());
+    Log::Info(Format("[Game.Load] config override applied (fetched={0})", !overridesFetching->IsSet));
     ApplyConfiguration();
     Cleanup();
     // TODO(analytics): the tech event "Loading" with {"Stage": "Config", "Time": SecondsSince(start)}.
