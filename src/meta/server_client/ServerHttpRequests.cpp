@@ -420,7 +420,7 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     const std::string url = exchange.Host + "/" + exchange.Path;
     const std::string error = response.Error.empty() ? engine::Format("HTTP {0}", response.Status) : response.Error;
     if (response.Status == 401) {
-        if (IsStaleUnauthorized(exchange, url)) {
+        if (IsStaleUnauthorized(exchange)) {
             exchange.Callback(error, false);
             return;
         }
@@ -443,7 +443,7 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     exchange.Callback(error, false);
 }
 
-bool ServerHttpRequests::IsStaleUnauthorized(const Exchange& exchange, const std::string& url) const {
+bool ServerHttpRequests::IsStaleUnauthorized(const Exchange& exchange) const {
     const SessionManager* session = SessionManager::Instance();
     const std::optional<std::string> current = session ? session->SessionId() : std::nullopt;
     const std::optional<std::string> sent = TokenService::GetSessionId(exchange.SentToken);
@@ -452,7 +452,6 @@ bool ServerHttpRequests::IsStaleUnauthorized(const Exchange& exchange, const std
     }
     engine::Log::Info("[ServerHttpRequests] 401 ignored — stale request (sent with " + sent.value_or("") +
                       ", current " + *current + ")");
-    (void)url;
     return true;
 }
 

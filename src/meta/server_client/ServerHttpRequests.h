@@ -349,7 +349,7 @@ private:
     void Resend(Exchange exchange, const std::string& error);
     void ReportFailure(const Exchange& exchange, const engine::HttpResponse& response);
     /// Whether a 401 belongs to an older session than the current one.
-    bool IsStaleUnauthorized(const Exchange& exchange, const std::string& url) const;
+    bool IsStaleUnauthorized(const Exchange& exchange) const;
 
     template <class Body>
     static std::string BodyText(const Body& data);
