@@ -1,5 +1,6 @@
 #include "app/start_up/ApplicationLifecycleHandler.h"
 
+#include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -16,7 +17,8 @@ void ApplicationLifecycleHandler::OnApplicationReturnAfterPause(bool longPause) 
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     if (longPause && profile) {
         profile->ReturnAfterLongPause();
-        // TODO(menu): the UI refreshes, and the hero's shouts take this as their start moment.
+        UI::Refresh();
+        // TODO(feature): the hero's shouts take this as their start moment.
     }
 }
 

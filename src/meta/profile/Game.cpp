@@ -1,4 +1,5 @@
 #include "meta/profile/Game.h"
+#include "meta/menu/UI.h"
 
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
@@ -212,7 +213,7 @@ void Game::RestartLoading(const std::string& reason) {
 void Game::LoadLoadingScene() {
     Teardown();
     // TODO(tutorials): TutorialsParent::Clear.
-    // TODO(menu): UI::OnLoadingScene clears the popup queue and destroys every popup.
+    UI::OnLoadingScene();
     ReleaseAssets();
     if (SessionManager* session = SessionManager::Instance()) {
         session->ClearSession();
@@ -424,7 +425,7 @@ Routine Game::StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<Are
         co_return;
     }
     Sounds::SetVolumeMultiplayer(0, 1.0f);
-    // TODO(menu): UI::OnStartBattle clears the popup queue and destroys every popup.
+    UI::OnStartBattle();
     co_yield LoadSceneNextFrame(BattleScene, token);
     if (token.IsCancelled()) {
         co_return;
@@ -474,7 +475,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     if (token.IsCancelled()) {
         co_return;
     }
-    // TODO(menu): UI::OnOpenMainMenu locks popups until the main screen unlocks them.
+    UI::OnOpenMainMenu();
     const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
     if (profile) {
         profile->BeforeMainMenuLoaded();
@@ -515,7 +516,7 @@ Routine Game::StartModeRoutine(std::string sceneName, Callback onSceneLoaded) {
     ReleaseAssets();
     // TODO(loading-screen): LoadingScreen::Show without an arena, and wait until it shows.
     Sounds::SetVolumeMultiplayer(0, 1.0f);
-    // TODO(menu): UI::OnBeforeEventScene clears the popup queue and destroys every popup.
+    UI::OnBeforeEventScene();
     co_yield LoadSceneNextFrame(sceneName, GameLoadingTransition::Current());
     PlayerProfileSaver::Save(nullptr, true);
     Cleanup();

@@ -2,6 +2,10 @@
 
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/reflect/Describe.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/profile/PlayerProfileContainer.h"
 
 namespace game {
@@ -9,6 +13,10 @@ namespace game {
 DESCRIBE(GameConfig, Asset) {
     FIELD(InitPlayer);
     FIELD(Battle);
+    FIELD(Visual);
+    FIELD(Equipments).Optional();
+    FIELD(Pets).Optional();
+    FIELD(Heroes).Optional();
 }
 
 }

@@ -5,7 +5,11 @@
 namespace game {
 
 class BattleConfig;
+class EquipmentsConfig;
+class HeroesConfig;
+class PetsConfig;
 class PlayerProfileContainer;
+class VisualConfig;
 
 /// The root configuration of the game, the asset "GameConfig": the start of a new player with the configurations
 /// that every profile is made with, and the battle's configuration.
@@ -13,8 +17,10 @@ class GameConfig final : public Asset {
 public:
     Ref<PlayerProfileContainer> InitPlayer;
     Ref<BattleConfig> Battle;
-    // TODO(menu): Visual, the VisualConfig of the screens.
-    // TODO(heroes): Equipments, Pets and Heroes, the configurations of the hero's gear.
+    Ref<VisualConfig> Visual;
+    Ref<EquipmentsConfig> Equipments;  ///< Optional until the game has its gear.
+    Ref<PetsConfig> Pets;              ///< Optional until the game has its pets.
+    Ref<HeroesConfig> Heroes;          ///< Optional until the game has its heroes.
     // TODO(social): SaveProgress, the reminder to link the progress to an account.
 };
 

@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
 
@@ -25,7 +26,9 @@ Ref<ProfileModel> PlayerProfileContainer::StartConfig::GetInitSave() const {
     Ref<ProfileModel> record = New<ProfileModel>();
     record->SaveVersion = PlayerProfile::SaveVersion;
     record->AppVersion = BuildInfo::Version();
-    // TODO(rewards): the wallet's current and received gold and gems are set to Gold and Gems.
+    if (const Ref<ResourcesComponent::Model> wallet = record->GetData<ResourcesComponent::Model>()) {
+        wallet->Init(Gold, Gems);
+    }
     // TODO(heroes): the equipment model gets one item of each start item at rank 0 in its slot.
     // TODO(feature): the A/B-test model's IsNew is set.
     return record;

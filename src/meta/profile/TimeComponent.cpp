@@ -3,6 +3,7 @@
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 
@@ -108,7 +109,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     // TODO(achievements): AchievementsComponent::ProcessData with a login record, count 1.
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
     // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
-    // TODO(feature): the daily resets of the battle pass, order board, mining, friends, PvP, energy, clan, clan war,
+    Energy().ResetAttemps();
+    // TODO(feature): the daily resets of the battle pass, order board, mining, friends, PvP, clan, clan war,
     // daily rewards, offers, frontier and virus lab, in the order of their table, and last the notification
     // permission of a new day.
 }

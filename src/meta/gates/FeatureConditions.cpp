@@ -1,0 +1,172 @@
+#include "meta/gates/FeatureConditions.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/TimeComponent.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(FeatureConfig::ByLevel, FeatureConfig::ICondition) {
+    FIELD(Level);
+    type.Shorthand("Level");
+}
+
+DESCRIBE(FeatureConfig::OnLevel, FeatureConfig::ICondition) {
+    FIELD(Level);
+    type.Shorthand("Level");
+}
+
+DESCRIBE(FeatureConfig::QuestCondition, FeatureConfig::ICondition) {
+    FIELD(Condition).Optional();
+}
+
+DESCRIBE(FeatureConfig::All, FeatureConfig::ICondition) {
+    FIELD(Conditions);
+}
+
+DESCRIBE(FeatureConfig::Any, FeatureConfig::ICondition) {
+    FIELD(Conditions);
+}
+
+DESCRIBE(FeatureConfig::Not, FeatureConfig::ICondition) {
+    FIELD(Condition);
+}
+
+DESCRIBE(FeatureConfig::EventAvailable, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::EventActive, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::ByTutorial, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::NoEmail, FeatureConfig::ICondition) {}
+
+DESCRIBE(FeatureConfig::DaysFromCreation, FeatureConfig::ICondition) {
+    FIELD(Days);
+    type.Shorthand("Days");
+}
+
+DESCRIBE(FeatureConfig::AlternativeModesUnlocked, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::HasPet, FeatureConfig::ICondition) {}
+
+DESCRIBE(FeatureConfig::HeroesCount, FeatureConfig::ICondition) {
+    FIELD(Count);
+}
+
+DESCRIBE(FeatureConfig::GrandKickoffUnlocked, FeatureConfig::ICondition) {
+    FIELD(Feature);
+}
+
+DESCRIBE(FeatureConfig::NonProductionBuild, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::ActiveCascadeCaption, FeatureConfig::IGetCaption) {}
+
+DESCRIBE(FeatureConfig::SelectIcon, FeatureConfig::IGetIcon) {
+    FIELD(Icon);
+}
+
+DESCRIBE(FeatureConfig::ActiveCascadeIcon, FeatureConfig::IGetIcon) {}
+
+namespace {
+
+constexpr int32_t SecondsInDay = 86400;
+
+PlayerProfile* CurrentProfile() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile.Get() : nullptr;
+}
+
+/// The level of the main campaign that is played next; 0 without a profile.
+int32_t MainCampaignLevel() {
+    PlayerProfile* profile = CurrentProfile();
+    // TODO(feature): MainChainComponent::Level; until the campaign exists its stand-in keeps the level in preferences.
+    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+}
+
+}
+
+bool FeatureConfig::ByLevel::IsAvailable() const {
+    return CurrentProfile() && MainCampaignLevel() > Level;
+}
+
+bool FeatureConfig::OnLevel::IsAvailable() const {
+    return CurrentProfile() && MainCampaignLevel() == Level;
+}
+
+bool FeatureConfig::QuestCondition::IsAvailable() const {
+    return QuestConditionChecker::IsMetSafe(Condition.Get());
+}
+
+bool FeatureConfig::All::IsAvailable() const {
+    return std::all_of(Conditions.begin(), Conditions.end(),
+                       [](const Ref<ICondition>& condition) { return !condition || condition->IsAvailable(); });
+}
+
+bool FeatureConfig::Any::IsAvailable() const {
+    return std::any_of(Conditions.begin(), Conditions.end(),
+                       [](const Ref<ICondition>& condition) { return condition && condition->IsAvailable(); });
+}
+
+bool FeatureConfig::Not::IsAvailable() const {
+    return !Condition->IsAvailable();
+}
+
+bool FeatureConfig::EventAvailable::IsAvailable() const {
+    // TODO(feature): the event probe's IsAvailable.
+    return false;
+}
+
+bool FeatureConfig::EventActive::IsAvailable() const {
+    // TODO(feature): the event probe's IsActive.
+    return false;
+}
+
+bool FeatureConfig::ByTutorial::IsAvailable() const {
+    // TODO(feature): QuestsComponent::IsTutorialCompleted of the tutorial's name.
+    return false;
+}
+
+bool FeatureConfig::NoEmail::IsAvailable() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Prefs().Email().empty();
+}
+
+bool FeatureConfig::DaysFromCreation::IsAvailable() const {
+    PlayerProfile* profile = CurrentProfile();
+    if (!profile) {
+        return false;
+    }
+    const TimeComponent& time = profile->Time();
+    return int64_t{Days} * SecondsInDay < int64_t{time.Timestamp()} - time.CreateTimestamp();
+}
+
+bool FeatureConfig::AlternativeModesUnlocked::IsAvailable() const {
+    // TODO(feature): any entry of AlternativeModesComponent's Modes whose Feature is unlocked.
+    return false;
+}
+
+bool FeatureConfig::HasPet::IsAvailable() const {
+    // TODO(feature): PetsComponent's collection is not empty.
+    return false;
+}
+
+bool FeatureConfig::HeroesCount::IsAvailable() const {
+    // TODO(feature): Count.IsMet(the number of the player's heroes) once heroes exist.
+    return false;
+}
+
+bool FeatureConfig::GrandKickoffUnlocked::IsAvailable() const {
+    // TODO(feature): GrandKickoffActivatorComponent::IsEventUnlocked(Feature).
+    return false;
+}
+
+std::string FeatureConfig::ActiveCascadeCaption::GetCaption() const {
+    // TODO(feature): the localised Title of the cascade event's active variant.
+    return {};
+}
+
+Ref<Sprite> FeatureConfig::ActiveCascadeIcon::GetIcon() const {
+    // TODO(feature): the Icon of the cascade event's active variant.
+    return nullptr;
+}
+
+}

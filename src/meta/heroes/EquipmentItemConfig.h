@@ -1,0 +1,37 @@
+#pragma once
+
+#include "battle/runtime/core/Rarity.h"
+#include "meta/heroes/EquipmentClass.h"
+#include "meta/rewards/resources/AbstractConfig.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+/// One item of the hero's gear, as the rewards and the collection show it.
+class EquipmentItemConfig : public AbstractConfig {
+public:
+    /// A look of the item.
+    struct Skin {
+        std::string Name;  ///< A text key.
+        Ref<Sprite> Icon;
+        // TODO(feature): Price, the shop price of the skin.
+    };
+
+    Ref<Sprite> Icon;
+    game::Rarity Rarity = game::Rarity::Common;
+    EquipmentClass Class = EquipmentClass::MeleeWeapon;
+    std::vector<Skin> Skins;
+
+    /// The text of the key that is its asset name.
+    std::string Caption() const;
+    /// The text of the key asset name + "Description".
+    std::string GetDescription() const;
+};
+
+}

@@ -1,0 +1,143 @@
+#include "meta/menu/BattleLauncherMainMenu.h"
+
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/Landscape.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "engine/assets/Assets.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+#include "meta/menu/MainScreenMap.h"
+#include "meta/menu/TabSelector.h"
+#include "meta/menu/UI.h"
+#include "presentation/audio/Sounds.h"
+
+namespace game {
+
+namespace {
+
+/// The enemies of the background battle at their plain strength.
+ArenaConfig::ScaleConfig PlainScale() {
+    ArenaConfig::ScaleConfig scale;
+    scale.Amount = 1.0f;
+    scale.SpawnIntervalScale = 1.0f;
+    scale.Hp = 1.0f;
+    scale.Damage = 1.0f;
+    scale.BossHp = 1.0f;
+    scale.BossDamage = 1.0f;
+    scale.Power = 1.0f;
+    return scale;
+}
+
+/// The background battle shows no picture behind its arena.
+Ref<ArenaConfig> MakeArenaConfig(int currentLevel, const MainMenuBattleConfig::Segment& segment) {
+    ArenaInfo info;
+    info.Landscape = segment.ArenaReference.ArenaName;
+    info.Spawn = BattleLauncherMainMenu::Config().GetSpawnFor(currentLevel).SpawnName;
+    // TODO(campaign): the arena generator makes this configuration and its scale.
+    const Ref<ArenaConfig> config = New<ArenaConfig>();
+    config->BattleType = BattleType::BattleInMainMenu;
+    config->Infos = {info};
+    config->Scale = PlainScale();
+    config->Infos.front().Background.clear();
+    return config;
+}
+
+}
+
+DESCRIBE(BattleLauncherMainMenu, BehaviourWithPlayerProfile) {
+    FIELD(ActiveTab);
+    FIELD(ChestOpenEffectTarget).Optional();
+}
+
+const MainMenuBattleConfig& BattleLauncherMainMenu::Config() {
+    return *Assets::Require<MainMenuBattleConfig>("MainMenuBattleConfig");
+}
+
+void BattleLauncherMainMenu::CreateBattle(int currentLevel, const MainMenuBattleConfig::Segment& segment,
+                                          int startWave) {
+    DisposeBattle();
+    const Ref<ArenaConfig> config = MakeArenaConfig(currentLevel, segment);
+    Battle = Battle::Create();
+    if (!Battle->Start(config, {}, startWave > 0, false)) {
+        return;
+    }
+    Landscape = Battle->Arena->Landscape;
+    Landscape->GetTransform().SetParent(&GetTransform());
+    Map = Landscape->GetComponent<MainScreenMap>();
+    Map->Initialize(currentLevel, segment, ChestOpenEffectTarget);
+    // TODO(feature): the hero is rebuilt on every change of equipment, once the profile has equipment.
+    OnHeroEquipmentChanged();
+    Step();
+}
+
+void BattleLauncherMainMenu::DisposeBattle() {
+    if (!Battle) {
+        return;
+    }
+    for (engine::Transform* child : GetTransform().Children()) {
+        Destroy(&child->GetSceneObject());
+    }
+    Battle::Dispose();
+    Battle = {};
+}
+
+void BattleLauncherMainMenu::InitializeHeroShouts() {
+    // TODO(feature): the hero's speech bubbles stand at the current marker once heroes can shout.
+}
+
+void BattleLauncherMainMenu::PlayLevelChangeEffect(Callback onCompleted) {
+    Map->PlayLevelChangeEffect(std::move(onCompleted));
+}
+
+void BattleLauncherMainMenu::PlaySegmentChangeEffect(Callback onCompleted) {
+    Map->PlaySegmentChangeEffect(std::move(onCompleted));
+}
+
+void BattleLauncherMainMenu::OnHeroEquipmentChanged() {
+    NeedReload = true;
+    // TODO(feature): the player's hero is sent to the server again once the server client can.
+}
+
+bool BattleLauncherMainMenu::IsPaused() const {
+    return UI::PopupsCount() >= 1 || TabSelector::LastIndex != ActiveTab;
+}
+
+/// While it runs, its sounds are dropped; they are allowed again while it stands still.
+void BattleLauncherMainMenu::Step() {
+    if (!Battle) {
+        return;
+    }
+    if (IsPaused()) {
+        Sounds::BattleSoundsDisabled = false;
+        return;
+    }
+    Sounds::BattleSoundsDisabled = true;
+    if (NeedReload) {
+        ReloadHero();
+        return;
+    }
+    if (!Battle::Dirty) {
+        Battle->Update(Time::Delta());
+    }
+}
+
+void BattleLauncherMainMenu::ReloadHero() {
+    Battle::Config->InitBattleVariables(*Battle);
+    Battle->RecreateHeroForMainMenu(*Landscape);
+    Map->SetHeroAtMarker(Map->CurrentMarkerIndex);
+    NeedReload = false;
+}
+
+void BattleLauncherMainMenu::EachFixedStep() {
+    Step();
+}
+
+void BattleLauncherMainMenu::WhenDestroyed() {
+    // TODO(feature): before the game is set up, only the battle itself is disposed.
+    DisposeBattle();
+    Sounds::BattleSoundsDisabled = false;
+}
+
+}

@@ -1,0 +1,143 @@
+#include "meta/menu/RewardsPopupUI.h"
+
+#include "core/components/display/ViewHolders.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/UI.h"
+#include "meta/rewards/IReward.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/widgets/Button.h"
+#include "presentation/widgets/ModalWindow.h"
+
+namespace game {
+
+DESCRIBE(RewardsPopupUI, BehaviourWithPlayerProfile) {
+    FIELD(ModalWindow);
+    FIELD(Caption).Optional();
+    FIELD(RewardRef);
+    FIELD(Icon).Optional();
+    FIELD(CloseButton).Optional();
+    FIELD(CloseButtonText).Optional();
+    FIELD(AnimationPlayer).Optional();
+    FIELD(EffectByRarity).Optional();
+    METHOD(Close);
+}
+
+void RewardsPopupUI::Init(const std::vector<Ref<IReward>>& rewards, Ref<Sprite> icon, Callback onClose,
+                          const std::string& caption, const std::string& closeButtonText, bool showRewardsFly) {
+    if (Icon) {
+        Icon->SetActive(icon != nullptr);
+        Icon->SetSprite(std::move(icon));
+    }
+    OnCloseAction = std::move(onClose);
+    if (Caption && !caption.empty()) {
+        Caption->SetText(caption);
+    }
+    if (CloseButtonText && !closeButtonText.empty()) {
+        CloseButtonText->SetText(closeButtonText);
+    }
+    for (const Handle<ItemIconUI>& shown : Rewards) {
+        Destroy(&shown->GetSceneObject());
+    }
+    Rewards.clear();
+    Revealed = false;
+    ShowRewards(rewards, showRewardsFly);
+}
+
+void RewardsPopupUI::Close() {
+    ModalWindow->Close();
+}
+
+void RewardsPopupUI::ChainOnClose(Callback prevOnClose) {
+    if (!prevOnClose) {
+        return;
+    }
+    OnCloseAction = [current = std::move(OnCloseAction), prevOnClose = std::move(prevOnClose)] {
+        if (current) {
+            current();
+        }
+        prevOnClose();
+    };
+}
+
+/// An empty list lays out nothing and plays nothing; the close button keeps its state.
+void RewardsPopupUI::ShowRewards(const std::vector<Ref<IReward>>& rewards, bool showRewardsFly) {
+    if (rewards.empty()) {
+        return;
+    }
+    RewardsToFly.clear();
+    for (const Ref<IReward>& reward : rewards) {
+        if (showRewardsFly && reward->FlyConfig()) {
+            RewardsToFly.push_back(reward);
+        }
+        AddRewardIcon(reward);
+    }
+    if (AnimationPlayer) {
+        AnimationPlayer->PlayAnimation(AppearAnimation);
+    }
+    if (CloseButton) {
+        CloseButton->SetActive(true);
+    }
+}
+
+/// The rarity's effect goes first among the icon's parts, so that it lies behind them.
+void RewardsPopupUI::AddRewardIcon(const Ref<IReward>& reward) {
+    const Handle<ItemIconUI> icon = Instantiate(RewardRef, RewardRef->GetTransform().Parent());
+    Rewards.push_back(icon);
+    icon->Init(reward);
+    if (const Handle<IconUI> effect = EffectFor(*reward)) {
+        const Handle<IconUI> shown = Instantiate(effect, &icon->GetTransform());
+        shown->GetTransform().SetSiblingIndex(0);
+    }
+    icon->SetActive(true);
+}
+
+/// The rarity's own, unless its picture is not the reward's background: then the one whose picture is.
+Handle<IconUI> RewardsPopupUI::EffectFor(const IReward& reward) const {
+    const int rarity = static_cast<int>(reward.Rarity());
+    if (rarity < 0 || rarity >= static_cast<int>(EffectByRarity.size())) {
+        return {};
+    }
+    const Handle<IconUI>& byRarity = EffectByRarity[rarity];
+    if (!byRarity || byRarity->Icon->GetSprite() == reward.IconBack()) {
+        return byRarity;
+    }
+    for (const Handle<IconUI>& effect : EffectByRarity) {
+        if (effect && effect->Icon->GetSprite() == reward.IconBack()) {
+            return effect;
+        }
+    }
+    return {};
+}
+
+/// While the rewards still spring in, the first tap shows them all; after that a tap closes.
+void RewardsPopupUI::OnCloseButtonTap() {
+    const Ref<AnimationSequence> appear = AnimationPlayer ? AnimationPlayer->GetAnimation(AppearAnimation) : nullptr;
+    if (!Revealed && appear && appear->IsActive()) {
+        Revealed = true;
+        appear->Kill(true);
+        return;
+    }
+    ModalWindow->Close();
+}
+
+void RewardsPopupUI::OnClose() {
+    // TODO(feature): the rewards that fly go to their counters, once the counters can receive them.
+    if (OnCloseAction) {
+        OnCloseAction();
+    }
+}
+
+void RewardsPopupUI::WhenCreated() {
+    if (CloseButton) {
+        CloseButton->onClick().Add(this, &RewardsPopupUI::OnCloseButtonTap);
+        CloseButton->SetActive(false);
+    }
+    ModalWindow->OnClose.Add(this, &RewardsPopupUI::OnClose);
+    RewardRef->SetActive(false);
+}
+
+}

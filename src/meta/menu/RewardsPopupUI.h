@@ -1,0 +1,65 @@
+#pragma once
+
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/widgets/CloseButton.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Image;
+class Label;
+class Sprite;
+
+}
+
+namespace game {
+
+class AnimationPlayer;
+class Button;
+class IconUI;
+class IReward;
+class ItemIconUI;
+class ModalWindow;
+
+/// The popup that lists what the player received. The rewards spring in one by one, the first tap shows them all at
+/// once, and on closing those that fly go to their counters before the caller's close action runs.
+class RewardsPopupUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
+public:
+    static constexpr const char* AppearAnimation = "Appear";
+
+    Handle<game::ModalWindow> ModalWindow;
+    Handle<Label> Caption;  ///< Optional.
+    /// Kept hidden; each reward gets a copy beside it.
+    Handle<ItemIconUI> RewardRef;
+    Handle<Image> Icon;                             ///< Optional: a picture at the head.
+    Handle<game::Button> CloseButton;               ///< Optional: skips the appearance, then closes.
+    Handle<Label> CloseButtonText;                  ///< Optional.
+    Handle<game::AnimationPlayer> AnimationPlayer;  ///< Optional: holds "Appear".
+    /// By rarity, from Common.
+    std::vector<Handle<IconUI>> EffectByRarity;
+    Callback OnCloseAction;  ///< Runs once, when the popup closes.
+    std::vector<Ref<IReward>> RewardsToFly;
+    std::vector<Handle<ItemIconUI>> Rewards;
+    bool Revealed = false;
+
+    /// Empty texts leave those of the layout.
+    void Init(const std::vector<Ref<IReward>>& rewards, Ref<Sprite> icon, Callback onClose, const std::string& caption,
+              const std::string& closeButtonText, bool showRewardsFly);
+    /// At once, without the skip.
+    void Close() override;
+    /// Runs the earlier close action, then this one.
+    void ChainOnClose(Callback prevOnClose);
+
+private:
+    void ShowRewards(const std::vector<Ref<IReward>>& rewards, bool showRewardsFly);
+    void AddRewardIcon(const Ref<IReward>& reward);
+    Handle<IconUI> EffectFor(const IReward& reward) const;
+    void OnCloseButtonTap();
+    void OnClose();
+
+    void WhenCreated() override;
+};
+
+}

@@ -1,0 +1,119 @@
+#include "meta/menu/TabSelector.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/menu/RefreshableUI.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
+#include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/TabBarUI.h"
+
+namespace game {
+
+DESCRIBE(TabSelector, BehaviourWithPlayerProfile) {
+    FIELD(TabBarUI);
+    FIELD(TabContentTemplates).Optional();
+    FIELD(RefreshOnSelectUIs).Optional();
+    FIELD(MainIndex);
+    FIELD(EquipmentIndex);
+    FIELD(ShopIndex);
+    FIELD(EvolveIndex);
+    FIELD(FriendIndex);
+    METHOD(OpenMain);
+}
+
+ON_RESET {
+    TabSelector::LastIndex = -1;
+}
+
+void TabSelector::OpenTab(int index) {
+    TabBarUI->Select(index, false);
+}
+
+void TabSelector::OpenMain() {
+    OpenTab(MainIndex);
+}
+
+void TabSelector::OpenEquipment() {
+    OpenTab(EquipmentIndex);
+}
+
+void TabSelector::OpenShop() {
+    OpenTab(ShopIndex);
+}
+
+void TabSelector::OpenEvolve() {
+    OpenTab(EvolveIndex);
+}
+
+void TabSelector::OpenFriends() {
+    OpenTab(FriendIndex);
+}
+
+bool TabSelector::OnSelect(int index) {
+    if (IsRefused(index)) {
+        return false;
+    }
+    CreateContent(index);
+    LastIndex = index;
+    RefreshViews();
+    return true;
+}
+
+void TabSelector::HandleBackButton() {
+    if (LastIndex != MainIndex) {
+        UI::OpenMainTab();
+        return;
+    }
+    if (AndroidBackButton::DefaultBackButtonAction) {
+        AndroidBackButton::DefaultBackButtonAction();
+    }
+}
+
+bool TabSelector::IsRefused([[maybe_unused]] int index) const {
+    // TODO(feature): a banned player is refused the friends tab with the cheater message, once the profile has bans.
+    // TODO(feature): the friends, evolve and shop tabs are refused while their features are locked.
+    return false;
+}
+
+/// The content goes first among the siblings, so that the bar and the top bar lie above it.
+void TabSelector::CreateContent(int index) {
+    const Ref<TabBarUI::BarButton> button = TabBarUI->GetButton(index);
+    const bool inRange = index >= 0 && index < static_cast<int>(TabContentTemplates.size());
+    if (!button || !button->Content.empty() || !inRange || !TabContentTemplates[index]) {
+        return;
+    }
+    const Handle<SceneObject>& contentTemplate = TabContentTemplates[index];
+    const Handle<SceneObject> content = Instantiate(contentTemplate, GetTransform().Parent());
+    content->GetTransform().SetSiblingIndex(0);
+    content->SetName(contentTemplate->Name());
+    button->Content = {content};
+    // TODO(feature): the shop's tab bar is taken from the created content once the shop has one.
+}
+
+void TabSelector::RefreshViews() const {
+    for (const Handle<RefreshableUI>& view : RefreshOnSelectUIs) {
+        if (view) {
+            view->Refresh();
+        }
+    }
+}
+
+void TabSelector::WhenCreated() {
+    UI::Register(this);
+    if (LastIndex == -1) {
+        LastIndex = MainIndex;
+    }
+}
+
+void TabSelector::WhenStarted() {
+    TabBarUI->OnSelect = [self = Handle<TabSelector>(this)](int index) { return self->OnSelect(index); };
+    OpenTab(LastIndex);
+    TabBarUI->HapticType = [] { return UI::Config().Haptic.ChangeTab; };
+    AndroidBackButton::Register({this, &TabSelector::HandleBackButton});
+}
+
+void TabSelector::WhenDestroyed() {
+    AndroidBackButton::Unregister({this, &TabSelector::HandleBackButton});
+}
+
+}

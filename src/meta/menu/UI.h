@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/object/Event.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/menu/OpenWindowType.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class IReward;
+class TabSelector;
+class TextUI;
+class VisualConfig;
+
+/// The one way in which every screen of the menus opens. It keeps the stack of open popups, the queue of deferred
+/// popups that show one at a time whenever no popup is open and showing is not locked, wires each popup to the back
+/// key, and hears of scene changes. All of it is class-wide: the component only marks the root of the interface, the
+/// parent of every popup, message and effect.
+class UI final : public Component {
+public:
+    /// Shows a deferred popup and returns its object; or shows nothing, decided when its turn comes, and returns none.
+    using PopupAction = std::function<Handle<SceneObject>()>;
+
+    /// Set in the scene: the parent of the power-changed effects.
+    Handle<engine::Transform> powerChangedContainer;
+
+    /// The interface root of the running scene; none outside the menus.
+    static inline Handle<engine::Transform> Transform;
+    static inline Handle<engine::Transform> PowerChangedContainer;
+
+    /// No popup is left open.
+    static inline Event<> OnPopupsClosed;
+    /// A popup was shown and put on the stack.
+    static inline Event<> OnPopupShown;
+    /// A popup on the stack was destroyed.
+    static inline Event<> OnPopupClosed;
+    /// Every view that shows the profile draws itself again.
+    static inline Event<> OnRefreshUI;
+
+    /// Creates the popup under the interface root and puts it on the stack. Empty, with an error logged, when the
+    /// template is missing. It ignores the lock, which holds back the deferred queue alone.
+    template <class T>
+    static Handle<T> ShowPopup(const Handle<T>& popupTemplate) {
+        if (!popupTemplate) {
+            LogMissingTemplate(TypeOf<T>());
+            return {};
+        }
+        BeforeShowPopup(popupTemplate->GetSceneObject());
+        const Handle<T> instance = Instantiate(popupTemplate, Transform);
+        RegisterPopup(instance->GetSceneObject());
+        return instance;
+    }
+
+    /// Queues a deferred popup. With ifFirst, only into an empty queue. False when refused.
+    static bool RegisterPopupAction(PopupAction action, bool ifFirst = false);
+
+    static bool ShowPopupsLocked();
+    static void SetShowPopupsLocked(bool locked);
+    static void LockShowPopups();
+    /// Lets the queue run again, at once when no popup is open.
+    static void UnlockShowPopups();
+
+    /// As its back key would: its close handler decides, or it is destroyed.
+    static void ClosePopup(Handle<SceneObject> popup);
+    /// Raises no OnPopupClosed for them: they are off the stack at once.
+    static void DestroyAllPopups();
+    static void ClearActionsQueueAndDestroyAllPopups();
+
+    /// Only while no popup is open: OnPopupsClosed, then OnRefreshUI.
+    static void Refresh();
+    static void RefreshUI();
+
+    /// May count popups that were destroyed unannounced, until the next queue step prunes them.
+    static int PopupsCount();
+    /// The top popup, or none.
+    static Handle<SceneObject> ActivePopup();
+    /// Empty when there is no top popup, or when it is gone.
+    static std::string GetLastPopupName();
+
+    // The scene flow calls these before it loads a scene.
+    static void OnLoadingScene();
+    static void OnStartBattle();
+    static void OnBeforeEventScene();
+    /// Keeps the queue and locks it: the main screen unlocks it when its progress effect allows.
+    static void OnOpenMainMenu();
+    static void OnSceneChanged();
+
+    static void Register(Handle<game::TabSelector> tabSelector);
+    /// None while no tab bar lives.
+    static Handle<game::TabSelector> GetTabSelector();
+
+    /// From another scene, the main menu is opened first.
+    static void OpenWindow(OpenWindowType type);
+    /// Queues the popups that the main menu shows by itself; the main screen calls it as it starts.
+    static void RegisterPopupsInMainMenu();
+
+    // Each closes every popup, then switches the tab bar when there is one.
+    static void OpenMainTab();
+    static void OpenShopTab();
+    static void OpenEquipmentTab();
+    static void OpenEvolveTab();
+    static void OpenFriends();
+    static void OpenPets();
+
+    /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
+    /// instead. Runs onClose at once and gives none for an empty list.
+    static Handle<SceneObject> ShowRewards(const std::vector<Ref<IReward>>& rewards, const std::string& caption = {},
+                                           Callback onClose = {}, Handle<engine::Transform> fxParent = {},
+                                           bool showRewardsFly = true, bool haptic = true);
+
+    /// A text that is no popup: it takes no back key and raises no event.
+    static Handle<TextUI> ShowGlobalMessage(std::string text);
+
+    /// The game's visual configuration.
+    static const VisualConfig& Config();
+
+private:
+    static void LogMissingTemplate(const TypeInfo& type);
+    static void BeforeShowPopup(const SceneObject& popupTemplate);
+    static void RegisterPopup(SceneObject& popup);
+    static void WireBackButton(SceneObject& popup);
+    /// Also drives the queue: with no popup given, it only starts the next deferred one.
+    static void PopupDestroyed(Handle<SceneObject> popup);
+    static void RunNextAction();
+    static void PruneDestroyedPopups();
+
+    void WhenCreated() override;
+};
+
+}

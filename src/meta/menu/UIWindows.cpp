@@ -1,0 +1,101 @@
+// The window openers of UI: each window opens one way everywhere, whatever asks for it.
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/EnumInfo.h"
+#include "engine/scene/Scenes.h"
+#include "meta/energy/EnergyComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+
+namespace game {
+
+namespace {
+
+bool OpenTabWindow(OpenWindowType type) {
+    switch (type) {
+    case OpenWindowType::Main:
+        UI::OpenMainTab();
+        return true;
+    case OpenWindowType::Equipment:
+        UI::OpenEquipmentTab();
+        return true;
+    case OpenWindowType::Evolve:
+        UI::OpenEvolveTab();
+        return true;
+    case OpenWindowType::ShopMain:
+        UI::OpenShopTab();
+        return true;
+    case OpenWindowType::Friends:
+        UI::OpenFriends();
+        return true;
+    case OpenWindowType::Pets:
+        UI::OpenPets();
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The windows of the features that stand behind other tabs, modes and events.
+bool OpenFeatureWindow(OpenWindowType type) {
+    switch (type) {
+    case OpenWindowType::EnergyShop:
+        IGetCurrentPlayer::Profile()->Energy().ShowBuyPopup();
+        return true;
+    case OpenWindowType::Challenge:
+    case OpenWindowType::ShopMainGems:
+    case OpenWindowType::ShopMainGold:
+    case OpenWindowType::ShopBattlePass:
+    case OpenWindowType::ShopDaily:
+    case OpenWindowType::GoldRush:
+    case OpenWindowType::Traveling:
+    case OpenWindowType::AfkChest:
+    case OpenWindowType::AlternativeModes:
+    case OpenWindowType::MoneyBox:
+    case OpenWindowType::Gacha:
+    case OpenWindowType::ShopVip:
+    case OpenWindowType::PowerFund:
+    case OpenWindowType::Chain:
+    case OpenWindowType::Tower:
+    case OpenWindowType::GemsMarket:
+    case OpenWindowType::Zoo:
+    case OpenWindowType::Pvp:
+    case OpenWindowType::Shopping:
+    case OpenWindowType::Mine:
+    case OpenWindowType::OrderBoard:
+    case OpenWindowType::Roulette:
+        // TODO(feature): the shop, the modes, the gacha, the money box and the events open their windows here.
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+void UI::OpenWindow(OpenWindowType type) {
+    if (Scenes::CurrentName() != Game::MainMenuScene) {
+        Game::OpenMainMenu(nullptr, true, [type] { OpenWindow(type); });
+        return;
+    }
+    if (!OpenTabWindow(type) && !OpenFeatureWindow(type)) {
+        Log::Error(Format("OpenWindow not found {0}", engine::EnumName(type)));
+    }
+}
+
+/// At most one rule's popup a visit: the first rule that can show.
+void UI::RegisterPopupsInMainMenu() {
+    // TODO(feature): the lava king's and the races' progress popups come first, once those events exist.
+    for (const Ref<VisualConfig::PopupShowConfig>& rule : Config().PopupsShowInMainMenu) {
+        if (PopupAction action = rule->TryToShow()) {
+            RegisterPopupAction(std::move(action));
+            break;
+        }
+    }
+    // TODO(feature): the start offers of events and of the races follow, once those events exist.
+}
+
+}

@@ -1,0 +1,36 @@
+// What scenarios ask of the wallet and of granting rewards.
+#include "engine/assets/Assets.h"
+#include "engine/script/ScriptCommands.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/generators/RewardChestConfig.h"
+#include "meta/rewards/kinds/ChestReward.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+
+namespace game {
+namespace {
+
+ResourcesComponent& CurrentWallet() {
+    if (!IGetCurrentPlayer::Profile()) {
+        Throw("There is no player yet");
+    }
+    return IGetCurrentPlayer::Profile()->Resources();
+}
+
+}
+
+SCRIPT_VALUE("wallet-gold") {
+    return CurrentWallet().Gold();
+}
+
+/// Opens a chest of that configuration as a battle's end would, and shows what it gave in the rewards popup.
+SCRIPT_COMMAND("open-chest", "CHEST") {
+    const Ref<RewardChestConfig> chest = Assets::Require<RewardChestConfig>(arguments.TakeText());
+    const Ref<ReceivedRewards> received = CurrentWallet().CollectRewards(New<ChestReward>(chest, 1), "BossChest");
+    UI::ShowRewards(received->GetList());
+    play.RunFrames();
+}
+
+}

@@ -1,0 +1,215 @@
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
+
+#include "core/extensions/CollectionExtensions.h"
+#include "core/random/SystemRandom.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
+#include "engine/render/Sprite.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/quests/ISeedGetter.h"
+#include "meta/rewards/RewardsLog.h"
+#include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/PlayerIdHash.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
+#include "meta/rewards/resources/SaturatingArithmetic.h"
+
+namespace game {
+
+DESCRIBE(EquipmentItemRewardBase, IReward) {}
+
+DESCRIBE(EquipmentItemReward, EquipmentItemRewardBase) {
+    FIELD_AS("Item", _item);
+    FIELD_AS("Amount", _amount);
+}
+
+DESCRIBE(EquipmentItemFullReward, EquipmentItemRewardBase) {
+    FIELD_AS("Item", _item);
+}
+
+DESCRIBE_ENUM(EquipmentRandomForPlayerReward::FilterType, None, HasCopy, HasNotCopy);
+
+DESCRIBE(EquipmentRandomForPlayerReward, EquipmentItemRewardBase) {
+    FIELD_AS("Class", _class);
+    FIELD_AS("Rarity", _rarity);
+    FIELD_AS("Amount", _amount);
+    FIELD_AS("Seed", _seed);
+    FIELD_AS("SeedDynamic", _seedDynamic).Optional();
+    FIELD_AS("Filter", _filter);
+    FIELD_AS("Item", _item).Optional();
+}
+
+DESCRIBE(HeroFavoriteWeaponRewardBySeason, EquipmentItemRewardBase) {
+    FIELD_AS("Rarity", _rarity);
+    FIELD_AS("Amount", _amount);
+    FIELD_AS("Season", _season);
+}
+
+namespace {
+
+/// The game's items of a class, all of them for a class without a list of its own.
+std::vector<Ref<EquipmentItemConfig>> ItemsOfClass(EquipmentClass type) {
+    const Ref<GameConfig>& game = Game::Config();
+    if (!game || !game->Equipments) {
+        return {};
+    }
+    const EquipmentsConfig& equipments = *game->Equipments;
+    switch (type) {
+    case EquipmentClass::MeleeWeapon:
+        return equipments.MeleeWeapons;
+    case EquipmentClass::Helmet:
+        return equipments.Helmets;
+    case EquipmentClass::Chest:
+        return equipments.Armors;
+    case EquipmentClass::Gloves:
+        return equipments.Gloves;
+    case EquipmentClass::Boots:
+        return equipments.Boots;
+    case EquipmentClass::RangedWeapon:
+        return equipments.RangedWeapons;
+    default:
+        return equipments.AllItems();
+    }
+}
+
+}
+
+// What every equipment reward shares.
+
+void EquipmentItemRewardBase::SetAmount(int) {
+    RewardsLog::Error("EquipmentItemFullReward can't set amount");
+}
+
+int EquipmentItemRewardBase::PartsCount() const {
+    return GetAmount();
+}
+
+std::string EquipmentItemRewardBase::Id() const {
+    const Ref<EquipmentItemConfig> item = Config();
+    return item ? EnumName(item->Class) : std::string();
+}
+
+int EquipmentItemRewardBase::SortingOrder() const {
+    return SortKey(RewardsSortComparer::Order::Equipment);
+}
+
+std::string EquipmentItemRewardBase::Caption() const {
+    const Ref<EquipmentItemConfig> item = Config();
+    return item ? item->Caption() : std::string();
+}
+
+std::string EquipmentItemRewardBase::Description() const {
+    const Ref<EquipmentItemConfig> item = Config();
+    return item ? item->GetDescription() : std::string();
+}
+
+Ref<IReward> EquipmentItemRewardBase::WithAmount(int amount) const {
+    Ref<IReward> copy = Copy();
+    static_cast<EquipmentItemRewardBase&>(*copy).SetAmount(amount);
+    return copy;
+}
+
+game::Rarity EquipmentItemRewardBase::Rarity() const {
+    const Ref<EquipmentItemConfig> item = Config();
+    return item ? item->Rarity : game::Rarity::None;
+}
+
+Ref<Sprite> EquipmentItemRewardBase::Icon() const {
+    const Ref<EquipmentItemConfig> item = Config();
+    return item ? item->Icon : nullptr;
+}
+
+Ref<Sprite> EquipmentItemRewardBase::IconBack() const {
+    return RewardVisuals::RarityBackground(Rarity());
+}
+
+Ref<ResourceFlyEffectConfig> EquipmentItemRewardBase::FlyConfig() const {
+    return RewardVisuals::Get(RewardVisuals::Fly::Item);
+}
+
+std::string EquipmentItemRewardBase::AmountUI() const {
+    return std::to_string(GetAmount());
+}
+
+FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): EquipComponent::AddEquipment(Config(), GetAmount()) on the profile's equipment.
+    // TODO(feature): report the earning of Id, the amount and the source to analytics.
+    return std::nullopt;
+}
+
+// The plain and the full item.
+
+bool EquipmentItemReward::Merge(const IReward& other) {
+    const auto* item = dynamic_cast<const EquipmentItemReward*>(&other);
+    if (!item || item->_item != _item) {
+        return false;
+    }
+    _amount = SaturatingArithmetic::Add(_amount, item->_amount);
+    return true;
+}
+
+Ref<IReward> EquipmentItemReward::Copy() const {
+    return New<EquipmentItemReward>(*this);
+}
+
+int EquipmentItemFullReward::SortingOrder() const {
+    return SortKey(RewardsSortComparer::Order::EquipmentFull);
+}
+
+FollowUpRewards EquipmentItemFullReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): EquipComponent::AddEquipment(item, 1); an item not yet unlocked gets rank 0 and gives the copy
+    // back, so that the player owns it.
+    // TODO(feature): report the earning of Id, 1 and the source to analytics.
+    return std::nullopt;
+}
+
+Ref<IReward> EquipmentItemFullReward::Copy() const {
+    return New<EquipmentItemFullReward>(*this);
+}
+
+// The pick for the player.
+
+Ref<EquipmentItemConfig> EquipmentRandomForPlayerReward::Config() const {
+    if (!_item) {
+        _item = RecalculateReward();
+    }
+    return _item;
+}
+
+void EquipmentRandomForPlayerReward::CalculateItem() {
+    _item = RecalculateReward();
+}
+
+Ref<EquipmentItemConfig> EquipmentRandomForPlayerReward::RecalculateReward() const {
+    const int seed = _seedDynamic ? _seedDynamic->Seed() : _seed;
+    std::vector<Ref<EquipmentItemConfig>> candidates = ItemsOfClass(_class);
+    std::erase_if(candidates, [&](const Ref<EquipmentItemConfig>& item) { return !item || item->Rarity != _rarity; });
+    const Ref<SystemRandom> random = New<SystemRandom>(PlayerIdHash::SeedForCurrentPlayer(seed));
+    // TODO(feature): with HasCopy or HasNotCopy and the current profile's equipment, first draw among the candidates
+    // the player owns, or does not own.
+    return CollectionExtensions::GetRandom(candidates, Handle<IRandom>(random));
+}
+
+Ref<IReward> EquipmentRandomForPlayerReward::Copy() const {
+    return New<EquipmentRandomForPlayerReward>(*this);
+}
+
+// The season's favourite weapon.
+
+Ref<EquipmentItemConfig> HeroFavoriteWeaponRewardBySeason::Config() const {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes || !heroes->HeroRewardBySeason) {
+        return nullptr;
+    }
+    return heroes->HeroRewardBySeason->GetHeroFavoriteWeaponForSeason(_rarity, _season);
+}
+
+Ref<IReward> HeroFavoriteWeaponRewardBySeason::Copy() const {
+    return New<HeroFavoriteWeaponRewardBySeason>(*this);
+}
+
+}

@@ -1,0 +1,89 @@
+#include "meta/rewards/kinds/EquipmentSkinReward.h"
+
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/rewards/RewardsLog.h"
+#include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+DESCRIBE(EquipmentSkinReward, IReward) {
+    FIELD_AS("Item", _item);
+    FIELD_AS("SkinIndex", _skinIndex);
+}
+
+namespace {
+
+/// The item's skin at the index, or none outside its list.
+const EquipmentItemConfig::Skin* SkinOf(const EquipmentItemConfig& item, int index) {
+    if (index < 0 || index >= static_cast<int>(item.Skins.size())) {
+        return nullptr;
+    }
+    return &item.Skins[static_cast<size_t>(index)];
+}
+
+}
+
+std::string EquipmentSkinReward::Id() const {
+    return engine::Format("Skin_{0}_{1}", _item->AssetName(), _skinIndex);
+}
+
+int EquipmentSkinReward::SortingOrder() const {
+    return SortKey(RewardsSortComparer::Order::Equipment);
+}
+
+std::string EquipmentSkinReward::Caption() const {
+    const EquipmentItemConfig::Skin* skin = SkinOf(*_item, _skinIndex);
+    return skin && !skin->Name.empty() ? Localized(skin->Name) : std::string();
+}
+
+std::string EquipmentSkinReward::Description() const {
+    return Localized("equip_ui.skin_reward_description");
+}
+
+Ref<IReward> EquipmentSkinReward::WithAmount(int amount) const {
+    if (amount != 1) {
+        RewardsLog::Error(engine::Format(
+            "WithAmount({0}) ignored for {1}: this reward does not support a custom amount", amount, Id()));
+    }
+    return Copy();
+}
+
+game::Rarity EquipmentSkinReward::Rarity() const {
+    return _item->Rarity;
+}
+
+Ref<Sprite> EquipmentSkinReward::Icon() const {
+    const EquipmentItemConfig::Skin* skin = SkinOf(*_item, _skinIndex);
+    return skin ? skin->Icon : nullptr;
+}
+
+Ref<Sprite> EquipmentSkinReward::IconBack() const {
+    return RewardVisuals::RarityBackground(_item->Rarity);
+}
+
+Ref<ResourceFlyEffectConfig> EquipmentSkinReward::FlyConfig() const {
+    return RewardVisuals::Get(RewardVisuals::Fly::Item);
+}
+
+Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconUI&) const {
+    // TODO(feature): a copy of the visual configuration's SkinMarkForReward under the icon's own view.
+    return nullptr;
+}
+
+FollowUpRewards EquipmentSkinReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): EquipComponent::UnlockSkin(item, SkinIndex) on the profile's equipment.
+    // TODO(feature): report the earning of Id, 1 and the source to analytics.
+    return std::nullopt;
+}
+
+Ref<IReward> EquipmentSkinReward::Copy() const {
+    return New<EquipmentSkinReward>(*this);
+}
+
+}

@@ -1,0 +1,82 @@
+#include "meta/rewards/kinds/EventCoinsRewards.h"
+
+#include "core/extensions/StringExtensions.h"
+#include "engine/reflect/Describe.h"
+#include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+#include <typeinfo>
+
+namespace game {
+
+DESCRIBE(EventCoinsReward, IReward) {
+    FIELD(_amount);
+    type.Shorthand("Amount");
+}
+
+DESCRIBE(IdleMinerCoinsReward, EventCoinsReward) {}
+DESCRIBE(SurvivalCoinsReward, EventCoinsReward) {}
+DESCRIBE(ArcherCoinsReward, EventCoinsReward) {}
+DESCRIBE(MazeCoinsReward, EventCoinsReward) {}
+DESCRIBE(TurrholdCoinsReward, EventCoinsReward) {}
+DESCRIBE(VirusLabCoinsReward, EventCoinsReward) {}
+DESCRIBE(VirusLabCashReward, EventCoinsReward) {}
+DESCRIBE(FrontierUpgradeCoinReward, EventCoinsReward) {}
+DESCRIBE(FrontierShopCoinReward, EventCoinsReward) {}
+DESCRIBE(FrontierShopGoldCoinReward, EventCoinsReward) {}
+
+std::string EventCoinsReward::Caption() const {
+    return Localized(CaptionKey());
+}
+
+std::string EventCoinsReward::Description() const {
+    return Localized(DescriptionKey());
+}
+
+Ref<IReward> EventCoinsReward::WithAmount(int amount) const {
+    Ref<IReward> copy = Copy();
+    static_cast<EventCoinsReward&>(*copy)._amount = amount;
+    return copy;
+}
+
+Ref<Sprite> EventCoinsReward::Icon() const {
+    // TODO(feature): the coins icon of the configuration of the event's component in the current profile.
+    return nullptr;
+}
+
+Ref<Sprite> EventCoinsReward::IconBack() const {
+    // TODO(feature): the coins back of the configuration of the event's component in the current profile.
+    return nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> EventCoinsReward::FlyConfig() const {
+    // TODO(feature): the coins fly effect of the configuration of the event's component in the current profile.
+    return nullptr;
+}
+
+std::string EventCoinsReward::AmountUI() const {
+    return std::to_string(_amount);
+}
+
+FollowUpRewards EventCoinsReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): credit the amount to the event's component, then report the earning of Id with the source.
+    return std::nullopt;
+}
+
+bool EventCoinsReward::Merge(const IReward& other) {
+    if (typeid(other) != typeid(*this)) {
+        return false;
+    }
+    _amount = SaturatingArithmetic::Add(_amount, static_cast<const EventCoinsReward&>(other)._amount);
+    return true;
+}
+
+std::string VirusLabCoinsReward::AmountUI() const {
+    return StringExtensions::ToCurrenyString(Amount(), false);
+}
+
+std::string VirusLabCashReward::AmountUI() const {
+    return StringExtensions::ToCurrenyString(Amount(), false);
+}
+
+}

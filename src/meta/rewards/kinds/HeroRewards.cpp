@@ -1,0 +1,120 @@
+#include "meta/rewards/kinds/HeroRewards.h"
+
+#include "core/extensions/CollectionExtensions.h"
+#include "core/random/SystemRandom.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
+#include "engine/render/Sprite.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/PlayerIdHash.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
+#include "meta/rewards/resources/SaturatingArithmetic.h"
+
+namespace game {
+
+DESCRIBE(HeroRewardBase, IReward) {
+    FIELD(_amount);
+}
+
+DESCRIBE(HeroReward, HeroRewardBase) {
+    FIELD_AS("Config", _config);
+}
+
+DESCRIBE(HeroRandomForPlayerReward, HeroRewardBase) {
+    FIELD_AS("Rarity", _rarity);
+    FIELD_AS("Seed", _seed);
+}
+
+DESCRIBE(HeroRewardBySeason, HeroRewardBase) {
+    FIELD_AS("Rarity", _rarity);
+    FIELD_AS("Season", _season);
+}
+
+std::string HeroRewardBase::Id() const {
+    return EnumName(Rarity()) + "Hero";
+}
+
+int HeroRewardBase::SortingOrder() const {
+    return SortKey(RewardsSortComparer::Order::Pets);
+}
+
+std::string HeroRewardBase::Caption() const {
+    const Ref<HeroConfig> hero = Hero();
+    return hero ? hero->Caption() : std::string();
+}
+
+std::string HeroRewardBase::Description() const {
+    const Ref<HeroConfig> hero = Hero();
+    return hero ? hero->Description() : std::string();
+}
+
+Ref<IReward> HeroRewardBase::WithAmount(int amount) const {
+    Ref<IReward> copy = Copy();
+    static_cast<HeroRewardBase&>(*copy)._amount = amount;
+    return copy;
+}
+
+game::Rarity HeroRewardBase::Rarity() const {
+    const Ref<HeroConfig> hero = Hero();
+    return hero ? hero->Rarity : game::Rarity::None;
+}
+
+Ref<Sprite> HeroRewardBase::Icon() const {
+    const Ref<HeroConfig> hero = Hero();
+    return hero ? hero->Icon : nullptr;
+}
+
+Ref<Sprite> HeroRewardBase::IconBack() const {
+    return RewardVisuals::RarityBackground(Rarity());
+}
+
+Ref<ResourceFlyEffectConfig> HeroRewardBase::FlyConfig() const {
+    return RewardVisuals::Get(RewardVisuals::Fly::Item);
+}
+
+FollowUpRewards HeroRewardBase::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): HeroesComponent::Add(Hero(), Amount) on the profile's heroes.
+    // TODO(feature): report the earning of Id, the amount and the source to analytics.
+    return std::nullopt;
+}
+
+bool HeroReward::Merge(const IReward& other) {
+    const auto* hero = dynamic_cast<const HeroReward*>(&other);
+    if (!hero || hero->_config != _config) {
+        return false;
+    }
+    _amount = SaturatingArithmetic::Add(_amount, hero->_amount);
+    return true;
+}
+
+Ref<IReward> HeroReward::Copy() const {
+    return New<HeroReward>(*this);
+}
+
+Ref<HeroConfig> HeroRandomForPlayerReward::Hero() const {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    std::vector<Ref<HeroConfig>> candidates = heroes ? heroes->Heroes : std::vector<Ref<HeroConfig>>();
+    std::erase_if(candidates, [&](const Ref<HeroConfig>& hero) { return !hero || hero->Rarity != _rarity; });
+    const Ref<SystemRandom> random = New<SystemRandom>(PlayerIdHash::SeedForCurrentPlayer(_seed));
+    return CollectionExtensions::GetRandom(candidates, Handle<IRandom>(random));
+}
+
+Ref<IReward> HeroRandomForPlayerReward::Copy() const {
+    return New<HeroRandomForPlayerReward>(*this);
+}
+
+Ref<HeroConfig> HeroRewardBySeason::Hero() const {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes || !heroes->HeroRewardBySeason) {
+        return nullptr;
+    }
+    return heroes->HeroRewardBySeason->GetHeroForSeason(_rarity, _season);
+}
+
+Ref<IReward> HeroRewardBySeason::Copy() const {
+    return New<HeroRewardBySeason>(*this);
+}
+
+}

@@ -1,0 +1,101 @@
+#include "meta/rewards/kinds/PointsReward.h"
+
+#include "engine/object/Error.h"
+#include "engine/reflect/Describe.h"
+#include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
+#include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(PointsReward, IReward) {
+    FIELD(_amount);
+    FIELD(_groupType);
+}
+
+const std::vector<std::string>& PointsReward::GetDropdownList() {
+    static const std::vector<std::string> groups = {"BattlePass",     "GrandKickoff",  "ClanPoints",
+                                                    "ClanGiftPoints", "ClanWarPoints", "CascadeSeasonPoints"};
+    return groups;
+}
+
+int PointsReward::SortingOrder() const {
+    return SortKey(RewardsSortComparer::Order::Points);
+}
+
+std::string PointsReward::Caption() const {
+    return Localized(_groupType + "_Caption");
+}
+
+std::string PointsReward::Description() const {
+    return Localized(_groupType + "_Description");
+}
+
+Ref<IReward> PointsReward::WithAmount(int amount) const {
+    Ref<PointsReward> copy = New<PointsReward>(*this);
+    copy->_amount = amount;
+    return copy;
+}
+
+Ref<Sprite> PointsReward::Icon() const {
+    if (_groupType == "BattlePass") {
+        return RewardVisuals::Get(RewardVisuals::Picture::BattlePassCoinIcon);
+    }
+    // TODO(feature): the points icons of the grand kickoff, clan, clan war and cascade season configurations.
+    return nullptr;
+}
+
+Ref<Sprite> PointsReward::IconBack() const {
+    return RewardVisuals::Get(RewardVisuals::Picture::PointsBack);
+}
+
+Ref<ResourceFlyEffectConfig> PointsReward::FlyConfig() const {
+    if (_groupType == "BattlePass") {
+        return RewardVisuals::Get(RewardVisuals::Fly::BattlePass);
+    }
+    if (_groupType == "GrandKickoff") {
+        return RewardVisuals::Get(RewardVisuals::Fly::GrandKickoff);
+    }
+    if (_groupType == "ClanPoints") {
+        return RewardVisuals::Get(RewardVisuals::Fly::ClanPoints);
+    }
+    if (_groupType == "ClanGiftPoints") {
+        return RewardVisuals::Get(RewardVisuals::Fly::ClanGiftPoints);
+    }
+    return nullptr;
+}
+
+FollowUpRewards PointsReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): credit the track: BattlePassComponent::AddPoints, GrandKickoffComponent::AddPoints,
+    // ClanComponent::AddPoints or AddGiftPoints, LeagueComponent::Increment(CascadeSeason); clan war points credit
+    // nothing.
+    // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.
+    return std::nullopt;
+}
+
+bool PointsReward::Merge(const IReward& other) {
+    const auto* points = dynamic_cast<const PointsReward*>(&other);
+    if (!points || points->_groupType != _groupType) {
+        return false;
+    }
+    _amount = SaturatingArithmetic::Add(_amount, points->_amount);
+    return true;
+}
+
+Ref<IReward> PointsReward::Copy() const {
+    return New<PointsReward>(*this);
+}
+
+void PointsReward::CheckContent() const {
+    if (std::ranges::find(GetDropdownList(), _groupType) == GetDropdownList().end()) {
+        Throw("GroupType " + _groupType + " is none of the points tracks");
+    }
+    TextTables::RequireKey(_groupType + "_Caption");
+    TextTables::RequireKey(_groupType + "_Description");
+}
+
+}

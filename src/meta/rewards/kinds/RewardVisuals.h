@@ -1,0 +1,27 @@
+#pragma once
+
+#include "battle/runtime/core/Rarity.h"
+#include "engine/reflect/TypeInfo.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace game {
+
+class ResourceFlyEffectConfig;
+
+/// The pictures and fly effects of the game's visual configuration that the reward kinds show.
+namespace RewardVisuals {
+
+enum class Picture { GoldIcon, GoldBack, GemsIcon, GemsBack, EnergyIcon, EnergyBack, PointsBack, BattlePassCoinIcon };
+enum class Fly { Gold, Gems, Energy, Item, Boost, BattlePass, GrandKickoff, ClanPoints, ClanGiftPoints };
+
+Ref<Sprite> Get(Picture picture);
+Ref<ResourceFlyEffectConfig> Get(Fly fly);
+/// The background of a rarity, clamped into the configured ones.
+Ref<Sprite> RarityBackground(game::Rarity rarity);
+
+}
+
+}

@@ -1,0 +1,41 @@
+#include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
+
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "meta/rewards/RewardsLog.h"
+
+namespace game {
+
+DESCRIBE(MetaResourceConfigWithEquipmentClass, MetaResourceConfig) {
+    FIELD(Class);
+}
+
+DESCRIBE(MetaResourceBlueprintConfig, MetaResourceConfigWithEquipmentClass, IIdleHoursToAmountConverter) {
+    FIELD(IdleHoursToAmountConverter).Optional();
+    FIELD(MaxAmountInIdleHours);
+}
+
+EquipmentClass MetaResourceConfigWithEquipmentClass::GetEquipmentClass() const {
+    return Class;
+}
+
+int MetaResourceBlueprintConfig::GetAmountFromHours(float hours) {
+    // TODO(feature): the idle chest's blueprint converter becomes the default once the idle chest exists.
+    return IdleHoursToAmountConverter ? IdleHoursToAmountConverter->GetAmountFromHours(hours) : 0;
+}
+
+int MetaResourceBlueprintConfig::ClampAmount(int amount, AfkChestComponent* afkChest, std::string_view source) {
+    // TODO(feature): also leave the amount alone while the idle chest is not initialised.
+    if (amount < 1 || !afkChest || MaxAmountInIdleHours <= 0.0f) {
+        return amount;
+    }
+    const int maximum = GetAmountFromHours(MaxAmountInIdleHours);
+    if (maximum <= 0 || maximum >= amount) {
+        return amount;
+    }
+    RewardsLog::Error(engine::Format("Validation failed {0} {1} {2}", AssetName(), amount, source));
+    // TODO(feature): send "ResourceMaxAmountValidationFailed" with Id, Amount, MaxAmount and Origin to analytics.
+    return maximum;
+}
+
+}

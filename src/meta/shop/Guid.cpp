@@ -1,0 +1,31 @@
+#include "meta/shop/Guid.h"
+
+#include "core/random/SystemRandom.h"
+
+#include <array>
+
+namespace game {
+
+std::string Guid::NewText() {
+    constexpr std::array<int, 4> hyphensAfter = {8, 12, 16, 20};
+    constexpr const char* digits = "0123456789abcdef";
+    SystemRandom random;
+    std::string text;
+    text.reserve(36);
+    for (int position = 0; position < 32; ++position) {
+        if (position == hyphensAfter[0] || position == hyphensAfter[1] || position == hyphensAfter[2] ||
+            position == hyphensAfter[3]) {
+            text.push_back('-');
+        }
+        int digit = random.NextInt(16);
+        if (position == 12) {
+            digit = 4;  // Version 4: random.
+        } else if (position == 16) {
+            digit = 8 | (digit & 3);  // The variant of RFC 4122.
+        }
+        text.push_back(digits[digit]);
+    }
+    return text;
+}
+
+}

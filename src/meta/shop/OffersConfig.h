@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "meta/menu/OpenWindowType.h"
+#include "meta/payments/ConfigAssetWithInApp.h"
+#include "meta/rewards/IReward.h"
+#include "meta/shop/ShopItemConfig.h"
+
+namespace game {
+
+class FeatureConfig;
+class HeroConfig;
+class MetaResourceConfig;
+class NotEnoughtOfferUI;
+
+/// The offers' configuration: here the packs sold when the player is short of gold, gems, a meta resource or hero
+/// copies, and the popup that sells them. It is a real-money product, which the packs' in-app prices buy, so that an
+/// interrupted purchase of a pack is granted by its payload.
+class OffersConfig final : public ConfigAssetWithInApp {
+public:
+    /// A pack for a shortfall.
+    class NotEnoughtResourceConfig final : public Object {
+    public:
+        /// A place where the missing thing can be earned, shown as a button of the popup.
+        struct GoTo {
+            Ref<FeatureConfig> Feature;                  ///< Optional: its caption, icon and window win.
+            OpenWindowType Type = OpenWindowType::None;  ///< The window to open without a feature.
+            std::string Caption;                         ///< A text key.
+            Ref<Sprite> Icon;                            ///< Optional.
+        };
+
+        std::vector<Ref<MetaResourceConfig>> Resources;  ///< What the pack is offered for.
+        Ref<IShopItemPrice> Price;                       ///< As a rule a real-money one.
+        RewardList Rewards;
+        int32_t SavePrecent = 1000;  ///< Shown as "{0}%".
+        std::vector<GoTo> Locations;
+
+        /// The price when it is a real-money one, else none.
+        ShopItemConfig::IInAppPrice* InAppPrice() const;
+        /// Empty when the price is not a real-money one or has no payload.
+        std::string InAppPayload() const;
+        /// The payload when it sells hero copies, else none.
+        ShopItemConfig::HeroCopiesPayload* HeroCopies() const;
+        /// The payload text; "Undefined" when the price is not a real-money one.
+        std::string Name();
+    };
+
+    Handle<NotEnoughtOfferUI> NotEnoughtOfferUIPrefab;                    ///< "NotEnoughtOfferUI" in content.
+    Ref<NotEnoughtResourceConfig> NotEnoughtGold;                         ///< Optional.
+    Ref<NotEnoughtResourceConfig> NotEnoughtGems;                         ///< Optional.
+    std::vector<Ref<NotEnoughtResourceConfig>> NotEnoughtResourceOffers;  ///< In priority order.
+
+    /// The game's offers configuration; none when the content has none.
+    static Ref<OffersConfig> Find();
+
+    /// The first meta-resource pack that is offered for it; none: no popup.
+    Ref<NotEnoughtResourceConfig> GetNotEnoughtResourceOffer(const MetaResourceConfig& resource) const;
+    /// Grants the pack whose payload the purchase carries, and shows it; nothing when none matches.
+    void CompleteUnhandledPurchase(const Purchaser::Purchase& purchase) override;
+    /// Gives every real-money pack a payload of its own; what it changes is logged.
+    void ValidatePayloads();
+    void CheckContent() const;
+
+private:
+    std::vector<NotEnoughtResourceConfig*> PacksInCompletionOrder() const;
+};
+
+}

@@ -1,0 +1,97 @@
+#include "core/extensions/DateTimeExtensions.h"
+#include "core/services/TimeController.h"
+#include "engine/storage/Preferences.h"
+#include "meta/menu/PopupShowConditions.h"
+#include "support/EngineTest.h"
+
+namespace game {
+
+namespace {
+
+using PopupShowConditions::Any;
+using PopupShowConditions::List;
+using PopupShowConditions::ShowByDays;
+
+/// Holds as it is told, and counts how often it was asked.
+class Fixed final : public VisualConfig::PopupShowConfig::ICanShow {
+public:
+    explicit Fixed(bool holds) : Holds(holds) {}
+
+    bool Holds;
+    int Asked = 0;
+
+    bool UpdateShowStatus() override {
+        ++Asked;
+        return Holds;
+    }
+};
+
+class PopupConditionsTest : public EngineTest {
+protected:
+    PopupConditionsTest() {
+        DateTime::SetClock([this] { return _device; });
+        Spawn(R"({ "GameManagers": {} })");
+        RunFrames();
+    }
+
+    /// As the server tells it: the device's own clock jumping ahead would be neutralised.
+    void NextDay() {
+        const int device = DateTimeExtensions::ToUnixTimestamp(_device);
+        TimeController::Instance().SetServerTimestamp(device + 86400);
+        RunFrames();
+    }
+
+    static Ref<ShowByDays> EveryDays(int days) {
+        const auto condition = New<ShowByDays>();
+        condition->Days = days;
+        return condition;
+    }
+
+private:
+    DateTime _device{2026, 3, 2, 10, 0, 0, DateTimeKind::Utc};
+};
+
+}
+
+TEST_F(PopupConditionsTest, ShowByDaysShowsOnceADayAndAtOnceTheFirstTime) {
+    const Ref<ShowByDays> daily = EveryDays(1);
+    EXPECT_TRUE(daily->UpdateShowStatus());
+    EXPECT_FALSE(daily->UpdateShowStatus());
+    NextDay();
+    EXPECT_TRUE(daily->UpdateShowStatus());
+    EXPECT_TRUE(EveryDays(3)->UpdateShowStatus());
+    EXPECT_EQ(daily->UniqueKey().size(), std::string("ShowByDays_").size() + 36);
+    EXPECT_NE(daily->Key, EveryDays(1)->Key);
+}
+
+TEST_F(PopupConditionsTest, ListsStopAtTheirFirstAnswerSoThatLaterConditionsRecordNothing) {
+    const Ref<ShowByDays> daily = EveryDays(1);
+    List all;
+    all.Conditions = {New<Fixed>(false), daily};
+    EXPECT_FALSE(all.UpdateShowStatus());
+    EXPECT_FALSE(Preferences::HasKey(daily->UniqueKey()));
+    EXPECT_TRUE(List().UpdateShowStatus());
+
+    Any any;
+    const auto later = New<Fixed>(true);
+    any.Conditions = {New<Fixed>(false), New<Fixed>(true), later};
+    EXPECT_TRUE(any.UpdateShowStatus());
+    EXPECT_EQ(later->Asked, 0);
+    EXPECT_FALSE(Any().UpdateShowStatus());
+}
+
+TEST_F(PopupConditionsTest, ARuleRecordsAShowOnlyOfItsOwnPopup) {
+    VisualConfig::PopupShowConfig rule;
+    rule.Popup = Spawn(R"({ "Name": "Own" })");
+    const auto condition = New<Fixed>(true);
+    rule.ShowCondition = condition;
+    rule.OnPopupShow(*Spawn(R"({ "Name": "Other" })"));
+    EXPECT_EQ(condition->Asked, 0);
+    rule.OnPopupShow(*rule.Popup);
+    EXPECT_EQ(condition->Asked, 1);
+    EXPECT_TRUE(rule.TryToShow());
+    condition->Holds = false;
+    EXPECT_FALSE(rule.TryToShow());
+}
+
+}

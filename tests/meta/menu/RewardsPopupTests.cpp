@@ -1,0 +1,132 @@
+#include "core/components/display/ViewHolders.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/RewardsPopupUI.h"
+#include "meta/menu/RewardsTooltip.h"
+#include "meta/menu/UI.h"
+#include "meta/rewards/IReward.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/Button.h"
+#include "support/EngineTest.h"
+
+namespace game {
+
+namespace {
+
+/// A reward of a rarity that grants nothing.
+class SampleReward final : public IReward {
+public:
+    explicit SampleReward(game::Rarity rarity, int amount = 5) : _rarity(rarity), _amount(amount) {}
+
+    std::string Id() const override { return "Sample"; }
+    std::string Caption() const override { return "Sample"; }
+    std::string Description() const override { return "A sample"; }
+    int Amount() const override { return _amount; }
+    Ref<IReward> WithAmount(int amount) const override { return New<SampleReward>(_rarity, amount); }
+    game::Rarity Rarity() const override { return _rarity; }
+    Ref<Sprite> Icon() const override { return Assets::Require<Sprite>("UI/Icons/Coin"); }
+    Ref<Sprite> IconBack() const override { return Assets::Require<Sprite>("UI/Tiles/Epic"); }
+    FollowUpRewards Add(PlayerProfile&, const std::string&) override { return std::nullopt; }
+    Ref<IReward> Copy() const override { return New<SampleReward>(_rarity, _amount); }
+
+private:
+    game::Rarity _rarity;
+    int _amount;
+};
+
+class RewardsPopupTest : public EngineTest {
+protected:
+    RewardsPopupTest() {
+        Localization::LoadAtOnce();
+        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
+        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+    }
+
+    static std::vector<Ref<IReward>> Rewards(std::initializer_list<game::Rarity> rarities) {
+        std::vector<Ref<IReward>> rewards;
+        for (const game::Rarity rarity : rarities) {
+            rewards.push_back(New<SampleReward>(rarity));
+        }
+        return rewards;
+    }
+
+    static Handle<RewardsPopupUI> Show(const std::vector<Ref<IReward>>& rewards, int& closes) {
+        const Handle<SceneObject> shown = UI::ShowRewards(rewards, {}, [&closes] { ++closes; });
+        return shown ? shown->GetComponent<RewardsPopupUI>() : nullptr;
+    }
+};
+
+}
+
+TEST_F(RewardsPopupTest, NothingToShowRunsTheCloseActionAtOnce) {
+    int closes = 0;
+    EXPECT_FALSE(Show({}, closes));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(UI::PopupsCount(), 0);
+}
+
+TEST_F(RewardsPopupTest, TheFirstTapRevealsTheRewardsAndTheSecondCloses) {
+    int closes = 0;
+    const Handle<RewardsPopupUI> popup = Show(Rewards({Rarity::Common, Rarity::Rare, Rarity::Epic}), closes);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Rewards.size(), 3u);
+    EXPECT_FALSE(popup->RewardRef->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(popup->Caption->GetText(), "Rewards");
+
+    popup->CloseButton->onClick()();
+    RunFrames();
+    EXPECT_TRUE(popup->Revealed);
+    EXPECT_TRUE(popup) << "the first tap only shows everything at once";
+    popup->CloseButton->onClick()();
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(UI::PopupsCount(), 0);
+}
+
+TEST_F(RewardsPopupTest, TheBackKeyClosesAtOnceAndRunsTheCloseActionOnce) {
+    int closes = 0;
+    const Handle<RewardsPopupUI> popup = Show(Rewards({Rarity::Common}), closes);
+    UI::ClosePopup(&popup->GetSceneObject());
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(RewardsPopupTest, ARewardGetsTheEffectThatMatchesItsBackground) {
+    int closes = 0;
+    // Every sample reward lies on the epic tile, so the Legendary one takes the epic effect and Common none.
+    const Handle<RewardsPopupUI> popup =
+        Show(Rewards({Rarity::Common, Rarity::Epic, Rarity::Legendary, Rarity::None}), closes);
+    const auto effectsOf = [&](int index) {
+        return popup->Rewards[index]->GetComponentsInChildren<IconUI>(Inactive::Include).size();
+    };
+    EXPECT_EQ(effectsOf(0), 0u);
+    EXPECT_EQ(effectsOf(1), 1u);
+    EXPECT_EQ(effectsOf(2), 1u);
+    EXPECT_EQ(effectsOf(3), 0u);
+}
+
+TEST_F(RewardsPopupTest, ATooltipRowShowsTheFirstRewardsUpToItsMostAndHidesTheRest) {
+    const auto view = Instantiate(Templates::Require("Menu/RewardsTooltip")->GetComponent<RewardsTooltipView>());
+    const auto activeIcons = [&] {
+        return std::ranges::count_if(
+            view->Icons, [](const Handle<ItemIconUI>& icon) { return icon->GetSceneObject().IsActiveSelf(); });
+    };
+    view->ShowRewards(Rewards({Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Common, Rarity::Rare, Rarity::Epic,
+                               Rarity::Common}),
+                      5);
+    EXPECT_EQ(view->Icons.size(), 5u);
+    EXPECT_EQ(activeIcons(), 5);
+    view->ShowRewards(Rewards({Rarity::Common, Rarity::Rare}), 5);
+    EXPECT_EQ(view->Icons.size(), 5u) << "the row never shrinks";
+    EXPECT_EQ(activeIcons(), 2);
+    view->ShowRewards({}, 5);
+    EXPECT_EQ(activeIcons(), 0);
+}
+
+}

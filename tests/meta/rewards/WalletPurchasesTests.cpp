@@ -1,0 +1,57 @@
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/WalletFixture.h"
+#include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/kinds/GoldReward.h"
+#include "meta/shop/EventShopItemConfig.h"
+#include "meta/shop/WalletPrices.h"
+
+namespace game {
+namespace {
+
+/// The wallet's profile is the current one, as the prices pay from the current player's wallet.
+class WalletPurchasesTest : public WalletFixture {
+protected:
+    WalletPurchasesTest() { IGetCurrentPlayer::SetProfile(Profile); }
+    ~WalletPurchasesTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+};
+
+TEST_F(WalletPurchasesTest, ARewardIsGrantedOnceForEveryRepetitionThatIsPaid) {
+    Wallet().AddGold(25, "Test");
+    GoldPrice price;
+    price.Value = 10;
+    GemsReward gems(1);
+    const Ref<ReceivedRewards> received = Wallet().BuyReward(gems, price, 3, "Shop");
+
+    EXPECT_EQ(received->Rewards.size(), 2u);
+    EXPECT_EQ(Wallet().Gems(), 2);
+    EXPECT_EQ(Wallet().Gold(), 5);
+}
+
+TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
+    Wallet().AddGems(50, "Test");
+    const Ref<EventShopItemConfig> item = Assets::Parse<EventShopItemConfig>(R"({ "$type": "EventShopItemConfig",
+        "Price": { "$type": "GemsPrice", "Amount": 30 }, "Rewards": [{ "$type": "GoldReward", "Amount": 100 }],
+        "PurchaseCount": 5 })");
+    item->SetAssetPath("Shop/GoldPack");
+    std::vector<PriceConsumeType> announced;
+    Wallet().OnCompleteShopItemPurchase.Add(
+        [&](PriceConsumeType type, ReceivedRewards&) { announced.push_back(type); });
+    int completed = 0;
+    Wallet().BuyShopItem(*item,
+                         [&](ReceivedRewards& received) { completed += static_cast<int>(received.Rewards.size()); });
+    Wallet().BuyShopItem(*item, [&](ReceivedRewards&) { completed += 10; });
+
+    EXPECT_EQ(Wallet().Gold(), 100);
+    EXPECT_EQ(Wallet().Gems(), 20);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(announced, std::vector<PriceConsumeType>{PriceConsumeType::Gems});
+    EXPECT_EQ(item->GetRemainPurchaseCount(), 4);
+
+    Wallet().BuyShopItemForAds(*item, {});
+    EXPECT_EQ(Wallet().Gold(), 200);
+    EXPECT_EQ(announced.back(), PriceConsumeType::ByAds);
+}
+
+}
+}

@@ -1,0 +1,147 @@
+#include "engine/ui/Image.h"
+#include "meta/gates/FeatureConditions.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/menu/UI.h"
+#include "meta/payments/Purchaser.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileContainer.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/NotEnoughtOfferUI.h"
+#include "meta/shop/OffersConfig.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// A store that answers every purchase at once with the purchase asked for.
+class InstantStore final : public Purchaser::IImplementation {
+public:
+    std::string Name() const override { return "TestStore"; }
+    std::string GetPrice(int32_t tier) override { return std::to_string(tier) + ".00"; }
+    double GetPriceValue(int32_t tier) override { return tier; }
+    std::string GetIsoCurrencyCode() override { return "USD"; }
+    void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
+             Purchaser::CompletePurchase completePurchase) override {
+        auto purchase = New<Purchaser::Purchase>();
+        purchase->Id = product->Id();
+        purchase->Payload = payload;
+        purchase->Tier = tier;
+        completePurchase(purchase);
+    }
+    void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
+    std::string TermsUrl() override { return {}; }
+    std::string PrivacyUrl() override { return {}; }
+    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate&) override { return nullptr; }
+};
+
+/// The game's own offers over a new player of the game's own start.
+class NotEnoughtOfferTest : public EngineTest {
+protected:
+    NotEnoughtOfferTest() {
+        Localization::LoadAtOnce();
+        const Ref<PlayerProfileContainer> start = Assets::Require<PlayerProfileContainer>("InitPlayer");
+        Profile = New<PlayerProfile>("Local", start->InitConfig.GetInitSave(), start->Configs);
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    static Ref<IReward> Gems(int amount) {
+        auto gems = New<GemsReward>();
+        gems->SetAmount(amount);
+        return gems;
+    }
+
+    Ref<OffersConfig> Offers = Assets::Require<OffersConfig>("Shop/OffersConfig");
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(NotEnoughtOfferTest, PopupShowsTheShortfallThePackAndItsPlaces) {
+    Purchaser::SetImplementation(New<InstantStore>(), false);
+    const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(100), Offers->NotEnoughtGems);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Amount->GetText(), "You need 100 more");
+    EXPECT_EQ(popup->SaveText->GetText(), "300%");
+    EXPECT_EQ(popup->Price->GetText(), "3.00");
+    EXPECT_TRUE(popup->Places[0].Panel->IsActiveSelf());
+    EXPECT_EQ(popup->Places[0].Caption->GetText(), "Visit the shop");
+    EXPECT_FALSE(popup->Places[1].Panel->IsActiveSelf());
+}
+
+TEST_F(NotEnoughtOfferTest, BuyingClosesAtOnceAndGrantsWhenThePaymentCompletes) {
+    Purchaser::SetImplementation(New<InstantStore>(), false);
+    const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(100), Offers->NotEnoughtGems);
+    popup->OnBuy();
+    RunFrames();
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(Profile->Resources().Gems(), 20 + 500);
+}
+
+TEST_F(NotEnoughtOfferTest, FailedPaymentGrantsNothing) {
+    const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(100), Offers->NotEnoughtGold);
+    popup->OnBuy();
+    EXPECT_TRUE(TakeError("before any purchase back-end"));
+    EXPECT_EQ(Profile->Resources().Gold(), 100);
+}
+
+TEST_F(NotEnoughtOfferTest, InterruptedPurchaseIsGrantedByItsPayload) {
+    Purchaser::Purchase purchase;
+    purchase.Payload = "c3e8a9d2-71b4-4f0a-8e6c-2d5b9f1a4c37";
+    Offers->CompleteUnhandledPurchase(purchase);
+    EXPECT_EQ(Profile->Resources().Gems(), 20 + 500);
+    purchase.Payload = "no such pack";
+    Offers->CompleteUnhandledPurchase(purchase);
+    EXPECT_EQ(Profile->Resources().Gems(), 20 + 500);
+}
+
+TEST_F(NotEnoughtOfferTest, PayloadsAreMadeDistinct) {
+    auto config = New<OffersConfig>();
+    auto first = New<OffersConfig::NotEnoughtResourceConfig>();
+    first->Price = ShopItemConfig::InAppTier::Create(2, nullptr, {});
+    auto second = New<OffersConfig::NotEnoughtResourceConfig>();
+    auto same = New<ShopItemConfig::IdPayload>();
+    same->Id = "pack";
+    second->Price = ShopItemConfig::InAppTier::Create(2, same, {});
+    auto third = New<OffersConfig::NotEnoughtResourceConfig>();
+    third->Price = ShopItemConfig::InAppTier::Create(2, same, {});
+    config->NotEnoughtResourceOffers = {first, second, third};
+    EXPECT_ANY_THROW(config->CheckContent());
+
+    config->ValidatePayloads();
+    EXPECT_TRUE(TakeError("Set payload "));
+    EXPECT_TRUE(TakeError("Update payload "));
+    EXPECT_EQ(second->InAppPayload(), "pack");
+    EXPECT_NE(third->InAppPayload(), "pack");
+    EXPECT_NE(first->InAppPayload(), "");
+    EXPECT_NO_THROW(config->CheckContent());
+    EXPECT_EQ(Offers->NotEnoughtGems->Name(), "c3e8a9d2-71b4-4f0a-8e6c-2d5b9f1a4c37");
+}
+
+TEST_F(NotEnoughtOfferTest, ShortOfGemsTheWalletOffersTheGemsPack) {
+    EXPECT_FALSE(Profile->Resources().SubstractGems(100, "Test"));
+    ASSERT_TRUE(UI::ActivePopup());
+    const Handle<NotEnoughtOfferUI> popup = UI::ActivePopup()->GetComponent<NotEnoughtOfferUI>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Config, Offers->NotEnoughtGems);
+    EXPECT_EQ(popup->NotEnoughtResource->Amount(), 100);
+}
+
+TEST_F(NotEnoughtOfferTest, LocationOfAFeatureShowsTheFeaturesCaption) {
+    auto pack = New<OffersConfig::NotEnoughtResourceConfig>(*Offers->NotEnoughtGems);
+    OffersConfig::NotEnoughtResourceConfig::GoTo location;
+    location.Feature = Assets::Require<FeatureConfig>("Features/Gates/Shop");
+    location.Caption = "not_enought_offer_ui.battles";
+    pack->Locations = {location, Offers->NotEnoughtGold->Locations[0]};
+    const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(5), pack);
+    EXPECT_EQ(popup->Places[0].Caption->GetText(), "Shop");
+    EXPECT_EQ(popup->Places[0].Icon->GetSprite(), location.Feature->Icon->GetIcon());
+    EXPECT_EQ(popup->Places[1].Caption->GetText(), "Win battles");
+}
+
+}
+}

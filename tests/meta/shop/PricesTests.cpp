@@ -1,0 +1,221 @@
+#include "core/services/TimeController.h"
+#include "engine/format/DateTime.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/profile/TimeComponent.h"
+#include "meta/quests/IQuestCondition.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/CompositePrices.h"
+#include "meta/shop/CopyPrices.h"
+#include "meta/shop/FreePrices.h"
+#include "meta/shop/WalletPrices.h"
+#include "presentation/localisation/Localization.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// A current profile whose wallet knows one resource, on a clock the test moves by days.
+class PriceTest : public EngineTest {
+protected:
+    PriceTest() {
+        Localization::LoadAtOnce();
+        Tickets->SetAssetPath("Resources/Tickets");
+        Wallet->Resources = {Tickets};
+        Wallet->InitResources();
+        SetDay(2026, 3, 2);
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~PriceTest() override { DateTime::SetClock({}); }
+
+    static void SetDay(int year, int month, int day) {
+        const DateTime utc(year, month, day, 12, 0, 0, DateTimeKind::Utc);
+        DateTime::SetClock([utc] { return utc; });
+        TimeController::Instance().SetServerTimestamp(static_cast<int>((utc - DateTime::UnixEpoch()).TotalSeconds()));
+    }
+
+    template <class T>
+    static Ref<T> Priced(int amount) {
+        auto price = New<T>();
+        price->Value = amount;
+        return price;
+    }
+
+    /// The consume types that a shop-card payment reported.
+    static IShopItemPrice::Completion Recorder(std::vector<PriceConsumeType>& reports) {
+        return [&reports](PriceConsumeType type) { reports.push_back(type); };
+    }
+
+    ResourcesComponent& Resources() const { return Profile->Resources(); }
+
+    Ref<MetaResourceConfig> Tickets = New<MetaResourceConfig>();
+    Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(PriceTest, WalletPricesPayWhatIsHeldAndReportHowTheyWerePaid) {
+    Resources().AddGems(100, "Test");
+    const Ref<GemsPrice> gems = Priced<GemsPrice>(60);
+    std::vector<PriceConsumeType> reports;
+    gems->Consume("Shop", Recorder(reports));
+    gems->Consume("Shop", Recorder(reports));
+    EXPECT_EQ(reports, (std::vector<PriceConsumeType>{PriceConsumeType::Gems, PriceConsumeType::None}));
+    EXPECT_EQ(Resources().Gems(), 40);
+    EXPECT_FALSE(gems->CanBuy());
+
+    const Ref<GoldPrice> gold = Priced<GoldPrice>(30);
+    Resources().AddGold(30, "Test");
+    EXPECT_TRUE(gold->CanBuy());
+    EXPECT_TRUE(gold->Consume("Upgrade"));
+    EXPECT_FALSE(gold->Consume("Upgrade"));
+    EXPECT_EQ(Resources().Gold(), 0);
+}
+
+TEST_F(PriceTest, AmountTexts) {
+    const Ref<ResourcePrice> tickets = Priced<ResourcePrice>(5);
+    tickets->Config = Tickets;
+    Resources().AddResource(Tickets.Get(), 3, "Test");
+    EXPECT_EQ(tickets->AmountText(), "<color=red>3</color>/5");
+    EXPECT_FALSE(tickets->ShowNotification());
+    Resources().AddResource(Tickets.Get(), 4, "Test");
+    EXPECT_EQ(tickets->AmountText(), "7/5");
+    EXPECT_TRUE(tickets->CanShowNotification());
+
+    EXPECT_EQ(Priced<GemsPrice>(1500)->AmountText(), "1500");
+    EXPECT_EQ(Priced<GemsPrice>(0)->AmountUI(), "");
+    EXPECT_EQ(Priced<GoldPrice>(0)->AmountUI(), "");
+    EXPECT_NE(Priced<GemsPrice>(1500)->AmountUI(), "");
+}
+
+TEST_F(PriceTest, CopiesAreScaledNotTheConfiguredPrice) {
+    const Ref<GemsPrice> configured = Priced<GemsPrice>(100);
+    const Ref<IPriceWithAmount> copy = configured->Copy();
+    copy->SetAmount(copy->Amount() * 5);
+    EXPECT_EQ(copy->Amount(), 500);
+    EXPECT_EQ(configured->Amount(), 100);
+}
+
+TEST_F(PriceTest, FreeDailyPriceNewIsFreeOnceADayAndSilentMeanwhile) {
+    auto daily = New<FreeDailyPriceNew>();
+    std::vector<PriceConsumeType> reports;
+    EXPECT_TRUE(daily->CanBuy());
+    daily->Consume("Shop", Recorder(reports));
+    daily->Consume("Shop", Recorder(reports));
+    EXPECT_EQ(reports, std::vector<PriceConsumeType>{PriceConsumeType::Daily});
+    EXPECT_FALSE(daily->CanBuy());
+    EXPECT_FALSE(daily->Consume("Shop"));
+
+    SetDay(2026, 3, 3);
+    EXPECT_TRUE(daily->CanBuy());
+    EXPECT_TRUE(daily->Consume("Shop"));
+}
+
+TEST_F(PriceTest, DailyPricesOpenAgainOnTheFirstOfJanuary) {
+    auto daily = New<FreeDailyPriceNew>();
+    SetDay(2025, 12, 31);
+    EXPECT_EQ(TimeComponent::DayOfYear(), 365);
+    ASSERT_TRUE(daily->Consume("Shop"));
+    SetDay(2026, 1, 1);
+    EXPECT_EQ(TimeComponent::DayOfYear(), 1001);
+    EXPECT_TRUE(daily->CanBuy());
+}
+
+TEST_F(PriceTest, FreeDailyPriceTurnsIntoItsInnerPriceUntilTheNextDay) {
+    auto daily = New<FreeDailyPrice>();
+    daily->Price = Priced<GemsPrice>(10);
+    Resources().AddGems(15, "Test");
+    std::vector<PriceConsumeType> reports;
+    EXPECT_TRUE(daily->IsFree());
+    EXPECT_EQ(daily->PriceConsumeType(), PriceConsumeType::Free);
+    daily->Consume("Shop", Recorder(reports));
+    EXPECT_FALSE(daily->IsFree());
+    EXPECT_EQ(daily->PriceConsumeType(), PriceConsumeType::Gems);
+    EXPECT_EQ(daily->AmountText(), "10");
+    daily->Consume("Shop", Recorder(reports));
+    daily->Consume("Shop", Recorder(reports));
+    EXPECT_EQ(reports,
+              (std::vector<PriceConsumeType>{PriceConsumeType::Daily, PriceConsumeType::Gems, PriceConsumeType::None}));
+    EXPECT_EQ(Resources().Gems(), 5);
+}
+
+TEST_F(PriceTest, FreePriceFlags) {
+    auto free = New<FreePrice>();
+    std::vector<PriceConsumeType> reports;
+    free->Consume("Shop", Recorder(reports));
+    free->CanConsume = false;
+    free->Consume("Shop", Recorder(reports));
+    EXPECT_EQ(reports, (std::vector<PriceConsumeType>{PriceConsumeType::Free, PriceConsumeType::None}));
+    EXPECT_FALSE(free->IsFree());
+    free->CanBuyFlag = false;
+    EXPECT_FALSE(free->Consume("Shop"));
+}
+
+TEST_F(PriceTest, AdsPriceWithoutAnAdStoresTheDayAndReportsNone) {
+    auto ads = New<ByAdsPrice>();
+    std::vector<PriceConsumeType> reports;
+    EXPECT_TRUE(ads->CanBuy());
+    ads->Consume("ShopAd", Recorder(reports));
+    EXPECT_EQ(reports, std::vector<PriceConsumeType>{PriceConsumeType::None});
+    EXPECT_EQ(Profile->Prefs().GetInt(ads->Key, -1), TimeComponent::DayOfYear());
+    EXPECT_FALSE(ads->Consume("ShopAd"));
+}
+
+struct Switch final : IQuestCondition {
+    bool On = false;
+    bool IsMet() const override { return On; }
+};
+
+TEST_F(PriceTest, CompositePricesChooseAtEveryCall) {
+    auto fallback = New<FallbackPrice>();
+    fallback->Price = Priced<GemsPrice>(50);
+    fallback->Fallback = New<FreeDailyPriceNew>();
+    EXPECT_EQ(fallback->PriceConsumeType(), PriceConsumeType::Free);
+    Resources().AddGems(50, "Test");
+    EXPECT_EQ(fallback->PriceConsumeType(), PriceConsumeType::Gems);
+
+    auto locked = New<Switch>();
+    auto conditional = New<ConditionPrice>();
+    conditional->Prices = {{locked, Priced<GemsPrice>(5)}};
+    conditional->DefaultPrice = New<FreePrice>();
+    EXPECT_TRUE(conditional->IsFree());
+    locked->On = true;
+    EXPECT_EQ(conditional->AmountText(), "5");
+    EXPECT_TRUE(conditional->Consume("Shop"));
+    EXPECT_EQ(Resources().Gems(), 45);
+}
+
+TEST_F(PriceTest, NewOnceADayPricesTakeFreshKeys) {
+    auto first = New<FreeDailyPriceNew>();
+    auto second = New<FreeDailyPriceNew>();
+    EXPECT_EQ(first->Key.size(), 36u);
+    EXPECT_NE(first->Key, second->Key);
+    const std::string before = first->Key;
+    first->FixKey();
+    EXPECT_NE(first->Key, before);
+}
+
+TEST_F(PriceTest, CopyPricesRefuseWhatThePlayerDoesNotHold) {
+    auto exchange = New<EquipItemMaxRankExchangePrice>();
+    exchange->Value = 2;
+    exchange->Rarity = Rarity::Epic;
+    EXPECT_FALSE(exchange->GetConfig());
+    EXPECT_FALSE(exchange->CanBuy());
+    EXPECT_FALSE(exchange->Consume("Evolve"));
+    std::vector<PriceConsumeType> reports;
+    exchange->Consume("Evolve", Recorder(reports));
+    EXPECT_EQ(reports, std::vector<PriceConsumeType>{PriceConsumeType::None});
+    EXPECT_EQ(exchange->AmountText(), "<color=red>0</color>/2");
+
+    auto hero = New<HeroCopyPrice>();
+    EXPECT_EQ(hero->AmountUI(), "0");
+    EXPECT_TRUE(hero->CanBuy());
+}
+
+}
+}
