@@ -15,6 +15,7 @@ DESCRIBE(EquipmentItemConfig, AbstractConfig) {
     FIELD(Icon);
     FIELD(Rarity);
     FIELD(Class);
+    FIELD(Description);
     FIELD(Skins);
 }
 
@@ -23,7 +24,7 @@ std::string EquipmentItemConfig::Caption() const {
 }
 
 std::string EquipmentItemConfig::GetDescription() const {
-    return Localized(Id() + "Description");
+    return Description.empty() ? std::string() : Localized(Description);
 }
 
 }

@@ -26,11 +26,12 @@ public:
     Ref<Sprite> Icon;
     game::Rarity Rarity = game::Rarity::Common;
     EquipmentClass Class = EquipmentClass::MeleeWeapon;
+    std::string Description;  ///< A text key; empty: no description.
     std::vector<Skin> Skins;
 
     /// The text of the key that is its asset name.
     std::string Caption() const;
-    /// The text of the key asset name + "Description".
+    /// The text of Description; empty without one.
     std::string GetDescription() const;
 };
 

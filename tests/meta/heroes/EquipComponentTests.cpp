@@ -1,0 +1,212 @@
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileContainer.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/IPrice.h"
+#include "presentation/localisation/Localization.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// A profile whose catalogue holds two common swords and a helmet, with one material for common items.
+class EquipComponentTest : public EngineTest {
+protected:
+    EquipComponentTest() {
+        Localization::LoadAtOnce();  // A shortfall opens the wallet's offer, which shows texts.
+        Material->SetAssetPath("Resources/Scrap");
+        Currency->SetAssetPath("Resources/Stars");
+        Resources->Resources = {Material, Currency};
+        Resources->InitResources();
+        Catalogue->PartsForUnlock = 10;
+        Catalogue->PricesForRank = {10};
+        Catalogue->RankMax = 3;
+        Catalogue->RankToRarityStep = 25;
+        Catalogue->Rarities = {{.Copy = Material}};
+        Catalogue->StarExchangeCurrency = Currency;
+        Catalogue->StarExchangePrices = {{.Rarity = Rarity::Common, .Price = 5}};
+        Catalogue->MeleeWeapons = {Sword, Axe};
+        Catalogue->Helmets = {Helmet};
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Resources, Catalogue});
+        Profile->Load();
+    }
+
+    static Ref<EquipmentItemConfig> MakeItem(const std::string& path, EquipmentClass type) {
+        Ref<EquipmentItemConfig> item = New<EquipmentItemConfig>();
+        item->SetAssetPath(path);
+        item->Class = type;
+        return item;
+    }
+
+    EquipComponent& Equip() const { return Profile->Equip(); }
+    ResourcesComponent& Wallet() const { return Profile->Resources(); }
+    Ref<EquipmentItem> Built(const Ref<EquipmentItemConfig>& config, int32_t rank, int32_t copies) {
+        Ref<EquipmentItem> item = Equip().AddFullEquipment(config);
+        item->Rank = rank;
+        item->Copy = copies;
+        return item;
+    }
+
+    Ref<MetaResourceConfig> Material = New<MetaResourceConfig>();
+    Ref<MetaResourceConfig> Currency = New<MetaResourceConfig>();
+    Ref<MetaResourcesConfig> Resources = New<MetaResourcesConfig>();
+    Ref<EquipmentsConfig> Catalogue = New<EquipmentsConfig>();
+    Ref<EquipmentItemConfig> Sword = MakeItem("Equipment/Sword", EquipmentClass::MeleeWeapon);
+    Ref<EquipmentItemConfig> Axe = MakeItem("Equipment/Axe", EquipmentClass::MeleeWeapon);
+    Ref<EquipmentItemConfig> Helmet = MakeItem("Equipment/Helmet", EquipmentClass::Helmet);
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(EquipComponentTest, AddingCollectsPartsOfOneEntryAndAWholeItemIsBuilt) {
+    const Ref<EquipmentItem> parts = Equip().AddEquipment(Sword, 0);
+    EXPECT_EQ(parts->Rank, -1);
+    EXPECT_EQ(parts->Copy, 0);
+    EXPECT_EQ(Equip().AddEquipment(Sword, 4), parts);
+    EXPECT_EQ(parts->Copy, 4);
+    EXPECT_EQ(Equip().AddEquipment(nullptr, 1), nullptr);
+    EXPECT_TRUE(TakeError("Add empty config"));
+
+    const Ref<EquipmentItem> whole = Equip().AddFullEquipment(Helmet);
+    EXPECT_EQ(whole->Rank, 0);
+    EXPECT_EQ(whole->Copy, 0);
+    EXPECT_EQ(Equip().AddFullEquipment(Helmet)->Copy, 1);
+    EXPECT_EQ(Equip().Items().size(), 2U);
+}
+
+TEST_F(EquipComponentTest, BuildingBuysMissingPartsWithMaterialThenBuildsWithTheSpareCopies) {
+    const Ref<EquipmentItem> item = Equip().AddEquipment(Sword, 9);
+    EXPECT_FALSE(Equip().BuildEquipment(item.Get()));  // No material held.
+    EXPECT_EQ(item->Copy, 9);
+
+    Wallet().AddResource(Material.Get(), 1, "Test");
+    EXPECT_TRUE(Equip().BuildEquipment(item.Get()));
+    EXPECT_EQ(item->Copy, 10);
+    EXPECT_EQ(Wallet().GetResourceCount(Material.Get()), 0);
+
+    item->Copy = 12;
+    EXPECT_TRUE(Equip().BuildEquipment(item.Get()));
+    EXPECT_EQ(item->Rank, 0);
+    EXPECT_EQ(item->Copy, 2);
+    EXPECT_FALSE(Equip().BuildEquipment(item.Get()));
+}
+
+TEST_F(EquipComponentTest, RankUpgradeTakesCopiesFirstThenMaterial) {
+    const Ref<EquipmentItem> item = Built(Sword, 0, 3);
+    Wallet().AddResource(Material.Get(), 4, "Test");
+    EXPECT_FALSE(Equip().UpgradeEquipmentRank(item.Get()));  // 3 + 4 < 10: nothing is taken.
+    EXPECT_EQ(item->Copy, 3);
+    EXPECT_EQ(Wallet().GetResourceCount(Material.Get()), 4);
+
+    Wallet().AddResource(Material.Get(), 5, "Test");
+    EXPECT_TRUE(Equip().UpgradeEquipmentRank(item.Get()));
+    EXPECT_EQ(item->Rank, 1);
+    EXPECT_EQ(item->Copy, 0);
+    EXPECT_EQ(Wallet().GetResourceCount(Material.Get()), 2);
+}
+
+TEST_F(EquipComponentTest, RankUpgradeToTheMaximumStopsAtTheRankCap) {
+    const Ref<EquipmentItem> item = Built(Sword, 0, 100);
+    EXPECT_TRUE(Equip().UpgradeEquipmentRankMax(item.Get()));
+    EXPECT_EQ(item->Rank, 3);
+    EXPECT_EQ(item->Copy, 70);
+    EXPECT_FALSE(Equip().CanUpgradeEquipmentRank(item.Get()));
+}
+
+TEST_F(EquipComponentTest, RankPricesShowCopiesAndTheMaterialForTheRest) {
+    Wallet().AddResource(Material.Get(), 20, "Test");
+    struct Case {
+        int32_t Copies;
+        int32_t Material;
+        std::vector<int32_t> Amounts;
+    };
+    for (const Case& test : {Case{12, 20, {10}}, Case{0, 20, {10}}, Case{4, 20, {4, 6}}, Case{4, 2, {10}}}) {
+        Wallet().AddResource(Material.Get(), test.Material - Wallet().GetResourceCount(Material.Get()), "Test");
+        const Ref<EquipmentItem> item = Built(Sword, 0, test.Copies);
+        std::vector<int32_t> amounts;
+        for (const Ref<IPriceWithAmount>& price : Equip().GetUpgradeEquipmentRankPrices(*item)) {
+            amounts.push_back(price->Amount());
+        }
+        EXPECT_EQ(amounts, test.Amounts) << "copies " << test.Copies << ", material " << test.Material;
+    }
+}
+
+TEST_F(EquipComponentTest, EquippingLeavesOneItemASlot) {
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    const Ref<EquipmentItem> axe = Built(Axe, 0, 0);
+    int changes = 0;
+    Equip().OnHeroEquipmentChanged.Add([&] { ++changes; });
+
+    Equip().EquipItem(*sword, 0);
+    Equip().EquipItem(*axe, 0);
+    EXPECT_EQ(sword->Slot, -1);
+    EXPECT_EQ(Equip().GetEquipmentAtSlot(0), axe);
+    Equip().Unequip(*axe);
+    EXPECT_TRUE(Equip().IsSlotForItemEmpty(EquipmentClass::MeleeWeapon));
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(Equip().GetItemToEquip(false), sword);
+}
+
+TEST_F(EquipComponentTest, StarExchangeSwapsRanksOfOwnedItemsOnly) {
+    const Ref<EquipmentItem> sword = Built(Sword, 7, 0);
+    const Ref<EquipmentItem> axe = Built(Axe, 2, 0);
+    const Ref<EquipmentItem> stranger = EquipmentItem::Make(Axe);
+    stranger->Rank = 20;
+    Wallet().AddResource(Currency.Get(), 10, "Test");
+
+    EXPECT_FALSE(Equip().SwapRank(sword.Get(), stranger.Get()));
+    EXPECT_EQ(sword->Rank, 7);
+    EXPECT_TRUE(Equip().SwapRank(sword.Get(), axe.Get()));
+    EXPECT_EQ(sword->Rank, 2);
+    EXPECT_EQ(axe->Rank, 7);
+    EXPECT_EQ(Wallet().GetResourceCount(Currency.Get()), 5);
+}
+
+TEST_F(EquipComponentTest, ServerChangeReplacesItemsOfTheSameName) {
+    Built(Sword, 1, 0);
+    const Ref<EquipmentItem> helmet = Built(Helmet, 0, 0);
+    Ref<EquipmentItem> replacement = EquipmentItem::Make(Sword);
+    replacement->Rank = 9;
+
+    Equip().ApplyServerChange({replacement});
+    ASSERT_EQ(Equip().Items().size(), 2U);
+    EXPECT_EQ(Equip().Items()[0], helmet);
+    EXPECT_EQ(Equip().GetEquipment(Sword.Get())->Rank, 9);
+}
+
+TEST_F(EquipComponentTest, ItemsComeBackByNameAfterALoadAndRenamedItemsFindTheirNewAsset) {
+    Built(Sword, 4, 2);
+    const Ref<EquipmentItem> old = EquipmentItem::Make(Helmet);
+    old->Name = "OldCap";
+    Catalogue->ItemRenames = {{.OldName = "OldCap", .Item = Helmet}};
+    Equip().ApplyServerChange({old});
+
+    const Json saved = Profile->Save().ToJson();
+    const Ref<PlayerProfile> reloaded =
+        New<PlayerProfile>("Local", ProfileModel::FromJson(saved), ProfileConfigs{Resources, Catalogue});
+    reloaded->Load();
+    const Ref<EquipmentItem> sword = reloaded->Equip().GetEquipment(Sword.Get());
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->Rank, 4);
+    EXPECT_EQ(sword->Copy, 2);
+    ASSERT_TRUE(reloaded->Equip().GetEquipment(Helmet.Get()));
+    EXPECT_EQ(reloaded->Equip().GetEquipment(Helmet.Get())->Name, Helmet->Id());
+}
+
+TEST_F(EquipComponentTest, ANewSaveWearsItsStartItemsAndHasEveryClassAtLevelOne) {
+    PlayerProfileContainer::StartConfig start;
+    start.Items = {{.Item = Sword, .Slot = 0}};
+    const Ref<PlayerProfile> fresh =
+        New<PlayerProfile>("Local", start.GetInitSave(), ProfileConfigs{Resources, Catalogue});
+    fresh->Load();
+
+    ASSERT_EQ(fresh->Equip().Items().size(), 1U);
+    EXPECT_EQ(fresh->Equip().GetEquipmentAtSlot(0)->Rank, 0);
+    EXPECT_EQ(fresh->Equip().ClassLevels(), std::vector<int32_t>(6, 1));
+}
+
+}
+}
