@@ -1,8 +1,13 @@
 #include "meta/heroes/EquipComponent.h"
 
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/HeroStatsExtensions.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -10,6 +15,7 @@
 #include "meta/shop/WalletPrices.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -385,9 +391,161 @@ void EquipComponent::ApplyServerChange(const std::vector<Ref<EquipmentItem>>& it
 }
 
 void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
-    (void)showPowerChangedFx;
-    _stats = New<HeroStatsFromMeta>();
-    // TODO(heroes): fold evolve, items, pets and heroes into the record and work out the power.
+    const int32_t previousPower = _stats->Power;
+    Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
+    // TODO(heroes): the evolve status values and bonuses come first, and AtkFromEvolve is the attack they give.
+    if (Config()) {
+        for (const Ref<EquipmentItem>& item : Items()) {
+            ConfigOf(*item);
+        }
+        HeroStatsExtensions::ApplyEquip(*stats, *Config(), Items(),
+                                        [&](EquipmentClass type) { return GetLevel(type); });
+    }
+    // TODO(feature): the pets, the heroes and the selected hero's favourite weapon add theirs.
+    stats->Attack = std::trunc(stats->Attack);
+    stats->Defence = std::trunc(stats->Defence);
+    stats->Health = std::max(1.0F, std::trunc(stats->Health));
+    _stats = stats;
+    ComputePower(*stats);
+    if (showPowerChangedFx && stats->Power != previousPower) {
+        // TODO(feature): UI::ShowPowerChanged (previousPower, stats->Power) shows the change over the screen.
+    }
+    // TODO(feature): the statistics component refreshes its values.
+}
+
+float EquipComponent::GetPowerCoeff() const {
+    return GetPowerCoeff(CampaignLevel());
+}
+
+float EquipComponent::GetPowerCoeff(int32_t level) const {
+    const EnemyPowerConfig* table = EnemyPower();
+    if (!table || table->PowerThresholds.size() < 2) {
+        return 0;
+    }
+    const float enemies = table->GetPowerCoeff(level);
+    const HeroStatsFromMeta& stats = *_stats;
+    // TODO(heroes): the evolve configuration's damage, crit and pet weights and its crit and pet bonuses.
+    const float typeOfDamage = 0;
+    const float critChance = 0;
+    const float petDamage = 0;
+    const float crit = 0;
+    const float pet = 0;
+    float x =
+        typeOfDamage * (((stats.DamageMelee + stats.DamageRange) + stats.DefenceMelee) + stats.DefenceRange) * 0.25F;
+    x += (table->CritMult * critChance) * crit;
+    x += (table->PetMult * petDamage) * pet;
+    float result = enemies + x / 100.0F;
+    result += StarsPowerCoeff();
+    // TODO(feature): the pet of the highest level adds its level's coefficient.
+    return result;
+}
+
+float EquipComponent::GetModePowerCoeff(float power) const {
+    const float increase = Config() ? Config()->MaxModesPowerIncrease : 0.0F;
+    const float limit = std::max(power, 1.0F) + increase;
+    const float current = GetPowerCoeff();
+    if (current < 1.0F) {
+        return 1.0F;
+    }
+    return std::min(current, limit);
+}
+
+float EquipComponent::GetItemStatValue(EquipmentItem* item, bool forceEquipped) const {
+    if (!item || !Config() || !ConfigOf(*item)) {
+        return 0;
+    }
+    const EquipmentItemConfig& config = *item->Config();
+    const float base = config.GetBaseStatValue(*Config(), item->Rank);
+    if (!item->Equipped() && !forceEquipped) {
+        return base;
+    }
+    const float percents = config.GetPercentsFromRank(*Config(), item->Rank);
+    return base * percents / 100.0F + config.GetFromSlots(*Config(), GetLevel(config.Class));
+}
+
+bool EquipComponent::IsBetterThenEquipped(EquipmentItem* item) const {
+    if (!item || !item->IsUnlocked() || !ConfigOf(*item)) {
+        return false;
+    }
+    const Ref<EquipmentItem> equipped = GetEquipmentAtSlot(GetPrefferedSlot(item->Config()->Class));
+    if (!equipped) {
+        return true;
+    }
+    ConfigOf(*equipped);
+    if (equipped->GetSortingOrder() >= item->GetSortingOrder()) {
+        return false;
+    }
+    return GetItemStatValue(item, true) > GetItemStatValue(equipped.Get(), true);
+}
+
+Ref<EquipmentItem> EquipComponent::GetItemBetterThenEquipped(bool needBest) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        if (!item->IsUnlocked() || item->Equipped() || !config || IsSlotForItemEmpty(config->Class)) {
+            continue;
+        }
+        if (IsBetterThenEquipped(item.Get())) {
+            candidates.push_back(item);
+        }
+    }
+    return PickBest(candidates, needBest);
+}
+
+Ref<EquipmentItem> EquipComponent::GetEquippedItemCanUpgrade(bool needBest) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        if (item->Equipped() && item->IsUnlocked() && CanUpgradeEquipmentLevel(item.Get())) {
+            candidates.push_back(item);
+        }
+    }
+    return PickBest(candidates, needBest);
+}
+
+void EquipComponent::ComputePower(HeroStatsFromMeta& stats) const {
+    const float k = GetPowerCoeff();
+    const EnemyPowerConfig* table = EnemyPower();
+    const float m = table ? table->DefenceMultiply : 0.0F;
+    auto power = [&](float attack, float health, float defence) {
+        return static_cast<int32_t>(k * ((0.5F * attack + health) + m * defence));
+    };
+    stats.Power = power(stats.Attack, stats.Health, stats.Defence);
+    stats.PowerEquipped = power(stats.AtkFromSlots, stats.HPFromSlots, stats.DefFromSlots);
+    stats.PowerNotEquipped = power(stats.AtkFromInventar, stats.HPFromInventar, stats.DefFromInventar);
+    stats.PowerPets = power(stats.AtkFromPets, stats.HPFromPets, stats.DefFromPets);
+}
+
+float EquipComponent::StarsPowerCoeff() const {
+    if (!Config()) {
+        return 0;
+    }
+    std::vector<float> best(StartClassCount, 0.0F);
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        const int32_t type = config ? static_cast<int32_t>(config->Class) : -1;
+        if (type >= 0 && type < StartClassCount) {
+            best[static_cast<size_t>(type)] =
+                std::max(best[static_cast<size_t>(type)], Config()->GetEquipStarsPowerCoeff(*item));
+        }
+    }
+    float sum = 0;
+    for (float value : best) {
+        sum += value;
+    }
+    return sum;
+}
+
+int32_t EquipComponent::CampaignLevel() const {
+    // TODO(feature): the main campaign's current level, once the campaign is a profile component.
+    return 0;
+}
+
+const EnemyPowerConfig* EquipComponent::EnemyPower() const {
+    const Ref<GameConfig>& game = Game::Config();
+    if (!game || !game->Battle) {
+        return nullptr;
+    }
+    return game->Battle->EnemyPowerConfig.Get();
 }
 
 const Ref<EquipmentItemConfig>& EquipComponent::ConfigOf(EquipmentItem& item) const {

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class EnemyPowerConfig;
 class EquipmentItemConfig;
 class IPriceWithAmount;
 class MetaResourceConfig;
@@ -104,8 +105,27 @@ public:
     /// Replaces every held item of each given item's name by the given ones.
     void ApplyServerChange(const std::vector<Ref<EquipmentItem>>& items);
 
-    /// Rebuilds Stats from every source of the hero's strength.
+    /// Rebuilds Stats from every source of the hero's strength, then its power.
     void RecalculateStats(bool showPowerChangedFx);
+    /// The power coefficient at the current campaign level.
+    float GetPowerCoeff() const;
+    /// The power coefficient at a campaign level, from the enemies' table and the hero's current bonuses.
+    float GetPowerCoeff(int32_t level) const;
+    /// The coefficient a mode uses next, given the one it stored last time: it grows by a limited step at once.
+    float GetModePowerCoeff(float power) const;
+    /// What the item adds to its base stat, as if worn when forced.
+    float GetItemStatValue(EquipmentItem* item, bool forceEquipped) const;
+    /// Built, and its slot is empty or holds a weaker item.
+    bool IsBetterThenEquipped(EquipmentItem* item) const;
+    Ref<EquipmentItem> GetItemBetterThenEquipped(bool needBest) const;
+    bool HasItemBetterThenEquipped() const { return static_cast<bool>(GetItemBetterThenEquipped(false)); }
+    Ref<EquipmentItem> GetAnyItemBetterThenEquipped() const { return GetItemBetterThenEquipped(false); }
+    Ref<EquipmentItem> GetBestItemBetterThenEquipped() const { return GetItemBetterThenEquipped(true); }
+    Ref<EquipmentItem> GetAnyItemToEquip() const { return GetItemToEquip(false); }
+    Ref<EquipmentItem> GetBestItemToEquip() const { return GetItemToEquip(true); }
+    /// A worn, built item whose class level can be raised now.
+    Ref<EquipmentItem> GetEquippedItemCanUpgrade(bool needBest) const;
+    Ref<EquipmentItem> GetBestEquippedItemCanUpgrade() const { return GetEquippedItemCanUpgrade(true); }
 
 private:
     const Ref<EquipmentItemConfig>& ConfigOf(EquipmentItem& item) const;
@@ -114,6 +134,11 @@ private:
     bool Owns(const EquipmentItem* item) const;
     Ref<EquipmentItem> PickBest(const std::vector<Ref<EquipmentItem>>& items, bool needBest) const;
     int32_t HeldMaterial(EquipmentItem& item) const;
+    const EnemyPowerConfig* EnemyPower() const;
+    void ComputePower(HeroStatsFromMeta& stats) const;
+    /// The six classes' best star coefficients over all held items.
+    float StarsPowerCoeff() const;
+    int32_t CampaignLevel() const;
 
     Ref<HeroStatsFromMeta> _stats = New<HeroStatsFromMeta>();
 };

@@ -13,6 +13,8 @@ class Sprite;
 
 namespace game {
 
+class EquipmentsConfig;
+
 /// One item of the hero's gear, as the rewards and the collection show it.
 class EquipmentItemConfig : public AbstractConfig {
 public:
@@ -20,6 +22,7 @@ public:
     struct Skin {
         std::string Name;  ///< A text key.
         Ref<Sprite> Icon;
+        int32_t AddStatValue = 0;  ///< Added to the item's base stat while the skin is owned.
         // TODO(feature): Price, the shop price of the skin.
     };
 
@@ -33,6 +36,13 @@ public:
     std::string Caption() const;
     /// The text of Description; empty without one.
     std::string GetDescription() const;
+
+    /// The item's own value of its base stat at the rank.
+    float GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const;
+    /// The percentage of the base value that counts while the item is worn: 100 and what its traits add.
+    float GetPercentsFromRank(const EquipmentsConfig& catalogue, int32_t rank) const;
+    /// What the class level adds while the item is worn; 0 below level 1.
+    float GetFromSlots(const EquipmentsConfig& catalogue, int32_t level) const;
 };
 
 }

@@ -3,7 +3,10 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/ClampedEntry.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EvolveBonusConfig.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -21,6 +24,14 @@ DESCRIBE(EquipmentsConfig::RarityConfig) {
     FIELD(Copy);
 }
 
+DESCRIBE(EquipmentsConfig::BaseStat) {
+    FIELD(Type);
+    FIELD(Evolve);
+    FIELD(Icon);
+    FIELD(Caption);
+    FIELD(ValueByRank);
+}
+
 DESCRIBE(EquipmentsConfig::ItemNameChange) {
     FIELD(OldName);
     FIELD(Item);
@@ -36,6 +47,8 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(PartsForUnlock);
     FIELD(Rarities);
     FIELD(KindIcons);
+    FIELD(BaseStats);
+    FIELD(BaseItemStatByType);
     FIELD(MeleeWeapons);
     FIELD(RangedWeapons);
     FIELD(Helmets);
@@ -51,20 +64,7 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(RankToRarityStep);
     FIELD(TraitAvailableByRank);
     FIELD(MaxModesPowerIncrease);
-}
-
-namespace {
-
-/// The entry at index, clamped into the list; none for an empty list.
-template <class T>
-const T* Clamped(const std::vector<T>& list, int32_t index) {
-    if (list.empty()) {
-        return nullptr;
-    }
-    const int32_t last = static_cast<int32_t>(list.size()) - 1;
-    return &list[static_cast<size_t>(std::clamp(index, 0, last))];
-}
-
+    FIELD(EquipStarsPowerCoeff);
 }
 
 std::vector<Ref<EquipmentItemConfig>> EquipmentsConfig::AllItems() const {
@@ -81,6 +81,42 @@ std::vector<Ref<EquipmentItemConfig>> EquipmentsConfig::AllArmorItems() const {
         items.insert(items.end(), list->begin(), list->end());
     }
     return items;
+}
+
+const EquipmentsConfig::BaseStat& EquipmentsConfig::GetBaseStat(HeroStatType type) const {
+    static const BaseStat none;
+    for (const BaseStat& stat : BaseStats) {
+        if (stat.Type == type) {
+            return stat;
+        }
+    }
+    return none;
+}
+
+HeroStatType EquipmentsConfig::BaseStatType(EquipmentClass type) const {
+    const int32_t index = static_cast<int32_t>(type);
+    if (index < 0 || index >= static_cast<int32_t>(BaseItemStatByType.size())) {
+        return HeroStatType::None;
+    }
+    return BaseItemStatByType[static_cast<size_t>(index)];
+}
+
+float EquipmentsConfig::GetEquipStarsPowerCoeff(const EquipmentItem& item) const {
+    const game::Rarity rarity = item.Config() ? item.Config()->Rarity : game::Rarity::Common;
+    const std::vector<float>* cells = ClampedEntry(EquipStarsPowerCoeff, static_cast<int32_t>(rarity));
+    if (!cells) {
+        return 0;
+    }
+    const int32_t whole = item.Rank / 5;
+    const int32_t part = item.Rank % 5;
+    const float* low = ClampedEntry(*cells, whole);
+    const float start = low ? *low : 0.0F;
+    if (part == 0) {
+        return start;
+    }
+    const float* high = ClampedEntry(*cells, whole + 1);
+    const float end = high ? *high : 0.0F;
+    return start + (end - start) * static_cast<float>(part) / 5.0F;
 }
 
 int32_t EquipmentsConfig::RankToRarity(int32_t rank) const {
@@ -109,7 +145,7 @@ float EquipmentsConfig::RankToTraitStars(game::Rarity rarity, int32_t rank) cons
 }
 
 bool EquipmentsConfig::IsTraitAvailable(game::Rarity rarity, int32_t rank) const {
-    const int32_t* threshold = Clamped(TraitAvailableByRank, static_cast<int32_t>(rarity));
+    const int32_t* threshold = ClampedEntry(TraitAvailableByRank, static_cast<int32_t>(rarity));
     return rank >= (threshold ? *threshold : 0);
 }
 
@@ -137,11 +173,11 @@ Ref<EquipmentItemConfig> EquipmentsConfig::GetRenamedItem(const std::string& old
 }
 
 const EquipmentsConfig::RarityConfig* EquipmentsConfig::GetRarity(game::Rarity rarity) const {
-    return Clamped(Rarities, static_cast<int32_t>(rarity));
+    return ClampedEntry(Rarities, static_cast<int32_t>(rarity));
 }
 
 int32_t EquipmentsConfig::PriceForRank(int32_t rank) const {
-    const int32_t* price = Clamped(PricesForRank, rank);
+    const int32_t* price = ClampedEntry(PricesForRank, rank);
     return price ? *price : 0;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "battle/runtime/core/Rarity.h"
+#include "battle/units/unit/HeroStatType.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Asset.h"
+#include "meta/heroes/EquipBaseStatValuesConfig.h"
 #include "meta/heroes/EquipUpgradeConfig.h"
 #include "meta/heroes/EquipmentClass.h"
 
@@ -15,7 +17,9 @@ class Sprite;
 
 namespace game {
 
+class EquipmentItem;
 class EquipmentItemConfig;
+class EvolveBonusConfig;
 class MetaResourceConfig;
 
 /// The equipment catalogue: every item by class, the rank and price rules, and the look of each rarity.
@@ -30,6 +34,15 @@ public:
         Ref<Sprite> Rank;
         Ref<Sprite> MaterialBackground;
         Ref<MetaResourceConfig> Copy;
+    };
+
+    /// One of the stats that items raise: its evolve bonus, its look and its values.
+    struct BaseStat {
+        HeroStatType Type = HeroStatType::None;
+        Ref<EvolveBonusConfig> Evolve;
+        Ref<Sprite> Icon;
+        std::string Caption;  ///< A text key.
+        EquipBaseStatValuesConfig ValueByRank;
     };
 
     /// An item whose asset name changed after release.
@@ -48,6 +61,8 @@ public:
     int32_t PartsForUnlock = 0;
     std::vector<RarityConfig> Rarities;  ///< One a rarity value.
     std::vector<Ref<Sprite>> KindIcons;  ///< One a class.
+    std::vector<BaseStat> BaseStats;
+    std::vector<HeroStatType> BaseItemStatByType;  ///< The stat each class raises, by class.
     std::vector<Ref<EquipmentItemConfig>> MeleeWeapons;
     std::vector<Ref<EquipmentItemConfig>> RangedWeapons;
     std::vector<Ref<EquipmentItemConfig>> Helmets;
@@ -63,11 +78,19 @@ public:
     int32_t RankToRarityStep = 1;
     std::vector<int32_t> TraitAvailableByRank;  ///< The lowest rank at which traits of a rarity work, by rarity.
     float MaxModesPowerIncrease = 0;
+    std::vector<std::vector<float>> EquipStarsPowerCoeff;  ///< A column a rarity, a cell a whole star.
 
     /// All of the item lists, weapons first, in declaration order.
     std::vector<Ref<EquipmentItemConfig>> AllItems() const;
     /// Helmets, armours, gloves and boots.
     std::vector<Ref<EquipmentItemConfig>> AllArmorItems() const;
+
+    /// The first entry of the type; an empty record when none.
+    const BaseStat& GetBaseStat(HeroStatType type) const;
+    /// The stat that items of the class raise; None out of range.
+    HeroStatType BaseStatType(EquipmentClass type) const;
+    /// The power an item's stars are worth, between the whole stars of its rarity's column.
+    float GetEquipStarsPowerCoeff(const EquipmentItem& item) const;
 
     /// 0 for rank 0, else (rank - 1) / step + 1.
     int32_t RankToRarity(int32_t rank) const;
