@@ -24,6 +24,15 @@ DESCRIBE(EquipmentsConfig::RarityConfig) {
     FIELD(Copy);
 }
 
+DESCRIBE(EquipmentsConfig::ItemTag) {
+    FIELD(Color);
+    FIELD(SecondaryColor);
+    FIELD(TextColor);
+    FIELD(Caption);
+    FIELD(Icon);
+    FIELD(Name);
+}
+
 DESCRIBE(EquipmentsConfig::BaseStat) {
     FIELD(Type);
     FIELD(Evolve);
@@ -47,6 +56,7 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(PartsForUnlock);
     FIELD(Rarities);
     FIELD(KindIcons);
+    FIELD(Tags);
     FIELD(BaseStats);
     FIELD(BaseItemStatByType);
     FIELD(MeleeWeapons);
@@ -81,6 +91,23 @@ std::vector<Ref<EquipmentItemConfig>> EquipmentsConfig::AllArmorItems() const {
         items.insert(items.end(), list->begin(), list->end());
     }
     return items;
+}
+
+std::vector<std::string> EquipmentsConfig::TagNames() const {
+    std::vector<std::string> names;
+    for (const ItemTag& tag : Tags) {
+        names.push_back(tag.Name);
+    }
+    return names;
+}
+
+const EquipmentsConfig::ItemTag* EquipmentsConfig::GetTag(const std::string& name) const {
+    for (const ItemTag& tag : Tags) {
+        if (tag.Name == name) {
+            return &tag;
+        }
+    }
+    return nullptr;
 }
 
 const EquipmentsConfig::BaseStat& EquipmentsConfig::GetBaseStat(HeroStatType type) const {

@@ -36,6 +36,16 @@ public:
         Ref<MetaResourceConfig> Copy;
     };
 
+    /// A word that items and traits carry, with its look.
+    struct ItemTag {
+        engine::Color Color;
+        engine::Color SecondaryColor;
+        engine::Color TextColor;
+        std::string Caption;  ///< A text key.
+        Ref<Sprite> Icon;
+        std::string Name;
+    };
+
     /// One of the stats that items raise: its evolve bonus, its look and its values.
     struct BaseStat {
         HeroStatType Type = HeroStatType::None;
@@ -61,6 +71,7 @@ public:
     int32_t PartsForUnlock = 0;
     std::vector<RarityConfig> Rarities;  ///< One a rarity value.
     std::vector<Ref<Sprite>> KindIcons;  ///< One a class.
+    std::vector<ItemTag> Tags;
     std::vector<BaseStat> BaseStats;
     std::vector<HeroStatType> BaseItemStatByType;  ///< The stat each class raises, by class.
     std::vector<Ref<EquipmentItemConfig>> MeleeWeapons;
@@ -85,6 +96,9 @@ public:
     /// Helmets, armours, gloves and boots.
     std::vector<Ref<EquipmentItemConfig>> AllArmorItems() const;
 
+    std::vector<std::string> TagNames() const;
+    /// None for an unknown name.
+    const ItemTag* GetTag(const std::string& name) const;
     /// The first entry of the type; an empty record when none.
     const BaseStat& GetBaseStat(HeroStatType type) const;
     /// The stat that items of the class raise; None out of range.

@@ -7,6 +7,7 @@
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/TraitPreset.h"
 
 namespace game {
 
@@ -29,7 +30,11 @@ void HeroStatsExtensions::ApplyEquip(HeroStatsFromMeta& stats, const EquipmentsC
         }
         const float slots = config->GetFromSlots(catalogue, level);
         AddToStat(stats, catalogue.BaseStatType(config->Class), base, slots);
-        // TODO(heroes): the default trait while worn, and the item's traits at its rank.
+        if (equipped && config->DefaultTrait) {
+            const Trait always{.IsActive = true, .Config = config->DefaultTrait};
+            ApplyTraits(stats, {always}, true);
+        }
+        ApplyTraits(stats, config->GetTraits(catalogue, item->Rank), equipped);
     }
 }
 
@@ -54,6 +59,12 @@ void HeroStatsExtensions::ApplySkins(HeroStatsFromMeta& stats, const EquipmentsC
         break;
     default:
         break;
+    }
+}
+
+void HeroStatsExtensions::ApplyTraits(HeroStatsFromMeta& stats, const std::vector<Trait>& traits, bool equiped) {
+    for (const Trait& trait : traits) {
+        trait.Apply(stats, equiped);
     }
 }
 

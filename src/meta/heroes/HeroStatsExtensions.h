@@ -2,6 +2,7 @@
 
 #include "battle/units/unit/HeroStatType.h"
 #include "meta/heroes/EquipmentClass.h"
+#include "meta/heroes/Trait.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,8 @@ public:
                            const std::vector<Ref<EquipmentItem>>& items, const LevelOfClass& getLevel);
     /// The stat bonus of the item's owned skins, into its base stat.
     static void ApplySkins(HeroStatsFromMeta& stats, const EquipmentsConfig& catalogue, const EquipmentItem& item);
+    /// Each active trait's stat bonus at its stars.
+    static void ApplyTraits(HeroStatsFromMeta& stats, const std::vector<Trait>& traits, bool equiped);
     /// Skin 0 counts once the item is built; other owned skins count while it is still parts too.
     static int32_t GetSkinsStatBonus(const EquipmentItem& item);
 

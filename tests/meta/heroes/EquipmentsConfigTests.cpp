@@ -1,6 +1,10 @@
 #include "meta/heroes/EquipmentFixture.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/shop/WalletPrices.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -73,6 +77,28 @@ TEST_F(EquipmentsConfigTest, AnUnknownOldNameFallsBackToTheFirstMeleeWeapon) {
     EXPECT_EQ(Catalogue->GetRenamedItem("OldCap"), Helmet);
     EXPECT_EQ(Catalogue->GetRenamedItem("Nothing"), Sword);
     EXPECT_TRUE(TakeError("Replace Nothing with Sword"));
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(EquipmentsConfigTest, TheGamesCatalogueHasItemsOfEveryClassAndRarity) {
+    const Ref<EquipmentsConfig>& game = Game::Config()->Equipments;
+    ASSERT_TRUE(game);
+    std::set<EquipmentClass> classes;
+    std::set<Rarity> rarities;
+    for (const Ref<EquipmentItemConfig>& item : game->AllItems()) {
+        classes.insert(item->Class);
+        rarities.insert(item->Rarity);
+        EXPECT_TRUE(item->Icon) << item->Id();
+        EXPECT_GT(game->GetBaseStat(game->BaseStatType(item->Class)).ValueByRank.Get(item->Rarity, 0), 0) << item->Id();
+    }
+    EXPECT_EQ(classes.size(), 6U);
+    EXPECT_EQ(rarities.size(), 8U);
+    EXPECT_EQ(game->Rarities.size(), 8U);
 }
 
 }
