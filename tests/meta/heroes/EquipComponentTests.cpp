@@ -1,6 +1,8 @@
 #include "meta/heroes/EquipmentFixture.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/IPrice.h"
 
@@ -154,6 +156,52 @@ TEST_F(EquipComponentTest, ANewSaveWearsItsStartItemsAndHasEveryClassAtLevelOne)
     ASSERT_EQ(fresh->Equip().Items().size(), 1U);
     EXPECT_EQ(fresh->Equip().GetEquipmentAtSlot(0)->Rank, 0);
     EXPECT_EQ(fresh->Equip().ClassLevels(), std::vector<int32_t>(6, 1));
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+/// The equipment fixture with a class blueprint and the shared one in the wallet, its profile the current player's,
+/// whom prices act on.
+class ClassLevelTest : public EquipmentFixture {
+protected:
+    ClassLevelTest() {
+        Melee->SetAssetPath("Resources/BlueprintMelee");
+        Melee->Class = EquipmentClass::MeleeWeapon;
+        Shared->SetAssetPath("Resources/BlueprintAny");
+        Shared->Class = EquipmentClass::None;
+        Resources->Resources.push_back(Melee);
+        Resources->Resources.push_back(Shared);
+        Resources->InitResources();
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Resources, Catalogue});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    ~ClassLevelTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+
+    Ref<MetaResourceBlueprintConfig> Melee = New<MetaResourceBlueprintConfig>();
+    Ref<MetaResourceBlueprintConfig> Shared = New<MetaResourceBlueprintConfig>();
+};
+
+TEST_F(ClassLevelTest, RaisingAClassToTheMaximumSpendsWhatIsHeld) {
+    Catalogue->LevelUpgrades = {.BaseBlueprintPrice = 2, .StepBlueprintPrice = 1, .GoldBaseBlueprintPrice = 1};
+    Wallet().AddResource(Shared.Get(), 1, "Test");
+    Wallet().AddResource(Melee.Get(), 5, "Test");  // Level 0 → 1 costs 1 shared, 1 → 2 costs 2, 2 → 3 costs 3.
+
+    EXPECT_TRUE(Equip().UpgradeEquipmentLevelMax(EquipmentClass::MeleeWeapon));
+    EXPECT_EQ(Equip().GetLevel(EquipmentClass::MeleeWeapon), 3);
+    EXPECT_EQ(Wallet().GetResourceCount(Melee.Get()), 0);
+    EXPECT_FALSE(Equip().UpgradeEquipmentLevel(EquipmentClass::MeleeWeapon));
+}
+
+TEST_F(ClassLevelTest, AClassLevelThatCostsNothingIsRaisedOnceAtATime) {
+    Catalogue->LevelUpgrades = {};
+    EXPECT_TRUE(Equip().UpgradeEquipmentLevelMax(EquipmentClass::Helmet));
+    EXPECT_EQ(Equip().GetLevel(EquipmentClass::Helmet), 1);
 }
 
 }
