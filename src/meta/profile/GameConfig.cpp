@@ -2,11 +2,12 @@
 
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/reflect/Describe.h"
-#include "meta/menu/VisualConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfileContainer.h"
+#include "meta/server_client/social/SaveProgressConfig.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ DESCRIBE(GameConfig, Asset) {
     FIELD(Equipments).Optional();
     FIELD(Pets).Optional();
     FIELD(Heroes).Optional();
+    FIELD(SaveProgress).Optional();
 }
 
 }

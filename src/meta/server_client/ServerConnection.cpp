@@ -7,13 +7,27 @@
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
+#include "meta/server_client/services/ClanRequests.h"
+#include "meta/server_client/services/FriendsRequests.h"
+#include "meta/server_client/services/HeroRequests.h"
+#include "meta/server_client/services/LeaderboardRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/StatisticsRequests.h"
 #include "platform/network/InternetReachability.h"
 
 namespace game {
 
 PROFILE_COMPONENT(Server, ServerConnection);
 
-ServerConnection::ServerConnection() : _signals(New<SignalRequests>()), _requests(New<ServerHttpRequests>()) {}
+ServerConnection::ServerConnection()
+    : _friends(New<FriendsRequests>()),
+      _clan(New<ClanRequests>()),
+      _leaderboards(New<LeaderboardRequests>()),
+      _players(New<PlayerRequests>()),
+      _heroes(New<HeroRequests>()),
+      _statistics(New<StatisticsRequests>()),
+      _signals(New<SignalRequests>()),
+      _requests(New<ServerHttpRequests>()) {}
 
 const ServerConnectionConfig& ServerConnection::Config() {
     return ServerConnectionConfig::Instance();
@@ -22,6 +36,12 @@ const ServerConnectionConfig& ServerConnection::Config() {
 void ServerConnection::SetProfile(PlayerProfile& profile) {
     _profile = profile;
     _requests->Init(profile);
+    _friends->Init(*this, profile);
+    _clan->Init(*this, profile);
+    _leaderboards->Init(*this, profile);
+    _players->Init(*this, profile);
+    _heroes->Init(*this, profile);
+    _statistics->Init(*this, profile);
     _signals->Init(*this, profile);
 }
 
@@ -56,12 +76,12 @@ void ServerConnection::Deinit() {
 }
 
 void ServerConnection::BeforeSave() {
-    // TODO(feature): forward to the clan service's BeforeSave.
+    _clan->BeforeSave();
 }
 
 void ServerConnection::OnMainMenuLoaded() {
-    // TODO(feature): UpdatePlayerInfo of the players service without hero info, then the clan service's
-    // OnMainMenuLoaded.
+    _players->UpdatePlayerInfo(false);
+    _clan->OnMainMenuLoaded();
 }
 
 void ServerConnection::Init(ProfileComponentModelContainer&, const ProfileConfigs&) {}

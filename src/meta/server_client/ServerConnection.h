@@ -10,6 +10,12 @@ class NoInternetConnectionBlocker;
 class ServerConnectionConfig;
 class ServerHttpRequests;
 class SignalRequests;
+class FriendsRequests;
+class ClanRequests;
+class LeaderboardRequests;
+class PlayerRequests;
+class HeroRequests;
+class StatisticsRequests;
 
 /// The profile's door to the game server: it owns the profile's transport client and one instance of every request
 /// service, binds them to the profile, forwards the lifecycle calls that they need, and answers whether the device has
@@ -18,10 +24,14 @@ class ServerConnection final : public IProfileComponent {
 public:
     ServerConnection();
 
+    FriendsRequests& Friends() const { return *_friends; }
+    ClanRequests& Clan() const { return *_clan; }
+    LeaderboardRequests& Leaderboards() const { return *_leaderboards; }
+    PlayerRequests& Players() const { return *_players; }
+    HeroRequests& Heroes() const { return *_heroes; }
+    StatisticsRequests& Statistics() const { return *_statistics; }
     SignalRequests& Signals() const { return *_signals; }
     ServerHttpRequests& Requests() const { return *_requests; }
-    // TODO(feature): Friends, Clan, Leaderboards, Players, Heroes and Statistics, the request services, made here in
-    // that order before Signals.
 
     Handle<PlayerProfile> Profile() const { return _profile; }
     static const ServerConnectionConfig& Config();
@@ -47,6 +57,12 @@ public:
     void SetProfile(PlayerProfile& profile) override;
 
 private:
+    Ref<FriendsRequests> _friends;
+    Ref<ClanRequests> _clan;
+    Ref<LeaderboardRequests> _leaderboards;
+    Ref<PlayerRequests> _players;
+    Ref<HeroRequests> _heroes;
+    Ref<StatisticsRequests> _statistics;
     Ref<SignalRequests> _signals;
     Ref<ServerHttpRequests> _requests;
     Handle<NoInternetConnectionBlocker> _noInternetConnectionBlocker;

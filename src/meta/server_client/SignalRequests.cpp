@@ -8,8 +8,11 @@
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/HubConnection.h"
 #include "meta/server_client/SafeUrl.h"
+#include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/SessionManager.h"
+#include "meta/server_client/services/ClanRequests.h"
+#include "meta/server_client/services/FriendsRequests.h"
 
 #include <random>
 
@@ -91,13 +94,19 @@ bool SignalRequests::Create(const std::string& address, bool force, const std::o
 
 void SignalRequests::Subscribe(HubConnection& hub) {
     Handle<SignalRequests> self(this);
-    hub.On("RefreshFriends", [](const engine::Json&) {
+    hub.On("RefreshFriends", [self](const engine::Json&) {
         engine::Log::Info("HubConnection OnRefreshFriends");
-        // TODO(feature): hand the push to the friends service's OnSignal.
+        if (self && self->Server()) {
+            self->Server()->Friends().OnSignal({});
+        }
     });
-    hub.On("RefreshClan", [](const engine::Json&) {
+    hub.On("RefreshClan", [self](const engine::Json& argument) {
         engine::Log::Info("HubConnection OnRefreshClan");
-        // TODO(feature): hand the push to the clan service's OnSignal.
+        const std::optional<ClanRequests::RefreshClanEvent> payload =
+            ReadPayload<ClanRequests::RefreshClanEvent>(argument);
+        if (self && self->Server()) {
+            self->Server()->Clan().OnSignal(payload.value_or(ClanRequests::RefreshClanEvent{}));
+        }
     });
     hub.On("XCoinBalanceChanged", [](const engine::Json& argument) {
         const std::optional<XCoinBalanceChangedEvent> payload = ReadPayload<XCoinBalanceChangedEvent>(argument);

@@ -1,0 +1,134 @@
+#include "ServerProcess.h"
+#include "engine/reflect/Json.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/server_client/AuthMessages.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/ServerConnectionConfig.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/services/FriendsRequests.h"
+#include "meta/server_client/services/HeroRequests.h"
+#include "meta/server_client/services/LeaderboardRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "meta/server_client/services/StatisticsRequests.h"
+#include "support/EngineTest.h"
+
+#include <chrono>
+#include <memory>
+
+namespace game {
+namespace {
+
+/// The services of two players, each logged in on a device of its own, against the game's own server.
+class LiveServer : public EngineTest {
+protected:
+    LiveServer() : Process(std::make_unique<ServerProcess>(TemporaryFolder())) {
+        if (Process->Address().empty()) {
+            return;
+        }
+        ServerConnectionConfig::OverrideServerUrl(Process->Address());
+        A = Login("device-of-a");
+        B = Login("device-of-b");
+        IGetCurrentPlayer::SetProfile(A);
+    }
+
+    template <class Condition>
+    bool RunUntil(Condition done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            RunFrames();
+        }
+        return true;
+    }
+
+    Ref<PlayerProfile> Login(const std::string& device) {
+        auto client = New<ServerHttpRequests>();
+        std::optional<AuthResponse> login;
+        client->LoginByDevice(device, [&](const AuthResponse* reply, bool success) {
+            login = success && reply ? *reply : AuthResponse{};
+        });
+        RunUntil([&] { return login.has_value(); });
+        auto profile = New<PlayerProfile>(login->PlayerId, New<ProfileModel>(), ProfileConfigs{});
+        profile->Server().Requests().SetAuthToken(login->Token);
+        return profile;
+    }
+
+    std::unique_ptr<ServerProcess> Process;
+    Ref<PlayerProfile> A;
+    Ref<PlayerProfile> B;
+};
+
+#define SKIP_WITHOUT_SERVER()                                                                                          \
+    if (Process->Address().empty()) {                                                                                  \
+        GTEST_SKIP() << "dustward-server is not built beside the tests";                                               \
+    }
+
+TEST_F(LiveServer, AFriendRequestTravelsFromOnePlayerToTheOtherAndBack) {
+    SKIP_WITHOUT_SERVER();
+    ASSERT_FALSE(A->PlayfabId().empty());
+    bool invited = false;
+    A->Server().Requests().InviteFriend(B->PlayfabId(), [&](bool success) { invited = success; }, true);
+    ASSERT_TRUE(RunUntil([&] { return invited; }));
+
+    FriendsRequests& friendsOfB = B->Server().Friends();
+    int changes = 0;
+    friendsOfB.OnChanged.Add([&] { ++changes; });
+    friendsOfB.Request();
+    ASSERT_TRUE(RunUntil([&] { return changes == 1; }));
+    ASSERT_EQ(friendsOfB.PendingApprove.size(), 1u);
+    EXPECT_EQ(friendsOfB.PendingApprove[0]->PlayfabId, A->PlayfabId());
+    EXPECT_TRUE(friendsOfB.SuggestedIds.empty() || !friendsOfB.SuggestedIds.contains(A->PlayfabId()));
+
+    friendsOfB.AcceptFriend(A->PlayfabId());
+    ASSERT_TRUE(RunUntil([&] { return changes == 2; }));
+    ASSERT_EQ(friendsOfB.Accepted().size(), 1u);
+    EXPECT_TRUE(friendsOfB.PendingApprove.empty());
+
+    FriendsRequests& friendsOfA = A->Server().Friends();
+    bool refreshed = false;
+    friendsOfA.OnChanged.Add([&] { refreshed = true; });
+    friendsOfA.Request();
+    ASSERT_TRUE(RunUntil([&] { return refreshed; }));
+    ASSERT_EQ(friendsOfA.Accepted().size(), 1u);
+    EXPECT_EQ(friendsOfA.Accepted()[0]->PlayfabId, B->PlayfabId());
+}
+
+TEST_F(LiveServer, APublishedCardAndAReportedScoreAreWhatTheOtherSideReads) {
+    SKIP_WITHOUT_SERVER();
+    B->Prefs().SetInt("PublicInfoSettings", 1);
+    B->Server().Players().UpdatePlayerInfo(false);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(RunUntil([&] { return !B->Server().Players().UpdateInfoRoutine; }));
+
+    Ref<PublicPlayerInfo> seen;
+    A->Server().Players().UpdateShortPlayerInfo(
+        B->PlayfabId(), [&](const Ref<PublicPlayerInfo>& card) { seen = card; }, true);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(seen); }));
+    EXPECT_TRUE(seen->LockInvite()) << "the server hands out the card that B published";
+    EXPECT_TRUE(seen->Attempted);
+
+    A->Server().Statistics().UpdateStatistics({{.Id = "Cascade", .Score = 42}});
+    ASSERT_TRUE(RunUntil([&] { return A->Server().Statistics().InProgress; }));
+    ASSERT_TRUE(RunUntil([&] { return !A->Server().Statistics().InProgress; }));
+    Ref<LeaderboardRequests::Leaderboard> board;
+    A->Server().Leaderboards().GetLeaderboard(
+        "Cascade", [&](const Ref<LeaderboardRequests::Leaderboard>& answered) { board = answered; }, 10, 3);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(board); }));
+    ASSERT_EQ(board->Entries.size(), 1u);
+    EXPECT_TRUE(board->Entries[0].IsPlayer());
+    EXPECT_EQ(board->Entries[0].Score, 42);
+
+    const Ref<PublicHeroInfo> hero = A->Server().Heroes().GetHeroInfo(B->PlayfabId());
+    ASSERT_TRUE(RunUntil([&] { return hero->SyncTimestamp > 0; }));
+    EXPECT_TRUE(hero->Levels.empty()) << "B has published no hero yet";
+}
+
+}
+}
