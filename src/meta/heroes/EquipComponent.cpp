@@ -2,8 +2,10 @@
 
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
+#include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
 #include "meta/profile/Game.h"
@@ -388,6 +390,41 @@ void EquipComponent::ApplyServerChange(const std::vector<Ref<EquipmentItem>>& it
     }
     held.insert(held.end(), items.begin(), items.end());
     RecalculateStats(false);
+}
+
+void EquipComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const {
+    constexpr size_t rarityCount = 8;
+    std::vector<int32_t> ranks(rarityCount, 0);
+    std::vector<int32_t> counts(rarityCount, 0);
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        const int32_t rarity = config ? static_cast<int32_t>(config->Rarity) : -1;
+        if (!item->IsUnlocked() || rarity < 0 || rarity >= static_cast<int32_t>(rarityCount)) {
+            continue;
+        }
+        ranks[static_cast<size_t>(rarity)] += item->Rank;
+        counts[static_cast<size_t>(rarity)] += 1;
+    }
+    for (size_t rarity = 0; rarity < rarityCount; ++rarity) {
+        const std::string name = EnumName(static_cast<game::Rarity>(rarity));
+        data[Format("Items{0}", name)] = counts[rarity];
+        if (counts[rarity] >= 1) {
+            const double fifths = static_cast<double>(ranks[rarity]) / 0.2 / counts[rarity];
+            data[Format("Avg{0}Stars", name)] = static_cast<float>(std::nearbyint(fifths) * 0.2);
+        }
+    }
+    const std::vector<int32_t>& levels = Data().Levels;
+    double sum = 0;
+    for (int32_t level : levels) {
+        sum += level;
+    }
+    data["ItemsAvgLevel"] = levels.empty() ? 0 : static_cast<int32_t>(sum / static_cast<double>(levels.size()));
+    data["AtkFromPets"] = _stats->AtkFromPets;
+    data["AtkFromInventar"] = _stats->AtkFromInventar;
+    data["AtkFromSlots"] = _stats->AtkFromSlots;
+    data["AtkFromEvolve"] = _stats->AtkFromEvolve;
+    data["DefFromSlots"] = _stats->DefFromSlots;
+    data["HPFromSlots"] = _stats->HPFromSlots;
 }
 
 void EquipComponent::RecalculateStats(bool showPowerChangedFx) {

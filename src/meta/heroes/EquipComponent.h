@@ -2,6 +2,8 @@
 
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "engine/object/Event.h"
+#include "engine/object/OrderedMap.h"
+#include "engine/reflect/Json.h"
 #include "meta/heroes/EquipmentClass.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentsConfig.h"
@@ -104,6 +106,10 @@ public:
     void Unequip(EquipmentItem& item);
     /// Replaces every held item of each given item's name by the given ones.
     void ApplyServerChange(const std::vector<Ref<EquipmentItem>>& items);
+
+    /// The equipment's values of the profile's analytics data: items and average stars by rarity, the average class
+    /// level and where the attack, defence and health come from.
+    void FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const;
 
     /// Rebuilds Stats from every source of the hero's strength, then its power.
     void RecalculateStats(bool showPowerChangedFx);

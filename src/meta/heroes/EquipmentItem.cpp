@@ -39,6 +39,12 @@ const Ref<EquipmentItemConfig>& EquipmentItem::Config(const EquipmentsConfig& ca
     return _config;
 }
 
+void EquipmentItem::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t level, bool applyTraits) const {
+    if (_config) {
+        _config->ApplyToHero(catalogue, hero, Rank, level, Skin, applyTraits);
+    }
+}
+
 int32_t EquipmentItem::GetSortingOrder() const {
     const int32_t rarity = _config ? static_cast<int32_t>(_config->Rarity) : 0;
     const int32_t order = Rank + 100 * rarity;

@@ -15,7 +15,10 @@ class Sprite;
 namespace game {
 
 class EquipmentsConfig;
+class Hero;
+class IWeaponConfigModificator;
 class TraitPresetEquip;
+class WeaponConfig;
 
 /// One item of the hero's gear, as the rewards and the collection show it.
 class EquipmentItemConfig : public AbstractConfig {
@@ -37,14 +40,25 @@ public:
         std::string GetDescription() const;
     };
 
+    /// A battle weapon built for one list of modificators.
+    struct WeaponArchetypeWithModificators {
+        std::vector<Ref<IWeaponConfigModificator>> Modificators;
+        Ref<WeaponConfig> Arhectype;
+    };
+
+    using Modificators = std::vector<Ref<IWeaponConfigModificator>>;
+
     Ref<Sprite> Icon;
     game::Rarity Rarity = game::Rarity::Common;
     EquipmentClass Class = EquipmentClass::MeleeWeapon;
     std::string Description;  ///< A text key; empty: no description.
     std::vector<std::string> Tags;
     std::vector<Skin> Skins;
+    Ref<WeaponConfig> WeaponArchetype;   ///< Weapon classes only.
     Ref<TraitPresetEquip> DefaultTrait;  ///< Works whenever the item is worn.
     std::vector<TraitConfigEquip> Traits;
+    /// Built weapons by their modificators; kept for the run, never saved.
+    mutable std::vector<WeaponArchetypeWithModificators> WeaponArchetypesByRarity;
 
     /// The text of the key that is its asset name.
     std::string Caption() const;
@@ -57,6 +71,16 @@ public:
     std::vector<Trait> GetTraits(const EquipmentsConfig& catalogue, int32_t rank) const;
     /// The item's own tags and those of its active traits; a trait may drop the ones gathered before it.
     std::vector<std::string> GetTags(const EquipmentsConfig& catalogue, int32_t rank) const;
+
+    /// The weapon modificators of the active traits at the rank, then the favourite weapon's.
+    Modificators GetConfigModificators(const EquipmentsConfig& catalogue, int32_t rank,
+                                       const Modificators* favoriteModificators) const;
+    /// The battle weapon with those modificators, built once a list; none for an item without a weapon.
+    Ref<WeaponConfig> GetWeaponArchetype(const EquipmentsConfig& catalogue, int32_t rank,
+                                         const Modificators* favoriteModificators) const;
+    /// Gives the battle hero the item's weapon, then runs its traits on the hero.
+    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level, int32_t skin,
+                     bool applyTraits) const;
 
     /// The item's own value of its base stat at the rank.
     float GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const;

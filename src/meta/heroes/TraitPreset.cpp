@@ -4,10 +4,10 @@
 #include "battle/behaviours/vocabulary/hero/StatActions.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
-#include "battle/units/weapons/IWeaponModificator.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/ClampedEntry.h"
+#include "meta/heroes/WeaponConfigModificators.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <cmath>
@@ -165,7 +165,7 @@ float TraitPresetEquip::GetBaseStatsBonus(float stars) const {
     return entry ? entry->GetBaseStat() : 0.0F;
 }
 
-const std::vector<Ref<IWeaponModificator>>* TraitPresetEquip::GetModificators(float stars) const {
+const std::vector<Ref<IWeaponConfigModificator>>* TraitPresetEquip::GetModificators(float stars) const {
     const IStarConfig* entry = Entry(stars);
     return entry ? entry->GetModificators() : nullptr;
 }

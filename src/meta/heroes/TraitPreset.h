@@ -10,7 +10,7 @@ namespace game {
 class Hero;
 class HeroStatsFromMeta;
 class IUnitAction;
-class IWeaponModificator;
+class IWeaponConfigModificator;
 class Unit;
 
 /// A named bonus that an item, a hero or a pet carries: its stat bonus to the meta-game record, what it does to the
@@ -56,7 +56,7 @@ public:
         virtual std::string GetDescription(const std::string& key) const;
         virtual Ref<IStatBonus> GetStatBonus() const { return nullptr; }
         virtual Ref<IUnitAction> OnAddAction() const { return nullptr; }
-        virtual const std::vector<Ref<IWeaponModificator>>* GetModificators() const { return nullptr; }
+        virtual const std::vector<Ref<IWeaponConfigModificator>>* GetModificators() const { return nullptr; }
     };
 
     /// Raises the item's base stat by a percentage.
@@ -82,11 +82,11 @@ public:
     class Modificators final : public IStarConfig {
     public:
         Ref<IUnitAction> Action;
-        std::vector<Ref<IWeaponModificator>> List;
+        std::vector<Ref<IWeaponConfigModificator>> List;
         std::vector<std::string> Params;
 
         Ref<IUnitAction> OnAddAction() const override { return Action; }
-        const std::vector<Ref<IWeaponModificator>>* GetModificators() const override { return &List; }
+        const std::vector<Ref<IWeaponConfigModificator>>* GetModificators() const override { return &List; }
         std::string GetDescription(const std::string& key) const override;
     };
 
@@ -108,7 +108,7 @@ public:
     Ref<IStatBonus> GetStatBonus(float stars) const override;
     float GetBaseStatsBonus(float stars) const;
     /// None without an entry or modificators.
-    const std::vector<Ref<IWeaponModificator>>* GetModificators(float stars) const;
+    const std::vector<Ref<IWeaponConfigModificator>>* GetModificators(float stars) const;
     void Apply(Hero& hero, Unit* pet, float stars) const override;
     std::string GetDescription(float stars) const override;
     std::string GetValueText(float stars) const override;
@@ -121,7 +121,7 @@ private:
 class TraitPresetFavoriteWeapon final : public TraitPreset {
 public:
     Ref<IUnitAction> Action;
-    std::vector<Ref<IWeaponModificator>> ConfigModificators;  ///< Put on the favourite weapon.
+    std::vector<Ref<IWeaponConfigModificator>> ConfigModificators;  ///< Put on the favourite weapon.
     std::vector<std::string> Params;
 
     Ref<IStatBonus> GetStatBonus(float) const override { return nullptr; }

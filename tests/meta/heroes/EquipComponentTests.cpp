@@ -146,6 +146,21 @@ TEST_F(EquipComponentTest, ItemsComeBackByNameAfterALoadAndRenamedItemsFindTheir
     EXPECT_EQ(reloaded->Equip().GetEquipment(Helmet.Get())->Name, Helmet->Id());
 }
 
+TEST_F(EquipComponentTest, AnalyticsCountBuiltItemsAndAverageTheirStarsToAFifth) {
+    Built(Sword, 1, 0);
+    Built(Axe, 2, 0);
+    Built(Helmet, 4, 0);
+    Equip().AddEquipment(Sword, 3);  // Parts of an item already built add to its copies.
+    engine::OrderedMap<std::string, Json> data;
+    Equip().FillAnalyticsData(data);
+
+    EXPECT_EQ(data["ItemsCommon"].AsInteger(), 3);
+    EXPECT_FLOAT_EQ(data["AvgCommonStars"].AsFloat(), 2.4F);  // 7 / 0.2 / 3 = 11.67, rounded to 12 fifths.
+    EXPECT_FALSE(data.Contains("AvgRareStars"));
+    EXPECT_EQ(data["ItemsRare"].AsInteger(), 0);
+    EXPECT_EQ(data["ItemsAvgLevel"].AsInteger(), 0);
+}
+
 TEST_F(EquipComponentTest, ANewSaveWearsItsStartItemsAndHasEveryClassAtLevelOne) {
     PlayerProfileContainer::StartConfig start;
     start.Items = {{.Item = Sword, .Slot = 0}};

@@ -1,7 +1,10 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
+#include "battle/units/weapons/WeaponConfig.h"
+#include "engine/assets/Assets.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/heroes/HeroStatBonuses.h"
 #include "meta/heroes/TraitPreset.h"
+#include "meta/heroes/WeaponConfigModificators.h"
 
 namespace game {
 namespace {
@@ -92,6 +95,34 @@ TEST_F(TraitTest, APresetWithoutItsOwnKeyDescribesItselfByItsName) {
     EXPECT_EQ(preset->DescriptionKey(), "KeenEdgeDescription");
     preset->Descr = "trait.keen";
     EXPECT_EQ(preset->DescriptionKey(), "trait.keen");
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TraitTest, ItemsWithTheSameWeaponModificatorsShareOneBuiltWeapon) {
+    Sword->WeaponArchetype = Assets::Load<WeaponConfig>("Weapons/Sword");
+    const float damage = Sword->WeaponArchetype->Damage;
+    Ref<MultiplyWeaponDamageModificator> stronger = New<MultiplyWeaponDamageModificator>();
+    stronger->Multiplier = 1.5F;
+    Ref<TraitPresetEquip::Modificators> star = New<TraitPresetEquip::Modificators>();
+    star->List = {stronger};
+    Ref<TraitPresetEquip> preset = New<TraitPresetEquip>();
+    preset->ByStars = {star};
+    Catalogue->TraitAvailableByRank = {0, 3};
+    Sword->Traits = {{.Rarity = Rarity::Uncommon, .Bonus = preset}};
+
+    const Ref<WeaponConfig> plain = Sword->GetWeaponArchetype(*Catalogue, 0, nullptr);
+    const Ref<WeaponConfig> strong = Sword->GetWeaponArchetype(*Catalogue, 3, nullptr);
+    EXPECT_EQ(Sword->GetWeaponArchetype(*Catalogue, 1, nullptr), plain);
+    EXPECT_EQ(Sword->GetWeaponArchetype(*Catalogue, 4, nullptr), strong);
+    EXPECT_FLOAT_EQ(plain->Damage, damage);
+    EXPECT_FLOAT_EQ(strong->Damage, damage * 1.5F);
+    EXPECT_FLOAT_EQ(Sword->WeaponArchetype->Damage, damage);  // The template stays as it was.
+    EXPECT_EQ(Helmet->GetWeaponArchetype(*Catalogue, 0, nullptr), nullptr);
 }
 
 }
