@@ -1,6 +1,8 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/weapons/WeaponConfig.h"
+#include "core/values/IValue.h"
 #include "engine/assets/Assets.h"
+#include "engine/reflect/Reflection.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/heroes/HeroStatBonuses.h"
 #include "meta/heroes/TraitPreset.h"
@@ -123,6 +125,26 @@ TEST_F(TraitTest, ItemsWithTheSameWeaponModificatorsShareOneBuiltWeapon) {
     EXPECT_FLOAT_EQ(strong->Damage, damage * 1.5F);
     EXPECT_FLOAT_EQ(Sword->WeaponArchetype->Damage, damage);  // The template stays as it was.
     EXPECT_EQ(Helmet->GetWeaponArchetype(*Catalogue, 0, nullptr), nullptr);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TraitTest, AModificatorThatDoesNotFitTheWeaponLeavesItAsItWas) {
+    const Ref<WeaponConfig> sword = Clone(*Assets::Load<WeaponConfig>("Weapons/Sword"));
+    Ref<SetProjectileSpeedModificator> speed = New<SetProjectileSpeedModificator>();
+    speed->Speed = Constant(30);
+    const float damage = sword->Damage;
+
+    New<ChangeFindTargetModificator>()->ApplyTo(*sword);
+    EXPECT_TRUE(TakeError("Only RangedWeaponConfig support ChangeFindTargetModificator"));
+    New<ChangeDirectProjectileModificator>()->ApplyTo(*sword);
+    EXPECT_TRUE(TakeError("Only  DirectProjectileWeaponConfig support ChangeDirectProjectileModificator"));
+    speed->ApplyTo(*sword);
+    EXPECT_EQ(sword->Damage, damage);
 }
 
 }
