@@ -6,6 +6,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
 #include "meta/profile/Game.h"
@@ -573,8 +574,7 @@ float EquipComponent::StarsPowerCoeff() const {
 }
 
 int32_t EquipComponent::CampaignLevel() const {
-    // TODO(feature): the main campaign's current level, once the campaign is a profile component.
-    return 0;
+    return MainChain().Level();
 }
 
 const EnemyPowerConfig* EquipComponent::EnemyPower() const {
