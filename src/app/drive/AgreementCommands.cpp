@@ -1,0 +1,26 @@
+// The commands of scripts that set what the device says about where the player is.
+
+#include "engine/script/ScriptCommands.h"
+#include "engine/storage/Preferences.h"
+#include "meta/analytics/CheckAgreements.h"
+#include "platform/agreements/ConsentFlow.h"
+
+namespace game {
+
+/// The two-letter country that the device reports from the next start on. The agreements are forgotten, so that
+/// the next start asks as on a new device there.
+SCRIPT_COMMAND("country", "CODE") {
+    Preferences::SetString(ConsentFlow::DeviceCountryKey, arguments.TakeText());
+    for (const PlayerPrefsBool* flag :
+         {&CheckAgreements::COPPA, &CheckAgreements::GDPR, &CheckAgreements::CoppaControl}) {
+        Preferences::DeleteKey(flag->Key);
+    }
+    Preferences::DeleteKey(CheckAgreements::ReportedState.Key);
+    Preferences::Flush();
+}
+
+SCRIPT_VALUE("entered-age") {
+    return CheckAgreements::CoppaAge;
+}
+
+}
