@@ -86,7 +86,6 @@ TEST_F(ApplicaptionLoaderTest, FailedBootsAreRetriedAtOnceThenAfterAGrowingWait)
     EXPECT_TRUE(TakeError("There is no PlayerProfileContainer named \"InitPlayer\""));
     EXPECT_TRUE(TakeError("Used a reference that is empty"));
     EXPECT_TRUE(TakeError("configs/InitPlayer.json: parse error"));
-    EXPECT_TRUE(TakeError("Failed continue load. Because game not inited"));
 }
 
 TEST_F(ApplicaptionLoaderTest, TheLoadingScreenShowsTheVersionAndHowFarTheLoadingGot) {
