@@ -49,7 +49,6 @@ void Analytics::WhenCreated() {
     Instance = this;
     FloodGuard = std::make_unique<EventFloodGuard>(FloodGuardDefaultRule, &FloodGuardRules);
     // TODO(platform): the tech event "LowMemory" once the engine reports low memory.
-    CollectServices();
 }
 
 void Analytics::CollectServices() {
@@ -62,10 +61,14 @@ void Analytics::CollectServices() {
     }
 }
 
+/// The services are collected here rather than at creation, when the components after this one on the object may
+/// not be there yet.
 void Analytics::WhenStarted() {
-    if (!_isDuplicate) {
-        StartRoutine(StartServices());
+    if (_isDuplicate) {
+        return;
     }
+    CollectServices();
+    StartRoutine(StartServices());
 }
 
 void Analytics::WhenDestroyed() {

@@ -1,9 +1,10 @@
-// The commands of scripts that set what the device says about where the player is.
+// The commands of scripts that set what the device says about where the player is, and read what analytics heard.
 
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/CheckAgreements.h"
 #include "platform/agreements/ConsentFlow.h"
+#include "platform/analytics/AnalyticsRecorder.h"
 
 namespace game {
 
@@ -21,6 +22,18 @@ SCRIPT_COMMAND("country", "CODE") {
 
 SCRIPT_VALUE("entered-age") {
     return CheckAgreements::CoppaAge;
+}
+
+/// The names of the events that the analytics services recorded lately, one a line.
+SCRIPT_VALUE("analytics-events") {
+    std::string names;
+    for (const AnalyticsRecorder::Entry& entry : AnalyticsRecorder::Recent()) {
+        const Json* name = entry.Data.Find("Name");
+        if (entry.Call == "Event" && name) {
+            names += entry.Service + " " + name->AsText() + "\n";
+        }
+    }
+    return names;
 }
 
 }
