@@ -14,6 +14,9 @@ using namespace engine;
 
 namespace {
 
+/// The discard port of this machine, where no game server listens.
+constexpr const char* NoServerUrl = "http://127.0.0.1:9";
+
 /// An empty folder that is removed with this.
 class TemporaryFolder {
 public:
@@ -91,7 +94,10 @@ std::string RunScript(const DriveOptions& options) {
         CheckCommandNames(lines);
 
         const TemporaryFolder data;
-        Playthrough play({data.Path(), options.Seed, StartSceneName}, options.WindowSize);
+        // A run plays against an address where no server listens, so that a server that happens to run on this
+        // machine cannot change it; a script that wants one points the game at it.
+        const std::vector<std::string> arguments = {"--server", NoServerUrl};
+        Playthrough play({data.Path(), options.Seed, StartSceneName, arguments}, options.WindowSize);
         play.OutFolder = options.OutFolder;
         failure = Play(lines, play);
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
 
+#include "engine/application/Application.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Loop.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -13,6 +14,9 @@ namespace game {
 void AndroidDefaultBackButtonAction::Init() {
     AndroidBackButton::DefaultBackButtonAction = DefaultBackButtonAction;
 }
+
+// Also for the scenes that a test or a gallery opens without the loading scene.
+START_UP_STEP(70, AndroidDefaultBackButtonAction::Init);
 
 /// The caption and the message cross: the message reads from the caption's key and the other way round.
 void AndroidDefaultBackButtonAction::DefaultBackButtonAction() {

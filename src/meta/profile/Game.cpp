@@ -18,6 +18,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/overrides/ConfigOverrideService.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -35,6 +36,8 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/SignalRequests.h"
 #include "meta/server_client/TokenService.h"
+#include "meta/server_client/social/SocialLinkManager.h"
+#include "meta/server_client/social/SocialNetworks.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -262,7 +265,7 @@ Routine Game::LoadRoutine() {
     Preferences::SetString(AppVersionKey, BuildInfo::Version());
     Preferences::Flush();
     // TODO(push): PushNotificationsRequests::FetchToken.
-    // TODO(social): SocialNetworksDefaultRegistrator::RegisterAndInit.
+    SocialNetworksDefaultRegistrator::RegisterAndInit(*SocialNetworks::Instance);
     while (MaintenanceHandler::Instance().UnderMaintenance()) {
         co_yield NextFrame;
     }
@@ -273,14 +276,16 @@ Routine Game::LoadRoutine() {
 
 Routine Game::LoadConfiguration() {
     ServerRegistry::EnsureLegacyServerPin();
-    // TODO(social): SocialNetworks::CreateIfNeed and SocialLinkManager::CreateIfNeed.
+    SocialNetworks::CreateIfNeed();
+    SocialLinkManager::CreateIfNeed(LoginAuth::Instance());
     Log::Info("[Game.Load] Calling LoginAuth.Login()");
     LoginAuth::Instance().Login(WarnOfFailedLogin);
     const double start = Time::Real();
     const Ref<AssetLoad<LocalizationConfig>> localization = AssetLoad<LocalizationConfig>::Start("LocalizationConfig");
     const Ref<AssetLoad<GameConfig>> gameConfig = AssetLoad<GameConfig>::Start("GameConfig");
-    // TODO(overrides): ConfigOverrideService::Fetch through a server client of its own; the flag is set by its answer.
-    bool configOverrideFetched = true;
+    const Ref<Flag> overridesFetching = New<Flag>(true);
+    const Ref<ServerHttpRequests> overridesClient = New<ServerHttpRequests>();
+    ConfigOverrideService::Fetch(*overridesClient, [overridesFetching] { overridesFetching->IsSet = false; });
     while (!localization->IsDone) {
         co_yield NextFrame;
     }
@@ -303,11 +308,12 @@ Routine Game::LoadConfiguration() {
     Log::Info("[Game.Load] GameConfig loaded");
     config = gameConfig->Asset;
     const double overrideDeadline = Time::Real() + OverrideWaitSeconds;
-    while (!configOverrideFetched && Time::Real() < overrideDeadline) {
+    while (overridesFetching->IsSet && Time::Real() < overrideDeadline) {
         co_yield NextFrame;
     }
-    // TODO(overrides): ConfigOverrideService::ApplyFromCache on the game configuration.
-    Log::Info(Format("[Game.Load] config override applied (fetched={0})", configOverrideFetched));
+    const int overridden = ConfigOverrideService::ApplyFromCache(config.Get());
+    Log::Info(
+        Format("[Game.Load] config override applied (fetched={0}, assets={1})", !overridesFetching->IsSet, overridden));
     ApplyConfiguration();
     Cleanup();
     Analytics::SendTechEvent("Loading", Json::MakeObject({{"Stage", "Config"}, {"Time", SecondsSince(start)}}));

@@ -7,6 +7,7 @@
 #include "meta/heroes/PetConfig.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfileContainer.h"
+#include "meta/server_client/social/SaveProgressConfig.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ DESCRIBE(GameConfig, Asset) {
     FIELD(Equipments).Optional();
     FIELD(Pets).Optional();
     FIELD(Heroes).Optional();
+    FIELD(SaveProgress).Optional();
 }
 
 }

@@ -9,6 +9,7 @@ class EquipmentsConfig;
 class HeroesConfig;
 class PetsConfig;
 class PlayerProfileContainer;
+class SaveProgressConfig;
 class VisualConfig;
 
 /// The root configuration of the game, the asset "GameConfig": the start of a new player with the configurations
@@ -18,10 +19,10 @@ public:
     Ref<PlayerProfileContainer> InitPlayer;
     Ref<BattleConfig> Battle;
     Ref<VisualConfig> Visual;
-    Ref<EquipmentsConfig> Equipments;  ///< Optional until the game has its gear.
-    Ref<PetsConfig> Pets;              ///< Optional until the game has its pets.
-    Ref<HeroesConfig> Heroes;          ///< Optional until the game has its heroes.
-    // TODO(social): SaveProgress, the reminder to link the progress to an account.
+    Ref<EquipmentsConfig> Equipments;      ///< Optional until the game has its gear.
+    Ref<PetsConfig> Pets;                  ///< Optional until the game has its pets.
+    Ref<HeroesConfig> Heroes;              ///< Optional until the game has its heroes.
+    Ref<SaveProgressConfig> SaveProgress;  ///< Optional: where Facebook sign-in is not offered.
 };
 
 }

@@ -6,6 +6,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/mail/MailboxComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
@@ -15,6 +16,7 @@
 #include "meta/profile/PlayerProfilePatcher.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/TokenService.h"
@@ -95,6 +97,10 @@ void PlayerProfileSaver::ResetPlayerProfile(const std::string& playerId) {
 
 void PlayerProfileSaver::Deinit() {
     instance = New<PlayerProfileSaver>();
+}
+
+void PlayerProfileSaver::BlockSavesUntilReload() {
+    Instance()._savesBlocked = true;
 }
 
 std::string PlayerProfileSaver::GetPlayerProfileKey(const std::string& playerId) {
@@ -224,6 +230,11 @@ void PlayerProfileSaver::DoSave(ProfileModel* record, bool skipCloudSave,
             onCompleted(success);
         }
     };
+    if (_savesBlocked) {
+        Log::Warning("[PlayerProfileSaver.DoSave] skipped: another account was restored, the game reloads");
+        complete(false);
+        return;
+    }
     const bool inTransition = GameLoadingTransition::IsActive();
     if (record && inTransition) {
         Log::Warning("[PlayerProfileSaver.DoSave] scene transition in progress");
@@ -589,8 +600,8 @@ SaveAnalytics::Progress PlayerProfileSaver::ProgressOf(PlayerProfile* profile) {
         return {};
     }
     // TODO(campaign): MainChainComponent::Level; the stand-in campaign keeps it in the preferences until then.
-    // TODO(rewards): the wallet's gems. TODO(payments): PurchaseComponent::PurchasesCount.
-    return {.Level = profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1)};
+    // TODO(payments): PurchaseComponent::PurchasesCount.
+    return {.Level = profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1), .Gems = profile->Resources().Gems()};
 }
 
 void PlayerProfileSaver::ForceCloudSave(std::function<void(bool, const std::string&)> callback) {
@@ -635,11 +646,7 @@ bool PlayerProfileSaver::ApplyFromCloud(const Ref<LoadFromCloud>& block, PlayerP
     if (!block || block->IsEmpty()) {
         return false;
     }
-    // TODO(mail): the mails go to the profile's mailbox (GetNextId, AddMail) and the changes to the server-change
-    // providers of its configuration, past the mailbox's LastAppliedTimestamp, which then moves on.
-    Log::Warning(Format("[ApplyFromCloud] {0} mails and {1} changes wait for the mailbox", block->Mails.size(),
-                        block->Changes.size()));
-    return false;
+    return profile.Mailbox().ApplyFromCloud(block->Mails, block->Changes);
 }
 
 }

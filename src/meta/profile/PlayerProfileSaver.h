@@ -46,6 +46,8 @@ public:
     static void ResetPlayerProfile(const std::string& playerId);
     /// A fresh instance: cloud save off, no upload in flight, no pending ownership reply.
     static void Deinit();
+    /// Refuses every save until the next reload: a restored account must not get the old progress meanwhile.
+    static void BlockSavesUntilReload();
 
     static std::string GetPlayerProfileKey(const std::string& playerId);
     static std::string GetPlayerProfileSaveVersionKey(const std::string& playerId);
@@ -124,6 +126,7 @@ private:
     bool _saveToCloudInProcess = false;
     bool _loadedFromScratch = false;
     bool _hasDamagedRecord = false;
+    bool _savesBlocked = false;
     float _lastSaveRequestTime = 0.0f;
     int _cloudVersion = 0;
     int64_t _lastSaveRequestId = 0;

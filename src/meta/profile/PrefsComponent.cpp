@@ -4,6 +4,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/text/DomainName.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/PlayerRequests.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
@@ -174,11 +176,16 @@ bool PrefsComponent::IsValidEmail(std::string_view email) {
     return domain && std::regex_match(std::string(email.substr(0, at + 1)) + *domain, pattern);
 }
 void PrefsComponent::SyncEmailToServer() {
-    if (Data().Email.empty() || Preferences::GetString(EmailSyncedKey) == Data().Email) {
+    const std::string email = Data().Email;
+    if (email.empty() || Preferences::GetString(EmailSyncedKey) == email) {
         return;
     }
-    // TODO(feature): PlayerRequests::SetPlayerEmail through the profile's server connection; on success the address
-    // is stored under EmailSyncedKey and flushed.
+    Server().Players().SetPlayerEmail(email, [email](bool success) {
+        if (success) {
+            Preferences::SetString(EmailSyncedKey, email);
+            Preferences::Flush();
+        }
+    });
 }
 
 void PrefsComponent::AddSuspect(const std::string& tag) {

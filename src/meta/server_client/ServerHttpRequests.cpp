@@ -11,6 +11,9 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/menu/UI.h"
+#include "meta/payments/Purchaser.h"
+#include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/SafeUrl.h"
@@ -20,6 +23,7 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/TokenService.h"
 #include "platform/network/InternetReachability.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 
@@ -66,6 +70,8 @@ bool IsCompressedPath(const std::string& path) {
 }
 
 }
+
+const char* const ServerHttpRequests::ServerErrorKey = "server.error";
 
 const std::vector<std::string> ServerHttpRequests::CompressedRequestPaths = {"save/save", "save/makesnapshot"};
 
@@ -155,7 +161,7 @@ void ServerHttpRequests::CallText(const std::string& path, const std::string& bo
 void ServerHttpRequests::RefuseBlocked(bool showError) {
     SetLastError("Requests blocked");
     if (showError) {
-        // TODO(feature): the "server.error" toast as a global message of the menu.
+        ShowToast(ServerErrorKey);
     }
 }
 
@@ -284,7 +290,7 @@ void ServerHttpRequests::JsonPost(Exchange exchange) {
     }
     if (!exchange.IgnoreInternetCheck && !HasInternet()) {
         if (exchange.ShowError) {
-            // TODO(feature): the "server.error" toast as a global message of the menu.
+            ShowToast(ServerErrorKey);
         }
         exchange.Callback("No Connection", false);
         return;
@@ -330,8 +336,7 @@ engine::HttpFields ServerHttpRequests::BuildHeaders(bool compressed) const {
     headers.emplace_back("buildTimestamp", _timestamp);
     headers.emplace_back("level", std::to_string(CurrentPlayerId::MainChainLevel(_profile)));
     headers.emplace_back("country", Country());
-    // TODO(feature): the store's currency code from the purchaser.
-    headers.emplace_back("currency", "");
+    headers.emplace_back("currency", Purchaser::GetIsoCurrencyCode());
     if (_customHost.empty() && ServerRegistry::ActiveRegionalProxy()) {
         headers.emplace_back("X-Target-Server", ServerRegistry::ActiveServer().Name);
     }
@@ -423,7 +428,7 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
         }
     }
     if (exchange.ShowError) {
-        // TODO(feature): the "server.error" toast as a global message of the menu.
+        ShowToast(ServerErrorKey);
     }
     const std::string line = url + "; WWW Error: " + error + " :: " + response.Text;
     // A server that cannot be reached is a state the game plays on through, not a fault of the program.
@@ -508,6 +513,12 @@ void ServerHttpRequests::CancelAllRequests() {
     const std::vector<engine::Http::ExchangeId> copy = std::exchange(activeRequests, {});
     for (const engine::Http::ExchangeId id : copy) {
         engine::Http::Abort(id);
+    }
+}
+
+void ServerHttpRequests::ShowToast(const char* key) {
+    if (Game::Config()) {
+        UI::ShowGlobalMessage(Localized(key));
     }
 }
 

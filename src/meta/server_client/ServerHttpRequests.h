@@ -74,6 +74,8 @@ public:
     /// Cache keys hold bodies up to this length whole.
     static constexpr std::size_t MaxKeyBodyLength = 200;
     static const std::vector<std::string> CompressedRequestPaths;
+    /// The text key of the toast that a failed request shows when its caller asks.
+    static const char* const ServerErrorKey;
 
     /// A client of the active server.
     ServerHttpRequests();
@@ -348,6 +350,8 @@ private:
 
     template <class Body>
     static std::string BodyText(const Body& data);
+    /// A text of the given key over the screen, as the menu shows passing messages.
+    static void ShowToast(const char* key);
 
     std::string _token;
     std::string _customHost;

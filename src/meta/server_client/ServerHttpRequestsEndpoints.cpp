@@ -15,10 +15,22 @@ CallOptions SocialOptions(std::optional<HttpRetry> retry) {
     return {.Timeout = ServerHttpRequests::Config().HttpSocialRequestTimeout, .Retry = std::move(retry)};
 }
 
-void ToastFriendResult(FriendActionResult result) {
-    (void)result;
-    // TODO(feature): the toasts "friends.ui.invitation_sent", "friends.ui.max_friends" and
-    // "friends.ui.friend_max_friends" as global messages of the menu.
+/// What an invitation shows when it was answered.
+const char* InvitationToast(FriendActionResult result) {
+    return result == FriendActionResult::SelfMaxFriends ? "friends.ui.max_friends" : "friends.ui.invitation_sent";
+}
+
+/// What an acceptance shows; nothing when it went through.
+const char* AcceptanceToast(FriendActionResult result) {
+    switch (result) {
+    case FriendActionResult::FriendMaxFriends:
+        return "friends.ui.friend_max_friends";
+    case FriendActionResult::SelfMaxFriends:
+        return "friends.ui.max_friends";
+    case FriendActionResult::Success:
+        return nullptr;
+    }
+    return nullptr;
 }
 
 }
@@ -70,10 +82,8 @@ void ServerHttpRequests::InviteFriend(const std::string& playerId, SuccessCallba
         const bool invited =
             success && reply &&
             (reply->Result == FriendActionResult::Success || reply->Result == FriendActionResult::FriendMaxFriends);
-        if (!silent && reply) {
-            ToastFriendResult(reply->Result);
-        } else if (!silent) {
-            // TODO(feature): the "server.error" toast as a global message of the menu.
+        if (!silent) {
+            ShowToast(success && reply ? InvitationToast(reply->Result) : ServerErrorKey);
         }
         callback(invited);
     };
@@ -83,10 +93,9 @@ void ServerHttpRequests::InviteFriend(const std::string& playerId, SuccessCallba
 void ServerHttpRequests::AcceptFriend(const std::string& playerId, ReplyCallback<FriendAcceptResponse> callback) {
     ReplyCallback<FriendAcceptResponse> onReply = [callback = std::move(callback)](const FriendAcceptResponse* reply,
                                                                                    bool success) {
-        if (success && reply) {
-            ToastFriendResult(reply->Result);
-        } else {
-            // TODO(feature): the "server.error" toast as a global message of the menu.
+        const char* toast = success && reply ? AcceptanceToast(reply->Result) : ServerErrorKey;
+        if (toast) {
+            ShowToast(toast);
         }
         callback(reply, success);
     };

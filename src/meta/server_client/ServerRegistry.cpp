@@ -9,6 +9,7 @@
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/SafeUrl.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -320,8 +321,10 @@ engine::Json ServerRegistry::RegionDiagnosticJson() {
 std::vector<std::pair<std::string, std::string>> ServerRegistry::BuildRegionDiagnosticProps() {
     const std::string language = LocaleStringsConfig::NameOf(DeviceLanguage());
     const std::string& region = engine::Locale::Of(engine::Culture::Device).Region;
-    // TODO(feature): the store's currency code from the purchaser.
-    return {{"Language", language}, {"Country", StoredCountry()}, {"Currency", ""}, {"SystemRegion", region}};
+    return {{"Language", language},
+            {"Country", StoredCountry()},
+            {"Currency", Purchaser::GetIsoCurrencyCode()},
+            {"SystemRegion", region}};
 }
 
 // Realtime hub

@@ -5,9 +5,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/NotEnoughtOfferUI.h"
@@ -86,6 +88,53 @@ std::string OffersConfig::NotEnoughtResourceConfig::Name() {
 }
 
 Ref<OffersConfig::NotEnoughtResourceConfig>
+OffersConfig::NotEnoughtResourceConfig::ForHeroCopies(const Ref<HeroConfig>& hero, int32_t amount) {
+    auto copy = New<NotEnoughtResourceConfig>(*this);
+    copy->Rewards = {New<HeroReward>(hero, amount)};
+    copy->Price = GetPriceForCopies(hero, amount);
+    return copy;
+}
+
+Ref<IShopItemPrice> OffersConfig::NotEnoughtResourceConfig::GetPriceForCopies(const Ref<HeroConfig>& hero,
+                                                                              int32_t amount) {
+    if (ShopItemConfig::IInAppPrice* inApp = InAppPrice()) {
+        const ShopItemConfig::HeroCopiesPayload* copies = HeroCopies();
+        Ref<ShopItemConfig::InAppPayload> payload;
+        if (copies && hero) {
+            payload = copies->ForHero(std::string(hero->AssetName()), amount);
+        }
+        return inApp->ForCount(amount, payload);
+    }
+    if (const auto* withAmount = dynamic_cast<const IPriceWithAmount*>(Price.Get())) {
+        const Ref<IPriceWithAmount> scaled = withAmount->Copy();
+        scaled->SetAmount(scaled->Amount() * amount);
+        return Cast<IShopItemPrice>(scaled.Get());
+    }
+    Log::Error("Price of " + Name() + " can not be multiplied by copies count");
+    return Price;
+}
+
+Ref<IReward> OffersConfig::NotEnoughtResourceConfig::GetHeroCopiesReward(const std::string& payload) const {
+    const ShopItemConfig::HeroCopiesPayload* copies = HeroCopies();
+    Ref<HeroConfig> hero;
+    int32_t amount = 0;
+    if (!copies || !copies->TryGetHeroCopies(payload, hero, amount)) {
+        return nullptr;
+    }
+    return New<HeroReward>(hero, amount);
+}
+
+Ref<OffersConfig::NotEnoughtResourceConfig> OffersConfig::GetNotEnoughtHeroCopiesOffer(game::Rarity rarity) const {
+    for (const Ref<NotEnoughtResourceConfig>& pack : NotEnoughtResourceOffers) {
+        const ShopItemConfig::HeroCopiesPayload* copies = pack->HeroCopies();
+        if (copies && copies->Rarity == rarity) {
+            return pack;
+        }
+    }
+    return nullptr;
+}
+
+Ref<OffersConfig::NotEnoughtResourceConfig>
 OffersConfig::GetNotEnoughtResourceOffer(const MetaResourceConfig& resource) const {
     for (const Ref<NotEnoughtResourceConfig>& pack : NotEnoughtResourceOffers) {
         const auto& resources = pack->Resources;
@@ -121,7 +170,14 @@ void OffersConfig::CompleteUnhandledPurchase(const Purchaser::Purchase& purchase
             }
             return;
         }
-        // TODO(feature): GetHeroCopiesReward(purchase.Payload) once heroes exist: grant and show it, then stop.
+        if (const Ref<IReward> copies = pack->GetHeroCopiesReward(purchase.Payload)) {
+            const Ref<ReceivedRewards> received =
+                IGetCurrentPlayer::Profile()->Resources().CollectRewards(copies, NotEnoughtSource);
+            if (received) {
+                UI::ShowRewards(received->GetList());
+            }
+            return;
+        }
     }
 }
 

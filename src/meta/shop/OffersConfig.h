@@ -43,6 +43,11 @@ public:
         ShopItemConfig::HeroCopiesPayload* HeroCopies() const;
         /// The payload text; "Undefined" when the price is not a real-money one.
         std::string Name();
+        /// A copy that sells exactly that many copies of one hero, at the price of that many.
+        Ref<NotEnoughtResourceConfig> ForHeroCopies(const Ref<HeroConfig>& hero, int32_t amount);
+        Ref<IShopItemPrice> GetPriceForCopies(const Ref<HeroConfig>& hero, int32_t amount);
+        /// The hero copies that a purchase's payload names for this pack; none when it names none.
+        Ref<IReward> GetHeroCopiesReward(const std::string& payload) const;
     };
 
     Handle<NotEnoughtOfferUI> NotEnoughtOfferUIPrefab;                    ///< "NotEnoughtOfferUI" in content.
@@ -53,6 +58,8 @@ public:
     /// The game's offers configuration; none when the content has none.
     static Ref<OffersConfig> Find();
 
+    /// The first hero-copies pack of that rarity; none: no popup.
+    Ref<NotEnoughtResourceConfig> GetNotEnoughtHeroCopiesOffer(game::Rarity rarity) const;
     /// The first meta-resource pack that is offered for it; none: no popup.
     Ref<NotEnoughtResourceConfig> GetNotEnoughtResourceOffer(const MetaResourceConfig& resource) const;
     /// Grants the pack whose payload the purchase carries, and shows it; nothing when none matches.

@@ -3,11 +3,14 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/payments/PurchaseTiers.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/Guid.h"
@@ -97,11 +100,11 @@ void BuyTier(int32_t tier, const Ref<ShopItemConfig::InAppPayload>& payload, con
 }
 
 void ShopItemConfig::CompleteUnhandledPurchase(const Purchaser::Purchase&) {
-    // TODO(feature): ResourcesComponent::CompleteShopItemPurchase(*this, InApp) once the wallet completes shop items,
-    // which also doubles a first purchase; until then the item's reward is granted under its source.
-    IGetCurrentPlayer::Profile()->Resources().CollectRewards(GetReward(), Source());
-    CompletePurchase(PriceConsumeType::InApp);
-    // TODO(feature): UI::ShowRewards of what was received, once the menu shell is on this branch.
+    const Ref<ReceivedRewards> received =
+        IGetCurrentPlayer::Profile()->Resources().CompleteShopItemPurchase(*this, PriceConsumeType::InApp);
+    if (received) {
+        UI::ShowRewards(received->GetList());
+    }
 }
 
 bool ShopItemConfig::IsBought() const {
@@ -233,9 +236,9 @@ Ref<ShopItemConfig::HeroCopiesPayload> ShopItemConfig::HeroCopiesPayload::ForHer
     return payload;
 }
 
-bool ShopItemConfig::HeroCopiesPayload::TryGetHeroCopies(const std::string& payload, std::string& hero,
+bool ShopItemConfig::HeroCopiesPayload::TryGetHeroCopies(const std::string& payload, Ref<HeroConfig>& hero,
                                                          int32_t& amount) const {
-    hero.clear();
+    hero = nullptr;
     amount = 0;
     std::vector<std::string_view> pieces;
     std::string_view rest = payload;
@@ -252,8 +255,17 @@ bool ShopItemConfig::HeroCopiesPayload::TryGetHeroCopies(const std::string& payl
     if (pieces[3].empty() || error != std::errc() || end != pieces[3].data() + pieces[3].size()) {
         return false;
     }
-    // TODO(feature): the hero must be in the heroes configuration's list, whose first hero of that asset name is
-    // answered; until heroes exist no hero can be found.
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes) {
+        return false;
+    }
+    for (const Ref<HeroConfig>& candidate : heroes->Heroes) {
+        if (candidate && candidate->AssetName() == pieces[2]) {
+            hero = candidate;
+            amount = parsed;
+            return true;
+        }
+    }
     return false;
 }
 

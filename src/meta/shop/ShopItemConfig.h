@@ -7,6 +7,7 @@
 
 namespace game {
 
+class HeroConfig;
 class IReward;
 
 /// The base of everything a shop sells: a price, an optional allowance to buy it for ads with a daily limit and a
@@ -120,8 +121,8 @@ public:
     std::string Payload() const override;
     /// The same rarity for exactly this hero and amount.
     Ref<HeroCopiesPayload> ForHero(const std::string& heroAssetName, int32_t amount) const;
-    /// Reads a purchase's payload of this rarity: whether it parses, and the hero's asset name and the amount.
-    bool TryGetHeroCopies(const std::string& payload, std::string& hero, int32_t& amount) const;
+    /// Reads a purchase's payload of this rarity: whether it parses, and the hero of the game's list and the amount.
+    bool TryGetHeroCopies(const std::string& payload, Ref<HeroConfig>& hero, int32_t& amount) const;
 };
 
 /// A real-money price.

@@ -26,6 +26,10 @@ void InputBlockerUI::Hide() {
     Refresh();
 }
 
+bool InputBlockerUI::IsShown() {
+    return Count > 0;
+}
+
 void InputBlockerUI::Refresh() {
     Count = std::max(Count, 0);
     CheckInstance();

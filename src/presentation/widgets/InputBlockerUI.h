@@ -9,6 +9,8 @@ void Show();
 /// One too many is harmless.
 void Hide();
 void Refresh();
+/// Whether some Show is still waiting for its Hide.
+bool IsShown();
 /// Makes the blocker, under GameManagers, unless it exists.
 void CheckInstance();
 

@@ -98,7 +98,8 @@ TEST_F(RealServerTest, AnotherDeviceThatTakesTheAccountOverEndsThisSessionWithTh
     other->SwapDevice(
         std::string(R"({"DeviceId":"second-device","PlayerId":")" + playerId + R"("})"),
         [&](const AuthResponse* reply, bool success) { takenOver = success && reply ? reply->PlayerId : ""; });
-    RunUntil([&] { return handler->IsDialogShown(); });
+    // The kick may arrive over the hub before the other device's reply does.
+    RunUntil([&] { return handler->IsDialogShown() && takenOver.has_value(); });
     EXPECT_EQ(takenOver, playerId);
     EXPECT_TRUE(handler->IsDialogShown());
     EXPECT_TRUE(WasLogged("[SessionHandler] Session kicked via SignalR"));

@@ -1,7 +1,12 @@
 #include "ServerClientTest.h"
+#include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/scene/SceneIndex.h"
+#include "engine/ui/Label.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerHttpRequests.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +101,21 @@ TEST_F(ServerEndpointsTest, TheDeviceSwapAndTheProbeNeverFeedTheEnvelope) {
     EXPECT_FALSE(MaintenanceHandler::IsFeatureDisabled("Pvp"));
     Sent([&](std::function<void()> done) { Client->CheckServer([done](const VersionResponse*, bool) { done(); }, 5); });
     EXPECT_TRUE(MaintenanceHandler::IsFeatureDisabled("Pvp"));
+}
+
+TEST_F(ServerEndpointsTest, APurchaseThatCannotStartShowsTheServerErrorWithoutBeingAsked) {
+    Localization::LoadAtOnce();
+    Server.Reply = Status(500);
+    Sent([&](std::function<void()> done) {
+        Client->StartInApp(PurchaseVerificationRequest{.ProductId = "gems_1"},
+                           [done](const ValidatePurchaseResponse*, bool) { done(); });
+    });
+    std::vector<std::string> shown;
+    for (Component* component : engine::SceneIndex::Find(TypeOf<TextUI>(), engine::Inactive::Include)) {
+        shown.push_back(static_cast<TextUI*>(component)->Text->GetText());
+    }
+    EXPECT_THAT(shown, testing::Contains(Localized("server.error")));
+    TakeError("WWW Error");
 }
 
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -8,9 +9,11 @@
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/NotEnoughtOfferUI.h"
 #include "meta/shop/OffersConfig.h"
+#include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -141,6 +144,39 @@ TEST_F(NotEnoughtOfferTest, LocationOfAFeatureShowsTheFeaturesCaption) {
     EXPECT_EQ(popup->Places[0].Caption->GetText(), "Shop");
     EXPECT_EQ(popup->Places[0].Icon->GetSprite(), location.Feature->Icon->GetIcon());
     EXPECT_EQ(popup->Places[1].Caption->GetText(), "Win battles");
+}
+
+TEST_F(NotEnoughtOfferTest, HeroCopiesPacksAreTailoredToOneHeroAndAmount) {
+    auto raider = New<HeroConfig>();
+    raider->SetAssetPath("Heroes/Raider");
+    auto byGems = New<OffersConfig::NotEnoughtResourceConfig>();
+    auto gems = New<GemsPrice>();
+    gems->Value = 100;
+    byGems->Price = gems;
+    const auto forFive = byGems->ForHeroCopies(raider, 5);
+    EXPECT_EQ(forFive->Price->AmountText(), "500");
+    EXPECT_EQ(gems->Value, 100);
+    ASSERT_EQ(forFive->Rewards.size(), 1u);
+    EXPECT_EQ(forFive->Rewards.front()->Amount(), 5);
+    EXPECT_EQ(Cast<HeroRewardBase>(forFive->Rewards.front().Get())->Hero(), raider);
+
+    auto copies = New<ShopItemConfig::HeroCopiesPayload>();
+    auto inApp = New<OffersConfig::NotEnoughtResourceConfig>();
+    inApp->Price = ShopItemConfig::InAppTier::Create(2, copies, {});
+    const auto tailored = Cast<ShopItemConfig::InAppTier>(inApp->GetPriceForCopies(raider, 5).Get());
+    EXPECT_EQ(tailored->Tier, 10);
+    EXPECT_EQ(tailored->PayloadObject->Payload(), "HeroCopies:Epic:Raider:5");
+
+    auto twin = New<OffersConfig::NotEnoughtResourceConfig>();
+    twin->Price = ShopItemConfig::InAppTier::Create(3, copies, {});
+    auto config = New<OffersConfig>();
+    config->NotEnoughtResourceOffers = {inApp, twin};
+    EXPECT_EQ(config->GetNotEnoughtHeroCopiesOffer(Rarity::Epic), inApp);
+    EXPECT_FALSE(config->GetNotEnoughtHeroCopiesOffer(Rarity::Rare));
+    config->ValidatePayloads();
+    EXPECT_TRUE(TakeError("Duplicate payload HeroCopies:Epic"));
+    EXPECT_EQ(twin->InAppPayload(), "HeroCopies:Epic");
+    EXPECT_FALSE(inApp->GetHeroCopiesReward("HeroCopies:Epic:Nobody:5"));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -12,6 +14,7 @@
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/ShopItemConfig.h"
 #include "meta/shop/WalletPrices.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -162,9 +165,11 @@ TEST_F(ShopItemTest, RealMoneyPriceReportsInAppOrNoneThroughThePurchaseDoor) {
     EXPECT_EQ(store->Payload, "pack-1");
 }
 
-TEST_F(ShopItemTest, UnhandledPurchaseGrantsTheItem) {
+TEST_F(ShopItemTest, UnhandledPurchaseGrantsTheItemAndShowsIt) {
+    Localization::LoadAtOnce();
     Item->CompleteUnhandledPurchase(Purchaser::Purchase());
     EXPECT_EQ(Profile->Resources().Gems(), 25);
+    EXPECT_EQ(UI::PopupsCount(), 1);
 }
 
 TEST_F(ShopItemTest, HeroCopiesPayloadText) {
@@ -173,11 +178,12 @@ TEST_F(ShopItemTest, HeroCopiesPayloadText) {
     const auto forHero = payload.ForHero("Raider", 5);
     EXPECT_EQ(forHero->Payload(), "HeroCopies:Epic:Raider:5");
     EXPECT_FALSE(payload.Validate());
-    std::string hero = "x";
+    Ref<HeroConfig> hero = New<HeroConfig>();
     int32_t amount = 9;
     EXPECT_FALSE(payload.TryGetHeroCopies("HeroCopies:Rare:Raider:5", hero, amount));
-    EXPECT_EQ(hero, "");
+    EXPECT_FALSE(hero);
     EXPECT_EQ(amount, 0);
+    EXPECT_FALSE(payload.TryGetHeroCopies("HeroCopies:Epic:Raider:5", hero, amount));  // No hero bears the name.
     EXPECT_FALSE(payload.TryGetHeroCopies("HeroCopies:Epic:Raider:five", hero, amount));
     EXPECT_FALSE(payload.TryGetHeroCopies("HeroCopies:Epic:Raider", hero, amount));
 }

@@ -15,6 +15,7 @@
 #include "meta/rewards/generators/RandomRewardConfig.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
 
@@ -78,7 +79,7 @@ std::vector<Ref<DropItemConfig>> DropRandomReward::GetDrop() {
     std::vector<Ref<DropItemConfig>> items;
     PlayerProfile* profile = IGetCurrentPlayer::Profile().Get();
     for (int drop = 0; drop < count && profile; ++drop) {
-        const Ref<IReward> reward = RandomReward->GetReward(*profile);
+        const Ref<IReward> reward = profile->Resources().GetRandomReward(*RandomReward);
         if (reward) {
             items.push_back(WithAutoCollect(RewardDrops::MakeDropItem(reward), AutoCollectAtWaveEndProbability));
         }

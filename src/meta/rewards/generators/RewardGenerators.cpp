@@ -9,9 +9,11 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/IAchievementData.h"
 #include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/GoldIdleHoursToAmountConverter.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
@@ -64,6 +66,11 @@ DESCRIBE(RewardGenerators::ListByProbability::Probability) {
 DESCRIBE(RewardGenerators::ListByProbability, IRewardGenerator) {
     FIELD(Generators);
     FIELD(OnlyOne);
+}
+
+DESCRIBE(RewardGenerators::WithAchievement, IRewardGenerator) {
+    FIELD(Achievement);
+    FIELD(Generator);
 }
 
 DESCRIBE(RewardGenerators::ListByCondition::Probability) {
@@ -145,8 +152,12 @@ Ref<IReward> Blueprint::GetReward(PlayerProfile& context) {
 
 Ref<IReward> Blueprint::MakePreview() const {
     PlayerProfile& profile = *IGetCurrentPlayer::Profile();
-    // TODO(feature): without Gold, a random reward of the wallet configuration's RandomBlueprint table.
-    return New<ResourceReward>(BlueprintOf(profile, EquipmentClass::None), 0.0f);
+    if (Gold) {
+        return New<ResourceReward>(BlueprintOf(profile, EquipmentClass::None), 0.0f);
+    }
+    auto random = New<RandomReward>();
+    random->Random = profile.Resources().Config()->RandomBlueprint;
+    return random;
 }
 
 Ref<IReward> Resource::GetReward(PlayerProfile&) {
@@ -225,6 +236,20 @@ std::optional<IRewardGenerator::Probabilities> ListByProbability::GetRewardProba
         }
     }
     return chances;
+}
+
+Ref<IReward> WithAchievement::GetReward(PlayerProfile& context) {
+    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    return Generator->GetReward(context);
+}
+
+RewardList WithAchievement::GetRewards(PlayerProfile& context) {
+    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    return Generator->GetRewards(context);
+}
+
+std::optional<IRewardGenerator::Probabilities> WithAchievement::GetRewardProbabilities() const {
+    return Generator->GetRewardProbabilities();
 }
 
 IRewardGenerator* ListByCondition::FirstMet() const {

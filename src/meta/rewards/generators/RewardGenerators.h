@@ -8,6 +8,7 @@
 
 namespace game {
 
+class IAchievementData;
 class IQuestCondition;
 class MetaResourceConfig;
 
@@ -126,6 +127,18 @@ public:
     bool OnlyOne = false;
 
     RewardList GetRewards(PlayerProfile& context) override;
+    std::optional<Probabilities> GetRewardProbabilities() const override;
+};
+
+/// Reports a record to the achievements each time it is asked, then answers as its generator.
+class WithAchievement final : public IRewardGenerator {
+public:
+    Ref<IAchievementData> Achievement;
+    Ref<IRewardGenerator> Generator;
+
+    Ref<IReward> GetReward(PlayerProfile& context) override;
+    RewardList GetRewards(PlayerProfile& context) override;
+    /// The generator's, with no report.
     std::optional<Probabilities> GetRewardProbabilities() const override;
 };
 

@@ -80,6 +80,10 @@ FollowUpRewards HeroRewardBase::Add(PlayerProfile&, const std::string&) {
     return std::nullopt;
 }
 
+HeroReward::HeroReward(Ref<HeroConfig> config, int amount) : _config(std::move(config)) {
+    _amount = amount;
+}
+
 bool HeroReward::Merge(const IReward& other) {
     const auto* hero = dynamic_cast<const HeroReward*>(&other);
     if (!hero || hero->_config != _config) {

@@ -37,6 +37,9 @@ private:
 /// Copies of one hero.
 class HeroReward final : public HeroRewardBase {
 public:
+    HeroReward() = default;
+    HeroReward(Ref<HeroConfig> config, int amount);
+
     Ref<HeroConfig> Hero() const override { return _config; }
     /// With copies of the same hero.
     bool Merge(const IReward& other) override;

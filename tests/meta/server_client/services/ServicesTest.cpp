@@ -1,5 +1,7 @@
 #include "ServicesTest.h"
 
+#include "presentation/localisation/Localization.h"
+
 #include "engine/scene/Time.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
@@ -8,6 +10,7 @@
 namespace game {
 
 ServicesTest::ServicesTest() {
+    Localization::LoadAtOnce();
     ServerConnectionConfig::OverrideServerUrl(Peer.Address());
     IGetCurrentPlayer::SetPlayfabId("me");
     Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{});

@@ -1,0 +1,118 @@
+#include "meta/rewards/cosmetic/CosmeticRewards.h"
+
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "meta/quests/AchievementConfig.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+DESCRIBE(AchievementUnlockReward, IReward) {
+    FIELD(Achievement).Optional();
+}
+
+DESCRIBE(FrameReward, AchievementUnlockReward) {}
+DESCRIBE(AvatarReward, AchievementUnlockReward) {}
+DESCRIBE(VipReward, IReward) {}
+DESCRIBE(MiningVipReward, IReward) {}
+
+Ref<IReward> OneOffReward::WithAmount(int amount) const {
+    if (amount != 1) {
+        Log::Error(
+            Format("WithAmount({0}) ignored for {1}: this reward does not support a custom amount", amount, Id()));
+    }
+    return Copy();
+}
+
+std::string AchievementUnlockReward::Caption() const {
+    return Achievement ? Localized(Achievement->AssetName()) : std::string();
+}
+
+std::string AchievementUnlockReward::Description() const {
+    return Achievement ? Achievement->GetDescription() : std::string();
+}
+
+Ref<Sprite> AchievementUnlockReward::IconBack() const {
+    // TODO(feature): the visual configuration's FrameBack, once it names one.
+    return nullptr;
+}
+
+FollowUpRewards AchievementUnlockReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): AchievementsComponent::ProcessData(ManualComplete{Achievement}, 1) once achievements exist.
+    return std::nullopt;
+}
+
+Ref<Sprite> FrameReward::Icon() const {
+    // TODO(feature): the Icon of the first of the avatar configuration's Frames whose Condition is the achievement.
+    return nullptr;
+}
+
+Ref<IReward> FrameReward::Copy() const {
+    return New<FrameReward>(*this);
+}
+
+Ref<Sprite> AvatarReward::Icon() const {
+    // TODO(feature): the Icon of the first of the avatar configuration's Avatars whose Condition is the achievement.
+    return nullptr;
+}
+
+Ref<IReward> AvatarReward::Copy() const {
+    return New<AvatarReward>(*this);
+}
+
+std::string VipReward::Caption() const {
+    return Localized("vip_ui.free_card");
+}
+
+std::string VipReward::Description() const {
+    return Localized("vip_ui.ads_free_card_caption");
+}
+
+Ref<Sprite> VipReward::Icon() const {
+    // TODO(feature): the VIP configuration's FreeVipIcon.
+    return nullptr;
+}
+
+Ref<Sprite> VipReward::IconBack() const {
+    // TODO(feature): the VIP configuration's FreeVipIconBack.
+    return nullptr;
+}
+
+FollowUpRewards VipReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): VipComponent::ActivateVipFree, and when it did, show the VIP configuration's VipFreeUI popup.
+    return std::nullopt;
+}
+
+Ref<IReward> VipReward::Copy() const {
+    return New<VipReward>(*this);
+}
+
+std::string MiningVipReward::Caption() const {
+    return Localized("vip_ui.free_card");
+}
+
+std::string MiningVipReward::Description() const {
+    return Localized("vip_ui.mining_card_caption");
+}
+
+Ref<Sprite> MiningVipReward::Icon() const {
+    // TODO(feature): the VIP configuration's FreeMiningVipIcon.
+    return nullptr;
+}
+
+Ref<Sprite> MiningVipReward::IconBack() const {
+    // TODO(feature): the VIP configuration's FreeMiningVipIconBack.
+    return nullptr;
+}
+
+FollowUpRewards MiningVipReward::Add(PlayerProfile&, const std::string&) {
+    // TODO(feature): VipComponent::ActivateMiningVipFree.
+    return std::nullopt;
+}
+
+Ref<IReward> MiningVipReward::Copy() const {
+    return New<MiningVipReward>(*this);
+}
+
+}

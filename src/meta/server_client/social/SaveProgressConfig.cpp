@@ -1,0 +1,11 @@
+#include "meta/server_client/social/SaveProgressConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(SaveProgressConfig, Asset) {
+    FIELD(FacebookRestrictedRegions);
+}
+
+}
