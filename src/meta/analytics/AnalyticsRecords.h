@@ -1,27 +1,11 @@
 #pragma once
 
 #include "engine/reflect/Json.h"
+#include "meta/payments/AnalyticsPurchase.h"
 
 #include <string>
 
 namespace game {
-
-/// A completed real-money purchase, as the purchase flow reports it.
-struct AnalyticsPurchaseInfo {
-    std::string Id;  ///< The product's analytics id.
-    std::string IdDetails;
-    int Tier = 0;
-    std::string StoreId;
-    std::string TransactionId;
-    std::string Payload;
-    std::string Reciept;
-    std::string RecieptSignature;
-    double Price = 0.0;
-    std::string Currency;
-    std::string Store;  ///< "GooglePlay", "RuStore", "Yookassa".
-    double PayoutValue = 0.0;
-    std::string PayoutCurrency;
-};
 
 /// What one ad impression earned.
 struct AnalyticsAdsRevenueInfo {
