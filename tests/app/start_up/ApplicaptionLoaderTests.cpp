@@ -15,6 +15,8 @@
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -99,6 +101,23 @@ TEST_F(ApplicaptionLoaderTest, TheLoadingScreenShowsTheVersionAndHowFarTheLoadin
     EXPECT_FLOAT_EQ(loader->LoadingProgress->Value(), 0.099f);
     RunSeconds(1);
     EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
+}
+
+TEST_F(ApplicaptionLoaderTest, TheLoadingErrorBoxRetriesAndIsNotOfferedOnceTheLoadingSceneIsLeft) {
+    Scenes::Load(Game::LoadingScene);
+    RunFrames();
+    const Handle<ApplicaptionLoader> loader = Scenes::FindComponent<ApplicaptionLoader>();
+    loader->ShowLoadingErrorPopup();
+    ASSERT_TRUE(SystemMessageUI::CurrentBox);
+    EXPECT_EQ(SystemMessageUI::CurrentBox->CaptionText->GetText(), Localized("load_error.caption"));
+    const int reloads = GameLoadingTransition::LoadingId();
+    SystemMessageUI::CurrentBox->YesClick();
+    RunSeconds(1);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), reloads + 1);
+    EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
+
+    RunSeconds(25);
+    EXPECT_FALSE(SystemMessageUI::CurrentBox) << "the loader that armed the timer is gone";
 }
 
 }
