@@ -142,8 +142,8 @@ void ApplicaptionLoader::InitServices() {
     FirebaseInit::Init();
 }
 
-/// The routine runs on the global runner, so that the hand-over outlives the loading scene. The loader itself may be
-/// gone by then; what it shows is reached only while it stands.
+/// The routine runs on the global runner, so that the wait for the hand-over outlives the loading scene. Until the
+/// hand-over the loader stands; a scene opened by other means before then ends the start-up.
 Routine ApplicaptionLoader::DoStart() {
     const Handle<ApplicaptionLoader> self = this;
     const GameLoadingTransition::Token token = GameLoadingTransition::Current();
@@ -160,23 +160,21 @@ Routine ApplicaptionLoader::DoStart() {
     SetLoadingProgress(ServicesProgress);
     co_yield NextFrame;
     co_yield DriveBoot(token);
-    if (token.IsCancelled()) {
+    if (token.IsCancelled() || !self) {
         co_return;
     }
     const double seconds = SecondsSinceServices();
     Log::Info(Format("Loading time: {0}s", seconds));
     const int64_t roundedSeconds = static_cast<int64_t>(std::floor(seconds / LoadingTimeStep)) * LoadingTimeStep;
     Analytics::SendTechEvent("LoadingTime", Json::MakeObject({{"Time", roundedSeconds}}));
-    if (self) {
-        SetLoadingProgress(BootFinishedProgress);
-    }
+    SetLoadingProgress(BootFinishedProgress);
     if (!Game::Inited()) {
         co_yield RestartAfterFailure();
         co_return;
     }
     WaitTime = 0.0f;
     // Assets are counted references: those that no scene holds any more are freed between frames.
-    if (token.IsCancelled()) {
+    if (token.IsCancelled() || !self) {
         co_return;
     }
     HasFailed = !Guard(OpenFirstScene);
@@ -218,31 +216,30 @@ Routine ApplicaptionLoader::DriveBoot(GameLoadingTransition::Token token) {
     Routine boot = Game::Load();
     bool isRunning = true;
     while (Guard([&] { isRunning = boot.StepThrough(); }) && isRunning) {
-        if (token.IsCancelled()) {
+        if (token.IsCancelled() || !self) {
             co_return;
         }
-        if (self) {
-            const double seconds = SecondsSinceServices();
-            const float share = seconds < 0.0 ? 0.0f : static_cast<float>(seconds) / GameLoadingTime;
-            SetLoadingProgress(ServicesProgress + std::min(share, BootShareCap));
-        }
+        const double seconds = SecondsSinceServices();
+        const float share = seconds < 0.0 ? 0.0f : static_cast<float>(seconds) / GameLoadingTime;
+        SetLoadingProgress(ServicesProgress + std::min(share, BootShareCap));
         co_yield boot.Current();
     }
 }
 
+/// The next wait is worked out before this one, so that nothing of the loader is needed once the wait is over.
 Routine ApplicaptionLoader::RestartAfterFailure() {
     Log::Error("Failed continue load. Because game not inited");
+    const float nextWaitTime = NextWaitTime();
     co_yield WaitSeconds(WaitTime);
-    NextWaitTime();
+    WaitTime = nextWaitTime;
     Game::RestartLoading("ApplicationLoader.GameNotInited");
 }
 
-void ApplicaptionLoader::NextWaitTime() {
+float ApplicaptionLoader::NextWaitTime() const {
     if (WaitTime == 0.0f) {
-        WaitTime = StartWaitTime;
-    } else {
-        WaitTime = std::min(WaitTime + AddWaitTime, MaxWaitTime);
+        return StartWaitTime;
     }
+    return std::min(WaitTime + AddWaitTime, MaxWaitTime);
 }
 
 double ApplicaptionLoader::SecondsSinceServices() const {

@@ -59,7 +59,7 @@ private:
     Routine WaitForAgreements();
     Routine DriveBoot(GameLoadingTransition::Token token);
     Routine RestartAfterFailure();
-    void NextWaitTime();
+    float NextWaitTime() const;
     static void OpenFirstScene();
     static void SendAgeEntered();
     double SecondsSinceServices() const;
