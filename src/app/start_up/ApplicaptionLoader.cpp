@@ -74,10 +74,11 @@ void TellOfDamagedRecord() {
     PlayerProfileSaver::Instance().ReportDamagedRecord();
 }
 
-/// The device's consent answer settles the agreements once a process. The ad-mediation back-end asks for it as
-/// part of its own start, once that stands.
+/// The device's consent answer settles the agreements once a process, and again when they were forgotten since (a
+/// deleted account takes them along). The ad-mediation back-end asks for it as part of its own start, once that
+/// stands.
 void AskForConsentOnce() {
-    if (CheckAgreements::HasMaxSignals) {
+    if (CheckAgreements::HasMaxSignals && CheckAgreements::GDPR.IsSet()) {
         return;
     }
     ConsentFlow::Request([](const ConsentFlow::Answer& answer) {
