@@ -10,6 +10,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
@@ -439,7 +440,9 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     } else {
         engine::Log::Error(line);
     }
-    // TODO(feature): the technical analytics event "ServerError" with Error, Code, Url and Result.
+    Analytics::SendTechEvent(
+        "ServerError", engine::Json::MakeObject(
+                           {{"Error", error}, {"Code", response.Status}, {"Url", url}, {"Result", response.Text}}));
     exchange.Callback(error, false);
 }
 
