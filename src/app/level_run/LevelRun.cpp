@@ -151,7 +151,14 @@ std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
 }
 
 void LevelRun::OpenMainMenu() {
-    PlayLater(Level)();
+    if (!Game::Inited() || Level < 2) {
+        PlayLater(Level)();
+        return;
+    }
+    Loop::Post([] {
+        Leave();
+        Game::OpenMainMenu(nullptr, true, {});
+    });
 }
 
 Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
