@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
 #include <chrono>
@@ -236,6 +237,15 @@ SCRIPT_COMMAND("wipe-preferences", "") {
 /// The version of the server's copy that the last upload or download of the current player made.
 SCRIPT_VALUE("cloud-version") {
     return PlayerProfileSaver::GetCloudVersion();
+}
+
+/// The features that the server has switched off, as the game keeps them.
+SCRIPT_VALUE("disabled-features") {
+    Json features = Json::MakeArray();
+    for (const std::string& feature : MaintenanceHandler::GetDisabledFeatures()) {
+        features.Append(feature);
+    }
+    return features;
 }
 
 SCRIPT_VALUE("server") {
