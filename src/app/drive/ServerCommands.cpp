@@ -11,6 +11,7 @@
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerConnectionConfig.h"
+#include "meta/server_client/social/SocialLinkManager.h"
 
 #include <chrono>
 #include <csignal>
@@ -192,17 +193,54 @@ std::string FillPlayer(std::string body) {
     return body;
 }
 
-void PostAdmin(const std::string& path, const std::string& body, Playthrough& play) {
+/// Posts to the server as an outside client would, and gives the reply's JSON.
+Json PostToServer(const std::string& path, const std::string& body, Playthrough& play, const std::string& token = {}) {
     if (!Server().IsRunning()) {
         Throw("no server runs; server start first");
     }
     std::optional<HttpResponse> reply;
-    HttpRequest request = HttpRequest::Post(Server().Url() + "/admin/" + path, body, "application/json");
+    HttpRequest request = HttpRequest::Post(Server().Url() + "/" + path, body, "application/json");
     request.TimeoutSeconds = 5;
+    if (!token.empty()) {
+        request.Headers.emplace_back("Authorization", "Bearer " + token);
+    }
     Http::Send(request, [&reply](const HttpResponse& response) { reply = response; });
     play.WaitUntilClear([&reply] { return reply ? std::string() : std::string("the server has not answered"); });
     if (reply->Result != HttpResult::Success) {
-        Throw("admin/" + path + " answered " + std::to_string(reply->Status) + ": " + reply->Text + reply->Error);
+        Throw(path + " answered " + std::to_string(reply->Status) + ": " + reply->Text + reply->Error);
+    }
+    return Json::Parse(reply->Text);
+}
+
+/// Another phone signs in with the social account and takes the game's account over, as a player who moves to a
+/// new device does: it logs in as itself, proves the account through the social login, and swaps to it.
+void LogInOnSecondDevice(const std::string& socialToken, int provider, Playthrough& play) {
+    const std::string device = "the-scenario-second-device";
+    const Json deviceBody = Json::MakeObject({{"DeviceId", Json(device)}});
+    PostToServer("auth/device", deviceBody.Dump(), play);
+    Json social = Json::MakeObject({{"ProviderType", Json(provider)}, {"Token", Json(socialToken)}});
+    Json socials = Json::MakeArray({social});
+    const Json lookup =
+        PostToServer("auth/lookup", Json::MakeObject({{"DeviceId", Json(device)}, {"Socials", socials}}).Dump(), play);
+    const Json& accounts = lookup["Accounts"];
+    if (!accounts.IsArray() || accounts.Size() == 0) {
+        Throw("the social account belongs to no game account");
+    }
+    const std::string player = IGetCurrentPlayer::PlayfabId();
+    const Json swap = Json::MakeObject({{"DeviceId", Json(device)}, {"PlayerId", Json(player)}});
+    PostToServer("auth/swapdevice", swap.Dump(), play);
+}
+
+/// Links the current account to an emulated social account through the game's own link, and waits for its end.
+void LinkSocial(AuthProviderType type, const std::string& token, Playthrough& play) {
+    if (!SocialLinkManager::Instance) {
+        Throw("the social links are not ready");
+    }
+    std::optional<LinkSocialResult> result;
+    SocialLinkManager::Instance->Link(type, token, [&result](LinkSocialResult ended) { result = ended; }, false);
+    play.WaitUntilClear([&result] { return result ? std::string() : std::string("the link has not ended"); });
+    if (*result != LinkSocialResult::NewLink && *result != LinkSocialResult::SameLink) {
+        Throw("the link ended with " + std::to_string(static_cast<int>(*result)));
     }
 }
 
@@ -210,7 +248,7 @@ void PostAdmin(const std::string& path, const std::string& body, Playthrough& pl
 
 /// `server start` before the game starts, or before a restart, points the game at a fresh server; after a
 /// `server stop` it starts the same server again on its port and data.
-SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"") {
+SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|link-google USER|second-device-google USER") {
     if (arguments.Accept("start")) {
         Server().Start();
         PointGameAtServer();
@@ -219,9 +257,14 @@ SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"") {
     } else if (arguments.Accept("admin")) {
         const std::string path = arguments.TakeText();
         const std::string body = FillPlayer(arguments.TakeText());
-        PostAdmin(path, body, play);
+        PostToServer("admin/" + path, body, play);
+    } else if (arguments.Accept("link-google")) {
+        LinkSocial(AuthProviderType::Google, "emulated_Google_" + arguments.TakeText(), play);
+    } else if (arguments.Accept("second-device-google")) {
+        LogInOnSecondDevice("emulated_Google_" + arguments.TakeText(), static_cast<int>(AuthProviderType::Google),
+                            play);
     } else {
-        throw ScriptUsageError("server takes start, stop or admin");
+        throw ScriptUsageError("server takes start, stop, admin, link-google or second-device-google");
     }
 }
 
