@@ -8,7 +8,10 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/social/SocialLinkManager.h"
@@ -231,6 +234,31 @@ void LogInOnSecondDevice(const std::string& socialToken, int provider, Playthrou
     PostToServer("auth/swapdevice", swap.Dump(), play);
 }
 
+/// The record as the current profile is, but at that campaign level.
+std::string RecordAtLevel(int level) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        Throw("there is no profile");
+    }
+    PrefsComponent& prefs = profile->Prefs();
+    const int played = prefs.GetInt(PrefsComponent::CampaignLevelKey, 1);
+    prefs.SetInt(PrefsComponent::CampaignLevelKey, level);
+    std::string record = profile->Save().ToJson().Dump();
+    prefs.SetInt(PrefsComponent::CampaignLevelKey, played);
+    return record;
+}
+
+/// Another install of this account uploads a copy that has gone further, on top of the server's copy.
+void SaveAheadOnServer(int level, Playthrough& play) {
+    const std::string record = RecordAtLevel(level);
+    const Json body = Json::MakeObject(
+        {{"Version", Json(PlayerProfileSaver::GetCloudVersion())}, {"Data", Json(record)}, {"RequestId", Json(0)}});
+    const Json reply = PostToServer("save/save", body.Dump(), play, LoginAuth::Instance().JwtToken());
+    if (reply["Status"].AsInteger() != 0) {
+        Throw("the server kept its own copy: " + reply.Dump());
+    }
+}
+
 /// Links the current account to an emulated social account through the game's own link, and waits for its end.
 void LinkSocial(AuthProviderType type, const std::string& token, Playthrough& play) {
     if (!SocialLinkManager::Instance) {
@@ -248,7 +276,7 @@ void LinkSocial(AuthProviderType type, const std::string& token, Playthrough& pl
 
 /// `server start` before the game starts, or before a restart, points the game at a fresh server; after a
 /// `server stop` it starts the same server again on its port and data.
-SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|link-google USER|second-device-google USER") {
+SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-google USER|second-device-google USER") {
     if (arguments.Accept("start")) {
         Server().Start();
         PointGameAtServer();
@@ -258,13 +286,15 @@ SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|link-google USER|second
         const std::string path = arguments.TakeText();
         const std::string body = FillPlayer(arguments.TakeText());
         PostToServer("admin/" + path, body, play);
+    } else if (arguments.Accept("save-ahead")) {
+        SaveAheadOnServer(arguments.TakeInteger(), play);
     } else if (arguments.Accept("link-google")) {
         LinkSocial(AuthProviderType::Google, "emulated_Google_" + arguments.TakeText(), play);
     } else if (arguments.Accept("second-device-google")) {
         LogInOnSecondDevice("emulated_Google_" + arguments.TakeText(), static_cast<int>(AuthProviderType::Google),
                             play);
     } else {
-        throw ScriptUsageError("server takes start, stop, admin, link-google or second-device-google");
+        throw ScriptUsageError("server takes start, stop, admin, save-ahead, link-google or second-device-google");
     }
 }
 
