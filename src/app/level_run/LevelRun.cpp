@@ -21,6 +21,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -44,7 +45,7 @@ void ReviveHero() {
 
 }
 
-DESCRIBE(LevelRun, IMetaHandler) {
+DESCRIBE(LevelRun, BattleHandler) {
     FIELD(Catalogue);
     FIELD(Difficulties);
     FIELD(Weapon);
@@ -161,7 +162,12 @@ void LevelRun::OpenMainMenu() {
     });
 }
 
+/// Once the game has loaded, the campaign builds the level's battle and settles it; the run keeps its own balance of
+/// each level's enemies.
 Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
+    if (Game::Inited() && IGetCurrentPlayer::Profile()) {
+        return MakeCampaignArenaConfig();
+    }
     const Ref<ArenaConfig> config = New<ArenaConfig>();
     config->BattleType = BattleType::Main;
     config->Infos = Catalogue->LevelPresets[Level - 1].GetData();
@@ -174,12 +180,25 @@ Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
     return config;
 }
 
+Ref<ArenaConfig> LevelRun::MakeCampaignArenaConfig() const {
+    const Ref<ArenaConfig> config = IGetCurrentPlayer::Profile()->MainChain().GetArenaConfig(Level, -1, false);
+    const ArenaConfig::ScaleConfig campaignScale = config->Scale;
+    // TODO(heroes): the campaign's own scale takes over once the hero's power comes from its equipment.
+    config->Scale = Difficulties[std::min<size_t>(Level, Difficulties.size()) - 1];
+    config->Scale.Power = campaignScale.Power;
+    config->Scale.PowerUI = campaignScale.PowerUI;
+    return config;
+}
+
 /// A button's action runs amid the objects that the load would destroy, so the load waits for the next frame.
 Callback LevelRun::PlayLater(int level) {
     return [run = Handle(this), level] { Loop::Post([run, level] { run->Play(level); }); };
 }
 
 void LevelRun::ShowResult() {
+    if (Game::Inited() && IGetCurrentPlayer::Profile()) {
+        IGetCurrentPlayer::Profile()->MainChain().EndLevel(*Battle::Active);
+    }
     if (Battle::Active->Hero->BattleStats->Result == BattleStats::Results::Win) {
         ShowVictory();
     } else {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/runtime/arena/ArenaConfig.h"
-#include "battle/runtime/core/IMetaHandler.h"
 #include "engine/object/Event.h"
+#include "meta/campaign/bridge/BattleHandler.h"
 
 namespace engine {
 class AudioClip;
@@ -13,10 +13,10 @@ namespace game {
 class LevelsConfig;
 class WeaponConfig;
 
-/// The least meta-game that a battle needs: arms the hero, plays the catalogue's levels in order, and shows each
-/// result.
-// TODO(campaign): the campaign's battle handler takes this place.
-class LevelRun final : public IMetaHandler {
+/// The battle's meta handler while the meta-game is being built: arms the hero, plays the catalogue's levels in order,
+/// and shows each result; the campaign's own handler answers the rest.
+// TODO(campaign): the result screens and the profile's hero take this place.
+class LevelRun final : public BattleHandler {
 public:
     Ref<LevelsConfig> Catalogue;
     std::vector<ArenaConfig::ScaleConfig> Difficulties;  ///< By level; the last serves those beyond.
@@ -60,6 +60,7 @@ private:
     static void CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index);
     void CheckLevel(int level) const;
     Ref<ArenaConfig> MakeArenaConfig() const;
+    Ref<ArenaConfig> MakeCampaignArenaConfig() const;
     Callback PlayLater(int level);
     void ShowResult();
     void ShowVictory();

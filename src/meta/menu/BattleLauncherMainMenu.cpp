@@ -11,6 +11,7 @@
 #include "meta/menu/MainScreenMap.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
 #include "presentation/audio/Sounds.h"
 
 namespace game {
@@ -134,9 +135,13 @@ void BattleLauncherMainMenu::EachFixedStep() {
     Step();
 }
 
+/// Before the game is set up, neither the profile nor the launcher's own objects are touched.
 void BattleLauncherMainMenu::WhenDestroyed() {
-    // TODO(feature): before the game is set up, only the battle itself is disposed.
-    DisposeBattle();
+    if (Game::Inited()) {
+        DisposeBattle();
+    } else {
+        Battle::Dispose();
+    }
     Sounds::BattleSoundsDisabled = false;
 }
 

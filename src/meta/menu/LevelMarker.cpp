@@ -18,6 +18,12 @@ DESCRIBE(LevelMarker, BehaviourWithPlayerProfile) {
     FIELD(LevelNumber).Optional();
 }
 
+void UpdateLevelMarkBattleModule::Update(float time) {
+    for (const Ref<IUpdatable>& updatable : Updatables) {
+        updatable->Update(time);
+    }
+}
+
 void LevelMarker::Init(int level, int currentLevel, LevelType type) {
     GetSceneObject().SetName(Format("LevelMarker-{0}", level));
     if (LevelNumber) {

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "battle/runtime/arena/LevelPreset.h"
+#include "battle/runtime/core/IBattleModule.h"
+#include "core/interfaces/IUpdatable.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -11,6 +15,15 @@ class Label;
 }
 
 namespace game {
+
+/// Ticks the animated parts of the characters that stand at story levels of the map, on the background battle's
+/// steps, so that they stand still while it is paused. A battle gets at most one.
+class UpdateLevelMarkBattleModule final : public IBattleModule {
+public:
+    std::vector<Ref<IUpdatable>> Updatables;
+
+    void Update(float time) override;
+};
 
 /// One level on the map of the main screen: done, current, next, or a boss's, with the reward that it brings.
 class LevelMarker final : public BehaviourWithPlayerProfile {

@@ -8,6 +8,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Loop.h"
+#include "meta/energy/EnergyComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -60,9 +61,22 @@ Ref<ArenaConfig> MainChainLevels::GetArenaConfig(int level) {
 }
 
 /// A button's action runs amid the objects that the load destroys, so the battle starts on the next frame.
-void MainChainLevels::StartLevel() {
+bool MainChainLevels::StartLevel(int energy) {
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        EnergyComponent& wallet = profile->Energy();
+        if (wallet.GetAmount() < energy) {
+            wallet.ShowBuyPopup();
+            // TODO(feature): the analytics event "zero_energy" goes out here, once analytics exist.
+            return false;
+        }
+        // TODO(feature): the achievements hear of the level's start, once they exist.
+        if (energy > 0) {
+            wallet.ConsumeEnergy(energy, "Level");
+        }
+    }
     const int level = std::min(Level(), LevelCount());
     Loop::Post([level] { Run().Play(level); });
+    return true;
 }
 
 /// The campaign's catalogue, which the battles of the level run are made from as well.

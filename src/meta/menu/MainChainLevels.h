@@ -24,8 +24,9 @@ public:
     static std::vector<ArenaInfo> GetArenaInfos(int level);
     /// The battle of that level, with the features of its arenas.
     static Ref<ArenaConfig> GetArenaConfig(int level);
-    /// Leaves the menu for the battle of the current level.
-    static void StartLevel();
+    /// Takes the level's energy and leaves the menu for its battle. Short of energy, opens the energy shop instead
+    /// and says so.
+    static bool StartLevel(int energy);
 
 private:
     static const LevelsConfig& Catalogue();

@@ -2,10 +2,15 @@
 
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/hud/FeatureIconsListUI.h"
+#include "core/services/HapticService.h"
+#include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/energy/EnergyConfig.h"
 #include "meta/menu/MainChainLevels.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
@@ -23,7 +28,11 @@ DESCRIBE(MainMenuPlayButton, RefreshableUI) {
 }
 
 void MainMenuPlayButton::Refresh() {
-    // TODO(feature): the price reads red when the player's energy falls short, once energy is kept.
+    // TODO(feature): the price reads red while the energy falls short, once reading the energy here leaves the
+    // restoration timer as it is.
+    if (EnergyPriceText) {
+        EnergyPriceText->SetText(Format("{0}", LevelEnergyPrice()));
+    }
     if (EnergyPriceXText) {
         EnergyPriceXText->SetText("x");
     }
@@ -31,13 +40,17 @@ void MainMenuPlayButton::Refresh() {
 }
 
 void MainMenuPlayButton::OnPlay() {
-    EnergyComponent& energy = Profile().Energy();
-    const int price = energy.Config() ? energy.Config()->LevelEnergyPrice : 0;
-    if (!energy.ConsumeEnergy(price, "MainChain")) {
-        energy.ShowBuyPopup();
+    // TODO(feature): the battle's meta handler hears that a main arena is about to be made, once the campaign has one.
+    ArenaConfig = MainChainLevels::GetArenaConfig(MainChainLevels::Level());
+    if (!MainChainLevels::StartLevel(LevelEnergyPrice())) {
         return;
     }
-    MainChainLevels::StartLevel();
+    HapticService::Haptic(UI::Config().Haptic.PlayButton);
+}
+
+int MainMenuPlayButton::LevelEnergyPrice() const {
+    const Ref<EnergyConfig>& config = Profile().Energy().Config();
+    return config ? config->LevelEnergyPrice : 0;
 }
 
 void MainMenuPlayButton::WhenStarted() {

@@ -32,6 +32,8 @@ public:
     void OnPlay();
 
 private:
+    int LevelEnergyPrice() const;
+
     void WhenStarted() override;
 };
 

@@ -125,7 +125,9 @@ void RewardsPopupUI::OnCloseButtonTap() {
 }
 
 void RewardsPopupUI::OnClose() {
-    // TODO(feature): the rewards that fly go to their counters, once the counters can receive them.
+    if (!RewardsToFly.empty()) {
+        UI::ShowFlyEffects(RewardsToFly, {}, false, false, false);
+    }
     if (OnCloseAction) {
         OnCloseAction();
     }

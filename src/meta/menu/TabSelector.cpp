@@ -2,12 +2,18 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/menu/RefreshableUI.h"
+#include "meta/menu/ResourcesFlyRecieverUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "presentation/widgets/AndroidBackButton.h"
 #include "presentation/widgets/TabBarUI.h"
 
 namespace game {
+
+DESCRIBE(TabSelector::ResourcesFlyRecieverTarget) {
+    FIELD(Name);
+    FIELD(Reciever);
+}
 
 DESCRIBE(TabSelector, BehaviourWithPlayerProfile) {
     FIELD(TabBarUI);
@@ -18,6 +24,7 @@ DESCRIBE(TabSelector, BehaviourWithPlayerProfile) {
     FIELD(ShopIndex);
     FIELD(EvolveIndex);
     FIELD(FriendIndex);
+    FIELD(ResourcesFlyRecieverTargets).Optional();
     METHOD(OpenMain);
 }
 
@@ -57,6 +64,15 @@ bool TabSelector::OnSelect(int index) {
     LastIndex = index;
     RefreshViews();
     return true;
+}
+
+Handle<ResourcesFlyRecieverUI> TabSelector::GetResourcesFlyRecieverTarget(const std::string& name) const {
+    for (const ResourcesFlyRecieverTarget& target : ResourcesFlyRecieverTargets) {
+        if (target.Name == name) {
+            return target.Reciever;
+        }
+    }
+    return {};
 }
 
 void TabSelector::HandleBackButton() {

@@ -2,11 +2,13 @@
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
+#include <string>
 #include <vector>
 
 namespace game {
 
 class RefreshableUI;
+class ResourcesFlyRecieverUI;
 class TabBarUI;
 
 /// Drives the tab bar at the foot of the main menu: remembers the tab selected last across visits, creates a tab's
@@ -24,6 +26,14 @@ public:
     int EvolveIndex = 0;
     int FriendIndex = 0;
 
+    /// A counter inside the tabs that rewards fly to, by name.
+    struct ResourcesFlyRecieverTarget {
+        std::string Name;
+        Handle<ResourcesFlyRecieverUI> Reciever;
+    };
+
+    std::vector<ResourcesFlyRecieverTarget> ResourcesFlyRecieverTargets;
+
     /// The tab selected last, for the whole run of the program; -1 until the first tab bar is made.
     static inline int LastIndex = -1;
 
@@ -38,6 +48,8 @@ public:
     void OpenFriends();
     /// Whether the tab may be selected; accepting it creates its content the first time.
     bool OnSelect(int index);
+    /// The first of that name.
+    Handle<ResourcesFlyRecieverUI> GetResourcesFlyRecieverTarget(const std::string& name) const;
     /// Back to the main tab, or the default back action on it.
     void HandleBackButton();
 

@@ -147,7 +147,7 @@ void UI::OnOpenMainMenu() {
 }
 
 void UI::OnSceneChanged() {
-    // TODO(feature): the reward fly effect of the scene is destroyed here once rewards fly to their counters.
+    DestroyResourcesFlyEffectUI();
 }
 
 void UI::Register(Handle<game::TabSelector> tabSelector) {

@@ -9,9 +9,17 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+
+class Graphic;
+
+}
+
 namespace game {
 
 class IReward;
+class ReceivedRewards;
+class ResourcesFlyRecieverUI;
 class TabSelector;
 class TextUI;
 class VisualConfig;
@@ -112,8 +120,33 @@ public:
                                            Callback onClose = {}, Handle<engine::Transform> fxParent = {},
                                            bool showRewardsFly = true, bool haptic = true);
 
+    /// Received rewards: each chest opens on its own screen first, the rest shows in the rewards popup. None when
+    /// there is nothing to show, after onClose ran.
+    static Handle<SceneObject> ShowRewards(const ReceivedRewards* rewards, const std::string& caption = {},
+                                           Callback onClose = {}, bool showAsLevelReward = false,
+                                           Handle<engine::Transform> fxParent = {}, bool haptic = true);
+
+    /// Rewards of amount 0 are left out; the icons start at the parent, or at the middle of the screen.
+    static void ShowFlyEffects(const std::vector<Ref<IReward>>& rewards, Handle<engine::Transform> parent = {},
+                               bool callOnPopupsClosed = false, bool haptic = true, bool refreshUI = true);
+    static void ShowFlyEffects(const ReceivedRewards* rewards, Handle<engine::Transform> parent = {},
+                               bool callOnPopupsClosed = false, bool haptic = true, bool refreshUI = true);
+    /// The "+N" of each reward rising at a place of the world; none when nothing is left to show.
+    static Handle<SceneObject> ShowSimpleFlyEffects(const std::vector<Ref<IReward>>& rewards, Vector3 worldPosition,
+                                                    bool callOnPopupsClosed = false, bool haptic = true,
+                                                    bool merge = false);
+    /// The latest counter to register under a name wins.
+    static void Register(const std::string& name, Handle<ResourcesFlyRecieverUI> reciever);
+    /// The counter registered under the name, else the one that the tab bar names.
+    static Handle<ResourcesFlyRecieverUI> GetTarget(const std::string& name);
+    static void CheckResourcesFlyEffectUI();
+    static void DestroyResourcesFlyEffectUI();
+
     /// A text that is no popup: it takes no back key and raises no event.
     static Handle<TextUI> ShowGlobalMessage(std::string text);
+
+    /// Colours an enemy's power by how far the hero leads, in levels' worth of power at the player's level.
+    static void SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPower);
 
     /// The game's visual configuration.
     static const VisualConfig& Config();

@@ -4,6 +4,7 @@
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/rewards/IReward.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -24,6 +25,17 @@ void RunClose(const Callback& onClose) {
 
 }
 
+Handle<SceneObject> UI::ShowRewards(const ReceivedRewards* rewards, const std::string& caption, Callback onClose,
+                                    [[maybe_unused]] bool showAsLevelReward, Handle<engine::Transform> fxParent,
+                                    bool haptic) {
+    if (!rewards || rewards->GetList().empty()) {
+        RunClose(onClose);
+        return {};
+    }
+    // TODO(feature): chests among the rewards open one by one on their own screens first, once chests can be opened.
+    return ShowRewards(rewards->GetList(), caption, std::move(onClose), fxParent, true, haptic);
+}
+
 Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, const std::string& caption,
                                     Callback onClose, Handle<engine::Transform> fxParent, bool showRewardsFly,
                                     bool haptic) {
@@ -32,7 +44,7 @@ Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, co
         return {};
     }
     if (showRewardsFly && fxParent && AllFly(rewards)) {
-        // TODO(feature): the rewards fly from the parent to their counters, once the counters can receive them.
+        ShowFlyEffects(rewards, fxParent, true, true, true);
         RunClose(onClose);
         return {};
     }

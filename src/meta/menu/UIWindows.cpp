@@ -1,9 +1,14 @@
 // The window openers of UI: each window opens one way everywhere, whatever asks for it.
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Graphic.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/menu/MainChainLevels.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
@@ -84,6 +89,11 @@ void UI::OpenWindow(OpenWindowType type) {
     if (!OpenTabWindow(type) && !OpenFeatureWindow(type)) {
         Log::Error(Format("OpenWindow not found {0}", engine::EnumName(type)));
     }
+}
+
+void UI::SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPower) {
+    const float powerPerLevel = Battle::Config->EnemyPowerDefault->GetScaleChangeFromLevel(MainChainLevels::Level());
+    text.SetColor(Config().PowerColors.GetColor(myPower, enemyPower, powerPerLevel));
 }
 
 /// At most one rule's popup a visit: the first rule that can show.

@@ -3,7 +3,12 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/HeroDialogUI.h"
+#include "meta/menu/InputPopup.h"
+#include "meta/menu/ResourceFlySimpleEffectUI.h"
+#include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/menu/RewardsPopupUI.h"
+#include "meta/menu/SelectRewardUI.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 #include <algorithm>
@@ -13,6 +18,11 @@ namespace game {
 DESCRIBE(VisualConfig::UIs) {
     FIELD(RewardsPopup);
     FIELD(GlobalMessage);
+    FIELD(InputPopup);
+    FIELD(HeroDialog);
+    FIELD(ResourcesFlyEffectUI);
+    FIELD(ResourceFlySimpleEffectUI).Optional();
+    FIELD(SelectRewardUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {
@@ -59,18 +69,27 @@ DESCRIBE(VisualConfig, Asset) {
     FIELD(FrameRate).Optional();
     FIELD(UI);
     FIELD(GoldIcon);
-    FIELD(GoldBack);
     FIELD(GemsIcon);
-    FIELD(GemsBack);
     FIELD(EnergyIcon);
-    FIELD(EnergyBack);
-    FIELD(PointsBack);
-    FIELD(BattlePassCoinIcon);
-    FIELD(ResourcesFly);
+    FIELD(AdsIcon).Optional();
+    FIELD(BattlePassCoinIcon).Optional();
+    FIELD(GoldBack).Optional();
+    FIELD(GemsBack).Optional();
+    FIELD(EnergyBack).Optional();
+    FIELD(PointsBack).Optional();
+    FIELD(PickBack).Optional();
+    FIELD(BoostBack).Optional();
+    FIELD(FrameBack).Optional();
+    FIELD(BoostTimer).Optional();
+    FIELD(EnergyTimer).Optional();
+    FIELD(SkinMarkForReward).Optional();
+    FIELD(ResourcesFly).Optional();
+    FIELD(ReplaceSelectRewardUI).Optional();
     FIELD(BattleSoundsVolumeInMainMenu).Optional();
     FIELD(Haptic).Optional();
     FIELD(EquipmentBackgroundsByRarity).Optional();
     FIELD(PowerColors).Optional();
+    FIELD(DamageIcons).Optional();
     FIELD(PopupsShowInMainMenu).Optional();
 }
 
@@ -108,6 +127,14 @@ Ref<Sprite> VisualConfig::GetEquipmentRarityBackgrounds(int rarity) const {
     }
     const int last = static_cast<int>(EquipmentBackgroundsByRarity.size()) - 1;
     return EquipmentBackgroundsByRarity[std::clamp(rarity, 0, last)];
+}
+
+Ref<Sprite> VisualConfig::IconByDamage(DamageType type) const {
+    const int index = static_cast<int>(type) - 1;
+    if (index < 0 || index >= static_cast<int>(DamageIcons.size())) {
+        return {};
+    }
+    return DamageIcons[index];
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/unit/DamageType.h"
 #include "core/services/HapticTypes.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Asset.h"
@@ -16,7 +17,15 @@ class Sprite;
 
 namespace game {
 
+class HeroDialogUI;
+class ReplaceSelectRewardUI;
+class ResourceFlyEffectConfig;
+class SelectRewardUI;
+class ResourceFlySimpleEffectUI;
+class ResourcesFlyEffectUI;
+class InputPopup;
 class RewardsPopupUI;
+class IconWithTextUI;
 class ResourceFlyEffectConfig;
 class TextUI;
 
@@ -29,6 +38,11 @@ public:
     struct UIs {
         Handle<RewardsPopupUI> RewardsPopup;
         Handle<TextUI> GlobalMessage;
+        Handle<game::InputPopup> InputPopup;
+        Handle<HeroDialogUI> HeroDialog;
+        Handle<game::ResourcesFlyEffectUI> ResourcesFlyEffectUI;
+        Handle<game::ResourceFlySimpleEffectUI> ResourceFlySimpleEffectUI;
+        Handle<game::SelectRewardUI> SelectRewardUI;
     };
 
     /// The haptic pattern of each interface event.
@@ -94,24 +108,36 @@ public:
     int FrameRate = 60;
     UIs UI;
     Ref<Sprite> GoldIcon;
-    Ref<Sprite> GoldBack;
     Ref<Sprite> GemsIcon;
-    Ref<Sprite> GemsBack;
     Ref<Sprite> EnergyIcon;
+    Ref<Sprite> AdsIcon;
+    Ref<Sprite> BattlePassCoinIcon;
+    Ref<Sprite> GoldBack;
+    Ref<Sprite> GemsBack;
     Ref<Sprite> EnergyBack;
     Ref<Sprite> PointsBack;
-    Ref<Sprite> BattlePassCoinIcon;
+    Ref<Sprite> PickBack;   ///< Not read by the game.
+    Ref<Sprite> BoostBack;  ///< Not read by the game.
+    Ref<Sprite> FrameBack;
+    Handle<IconWithTextUI> BoostTimer;  ///< Not read by the game.
+    /// The badge that reward icons of energy add to themselves.
+    Handle<IconWithTextUI> EnergyTimer;
+    Handle<SceneObject> SkinMarkForReward;
     ResourcesFlyConfigs ResourcesFly;
+    Handle<game::ReplaceSelectRewardUI> ReplaceSelectRewardUI;
     /// Of the main sound channel, while the main menu shows its background battle.
     float BattleSoundsVolumeInMainMenu = 1.0f;
     HapticSettings Haptic;
     std::vector<Ref<Sprite>> EquipmentBackgroundsByRarity;  ///< By rarity, from Common.
     PowerTextColors PowerColors;
+    std::vector<Ref<Sprite>> DamageIcons;  ///< By damage type, from the first after None.
     /// In priority order: on each entry to the main menu the first that can show queues its popup.
     std::vector<Ref<PopupShowConfig>> PopupsShowInMainMenu;
 
     /// The background of that rarity, clamped into the list; none for an empty list.
     Ref<Sprite> GetEquipmentRarityBackgrounds(int rarity) const;
+    /// None for None, and for a type beyond the list.
+    Ref<Sprite> IconByDamage(DamageType type) const;
 };
 
 }

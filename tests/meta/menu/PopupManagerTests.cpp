@@ -4,11 +4,17 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
+#include "meta/menu/HeroDialogUI.h"
+#include "meta/menu/InputPopup.h"
 #include "meta/menu/RaisePopupsAboveOrderInLayerOffset.h"
 #include "meta/menu/ShowIfPopupCount.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/Button.h"
 #include "presentation/widgets/CloseButton.h"
 #include "support/EngineTest.h"
 
@@ -235,6 +241,43 @@ TEST_F(PopupManagerTest, APopupIsLiftedAboveARaisedCanvasUnlessItSortsHigherAlre
     EXPECT_EQ(plain->GetComponent<Canvas>()->SortingOrder, 11);
     EXPECT_TRUE(plain->GetComponent<Canvas>()->OverridesSorting());
     EXPECT_EQ(high->GetComponent<Canvas>()->SortingOrder, 30);
+}
+
+TEST_F(PopupManagerTest, APromptGivesItsTextOnConfirmAndNoneOnClose) {
+    Localization::LoadAtOnce();
+    std::vector<std::optional<std::string>> answers;
+    const auto answer = [&](const std::optional<std::string>& text) { answers.push_back(text); };
+    const Handle<InputPopup> typed = InputPopup::Show("Name", "Ann", answer);
+    EXPECT_FALSE(typed->Description->GetSceneObject().IsActiveSelf());
+    typed->Input->SetText("Annabel");
+    typed->ConfirmButton->onClick()();
+    RunFrames();
+    InputPopup::Show("Name", "Ann", answer, "Three letters or more")->Close();
+    RunFrames();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], "Annabel");
+    EXPECT_EQ(answers[1], std::nullopt);
+    EXPECT_EQ(UI::PopupsCount(), 0);
+}
+
+TEST_F(PopupManagerTest, AHeroSaysALineATapAndGoesOnlyOnceTheLastOneMayBeDismissed) {
+    Localization::LoadAtOnce();
+    int hidden = 0;
+    HeroDialogUI::Show({{nullptr, "common.ok"}, {nullptr, "common.yes"}, {nullptr, "common.no"}}, [&] { ++hidden; });
+    const Handle<HeroDialogUI> dialog = HeroDialogUI::Instance;
+    EXPECT_EQ(dialog->HeroText->GetText(), "OK");
+    dialog->Hide();
+    dialog->Hide();
+    EXPECT_EQ(dialog->HeroText->GetText(), "No");
+    dialog->Hide();
+    EXPECT_TRUE(dialog->GetSceneObject().IsActiveSelf()) << "a tap before the line may go is ignored";
+    dialog->AllowHide();
+    dialog->Hide();
+    EXPECT_FALSE(dialog->CanHide);
+    dialog->DoHide();
+    dialog->DoHide();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(dialog->GetSceneObject().IsActiveSelf());
 }
 
 TEST(PowerTextColorsTest, ThePlayerMustLeadByTheThresholdToReadAsNormal) {

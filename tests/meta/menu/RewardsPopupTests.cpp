@@ -4,9 +4,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/ItemIconUI.h"
+#include "meta/menu/ItemListUI.h"
 #include "meta/menu/RewardsPopupUI.h"
 #include "meta/menu/RewardsTooltip.h"
+#include "meta/menu/SelectRewardUI.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/rewards/IReward.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/AndroidBackButton.h"
@@ -127,6 +130,36 @@ TEST_F(RewardsPopupTest, ATooltipRowShowsTheFirstRewardsUpToItsMostAndHidesTheRe
     EXPECT_EQ(activeIcons(), 2);
     view->ShowRewards({}, 5);
     EXPECT_EQ(activeIcons(), 0);
+}
+
+TEST_F(RewardsPopupTest, AChoiceMovesWithATapAndConfirmingGivesIt) {
+    const std::vector<Ref<IReward>> rewards = Rewards({Rarity::Common, Rarity::Rare, Rarity::Epic});
+    Ref<IReward> given;
+    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
+    popup->Init(rewards, nullptr, [&given](const Ref<IReward>& reward) { given = reward; }, false, {});
+    EXPECT_EQ(popup->SelectedReward, rewards[0]) << "the first is chosen when none is";
+    popup->ItemListUI->Items[2]->OnTap();
+    EXPECT_EQ(popup->SelectedReward, rewards[2]);
+    EXPECT_EQ(popup->SelectedItemUI, popup->ItemListUI->Items[2]);
+    popup->OnConfirm();
+    RunFrames();
+    EXPECT_EQ(given, rewards[2]);
+    EXPECT_FALSE(popup);
+}
+
+TEST_F(RewardsPopupTest, AChoiceOutsideTheListMarksNoIconButIsStillGiven) {
+    const std::vector<Ref<IReward>> rewards = Rewards({Rarity::Common, Rarity::Rare});
+    const Ref<IReward> stranger = New<SampleReward>(Rarity::Legendary);
+    Ref<IReward> given;
+    int closes = 0;
+    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
+    popup->Init(
+        rewards, stranger, [&given](const Ref<IReward>& reward) { given = reward; }, true, [&closes] { ++closes; });
+    EXPECT_FALSE(popup->SelectedItemUI);
+    popup->OnInfoButton();
+    popup->Close();
+    EXPECT_EQ(given, stranger) << "closing confirms when asked to";
+    EXPECT_EQ(closes, 0);
 }
 
 }

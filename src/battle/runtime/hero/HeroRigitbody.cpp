@@ -1,5 +1,6 @@
 #include "battle/runtime/hero/HeroRigitbody.h"
 
+#include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroWeaponsHolder.h"
 #include "battle/runtime/hud/HeroHealthUI.h"
@@ -58,6 +59,20 @@ void HeroRigitbody::WhenStarted() {
     }
     if (view->AnimatorAnimations) {
         Weapons->SyncTransform = view->AnimatorAnimations->GetTransform();
+    }
+    HideBarsBehindMenus();
+}
+
+/// The hero of the main menu's battle cannot be hurt, so its bars would only stand in the way of the map.
+void HeroRigitbody::HideBarsBehindMenus() {
+    if (!Battle::Active || Battle::Active->IsRealBattle()) {
+        return;
+    }
+    if (UI) {
+        UI->SetActive(false);
+    }
+    if (UltimateUI) {
+        UltimateUI->SetActive(false);
     }
 }
 

@@ -39,6 +39,7 @@ protected:
 
 private:
     void TiltWeapons();
+    void HideBarsBehindMenus();
 };
 
 }

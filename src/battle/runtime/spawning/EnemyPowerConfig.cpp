@@ -233,6 +233,23 @@ void EnemyPowerConfig::CheckContent() const {
     if (GlobalSpeedScale <= 0.0f) {
         Throw("GlobalSpeedScale must be above 0, or no enemy moves");
     }
+    CheckPowerThresholds();
+}
+
+/// The power coefficient is interpolated between two thresholds, so a table needs two, at rising levels. A table
+/// without any serves battles outside the campaign.
+void EnemyPowerConfig::CheckPowerThresholds() const {
+    if (PowerThresholds.empty()) {
+        return;
+    }
+    if (PowerThresholds.size() < 2) {
+        Throw("PowerThresholds needs at least two thresholds");
+    }
+    for (size_t index = 1; index < PowerThresholds.size(); ++index) {
+        if (PowerThresholds[index].Level <= PowerThresholds[index - 1].Level) {
+            Throw(Format("PowerThresholds[{0}] must stand at a higher Level than the one before", index));
+        }
+    }
 }
 
 std::optional<float> EnemyPowerConfig::GrowthSteps() const {

@@ -119,6 +119,7 @@ public:
 private:
     /// The growth steps that have passed; none before the growth begins, or in a mode without it.
     std::optional<float> GrowthSteps() const;
+    void CheckPowerThresholds() const;
 };
 
 }

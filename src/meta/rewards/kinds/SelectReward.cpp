@@ -4,6 +4,9 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/shop/Guid.h"
@@ -77,9 +80,14 @@ Ref<Sprite> SelectReward::IconBack() const {
     return chosen ? chosen->IconBack() : nullptr;
 }
 
-Handle<Component> SelectReward::InstantiateCustomUI(Transform&, ItemIconUI&) const {
-    // TODO(feature): the visual configuration's ReplaceSelectRewardUI panel, moved under the choice's own decoration.
-    return nullptr;
+Handle<Component> SelectReward::InstantiateCustomUI(Transform& parent, ItemIconUI&) const {
+    const Handle<ReplaceSelectRewardUI>& badge = UI::Config().ReplaceSelectRewardUI;
+    if (!badge) {
+        return nullptr;
+    }
+    const Handle<ReplaceSelectRewardUI> shown = Instantiate(badge, &parent);
+    shown->Init(Ref<SelectReward>(const_cast<SelectReward*>(this)));
+    return shown;
 }
 
 FollowUpRewards SelectReward::Add(PlayerProfile& profile, const std::string& source) {
@@ -103,10 +111,17 @@ bool SelectReward::OnBeforePurchase(std::function<void()> onCompleted) {
     if (Reward()) {
         return false;
     }
-    // TODO(feature): open the visual configuration's SelectRewardUI with Rewards and no preselected reward, where a
-    // pick calls OnSelectReward and then onCompleted, and answer true. Until that popup exists nothing waits for a
-    // choice that cannot be made, and the grant takes the first reward.
-    return false;
+    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
+    const Ref<SelectReward> self(this);
+    popup->Init(Rewards, nullptr,
+                [self, onCompleted](const Ref<IReward>& chosen) {
+                    self->OnSelectReward(chosen);
+                    if (onCompleted) {
+                        onCompleted();
+                    }
+                },
+                false, {});
+    return true;
 }
 
 Ref<IReward> SelectReward::Copy() const {

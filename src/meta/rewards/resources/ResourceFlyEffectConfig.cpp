@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/menu/ResourcesFlyEffectUI.h"
+#include "meta/menu/ResourcesFlyRecieverUI.h"
 
 namespace game {
 
@@ -76,9 +78,9 @@ DESCRIBE(ResourceFlyEffectConfig, Asset) {
     FIELD(ToTaget);
 }
 
-Handle<SceneObject> Config::ByName::Locate(ResourcesFlyEffectUI&) {
-    // TODO(feature): ask the fly effect view for its target of this name.
-    return {};
+Handle<SceneObject> Config::ByName::Locate(ResourcesFlyEffectUI& ui) {
+    const Handle<ResourcesFlyRecieverUI> reciever = ui.GetTarget(Name);
+    return reciever ? &reciever->GetSceneObject() : nullptr;
 }
 
 const Config::RandomAngleAppearModeSettings::AngleSettings&

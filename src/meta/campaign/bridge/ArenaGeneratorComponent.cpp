@@ -1,0 +1,102 @@
+#include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+
+#include <algorithm>
+
+namespace game {
+
+PROFILE_COMPONENT(ArenaGenerator, ArenaGeneratorComponent);
+
+ArenaConfig::ScaleConfig ArenaGeneratorComponent::GetScale(float hp, float damage, float bossHp, float bossDamage,
+                                                           int powerLevel, bool ignoreAutoAdjust, float amount,
+                                                           float powerCoeff, int extraPowerUIStep) const {
+    const EnemyPowerConfig& power = *Battle::Config->EnemyPower();
+    ArenaConfig::ScaleConfig scale;
+    scale.Amount = amount;
+    scale.SpawnIntervalScale = 1.0f;
+    scale.KeepProcessDuration = false;
+    if (bossHp == -1.0f) {
+        bossHp = hp;
+    }
+    if (bossDamage == -1.0f) {
+        bossDamage = damage;
+    }
+    scale.Hp = power.GlobalHPScale * hp;
+    scale.Damage = damage;
+    scale.BossHp = bossHp * BossAttackBonus();
+    scale.BossDamage = bossDamage;
+    if (powerLevel < 1) {
+        powerLevel = MainChain().Level();
+    }
+    const float a = MainChain().GetEnemyPower(powerLevel) * powerCoeff;
+    const float b = MainChain().GetEnemyPower(powerLevel + extraPowerUIStep + power.PowerUIStep) * powerCoeff;
+    const float c = ignoreAutoAdjust ? a : AdjustedPower(a, scale);
+    scale.Multiply(c / power.BalanceCoeff);
+    scale.Power = a;
+    scale.PowerUI = b;
+    return scale;
+}
+
+float ArenaGeneratorComponent::AdjustedPower(float a, ArenaConfig::ScaleConfig& scale) const {
+    const EnemyPowerConfig& power = *Battle::Config->EnemyPower();
+    const auto p = static_cast<float>(MainChainComponent::HeroPower());
+    if (p < 1.0f) {
+        return a;
+    }
+    const float s = power.GetScaleChangeFromLevel(MainChain().Level());
+    if (a > p) {
+        return a * (1.0f + std::min(power.MaxScaleMult, (a - p) * power.ScaleMultPerLevel / s));
+    }
+    if (p > a + s * power.EasierTrashold) {
+        const float d = (p - a - s * power.EasierTrashold) / s;
+        const EnemyPowerConfig::SpawnIntervalScaleConfig& interval = power.SpawnIntervalScale;
+        const float levels = static_cast<float>(interval.MaxLevels - interval.MinLevels);
+        const float share = std::clamp((d - static_cast<float>(interval.MinLevels)) / levels, 0.0f, 1.0f);
+        scale.SpawnIntervalScale = interval.Min + (interval.Max - interval.Min) * share;
+        return a * (1.0f - std::min(power.MaxEasierMult, d * power.EasierMultPerLevel));
+    }
+    return a;
+}
+
+/// 1 + DamageBoss / 100 x BossAttack: the hero's boss-damage stat weighed by the evolve configuration.
+float ArenaGeneratorComponent::BossAttackBonus() {
+    // TODO(heroes): DamageBoss of EquipComponent::Stats and BossAttack of the evolve configuration.
+    return 1.0f;
+}
+
+Ref<ArenaConfig> ArenaGeneratorComponent::CreateArena(BattleType type, std::vector<ArenaInfo> levels,
+                                                      const ArenaConfig::ScaleConfig& scale,
+                                                      EndLevelAction endLevelAction) const {
+    // TODO(menu): empty backgrounds get MainMenuBattleConfig::GetRandomBackground once segments name backgrounds.
+    const Ref<ArenaConfig> config = New<ArenaConfig>();
+    config->Infos = std::move(levels);
+    config->BattleType = type;
+    config->Scale = scale;
+    config->Drop = MakeDropAmounts();
+    config->EndLevelAction = std::move(endLevelAction);
+    const BattleConfig::LayersConfig& layers = Battle::Config->Layers;
+    config->PlayerMask = layers.PlayerMask;
+    config->EnemyMask = LayerMask::Only(layers.Enemy) | LayerMask::Only(layers.EnemyNoCollision);
+    config->Features->MainChainLevel = MainChain().Level();
+    for (const ArenaInfo& arena : config->Infos) {
+        config->Features->ApplyFeatures(arena.FeatureIds);
+    }
+    return config;
+}
+
+ArenaConfig::DropAmountConfig ArenaGeneratorComponent::MakeDropAmounts() const {
+    ArenaConfig::DropAmountConfig drop;
+    drop.MainChainLevel = MainChain().Level();
+    // TODO(modes): GoldPerHour from AfkChestComponent::GoldForSeconds(Level, 3600).
+    // TODO(modes): GoldRush from GoldRushComponent::GetGold, Energy from ShoppingComponent::GetEnergy, Eggs and
+    // Bones from ZooComponent.
+    drop.Blueprints = 0.0f;
+    return drop;
+}
+
+}

@@ -1,0 +1,205 @@
+#include "meta/campaign/bridge/BattleHandler.h"
+
+#include "battle/behaviours/vocabulary/UnitActionList.h"
+#include "battle/behaviours/vocabulary/hero/RewardActions.h"
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/LevelsConfig.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/units/effects/Drop.h"
+#include "battle/units/unit/IUnitDeath.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
+#include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/RandomRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/widgets/SystemMessageUI.h"
+
+namespace game {
+
+DESCRIBE(BattleHandler, IMetaHandler) {}
+
+PlayerProfile* BattleHandler::Profile() {
+    return IGetCurrentPlayer::Profile().Get();
+}
+
+int BattleHandler::MainChainLevel() {
+    return Profile() ? Profile()->MainChain().Level() : IMetaHandler::MainChainLevel();
+}
+
+/// As many drops as the arena's features make of one, each with a reward of its own: a random reward draws anew.
+std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedReward& reward) {
+    if (!Profile()) {
+        return {};
+    }
+    const BattleConfig::DropConfig& drops = Battle::Config->Drop;
+    const int count = Battle::Active->Arena->Config->Features->ApplyDropCountMultiplier(1, *drops.Reward);
+    std::vector<Ref<DropItemConfig>> items;
+    for (int index = 0; index < count; ++index) {
+        Ref<IDroppedReward> split = Ref<IDroppedReward>(&reward);
+        if (auto* random = dynamic_cast<RandomReward*>(&reward); random && random->Random) {
+            split = Profile()->Resources().GetRandomReward(*random->Random);
+        }
+        Ref<UnitActions::List> actions;
+        Ref<DropItemConfig> item = drops.InstantiateRewardObject(*split, actions);
+        const Ref<HeroActions::AddReward> add = New<HeroActions::AddReward>();
+        add->Reward = split;
+        actions->Actions.push_back(add);
+        items.push_back(item);
+    }
+    return items;
+}
+
+void BattleHandler::ApplyProfileTo(Battle& battle) {
+    // TODO(social): PvP and clan-war battles apply the players' public hero records, with the power handicap.
+    // TODO(events): archer, survival, tower-defence, virus-lab and frontier battles apply their own components.
+    for (const Ref<Hero>& hero : battle.Heroes) {
+        // TODO(heroes): the spawn's HeroApply, else PlayerProfile::ApplyToHero, on each hero with its PlayerId.
+        static_cast<void>(hero);
+    }
+    // TODO(modes): a rollback-chain battle adds RollbackChainComponent::ApplyBonusesToHero.
+    // TODO(events): the champions battle's progress panel.
+}
+
+void BattleHandler::OnBattleStarted(Battle& battle) {
+    battle.OnBattleCompleted.Add(this, &BattleHandler::ShowBattleCompletedUI);
+}
+
+Ref<Cells::Ref<bool>> BattleHandler::OnArenaStarted(Battle& battle) {
+    const Ref<Cells::Ref<bool>> started = New<Cells::Ref<bool>>();
+    // TODO(modes): a rollback-chain battle waits for its bonus choice, else tells the chain OnLevelStarted.
+    ApplyProfileTo(battle);
+    started->Value = true;
+    return started;
+}
+
+/// A boss level's chest falls where its boss died; a boss level ended otherwise drops it at the centre.
+void BattleHandler::OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBossDeath) {
+    if (!win) {
+        return;
+    }
+    const Ref<IUnitDrop>& bossDrop = Battle::Config->Drop.BossDrop;
+    const bool main = battle.Type() == BattleType::Main;
+    if (lastBossDeath) {
+        const Handle<Transform> view = lastBossDeath->View();
+        const Vector2 position = view ? view->Position2D() : Vector2{};
+        if (main && bossDrop) {
+            Drop::Create(bossDrop, position);
+            return;
+        }
+        // TODO(modes): a rollback-chain battle drops RollbackChainComponent::GetBossDrop there.
+        return;
+    }
+    // A boss level without a configured chest drops nothing rather than an empty rule.
+    if (main && bossDrop && Profile() && Profile()->MainLevelGenerator().IsBossLevel(MainChainLevel())) {
+        Drop::Create(bossDrop, Vector2{});
+    }
+}
+
+bool BattleHandler::AddReward(BattleStats& stats, IDroppedReward& reward) {
+    const auto* gold = dynamic_cast<GoldReward*>(&reward);
+    if (!gold) {
+        return false;
+    }
+    stats.SetGoldCollected(stats.GoldCollected() + gold->Amount());
+    return true;
+}
+
+std::vector<UnitConfigRef> BattleHandler::GetLevelUnlockEnemies(int level) {
+    if (!Profile()) {
+        return {};
+    }
+    return Profile()->MainChain().Config()->Levels->GetLevelUnlockEnemies(level);
+}
+
+std::vector<Ref<IDroppedReward>> BattleHandler::GetRewardsForRegularEnemiesDrop(int level) {
+    if (!Profile()) {
+        return {};
+    }
+    const std::optional<RewardList> rewards =
+        Profile()->MainChain().Config()->Rewards->GetRewardsForRegularEnemiesDrop(level);
+    if (!rewards) {
+        return {};
+    }
+    return {rewards->begin(), rewards->end()};
+}
+
+HapticTypes BattleHandler::ReceiveDamageHaptic() {
+    if (!Game::Config() || !Game::Config()->Visual) {
+        return IMetaHandler::ReceiveDamageHaptic();
+    }
+    return Game::Config()->Visual->Haptic.ReceiveDamage;
+}
+
+void BattleHandler::OpenMainMenu() {
+    Game::OpenMainMenu(nullptr, true);
+}
+
+/// A virus-lab battle leaves the hero's death to the lab.
+bool BattleHandler::OnHeroDeath() {
+    if (Battle::Active && Battle::Active->Type() == BattleType::VirusLab) {
+        // TODO(events): VirusLabBattle::HandleHeroDeath of the current virus-lab battle.
+        return false;
+    }
+    return true;
+}
+
+std::string BattleHandler::GetPlayerName() {
+    // TODO(menu): the name of the player's avatar, AvatarComponent's model Name.
+    return {};
+}
+
+int BattleHandler::GetRollbackChainLevel() {
+    // TODO(modes): RollbackChainComponent::Level.
+    return 0;
+}
+
+int BattleHandler::GetRollbackChainLevelsCount() {
+    // TODO(modes): LevelsInChain of the rollback chain's configuration.
+    return 0;
+}
+
+void BattleHandler::ShowBattleCompletedUI() {
+    switch (Battle::Active->Hero->BattleStats->BattleCompletedUI) {
+    case BattleStats::BattleCompletedUIType::Default:
+        UI::ShowPopup(Battle::Config->UI.BattleCompletedUI);
+        break;
+    case BattleStats::BattleCompletedUIType::Pvp:
+        UI::ShowPopup(Battle::Config->UI.BattleCompletedPVPUI);
+        break;
+    case BattleStats::BattleCompletedUIType::Debug:
+        ShowDebugResult();
+        break;
+    case BattleStats::BattleCompletedUIType::None:
+        break;
+    }
+}
+
+/// A developer's battle names its result and starts again.
+void BattleHandler::ShowDebugResult() {
+    static const Callback restart = [] {
+        Game::Deinit();
+        Game::StartBattle(true);
+    };
+    SystemMessageUI::Show({
+        .MainText = EnumName(Battle::Active->Hero->BattleStats->Result),
+        .OkButtonText = Localized("OK_Button_Text"),
+        .YesAction = restart,
+    });
+}
+
+}

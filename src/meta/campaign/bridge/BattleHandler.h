@@ -1,0 +1,45 @@
+#pragma once
+
+#include "battle/runtime/core/IMetaHandler.h"
+
+namespace game {
+
+class PlayerProfile;
+
+/// The meta-game's answers to the battle: the hero prepared from the profile, the result screen that closes a battle,
+/// the boss chest of boss waves, meta rewards split into drops, and the small questions of the battle. It keeps no
+/// state and reads everything through the current profile; a battle before the game has loaded has none, and gets the
+/// answers of a battle without a meta-game.
+class BattleHandler : public IMetaHandler {
+public:
+    int MainChainLevel() override;
+    std::vector<Ref<DropItemConfig>> CreateFromRewardSplit(IDroppedReward& reward) override;
+    void ApplyProfileTo(Battle& battle) override;
+    void OnBeforeArenaMakeConfig(BattleType type) override {}
+    void OnBattleStarted(Battle& battle) override;
+    Ref<Cells::Ref<bool>> OnArenaStarted(Battle& battle) override;
+    void OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBossDeath) override;
+    /// Gold goes straight to the battle's collected gold; anything else stays among its meta rewards.
+    bool AddReward(BattleStats& stats, IDroppedReward& reward) override;
+    std::vector<UnitConfigRef> GetLevelUnlockEnemies(int level) override;
+    std::vector<Ref<IDroppedReward>> GetRewardsForRegularEnemiesDrop(int level) override;
+    HapticTypes ReceiveDamageHaptic() override;
+    void OpenMainMenu() override;
+    bool OnHeroDeath() override;
+    bool Win() override { return true; }
+    std::string GetPlayerName() override;
+    int GetRollbackChainLevel() override;
+    int GetRollbackChainLevelsCount() override;
+
+    /// Opens the result screen that the hero's statistics ask for, once the battle is won or lost.
+    void ShowBattleCompletedUI();
+
+protected:
+    /// None before the game has loaded.
+    static PlayerProfile* Profile();
+
+private:
+    static void ShowDebugResult();
+};
+
+}

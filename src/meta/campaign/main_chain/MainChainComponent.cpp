@@ -1,0 +1,360 @@
+#include "meta/campaign/main_chain/MainChainComponent.h"
+
+#include "battle/behaviours/vocabulary/proxy/UltimateRuleActions.h"
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/LevelsConfig.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/UltimatesConfig.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
+#include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/campaign/bridge/BattleDebugStartUI.h"
+#include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/energy/EnergyComponent.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
+#include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace game {
+
+DESCRIBE(MainChainComponent::LevelDropRewards) {
+    FIELD(Seed);
+    FIELD(Roll);
+}
+
+DESCRIBE(MainChainComponent::DailyHistoryData) {
+    FIELD(CurrentCompletedLevels);
+    FIELD(PrevCompletedLevels);
+}
+
+DESCRIBE(MainChainComponent::PowerAdjust) {
+    FIELD(Power);
+}
+
+DESCRIBE(MainChainComponent::Model, ProfileComponentWithData::IData) {
+    FIELD(Level);
+    FIELD(Scale);
+    FIELD(PowerCoeff);
+    FIELD(WinStrike);
+    FIELD(LoseLevelCount);
+    FIELD(Drops);
+    FIELD(DailyHistory);
+    FIELD(PowerAdjust);
+}
+
+PROFILE_COMPONENT_WITH_MODEL(MainChain, MainChainComponent, "MainChain");
+
+namespace {
+
+const EnemyPowerConfig& EnemyPower() {
+    return *Battle::Config->EnemyPower();
+}
+
+}
+
+/// Saves made before the campaign kept its level in the preferences carry it there.
+void MainChainComponent::Load() {
+    const int keptLevel = Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    if (Data().Level == 1 && keptLevel > 1) {
+        Data().Level = keptLevel;
+    }
+    UpdateSegmentNum();
+}
+
+void MainChainComponent::GameStart() {
+    Model& model = Data();
+    // Short-lived profiles of the cloud save start without a battle configuration.
+    if (model.Scale > 0.0f || !Battle::Config) {
+        return;
+    }
+    // TODO(heroes): EquipComponent::RecalculateStats while the hero's power is 0.
+    if (model.Level < 2) {
+        model.Scale = EnemyPower().FirstLevelPower;
+        return;
+    }
+    if (model.PowerAdjust.Power <= 0.0f) {
+        model.PowerAdjust.Power = static_cast<float>(HeroPower());
+    }
+    const float power = std::min(model.PowerAdjust.Power, static_cast<float>(HeroPower()));
+    model.Scale = power / GetEquipPowerCoeff(model.Level);
+}
+
+int MainChainComponent::HeroPower() {
+    // TODO(heroes): the Power of EquipComponent::Stats.
+    return 0;
+}
+
+float MainChainComponent::GetEquipPowerCoeff(int) {
+    // TODO(heroes): EquipComponent::GetPowerCoeff at the level.
+    return 1.0f;
+}
+
+float MainChainComponent::GetEnemyPower(int level) const {
+    const Model& model = Data();
+    if (level == -1) {
+        level = model.Level;
+    }
+    float change = 0.0f;
+    if (level != model.Level) {
+        const int maxDiff = EnemyPower().MaxLevelDiffForPowerCalculation;
+        if (model.Level - level > maxDiff) {
+            level = model.Level - maxDiff;
+        }
+        change = EnemyPower().GetScaleChangeFromLevel(model.Level, level);
+    }
+    return std::max(1.0f, model.Scale + change);
+}
+
+/// Unlimited energy is never short, whatever the stock.
+bool MainChainComponent::StartLevel(const Ref<ArenaConfig>&, int energy) {
+    EnergyComponent& stock = Energy();
+    const bool unlimited = stock.GetInfinityRemainTime() > 0;
+    if (!unlimited && stock.GetAmount() < energy) {
+        stock.ShowBuyPopup();
+        // TODO(services): the analytics event "zero_energy".
+        return false;
+    }
+    // TODO(quests): report StartMainLevel to AchievementsComponent::ProcessData.
+    if (energy > 0) {
+        stock.ConsumeEnergy(energy, "Level");
+    }
+    return true;
+}
+
+Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLevel, bool isDebugStart) {
+    if (levelIndex == -1) {
+        levelIndex = Game::Inited() ? Level() : 1;
+    }
+    std::vector<ArenaInfo> arenas;
+    if (isDebugStart) {
+        arenas = DebugArenas(levelIndex);
+    } else {
+        arenas = MainLevelGenerator().GetLevel(levelIndex);
+    }
+    // TODO(menu): empty backgrounds take the background of the level's main-menu segment.
+    const LevelType levelType = MainLevelGenerator().GetLevelType(levelIndex);
+    const int powerLevel = scaleLevel >= 1 ? scaleLevel : PowerLevel(levelIndex, levelType);
+    if (Data().PowerCoeff < 1.0f) {
+        Data().PowerCoeff = GetEquipPowerCoeff(Level());
+    }
+    const float amount = levelType == LevelType::Boss ? -1.0f : 1.0f;
+    const ArenaConfig::ScaleConfig scale =
+        ArenaGenerator().GetScale(1.0f, 1.0f, -1.0f, -1.0f, powerLevel, false, amount, Data().PowerCoeff, 0);
+    const BattleType type = isDebugStart ? BattleType::Debug : BattleType::Main;
+    Ref<ArenaConfig> arena = ArenaGenerator().CreateArena(
+        type, std::move(arenas), scale, [chain = Handle(this)](Battle& battle) { return chain->OnEndLevel(battle); });
+    arena->Drop.MainChainLevel = levelIndex;
+    arena->Features->MainChainLevel = levelIndex;
+    // TODO(quests): the start message of a lore or boss level from OrderBoardComponent::GetLoreTask.
+    arena->Features->AddNewEnemyFeature();
+    AddMythicHelp(*arena);
+    return arena;
+}
+
+/// A player who keeps losing a level gets the mythic ultimates first, and then more often.
+void MainChainComponent::AddMythicHelp(ArenaConfig& arena) const {
+    const Ref<UltimatesConfig>& ultimates = Battle::Config->Ultimates;
+    if (!ultimates) {
+        return;
+    }
+    std::vector<Ref<IUnitAction>>& actions = arena.Features->HeroInitActions;
+    if (LoseLevelCount() > 0 && Level() < ultimates->FirstMythicBonusMaxLevel) {
+        actions.push_back(New<UnitActions::BattleProxy::SetCollectableUltimageFirstMythicBonus>());
+    }
+    if (LoseLevelCount() >= ultimates->LoseCountForMultiplyMythic) {
+        const auto multiply = New<UnitActions::BattleProxy::AddCollectableUltimageProbabilityMultiplayerBonus>();
+        multiply->Rarity = UltimateRarity::Mythic;
+        multiply->Multiplayer = ultimates->LoseMythicMultiplayer;
+        actions.push_back(multiply);
+    }
+}
+
+/// The developers' battle: the default arena with the asked landscape, spawn and features, then the extra arenas.
+std::vector<ArenaInfo> MainChainComponent::DebugArenas(int& levelIndex) {
+    const BattleDebugStartUI::Config debug = BattleDebugStartUI::LoadConfig();
+    std::vector<ArenaInfo> arenas = {{.Landscape = "LS_01", .Spawn = "SC_01"}};
+    if (!debug.Spawn.empty()) {
+        arenas[0].Spawn = debug.Spawn;
+    }
+    if (!debug.Landscape.empty()) {
+        arenas[0].Landscape = debug.Landscape;
+    }
+    arenas[0].FeatureIds = debug.FeatureIds;
+    levelIndex = debug.Level;
+    for (const LevelPreset& extra : debug.Extra) {
+        for (const ArenaInfo& arena : extra.GetData()) {
+            arenas.push_back(arena);
+        }
+    }
+    return arenas;
+}
+
+/// The last offsets entry strictly below the level moves the harder kinds of level up.
+int MainChainComponent::PowerLevel(int levelIndex, LevelType levelType) const {
+    const EnemyPowerConfig::LevelOffsetsConfig* offsets = nullptr;
+    for (const EnemyPowerConfig::LevelOffsetsConfig& entry : EnemyPower().LevelOffsets) {
+        if (entry.Level < levelIndex) {
+            offsets = &entry;
+        }
+    }
+    if (!offsets) {
+        return levelIndex;
+    }
+    switch (levelType) {
+    case LevelType::Hard:
+        return levelIndex + offsets->Hard;
+    case LevelType::ExtremelyHard:
+        return levelIndex + offsets->ExtremelyHard;
+    case LevelType::Boss:
+        return levelIndex + offsets->Boss;
+    default:
+        return levelIndex;
+    }
+}
+
+std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) {
+    const bool win = battle.Hero->BattleStats->Result == BattleStats::Results::Win;
+    // TODO(services): "LevelCompleted" or "LevelFailed" with PowerDiff, MyPowerBigger, Fails, Time, Level,
+    // EvolveLevel, the features and the profile's common analytics fields.
+    // TODO(quests): OrderBoardComponent::CompleteMainChainLevel.
+    std::vector<Ref<IReward>> rewards;
+    if (win) {
+        OnLevelWon(battle, rewards);
+    } else {
+        OnLevelLost();
+    }
+    // TODO(social): StatisticsComponent::EndMainChainLevel; TODO(quests): report WinStrike::Data.
+    return {rewards.begin(), rewards.end()};
+}
+
+/// The configured rewards are shared by every player's grants, so the level hands out copies.
+void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards) {
+    Model& model = Data();
+    // TODO(services): "af_tutorial_completion" and "af_level_achieved" to the attribution service, as
+    // AppslayerEvents asks.
+    for (const Ref<IReward>& reward : Config()->Rewards->GetRewards(model.Level)) {
+        rewards.push_back(reward->Copy());
+    }
+    // TODO(modes): the teleport's battery, TeleportComponent::GetMainChainLevelReward, once teleport is unlocked.
+    model.WinStrike += battle.Arena->Config->Features->WinStrikeAddCount + 1;
+    model.DailyHistory.CurrentCompletedLevels += 1;
+    model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);
+    SetLevel(model.Level + 1);
+    model.PowerCoeff = GetEquipPowerCoeff(model.Level);
+    model.LoseLevelCount = 0;
+    // TODO(quests): CompleteMainLevel, the hero shout MainLevelsWin and the event coins of the level type.
+}
+
+void MainChainComponent::OnLevelLost() {
+    Model& model = Data();
+    model.WinStrike = 0;
+    model.LoseLevelCount += 1;
+    // TODO(quests): the hero shout MainLevelsLoose.
+}
+
+Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
+    const BattleType type = battle.Type();
+    const BattleStats& stats = *battle.Hero->BattleStats;
+    const bool won = stats.Result == BattleStats::Results::Win;
+    const bool report = type == BattleType::Main || type == BattleType::Chain || won;
+    if (report) {
+        ReportAchievements(battle);
+    }
+    // TODO(events): CascadeComponent::OnEndLevel and ChampionsBattleComponent::OnBattleEnded.
+    std::vector<Ref<IReward>> rewards;
+    const ArenaConfig* config = battle.Arena ? battle.Arena->Config.Get() : nullptr;
+    if (config && config->EndLevelAction) {
+        for (const Ref<IDroppedReward>& dropped : config->EndLevelAction(battle)) {
+            if (Ref<IReward> reward = Cast<IReward>(dropped)) {
+                rewards.push_back(reward);
+            }
+        }
+    }
+    int gold = stats.GoldCollected();
+    const auto firstGold = std::find_if(rewards.begin(), rewards.end(), [](const Ref<IReward>& reward) {
+        return static_cast<bool>(Cast<GoldReward>(reward));
+    });
+    if (firstGold != rewards.end()) {
+        gold += (*firstGold)->Amount();
+        rewards.erase(firstGold);
+    }
+    if (won) {
+        for (const Ref<IDroppedReward>& dropped : stats.MetaRewards) {
+            if (Ref<IReward> reward = Cast<IReward>(dropped)) {
+                rewards.push_back(reward);
+            }
+        }
+    } else if (type == BattleType::Teleport) {
+        rewards.clear();
+        gold = 0;
+    } else {
+        gold = PenalisedGold(gold);
+    }
+    if (gold >= 1) {
+        rewards.push_back(New<GoldReward>(gold));
+        // TODO(quests): report CollectGoldInBattle when report.
+    }
+    // TODO(quests): report HeroMoveDistanceData when report.
+    return Resources().CollectRewards(rewards, Format("Battle{0}", EnumName(type)), true);
+}
+
+int MainChainComponent::PenalisedGold(int gold) const {
+    const float coefficient = Config()->Rewards->LoseGoldRewardPenaltyCoeffitient;
+    return static_cast<int>(static_cast<float>(gold) * coefficient);
+}
+
+void MainChainComponent::ReportAchievements(Battle&) {
+    // TODO(quests): the battle's statistics as data records to AchievementsComponent::ProcessData.
+}
+
+Ref<ReceivedRewards> MainChainComponent::CollectReachLevelRewards() {
+    // TODO(menu): the reward of MainMenuBattleConfig::GetSegmentFor(Level) for reaching the level.
+    return nullptr;
+}
+
+void MainChainComponent::UpdateActiveDay() {
+    DailyHistoryData& history = Data().DailyHistory;
+    history.PrevCompletedLevels.insert(history.PrevCompletedLevels.begin(), history.CurrentCompletedLevels);
+    const auto kept = static_cast<size_t>(std::max(0, Config()->CompletedLevelsHistorySize));
+    if (history.PrevCompletedLevels.size() > kept) {
+        history.PrevCompletedLevels.resize(kept);
+    }
+    history.CurrentCompletedLevels = 0;
+}
+
+float MainChainComponent::GetAvgCompletedLevelsPerDay() const {
+    const std::vector<int>& days = Data().DailyHistory.PrevCompletedLevels;
+    if (days.empty()) {
+        return 0.0f;
+    }
+    const int sum = std::accumulate(days.begin(), days.end(), 0);
+    return static_cast<float>(sum) / static_cast<float>(days.size());
+}
+
+/// The preferences keep a copy for the readers that do not know the campaign yet.
+void MainChainComponent::SetLevel(int level) {
+    Data().Level = level;
+    Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+    UpdateSegmentNum();
+}
+
+void MainChainComponent::UpdateSegmentNum() {
+    // TODO(menu): MainMenuBattleConfig::GetSegmentNumFor(Level) once segments are counted by sub-segment.
+    SegmentNum = 0;
+}
+
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/widgets/CloseButton.h"
+
+#include <string>
+
+namespace engine {
+
+class Label;
+
+}
+
+namespace game {
+
+class Button;
+class ButtonSwitch;
+class DeleteAccountConfirmationUI;
+class GameSettingsSaveProgressPopup;
+class SaveProgressNotification;
+class SwitchLanguageUI;
+
+/// The settings of the main menu: the switches of the device (sound, music, haptics), the language, and the version
+/// line. Each switch shows a value that its owner keeps and stores.
+class GameSettingsPopup final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
+public:
+    Handle<ButtonSwitch> SoundButtonSwitch;
+    Handle<ButtonSwitch> MusicButtonSwitch;
+    Handle<ButtonSwitch> HapticButtonSwitch;
+    Handle<ButtonSwitch> SellDataButtonSwitch;  ///< Optional; its row never shows.
+    Handle<game::Button> LocalizationButton;
+    Handle<Label> LocalizationButtonText;
+    Handle<game::SwitchLanguageUI> SwitchLanguageUI;
+    Handle<game::Button> FeedbackButton;
+    Handle<game::Button> SaveProgressButton;
+    Handle<SceneObject> SaveProgressBadge;  ///< Optional.
+    Handle<Label> VersionText;
+    std::string VersionTextKey = "GameSettingsPopup_VersionText";
+    Handle<game::DeleteAccountConfirmationUI> DeleteAccountConfirmation;
+    Handle<game::GameSettingsSaveProgressPopup> GameSettingsSaveProgressPopup;
+    Ref<game::SaveProgressNotification> SaveProgressNotification;
+
+    GameSettingsPopup();
+
+    static std::string Version();
+
+    void Close() override;
+    void RefreshLocalizationContent();
+    void OnSoundButtonClick();
+    void OnMusicButtonClick();
+    void OnHapticButtonClick();
+    void OnLocalizationButtonClick();
+    /// Opens a letter to support in the player's mail program; the settings stay open.
+    void OnFeedbackButtonClick();
+    void OnSaveProgress();
+    void OnDeleteAccount();
+    void Terms();
+    void Privacy();
+
+private:
+    void ShowSwitches();
+    void HideSellDataRow();
+    void ShowSaveProgress();
+
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+};
+
+}

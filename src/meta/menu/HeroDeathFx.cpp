@@ -1,0 +1,45 @@
+#include "meta/menu/HeroDeathFx.h"
+
+#include "battle/behaviours/executors/ExecutorContext.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/units/UnitHealth.h"
+#include "battle/units/UnitTransform.h"
+#include "battle/units/UnitView.h"
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(HeroDeathFx::SetHero, IModifySceneObject) {}
+
+DESCRIBE(HeroDeathFx, Component) {
+    FIELD(ViewParent);
+}
+
+void HeroDeathFx::SetHero::Modify(IExecutorContext& context, SceneObject& object) {
+    if (const Handle<HeroDeathFx> effect = object.GetComponent<HeroDeathFx>()) {
+        effect->Hero = Cast<game::Hero>(context.Owner().Get());
+    }
+}
+
+/// The hero's own look, else that of the battle's hero.
+void HeroDeathFx::WhenStarted() {
+    Handle<UnitView> view;
+    if (Hero && Hero->Transform) {
+        view = Hero->Transform->View;
+    } else if (Battle::Active && Battle::Active->Hero && Battle::Active->Hero->Transform) {
+        view = Battle::Active->Hero->Transform->View;
+    }
+    // TODO(feature): the maze's hero gives its look for the ghost once the maze exists.
+    if (view) {
+        Instantiate(view, ViewParent);
+    }
+}
+
+void HeroDeathFx::EachFrame() {
+    if (Hero && Hero->Health && !Hero->Health->IsDead) {
+        Destroy(GetSceneObject());
+    }
+}
+
+}

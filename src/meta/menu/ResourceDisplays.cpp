@@ -1,0 +1,96 @@
+#include "meta/menu/ResourceDisplays.h"
+
+#include "core/extensions/StringExtensions.h"
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/widgets/Button.h"
+
+namespace game {
+
+DESCRIBE(GemsDisplay, RefreshableUI) {
+    FIELD(BuyButton).Optional();
+    FIELD(ValueField);
+}
+
+DESCRIBE(GoldDisplay, RefreshableUI) {
+    FIELD(BuyButton).Optional();
+    FIELD(ValueField);
+}
+
+DESCRIBE(MetaResourceDisplay, RefreshableUI) {
+    FIELD(Config);
+    FIELD(ValueField);
+}
+
+void GemsDisplay::Refresh() {
+    ValueField->SetText(Format("{0}", Profile().Resources().Gems()));
+}
+
+void GemsDisplay::OnBuyButtonClick() {
+    // TODO(feature): the main shop opens at its gems, once the shop exists.
+    UI::OpenShopTab();
+}
+
+void GemsDisplay::WhenCreated() {
+    if (BuyButton) {
+        BuyButton->onClick().Add(this, &GemsDisplay::OnBuyButtonClick);
+    }
+    UI::OnPopupClosed.Add(this, &GemsDisplay::Refresh);
+}
+
+void GemsDisplay::WhenDestroyed() {
+    RefreshableUI::WhenDestroyed();
+    UI::OnPopupClosed.Remove(this, &GemsDisplay::Refresh);
+}
+
+void GoldDisplay::Refresh() {
+    ValueField->SetText(StringExtensions::ToCurrenyString(Profile().Resources().Gold()));
+}
+
+void GoldDisplay::OnBuyButtonClick() {
+    // TODO(feature): the main shop opens at its gold, once the shop exists.
+    UI::OpenShopTab();
+}
+
+void GoldDisplay::WhenCreated() {
+    if (BuyButton) {
+        BuyButton->onClick().Add(this, &GoldDisplay::OnBuyButtonClick);
+    }
+    UI::OnPopupClosed.Add(this, &GoldDisplay::Refresh);
+}
+
+void GoldDisplay::WhenDestroyed() {
+    RefreshableUI::WhenDestroyed();
+    UI::OnPopupClosed.Remove(this, &GoldDisplay::Refresh);
+}
+
+void MetaResourceDisplay::Refresh() {
+    ValueField->SetText(StringExtensions::ToCurrenyString(Profile().Resources().GetResourceCount(Config.Get())));
+}
+
+void MetaResourceDisplay::OnResourceChanged(const std::string& resourceId) {
+    if (Config && Config->Id() == resourceId) {
+        Refresh();
+    }
+}
+
+void MetaResourceDisplay::WhenEnabled() {
+    RefreshableUI::WhenEnabled();
+    if (HasProfile()) {
+        Profile().Resources().OnResourceChanged.Add(this, &MetaResourceDisplay::OnResourceChanged);
+    }
+}
+
+void MetaResourceDisplay::WhenDisabled() {
+    RefreshableUI::WhenDisabled();
+    if (HasProfile()) {
+        Profile().Resources().OnResourceChanged.Remove(this, &MetaResourceDisplay::OnResourceChanged);
+    }
+}
+
+}

@@ -1,0 +1,66 @@
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Templates.h"
+#include "meta/menu/TabSelector.h"
+#include "meta/menu/UI.h"
+#include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/TabBarUI.h"
+#include "support/EngineTest.h"
+
+namespace game {
+
+namespace {
+
+class TabSelectorTest : public EngineTest {
+protected:
+    TabSelectorTest() { Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })"); }
+
+    /// Three tabs; the last one's content is made from a template when it is first chosen.
+    Handle<TabSelector> Bar() {
+        AddContent("templates/Tests/ShopPage.json", R"({ "Name": "Drawn" })");
+        Spawn(R"({ "Name": "Screen", "Children": [
+          { "Name": "Home" },
+          { "Name": "Bar", "TabBarUI": { "SelectFirstOnAwake": false, "Buttons": [
+              { "Button": "A", "Content": ["Home"] }, { "Button": "B" }, { "Button": "C" } ] },
+            "TabSelector": { "TabBarUI": ".:TabBarUI", "TabContentTemplates": [null, null, "Tests/ShopPage"],
+              "MainIndex": 0, "EquipmentIndex": 1, "ShopIndex": 2, "EvolveIndex": 1, "FriendIndex": 1 },
+            "Children": [
+              { "Name": "A", "Image": {}, "Button": {} },
+              { "Name": "B", "Image": {}, "Button": {} },
+              { "Name": "C", "Image": {}, "Button": {} } ] } ] })");
+        RunFrames();
+        return Scenes::FindObject("Bar")->GetComponent<TabSelector>();
+    }
+};
+
+}
+
+TEST_F(TabSelectorTest, ATabsContentIsMadeOnceWhenItIsFirstChosenAndTheChoiceOutlivesTheBar) {
+    Handle<TabSelector> selector = Bar();
+    EXPECT_EQ(TabSelector::LastIndex, 0);
+    EXPECT_EQ(UI::GetTabSelector(), selector);
+    selector->OpenShop();
+    const Handle<SceneObject> page = Scenes::FindObject("Drawn");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetTransform().SiblingIndex(), 0) << "drawn behind the bar";
+    selector->OpenMain();
+    selector->OpenShop();
+    EXPECT_EQ(selector->TabBarUI->GetButton(2)->Content.front(), page);
+
+    DestroyImmediate(Scenes::FindObject("Screen"));
+    selector = Bar();
+    EXPECT_EQ(TabSelector::LastIndex, 2) << "a new visit opens the tab chosen last";
+}
+
+TEST_F(TabSelectorTest, BackGoesToTheMainTabAndThereToTheDefaultAction) {
+    int defaults = 0;
+    AndroidBackButton::DefaultBackButtonAction = [&defaults] { ++defaults; };
+    const Handle<TabSelector> selector = Bar();
+    selector->OpenEquipment();
+    selector->HandleBackButton();
+    EXPECT_EQ(TabSelector::LastIndex, 0);
+    EXPECT_EQ(defaults, 0);
+    selector->HandleBackButton();
+    EXPECT_EQ(defaults, 1);
+}
+
+}
