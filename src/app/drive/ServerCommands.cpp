@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <thread>
@@ -201,18 +202,20 @@ Json PostToServer(const std::string& path, const std::string& body, Playthrough&
     if (!Server().IsRunning()) {
         Throw("no server runs; server start first");
     }
-    std::optional<HttpResponse> reply;
+    // The reply outlives a failed wait: the exchange may still end after it.
+    const auto reply = std::make_shared<std::optional<HttpResponse>>();
     HttpRequest request = HttpRequest::Post(Server().Url() + "/" + path, body, "application/json");
     request.TimeoutSeconds = 5;
     if (!token.empty()) {
         request.Headers.emplace_back("Authorization", "Bearer " + token);
     }
-    Http::Send(request, [&reply](const HttpResponse& response) { reply = response; });
-    play.WaitUntilClear([&reply] { return reply ? std::string() : std::string("the server has not answered"); });
-    if (reply->Result != HttpResult::Success) {
-        Throw(path + " answered " + std::to_string(reply->Status) + ": " + reply->Text + reply->Error);
+    Http::Send(request, [reply](const HttpResponse& response) { *reply = response; });
+    play.WaitUntilClear([reply] { return *reply ? std::string() : std::string("the server has not answered"); });
+    const HttpResponse& response = **reply;
+    if (response.Result != HttpResult::Success) {
+        Throw(path + " answered " + std::to_string(response.Status) + ": " + response.Text + response.Error);
     }
-    return Json::Parse(reply->Text);
+    return Json::Parse(response.Text);
 }
 
 /// Another phone signs in with the social account and takes the game's account over, as a player who moves to a
@@ -264,11 +267,13 @@ void LinkSocial(AuthProviderType type, const std::string& token, Playthrough& pl
     if (!SocialLinkManager::Instance) {
         Throw("the social links are not ready");
     }
-    std::optional<LinkSocialResult> result;
-    SocialLinkManager::Instance->Link(type, token, [&result](LinkSocialResult ended) { result = ended; }, false);
-    play.WaitUntilClear([&result] { return result ? std::string() : std::string("the link has not ended"); });
-    if (*result != LinkSocialResult::NewLink && *result != LinkSocialResult::SameLink) {
-        Throw("the link ended with " + std::to_string(static_cast<int>(*result)));
+    // The result outlives a failed wait: the link may still end after it.
+    const auto result = std::make_shared<std::optional<LinkSocialResult>>();
+    SocialLinkManager::Instance->Link(type, token, [result](LinkSocialResult ended) { *result = ended; }, false);
+    play.WaitUntilClear([result] { return *result ? std::string() : std::string("the link has not ended"); });
+    const LinkSocialResult ended = **result;
+    if (ended != LinkSocialResult::NewLink && ended != LinkSocialResult::SameLink) {
+        Throw("the link ended with " + std::to_string(static_cast<int>(ended)));
     }
 }
 
