@@ -152,7 +152,14 @@ std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
 }
 
 void LevelRun::OpenMainMenu() {
-    PlayLater(Level)();
+    if (!Game::Inited() || Level < 2) {
+        PlayLater(Level)();
+        return;
+    }
+    Loop::Post([] {
+        Leave();
+        Game::OpenMainMenu(nullptr, true, {});
+    });
 }
 
 /// Once the game has loaded, the campaign builds the level's battle and settles it; the run keeps its own balance of
