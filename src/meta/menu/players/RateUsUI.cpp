@@ -113,7 +113,14 @@ void RateUsUI::OnFeedback() {
     Destroy(GetSceneObject());
 }
 
+void RateUsUI::Close() {
+    OnSkip();
+}
+
 void RateUsUI::OnSkip() {
+    if (GetSceneObject().IsDestroyed()) {
+        return;
+    }
     SendCloseEventOnce(FeedbackPanel->IsActiveSelf() ? "DislikeAndSkip" : "Skip");
     Destroy(GetSceneObject());
 }

@@ -2,6 +2,7 @@
 
 #include "meta/menu/settings/SupportMail.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/widgets/CloseButton.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class Text;
 
 /// Asks whether the player likes the game. "Like" opens the store's rating and, the first time it succeeds, grants
 /// gems; "Dislike" reveals a way to write to support; "Skip" closes. An answer stops the menu from asking again.
-class RateUsUI final : public BehaviourWithPlayerProfile {
+class RateUsUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
 public:
     Handle<SceneObject> FeedbackPanel;
     Handle<SceneObject> RewardPanel;
@@ -35,6 +36,8 @@ public:
     void OnDislike();
     void OnFeedback();
     void OnSkip();
+    /// The close button and the back key skip.
+    void Close() override;
 
     /// The letter to support, before it is opened.
     static std::string FeedbackAddress(const SupportMail::Facts& facts);
