@@ -129,8 +129,13 @@ void LevelRun::ApplyProfileTo(Battle& battle) {
     }
 }
 
+/// Once the game has loaded, the campaign's result screen closes the battle; before, the run shows its own.
 void LevelRun::OnBattleStarted(Battle& battle) {
-    battle.OnBattleCompleted.Add(this, &LevelRun::ShowResult);
+    if (HasGame()) {
+        BattleHandler::OnBattleStarted(battle);
+    } else {
+        battle.OnBattleCompleted.Add(this, &LevelRun::ShowResult);
+    }
     if (Autoplay) {
         BotV4Core::Attach(*battle.Hero);
     }
@@ -152,7 +157,15 @@ std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
 }
 
 void LevelRun::OpenMainMenu() {
+    if (HasGame()) {
+        BattleHandler::OpenMainMenu();
+        return;
+    }
     PlayLater(Level)();
+}
+
+bool LevelRun::HasGame() {
+    return Game::Inited() && IGetCurrentPlayer::Profile();
 }
 
 /// Once the game has loaded, the campaign builds the level's battle and settles it; the run keeps its own balance of
@@ -189,9 +202,6 @@ Callback LevelRun::PlayLater(int level) {
 }
 
 void LevelRun::ShowResult() {
-    if (Game::Inited() && IGetCurrentPlayer::Profile()) {
-        IGetCurrentPlayer::Profile()->MainChain().EndLevel(*Battle::Active);
-    }
     if (Battle::Active->Hero->BattleStats->Result == BattleStats::Results::Win) {
         ShowVictory();
     } else {
