@@ -81,8 +81,9 @@ void LevelRun::Start(int level, Callback onCompleted) {
     // TODO(campaign): MainChainComponent keeps the level; until then the profile's preferences do.
     IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
     Leave();
-    BattleLauncher::SetBattleSettings(MakeArenaConfig());
-    Game::StartBattle(false, std::move(onCompleted));
+    const Ref<ArenaConfig> settings = MakeArenaConfig();
+    BattleLauncher::SetBattleSettings(settings);
+    Game::StartBattle(true, std::move(onCompleted), settings);
     game::Music::PlayMusic(Music);
 }
 
