@@ -49,7 +49,7 @@ void CheckCommandNames(const std::vector<ScriptLine>& lines) {
 }
 
 bool NeedsRunningGame(const std::string& command) {
-    constexpr std::string_view settings[] = {"timeout", "allow-error", "resize", "safe-area", "restart"};
+    constexpr std::string_view settings[] = {"timeout", "allow-error", "resize", "safe-area", "restart", "server"};
     return std::ranges::find(settings, command) == std::end(settings);
 }
 

@@ -158,11 +158,14 @@ std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
 }
 
 void LevelRun::OpenMainMenu() {
-    if (HasGame()) {
-        BattleHandler::OpenMainMenu();
+    if (!HasGame() || Level < 2) {
+        PlayLater(Level)();
         return;
     }
-    PlayLater(Level)();
+    Loop::Post([] {
+        Leave();
+        Game::OpenMainMenu(nullptr, true, {});
+    });
 }
 
 bool LevelRun::HasGame() {

@@ -53,7 +53,7 @@ public:
     Ref<Cells::Ref<bool>> OnArenaStarted(Battle& battle) override;
     void OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBossDeath) override;
     std::vector<UnitConfigRef> GetLevelUnlockEnemies(int level) override;
-    /// Before the game has loaded there is no menu to go back to: the level starts again.
+    /// Past the first level the main menu opens; before it there is no menu to go back to, and the level starts again.
     void OpenMainMenu() override;
 
 private:

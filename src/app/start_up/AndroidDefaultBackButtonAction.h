@@ -2,12 +2,12 @@
 
 namespace game {
 
-/// What the back key does when nothing on screen claims it: asks whether to leave the game.
+/// What the back button does when nothing on screen claims it: asks whether to leave the game.
 class AndroidDefaultBackButtonAction final {
 public:
     static void Init();
     static void DefaultBackButtonAction();
-    /// A desktop has no background to go to: the game saves and quits.
+    /// Sends the game to the background, or, where that cannot be done, saves and quits.
     static void MoveToBackOrQuit();
 };
 

@@ -11,7 +11,6 @@ static void InstallPersistentServices() {
     Localization::LoadAtOnce();
     Assets::Require<ButtonPresetsConfig>("ButtonPresetsConfig")->SetButtonPresets();
     GameManagerChecker::CreateIfMissing();
-    // TODO(loading): install the default back action, which asks whether to leave the game.
 }
 
 START_UP_STEP(50, InstallPersistentServices);

@@ -1,21 +1,42 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 
+#include "battle/runtime/hero/Hero.h"
+#include "battle/units/weapons/WeaponConfig.h"
+#include "battle/units/weapons/WeaponContext.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Reflection.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/ScalingContext.h"
+#include "meta/heroes/TraitPreset.h"
+#include "meta/heroes/WeaponConfigModificators.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+
+#include <algorithm>
 
 namespace game {
 
 DESCRIBE(EquipmentItemConfig::Skin) {
     FIELD(Name);
     FIELD(Icon);
+    FIELD(AddStatValue);
+}
+
+DESCRIBE(EquipmentItemConfig::TraitConfigEquip) {
+    FIELD(Rarity);
+    FIELD(Bonus).Optional();
 }
 
 DESCRIBE(EquipmentItemConfig, AbstractConfig) {
     FIELD(Icon);
     FIELD(Rarity);
     FIELD(Class);
+    FIELD(Description);
+    FIELD(Tags);
     FIELD(Skins);
+    FIELD(WeaponArchetype).Optional();
+    FIELD(DefaultTrait).Optional();
+    FIELD(Traits);
 }
 
 std::string EquipmentItemConfig::Caption() const {
@@ -23,7 +44,141 @@ std::string EquipmentItemConfig::Caption() const {
 }
 
 std::string EquipmentItemConfig::GetDescription() const {
-    return Localized(Id() + "Description");
+    return Description.empty() ? std::string() : Localized(Description);
+}
+
+std::string EquipmentItemConfig::TraitConfigEquip::GetDescription() const {
+    return Bonus ? " : [<i>" + Bonus->GetDescription(0) + "</i>]" : std::string();
+}
+
+std::vector<EquipmentItemConfig::TraitConfigEquip>
+EquipmentItemConfig::GetActiveTraits(const EquipmentsConfig& catalogue, int32_t rank) const {
+    std::vector<TraitConfigEquip> active;
+    for (const TraitConfigEquip& trait : Traits) {
+        if (trait.Bonus && catalogue.IsTraitAvailable(trait.Rarity, rank)) {
+            active.push_back(trait);
+        }
+    }
+    return active;
+}
+
+std::vector<Trait> EquipmentItemConfig::GetTraits(const EquipmentsConfig& catalogue, int32_t rank) const {
+    const int32_t level = rank / catalogue.RankToRarityStep + 1;
+    std::vector<Trait> traits;
+    for (const TraitConfigEquip& entry : Traits) {
+        Trait trait;
+        trait.IsActive = catalogue.IsTraitAvailable(entry.Rarity, rank);
+        trait.NeedShowStars = static_cast<int32_t>(entry.Rarity) == level;
+        trait.Config = entry.Bonus;
+        trait.Rarity = entry.Rarity;
+        trait.Stars = catalogue.RankToTraitStars(entry.Rarity, rank);
+        traits.push_back(trait);
+    }
+    return traits;
+}
+
+std::vector<std::string> EquipmentItemConfig::GetTags(const EquipmentsConfig& catalogue, int32_t rank) const {
+    std::vector<std::string> tags;
+    auto add = [&](const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (std::ranges::find(tags, name) == tags.end()) {
+                tags.push_back(name);
+            }
+        }
+    };
+    add(Tags);
+    for (const TraitConfigEquip& trait : GetActiveTraits(catalogue, rank)) {
+        if (trait.Bonus->OverridePreviousTags) {
+            tags.clear();
+        }
+        add(trait.Bonus->Tags);
+    }
+    return tags;
+}
+
+EquipmentItemConfig::Modificators
+EquipmentItemConfig::GetConfigModificators(const EquipmentsConfig& catalogue, int32_t rank,
+                                           const Modificators* favoriteModificators) const {
+    Modificators modificators;
+    for (const TraitConfigEquip& trait : GetActiveTraits(catalogue, rank)) {
+        const float stars = catalogue.RankToTraitStars(trait.Rarity, rank);
+        if (const Modificators* own = trait.Bonus->GetModificators(stars)) {
+            modificators.insert(modificators.end(), own->begin(), own->end());
+        }
+    }
+    if (favoriteModificators) {
+        modificators.insert(modificators.end(), favoriteModificators->begin(), favoriteModificators->end());
+    }
+    return modificators;
+}
+
+Ref<WeaponConfig> EquipmentItemConfig::GetWeaponArchetype(const EquipmentsConfig& catalogue, int32_t rank,
+                                                          const Modificators* favoriteModificators) const {
+    if (!WeaponArchetype) {
+        return nullptr;
+    }
+    const Modificators modificators = GetConfigModificators(catalogue, rank, favoriteModificators);
+    for (const WeaponArchetypeWithModificators& built : WeaponArchetypesByRarity) {
+        if (built.Modificators == modificators) {
+            return built.Arhectype;
+        }
+    }
+    Ref<WeaponConfig> copy = Clone(*WeaponArchetype);
+    copy->WeaponRarity = Rarity;
+    WeaponContext::WeaponConfig = copy;
+    WeaponContext::WeaponStars = static_cast<game::Rarity>(catalogue.RankToRarity(rank));
+    for (const Ref<IWeaponConfigModificator>& modificator : modificators) {
+        modificator->ApplyTo(*copy);
+    }
+    // TODO(heroes): freeze the copy's own variables to constants once the modificators can set them.
+    WeaponArchetypesByRarity.push_back({modificators, copy});
+    return copy;
+}
+
+void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level,
+                                      int32_t skin, bool applyTraits) const {
+    const bool weapon = Class == EquipmentClass::MeleeWeapon || Class == EquipmentClass::RangedWeapon;
+    // TODO(feature): the selected hero's favourite-weapon modificators, traits and action for its favourite weapon.
+    if (const Ref<WeaponConfig> config = weapon ? GetWeaponArchetype(catalogue, rank, nullptr) : nullptr) {
+        const Ref<game::Weapon> added = hero.AddWeapon(*config);
+        WeaponContext::Weapon = added;
+        WeaponContext::WeaponConfig = config;
+        WeaponContext::WeaponStars = static_cast<game::Rarity>(catalogue.RankToRarity(rank));
+        (void)skin;  // TODO(feature): the weapon takes the effective look of skin entry skin.
+    }
+    ScalingUtils::Context().Level = level;
+    ScalingUtils::Context().Rarity = Rarity;
+    if (applyTraits) {
+        if (DefaultTrait && TraitPreset::CanApply(DefaultTrait->ApplyTraitInPvp)) {
+            DefaultTrait->Apply(hero, nullptr, 0);
+        }
+        for (const Trait& trait : GetTraits(catalogue, rank)) {
+            trait.Apply(hero, nullptr);
+        }
+    }
+    WeaponContext::Weapon = nullptr;
+    WeaponContext::WeaponConfig = nullptr;
+}
+
+float EquipmentItemConfig::GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const {
+    const EquipmentsConfig::BaseStat& stat = catalogue.GetBaseStat(catalogue.BaseStatType(Class));
+    return stat.ValueByRank.Get(Rarity, rank);
+}
+
+float EquipmentItemConfig::GetPercentsFromRank(const EquipmentsConfig& catalogue, int32_t rank) const {
+    float percents = 100.0F;
+    for (const TraitConfigEquip& trait : GetActiveTraits(catalogue, rank)) {
+        percents += trait.Bonus->GetBaseStatsBonus(catalogue.RankToTraitStars(trait.Rarity, rank));
+    }
+    return percents;
+}
+
+float EquipmentItemConfig::GetFromSlots(const EquipmentsConfig& catalogue, int32_t level) const {
+    if (level < 1) {
+        return 0;
+    }
+    const EquipmentsConfig::BaseStat& stat = catalogue.GetBaseStat(catalogue.BaseStatType(Class));
+    return stat.ValueByRank.GetSlotValue(Rarity) * static_cast<float>(level);
 }
 
 }

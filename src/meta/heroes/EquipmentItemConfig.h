@@ -2,6 +2,7 @@
 
 #include "battle/runtime/core/Rarity.h"
 #include "meta/heroes/EquipmentClass.h"
+#include "meta/heroes/Trait.h"
 #include "meta/rewards/resources/AbstractConfig.h"
 
 #include <string>
@@ -13,6 +14,12 @@ class Sprite;
 
 namespace game {
 
+class EquipmentsConfig;
+class Hero;
+class IWeaponConfigModificator;
+class TraitPresetEquip;
+class WeaponConfig;
+
 /// One item of the hero's gear, as the rewards and the collection show it.
 class EquipmentItemConfig : public AbstractConfig {
 public:
@@ -20,18 +27,67 @@ public:
     struct Skin {
         std::string Name;  ///< A text key.
         Ref<Sprite> Icon;
+        int32_t AddStatValue = 0;  ///< Added to the item's base stat while the skin is owned.
         // TODO(feature): Price, the shop price of the skin.
     };
+
+    /// A trait of the item and the rarity band from which it counts.
+    struct TraitConfigEquip {
+        game::Rarity Rarity = game::Rarity::Common;
+        Ref<TraitPresetEquip> Bonus;
+
+        /// The label of the entry in the item editor.
+        std::string GetDescription() const;
+    };
+
+    /// A battle weapon built for one list of modificators.
+    struct WeaponArchetypeWithModificators {
+        std::vector<Ref<IWeaponConfigModificator>> Modificators;
+        Ref<WeaponConfig> Arhectype;
+    };
+
+    using Modificators = std::vector<Ref<IWeaponConfigModificator>>;
 
     Ref<Sprite> Icon;
     game::Rarity Rarity = game::Rarity::Common;
     EquipmentClass Class = EquipmentClass::MeleeWeapon;
+    std::string Description;  ///< A text key; empty: no description.
+    std::vector<std::string> Tags;
     std::vector<Skin> Skins;
+    Ref<WeaponConfig> WeaponArchetype;   ///< Weapon classes only.
+    Ref<TraitPresetEquip> DefaultTrait;  ///< Works whenever the item is worn.
+    std::vector<TraitConfigEquip> Traits;
+    /// Built weapons by their modificators; kept for the run, never saved.
+    mutable std::vector<WeaponArchetypeWithModificators> WeaponArchetypesByRarity;
 
     /// The text of the key that is its asset name.
     std::string Caption() const;
-    /// The text of the key asset name + "Description".
+    /// The text of Description; empty without one.
     std::string GetDescription() const;
+
+    /// The traits that have a preset and are available at the rank, in order.
+    std::vector<TraitConfigEquip> GetActiveTraits(const EquipmentsConfig& catalogue, int32_t rank) const;
+    /// Every trait at the rank, with its state and stars.
+    std::vector<Trait> GetTraits(const EquipmentsConfig& catalogue, int32_t rank) const;
+    /// The item's own tags and those of its active traits; a trait may drop the ones gathered before it.
+    std::vector<std::string> GetTags(const EquipmentsConfig& catalogue, int32_t rank) const;
+
+    /// The weapon modificators of the active traits at the rank, then the favourite weapon's.
+    Modificators GetConfigModificators(const EquipmentsConfig& catalogue, int32_t rank,
+                                       const Modificators* favoriteModificators) const;
+    /// The battle weapon with those modificators, built once a list; none for an item without a weapon.
+    Ref<WeaponConfig> GetWeaponArchetype(const EquipmentsConfig& catalogue, int32_t rank,
+                                         const Modificators* favoriteModificators) const;
+    /// Gives the battle hero the item's weapon, then runs its traits on the hero.
+    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level, int32_t skin,
+                     bool applyTraits) const;
+
+    /// The item's own value of its base stat at the rank.
+    float GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const;
+    /// The percentage of the base value that counts while the item is worn: 100 and what its traits add.
+    float GetPercentsFromRank(const EquipmentsConfig& catalogue, int32_t rank) const;
+    /// What the class level adds while the item is worn; 0 below level 1.
+    float GetFromSlots(const EquipmentsConfig& catalogue, int32_t level) const;
 };
 
 }

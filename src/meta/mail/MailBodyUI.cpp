@@ -101,9 +101,13 @@ void MailBodyUI::Claim() {
     }
     // One hold of its own keeps a choice that completes at once from granting before every reward was offered.
     auto waiting = std::make_shared<int>(1);
-    auto grant = [profile = IGetCurrentPlayer::Profile(), rewards,
+    // The profile is not kept alive by a choice that is never made: a reward that holds the callback would close a
+    // cycle through the mailbox's configuration.
+    auto grant = [profile = Handle<PlayerProfile>(IGetCurrentPlayer::Profile()), rewards,
                   source = Mail->GetRewardsSource(Profile().Mailbox().Settings())] {
-        MailboxUI::ShowReceived(profile->Resources().CollectRewards(rewards, source, true));
+        if (profile) {
+            MailboxUI::ShowReceived(profile->Resources().CollectRewards(rewards, source, true));
+        }
     };
     const auto release = [waiting, grant] {
         if (--*waiting == 0) {

@@ -6,7 +6,13 @@
 #include "engine/ui/Label.h"
 #include "meta/menu/SwitchLanguageUI.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/players/DeleteAccountConfirmationUI.h"
+#include "meta/menu/settings/GameSettingsSaveProgressPopup.h"
+#include "meta/menu/settings/SaveProgressNotification.h"
+#include "meta/menu/settings/SupportMail.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
+#include "platform/browser/Browser.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -20,13 +26,25 @@ DESCRIBE(GameSettingsPopup, BehaviourWithPlayerProfile) {
     FIELD(SoundButtonSwitch);
     FIELD(MusicButtonSwitch);
     FIELD(HapticButtonSwitch);
+    FIELD(SellDataButtonSwitch).Optional();
     FIELD(LocalizationButton);
     FIELD(LocalizationButtonText);
     FIELD(SwitchLanguageUI);
+    FIELD(FeedbackButton);
+    FIELD(SaveProgressButton);
+    FIELD(SaveProgressBadge).Optional();
     FIELD(VersionText);
     FIELD(VersionTextKey);
+    FIELD(DeleteAccountConfirmation);
+    FIELD(GameSettingsSaveProgressPopup);
     METHOD(Close);
+    METHOD(OnSaveProgress);
+    METHOD(OnDeleteAccount);
+    METHOD(Terms);
+    METHOD(Privacy);
 }
+
+GameSettingsPopup::GameSettingsPopup() : SaveProgressNotification(New<game::SaveProgressNotification>()) {}
 
 std::string GameSettingsPopup::Version() {
     return engine::BuildInfo::Version();
@@ -70,6 +88,50 @@ void GameSettingsPopup::OnLocalizationButtonClick() {
     };
 }
 
+void GameSettingsPopup::OnFeedbackButtonClick() {
+    SupportMail::Send(Profile(), Version());
+}
+
+void GameSettingsPopup::OnSaveProgress() {
+    SaveProgressNotification::MarkClicked();
+    if (SaveProgressBadge) {
+        SaveProgressBadge->SetActive(false);
+    }
+    UI::ShowPopup(GameSettingsSaveProgressPopup);
+}
+
+void GameSettingsPopup::OnDeleteAccount() {
+    UI::ShowPopup(DeleteAccountConfirmation);
+}
+
+/// The address may be a text key, so that each language can have its own page.
+void GameSettingsPopup::Terms() {
+    Browser::OpenUrl(TryLocalized(Purchaser::TermsUrl()));
+}
+
+void GameSettingsPopup::Privacy() {
+    // TODO(feature): under the data-protection rules the consent form opens here instead of the policy.
+    Browser::OpenUrl(TryLocalized(Purchaser::PrivacyUrl()));
+}
+
+/// The sale of personal data is not offered: its row stays hidden.
+void GameSettingsPopup::HideSellDataRow() {
+    if (!SellDataButtonSwitch) {
+        return;
+    }
+    if (const Handle<Transform> row = SellDataButtonSwitch->GetTransform().Parent()) {
+        row->GetSceneObject().SetActive(false);
+    }
+}
+
+/// The button stays but cannot be pressed where no network can be linked; its reminder may still show.
+void GameSettingsPopup::ShowSaveProgress() {
+    SaveProgressButton->SetInteractable(GameSettingsSaveProgressPopup->HaveAvailableNetwork());
+    if (SaveProgressBadge) {
+        SaveProgressBadge->SetActive(SaveProgressNotification->IsMet());
+    }
+}
+
 void GameSettingsPopup::ShowSwitches() {
     SoundButtonSwitch->TurnOn(!Sounds::Mute());
     MusicButtonSwitch->TurnOn(!Music::Mute());
@@ -77,17 +139,20 @@ void GameSettingsPopup::ShowSwitches() {
 }
 
 void GameSettingsPopup::WhenCreated() {
+    HideSellDataRow();
     SoundButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnSoundButtonClick);
     MusicButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnMusicButtonClick);
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
-    // TODO(feature): notifications, privacy, the support mail and the account screens join the settings once they
-    // exist.
+    FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
+    // TODO(feature): the notifications switch, the consent form, the promo code and the
+    // server selection join the settings once they exist.
 }
 
 void GameSettingsPopup::WhenStarted() {
     RefreshLocalizationContent();
     ShowSwitches();
+    ShowSaveProgress();
 }
 
 void GameSettingsPopup::WhenDestroyed() {
@@ -95,6 +160,7 @@ void GameSettingsPopup::WhenDestroyed() {
     MusicButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnMusicButtonClick);
     HapticButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnHapticButtonClick);
     LocalizationButton->onClick().Remove(this, &GameSettingsPopup::OnLocalizationButtonClick);
+    FeedbackButton->onClick().Remove(this, &GameSettingsPopup::OnFeedbackButtonClick);
 }
 
 }

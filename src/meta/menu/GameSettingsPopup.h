@@ -15,6 +15,9 @@ namespace game {
 
 class Button;
 class ButtonSwitch;
+class DeleteAccountConfirmationUI;
+class GameSettingsSaveProgressPopup;
+class SaveProgressNotification;
 class SwitchLanguageUI;
 
 /// The settings of the main menu: the switches of the device (sound, music, haptics), the language, and the version
@@ -24,11 +27,20 @@ public:
     Handle<ButtonSwitch> SoundButtonSwitch;
     Handle<ButtonSwitch> MusicButtonSwitch;
     Handle<ButtonSwitch> HapticButtonSwitch;
+    Handle<ButtonSwitch> SellDataButtonSwitch;  ///< Optional; its row never shows.
     Handle<game::Button> LocalizationButton;
     Handle<Label> LocalizationButtonText;
     Handle<game::SwitchLanguageUI> SwitchLanguageUI;
+    Handle<game::Button> FeedbackButton;
+    Handle<game::Button> SaveProgressButton;
+    Handle<SceneObject> SaveProgressBadge;  ///< Optional.
     Handle<Label> VersionText;
     std::string VersionTextKey = "GameSettingsPopup_VersionText";
+    Handle<game::DeleteAccountConfirmationUI> DeleteAccountConfirmation;
+    Handle<game::GameSettingsSaveProgressPopup> GameSettingsSaveProgressPopup;
+    Ref<game::SaveProgressNotification> SaveProgressNotification;
+
+    GameSettingsPopup();
 
     static std::string Version();
 
@@ -38,9 +50,17 @@ public:
     void OnMusicButtonClick();
     void OnHapticButtonClick();
     void OnLocalizationButtonClick();
+    /// Opens a letter to support in the player's mail program; the settings stay open.
+    void OnFeedbackButtonClick();
+    void OnSaveProgress();
+    void OnDeleteAccount();
+    void Terms();
+    void Privacy();
 
 private:
     void ShowSwitches();
+    void HideSellDataRow();
+    void ShowSaveProgress();
 
     void WhenCreated() override;
     void WhenStarted() override;

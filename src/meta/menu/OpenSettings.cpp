@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/menu/GameSettingsPopup.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/settings/SaveProgressNotification.h"
 
 namespace game {
 
@@ -12,14 +13,15 @@ DESCRIBE(OpenSettings, RefreshableUI) {
     METHOD(OnSettings);
 }
 
+OpenSettings::OpenSettings() : SaveProgressNotification(New<game::SaveProgressNotification>()) {}
+
 void OpenSettings::OnSettings() {
     UI::ShowPopup(GameSettings);
 }
 
 void OpenSettings::Refresh() {
-    // TODO(feature): the badge reminds the player to save the progress, once progress can be linked to an account.
     if (Notification) {
-        Notification->SetActive(false);
+        Notification->SetActive(SaveProgressNotification->IsMet());
     }
 }
 

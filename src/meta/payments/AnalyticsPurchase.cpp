@@ -1,5 +1,6 @@
 #include "meta/payments/AnalyticsPurchase.h"
 
+#include "meta/analytics/Analytics.h"
 #include "meta/payments/IPurchaseProduct.h"
 
 namespace game {
@@ -61,8 +62,7 @@ void AnalyticsPurchase::PurchaseCashSendEvent(const std::string& id, const std::
                                               const std::string& payload, const std::string& rfmSegment,
                                               std::optional<int32_t> purchasesCount, const std::string& store) {
     const Json parameters = PurchaseCashParameters(id, idDetails, tier, payload, rfmSegment, purchasesCount, store);
-    // TODO(feature): send "PurchaseCash" with these parameters through the analytics facade.
-    static_cast<void>(parameters);
+    Analytics::SendEvent("PurchaseCash", parameters);
 }
 
 }

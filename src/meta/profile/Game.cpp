@@ -18,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/overrides/ConfigOverrideService.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
@@ -311,12 +312,11 @@ Routine Game::LoadConfiguration() {
     while (overridesFetching->IsSet && Time::Real() < overrideDeadline) {
         co_yield NextFrame;
     }
-    const int overridden = ConfigOverrideService::ApplyFromCache(config.Get());
-    Log::Info(
-        Format("[Game.Load] config override applied (fetched={0}, assets={1})", !overridesFetching->IsSet, overridden));
+    ConfigOverrideService::ApplyFromCache(config.Get());
+    Log::Info(Format("[Game.Load] config override applied (fetched={0})", !overridesFetching->IsSet));
     ApplyConfiguration();
     Cleanup();
-    // TODO(analytics): the tech event "Loading" with {"Stage": "Config", "Time": SecondsSince(start)}.
+    Analytics::SendTechEvent("Loading", Json::MakeObject({{"Stage", "Config"}, {"Time", SecondsSince(start)}}));
     Log::Info(Format("[Game.Load] configuration ready in {0} s", SecondsSince(start)));
 }
 
@@ -549,7 +549,11 @@ void Game::Cleanup() {
 void Game::ReportSceneLoading(std::string_view scene, double start, bool withLevel) {
     const int seconds = SecondsSince(start);
     const int level = withLevel ? CurrentLevel() : 0;
-    // TODO(analytics): the tech event "SceneLoading" with {"Scene", "Time"} and, when withLevel, "Level".
+    Json parameters = Json::MakeObject({{"Scene", scene}, {"Time", seconds}});
+    if (withLevel) {
+        parameters.Set("Level", level);
+    }
+    Analytics::SendTechEvent("SceneLoading", parameters);
     Log::Info(Format("[Game] {0} loaded in {1} s at level {2}", scene, seconds, level));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/storage/Preferences.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/server_client/ServerRegistry.h"
@@ -36,7 +37,7 @@ void PinActiveServerFor(const std::string& playerId) {
 void Relink(const std::string& oldId, const std::string& newId, const std::string& token) {
     Log::Info("[OnLoggedIn] Relink detected: " + oldId + " -> " + newId);
     playerIdConflict = false;
-    // TODO(analytics): the event "OnLoggedInRelink" with {"OldPlayerId": oldId, "NewPlayerId": newId}.
+    Analytics::SendEvent("OnLoggedInRelink", Json::MakeObject({{"OldPlayerId", oldId}, {"NewPlayerId", newId}}));
     IGetCurrentPlayer::SetPlayfabId(newId);
     onPlayerIdChanged.Raise(oldId, newId, token);
     PinActiveServerFor(newId);
@@ -89,7 +90,7 @@ const Ref<PlayerProfile>& IGetCurrentPlayer::Profile() {
 void IGetCurrentPlayer::SetProfile(Ref<PlayerProfile> profile) {
     currentProfile = std::move(profile);
     if (!IsLocal()) {
-        // TODO(feature): Analytics sets its user id to the current player id.
+        Analytics::SetUserId(PlayfabId());
     }
 }
 

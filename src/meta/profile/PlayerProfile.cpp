@@ -2,6 +2,7 @@
 
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/ServerConnection.h"
@@ -108,14 +109,14 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
     if (playfabId != _playfabId) {
         if (_playfabId != "Local") {
             Log::Info("[LoginToServer] Changing playfabId from " + _playfabId + " to " + playfabId);
-            // TODO(analytics): the event "OverridePlayfabId" with {"From": the old id, "To": the new id}.
+            Analytics::SendEvent("OverridePlayfabId", Json::MakeObject({{"From", _playfabId}, {"To", playfabId}}));
         }
         _playfabId = playfabId;
     }
     Server().Signals().Connect(false, jwtToken);
     Server().Requests().SetAuthToken(jwtToken);
     if (!_isLoggedInToPlayfab) {
-        // TODO(analytics): Analytics::SetUserId with the player id.
+        Analytics::SetUserId(_playfabId);
     }
     _isLoggedInToPlayfab = true;
 }

@@ -15,6 +15,7 @@ namespace game {
 DESCRIBE(PlayerProfileContainer::StartConfig) {
     FIELD(Gold);
     FIELD(Gems);
+    FIELD(Items);
 }
 
 DESCRIBE(PlayerProfileContainer, Asset) {
@@ -29,7 +30,9 @@ Ref<ProfileModel> PlayerProfileContainer::StartConfig::GetInitSave() const {
     if (const Ref<ResourcesComponent::Model> wallet = record->GetData<ResourcesComponent::Model>()) {
         wallet->Init(Gold, Gems);
     }
-    // TODO(heroes): the equipment model gets one item of each start item at rank 0 in its slot.
+    if (const Ref<EquipComponent::Model> equipment = record->GetData<EquipComponent::Model>()) {
+        equipment->Init(Items);
+    }
     // TODO(feature): the A/B-test model's IsNew is set.
     return record;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Asset.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/profile/IProfileComponent.h"
 #include "meta/profile/ProfileComponentList.h"
 
@@ -13,7 +14,7 @@ public:
     struct StartConfig {
         int Gold = 0;
         int Gems = 0;
-        // TODO(heroes): Items, the equipment (an item configuration and a slot each) that a new player wears.
+        std::vector<EquipComponent::StartItem> Items;  ///< The equipment a new player wears.
 
         /// A new record: the current save version and application version, and the start wallet.
         Ref<ProfileComponentList::ProfileModel> GetInitSave() const;

@@ -361,9 +361,17 @@ void PlayerProfileSaver::PersistRequestId() {
     Preferences::Flush();
 }
 
+/// A server copy that cannot be read is no progress to weigh: the device's copy goes up on top of its version.
 bool PlayerProfileSaver::Resolve(const std::string& serverData, int localVersion, int serverVersion,
                                  std::function<void(bool)> onChoice) {
-    const Ref<ProfileModel> record = ReadSerializedProfile(serverData, 0);
+    Ref<ProfileModel> record;
+    try {
+        record = ReadSerializedProfile(serverData, 0);
+    } catch (const std::exception& error) {
+        Log::Warning(Format("[SaveToCloud] The server's save v{0} cannot be read: {1}", serverVersion, error.what()));
+        onChoice(false);
+        return false;
+    }
     if (record->SaveVersion >= 4) {
         // SaveRequests ends such an upload itself; the record is neither taken nor overwritten.
         RefuseNewerSave(serverVersion);
@@ -371,6 +379,10 @@ bool PlayerProfileSaver::Resolve(const std::string& serverData, int localVersion
     }
     ResolveServerSave(serverData, serverVersion, localVersion, ConflictSource::Save, std::move(onChoice));
     return false;
+}
+
+bool PlayerProfileSaver::CanResolve() const {
+    return static_cast<bool>(IGetCurrentPlayer::Profile());
 }
 
 void PlayerProfileSaver::CheckServerSaveOnLogin(Completion onCompleted) {

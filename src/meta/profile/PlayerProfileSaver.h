@@ -78,6 +78,7 @@ public:
 
     bool Resolve(const std::string& serverData, int localVersion, int serverVersion,
                  std::function<void(bool)> onChoice) override;
+    bool CanResolve() const override;
 
     /// The last load found no record and made a new one; cleared by any save.
     bool LoadedFromScratch() const { return _loadedFromScratch; }

@@ -10,7 +10,7 @@
 #include "presentation/widgets/SystemMessageUI.h"
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 
 namespace game {
 
@@ -167,13 +167,24 @@ void PrefsComponent::RegisterEmail(std::string email, std::function<void(bool)> 
 }
 
 bool PrefsComponent::IsValidEmail(std::string_view email) {
-    static const std::regex pattern(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)", std::regex::icase);
     const size_t at = email.find('@');
     if (at == std::string_view::npos || at + 1 == email.size()) {
         return false;
     }
     const std::optional<std::string> domain = DomainName::ToAscii(email.substr(at + 1));
-    return domain && std::regex_match(std::string(email.substr(0, at + 1)) + *domain, pattern);
+    return domain && IsNameAtDottedDomain(email.substr(0, at), *domain);
+}
+
+/// A name and a domain without "@" or blanks, the domain with a dot that has something on both sides. Checked by
+/// hand: a pasted address can be long enough to exhaust the stack of a regular expression.
+bool PrefsComponent::IsNameAtDottedDomain(std::string_view name, std::string_view domain) {
+    const auto plain = [](std::string_view part) {
+        return !part.empty() && std::ranges::none_of(part, [](unsigned char letter) {
+            return letter == '@' || std::isspace(letter) != 0;
+        });
+    };
+    const size_t dot = domain.find('.', 1);
+    return plain(name) && plain(domain) && dot != std::string_view::npos && dot + 1 < domain.size();
 }
 void PrefsComponent::SyncEmailToServer() {
     const std::string email = Data().Email;
@@ -222,7 +233,10 @@ const std::string& PrefsComponent::GetSuspects() {
         _suspectsCount = count;
         _suspects.clear();
         for (const std::string& tag : Data().SValue) {
-            _suspects += (_suspects.empty() ? "" : ",") + tag;
+            if (&tag != &Data().SValue.front()) {
+                _suspects += ',';
+            }
+            _suspects += tag;
         }
     }
     return _suspects;

@@ -78,6 +78,8 @@ public:
     void SetIgnoredSuspects(std::string ignored) { _ignoredSuspects = std::move(ignored); }
 
 private:
+    static bool IsNameAtDottedDomain(std::string_view name, std::string_view domain);
+
     void OnMainMenuLoaded() override;
     void UpdateBans();
 

@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/Time.h"
+#include "meta/analytics/Analytics.h"
 
 #include <limits>
 
@@ -28,15 +29,26 @@ ON_RESET {
 
 void SendSaveConflict(ConflictSource source, int version, int cloudVersion, const Progress& local,
                       const Progress& cloud, SaveConflictReason reason, bool isAutoResolveToLocal) {
-    // TODO(analytics): the event "SaveConflict" with "Source", "Version", "CloudVersion", "LocalLevel",
-    // "CloudLevel", "LocalGems", "CloudGems", "Reason" and "IsAutoResolveToLocal".
+    Analytics::SendEvent("SaveConflict", Json::MakeObject({{"Source", EnumName(source)},
+                                                           {"Version", version},
+                                                           {"CloudVersion", cloudVersion},
+                                                           {"LocalLevel", local.Level},
+                                                           {"CloudLevel", cloud.Level},
+                                                           {"LocalGems", local.Gems},
+                                                           {"CloudGems", cloud.Gems},
+                                                           {"Reason", EnumName(reason)},
+                                                           {"IsAutoResolveToLocal", isAutoResolveToLocal}}));
     Log::Info(Format("[SaveAnalytics] SaveConflict {0} v{1}/v{2}: {3}, to local {4}", EnumName(source), version,
                      cloudVersion, EnumName(reason), isAutoResolveToLocal));
 }
 
 void SendSelectProfile(ConflictSource source, ConflictChoice choice, const Progress& local, const Progress& server) {
-    // TODO(analytics): the event "SelectProfile" with "Source", "Select", "LocalLevel", "ServerLevel", "LocalGems"
-    // and "ServerGems".
+    Analytics::SendEvent("SelectProfile", Json::MakeObject({{"Source", EnumName(source)},
+                                                            {"Select", EnumName(choice)},
+                                                            {"LocalLevel", local.Level},
+                                                            {"ServerLevel", server.Level},
+                                                            {"LocalGems", local.Gems},
+                                                            {"ServerGems", server.Gems}}));
     Log::Info(Format("[SaveAnalytics] SelectProfile {0}: {1}", EnumName(source), EnumName(choice)));
 }
 
@@ -47,7 +59,10 @@ std::optional<int> SaveFailedTechEvent(SaveError error, int version, const std::
         return std::nullopt;
     }
     const int repeats = repeatCount;
-    // TODO(analytics): the tech event "SaveFailed" with "Error", "Message", "Version" and "RepeatCount" = repeats.
+    Analytics::SendTechEvent(
+        "SaveFailed",
+        Json::MakeObject(
+            {{"Error", EnumName(error)}, {"Message", message}, {"Version", version}, {"RepeatCount", repeats}}));
     Log::Info(
         Format("[SaveAnalytics] SaveFailed {0} v{1}: {2} ({3} repeats)", EnumName(error), version, message, repeats));
     lastError = error;

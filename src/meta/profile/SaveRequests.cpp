@@ -92,6 +92,13 @@ void SaveRequests::OnConflict(const std::string& token, const std::string& data,
         onComplete({.Error = SaveError::NewerSave, .Message = "Newer save on the server"});
         return;
     }
+    if (!resolver->CanResolve()) {
+        Log::Warning(Format("[SaveRequests] The server holds v{0}; there is no profile to weigh it against, the "
+                            "upload waits for the next save",
+                            reply.Version));
+        onComplete({.Error = SaveError::NetworkError, .Message = "No profile to resolve the conflict"});
+        return;
+    }
     const int serverVersion = reply.Version;
     const auto postAgain = [token, data, serverVersion, onComplete, resolver] {
         Post(token, serverVersion, data, GenerateRequestId(), onComplete, resolver);

@@ -23,6 +23,8 @@ public:
         /// whose true keeps the server's copy and whose false posts the device's again.
         virtual bool Resolve(const std::string& serverData, int localVersion, int serverVersion,
                              std::function<void(bool)> onChoice) = 0;
+        /// False while there is no copy on the device to weigh against the server's, as during a reload.
+        virtual bool CanResolve() const = 0;
     };
 
     using SaveCallback = std::function<void(const SaveResult&)>;

@@ -3,6 +3,7 @@
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -129,7 +130,7 @@ void TimeComponent::CheckTimeSuspect() {
     }
     _timeCheatReported = true;
     Profile().Prefs().AddSuspect("Time");
-    // TODO(analytics): the tech event "TimeCheat" with {"Days": behind / 86400}.
+    Analytics::SendTechEvent("TimeCheat", Json::MakeObject({{"Days", behind / 86400}}));
     Log::Warning(Format("[TimeComponent] The clock went back {0} days", behind / 86400));
 }
 

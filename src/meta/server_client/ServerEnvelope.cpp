@@ -4,6 +4,7 @@
 #include "engine/format/Text.h"
 #include "engine/net/Http.h"
 #include "engine/object/Log.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/VersionResponse.h"
 
@@ -33,8 +34,11 @@ void ApplyServerTime(const std::string& text, VersionResponse& envelope) {
     envelope.T = *timestamp;
     const int hours = TimeController::Instance().SetServerTimestamp(*timestamp);
     if (hours != 0) {
-        // TODO(feature): the technical analytics event "ServerTime" with Delta, Server "Game", ServerTimestmap and
-        // GameTimestmap.
+        Analytics::SendTechEvent("ServerTime",
+                                 engine::Json::MakeObject({{"Delta", hours},
+                                                           {"Server", "Game"},
+                                                           {"ServerTimestmap", *timestamp},
+                                                           {"GameTimestmap", TimeController::Instance().Timestamp()}}));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
@@ -203,7 +204,7 @@ void ServerHttpRequests::CacheWrapper(const std::string& host, const std::string
     }
     BuildCachedRules();
     const std::string key = GetCacheKey(path, body);
-    if (const std::optional<std::string> stored = FreshCachedReply(path, key)) {
+    if (const std::optional<std::string> stored = FreshCachedReply(path, key, body)) {
         callback(*stored, true);
         return;
     }
@@ -234,15 +235,17 @@ void ServerHttpRequests::BuildCachedRules() {
     for (const ServerConnectionConfig::CacheServerResponseData& entry : Config().CacheServerResponses) {
         (*_cachedRules)[entry.Path] = CachedRule{entry.UseOffline, entry.CacheTime};
         if (entry.UseOffline && !entry.OfflineResonse.empty()) {
-            _cachedResponses[GetCacheKey(entry.Path, entry.OfflineRequest)] = CachedItem{entry.OfflineResonse, 0.0};
+            const std::string key = GetCacheKey(entry.Path, entry.OfflineRequest);
+            _cachedResponses[key] = CachedItem{entry.OfflineResonse, 0.0, entry.OfflineRequest};
         }
     }
 }
 
-std::optional<std::string> ServerHttpRequests::FreshCachedReply(const std::string& path, const std::string& key) const {
+std::optional<std::string> ServerHttpRequests::FreshCachedReply(const std::string& path, const std::string& key,
+                                                                const std::string& body) const {
     const auto rule = _cachedRules->find(path);
     const auto stored = _cachedResponses.find(key);
-    if (rule == _cachedRules->end() || stored == _cachedResponses.end()) {
+    if (rule == _cachedRules->end() || stored == _cachedResponses.end() || stored->second.Body != body) {
         return std::nullopt;
     }
     const bool fresh = engine::Time::Real() < stored->second.ExpirationTime;
@@ -256,14 +259,15 @@ std::optional<std::string> ServerHttpRequests::FreshCachedReply(const std::strin
 void ServerHttpRequests::CompleteOperation(const std::string& path, const std::string& key, const std::string& text,
                                            bool success) {
     const auto entry = _currentOperations.extract(key);
-    if (entry) {
-        for (const TextCallback& waiting : entry.mapped().Callbacks) {
-            waiting(text, success);
-        }
+    if (!entry) {
+        return;
+    }
+    for (const TextCallback& waiting : entry.mapped().Callbacks) {
+        waiting(text, success);
     }
     const auto rule = _cachedRules->find(path);
     if (success && rule != _cachedRules->end()) {
-        _cachedResponses[key] = CachedItem{text, engine::Time::Real() + rule->second.CacheTime};
+        _cachedResponses[key] = CachedItem{text, engine::Time::Real() + rule->second.CacheTime, entry.mapped().Body};
     }
 }
 
@@ -417,7 +421,7 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     const std::string url = exchange.Host + "/" + exchange.Path;
     const std::string error = response.Error.empty() ? engine::Format("HTTP {0}", response.Status) : response.Error;
     if (response.Status == 401) {
-        if (IsStaleUnauthorized(exchange, url)) {
+        if (IsStaleUnauthorized(exchange)) {
             exchange.Callback(error, false);
             return;
         }
@@ -436,11 +440,13 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     } else {
         engine::Log::Error(line);
     }
-    // TODO(feature): the technical analytics event "ServerError" with Error, Code, Url and Result.
+    Analytics::SendTechEvent(
+        "ServerError", engine::Json::MakeObject(
+                           {{"Error", error}, {"Code", response.Status}, {"Url", url}, {"Result", response.Text}}));
     exchange.Callback(error, false);
 }
 
-bool ServerHttpRequests::IsStaleUnauthorized(const Exchange& exchange, const std::string& url) const {
+bool ServerHttpRequests::IsStaleUnauthorized(const Exchange& exchange) const {
     const SessionManager* session = SessionManager::Instance();
     const std::optional<std::string> current = session ? session->SessionId() : std::nullopt;
     const std::optional<std::string> sent = TokenService::GetSessionId(exchange.SentToken);
@@ -449,7 +455,6 @@ bool ServerHttpRequests::IsStaleUnauthorized(const Exchange& exchange, const std
     }
     engine::Log::Info("[ServerHttpRequests] 401 ignored — stale request (sent with " + sent.value_or("") +
                       ", current " + *current + ")");
-    (void)url;
     return true;
 }
 

@@ -67,6 +67,7 @@ public:
     struct CachedItem {
         std::string Response;
         double ExpirationTime = 0.0;  ///< Real seconds since start-up.
+        std::string Body;             ///< The request it answers: long bodies share keys by their hash.
     };
 
     static constexpr std::size_t MaxErrorLength = 100;
@@ -96,7 +97,8 @@ public:
     void CacheWrapper(const std::string& host, const std::string& path, const std::string& body, int timeout,
                       TextCallback callback, bool ignoreInternetCheck, bool showError, bool processEnvelope,
                       const std::optional<HttpRetry>& retry);
-    /// Short bodies are kept whole; longer ones by a hash, and merged requests compare their whole bodies besides.
+    /// Short bodies are kept whole; longer ones by a hash, and merged requests and stored replies compare their
+    /// whole bodies besides.
     static std::string GetCacheKey(const std::string& path, const std::string& body);
     /// Drops the stored replies whose keys begin with one of these.
     void ResetCache(const std::vector<std::string>& pathPrefixes);
@@ -336,7 +338,8 @@ private:
     bool CanSendRequests() const;
 
     void BuildCachedRules();
-    std::optional<std::string> FreshCachedReply(const std::string& path, const std::string& key) const;
+    std::optional<std::string> FreshCachedReply(const std::string& path, const std::string& key,
+                                                const std::string& body) const;
     void CompleteOperation(const std::string& path, const std::string& key, const std::string& text, bool success);
 
     void JsonPost(Exchange exchange);
@@ -346,7 +349,7 @@ private:
     void Resend(Exchange exchange, const std::string& error);
     void ReportFailure(const Exchange& exchange, const engine::HttpResponse& response);
     /// Whether a 401 belongs to an older session than the current one.
-    bool IsStaleUnauthorized(const Exchange& exchange, const std::string& url) const;
+    bool IsStaleUnauthorized(const Exchange& exchange) const;
 
     template <class Body>
     static std::string BodyText(const Body& data);

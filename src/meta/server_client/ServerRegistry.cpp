@@ -8,6 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Preferences.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/SafeUrl.h"
@@ -176,7 +177,7 @@ void ServerRegistry::ReportMissingServer(const std::string& name) {
     const std::string fallback = AssetServers().empty() ? std::string() : AssetServers().front().Name;
     engine::Log::Error("[ServerRegistry] Server '" + name + "' not found in registry or asset, falling back to '" +
                        fallback + "'");
-    // TODO(feature): the technical analytics event "ServerFallback" with Missing and Fallback.
+    Analytics::SendTechEvent("ServerFallback", engine::Json::MakeObject({{"Missing", name}, {"Fallback", fallback}}));
 }
 
 // Pinning
@@ -287,8 +288,12 @@ bool ServerRegistry::SwitchToRegionalProxy(const std::string& name, bool resetTo
     Data().RegionalProxy = name;
     Save();
     amplitudeHostChanged.Raise();
-    // TODO(feature): the analytics event "RegionalServerSwitch" with the diagnostic properties, Name, Main, Save and
-    // Amplitude.
+    engine::Json parameters = RegionDiagnosticJson();
+    parameters.Set("Name", name);
+    parameters.Set("Main", proxy->MainUrl);
+    parameters.Set("Save", proxy->SaveUrl);
+    parameters.Set("Amplitude", proxy->AmplitudeUrl);
+    Analytics::SendEvent("RegionalServerSwitch", parameters);
     return true;
 }
 
@@ -296,11 +301,21 @@ bool ServerRegistry::RemoveRegionalProxy() {
     if (!ActiveRegionalProxy()) {
         return false;
     }
+    const std::string previousName = Data().RegionalProxy;
     Data().RegionalProxy.clear();
     Save();
     amplitudeHostChanged.Raise();
-    // TODO(feature): the analytics event "RegionalServerSwitch" with Name "global" and PreviousName.
+    Analytics::SendEvent("RegionalServerSwitch",
+                         engine::Json::MakeObject({{"Name", "global"}, {"PreviousName", previousName}}));
     return true;
+}
+
+engine::Json ServerRegistry::RegionDiagnosticJson() {
+    engine::Json parameters = engine::Json::MakeObject();
+    for (const auto& [key, value] : BuildRegionDiagnosticProps()) {
+        parameters.Set(key, value);
+    }
+    return parameters;
 }
 
 std::vector<std::pair<std::string, std::string>> ServerRegistry::BuildRegionDiagnosticProps() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Event.h"
+#include "engine/reflect/Json.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
 #include <cstdint>
@@ -98,6 +99,8 @@ public:
     /// Returns whether a proxy was in use.
     static bool RemoveRegionalProxy();
     static std::vector<std::pair<std::string, std::string>> BuildRegionDiagnosticProps();
+    /// The same, as the parameters of an analytics event.
+    static engine::Json RegionDiagnosticJson();
 
     // Realtime hub
     static std::string SignalUrl();

@@ -11,18 +11,23 @@ namespace game::Browser {
 
 namespace {
 
-bool IsWebAddress(const std::string& url) {
-    return url.starts_with("https://") || url.starts_with("http://");
+bool IsAllowedAddress(const std::string& url) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
+/// The address without its query, which may carry a letter's body or a token.
+std::string WithoutQuery(const std::string& url) {
+    return url.substr(0, url.find('?'));
 }
 
 }
 
 bool OpenUrl(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        engine::Log::Warning("[Browser] Refused an address that is not http or https");
+    if (!IsAllowedAddress(url)) {
+        engine::Log::Warning("[Browser] Refused an address that is not http, https or mailto");
         return false;
     }
-    engine::Log::Info("[Browser] Opening " + url);
+    engine::Log::Info("[Browser] Opening " + WithoutQuery(url));
     // The address goes as one argument, never through a shell.
     char program[] = "xdg-open";
     std::string argument = url;

@@ -5,7 +5,7 @@
 /// The system's web browser. The desktop hands the address to xdg-open; a phone opens its store or browser.
 namespace game::Browser {
 
-/// Opens an http or https address and returns whether the system took it. Other addresses are refused.
+/// Opens an http, https or mailto address and returns whether the system took it. Other addresses are refused.
 bool OpenUrl(const std::string& url);
 
 }

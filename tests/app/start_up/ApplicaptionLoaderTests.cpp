@@ -4,7 +4,10 @@
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroInputController.h"
 #include "battle/units/UnitTransform.h"
+#include "engine/build_info/BuildInfo.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -12,6 +15,8 @@
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -62,17 +67,57 @@ TEST_F(ApplicaptionLoaderTest, TheLevelAskedForIsPlayedAndAutoplayHandsTheHeroTo
     EXPECT_GT(Vector2::Distance(hero.Transform->Position, start), 1.0f) << "the bot never walked";
 }
 
-TEST_F(ApplicaptionLoaderTest, ABootThatFailsIsTriedAgainAfterADelay) {
+TEST_F(ApplicaptionLoaderTest, FailedBootsAreRetriedAtOnceThenAfterAGrowingWait) {
     AddContent("configs/InitPlayer.json", "{ \"InitConfig\": ");
     Scenes::Load(Game::LoadingScene);
-    RunSeconds(0.5f);
+    RunSeconds(0.2f);
     EXPECT_FALSE(Game::Inited());
-    const int reloads = GameLoadingTransition::LoadingId();
-    RunSeconds(ApplicaptionLoader::StartDelay + 0.5f);
-    EXPECT_EQ(GameLoadingTransition::LoadingId(), reloads + 1);
+    const int first = GameLoadingTransition::LoadingId();
+    EXPECT_GE(first, 1) << "the first restart waits for nothing";
+    EXPECT_EQ(ApplicaptionLoader::WaitTime, 1.0f);
+
+    RunSeconds(0.8f);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), first);
+    RunSeconds(0.4f);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), first + 1);
+    EXPECT_EQ(ApplicaptionLoader::WaitTime, 3.0f);
+
+    RunSeconds(3.2f);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), first + 2);
+    EXPECT_EQ(ApplicaptionLoader::WaitTime, 5.0f);
     EXPECT_TRUE(TakeError("There is no PlayerProfileContainer named \"InitPlayer\""));
     EXPECT_TRUE(TakeError("Used a reference that is empty"));
     EXPECT_TRUE(TakeError("configs/InitPlayer.json: parse error"));
+}
+
+TEST_F(ApplicaptionLoaderTest, TheLoadingScreenShowsTheVersionAndHowFarTheLoadingGot) {
+    Scenes::Load(Game::LoadingScene);
+    RunFrames();
+    const Handle<ApplicaptionLoader> loader = Scenes::FindComponent<ApplicaptionLoader>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->VersionText->GetText(), BuildInfo::Version());
+    loader->SetLoadingProgress(0.099f);
+    EXPECT_EQ(loader->LoadingProgressText->GetText(), "9%");
+    EXPECT_FLOAT_EQ(loader->LoadingProgress->Value(), 0.099f);
+    RunSeconds(1);
+    EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
+}
+
+TEST_F(ApplicaptionLoaderTest, TheLoadingErrorBoxRetriesAndIsNotOfferedOnceTheLoadingSceneIsLeft) {
+    Scenes::Load(Game::LoadingScene);
+    RunFrames();
+    const Handle<ApplicaptionLoader> loader = Scenes::FindComponent<ApplicaptionLoader>();
+    loader->ShowLoadingErrorPopup();
+    ASSERT_TRUE(SystemMessageUI::CurrentBox);
+    EXPECT_EQ(SystemMessageUI::CurrentBox->CaptionText->GetText(), Localized("load_error.caption"));
+    const int reloads = GameLoadingTransition::LoadingId();
+    SystemMessageUI::CurrentBox->YesClick();
+    RunSeconds(1);
+    EXPECT_EQ(GameLoadingTransition::LoadingId(), reloads + 1);
+    EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
+
+    RunSeconds(25);
+    EXPECT_FALSE(SystemMessageUI::CurrentBox) << "the loader that armed the timer is gone";
 }
 
 }

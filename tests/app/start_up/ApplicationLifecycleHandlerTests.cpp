@@ -1,6 +1,7 @@
 #include "app/start_up/ApplicationLifecycleHandler.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
@@ -40,6 +41,11 @@ TEST_F(ApplicationLifecycleHandlerTest, WhatWasPlayedIsSavedBeforeTheApplication
     Handler.OnAppQuit();
     EXPECT_EQ(StoredPlayed(), 3);
     EXPECT_FALSE(Game::Inited());
+}
+
+TEST_F(ApplicationLifecycleHandlerTest, AReturnAfterALongPauseWhileNoProfileIsLoadedIsSkipped) {
+    IGetCurrentPlayer::SetProfile(nullptr);
+    EXPECT_NO_THROW(Handler.OnApplicationReturnAfterPause(true));
 }
 
 }

@@ -133,7 +133,7 @@ TEST_F(MailboxScreensTest, AChoiceRewardIsGrantedOnlyOnceTheChoiceIsMade) {
     EXPECT_TRUE(_profile->Mailbox().Mails()[0]->Seen);
     EXPECT_EQ(_profile->Resources().Gems(), gems);
 
-    _choice->Reward->Chosen();
+    std::exchange(_choice->Reward->Chosen, {})();
     EXPECT_EQ(_profile->Resources().Gems(), gems + 7);
 }
 

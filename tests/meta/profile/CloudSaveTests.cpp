@@ -133,6 +133,32 @@ TEST_F(CloudSaveTest, AWorseServerCopyIsUploadedOverOnTopOfItsVersion) {
     EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
 }
 
+TEST_F(CloudSaveTest, AnUnreadableServerCopyIsUploadedOverOnTopOfItsVersion) {
+    Server.Reply = Conflict("{ not a record", 12);
+    std::optional<bool> outcome;
+    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
+    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
+    RunUntil([&] { return Server.Requests.size() >= 2; });
+    Server.Reply = Ok(R"({ "Status": 0, "Version": 13 })");
+    RunUntil([&] { return outcome.has_value(); });
+    ASSERT_GE(Server.Requests.size(), 2u);
+    EXPECT_EQ(BodyOf(Server.Requests[1])["Version"], Json(12));
+    EXPECT_EQ(outcome, true);
+    EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
+}
+
+TEST_F(CloudSaveTest, AConflictThatComesBackDuringAReloadEndsTheUploadAsFailed) {
+    Server.Reply = Conflict(RecordAtLevel(3), 12);
+    std::optional<bool> outcome;
+    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
+    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
+    IGetCurrentPlayer::SetProfile(nullptr);
+    RunUntil([&] { return outcome.has_value(); });
+    EXPECT_EQ(outcome, false);
+    EXPECT_EQ(Server.Requests.size(), 1u) << "the device's copy was posted with no profile to weigh it";
+    EXPECT_NE(PlayerProfileSaver::GetCloudVersion(), 12);
+}
+
 TEST_F(CloudSaveTest, AtLoginAFreshDeviceTakesABetterServerCopyWithoutAsking) {
     PlayerProfileSaver::Deinit();
     Preferences::DeleteKey("PlayerProfile_P");

@@ -44,6 +44,11 @@ TEST_F(GameTest, TheBootMakesTheKeptPlayersProfileCurrentAndStartsIt) {
     EXPECT_EQ(IGetCurrentPlayer::Profile()->PlayfabId(), "P");
     EXPECT_EQ(Preferences::GetString(Game::AppVersionKey), IGetCurrentPlayer::Profile()->Data().AppVersion);
     EXPECT_EQ(Count("[SetPlayerProfile] Token not valid for P, disabling cloud save"), 1);
+    const auto overrideLine = [](const std::string& message) {
+        return message == "[Game.Load] config override applied (fetched=True)" ||
+               message == "[Game.Load] config override applied (fetched=False)";
+    };
+    EXPECT_EQ(std::ranges::count_if(Messages, overrideLine), 1);
 }
 
 TEST_F(GameTest, ASecondBootOfALoadedGameEndsAtOnce) {

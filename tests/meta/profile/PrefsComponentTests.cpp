@@ -71,6 +71,11 @@ TEST_F(PrefsComponentTest, SuspectTagsAreKeptOnceAndIgnoredOnTheServersWord) {
     EXPECT_EQ(Prefs.IgnoredSuspects(), "Bot,,Time");
 }
 
+TEST_F(PrefsComponentTest, AServerListWithAnEmptyFirstTagIsJoinedAsItCame) {
+    Prefs.CheckSuspectsFromServer(",Time", "");
+    EXPECT_EQ(Prefs.GetSuspects(), ",Time");
+}
+
 TEST_F(PrefsComponentTest, AnAddressIsStoredWithoutBlanksOrRefusedWithAMessage) {
     Localization::LoadAtOnce();
     Preferences::SetString(PrefsComponent::EmailSyncedKey, "old@example.com");
@@ -94,6 +99,12 @@ TEST_F(PrefsComponentTest, AddressesAreCheckedForOneAtAndADottedDomainInAnyScrip
     for (const char* address : {"", "plain", "a@b", "a@@b.co", "a@b.co@c.de", "@b.co", "a@", "a@exa_mple..com"}) {
         EXPECT_FALSE(PrefsComponent::IsValidEmail(address)) << address;
     }
+}
+
+TEST_F(PrefsComponentTest, AHugePastedAddressIsCheckedWithoutRunningOutOfStack) {
+    const std::string longName(200000, 'a');
+    EXPECT_TRUE(PrefsComponent::IsValidEmail(longName + "@mail.example.org"));
+    EXPECT_FALSE(PrefsComponent::IsValidEmail(longName + "@mail"));
 }
 
 }

@@ -20,8 +20,8 @@ TEST_F(WalletPurchasesTest, ARewardIsGrantedOnceForEveryRepetitionThatIsPaid) {
     Wallet().AddGold(25, "Test");
     GoldPrice price;
     price.Value = 10;
-    GemsReward gems(1);
-    const Ref<ReceivedRewards> received = Wallet().BuyReward(gems, price, 3, "Shop");
+    const Ref<GemsReward> gems = New<GemsReward>(1);
+    const Ref<ReceivedRewards> received = Wallet().BuyReward(*gems, price, 3, "Shop");
 
     EXPECT_EQ(received->Rewards.size(), 2u);
     EXPECT_EQ(Wallet().Gems(), 2);

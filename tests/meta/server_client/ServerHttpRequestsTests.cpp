@@ -220,6 +220,29 @@ TEST_F(ServerHttpRequestsTest, ACachedPathIsAnsweredFromMemoryWhileFreshAndOffli
     EXPECT_EQ(Server.Requests.size(), 2u);
 }
 
+TEST_F(ServerHttpRequestsTest, AStoredReplyAnswersOnlyTheBodyItWasFetchedFor) {
+    AddContent("configs/ServerConnectionConfig.json", R"({ "$type": "ServerConnectionConfig",
+        "Servers": [ { "Name": "Production", "MainUrl": "http://127.0.0.1:1", "SaveUrl": "http://127.0.0.1:1" } ],
+        "CurrentServer": "Production",
+        "CacheServerResponses": [ { "Path": "leaderboard/get", "CacheTime": 60 } ] })");
+    ServerConnectionConfig::OverrideServerUrl(Server.Address());
+    // Two long bodies whose cache keys are equal.
+    const std::string body = "\"" + std::string(250, 'a') + "592fc\"";
+    const std::string collision = "\"" + std::string(250, 'a') + "9b280\"";
+    auto ask = [&](const std::string& sent, const std::string& reply) {
+        Server.Reply = Ok(reply);
+        std::optional<int> end;
+        Client->Call<LeaderboardResponse>("leaderboard/get", sent, [&](const LeaderboardResponse* answer, bool) {
+            end = answer ? answer->EndTimestamp : -1;
+        });
+        RunUntil([&] { return end.has_value(); });
+        return end.value_or(-2);
+    };
+    EXPECT_EQ(ask(body, R"({"EndTimestamp":1})"), 1);
+    EXPECT_EQ(ask(collision, R"({"EndTimestamp":2})"), 2) << "another request with the same key reaches the server";
+    EXPECT_EQ(Server.Requests.size(), 2u);
+}
+
 TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSendNothing) {
     AddContent("configs/GameConfig.json",
                R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config" })");

@@ -5,11 +5,13 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/ISeedGetter.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/RewardsSortComparer.h"
@@ -135,8 +137,8 @@ std::string EquipmentItemRewardBase::AmountUI() const {
     return std::to_string(GetAmount());
 }
 
-FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): EquipComponent::AddEquipment(Config(), GetAmount()) on the profile's equipment.
+FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile& profile, const std::string&) {
+    profile.Equip().AddEquipment(Config(), GetAmount());
     // TODO(feature): report the earning of Id, the amount and the source to analytics.
     return std::nullopt;
 }
@@ -160,9 +162,8 @@ int EquipmentItemFullReward::SortingOrder() const {
     return SortKey(RewardsSortComparer::Order::EquipmentFull);
 }
 
-FollowUpRewards EquipmentItemFullReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): EquipComponent::AddEquipment(item, 1); an item not yet unlocked gets rank 0 and gives the copy
-    // back, so that the player owns it.
+FollowUpRewards EquipmentItemFullReward::Add(PlayerProfile& profile, const std::string&) {
+    profile.Equip().AddFullEquipment(Config());
     // TODO(feature): report the earning of Id, 1 and the source to analytics.
     return std::nullopt;
 }

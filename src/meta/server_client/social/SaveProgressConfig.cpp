@@ -5,6 +5,7 @@
 namespace game {
 
 DESCRIBE(SaveProgressConfig, Asset) {
+    FIELD(MinNotificationLevel);
     FIELD(FacebookRestrictedRegions);
 }
 

@@ -256,9 +256,12 @@ void SocialLinkManager::RecordLink(AuthProviderType type, const std::string& tok
 
 void SocialLinkManager::FetchCloudSave(const std::string& token, std::function<void(const Fetched&)> onFetched) const {
     Ref<ServerHttpRequests> client = Client(token);
-    client->LoadPlayerData<SaveLoadReply>([client, onFetched](const SaveLoadReply* reply, bool success) {
+    // The transport keeps its client alive while the request is in flight; a Ref here would be a cycle.
+    const Handle<ServerHttpRequests> asked = client;
+    client->LoadPlayerData<SaveLoadReply>([asked, onFetched](const SaveLoadReply* reply, bool success) {
         if (!success || !reply) {
-            onFetched({.Success = false, .Data = std::nullopt, .Version = 0, .Error = MessageOf(nullptr, *client)});
+            const std::string error = asked ? MessageOf(nullptr, *asked) : std::string();
+            onFetched({.Success = false, .Data = std::nullopt, .Version = 0, .Error = error});
             return;
         }
         if (!reply->Found || reply->Data.empty()) {

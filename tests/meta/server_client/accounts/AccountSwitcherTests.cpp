@@ -7,6 +7,7 @@
 #include "meta/server_client/accounts/AccountSwitcher.h"
 #include "meta/server_client/accounts/PendingSocialRestore.h"
 #include "platform/credentials/CredentialStore.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
@@ -15,7 +16,11 @@ namespace {
 
 namespace Preferences = engine::Preferences;
 
-class AccountSwitcherTest : public EngineTest {};
+/// A server's refusal shows a message, so the texts are loaded.
+class AccountSwitcherTest : public EngineTest {
+protected:
+    AccountSwitcherTest() { Localization::LoadAtOnce(); }
+};
 
 TEST_F(AccountSwitcherTest, ForgettingTheOfflinePlayerKeepsItsOnlyCopyAside) {
     const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::LocalId);

@@ -1,0 +1,333 @@
+// The commands of scripts that run a real game server beside the game: start it on a free port of this machine,
+// stop it, start it again on the same port and data, and switch things on it through its admin paths.
+
+#include "engine/application/Application.h"
+#include "engine/net/Http.h"
+#include "engine/object/Log.h"
+#include "engine/scene/Loop.h"
+#include "engine/script/ScriptCommands.h"
+#include "engine/storage/Preferences.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/server_client/LoginAuth.h"
+#include "meta/server_client/MaintenanceHandler.h"
+#include "meta/server_client/ServerConnectionConfig.h"
+#include "meta/server_client/social/SocialLinkManager.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// One dustward-server process with its own data folder, which outlives the game's restarts and goes with the run.
+class ScenarioServer {
+public:
+    ScenarioServer() = default;
+    ScenarioServer(const ScenarioServer&) = delete;
+
+    ~ScenarioServer() {
+        Stop();
+        if (!_folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_folder, ignored);
+        }
+    }
+
+    bool IsRunning() const { return _process > 0; }
+    const std::string& Url() const { return _url; }
+
+    void Start() {
+        if (IsRunning()) {
+            Throw("the server runs already");
+        }
+        MakeFolder();
+        Spawn();
+        _url = WaitForAddress();
+    }
+
+    void Stop() {
+        if (!IsRunning()) {
+            return;
+        }
+        kill(_process, SIGTERM);
+        int status = 0;
+        waitpid(_process, &status, 0);
+        _process = 0;
+    }
+
+private:
+    static std::string ProgramPath() {
+        const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+        const std::filesystem::path program = self.parent_path() / "dustward-server";
+        if (!std::filesystem::exists(program)) {
+            Throw("there is no " + program.string() + "; build the dustward-server target");
+        }
+        return program.string();
+    }
+
+    void MakeFolder() {
+        if (!_folder.empty()) {
+            return;
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "dustward-server-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            Throw("cannot make a folder for the server");
+        }
+        _folder = pattern;
+    }
+
+    std::string LogPath() const { return _folder + "/server.log"; }
+
+    /// The first start takes any free port; later ones take the same, so that the game finds the server again.
+    void Spawn() {
+        const std::string program = ProgramPath();
+        const std::string port = std::to_string(_port);
+        std::vector<std::string> words = {program, "--port", port, "--data-dir", _folder};
+        std::vector<char*> argv;
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        std::filesystem::remove(LogPath());
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, LogPath().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        const int failed = posix_spawn(&_process, program.c_str(), &files, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (failed != 0) {
+            _process = 0;
+            Throw("cannot start " + program);
+        }
+    }
+
+    /// Reads the address from the line that the server writes once it listens.
+    std::string WaitForAddress() {
+        static const std::regex address(R"(listening on (http://[0-9.]+:([0-9]+)))");
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::smatch found;
+            const std::string log = ReadLog();
+            if (std::regex_search(log, found, address)) {
+                _port = std::stoi(found[2]);
+                return found[1];
+            }
+            if (HasEnded()) {
+                Throw("the server did not start: " + log);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        Throw("the server did not listen within 5 s");
+    }
+
+    std::string ReadLog() const {
+        std::ifstream file(LogPath());
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+
+    bool HasEnded() {
+        int status = 0;
+        if (waitpid(_process, &status, WNOHANG) == _process) {
+            _process = 0;
+            return true;
+        }
+        return false;
+    }
+
+    std::string _folder;
+    std::string _url;
+    int _port = 0;
+    pid_t _process = 0;
+};
+
+ScenarioServer& Server() {
+    static ScenarioServer server;
+    return server;
+}
+
+/// The game reads its server's address at each start; a running scenario server wins over the one of the command
+/// line.
+void PointGameAtServer() {
+    if (!Server().Url().empty()) {
+        ServerConnectionConfig::OverrideServerUrl(Server().Url());
+    }
+}
+
+START_UP_STEP(-40, PointGameAtServer);
+
+/// A script runs far faster than the clock on the wall, and a real server answers by that clock. While requests
+/// are in flight, a frame lasts as long as its virtual time, so that the game's time-outs mean what they say.
+void PaceFramesToServer() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastFrame = Clock::now();
+    if (Server().IsRunning() && Http::PendingCount() > 0) {
+        std::this_thread::sleep_until(lastFrame + std::chrono::microseconds(16667));
+    }
+    lastFrame = Clock::now();
+}
+
+FRAME_SYSTEM(EndFrame, 0, PaceFramesToServer);
+
+/// Each {player} in the body becomes the current player's id.
+std::string FillPlayer(std::string body) {
+    static constexpr std::string_view mark = "{player}";
+    const std::string player = IGetCurrentPlayer::PlayfabId();
+    for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + player.size())) {
+        body.replace(at, mark.size(), player);
+    }
+    return body;
+}
+
+/// Posts to the server as an outside client would, and gives the reply's JSON.
+Json PostToServer(const std::string& path, const std::string& body, Playthrough& play, const std::string& token = {}) {
+    if (!Server().IsRunning()) {
+        Throw("no server runs; server start first");
+    }
+    // The reply outlives a failed wait: the exchange may still end after it.
+    const auto reply = std::make_shared<std::optional<HttpResponse>>();
+    HttpRequest request = HttpRequest::Post(Server().Url() + "/" + path, body, "application/json");
+    request.TimeoutSeconds = 5;
+    if (!token.empty()) {
+        request.Headers.emplace_back("Authorization", "Bearer " + token);
+    }
+    Http::Send(request, [reply](const HttpResponse& response) { *reply = response; });
+    play.WaitUntilClear([reply] { return *reply ? std::string() : std::string("the server has not answered"); });
+    const HttpResponse& response = **reply;
+    if (response.Result != HttpResult::Success) {
+        Throw(path + " answered " + std::to_string(response.Status) + ": " + response.Text + response.Error);
+    }
+    return Json::Parse(response.Text);
+}
+
+/// Another phone signs in with the social account and takes the game's account over, as a player who moves to a
+/// new device does: it logs in as itself, proves the account through the social login, and swaps to it.
+void LogInOnSecondDevice(const std::string& socialToken, int provider, Playthrough& play) {
+    const std::string device = "the-scenario-second-device";
+    const Json deviceBody = Json::MakeObject({{"DeviceId", Json(device)}});
+    PostToServer("auth/device", deviceBody.Dump(), play);
+    Json social = Json::MakeObject({{"ProviderType", Json(provider)}, {"Token", Json(socialToken)}});
+    Json socials = Json::MakeArray({social});
+    const Json lookup =
+        PostToServer("auth/lookup", Json::MakeObject({{"DeviceId", Json(device)}, {"Socials", socials}}).Dump(), play);
+    const Json& accounts = lookup["Accounts"];
+    if (!accounts.IsArray() || accounts.Size() == 0) {
+        Throw("the social account belongs to no game account");
+    }
+    const std::string player = IGetCurrentPlayer::PlayfabId();
+    const Json swap = Json::MakeObject({{"DeviceId", Json(device)}, {"PlayerId", Json(player)}});
+    PostToServer("auth/swapdevice", swap.Dump(), play);
+}
+
+/// The record as the current profile is, but at that campaign level.
+std::string RecordAtLevel(int level) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        Throw("there is no profile");
+    }
+    PrefsComponent& prefs = profile->Prefs();
+    const int played = prefs.GetInt(PrefsComponent::CampaignLevelKey, 1);
+    prefs.SetInt(PrefsComponent::CampaignLevelKey, level);
+    std::string record = profile->Save().ToJson().Dump();
+    prefs.SetInt(PrefsComponent::CampaignLevelKey, played);
+    return record;
+}
+
+/// Another install of this account uploads a copy that has gone further, on top of the server's copy.
+void SaveAheadOnServer(int level, Playthrough& play) {
+    const std::string record = RecordAtLevel(level);
+    const Json body = Json::MakeObject(
+        {{"Version", Json(PlayerProfileSaver::GetCloudVersion())}, {"Data", Json(record)}, {"RequestId", Json(0)}});
+    const Json reply = PostToServer("save/save", body.Dump(), play, LoginAuth::Instance().JwtToken());
+    if (reply["Status"].AsInteger() != 0) {
+        Throw("the server kept its own copy: " + reply.Dump());
+    }
+}
+
+/// Links the current account to an emulated social account through the game's own link, and waits for its end.
+void LinkSocial(AuthProviderType type, const std::string& token, Playthrough& play) {
+    if (!SocialLinkManager::Instance) {
+        Throw("the social links are not ready");
+    }
+    // The result outlives a failed wait: the link may still end after it.
+    const auto result = std::make_shared<std::optional<LinkSocialResult>>();
+    SocialLinkManager::Instance->Link(type, token, [result](LinkSocialResult ended) { *result = ended; }, false);
+    play.WaitUntilClear([result] { return *result ? std::string() : std::string("the link has not ended"); });
+    const LinkSocialResult ended = **result;
+    if (ended != LinkSocialResult::NewLink && ended != LinkSocialResult::SameLink) {
+        Throw("the link ended with " + std::to_string(static_cast<int>(ended)));
+    }
+}
+
+}
+
+/// `server start` before the game starts, or before a restart, points the game at a fresh server; after a
+/// `server stop` it starts the same server again on its port and data.
+SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-google USER|second-device-google USER") {
+    if (arguments.Accept("start")) {
+        Server().Start();
+        PointGameAtServer();
+    } else if (arguments.Accept("stop")) {
+        Server().Stop();
+    } else if (arguments.Accept("admin")) {
+        const std::string path = arguments.TakeText();
+        const std::string body = FillPlayer(arguments.TakeText());
+        PostToServer("admin/" + path, body, play);
+    } else if (arguments.Accept("save-ahead")) {
+        SaveAheadOnServer(arguments.TakeInteger(), play);
+    } else if (arguments.Accept("link-google")) {
+        LinkSocial(AuthProviderType::Google, "emulated_Google_" + arguments.TakeText(), play);
+    } else if (arguments.Accept("second-device-google")) {
+        LogInOnSecondDevice("emulated_Google_" + arguments.TakeText(), static_cast<int>(AuthProviderType::Google),
+                            play);
+    } else {
+        throw ScriptUsageError("server takes start, stop, admin, save-ahead, link-google or second-device-google");
+    }
+}
+
+/// Forgets every preference of the game, as clearing the application's data does, but keeps the device and its
+/// credentials; lets go of the profile, so that nothing saves it back before the next start.
+SCRIPT_COMMAND("wipe-preferences", "") {
+    Preferences::DeleteAll();
+    Preferences::Flush();
+    IGetCurrentPlayer::SetProfile(nullptr);
+    play.RunFrames();
+}
+
+/// The version of the server's copy that the last upload or download of the current player made.
+SCRIPT_VALUE("cloud-version") {
+    return PlayerProfileSaver::GetCloudVersion();
+}
+
+/// The features that the server has switched off, as the game keeps them.
+SCRIPT_VALUE("disabled-features") {
+    Json features = Json::MakeArray();
+    for (const std::string& feature : MaintenanceHandler::GetDisabledFeatures()) {
+        features.Append(feature);
+    }
+    return features;
+}
+
+SCRIPT_VALUE("server") {
+    return Server().IsRunning() ? Server().Url() : std::string();
+}
+
+}

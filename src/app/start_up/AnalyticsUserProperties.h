@@ -1,0 +1,60 @@
+#pragma once
+
+#include "meta/analytics/Analytics.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+/// The player's analytics user properties. Each call compares the current values with those sent last and hands out
+/// the whole set when any of them changed.
+class AnalyticsUserProperties final : public Analytics::IUserProperties, public IGetCurrentPlayer {
+public:
+    int Level = 0;
+    int Day = 0;
+    int CalendarDay = 0;
+    bool AnalyticsBan = false;
+    std::optional<std::string> Language;
+    std::optional<std::string> Suspects;
+    std::string IgnoredSuspects;
+    bool Online = true;
+    std::optional<std::string> BuildId;
+    std::optional<std::string> InstallSourceSent;
+    std::optional<std::string> Server;
+    std::optional<std::string> PrevServer;
+    std::optional<std::string> PrevPlayerId;
+    int MigratedAt = 0;
+    std::optional<std::string> ServerProxy;
+
+    /// Every property ever sent.
+    engine::Json Properties = engine::Json::MakeObject();
+
+    std::string InstallSource() const override;
+    std::optional<engine::Json> GetProperties(bool force) override;
+
+    /// 95 gives 90, 450 stays 450, 1049 gives 1000.
+    static int64_t RoundStat(double value);
+    static int64_t RoundPower(double value);
+
+private:
+    /// Remembers a changed value and puts it among the properties.
+    template <class Remembered, class Value>
+    bool Update(Remembered& remembered, const Value& value, const char* key) {
+        if (remembered == value) {
+            return false;
+        }
+        remembered = value;
+        Properties.Set(key, value);
+        return true;
+    }
+
+    bool UpdateProfileValues(PlayerProfile& profile);
+    bool UpdateDeviceValues();
+    bool UpdateServerValues();
+    bool UpdateMigration();
+};
+
+}

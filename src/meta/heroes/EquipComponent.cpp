@@ -1,0 +1,631 @@
+#include "meta/heroes/EquipComponent.h"
+
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/HeroStatsExtensions.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/CopyPrices.h"
+#include "meta/shop/WalletPrices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+DESCRIBE(EquipComponent::NewSkin) {
+    FIELD(Id);
+    FIELD(Index);
+}
+
+DESCRIBE(EquipComponent::StartItem) {
+    FIELD(Item);
+    FIELD(Slot);
+}
+
+DESCRIBE(EquipComponent::Model, ProfileComponentWithData::IData) {
+    FIELD(Items);
+    FIELD(Levels);
+    FIELD(Wishlist);
+    FIELD(NewSkins);
+}
+
+PROFILE_COMPONENT_WITH_MODEL(Equip, EquipComponent, "Equip");
+
+namespace {
+
+constexpr const char* EquipSource = "Equip";
+constexpr int32_t StartClassCount = 6;
+constexpr int32_t RanksPerStar = 5;
+
+}
+
+void EquipComponent::Model::Init(const std::vector<StartItem>& items) {
+    for (const StartItem& start : items) {
+        if (!start.Item) {
+            continue;
+        }
+        Ref<EquipmentItem> item = EquipmentItem::Make(start.Item);
+        item->Rank = 0;
+        item->Slot = start.Slot;
+        Items.push_back(item);
+    }
+    Levels.assign(StartClassCount, 1);
+}
+
+void EquipComponent::Init(ProfileComponentModelContainer& data, const ProfileConfigs& configs) {
+    ProfileComponentWithModel::Init(data, configs);
+    const int32_t slots = WishlistSize();
+    std::vector<int32_t>& levels = Data().Levels;
+    while (static_cast<int32_t>(levels.size()) < slots) {
+        levels.push_back(0);
+    }
+}
+
+void EquipComponent::GameStart() {
+    RecalculateStats(false);
+}
+
+int32_t EquipComponent::WishlistSize() const {
+    return Config() ? Config()->Slots : 0;
+}
+
+int32_t EquipComponent::GetLevel(EquipmentClass type) const {
+    const int32_t index = static_cast<int32_t>(type);
+    const std::vector<int32_t>& levels = Data().Levels;
+    if (index < 0 || index >= static_cast<int32_t>(levels.size())) {
+        return 0;
+    }
+    return levels[static_cast<size_t>(index)];
+}
+
+int32_t EquipComponent::GetEquipmentMaxLevel() const {
+    int32_t best = 0;
+    for (int32_t level : Data().Levels) {
+        best = std::max(best, level);
+    }
+    return best;
+}
+
+Ref<EquipmentItem> EquipComponent::GetEquipment(const EquipmentItemConfig* config) const {
+    for (const Ref<EquipmentItem>& item : Items()) {
+        if (ConfigOf(*item).Get() == config) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+Ref<EquipmentItem> EquipComponent::GetEquipmentAtSlot(int32_t slot) const {
+    for (const Ref<EquipmentItem>& item : Items()) {
+        if (item->Slot == slot) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+bool EquipComponent::IsSlotForItemEmpty(EquipmentClass type) const {
+    return !GetEquipmentAtSlot(GetPrefferedSlot(type));
+}
+
+bool EquipComponent::HasItemToBuild() const {
+    const int32_t parts = Config() ? Config()->PartsForUnlock : 0;
+    return std::ranges::any_of(Items(),
+                               [&](const Ref<EquipmentItem>& item) { return item->Rank == -1 && item->Copy >= parts; });
+}
+
+Ref<EquipmentItem> EquipComponent::GetItemToEquip(bool needBest) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        if (item->IsUnlocked() && !item->Equipped() && config && IsSlotForItemEmpty(config->Class)) {
+            candidates.push_back(item);
+        }
+    }
+    return PickBest(candidates, needBest);
+}
+
+bool EquipComponent::CanUpgradeClass(EquipmentClass type) const {
+    const Ref<ResourcePrice> price = ClassPrice(type);
+    return price && price->CanBuy();
+}
+
+bool EquipComponent::CanUpgradeEquipmentLevel(const EquipmentItem* item) const {
+    if (!item || !item->IsUnlocked()) {
+        return false;
+    }
+    const Ref<EquipmentItemConfig>& config = ConfigOf(const_cast<EquipmentItem&>(*item));
+    return config && CanUpgradeClass(config->Class);
+}
+
+bool EquipComponent::CanLevelUp() const {
+    for (int32_t index = 0; index < StartClassCount; ++index) {
+        const EquipmentClass type = static_cast<EquipmentClass>(index);
+        if (CanUpgradeClass(type) && GetEquipmentAtSlot(GetPrefferedSlot(type))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EquipComponent::CanUpgradeEquipmentRank(const EquipmentItem* item) const {
+    if (!item || !item->IsUnlocked() || !Config() || item->Rank >= Config()->RankMax) {
+        return false;
+    }
+    EquipmentItem& held = const_cast<EquipmentItem&>(*item);
+    return int64_t{HeldMaterial(held)} + held.Copy >= Config()->PriceForRank(held.Rank);
+}
+
+bool EquipComponent::CanUpgradeEquipmentRank() const {
+    return std::ranges::any_of(Items(),
+                               [&](const Ref<EquipmentItem>& item) { return CanUpgradeEquipmentRank(item.Get()); });
+}
+
+std::vector<Ref<IPriceWithAmount>> EquipComponent::GetUpgradeEquipmentRankPrices(const EquipmentItem& item) const {
+    EquipmentItem& held = const_cast<EquipmentItem&>(item);
+    const int32_t price = Config() ? Config()->PriceForRank(item.Rank) : 0;
+    const int32_t material = HeldMaterial(held);
+    std::vector<Ref<IPriceWithAmount>> prices;
+    auto copies = [&](int32_t amount) {
+        Ref<EquipItemPrice> copy = New<EquipItemPrice>();
+        copy->Config = ConfigOf(held);
+        copy->Value = amount;
+        prices.push_back(copy);
+    };
+    if (item.Copy >= price || int64_t{item.Copy} + material < price) {
+        copies(price);
+        return prices;
+    }
+    if (item.Copy > 0) {
+        copies(item.Copy);
+    }
+    Ref<ResourcePrice> rest = New<ResourcePrice>();
+    rest->Config = Ref<MetaResourceConfig>(MaterialOf(held));
+    rest->Value = price - item.Copy;
+    prices.push_back(rest);
+    return prices;
+}
+
+std::vector<Ref<EquipmentItem>> EquipComponent::GetSwapCandidates(const EquipmentItem* item) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    if (!item || !item->IsUnlocked() || !item->Config()) {
+        return candidates;
+    }
+    for (const Ref<EquipmentItem>& other : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*other);
+        const bool alike = config && config->Class == item->Config()->Class && config->Rarity == item->Config()->Rarity;
+        if (other.Get() != item && other->IsUnlocked() && alike) {
+            candidates.push_back(other);
+        }
+    }
+    return candidates;
+}
+
+bool EquipComponent::CanSwap(const EquipmentItem* item) const {
+    int32_t price = 0;
+    if (!item || !item->Config() || !Config() || !Config()->TryGetStarExchangePrice(item->Config()->Rarity, price)) {
+        return false;
+    }
+    return !GetSwapCandidates(item).empty();
+}
+
+bool EquipComponent::CanSwapRank(const EquipmentItem* a, const EquipmentItem* b) const {
+    if (!Owns(a) || !Owns(b) || !a->Config() || !b->Config() || !Config()) {
+        return false;
+    }
+    const bool alike = a->Config()->Class == b->Config()->Class && a->Config()->Rarity == b->Config()->Rarity;
+    int32_t price = 0;
+    if (!alike || a->Rank == b->Rank || !Config()->TryGetStarExchangePrice(a->Config()->Rarity, price)) {
+        return false;
+    }
+    return Profile().Resources().GetResourceCount(Config()->StarExchangeCurrency.Get()) >= price;
+}
+
+Ref<EquipmentItem> EquipComponent::AddEquipment(const Ref<EquipmentItemConfig>& config, int32_t amount) {
+    if (!config) {
+        Log::Error("Add empty config");
+        return nullptr;
+    }
+    Ref<EquipmentItem> item = GetEquipment(config.Get());
+    if (!item) {
+        item = EquipmentItem::Make(config);
+        Data().Items.push_back(item);
+        RecalculateStats(false);
+    }
+    if (amount > 0) {
+        item->Copy += amount;
+    }
+    // TODO(feature): report CollectedEquipment {config, max(1, amount)} to the achievements.
+    return item;
+}
+
+Ref<EquipmentItem> EquipComponent::AddFullEquipment(const Ref<EquipmentItemConfig>& config) {
+    Ref<EquipmentItem> item = AddEquipment(config, 1);
+    if (item && item->Rank == -1) {
+        item->Rank = 0;
+        item->Copy -= 1;
+    }
+    return item;
+}
+
+bool EquipComponent::RemoveEquipment(const Ref<EquipmentItem>& item) {
+    const size_t removed = std::erase(Data().Items, item);
+    if (removed > 0) {
+        RecalculateStats(false);
+    }
+    return removed > 0;
+}
+
+bool EquipComponent::BuildEquipment(EquipmentItem* item) {
+    if (!item || item->Rank != -1 || !Config()) {
+        return false;
+    }
+    if (item->Copy < Config()->PartsForUnlock) {
+        if (!Profile().Resources().SubstractResource(MaterialOf(*item), 1, EquipSource)) {
+            return false;
+        }
+        item->Copy += 1;
+        return true;
+    }
+    item->Rank = 0;
+    item->Copy -= Config()->PartsForUnlock;
+    // TODO(feature): send the analytics event "GetNewEquip" with the names of the rarity and the class.
+    RecalculateStats(true);
+    return true;
+}
+
+bool EquipComponent::UpgradeEquipmentLevel(EquipmentClass type) {
+    const int32_t level = GetLevel(type);
+    const Ref<ResourcePrice> price = ClassPrice(type);
+    const int32_t index = static_cast<int32_t>(type);
+    if (!price || index < 0 || index >= static_cast<int32_t>(Data().Levels.size()) || !price->Consume(EquipSource)) {
+        return false;
+    }
+    Data().Levels[static_cast<size_t>(index)] = level + 1;
+    // TODO(feature): report EquipmentLevelUpgraded {type, level + 1} to the achievements.
+    RecalculateStats(true);
+    return true;
+}
+
+bool EquipComponent::UpgradeEquipmentLevelMax(EquipmentClass type) {
+    bool upgraded = false;
+    while (true) {
+        const Ref<ResourcePrice> price = ClassPrice(type);
+        const bool free = !price || price->Value <= 0;
+        if (!UpgradeEquipmentLevel(type)) {
+            break;
+        }
+        upgraded = true;
+        if (free) {
+            break;  // A level that costs nothing would be raised for ever.
+        }
+    }
+    return upgraded;
+}
+
+bool EquipComponent::UpgradeEquipmentRank(EquipmentItem* item) {
+    if (!item || !Config()) {
+        return false;
+    }
+    const int32_t price = Config()->PriceForRank(item->Rank);
+    MetaResourceConfig* material = MaterialOf(*item);
+    const int32_t held = HeldMaterial(*item);
+    const int32_t copies = item->Copy;
+    if (int64_t{copies} + held < price) {
+        const int32_t shortfall = price - copies - held;
+        const int32_t asked = shortfall > held ? shortfall : held + 1;
+        Profile().Resources().SubstractResource(material, asked, EquipSource);
+        return false;
+    }
+    item->Copy = copies - price;
+    if (item->Copy < 0) {
+        Profile().Resources().SubstractResource(material, price - copies, EquipSource);
+        item->Copy = 0;
+    }
+    item->Rank += 1;
+    // TODO(feature): report EquipmentRankUpgraded {item} to the achievements.
+    if (item->Rank % RanksPerStar != 0) {
+        RecalculateStats(true);
+    } else {
+        RecalculateStats(false);
+        // TODO(feature): UI::ShowUpgradeRankStar with the item and the power before the upgrade.
+    }
+    return true;
+}
+
+bool EquipComponent::UpgradeEquipmentRankMax(EquipmentItem* item) {
+    bool upgraded = false;
+    while (CanUpgradeEquipmentRank(item) && UpgradeEquipmentRank(item)) {
+        upgraded = true;
+    }
+    return upgraded;
+}
+
+bool EquipComponent::SwapRank(EquipmentItem* a, EquipmentItem* b) {
+    if (!CanSwapRank(a, b)) {
+        return false;
+    }
+    int32_t price = 0;
+    Config()->TryGetStarExchangePrice(a->Config()->Rarity, price);
+    if (!Profile().Resources().SubstractResource(Config()->StarExchangeCurrency.Get(), price, EquipSource)) {
+        return false;
+    }
+    std::swap(a->Rank, b->Rank);
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
+    // TODO(feature): send the analytics event "EquipStarExchange" with the names of a's rarity and class.
+    return true;
+}
+
+void EquipComponent::EquipItem(EquipmentItem& item, int32_t slot) {
+    if (const Ref<EquipmentItem> previous = GetEquipmentAtSlot(slot)) {
+        previous->Slot = -1;
+    }
+    item.Slot = slot;
+    // TODO(feature): the favourite-weapon skin of the selected hero is put on the item.
+    // TODO(feature): report EquipedEquipment {item} to the achievements.
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
+}
+
+void EquipComponent::Unequip(EquipmentItem& item) {
+    item.Slot = -1;
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
+}
+
+void EquipComponent::ApplyServerChange(const std::vector<Ref<EquipmentItem>>& items) {
+    std::vector<Ref<EquipmentItem>>& held = Data().Items;
+    for (const Ref<EquipmentItem>& given : items) {
+        std::erase_if(held, [&](const Ref<EquipmentItem>& item) { return item->Name == given->Name; });
+    }
+    held.insert(held.end(), items.begin(), items.end());
+    RecalculateStats(false);
+}
+
+void EquipComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const {
+    constexpr size_t rarityCount = 8;
+    std::vector<int32_t> ranks(rarityCount, 0);
+    std::vector<int32_t> counts(rarityCount, 0);
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        const int32_t rarity = config ? static_cast<int32_t>(config->Rarity) : -1;
+        if (!item->IsUnlocked() || rarity < 0 || rarity >= static_cast<int32_t>(rarityCount)) {
+            continue;
+        }
+        ranks[static_cast<size_t>(rarity)] += item->Rank;
+        counts[static_cast<size_t>(rarity)] += 1;
+    }
+    for (size_t rarity = 0; rarity < rarityCount; ++rarity) {
+        const std::string name = EnumName(static_cast<game::Rarity>(rarity));
+        data[Format("Items{0}", name)] = counts[rarity];
+        if (counts[rarity] >= 1) {
+            const double fifths = static_cast<double>(ranks[rarity]) / 0.2 / counts[rarity];
+            data[Format("Avg{0}Stars", name)] = static_cast<float>(std::nearbyint(fifths) * 0.2);
+        }
+    }
+    const std::vector<int32_t>& levels = Data().Levels;
+    double sum = 0;
+    for (int32_t level : levels) {
+        sum += level;
+    }
+    data["ItemsAvgLevel"] = levels.empty() ? 0 : static_cast<int32_t>(sum / static_cast<double>(levels.size()));
+    data["AtkFromPets"] = _stats->AtkFromPets;
+    data["AtkFromInventar"] = _stats->AtkFromInventar;
+    data["AtkFromSlots"] = _stats->AtkFromSlots;
+    data["AtkFromEvolve"] = _stats->AtkFromEvolve;
+    data["DefFromSlots"] = _stats->DefFromSlots;
+    data["HPFromSlots"] = _stats->HPFromSlots;
+}
+
+void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
+    const int32_t previousPower = _stats->Power;
+    Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
+    // TODO(heroes): the evolve status values and bonuses come first, and AtkFromEvolve is the attack they give.
+    if (Config()) {
+        for (const Ref<EquipmentItem>& item : Items()) {
+            ConfigOf(*item);
+        }
+        HeroStatsExtensions::ApplyEquip(*stats, *Config(), Items(),
+                                        [&](EquipmentClass type) { return GetLevel(type); });
+    }
+    // TODO(feature): the pets, the heroes and the selected hero's favourite weapon add theirs.
+    stats->Attack = std::trunc(stats->Attack);
+    stats->Defence = std::trunc(stats->Defence);
+    stats->Health = std::max(1.0F, std::trunc(stats->Health));
+    _stats = stats;
+    ComputePower(*stats);
+    if (showPowerChangedFx && stats->Power != previousPower) {
+        // TODO(feature): UI::ShowPowerChanged (previousPower, stats->Power) shows the change over the screen.
+    }
+    // TODO(feature): the statistics component refreshes its values.
+}
+
+float EquipComponent::GetPowerCoeff() const {
+    return GetPowerCoeff(CampaignLevel());
+}
+
+float EquipComponent::GetPowerCoeff(int32_t level) const {
+    const EnemyPowerConfig* table = EnemyPower();
+    if (!table || table->PowerThresholds.size() < 2) {
+        return 0;
+    }
+    const float enemies = table->GetPowerCoeff(level);
+    const HeroStatsFromMeta& stats = *_stats;
+    // TODO(heroes): the evolve configuration's damage, crit and pet weights and its crit and pet bonuses.
+    const float typeOfDamage = 0;
+    const float critChance = 0;
+    const float petDamage = 0;
+    const float crit = 0;
+    const float pet = 0;
+    float x =
+        typeOfDamage * (((stats.DamageMelee + stats.DamageRange) + stats.DefenceMelee) + stats.DefenceRange) * 0.25F;
+    x += (table->CritMult * critChance) * crit;
+    x += (table->PetMult * petDamage) * pet;
+    float result = enemies + x / 100.0F;
+    result += StarsPowerCoeff();
+    // TODO(feature): the pet of the highest level adds its level's coefficient.
+    return result;
+}
+
+float EquipComponent::GetModePowerCoeff(float power) const {
+    const float increase = Config() ? Config()->MaxModesPowerIncrease : 0.0F;
+    const float limit = std::max(power, 1.0F) + increase;
+    const float current = GetPowerCoeff();
+    if (current < 1.0F) {
+        return 1.0F;
+    }
+    return std::min(current, limit);
+}
+
+float EquipComponent::GetItemStatValue(EquipmentItem* item, bool forceEquipped) const {
+    if (!item || !Config() || !ConfigOf(*item)) {
+        return 0;
+    }
+    const EquipmentItemConfig& config = *item->Config();
+    const float base = config.GetBaseStatValue(*Config(), item->Rank);
+    if (!item->Equipped() && !forceEquipped) {
+        return base;
+    }
+    const float percents = config.GetPercentsFromRank(*Config(), item->Rank);
+    return base * percents / 100.0F + config.GetFromSlots(*Config(), GetLevel(config.Class));
+}
+
+bool EquipComponent::IsBetterThenEquipped(EquipmentItem* item) const {
+    if (!item || !item->IsUnlocked() || !ConfigOf(*item)) {
+        return false;
+    }
+    const Ref<EquipmentItem> equipped = GetEquipmentAtSlot(GetPrefferedSlot(item->Config()->Class));
+    if (!equipped) {
+        return true;
+    }
+    ConfigOf(*equipped);
+    if (equipped->GetSortingOrder() >= item->GetSortingOrder()) {
+        return false;
+    }
+    return GetItemStatValue(item, true) > GetItemStatValue(equipped.Get(), true);
+}
+
+Ref<EquipmentItem> EquipComponent::GetItemBetterThenEquipped(bool needBest) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        if (!item->IsUnlocked() || item->Equipped() || !config || IsSlotForItemEmpty(config->Class)) {
+            continue;
+        }
+        if (IsBetterThenEquipped(item.Get())) {
+            candidates.push_back(item);
+        }
+    }
+    return PickBest(candidates, needBest);
+}
+
+Ref<EquipmentItem> EquipComponent::GetEquippedItemCanUpgrade(bool needBest) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        if (item->Equipped() && item->IsUnlocked() && CanUpgradeEquipmentLevel(item.Get())) {
+            candidates.push_back(item);
+        }
+    }
+    return PickBest(candidates, needBest);
+}
+
+void EquipComponent::ComputePower(HeroStatsFromMeta& stats) const {
+    const float k = GetPowerCoeff();
+    const EnemyPowerConfig* table = EnemyPower();
+    const float m = table ? table->DefenceMultiply : 0.0F;
+    auto power = [&](float attack, float health, float defence) {
+        return static_cast<int32_t>(k * ((0.5F * attack + health) + m * defence));
+    };
+    stats.Power = power(stats.Attack, stats.Health, stats.Defence);
+    stats.PowerEquipped = power(stats.AtkFromSlots, stats.HPFromSlots, stats.DefFromSlots);
+    stats.PowerNotEquipped = power(stats.AtkFromInventar, stats.HPFromInventar, stats.DefFromInventar);
+    stats.PowerPets = power(stats.AtkFromPets, stats.HPFromPets, stats.DefFromPets);
+}
+
+float EquipComponent::StarsPowerCoeff() const {
+    if (!Config()) {
+        return 0;
+    }
+    std::vector<float> best(StartClassCount, 0.0F);
+    for (const Ref<EquipmentItem>& item : Items()) {
+        const Ref<EquipmentItemConfig>& config = ConfigOf(*item);
+        const int32_t type = config ? static_cast<int32_t>(config->Class) : -1;
+        if (type >= 0 && type < StartClassCount) {
+            best[static_cast<size_t>(type)] =
+                std::max(best[static_cast<size_t>(type)], Config()->GetEquipStarsPowerCoeff(*item));
+        }
+    }
+    float sum = 0;
+    for (float value : best) {
+        sum += value;
+    }
+    return sum;
+}
+
+int32_t EquipComponent::CampaignLevel() const {
+    return MainChain().Level();
+}
+
+const EnemyPowerConfig* EquipComponent::EnemyPower() const {
+    const Ref<GameConfig>& game = Game::Config();
+    if (!game || !game->Battle) {
+        return nullptr;
+    }
+    return game->Battle->EnemyPowerConfig.Get();
+}
+
+const Ref<EquipmentItemConfig>& EquipComponent::ConfigOf(EquipmentItem& item) const {
+    static const Ref<EquipmentItemConfig> none;
+    return Config() ? item.Config(*Config()) : none;
+}
+
+MetaResourceConfig* EquipComponent::MaterialOf(EquipmentItem& item) const {
+    const Ref<EquipmentItemConfig>& config = ConfigOf(item);
+    const EquipmentsConfig::RarityConfig* rarity = config ? Config()->GetRarity(config->Rarity) : nullptr;
+    return rarity ? rarity->Copy.Get() : nullptr;
+}
+
+int32_t EquipComponent::HeldMaterial(EquipmentItem& item) const {
+    return Profile().Resources().GetResourceCount(MaterialOf(item));
+}
+
+Ref<ResourcePrice> EquipComponent::ClassPrice(EquipmentClass type) const {
+    const Ref<MetaResourcesConfig>& resources = Profile().Resources().Config();
+    if (!Config() || !resources) {
+        return nullptr;
+    }
+    return Config()->LevelUpgrades.GetUpgradePrice(*resources, type, GetLevel(type));
+}
+
+bool EquipComponent::Owns(const EquipmentItem* item) const {
+    return item && std::ranges::any_of(Items(), [&](const Ref<EquipmentItem>& held) { return held.Get() == item; });
+}
+
+Ref<EquipmentItem> EquipComponent::PickBest(const std::vector<Ref<EquipmentItem>>& items, bool needBest) const {
+    if (items.empty()) {
+        return nullptr;
+    }
+    if (!needBest) {
+        return items.front();
+    }
+    Ref<EquipmentItem> best = items.front();
+    for (const Ref<EquipmentItem>& item : items) {
+        if (item->GetSortingOrder() > best->GetSortingOrder()) {
+            best = item;
+        }
+    }
+    return best;
+}
+
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "battle/units/unit/HeroStatsFromMeta.h"
+#include "engine/object/Event.h"
+#include "engine/object/OrderedMap.h"
+#include "engine/reflect/Json.h"
+#include "meta/heroes/EquipmentClass.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/profile/ProfileComponentBase.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class EnemyPowerConfig;
+class EquipmentItemConfig;
+class IPriceWithAmount;
+class MetaResourceConfig;
+class ResourcePrice;
+
+/// The player's equipment: the items held as parts or built, their ranks and spare copies, which item sits in which
+/// slot, the level of each class, and the hero's stats that all of it makes. Every payment goes through the wallet,
+/// which offers the missing part when it falls short.
+class EquipComponent final : public ProfileComponentWithModel<EquipComponent, EquipmentsConfig> {
+public:
+    /// An unlocked skin that the player has not looked at yet.
+    struct NewSkin {
+        std::string Id;
+        int32_t Index = 0;
+    };
+
+    /// A start item of a new player, worn in its slot.
+    struct StartItem {
+        Ref<EquipmentItemConfig> Item;
+        int32_t Slot = -1;
+    };
+
+    /// Saved under "Equip".
+    class Model final : public ProfileComponentWithData::IData {
+    public:
+        std::vector<Ref<EquipmentItem>> Items;  ///< In the order acquired.
+        std::vector<int32_t> Levels;            ///< By class.
+        std::vector<int32_t> Wishlist;
+        std::vector<NewSkin> NewSkins;
+
+        /// The start of a new save: the start items at rank 0 in their slots, every class at level 1.
+        void Init(const std::vector<StartItem>& items);
+    };
+
+    /// After a change that the hero view shows.
+    Event<> OnHeroEquipmentChanged;
+
+    void Init(ProfileComponentModelContainer& data, const ProfileConfigs& configs) override;
+    void GameStart() override;
+
+    const std::vector<Ref<EquipmentItem>>& Items() const { return Data().Items; }
+    const std::vector<int32_t>& ClassLevels() const { return Data().Levels; }
+    const std::vector<int32_t>& Wishlist() const { return Data().Wishlist; }
+    int32_t WishlistSize() const;
+    /// The hero's meta-game stats, replaced by every recalculation.
+    const Ref<HeroStatsFromMeta>& Stats() const { return _stats; }
+
+    /// 0 out of range.
+    int32_t GetLevel(EquipmentClass type) const;
+    int32_t GetEquipmentMaxLevel() const;
+    Ref<EquipmentItem> GetEquipment(const EquipmentItemConfig* config) const;
+    Ref<EquipmentItem> GetEquipmentAtSlot(int32_t slot) const;
+    int32_t GetPrefferedSlot(EquipmentClass type) const { return static_cast<int32_t>(type); }
+    bool IsSlotForItemEmpty(EquipmentClass type) const;
+    bool HasItemToBuild() const;
+    Ref<EquipmentItem> GetItemToEquip(bool needBest) const;
+    bool HasItemToEquip() const { return static_cast<bool>(GetItemToEquip(false)); }
+
+    bool CanUpgradeClass(EquipmentClass type) const;
+    bool CanUpgradeEquipmentLevel(const EquipmentItem* item) const;
+    /// Some class with an equipped item can be raised now.
+    bool CanLevelUp() const;
+    bool CanUpgradeEquipmentRank(const EquipmentItem* item) const;
+    bool CanUpgradeEquipmentRank() const;
+    /// The copies, and the material for the copies that are missing, that the next rank costs.
+    std::vector<Ref<IPriceWithAmount>> GetUpgradeEquipmentRankPrices(const EquipmentItem& item) const;
+    /// The other built items of the same class and rarity.
+    std::vector<Ref<EquipmentItem>> GetSwapCandidates(const EquipmentItem* item) const;
+    bool CanSwap(const EquipmentItem* item) const;
+    /// Both items are the player's own, alike in class and rarity, of different ranks, and the price can be paid.
+    bool CanSwapRank(const EquipmentItem* a, const EquipmentItem* b) const;
+
+    /// The item of that configuration, created as parts when missing, with amount more parts or copies.
+    Ref<EquipmentItem> AddEquipment(const Ref<EquipmentItemConfig>& config, int32_t amount);
+    /// A whole item: one copy, or the item itself when it was still parts.
+    Ref<EquipmentItem> AddFullEquipment(const Ref<EquipmentItemConfig>& config);
+    bool RemoveEquipment(const Ref<EquipmentItem>& item);
+    /// Buys one part with the rarity's material, or builds the item once its parts are complete.
+    bool BuildEquipment(EquipmentItem* item);
+    bool UpgradeEquipmentLevel(EquipmentClass type);
+    /// Raises the class while it can be paid and costs something.
+    bool UpgradeEquipmentLevelMax(EquipmentClass type);
+    bool UpgradeEquipmentRank(EquipmentItem* item);
+    /// Raises the rank while it can be paid, up to the rank cap.
+    bool UpgradeEquipmentRankMax(EquipmentItem* item);
+    bool SwapRank(EquipmentItem* a, EquipmentItem* b);
+    void EquipItem(EquipmentItem& item, int32_t slot);
+    void Unequip(EquipmentItem& item);
+    /// Replaces every held item of each given item's name by the given ones.
+    void ApplyServerChange(const std::vector<Ref<EquipmentItem>>& items);
+
+    /// The equipment's values of the profile's analytics data: items and average stars by rarity, the average class
+    /// level and where the attack, defence and health come from.
+    void FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const;
+
+    /// Rebuilds Stats from every source of the hero's strength, then its power.
+    void RecalculateStats(bool showPowerChangedFx);
+    /// The power coefficient at the current campaign level.
+    float GetPowerCoeff() const;
+    /// The power coefficient at a campaign level, from the enemies' table and the hero's current bonuses.
+    float GetPowerCoeff(int32_t level) const;
+    /// The coefficient a mode uses next, given the one it stored last time: it grows by a limited step at once.
+    float GetModePowerCoeff(float power) const;
+    /// What the item adds to its base stat, as if worn when forced.
+    float GetItemStatValue(EquipmentItem* item, bool forceEquipped) const;
+    /// Built, and its slot is empty or holds a weaker item.
+    bool IsBetterThenEquipped(EquipmentItem* item) const;
+    Ref<EquipmentItem> GetItemBetterThenEquipped(bool needBest) const;
+    bool HasItemBetterThenEquipped() const { return static_cast<bool>(GetItemBetterThenEquipped(false)); }
+    Ref<EquipmentItem> GetAnyItemBetterThenEquipped() const { return GetItemBetterThenEquipped(false); }
+    Ref<EquipmentItem> GetBestItemBetterThenEquipped() const { return GetItemBetterThenEquipped(true); }
+    Ref<EquipmentItem> GetAnyItemToEquip() const { return GetItemToEquip(false); }
+    Ref<EquipmentItem> GetBestItemToEquip() const { return GetItemToEquip(true); }
+    /// A worn, built item whose class level can be raised now.
+    Ref<EquipmentItem> GetEquippedItemCanUpgrade(bool needBest) const;
+    Ref<EquipmentItem> GetBestEquippedItemCanUpgrade() const { return GetEquippedItemCanUpgrade(true); }
+
+private:
+    const Ref<EquipmentItemConfig>& ConfigOf(EquipmentItem& item) const;
+    MetaResourceConfig* MaterialOf(EquipmentItem& item) const;
+    Ref<ResourcePrice> ClassPrice(EquipmentClass type) const;
+    bool Owns(const EquipmentItem* item) const;
+    Ref<EquipmentItem> PickBest(const std::vector<Ref<EquipmentItem>>& items, bool needBest) const;
+    int32_t HeldMaterial(EquipmentItem& item) const;
+    const EnemyPowerConfig* EnemyPower() const;
+    void ComputePower(HeroStatsFromMeta& stats) const;
+    /// The six classes' best star coefficients over all held items.
+    float StarsPowerCoeff() const;
+    int32_t CampaignLevel() const;
+
+    Ref<HeroStatsFromMeta> _stats = New<HeroStatsFromMeta>();
+};
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/reflect/TypeInfo.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace game {
+
+class EquipmentItemConfig;
+class EquipmentsConfig;
+class Hero;
+
+/// One item the player holds: parts while Rank is -1, then a built item with spare copies for its rank upgrades.
+/// Saved by the name of its configuration, which it finds again in the catalogue after a load.
+class EquipmentItem final : public virtual Object {
+public:
+    std::string Name;
+    int32_t Rank = -1;
+    int32_t Copy = 0;  ///< Parts while Rank is -1, spare copies after.
+    int32_t Slot = -1;
+    int32_t Skin = 0;
+    std::vector<int32_t> Skins;
+
+    /// A new parts entry of the configuration.
+    static Ref<EquipmentItem> Make(const Ref<EquipmentItemConfig>& config);
+
+    /// The configuration, found by Name in the catalogue when it is not known yet; an unknown name is renamed.
+    const Ref<EquipmentItemConfig>& Config(const EquipmentsConfig& catalogue);
+    /// The cached configuration only.
+    const Ref<EquipmentItemConfig>& Config() const { return _config; }
+
+    bool IsUnlocked() const { return Rank != -1; }
+    bool CanEquip() const { return Rank != -1; }
+    bool Equipped() const { return Slot >= 0; }
+    /// Gives the battle hero this item at its rank and skin, with the class level.
+    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t level, bool applyTraits) const;
+    /// Rank + 100 × rarity, far below every built item while it is still parts.
+    int32_t GetSortingOrder() const;
+
+private:
+    Ref<EquipmentItemConfig> _config;
+};
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "battle/units/unit/HeroStatType.h"
+#include "meta/heroes/EquipmentClass.h"
+#include "meta/heroes/Trait.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace game {
+
+class EquipmentItem;
+class EquipmentsConfig;
+class HeroStatsFromMeta;
+
+/// Folds each source of the hero's meta-game strength into a stats record.
+class HeroStatsExtensions final {
+public:
+    using LevelOfClass = std::function<int32_t(EquipmentClass)>;
+
+    /// Every item's skins, then for each built item its own value, and while worn its rank percentage and class level.
+    static void ApplyEquip(HeroStatsFromMeta& stats, const EquipmentsConfig& catalogue,
+                           const std::vector<Ref<EquipmentItem>>& items, const LevelOfClass& getLevel);
+    /// The stat bonus of the item's owned skins, into its base stat.
+    static void ApplySkins(HeroStatsFromMeta& stats, const EquipmentsConfig& catalogue, const EquipmentItem& item);
+    /// Each active trait's stat bonus at its stars.
+    static void ApplyTraits(HeroStatsFromMeta& stats, const std::vector<Trait>& traits, bool equiped);
+    /// Skin 0 counts once the item is built; other owned skins count while it is still parts too.
+    static int32_t GetSkinsStatBonus(const EquipmentItem& item);
+
+private:
+    static void AddToStat(HeroStatsFromMeta& stats, HeroStatType type, float base, float slots);
+};
+
+}

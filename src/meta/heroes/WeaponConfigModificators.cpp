@@ -1,0 +1,70 @@
+#include "meta/heroes/WeaponConfigModificators.h"
+
+#include "battle/behaviours/vocabulary/ValueGetters.h"
+#include "battle/behaviours/vocabulary/getters/ArithmeticGetters.h"
+#include "battle/units/projectiles/DirectProjectile.h"
+#include "battle/units/projectiles/DirectProjectileInit.h"
+#include "battle/units/weapons/DirectProjectileWeaponConfig.h"
+#include "battle/units/weapons/RangedWeaponConfig.h"
+#include "battle/units/weapons/WeaponConfig.h"
+#include "core/values/IValue.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(IWeaponConfigModificator) {}
+
+DESCRIBE(MultiplyWeaponDamageModificator, IWeaponConfigModificator) {
+    FIELD(Multiplier);
+}
+
+DESCRIBE(ChangeDirectProjectileModificator, IWeaponConfigModificator) {
+    FIELD(Projectile).Optional();
+}
+
+DESCRIBE(ChangeFindTargetModificator, IWeaponConfigModificator) {
+    FIELD(FindTarget).Optional();
+}
+
+DESCRIBE(SetProjectileSpeedModificator, IWeaponConfigModificator) {
+    FIELD(Speed);
+}
+
+void MultiplyWeaponDamageModificator::ApplyTo(WeaponConfig& weapon) {
+    if (!weapon.UseAdvancedDamage) {
+        weapon.Damage *= Multiplier;
+        return;
+    }
+    Ref<ValueGetters::Mult> product = New<ValueGetters::Mult>();
+    product->Getters->push_back(weapon.DamageAdvanced);
+    product->Getters->push_back(New<ValueGetters::Value>(Multiplier));
+    weapon.DamageAdvanced = product;
+}
+
+void ChangeDirectProjectileModificator::ApplyTo(WeaponConfig& weapon) {
+    auto* direct = dynamic_cast<DirectProjectileWeaponConfig*>(&weapon);
+    if (!direct) {
+        Log::Error("Only  DirectProjectileWeaponConfig support ChangeDirectProjectileModificator");
+        return;
+    }
+    direct->Projectile = Projectile;
+}
+
+void ChangeFindTargetModificator::ApplyTo(WeaponConfig& weapon) {
+    auto* ranged = dynamic_cast<RangedWeaponConfig*>(&weapon);
+    if (!ranged) {
+        Log::Error("Only RangedWeaponConfig support ChangeFindTargetModificator");
+        return;
+    }
+    ranged->FindTarget = FindTarget;
+}
+
+void SetProjectileSpeedModificator::ApplyTo(WeaponConfig& weapon) {
+    auto* direct = dynamic_cast<DirectProjectileWeaponConfig*>(&weapon);
+    if (direct && direct->Config) {
+        direct->Config->Speed = Evaluate(Speed);
+    }
+}
+
+}

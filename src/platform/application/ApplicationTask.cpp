@@ -1,0 +1,9 @@
+#include "platform/application/ApplicationTask.h"
+
+namespace game::ApplicationTask {
+
+bool MoveTaskToBack() {
+    return false;
+}
+
+}
