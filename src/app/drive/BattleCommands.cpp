@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/script/ScriptCommands.h"
+#include "meta/profile/Game.h"
 #include "presentation/localisation/Localization.h"
 
 namespace game {
@@ -25,12 +26,20 @@ Enum TakeEnum(ScriptArguments& arguments) {
 
 }
 
+/// Plays on until the scene change that starts the level has settled.
 SCRIPT_COMMAND("level", "NUMBER") {
     LevelRun::Install().Play(arguments.TakeInteger());
     play.RunFrames();
+    while (Game::Loading()) {
+        play.RunFrames();
+    }
 }
 
+/// A scene change under way would replace the battle, so it is let finish first.
 SCRIPT_COMMAND("battle", "TYPE LANDSCAPE SPAWN [bots COUNT] [with BATTLE_CONFIG]") {
+    while (Game::Loading()) {
+        play.RunFrames();
+    }
     const Ref<ArenaConfig> settings = New<ArenaConfig>();
     settings->BattleType = TakeEnum<BattleType>(arguments);
     settings->Infos = {{.Landscape = arguments.TakeText(), .Spawn = arguments.TakeText()}};

@@ -81,8 +81,9 @@ void LevelRun::Start(int level, Callback onCompleted) {
     // TODO(campaign): MainChainComponent keeps the level; until then the profile's preferences do.
     IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
     Leave();
-    BattleLauncher::SetBattleSettings(MakeArenaConfig());
-    Game::StartBattle(false, std::move(onCompleted));
+    const Ref<ArenaConfig> settings = MakeArenaConfig();
+    BattleLauncher::SetBattleSettings(settings);
+    Game::StartBattle(true, std::move(onCompleted), settings);
     game::Music::PlayMusic(Music);
 }
 
@@ -129,8 +130,13 @@ void LevelRun::ApplyProfileTo(Battle& battle) {
     }
 }
 
+/// Once the game has loaded, the campaign's result screen closes the battle; before, the run shows its own.
 void LevelRun::OnBattleStarted(Battle& battle) {
-    battle.OnBattleCompleted.Add(this, &LevelRun::ShowResult);
+    if (HasGame()) {
+        BattleHandler::OnBattleStarted(battle);
+    } else {
+        battle.OnBattleCompleted.Add(this, &LevelRun::ShowResult);
+    }
     if (Autoplay) {
         BotV4Core::Attach(*battle.Hero);
     }
@@ -152,7 +158,7 @@ std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
 }
 
 void LevelRun::OpenMainMenu() {
-    if (!Game::Inited() || Level < 2) {
+    if (!HasGame() || Level < 2) {
         PlayLater(Level)();
         return;
     }
@@ -160,6 +166,10 @@ void LevelRun::OpenMainMenu() {
         Leave();
         Game::OpenMainMenu(nullptr, true, {});
     });
+}
+
+bool LevelRun::HasGame() {
+    return Game::Inited() && IGetCurrentPlayer::Profile();
 }
 
 /// Once the game has loaded, the campaign builds the level's battle and settles it; the run keeps its own balance of
@@ -196,9 +206,6 @@ Callback LevelRun::PlayLater(int level) {
 }
 
 void LevelRun::ShowResult() {
-    if (Game::Inited() && IGetCurrentPlayer::Profile()) {
-        IGetCurrentPlayer::Profile()->MainChain().EndLevel(*Battle::Active);
-    }
     if (Battle::Active->Hero->BattleStats->Result == BattleStats::Results::Win) {
         ShowVictory();
     } else {

@@ -13,9 +13,9 @@ namespace game {
 class LevelsConfig;
 class WeaponConfig;
 
-/// The battle's meta handler while the meta-game is being built: arms the hero, plays the catalogue's levels in order,
-/// and shows each result; the campaign's own handler answers the rest.
-// TODO(campaign): the result screens and the profile's hero take this place.
+/// The battle's meta handler while the meta-game is being built: arms the hero and plays the catalogue's levels. Once
+/// the game has loaded, the campaign's result screen ends each battle; before, the run shows its own result.
+// TODO(heroes): the profile's hero takes the place of the run's weapon.
 class LevelRun final : public BattleHandler {
 public:
     Ref<LevelsConfig> Catalogue;
@@ -57,6 +57,7 @@ public:
     void OpenMainMenu() override;
 
 private:
+    static bool HasGame();
     static void CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index);
     void CheckLevel(int level) const;
     Ref<ArenaConfig> MakeArenaConfig() const;

@@ -8,7 +8,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Loop.h"
-#include "meta/energy/EnergyComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -60,21 +60,15 @@ Ref<ArenaConfig> MainChainLevels::GetArenaConfig(int level) {
     return config;
 }
 
-/// A button's action runs amid the objects that the load destroys, so the battle starts on the next frame.
+/// The campaign pays the level's energy. A button's action runs amid the objects that the load destroys, so the
+/// battle starts on the next frame.
 bool MainChainLevels::StartLevel(int energy) {
+    const int level = std::min(Level(), LevelCount());
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
-        EnergyComponent& wallet = profile->Energy();
-        if (wallet.GetAmount() < energy) {
-            wallet.ShowBuyPopup();
-            // TODO(feature): the analytics event "zero_energy" goes out here, once analytics exist.
+        if (!profile->MainChain().StartLevel(GetArenaConfig(level), energy)) {
             return false;
         }
-        // TODO(feature): the achievements hear of the level's start, once they exist.
-        if (energy > 0) {
-            wallet.ConsumeEnergy(energy, "Level");
-        }
     }
-    const int level = std::min(Level(), LevelCount());
     Loop::Post([level] { Run().Play(level); });
     return true;
 }

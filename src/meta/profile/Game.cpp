@@ -1,4 +1,5 @@
 #include "meta/profile/Game.h"
+#include "meta/campaign/loading/LoadingScreen.h"
 #include "meta/menu/UI.h"
 
 #include "battle/runtime/core/Battle.h"
@@ -425,7 +426,7 @@ Routine Game::StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<Are
     ReleaseAssets();
     Music::Fade(4.0f);
     if (showLoading) {
-        // TODO(loading-screen): LoadingScreen::Show with arenaConfigForLoading, and wait until it shows.
+        co_yield LoadingScreen::Show(arenaConfigForLoading);
     }
     if (token.IsCancelled()) {
         co_return;
@@ -442,7 +443,7 @@ Routine Game::StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<Are
     Sounds::BattleSoundsDisabled = false;
     Cleanup();
     if (showLoading) {
-        // TODO(loading-screen): LoadingScreen::Hide, and wait until it is hidden.
+        co_yield LoadingScreen::Hide();
     }
     if (token.IsCancelled()) {
         co_return;
@@ -469,7 +470,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     Sounds::SetVolumeMultiplayer(0, BattleSoundsVolumeInMainMenu);
     ReleaseAssets();
     if (showLoading) {
-        // TODO(loading-screen): LoadingScreen::Show without an arena, and wait until it shows.
+        co_yield LoadingScreen::Show(nullptr);
     }
     if (token.IsCancelled()) {
         co_return;
@@ -502,7 +503,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
         co_yield NextFrame;
     }
     if (showLoading) {
-        // TODO(loading-screen): LoadingScreen::Hide, and wait until it is hidden.
+        co_yield LoadingScreen::Hide();
     }
     if (token.IsCancelled()) {
         co_return;
@@ -520,14 +521,14 @@ Routine Game::StartModeRoutine(std::string sceneName, Callback onSceneLoaded) {
     lastBattleResult = {};
     Teardown();
     ReleaseAssets();
-    // TODO(loading-screen): LoadingScreen::Show without an arena, and wait until it shows.
+    co_yield LoadingScreen::Show(nullptr);
     Sounds::SetVolumeMultiplayer(0, 1.0f);
     UI::OnBeforeEventScene();
     co_yield LoadSceneNextFrame(sceneName, GameLoadingTransition::Current());
     PlayerProfileSaver::Save(nullptr, true);
     Cleanup();
     RoutineHelper::InvokeCompletion(onSceneLoaded);
-    // TODO(loading-screen): LoadingScreen::Hide, and wait until it is hidden.
+    co_yield LoadingScreen::Hide();
     loading = false;
     ReportSceneLoading(sceneName, start, true);
 }

@@ -63,6 +63,19 @@ TEST_F(BattleEndTest, ALostBattleKeepsThePenalisedGoldFromOneUpAndATeleportKeeps
     }
 }
 
+TEST_F(BattleEndTest, ARevivedBattleThatEndsAgainPaysOnlyTheGoldNotYetPaid) {
+    const std::int64_t before = Profile->Resources().Gold();
+    GoldAfter(BattleType::Main, BattleStats::Results::Lose, 100);
+    ASSERT_EQ(Profile->Resources().Gold() - before, 50);
+    TheStats().SetGoldCollected(160);
+    TheStats().Result = BattleStats::Results::Win;
+    Profile->MainChain().EndLevel(TheBattle());
+    EXPECT_EQ(Profile->Resources().Gold() - before, 160);
+
+    GoldAfter(BattleType::Main, BattleStats::Results::Win, 30);
+    EXPECT_EQ(Profile->Resources().Gold() - before, 190) << "a new battle is paid in full";
+}
+
 TEST_F(BattleEndTest, NothingToGrantGivesNoRewards) {
     Settings->BattleType = BattleType::Main;
     StartBattle();

@@ -304,12 +304,24 @@ Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
     } else {
         gold = PenalisedGold(gold);
     }
+    gold = UnpaidGold(battle, gold);
     if (gold >= 1) {
         rewards.push_back(New<GoldReward>(gold));
         // TODO(quests): report CollectGoldInBattle when report.
     }
     // TODO(quests): report HeroMoveDistanceData when report.
     return Resources().CollectRewards(rewards, Format("Battle{0}", EnumName(type)), true);
+}
+
+/// A revived battle is settled again when it ends anew; what its first end paid is not paid twice.
+int MainChainComponent::UnpaidGold(const Battle& battle, int gold) {
+    if (settledStats != battle.Hero->BattleStats) {
+        settledStats = battle.Hero->BattleStats;
+        paidGold = 0;
+    }
+    const int unpaid = std::max(0, gold - paidGold);
+    paidGold += unpaid;
+    return unpaid;
 }
 
 int MainChainComponent::PenalisedGold(int gold) const {

@@ -10,6 +10,7 @@ namespace game {
 
 class ArenaConfig;
 class Battle;
+class BattleStats;
 class IDroppedReward;
 class IReward;
 class ReceivedRewards;
@@ -93,6 +94,11 @@ private:
     void OnLevelLost();
     /// The gold of a lost battle after the penalty, truncated.
     int PenalisedGold(int gold) const;
+    /// The part of a battle's gold that an earlier end of the same battle has not paid yet.
+    int UnpaidGold(const Battle& battle, int gold);
+
+    Ref<BattleStats> settledStats;  ///< Of the battle settled last.
+    int paidGold = 0;               ///< To that battle.
 };
 
 }

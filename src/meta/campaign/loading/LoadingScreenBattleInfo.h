@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Animator;
+class Label;
+}
+
+namespace game {
+
+class ArenaConfig;
+class ArenaFeaturesListUI;
+
+/// The loading screen's presentation of the coming battle: its level, the hero's power against the enemies', and the
+/// arena's features.
+class LoadingScreenBattleInfo final : public Component {
+public:
+    /// The opponent of a battle against another player.
+    struct Opponent {
+        std::string Id;
+        int Power = 0;
+    };
+
+    Handle<SceneObject> LevelTextContainer;
+    Handle<SceneObject> PvpParticipantsContainer;
+    Handle<Label> LevelText;
+    Handle<SceneObject> PowerContainer;
+    Handle<Label> HeroPowerText;
+    Handle<Label> EnemyPowerText;
+    Handle<game::ArenaFeaturesListUI> ArenaFeaturesListUI;
+    Handle<engine::Animator> Animator;
+    float ShowFeaturesDelay = 0.1f;
+    Handle<Label> ParticipantsCountText;
+    Handle<SceneObject> HeroParent;
+    Handle<SceneObject> EnemyParent;
+    Ref<game::ArenaConfig> ArenaConfig;
+    float BeforeLoadTime = 0.0f;
+    float LoadingTime = 0.0f;
+    Handle<SceneObject> TestRoot;
+    bool TestMode = false;
+
+    void SetTo(const Ref<game::ArenaConfig>& arenaConfig, float beforeLoadTime);
+    void Hide();
+    /// Called by the panel's animation once it has come in.
+    void OnShowFeatures();
+
+private:
+    void ShowPowers(const game::ArenaConfig& config);
+    void InitializeEnemyView();
+    Routine RevealFeatures();
+    void UpdateParticipantsCount();
+
+    void WhenCreated() override;
+    void WhenDisabled() override;
+    void EachFrame() override;
+};
+
+}

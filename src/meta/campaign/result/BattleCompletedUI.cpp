@@ -1,0 +1,239 @@
+#include "meta/campaign/result/BattleCompletedUI.h"
+
+#include "battle/behaviours/level/Goal.h"
+#include "battle/behaviours/level/TimeConditions.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleLauncher.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/BattleCamera.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/BattleStatistics.h"
+#include "battle/runtime/hud/MarksOnScreenUI.h"
+#include "battle/units/UnitHealth.h"
+#include "core/services/TimeController.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/result/BattleResult.h"
+#include "meta/menu/ItemListUI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/RewardsExtension.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+namespace {
+
+bool HasHeroAndArena() {
+    return Battle::Active && Battle::Active->Hero && Battle::Active->Arena;
+}
+
+BattleStats::Results ShownResult(const Battle& battle, BattleStats::Results result) {
+    // TODO(feature): a clan-war boss battle shows a win, once clan wars exist (ClanWarComponent::IsBossBattle).
+    if (battle.Type() == BattleType::ClanRaid) {
+        return BattleStats::Results::Win;
+    }
+    return result;
+}
+
+bool LostOnTime(const BattleStats& stats) {
+    if (!stats.CompleteGoal || !stats.CompleteGoal->Config) {
+        return false;
+    }
+    return Cast<Conditions::Timer>(stats.CompleteGoal->Config->FailCondtion) != nullptr;
+}
+
+std::string LoseReason(const Battle& battle) {
+    if (LostOnTime(*battle.Hero->BattleStats)) {
+        return Localized("battle_completed_ui.lose.time");
+    }
+    if (battle.Hero->Health->IsDead) {
+        return Localized("battle_completed_ui.lose.strong");
+    }
+    return Localized("battle_completed_ui.lose.failed_task");
+}
+
+int LevelGold(PlayerProfile& profile, int level) {
+    const MainChainComponent& chain = profile.MainChain();
+    if (!chain.Config() || !chain.Config()->Rewards) {
+        return 0;
+    }
+    return RewardsExtension::GetGold(chain.Config()->Rewards->GetRewards(level));
+}
+
+}
+
+DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
+    FIELD(WinPanel).Optional();
+    FIELD(LosePanel).Optional();
+    FIELD(LoseDescription).Optional();
+    FIELD(Rewards).Optional();
+    FIELD(EnableMarkUI).Optional();
+    METHOD(Close);
+    METHOD(Retry);
+    METHOD(Revive);
+    METHOD(ReturnToGame);
+    METHOD(ReviveByAds);
+    METHOD(OnNext);
+}
+
+/// A battle left before its end has nothing to show.
+void BattleCompletedUI::WhenCreated() {
+    RewardsToShowInMeta = New<ReceivedRewards>();
+    if (!HasHeroAndArena() || Battle::Active->Hero->BattleStats->Result == BattleStats::Results::None) {
+        Close();
+        return;
+    }
+    Settle(*Battle::Active);
+}
+
+void BattleCompletedUI::Settle(Battle& battle) {
+    BattleStats& stats = *battle.Hero->BattleStats;
+    const BattleStats::Results shown = ShownResult(battle, stats.Result);
+    const bool lost = shown == BattleStats::Results::Lose;
+    if (lost && LoseDescription) {
+        LoseDescription->SetText(LoseReason(battle));
+    }
+    stats.CanSave = true;
+    const int level = Profile().MainChain().Level();
+    if (WinPanel) {
+        WinPanel->SetActive(shown == BattleStats::Results::Win);
+    }
+    if (LosePanel) {
+        LosePanel->SetActive(lost);
+    }
+    // TODO(feature): the money box's panel starts hidden, once the money box exists.
+    if (stats.Statistics) {
+        stats.Statistics->TakenDamage = stats.HeroDamage;
+        stats.Statistics->GoldForLevel = LevelGold(Profile(), level);
+    }
+    // TODO(feature): BattleCompletedHeaderUI::Init(level) shows the lore task's character, once the order board exists.
+    const Ref<ReceivedRewards> granted = Profile().MainChain().EndLevel(battle);
+    // TODO(feature): OrderBoardChangeUI::Init(stats), once the order board exists.
+    if (shown == BattleStats::Results::Win) {
+        ShowWin(battle, granted.Get());
+    }
+}
+
+/// Opened chests go on to the main menu with what they held; the list here shows the chest itself.
+void BattleCompletedUI::ShowWin(Battle& battle, ReceivedRewards* granted) {
+    RewardList shownRewards;
+    if (granted) {
+        for (const Ref<IReward>& reward : RewardList(granted->Rewards)) {
+            if (!Cast<IChestReward>(reward)) {
+                continue;
+            }
+            const RewardList* followUps = granted->GetAdditionalRewards(reward);
+            RewardsToShowInMeta->Add(reward, followUps ? FollowUpRewards(*followUps) : FollowUpRewards{});
+            granted->Remove(reward);
+            granted->Add(reward, {});
+        }
+        shownRewards = granted->GetList();
+    }
+    if (battle.Type() == BattleType::Main) {
+        if (const Ref<ReceivedRewards> reached = Profile().MainChain().CollectReachLevelRewards()) {
+            RewardsToShowInMeta->Add(*reached);
+        }
+    }
+    if (Rewards) {
+        Rewards->Init(shownRewards, false);
+    }
+    // TODO(feature): the money box's panel shows AddByWinLevel of its level after a main battle.
+}
+
+void BattleCompletedUI::WhenStarted() {
+    MarksOnScreenUI::SetMarksEnabled(false);
+    TimeController::Instance().Pause(this);
+}
+
+void BattleCompletedUI::WhenDestroyed() {
+    MarksOnScreenUI::SetMarksEnabled(EnableMarkUI);
+    TimeController::Instance().Unpause(this);
+}
+
+void BattleCompletedUI::Close() {
+    Close(Callback{});
+}
+
+void BattleCompletedUI::Close(Callback onMainMenuLoaded) {
+    EnableMarkUI = false;
+    DestroyScreen();
+    if (!HasHeroAndArena()) {
+        Game::OpenMainMenu(nullptr, true, std::move(onMainMenuLoaded));
+        return;
+    }
+    LeaveBattle(*Battle::Active, std::move(onMainMenuLoaded));
+}
+
+/// A battle left before its end is settled here as a loss, with nothing granted.
+void BattleCompletedUI::LeaveBattle(Battle& battle, Callback onMainMenuLoaded) {
+    const BattleStats::Results result = battle.Hero->BattleStats->Result;
+    if (battle.Arena->Config) {
+        if (result == BattleStats::Results::None && battle.Arena->Config->EndLevelAction) {
+            battle.Arena->Config->EndLevelAction(battle);
+            // TODO(feature): the analytics event "LevelExit", once analytics exist.
+        }
+        // TODO(feature): the technical event "BattlePreformance", once analytics exist.
+    }
+    const Ref<BattleResult> battleResult = New<BattleResult>();
+    battleResult->Type = battle.Type();
+    battleResult->Results = result;
+    battleResult->RewardsToShow = RewardsToShowInMeta;
+    // TODO(feature): a won chain battle goes on to the rollback chain's next level, once the chain exists.
+    // TODO(feature): a clan-war battle returns to the clan war's scene, once clan wars exist.
+    Game::OpenMainMenu(battleResult, true, std::move(onMainMenuLoaded));
+}
+
+void BattleCompletedUI::OnNext() {
+    // TODO(ads): an interstitial "BattleCompleted" after a won main battle, once advertisements exist.
+    Close();
+}
+
+/// Only for battles that may be fought again; an ended chain or tower run may not.
+void BattleCompletedUI::Retry() {
+    if (HasHeroAndArena()) {
+        const BattleType type = Battle::Active->Type();
+        if (type == BattleType::Chain || type == BattleType::Tower) {
+            return;
+        }
+    }
+    TimeController::Instance().Unpause(this);
+    BattleLauncher::RetryBattle();
+    Game::StartBattle(true);
+    DestroyScreen();
+}
+
+void BattleCompletedUI::Revive() {
+    if (!HasHeroAndArena() || !Battle::Active->Hero->Health->IsDead) {
+        return;
+    }
+    const int price = Battle::Active->Hero->BattleStats->GetRevivePrice();
+    if (!Profile().Resources().SubstractGems(price, "Revive")) {
+        return;
+    }
+    if (Battle::Active->Revive() && Battle::Active->BattleCamera) {
+        Battle::Active->BattleCamera->SetToFollowHero();
+    }
+    DestroyScreen();
+}
+
+void BattleCompletedUI::ReturnToGame() {
+    DestroyScreen();
+}
+
+void BattleCompletedUI::ReviveByAds() {
+    Error("BattleCompletedUI::ReviveByAds is not available");
+}
+
+void BattleCompletedUI::DestroyScreen() {
+    TimeController::Instance().Unpause(this);
+    Destroy(GetSceneObject());
+}
+
+}

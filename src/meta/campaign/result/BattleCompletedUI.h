@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/object/Event.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class Battle;
+class BattleResult;
+class ItemListUI;
+class ReceivedRewards;
+
+/// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
+/// with its reason, keeps the game paused while open, and on leaving hands the battle's result to the main menu.
+class BattleCompletedUI final : public BehaviourWithPlayerProfile {
+public:
+    /// Declared for the screen's layouts; nothing reads it.
+    struct ObjectsByResurections {
+        int Resurections = 0;
+        std::vector<Handle<SceneObject>> Objects;
+    };
+
+    Handle<SceneObject> WinPanel;
+    Handle<SceneObject> LosePanel;
+    Handle<Label> LoseDescription;
+    Handle<ItemListUI> Rewards;
+    bool EnableMarkUI = true;  ///< The enemy markers' state once the screen has gone.
+    Ref<ReceivedRewards> RewardsToShowInMeta;
+
+    void Close();
+    /// Leaves the battle for the main menu, which calls back once it has loaded.
+    void Close(Callback onMainMenuLoaded);
+    void Retry();
+    /// Pays the revive in gems and lets the battle go on; only for a dead hero.
+    void Revive();
+    void ReturnToGame();
+    /// Not available: it only logs.
+    void ReviveByAds();
+    void OnNext();
+
+private:
+    void Settle(Battle& battle);
+    void ShowWin(Battle& battle, ReceivedRewards* granted);
+    void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
+    void DestroyScreen();
+
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+};
+
+}

@@ -1,0 +1,59 @@
+#include "battle/fixture/BattleTest.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainChainConfig.h"
+#include "meta/campaign/result/BattleCompletedUI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+
+namespace game {
+namespace {
+
+/// A current player in a battle that has just been lost, and the result screen over it.
+class BattleCompletedUITest : public BattleTest {
+protected:
+    BattleCompletedUITest() {
+        Chain->Rewards = New<LevelsRewardConfig>();
+        Chain->Rewards->LoseGoldRewardPenaltyCoeffitient = 0.5f;
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~BattleCompletedUITest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+
+    Handle<BattleCompletedUI> OpenAfterLoss(BattleType type) {
+        Settings->BattleType = type;
+        StartBattle();
+        TheStats().Result = BattleStats::Results::Lose;
+        TheStats().SetGoldCollected(100);
+        return Battle::NewSceneObject("Result")->AddComponent<BattleCompletedUI>();
+    }
+
+    Ref<MainChainConfig> Chain = New<MainChainConfig>();
+    Ref<PlayerProfile> Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Chain});
+};
+
+TEST_F(BattleCompletedUITest, AnEndedChainOrTowerRunIsNotStartedAgain) {
+    for (const BattleType type : {BattleType::Chain, BattleType::Tower}) {
+        const Handle<BattleCompletedUI> screen = OpenAfterLoss(type);
+        screen->Retry();
+        Step();
+        EXPECT_TRUE(screen) << EnumName(type) << " keeps its result screen";
+        EXPECT_EQ(TheStats().Result, BattleStats::Results::Lose) << EnumName(type);
+    }
+}
+
+TEST_F(BattleCompletedUITest, OpeningTheScreenSettlesTheLossOnceAndReturningLeavesItSettled) {
+    const std::int64_t before = Profile->Resources().Gold();
+    const Handle<BattleCompletedUI> screen = OpenAfterLoss(BattleType::Main);
+    EXPECT_EQ(Profile->Resources().Gold() - before, 50);
+    EXPECT_TRUE(TheStats().CanSave);
+    screen->ReturnToGame();
+    Step();
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(Profile->Resources().Gold() - before, 50);
+}
+
+}
+}
