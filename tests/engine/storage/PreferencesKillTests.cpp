@@ -1,11 +1,10 @@
 #include "engine/math/Random.h"
 #include "engine/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/KilledWriter.h"
 
-#include <csignal>
 #include <filesystem>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace engine {
@@ -54,32 +53,10 @@ bool HoldsOnly(int generation) {
     _exit(1);
 }
 
-/// Kills a process that long after its first flush began. Gives the number of flushes that it began.
+/// Kills a writer that long after its first flush began. Gives the number of flushes that it began.
 int KillWriterAfter(const std::string& path, int microseconds) {
-    int ends[2];
-    const pid_t writer = pipe(ends) == 0 ? fork() : -1;
-    if (writer < 0) {
-        Throw("Cannot start the writer");
-    }
-    if (writer == 0) {
-        close(ends[0]);
-        FlushUntilKilled(path, ends[1]);
-    }
-    close(ends[1]);
-
-    char mark = 0;
-    int begun = static_cast<int>(read(ends[0], &mark, 1));
-    usleep(microseconds);
-    kill(writer, SIGKILL);
-    int status = 0;
-    waitpid(writer, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer failed by itself";
-
-    while (read(ends[0], &mark, 1) == 1) {
-        ++begun;
-    }
-    close(ends[0]);
-    return begun;
+    return KilledWriter::KillAfter([&](int pipe) { FlushUntilKilled(path, pipe); }, microseconds,
+                                   "the writer failed by itself");
 }
 
 using PreferencesKillTest = EngineTest;

@@ -6,10 +6,8 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/profile/ProfileTest.h"
+#include "support/KilledWriter.h"
 
-#include <csignal>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace game {
@@ -48,30 +46,10 @@ Ref<PlayerProfile> LoadProfile() {
     _exit(1);
 }
 
-/// Kills a process that long after its first save began. Gives the number of saves that it began.
+/// Kills a saver that long after its first save began. Gives the number of saves that it began.
 int KillSaverAfter(const std::string& path, int microseconds) {
-    int ends[2];
-    const pid_t writer = pipe(ends) == 0 ? fork() : -1;
-    if (writer < 0) {
-        Throw("Cannot start the writer");
-    }
-    if (writer == 0) {
-        close(ends[0]);
-        SaveUntilKilled(path, ends[1]);
-    }
-    close(ends[1]);
-    char mark = 0;
-    int begun = static_cast<int>(read(ends[0], &mark, 1));
-    usleep(microseconds);
-    kill(writer, SIGKILL);
-    int status = 0;
-    waitpid(writer, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status)) << "the saver failed by itself";
-    while (read(ends[0], &mark, 1) == 1) {
-        ++begun;
-    }
-    close(ends[0]);
-    return begun;
+    return KilledWriter::KillAfter([&](int pipe) { SaveUntilKilled(path, pipe); }, microseconds,
+                                   "the saver failed by itself");
 }
 
 using ProfileKillTest = ProfileTest;
