@@ -96,46 +96,6 @@ int RewardByCondition::FirstMetIndex() const {
     return -1;
 }
 
-std::string RewardByCondition::Id() const {
-    return GetReward().Id();
-}
-
-std::string RewardByCondition::Caption() const {
-    return GetReward().Caption();
-}
-
-std::string RewardByCondition::Description() const {
-    return GetReward().Description();
-}
-
-int RewardByCondition::Amount() const {
-    return GetReward().Amount();
-}
-
-Ref<IReward> RewardByCondition::WithAmount(int amount) const {
-    return GetReward().WithAmount(amount);
-}
-
-game::Rarity RewardByCondition::Rarity() const {
-    return GetReward().Rarity();
-}
-
-Ref<Sprite> RewardByCondition::Icon() const {
-    return GetReward().Icon();
-}
-
-Ref<Sprite> RewardByCondition::IconBack() const {
-    return GetReward().IconBack();
-}
-
-FollowUpRewards RewardByCondition::Add(PlayerProfile& profile, const std::string& source) {
-    return GetReward().Add(profile, source);
-}
-
-Ref<IReward> RewardByCondition::Copy() const {
-    return GetReward().Copy();
-}
-
 void RewardByCondition::Validate(PlayerProfile& profile, const std::string& source) {
     for (RewardWithCondition& entry : Rewards) {
         if (entry.Reward) {

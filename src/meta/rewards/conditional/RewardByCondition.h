@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Asset.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/rewards/IReward.h"
+#include "meta/rewards/conditional/ChosenReward.h"
 #include "meta/shop/IUniqueKeyOwner.h"
 
 namespace game {
@@ -13,7 +13,7 @@ class IQuestCondition;
 /// answers with the reward chosen at the moment of the call, so a screen shows, and a grant grants, what the choice
 /// gives then; a persistent index can freeze the choice for a session, an event launch or a season. Copy and
 /// WithAmount hand out the chosen reward, which no longer follows the conditions.
-class RewardByCondition : public IReward, public IGetCurrentPlayer {
+class RewardByCondition : public ChosenReward, public IGetCurrentPlayer {
 public:
     struct RewardWithCondition {
         Ref<IQuestCondition> Condition;  ///< None: met.
@@ -48,20 +48,10 @@ public:
     static void ResetPersistentIndexes();
 
     /// The chosen reward; throws when no entry applies and there is no default.
-    IReward& GetReward() const;
+    IReward& GetReward() const override;
     /// The position of the chosen entry, or -1.
     virtual int GetRewardIndex() const;
 
-    std::string Id() const override;
-    std::string Caption() const override;
-    std::string Description() const override;
-    int Amount() const override;
-    Ref<IReward> WithAmount(int amount) const override;
-    game::Rarity Rarity() const override;
-    Ref<Sprite> Icon() const override;
-    Ref<Sprite> IconBack() const override;
-    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
-    Ref<IReward> Copy() const override;
     void Validate(PlayerProfile& profile, const std::string& source) override;
     const IIconUIData& ResolvedUI() const override;
     Handle<Component> InstantiateCustomUI(Transform& parent, ItemIconUI& icon) const override;

@@ -41,20 +41,8 @@ IReward& RewardByConditionFromConfig::GetReward() const {
     return *chosen;
 }
 
-std::string RewardByConditionFromConfig::Id() const {
-    return GetReward().Id();
-}
-
 int RewardByConditionFromConfig::SortingOrder() const {
     return GetReward().SortingOrder();
-}
-
-std::string RewardByConditionFromConfig::Caption() const {
-    return GetReward().Caption();
-}
-
-std::string RewardByConditionFromConfig::Description() const {
-    return GetReward().Description();
 }
 
 int RewardByConditionFromConfig::Amount() const {
@@ -66,18 +54,6 @@ Ref<IReward> RewardByConditionFromConfig::WithAmount(int amount) const {
     reward->Config = Config;
     reward->_amount = amount;
     return reward;
-}
-
-game::Rarity RewardByConditionFromConfig::Rarity() const {
-    return GetReward().Rarity();
-}
-
-Ref<Sprite> RewardByConditionFromConfig::Icon() const {
-    return GetReward().Icon();
-}
-
-Ref<Sprite> RewardByConditionFromConfig::IconBack() const {
-    return GetReward().IconBack();
 }
 
 FollowUpRewards RewardByConditionFromConfig::Add(PlayerProfile& profile, const std::string& source) {

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Asset.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/rewards/IReward.h"
+#include "meta/rewards/conditional/ChosenReward.h"
 
 namespace game {
 
@@ -25,22 +25,16 @@ public:
 
 /// The reward that a shared configuration chooses now, with its amount multiplied by Amount. It shows Amount as its
 /// own amount and grants the multiplied copy.
-class RewardByConditionFromConfig final : public IReward, public IGetCurrentPlayer {
+class RewardByConditionFromConfig final : public ChosenReward, public IGetCurrentPlayer {
 public:
     Ref<RewardsWithConditionsConfig> Config;
 
     /// The chosen reward; throws when there is none.
-    virtual IReward& GetReward() const;
+    IReward& GetReward() const override;
 
-    std::string Id() const override;
     int SortingOrder() const override;
-    std::string Caption() const override;
-    std::string Description() const override;
     int Amount() const override;
     Ref<IReward> WithAmount(int amount) const override;
-    game::Rarity Rarity() const override;
-    Ref<Sprite> Icon() const override;
-    Ref<Sprite> IconBack() const override;
     FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
     Ref<ResourceFlyEffectConfig> FlyConfig() const override;
     Ref<IReward> Copy() const override;

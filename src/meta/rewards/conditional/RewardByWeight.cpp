@@ -72,46 +72,6 @@ IReward& RewardByWeight::GetReward() const {
     return *SelectedReward;
 }
 
-std::string RewardByWeight::Id() const {
-    return GetReward().Id();
-}
-
-std::string RewardByWeight::Caption() const {
-    return GetReward().Caption();
-}
-
-std::string RewardByWeight::Description() const {
-    return GetReward().Description();
-}
-
-int RewardByWeight::Amount() const {
-    return GetReward().Amount();
-}
-
-Ref<IReward> RewardByWeight::WithAmount(int amount) const {
-    return GetReward().WithAmount(amount);
-}
-
-game::Rarity RewardByWeight::Rarity() const {
-    return GetReward().Rarity();
-}
-
-Ref<Sprite> RewardByWeight::Icon() const {
-    return GetReward().Icon();
-}
-
-Ref<Sprite> RewardByWeight::IconBack() const {
-    return GetReward().IconBack();
-}
-
-FollowUpRewards RewardByWeight::Add(PlayerProfile& profile, const std::string& source) {
-    return GetReward().Add(profile, source);
-}
-
-Ref<IReward> RewardByWeight::Copy() const {
-    return GetReward().Copy();
-}
-
 void RewardByWeight::Validate(PlayerProfile& profile, const std::string& source) {
     for (RewardWithWeight& entry : Rewards) {
         if (entry.Reward) {

@@ -2,7 +2,7 @@
 
 #include "core/random/IRandom.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/rewards/IReward.h"
+#include "meta/rewards/conditional/ChosenReward.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ class IQuestCondition;
 
 /// Stands for one of its rewards, picked by weight the first time any slot is asked and kept on this object for as
 /// long as the game runs. A seeded source picks the same reward on every run.
-class RewardByWeight final : public IReward, public IGetCurrentPlayer {
+class RewardByWeight final : public ChosenReward, public IGetCurrentPlayer {
 public:
     /// Makes the random source of the pick.
     class IRandomGenerator : public virtual Object {
@@ -35,18 +35,8 @@ public:
     RewardByWeight();
 
     /// The pick; throws when no entry has a reward and a positive weight.
-    virtual IReward& GetReward() const;
+    IReward& GetReward() const override;
 
-    std::string Id() const override;
-    std::string Caption() const override;
-    std::string Description() const override;
-    int Amount() const override;
-    Ref<IReward> WithAmount(int amount) const override;
-    game::Rarity Rarity() const override;
-    Ref<Sprite> Icon() const override;
-    Ref<Sprite> IconBack() const override;
-    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
-    Ref<IReward> Copy() const override;
     void Validate(PlayerProfile& profile, const std::string& source) override;
 
     void CheckContent() const;
