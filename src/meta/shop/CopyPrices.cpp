@@ -47,6 +47,18 @@ std::string TextOf(const Ref<Config>& config, Text text) {
     return config ? ((*config).*text)() : std::string();
 }
 
+/// A configuration's icon, or none without it.
+template <class Config>
+Ref<Sprite> IconOf(const Ref<Config>& config) {
+    return config ? config->Icon : nullptr;
+}
+
+/// A configuration's rarity, or None without it.
+template <class Config>
+game::Rarity RarityOf(const Ref<Config>& config) {
+    return config ? config->Rarity : game::Rarity::None;
+}
+
 }
 
 std::string CopyPriceBase::AmountUI() const {
@@ -94,8 +106,7 @@ std::string EquipItemPriceBase::Description() const {
 }
 
 Ref<Sprite> EquipItemPriceBase::Icon() const {
-    const Ref<EquipmentItemConfig> config = GetConfig();
-    return config ? config->Icon : nullptr;
+    return IconOf(GetConfig());
 }
 
 Ref<Sprite> EquipItemPriceBase::IconBack() const {
@@ -103,8 +114,7 @@ Ref<Sprite> EquipItemPriceBase::IconBack() const {
 }
 
 game::Rarity EquipItemPriceBase::RarityUI() const {
-    const Ref<EquipmentItemConfig> config = GetConfig();
-    return config ? config->Rarity : game::Rarity::None;
+    return RarityOf(GetConfig());
 }
 
 int32_t EquipItemPriceBase::PlayerAmount() const {
@@ -141,7 +151,7 @@ std::string PetCopyPrice::Description() const {
 }
 
 Ref<Sprite> PetCopyPrice::Icon() const {
-    return Config ? Config->Icon : nullptr;
+    return IconOf(Config);
 }
 
 Ref<Sprite> PetCopyPrice::IconBack() const {
@@ -149,7 +159,7 @@ Ref<Sprite> PetCopyPrice::IconBack() const {
 }
 
 game::Rarity PetCopyPrice::RarityUI() const {
-    return Config ? Config->Rarity : game::Rarity::None;
+    return RarityOf(Config);
 }
 
 int32_t PetCopyPrice::PlayerAmount() const {
@@ -175,8 +185,7 @@ std::string HeroCopyPriceBase::Description() const {
 }
 
 Ref<Sprite> HeroCopyPriceBase::Icon() const {
-    const Ref<HeroConfig> hero = Hero();
-    return hero ? hero->Icon : nullptr;
+    return IconOf(Hero());
 }
 
 Ref<Sprite> HeroCopyPriceBase::IconBack() const {
@@ -184,8 +193,7 @@ Ref<Sprite> HeroCopyPriceBase::IconBack() const {
 }
 
 game::Rarity HeroCopyPriceBase::RarityUI() const {
-    const Ref<HeroConfig> hero = Hero();
-    return hero ? hero->Rarity : game::Rarity::None;
+    return RarityOf(Hero());
 }
 
 int32_t HeroCopyPriceBase::PlayerAmount() const {
