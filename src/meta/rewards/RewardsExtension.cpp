@@ -18,6 +18,19 @@ void Validate(const FollowUpRewards& rewards, PlayerProfile& profile, const std:
     }
 }
 
+RewardList AddAll(const RewardList& rewards, PlayerProfile& profile, const std::string& source) {
+    RewardList granted;
+    for (const Ref<IReward>& reward : rewards) {
+        FollowUpRewards followUps = reward->Add(profile, source);
+        if (followUps) {
+            granted.insert(granted.end(), followUps->begin(), followUps->end());
+        } else {
+            granted.push_back(reward);
+        }
+    }
+    return granted;
+}
+
 RewardList Merge(const RewardList& rewards) {
     RewardList merged;
     merged.reserve(rewards.size());

@@ -12,6 +12,8 @@ namespace RewardsExtension {
 /// Validates every present reward in order. It may lower their amounts in place.
 void Validate(const RewardList& rewards, PlayerProfile& profile, const std::string& source);
 void Validate(const FollowUpRewards& rewards, PlayerProfile& profile, const std::string& source);
+/// Adds every reward in order. Gives what was granted: each reward's follow-ups in its place, else the reward.
+RewardList AddAll(const RewardList& rewards, PlayerProfile& profile, const std::string& source);
 /// Fresh copies in which each reward has absorbed every later one of its kind and key, in order of first appearance.
 /// The given list and its rewards stay as they are.
 RewardList Merge(const RewardList& rewards);

@@ -63,16 +63,7 @@ FollowUpRewards ChestReward::Add(PlayerProfile& profile, const std::string& sour
         RewardsExtension::Validate(opened, profile, source);
         contents.insert(contents.end(), opened.begin(), opened.end());
     }
-    RewardList granted;
-    for (const Ref<IReward>& reward : contents) {
-        FollowUpRewards followUps = reward->Add(profile, source);
-        if (followUps) {
-            granted.insert(granted.end(), followUps->begin(), followUps->end());
-        } else {
-            granted.push_back(reward);
-        }
-    }
-    return granted;
+    return RewardsExtension::AddAll(contents, profile, source);
 }
 
 bool ChestReward::Merge(const IReward& other) {

@@ -42,16 +42,7 @@ Ref<Sprite> ListReward::IconBack() const {
 
 FollowUpRewards ListReward::Add(PlayerProfile& profile, const std::string& source) {
     RewardsExtension::Validate(Rewards, profile, source);
-    RewardList granted;
-    for (const Ref<IReward>& reward : Rewards) {
-        FollowUpRewards followUps = reward->Add(profile, source);
-        if (followUps) {
-            granted.insert(granted.end(), followUps->begin(), followUps->end());
-        } else {
-            granted.push_back(reward);
-        }
-    }
-    return granted;
+    return RewardsExtension::AddAll(Rewards, profile, source);
 }
 
 bool ListReward::OnBeforePurchase(std::function<void()> onCompleted) {
