@@ -80,6 +80,22 @@ protected:
         return outcome;
     }
 
+    /// Answers the upload with a conflict over the server's record at version 12, then accepts the next upload with
+    /// version 13: the local record must go up on top of version 12 and the save must end well.
+    void ExpectUploadedOverVersion12(const std::string& serverRecord) {
+        Server.Reply = Conflict(serverRecord, 12);
+        std::optional<bool> outcome;
+        RunSeconds(PlayerProfileSaver::SaveProfileInterval);
+        PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
+        RunUntil([&] { return Server.Requests.size() >= 2; });
+        Server.Reply = Ok(R"({ "Status": 0, "Version": 13 })");
+        RunUntil([&] { return outcome.has_value(); });
+        ASSERT_GE(Server.Requests.size(), 2u);
+        EXPECT_EQ(BodyOf(Server.Requests[1])["Version"], Json(12));
+        EXPECT_EQ(outcome, true);
+        EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
+    }
+
     engine::LoopbackListener Server;
     Ref<PlayerProfile> Local;
 };
@@ -120,31 +136,11 @@ TEST_F(CloudSaveTest, AServerCopyOfANewerBuildIsNeitherTakenNorOverwritten) {
 }
 
 TEST_F(CloudSaveTest, AWorseServerCopyIsUploadedOverOnTopOfItsVersion) {
-    Server.Reply = Conflict(RecordAtLevel(3), 12);
-    std::optional<bool> outcome;
-    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
-    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
-    RunUntil([&] { return Server.Requests.size() >= 2; });
-    Server.Reply = Ok(R"({ "Status": 0, "Version": 13 })");
-    RunUntil([&] { return outcome.has_value(); });
-    ASSERT_GE(Server.Requests.size(), 2u);
-    EXPECT_EQ(BodyOf(Server.Requests[1])["Version"], Json(12));
-    EXPECT_EQ(outcome, true);
-    EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
+    ExpectUploadedOverVersion12(RecordAtLevel(3));
 }
 
 TEST_F(CloudSaveTest, AnUnreadableServerCopyIsUploadedOverOnTopOfItsVersion) {
-    Server.Reply = Conflict("{ not a record", 12);
-    std::optional<bool> outcome;
-    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
-    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
-    RunUntil([&] { return Server.Requests.size() >= 2; });
-    Server.Reply = Ok(R"({ "Status": 0, "Version": 13 })");
-    RunUntil([&] { return outcome.has_value(); });
-    ASSERT_GE(Server.Requests.size(), 2u);
-    EXPECT_EQ(BodyOf(Server.Requests[1])["Version"], Json(12));
-    EXPECT_EQ(outcome, true);
-    EXPECT_EQ(PlayerProfileSaver::GetCloudVersion(), 13);
+    ExpectUploadedOverVersion12("{ not a record");
 }
 
 TEST_F(CloudSaveTest, AConflictThatComesBackDuringAReloadEndsTheUploadAsFailed) {
