@@ -1,6 +1,4 @@
 #include "meta/profile/Game.h"
-#include "meta/campaign/loading/LoadingScreen.h"
-#include "meta/menu/UI.h"
 
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
@@ -9,6 +7,7 @@
 #include "core/routines/MetaRoutineHelper.h"
 #include "core/routines/RoutineHelper.h"
 #include "core/services/TimeController.h"
+#include "engine/application/Application.h"
 #include "engine/assets/Assets.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
@@ -19,6 +18,9 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/campaign/loading/LoadingScreen.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/overrides/ConfigOverrideService.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
@@ -58,8 +60,6 @@ Event<> onGameLoaded;
 
 /// How long the boot waits for the server's configuration overrides once the game configuration is ready.
 constexpr double OverrideWaitSeconds = 3.0;
-/// The volume of the battle's own sounds while the main menu's background battle plays.
-constexpr float BattleSoundsVolumeInMainMenu = 0.3f;
 
 ON_RESET {
     inited = false;
@@ -330,7 +330,8 @@ void Game::InstallLocalization(const Ref<LocalizationConfig>& localization) {
 void Game::ApplyConfiguration() {
     // TODO(menu): VisualConfig::SetButtonPresets; the start-up steps install the kit's presets until then.
     Battle::SetConfig(config->Battle);
-    // TODO(menu): the target frame rate of VisualConfig::FrameRate, with vertical sync off.
+    // The engine draws without vertical sync; the frame rate is the visual configuration's.
+    Application::SetTargetFrameRate(config->Visual->FrameRate);
 }
 
 void Game::LoadProfile() {
@@ -467,7 +468,8 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     loading = true;
     Teardown();
     Tweens::SetDefaultUpdate(TweenUpdate::Normal);
-    Sounds::SetVolumeMultiplayer(0, BattleSoundsVolumeInMainMenu);
+    // The battle's own sounds play softer under the main menu's background battle.
+    Sounds::SetVolumeMultiplayer(0, Config()->Visual->BattleSoundsVolumeInMainMenu);
     ReleaseAssets();
     if (showLoading) {
         co_yield LoadingScreen::Show(nullptr);
