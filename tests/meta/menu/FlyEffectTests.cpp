@@ -1,8 +1,12 @@
+#include "core/components/display/ViewHolders.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/menu/ResourceFlySimpleEffectUI.h"
 #include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/menu/ResourcesFlyRecieverUI.h"
 #include "meta/rewards/IReward.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -98,6 +102,17 @@ TEST_F(FlyEffectTest, ACounterWithoutANumberStillTakesItsIcons) {
     counter->Recieve();
     counter->Recieve();
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(FlyEffectTest, TheGamesPlainEffectShowsAnEntryWithItsPictureAndAmount) {
+    const auto effect = SpawnWith<ResourceFlySimpleEffectUI>(R"({ "Template": "Menu/Fly/Simple" })");
+    const Ref<Sprite> coin = Assets::Require<Sprite>("UI/Icons/Coin");
+    effect->CreateEffect({Assets::Require<ResourceFlyEffectConfig>("Resources/Fly/Gold"), coin, 25}, {190.0f, 0.0f});
+    const Handle<TextWithIconUI> entry = effect->GetComponentInChildren<TextWithIconUI>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Text->GetText(), "+25");
+    EXPECT_EQ(entry->Icon->GetSprite(), coin);
+    EXPECT_FLOAT_EQ(entry->GetRectTransform().AnchoredPosition().X, 190.0f);
 }
 
 }

@@ -75,6 +75,16 @@ TEST_F(ItemIconTest, StarsAreCopiedAsNeededCentredAndHiddenWhenFewer) {
     EXPECT_FALSE(icon->Ranks[2]->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(ItemIconTest, TheGamesIconTemplateDrawsItsStarsOnlyForAThingWithStars) {
+    const auto icon = SpawnWith<ItemIconUI>(R"({ "Template": "Menu/ItemIcon" })");
+    icon->Init(New<SampleItem>("", 0));
+    EXPECT_FALSE(icon->RankContainer->IsActiveSelf());
+    icon->Init(New<SampleItem>("", 3));
+    EXPECT_TRUE(icon->RankContainer->IsActiveSelf());
+    ASSERT_EQ(icon->Ranks.size(), 3u);
+    EXPECT_TRUE(icon->Ranks[2]->Icon->GetSprite());
+}
+
 TEST_F(ItemIconTest, ProgressReadsRedOnlyWhileItFallsShortAndATapActionOutlivesANewFill) {
     const Handle<ItemIconUI> icon = Icon();
     icon->SetProgress(3, 5);
