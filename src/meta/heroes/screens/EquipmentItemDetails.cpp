@@ -175,7 +175,7 @@ void EquipmentItemDetails::ShowEquipment(EquipmentItem& item) {
     const Ref<MetaResourcesConfig>& resources = Profile().Resources().Config();
     const Ref<ResourcePrice> levelPrice =
         resources ? catalogue.LevelUpgrades.GetUpgradePrice(*resources, config.Class, level) : nullptr;
-    if (levelPrice) {
+    if (levelPrice && levelPrice->Config) {
         UpgradeLevelPrice->Init(static_cast<const IPrice&>(*levelPrice));
     }
     ButtonUpgradeLevel->SetActive(item.Equipped());
@@ -237,7 +237,9 @@ void EquipmentItemDetails::ShowBuildPanel() {
         Ref<ResourcePrice> price = New<ResourcePrice>();
         price->Config = rarity ? rarity->Copy : nullptr;
         price->Value = 1;
-        PartProgressPrice->Init(static_cast<const IPrice&>(*price));
+        if (price->Config) {
+            PartProgressPrice->Init(static_cast<const IPrice&>(*price));
+        }
     } else {
         PartText->SetText(Localized("equip_ui.build_button"));
         PartProgressPrice->SetActive(false);
