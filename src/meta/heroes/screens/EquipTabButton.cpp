@@ -16,8 +16,8 @@ void EquipTabButton::Refresh() {
         return;
     }
     const EquipComponent& equip = Profile().Equip();
-    const bool attention = equip.GetItemToEquip(false) || equip.HasItemToBuild() || equip.CanLevelUp() ||
-                           equip.CanUpgradeEquipmentRank();
+    const bool attention =
+        equip.GetItemToEquip(false) || equip.HasItemToBuild() || equip.CanLevelUp() || equip.CanUpgradeEquipmentRank();
     Notification->SetActive(attention);
 }
 

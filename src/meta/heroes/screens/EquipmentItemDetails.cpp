@@ -101,7 +101,6 @@ void ShowIfSet(const Handle<T>& component, bool shown) {
     }
 }
 
-
 }
 
 void EquipmentItemDetails::WhenCreated() {
@@ -289,7 +288,8 @@ int EquipmentItemDetails::LevelPriceAmount() const {
         return 0;
     }
     const EquipmentClass type = Item->Class();
-    const Ref<ResourcePrice> price = equip.Config()->LevelUpgrades.GetUpgradePrice(*resources, type, equip.GetLevel(type));
+    const Ref<ResourcePrice> price =
+        equip.Config()->LevelUpgrades.GetUpgradePrice(*resources, type, equip.GetLevel(type));
     return price ? price->Value : 0;
 }
 

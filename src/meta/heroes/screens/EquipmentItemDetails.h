@@ -52,11 +52,11 @@ public:
     std::vector<Handle<SceneObject>> ShowIfCanEquipObjects;
 
     // Its controls.
-    Handle<SceneObject> Buttons;        ///< Optional.
-    Handle<game::Button> ButtonEquip;   ///< Optional.
-    Handle<game::Button> ButtonUnequip; ///< Optional.
-    Handle<game::Button> ButtonSkins;   ///< Optional.
-    Handle<SceneObject> SkinsNotification;  ///< Optional.
+    Handle<SceneObject> Buttons;              ///< Optional.
+    Handle<game::Button> ButtonEquip;         ///< Optional.
+    Handle<game::Button> ButtonUnequip;       ///< Optional.
+    Handle<game::Button> ButtonSkins;         ///< Optional.
+    Handle<SceneObject> SkinsNotification;    ///< Optional.
     Handle<SceneObject> EquipmentItemSkinUI;  ///< Optional: the skin popup.
     Handle<game::Button> ButtonStarExchange;
     Handle<SceneObject> BuildPanel;
@@ -72,8 +72,8 @@ public:
     Handle<game::Button> ButtonUpgradeLevel;
     Handle<SceneObject> UpgradeLevelNotification;
     Handle<PriceIconUI> UpgradeLevelPrice;
-    Handle<game::Button> ButtonBuyConfirm;           ///< Optional.
-    Handle<PriceIconUI> ButtonBuyConfirmPrice;       ///< Optional.
+    Handle<game::Button> ButtonBuyConfirm;      ///< Optional.
+    Handle<PriceIconUI> ButtonBuyConfirmPrice;  ///< Optional.
     Handle<Label> ButtonBuyConfirmAmount;
 
     Ref<IEquipmentItemUIData> Item;

@@ -18,7 +18,7 @@ class ItemIconUI;
 /// the level can be raised.
 class EquipmentSlot final : public BehaviourWithPlayerProfile {
 public:
-    int Index = 0;  ///< The slot's equipment class.
+    int Index = 0;               ///< The slot's equipment class.
     Handle<engine::Image> Back;  ///< Optional.
     Handle<ItemIconUI> Icon;
     Handle<SceneObject> Budge;  ///< Optional.

@@ -46,7 +46,7 @@ public:
     Ref<IEquipProvider> EquipProvider = New<PlayerEquip>();
     Handle<HeroViewForUI> HeroView;
     Handle<HeroMainStatsUI> StatsUI;
-    std::vector<Handle<EquipmentSlot>> Slots;  ///< Slot i for class i.
+    std::vector<Handle<EquipmentSlot>> Slots;                 ///< Slot i for class i.
     Handle<game::HeroEquipmentStatsUI> HeroEquipmentStatsUI;  ///< Optional: the breakdown popup.
 
     void Sync();

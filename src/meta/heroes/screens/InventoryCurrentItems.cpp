@@ -42,7 +42,7 @@ bool IsEquipment(const IEquipmentItemUIData& item) {
 }
 
 InventoryCurrentItems::ChangeType InventoryCurrentItems::SetTo(const Items& items, const HeroStatsFromMeta& stats,
-                                                                bool dontSplitBySections) {
+                                                               bool dontSplitBySections) {
     ChangeType change = DefaultChangeType;
     if (items.size() != PreviousItems.size()) {
         PreviousItems = items;

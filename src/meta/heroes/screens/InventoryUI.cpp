@@ -65,9 +65,8 @@ void InventoryUI::Sync() {
     for (const Ref<ResourceEquipmentItem>& resource : Profile().Resources().AsItemsForInventory()) {
         items.push_back(resource);
     }
-    std::stable_sort(items.begin(), items.end(), [this](const auto& a, const auto& b) {
-        return OrderBy(*a) < OrderBy(*b);
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [this](const auto& a, const auto& b) { return OrderBy(*a) < OrderBy(*b); });
     SetTo(std::move(items));
 }
 

@@ -35,7 +35,7 @@ public:
     bool Started = false;
 
     static constexpr std::array<const char*, 3> Orders = {"equip_ui.sort_by_rarity", "equip_ui.sort_by_level",
-                                                           "equip_ui.sort_by_type"};
+                                                          "equip_ui.sort_by_type"};
 
     // Hooks a host screen may set.
     std::function<void(const Ref<IEquipmentItemUIData>&)> OnTapToItemAction;

@@ -31,8 +31,7 @@ void StarExchangePopup::WhenDestroyed() {
     UI::OnPopupClosed.RemoveAll(*this);
 }
 
-void StarExchangePopup::SetTo(const Ref<EquipmentItem>& a, const Ref<EquipmentItem>& b,
-                              std::function<void()> swapped) {
+void StarExchangePopup::SetTo(const Ref<EquipmentItem>& a, const Ref<EquipmentItem>& b, std::function<void()> swapped) {
     ItemA = a;
     ItemB = b;
     OnSwapped = std::move(swapped);

@@ -24,12 +24,12 @@ public:
     std::vector<Handle<Label>> Descriptions;
     std::vector<Handle<Label>> UnlockConditions;
     std::vector<Handle<Label>> ValueTexts;
-    Handle<ButtonSwitch> SwitcherUI;            ///< Optional: looked up on the same object.
-    Handle<SceneObject> NewMark;                ///< Optional.
-    Handle<SceneObject> StarsContainer;         ///< Optional.
-    Handle<SceneObject> StarsBackground;        ///< Optional.
-    Handle<SceneObject> StarLocked;             ///< Optional.
-    Handle<SceneObject> StarsAll;               ///< Optional.
+    Handle<ButtonSwitch> SwitcherUI;      ///< Optional: looked up on the same object.
+    Handle<SceneObject> NewMark;          ///< Optional.
+    Handle<SceneObject> StarsContainer;   ///< Optional.
+    Handle<SceneObject> StarsBackground;  ///< Optional.
+    Handle<SceneObject> StarLocked;       ///< Optional.
+    Handle<SceneObject> StarsAll;         ///< Optional.
     std::vector<Handle<RaritySwitcher>> RaritySwitchers;
     std::vector<Handle<engine::Image>> Ranks;  ///< The stars; the first is copied for more.
 

@@ -101,9 +101,8 @@ void UpgradeRankStarPopup::SetTo(EquipmentItem& item, int previousPower) {
     const float before = config.GetBaseStatValue(catalogue, item.Rank - 1);
     Stat->SetTo(StringExtensions::ToCurrenyString(value), StringExtensions::ToCurrenyString(value - before));
     const std::vector<Trait> traits = item.GetTraits();
-    const auto trait = std::ranges::find_if(traits, [rarity](const Trait& t) {
-        return static_cast<int32_t>(t.Rarity) == rarity;
-    });
+    const auto trait =
+        std::ranges::find_if(traits, [rarity](const Trait& t) { return static_cast<int32_t>(t.Rarity) == rarity; });
     TraitText->SetText(trait != traits.end() ? trait->Description() : Trait().Description());
 }
 

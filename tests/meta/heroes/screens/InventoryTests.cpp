@@ -72,9 +72,8 @@ TEST_F(InventoryTest, SortKeysFollowTheOrderAndKeepEqualItemsInTheirIncomingOrde
 
     Inventory.OrderIndex = 0;
     std::vector<Ref<IEquipmentItemUIData>> items = {sword, scrap, helmet};
-    std::ranges::stable_sort(items, [this](const auto& a, const auto& b) {
-        return Inventory.OrderBy(*a) < Inventory.OrderBy(*b);
-    });
+    std::ranges::stable_sort(
+        items, [this](const auto& a, const auto& b) { return Inventory.OrderBy(*a) < Inventory.OrderBy(*b); });
     EXPECT_EQ(items, (std::vector<Ref<IEquipmentItemUIData>>{helmet, sword, scrap}));
 }
 

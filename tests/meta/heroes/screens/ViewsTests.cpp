@@ -15,7 +15,8 @@ class ViewsTest : public EngineTest {
 protected:
     /// A list with one trait view of three star icons.
     static Handle<TraitsListView> TraitsList() {
-        return SpawnWith<TraitsListView>(R"({ "TraitsListView": { "BonusView": "Row:TraitView", "BonusesContainer": "." },
+        return SpawnWith<TraitsListView>(
+            R"({ "TraitsListView": { "BonusView": "Row:TraitView", "BonusesContainer": "." },
           "Children": [ { "Name": "Row", "TraitView": { "NewMark": "New", "Ranks": ["S1:Image", "S2:Image", "S3:Image"] },
             "Children": [ { "Name": "New" }, { "Name": "S1", "Image": {} }, { "Name": "S2", "Image": {} },
                           { "Name": "S3", "Image": {} } ] } ] })");
@@ -88,8 +89,8 @@ TEST_F(ViewsTest, RaritySwitchersFallBackToTheFirstEntryAndIgnoreNone) {
 }
 
 TEST_F(ViewsTest, ARankLabelHidesBelowOneAndShowsPlusTheRank) {
-    const Handle<RankLabel> label =
-        SpawnWith<RankLabel>(R"({ "RankLabel": { "RankAmount": "Amount" }, "Children": [ { "Name": "Amount", "Label": "" } ] })");
+    const Handle<RankLabel> label = SpawnWith<RankLabel>(
+        R"({ "RankLabel": { "RankAmount": "Amount" }, "Children": [ { "Name": "Amount", "Label": "" } ] })");
     label->SetTo(Rarity::Rare, 0);
     EXPECT_FALSE(label->GetSceneObject().IsActiveSelf());
     label->SetTo(Rarity::Rare, 3);
