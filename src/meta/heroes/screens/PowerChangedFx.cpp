@@ -21,6 +21,8 @@ DESCRIBE(PowerChangedFx, Component) {
     FIELD(AnimTime);
     FIELD(ToCurrencyString);
     FIELD(DestroyAfter);
+    FIELD(StartValue);
+    FIELD(EndValue);
 }
 
 void PowerChangedFx::SetTo(int startValue, int endValue) {
