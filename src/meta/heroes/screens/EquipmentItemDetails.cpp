@@ -70,6 +70,7 @@ DESCRIBE(EquipmentItemDetails, Component) {
     FIELD(ButtonUpgradeLevel);
     FIELD(UpgradeLevelNotification);
     FIELD(UpgradeLevelPrice);
+    FIELD(ButtonUpgradeLevelMax).Optional();
     FIELD(ButtonBuyConfirm).Optional();
     FIELD(ButtonBuyConfirmPrice).Optional();
     FIELD(ButtonBuyConfirmAmount).Optional();
@@ -142,6 +143,7 @@ void EquipmentItemDetails::SetTo(const Ref<IEquipmentItemUIData>& item, bool sho
         ShowEquipment(*equipment);
     } else {
         ButtonUpgradeLevel->SetActive(false);
+        ShowIfSet(ButtonUpgradeLevelMax, false);
         Description->SetText({});
     }
     ShowIfSet(ButtonSkins, CanShowSkinsButton(*item, showControls));
@@ -178,6 +180,7 @@ void EquipmentItemDetails::ShowEquipment(EquipmentItem& item) {
         UpgradeLevelPrice->Init(static_cast<const IPrice&>(*levelPrice));
     }
     ButtonUpgradeLevel->SetActive(item.Equipped());
+    ShowIfSet(ButtonUpgradeLevelMax, item.Equipped());
     // TODO(feature): SkinsNotification follows EquipComponent::HasNewSkin once skins can be new.
     ShowIfSet(SkinsNotification, false);
 }

@@ -72,8 +72,9 @@ public:
     Handle<game::Button> ButtonUpgradeLevel;
     Handle<SceneObject> UpgradeLevelNotification;
     Handle<PriceIconUI> UpgradeLevelPrice;
-    Handle<game::Button> ButtonBuyConfirm;      ///< Optional.
-    Handle<PriceIconUI> ButtonBuyConfirmPrice;  ///< Optional.
+    Handle<game::Button> ButtonUpgradeLevelMax;  ///< Optional: shown with ButtonUpgradeLevel.
+    Handle<game::Button> ButtonBuyConfirm;       ///< Optional.
+    Handle<PriceIconUI> ButtonBuyConfirmPrice;   ///< Optional.
     Handle<Label> ButtonBuyConfirmAmount;
 
     Ref<IEquipmentItemUIData> Item;
