@@ -1,5 +1,8 @@
 #include "app/start_up/ApplicaptionLoader.h"
 
+#include "meta/payments/PurchaseHandler.h"
+#include "meta/payments/RuPaymentPurchaser.h"
+
 #include "app/level_run/LevelRun.h"
 #include "app/start_up/AnalyticsUserProperties.h"
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
@@ -134,7 +137,8 @@ void ApplicaptionLoader::SetLoadingProgress(float value) {
 }
 
 void ApplicaptionLoader::InitServices() {
-    // TODO(payments): Purchaser::RuPaymentFactory and Purchaser::SetImplementation(force = false).
+    Purchaser::RuPaymentFactory() = [] { return New<RuPaymentPurchaser>(New<PurchaseHandler>()); };
+    Purchaser::SetImplementation(Purchaser::RuPaymentFactory()(), false);
     // TODO(payments): PurchaseUIHandler::CreateAndInit.
     // TODO(ads): the handler of Ads becomes a new AdsHandler.
     Analytics::SetUserProperties(New<AnalyticsUserProperties>());

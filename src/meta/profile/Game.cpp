@@ -1,5 +1,7 @@
 #include "meta/profile/Game.h"
 
+#include "meta/payments/Purchaser.h"
+
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleLauncher.h"
@@ -365,7 +367,7 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
         PlayerProfileSaver::EnableSaveToCloud(playfabId, ValidTokenFor(playfabId, jwtToken));
     }
     inited = true;
-    // TODO(payments): Purchaser::CheckPendingPurchases.
+    Purchaser::CheckPendingPurchases({});
     return profile;
 }
 

@@ -1,5 +1,7 @@
 #include "meta/profile/TimeComponent.h"
 
+#include "meta/payments/PurchaseComponent.h"
+
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
@@ -105,7 +107,7 @@ bool TimeComponent::UpdateActiveDay() {
 void TimeComponent::RunDayChange(int previousDay) {
     if (previousDay != -1) {
         Data().AcitveDays += 1;
-        // TODO(payments): PurchaseComponent::UpdateDay.
+        Purchases().UpdateDay();
     }
     // TODO(achievements): AchievementsComponent::ProcessData with a login record, count 1.
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
