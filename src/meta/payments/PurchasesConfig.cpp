@@ -15,8 +15,8 @@ DESCRIBE(PurchasesConfig::PlayGamesReward) {
 
 DESCRIBE(PurchasesConfig, Asset) {
     FIELD(FirstPurchase);
-    FIELD(PurchaseProcessingUI);
-    FIELD(PurchasingErrorPopup);
+    FIELD(PurchaseProcessingUI).Optional();
+    FIELD(PurchasingErrorPopup).Optional();
     FIELD(XCoin);
     FIELD(RuPayment);
     FIELD(PlayGamesRewards);

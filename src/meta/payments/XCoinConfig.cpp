@@ -7,7 +7,7 @@ namespace game {
 
 DESCRIBE(XCoinConfig, Asset) {
     FIELD(XCoinPerTier);
-    FIELD(Icon);
+    FIELD(Icon).Optional();
     FIELD(PriceFormat);
     FIELD(CurrencySku);
     FIELD(ShopUrl);

@@ -30,7 +30,7 @@ DESCRIBE(XsollaConfig, Asset) {
     FIELD(BackgroundStatusTimeout);
     FIELD(BackgroundStatusMaxRequests);
     FIELD(PendingExpirationHours);
-    FIELD(NoInternetUI);
+    FIELD(NoInternetUI).Optional();
 }
 
 DESCRIBE(XsollaTokenRequest) {
@@ -230,7 +230,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
     const Ref<XsollaConfig> config = Config() ? Config() : New<XsollaConfig>();
     const std::shared_ptr<bool> cancel = std::make_shared<bool>(false);
     StatusCheck check{pending, completePurchase, showCancel, showCancel, config->RequestStatusFailedAttemps};
-    const double startTime = Time::Real();
+    const double startTime = Time::UnscaledNow();
     const int32_t pollTimeout = check.IsLive ? config->RequestStatusTimeout : config->BackgroundStatusTimeout;
     int32_t pollsLeft = check.IsLive ? std::numeric_limits<int32_t>::max() : config->BackgroundStatusMaxRequests;
     if (check.IsLive) {
@@ -249,7 +249,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
         _purchases->GetXsollaStatus({pending.TransactionId}, [answer](const XsollaStatusResponse* reply, bool ok) {
             *answer = std::make_pair(ok && reply, reply ? std::optional(*reply) : std::nullopt);
         });
-        co_yield Wait::Until([answer] { return answer->has_value(); });
+        co_yield Wait::UntilNot([answer] { return answer->has_value(); });
         if ((*answer)->first) {
             check.Last = (*answer)->second;
             check.Status = check.Last->Status;
@@ -281,9 +281,9 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
             check.BudgetSpent = true;
             break;
         }
-        const double waitUntil = Time::Real() + pollTimeout;
-        co_yield Wait::Until([waitUntil, cancelled] { return Time::Real() >= waitUntil || cancelled(); });
-        const double elapsed = Time::Real() - startTime;
+        const double waitUntil = Time::UnscaledNow() + pollTimeout;
+        co_yield Wait::UntilNot([waitUntil, cancelled] { return Time::UnscaledNow() >= waitUntil || cancelled(); });
+        const double elapsed = Time::UnscaledNow() - startTime;
         check.BudgetSpent = check.IsLive && elapsed >= config->LiveStatusMaxSeconds;
         if (check.IsLive && check.ShowCancel && !cancelled() && elapsed > config->TimeToShowCancelButton) {
             check.ShowCancel = false;

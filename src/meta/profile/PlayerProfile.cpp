@@ -1,5 +1,7 @@
 #include "meta/profile/PlayerProfile.h"
 
+#include "meta/payments/IPurchaseProduct.h"
+
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
@@ -91,7 +93,7 @@ bool PlayerProfile::CompletePurchase(IPurchaseProduct& product, const Purchaser:
             return true;
         }
     }
-    // TODO(feature): the product's CompleteUnhandledPurchase takes a purchase that no component granted.
+    product.CompleteUnhandledPurchase(purchase);
     return false;
 }
 
