@@ -1,6 +1,7 @@
 #include "app/start_up/ApplicaptionLoader.h"
 
 #include "meta/payments/PurchaseHandler.h"
+#include "meta/payments/PurchaseUIHandler.h"
 #include "meta/payments/RuPaymentPurchaser.h"
 
 #include "app/level_run/LevelRun.h"
@@ -139,7 +140,7 @@ void ApplicaptionLoader::SetLoadingProgress(float value) {
 void ApplicaptionLoader::InitServices() {
     Purchaser::RuPaymentFactory() = [] { return New<RuPaymentPurchaser>(New<PurchaseHandler>()); };
     Purchaser::SetImplementation(Purchaser::RuPaymentFactory()(), false);
-    // TODO(payments): PurchaseUIHandler::CreateAndInit.
+    PurchaseUIHandler::CreateAndInit();
     // TODO(ads): the handler of Ads becomes a new AdsHandler.
     Analytics::SetUserProperties(New<AnalyticsUserProperties>());
     AndroidDefaultBackButtonAction::Init();
