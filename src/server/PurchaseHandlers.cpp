@@ -178,14 +178,23 @@ ServerReply PurchaseHandlers::OrderStatus(ServerRequest& request) {
     const std::string status = select.Text(0);
     const bool paid = status == "Paid";
     const long long tier = select.Integer(4);
-    return ServerReply::FromJson({{"Status", status},
+    return WithRefreshFlag(request.PlayerId, ServerReply::FromJson({{"Status", status},
                                   {"TransactionId", paid ? order : ""},
                                   {"ProductId", select.Text(1)},
                                   {"InGameProductId", select.Text(2)},
                                   {"Payload", select.Text(3)},
                                   {"Tier", tier},
                                   {"PayoutValue", paid ? static_cast<double>(TierPrice(tier)) : 0.0},
-                                  {"PayoutCurrency", paid ? "RUB" : ""}});
+                                  {"PayoutCurrency", paid ? "RUB" : ""}}));
+}
+
+ServerReply PurchaseHandlers::WithRefreshFlag(const std::string& player, ServerReply reply) {
+    Statement waiting = _context.Data.Prepare("SELECT 1 FROM xcoin_orders WHERE player = ? AND reported = 0 LIMIT 1");
+    waiting.Bind(1, player);
+    if (waiting.Step()) {
+        reply.Headers.emplace_back("X-Env-R", "xcoin");
+    }
+    return reply;
 }
 
 std::string PurchaseHandlers::OrderOfPage(const ServerRequest& request) {
@@ -295,8 +304,11 @@ ServerReply PurchaseHandlers::SpendXCoin(ServerRequest& request) {
         .Bind(6, _context.Clock.Now())
         .Run();
     ChangeBalance(request, request.PlayerId, -price);
-    return ServerReply::FromJson(
-        {{"Ok", true}, {"Balance", balance - price}, {"Spent", price}, {"TransactionId", transaction}, {"Error", ""}});
+    return WithRefreshFlag(request.PlayerId, ServerReply::FromJson({{"Ok", true},
+                                                                    {"Balance", balance - price},
+                                                                    {"Spent", price},
+                                                                    {"TransactionId", transaction},
+                                                                    {"Error", ""}}));
 }
 
 ServerReply PurchaseHandlers::ReportXCoinPurchases(ServerRequest& request) {

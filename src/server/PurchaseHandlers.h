@@ -33,6 +33,8 @@ private:
 
     long long Balance(const std::string& player);
     void ChangeBalance(ServerRequest& request, const std::string& player, long long delta);
+    /// Asks the game to fetch its balance again ("X-Env-R: xcoin") while web-shop orders wait to be reported.
+    ServerReply WithRefreshFlag(const std::string& player, ServerReply reply);
     /// The order of a pay-page request whose token matches, or the empty text.
     std::string OrderOfPage(const ServerRequest& request);
 

@@ -86,7 +86,9 @@ TEST_F(PurchaseTest, TheWebShopCurrencyIsCreditedSpentReportedAndPushed) {
     ASSERT_EQ(balance["Purchases"].size(), 1u);
     EXPECT_EQ(balance["Purchases"][0]["XCoin"], 600);
 
-    Json spent = PostJson("xcoin/spend", {{"InGameProductId", "GemsPack1"}, {"Tier", 5}}, ann.Token);
+    TestReply flagged = Post("xcoin/spend", {{"InGameProductId", "GemsPack1"}, {"Tier", 5}}, ann.Token);
+    EXPECT_EQ(flagged.Header("X-Env-R"), "xcoin") << "an unreported order asks the game to refresh";
+    Json spent = flagged.BodyJson();
     EXPECT_EQ(spent["Ok"], true);
     EXPECT_EQ(spent["Spent"], 499);
     EXPECT_EQ(spent["Balance"], 101);
@@ -101,6 +103,7 @@ TEST_F(PurchaseTest, TheWebShopCurrencyIsCreditedSpentReportedAndPushed) {
     Json after = PostJson("xcoin/balance", Json::object(), ann.Token);
     EXPECT_EQ(after["Balance"], 101);
     EXPECT_EQ(after["Purchases"], Json::array());
+    EXPECT_EQ(Post("xsolla/status", {{"OrderId", "none"}}, ann.Token).Header("X-Env-R"), "");
 }
 
 }

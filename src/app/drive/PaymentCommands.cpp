@@ -10,6 +10,8 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/SignalRequests.h"
 #include "meta/shop/ShopItemConfig.h"
 #include "platform/browser/Browser.h"
 
@@ -81,12 +83,27 @@ SCRIPT_COMMAND("payment-page", "pay|cancel") {
     }
 }
 
+/// Fails unless the shop shows that price text for the tier.
+SCRIPT_COMMAND("expect-price", "TIER \"TEXT\"") {
+    const int64_t tier = arguments.TakeInteger();
+    const std::string expected = arguments.TakeText();
+    const std::string shown = Purchaser::GetPrice(static_cast<int32_t>(tier));
+    if (shown != expected) {
+        Throw("tier " + std::to_string(tier) + " shows \"" + shown + "\"");
+    }
+}
+
 SCRIPT_VALUE("purchases-count") {
     return CurrentProfile().Purchases().PurchasesCount();
 }
 
 SCRIPT_VALUE("pending-purchases") {
     return static_cast<int64_t>(CurrentProfile().Purchases().GetPendingPurchases().size());
+}
+
+/// The realtime hub, which pushes balance changes, is connected.
+SCRIPT_VALUE("hub-connected") {
+    return CurrentProfile().Server().Signals().IsConnected();
 }
 
 SCRIPT_VALUE("xcoin") {
