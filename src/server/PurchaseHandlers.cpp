@@ -39,12 +39,23 @@ std::string Escaped(std::string_view text) {
     std::string escaped;
     for (char character : text) {
         switch (character) {
-            case '<': escaped += "&lt;"; break;
-            case '>': escaped += "&gt;"; break;
-            case '&': escaped += "&amp;"; break;
-            case '"': escaped += "&quot;"; break;
-            case '\'': escaped += "&#39;"; break;
-            default: escaped += character;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += character;
         }
     }
     return escaped;
@@ -54,15 +65,15 @@ ServerReply Page(std::string_view title, std::string_view body) {
     ServerReply reply;
     reply.ContentType = "text/html; charset=utf-8";
     reply.Body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + std::string(title) +
-                 "</title></head><body style=\"font-family:sans-serif;text-align:center\"><h1>" +
-                 std::string(title) + "</h1>" + std::string(body) + "</body></html>";
+                 "</title></head><body style=\"font-family:sans-serif;text-align:center\"><h1>" + std::string(title) +
+                 "</h1>" + std::string(body) + "</body></html>";
     return reply;
 }
 
 std::string PayButton(const std::string& query, std::string_view action, std::string_view label) {
     return "<form method=\"post\" action=\"/" + std::string(PayPath) + "?" + query + "&action=" + std::string(action) +
-           "\" style=\"display:inline\"><button id=\"" + std::string(action) + "\" style=\"font-size:2em;margin:1em\">" +
-           std::string(label) + "</button></form>";
+           "\" style=\"display:inline\"><button id=\"" + std::string(action) +
+           "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
 }
 
 long long TierPrice(long long tier) {
@@ -85,8 +96,7 @@ void PurchaseHandlers::Register(Router& router) {
     router.Add("POST", PayPath, Access::Anyone, Bind(this, &PurchaseHandlers::AnswerPayPage));
     router.Add("POST", "xcoin/balance", Access::Player, Bind(this, &PurchaseHandlers::XCoinBalance));
     router.Add("POST", "xcoin/spend", Access::Player, Bind(this, &PurchaseHandlers::SpendXCoin));
-    router.Add("POST", "xcoin/purchasesreported", Access::Player,
-               Bind(this, &PurchaseHandlers::ReportXCoinPurchases));
+    router.Add("POST", "xcoin/purchasesreported", Access::Player, Bind(this, &PurchaseHandlers::ReportXCoinPurchases));
     router.Add("POST", "admin/xcoin", Access::Loopback, Bind(this, &PurchaseHandlers::CreditXCoin));
 }
 
@@ -178,14 +188,15 @@ ServerReply PurchaseHandlers::OrderStatus(ServerRequest& request) {
     const std::string status = select.Text(0);
     const bool paid = status == "Paid";
     const long long tier = select.Integer(4);
-    return WithRefreshFlag(request.PlayerId, ServerReply::FromJson({{"Status", status},
-                                  {"TransactionId", paid ? order : ""},
-                                  {"ProductId", select.Text(1)},
-                                  {"InGameProductId", select.Text(2)},
-                                  {"Payload", select.Text(3)},
-                                  {"Tier", tier},
-                                  {"PayoutValue", paid ? static_cast<double>(TierPrice(tier)) : 0.0},
-                                  {"PayoutCurrency", paid ? "RUB" : ""}}));
+    return WithRefreshFlag(request.PlayerId,
+                           ServerReply::FromJson({{"Status", status},
+                                                  {"TransactionId", paid ? order : ""},
+                                                  {"ProductId", select.Text(1)},
+                                                  {"InGameProductId", select.Text(2)},
+                                                  {"Payload", select.Text(3)},
+                                                  {"Tier", tier},
+                                                  {"PayoutValue", paid ? static_cast<double>(TierPrice(tier)) : 0.0},
+                                                  {"PayoutCurrency", paid ? "RUB" : ""}}));
 }
 
 ServerReply PurchaseHandlers::WithRefreshFlag(const std::string& player, ServerReply reply) {
@@ -259,9 +270,9 @@ void PurchaseHandlers::ChangeBalance(ServerRequest& request, const std::string& 
 
 ServerReply PurchaseHandlers::XCoinBalance(ServerRequest& request) {
     Json purchases = Json::array();
-    Statement select = _context.Data.Prepare(
-        "SELECT id, transaction_id, product, xcoin, tier, amount, currency FROM xcoin_orders "
-        "WHERE player = ? AND reported = 0 ORDER BY created, id");
+    Statement select =
+        _context.Data.Prepare("SELECT id, transaction_id, product, xcoin, tier, amount, currency FROM xcoin_orders "
+                              "WHERE player = ? AND reported = 0 ORDER BY created, id");
     select.Bind(1, request.PlayerId);
     while (select.Step()) {
         purchases.push_back({{"OrderId", select.Text(0)},

@@ -14,11 +14,13 @@ std::string PagePath(const std::string& url) {
 
 TEST_F(PurchaseTest, AnOrderFollowsWhatThePayPagePressed) {
     Player ann = Login("ann-device");
-    Json order = PostJson(
-        "xsolla/token",
-        {{"InGameProductId", "GemsPack1"}, {"ProductId", "GemsPack1"}, {"Payload", "p"}, {"Tier", 5},
-         {"Description", "<b>Gems</b>"}},
-        ann.Token);
+    Json order = PostJson("xsolla/token",
+                          {{"InGameProductId", "GemsPack1"},
+                           {"ProductId", "GemsPack1"},
+                           {"Payload", "p"},
+                           {"Tier", 5},
+                           {"Description", "<b>Gems</b>"}},
+                          ann.Token);
     ASSERT_EQ(order["Error"], "");
     const std::string url = order["PayStationUrl"];
     EXPECT_EQ(url.rfind("http://", 0), 0u);
@@ -57,8 +59,8 @@ TEST_F(PurchaseTest, CancelOnThePayPageCancelsTheOrderAcrossARestart) {
 TEST_F(PurchaseTest, ValidationRefusesAMissingReceiptAndAReceiptOfAnotherPlayer) {
     Player ann = Login("ann-device");
     Player bob = Login("bob-device");
-    Json receipt = {{"ProductId", "com.tamvu.t5"}, {"TransactionId", "T1"}, {"ReceiptData", "{}"},
-                    {"Platform", "RuStore"}};
+    Json receipt = {
+        {"ProductId", "com.tamvu.t5"}, {"TransactionId", "T1"}, {"ReceiptData", "{}"}, {"Platform", "RuStore"}};
     EXPECT_EQ(PostJson("purchases/start", {{"InGameProductId", "GemsPack1"}, {"TransactionId", "O1"}}, ann.Token),
               Json({{"Suspect", ""}, {"Error", ""}}));
     EXPECT_EQ(PostJson("purchases/start", {{"InGameProductId", ""}, {"TransactionId", "O1"}}, ann.Token)["Error"],
@@ -75,9 +77,12 @@ TEST_F(PurchaseTest, TheWebShopCurrencyIsCreditedSpentReportedAndPushed) {
     Player ann = Login("ann-device");
     HubTestClient hub(Port(), "access_token=" + ann.Token);
     ASSERT_TRUE(hub.Connected());
-    Json credit = PostJson("admin/xcoin",
-                           {{"PlayerId", ann.Id}, {"XCoin", 600}, {"ProductId", "xcoin600"}, {"Amount", 600.0},
-                            {"Currency", "RUB"}, {"Tier", 6}});
+    Json credit = PostJson("admin/xcoin", {{"PlayerId", ann.Id},
+                                           {"XCoin", 600},
+                                           {"ProductId", "xcoin600"},
+                                           {"Amount", 600.0},
+                                           {"Currency", "RUB"},
+                                           {"Tier", 6}});
     EXPECT_EQ(credit["Balance"], 600);
     EXPECT_TRUE(hub.WaitFor(1, "XCoinBalanceChanged", std::chrono::seconds(5)));
 

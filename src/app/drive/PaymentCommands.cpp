@@ -51,7 +51,8 @@ void PressOnPaymentPage(const std::string& action, Playthrough& play) {
         Throw("the game opened no payment page");
     }
     const auto reply = std::make_shared<std::optional<HttpResponse>>();
-    HttpRequest request = HttpRequest::Post(LastOpened() + "&action=" + action, "", "application/x-www-form-urlencoded");
+    HttpRequest request =
+        HttpRequest::Post(LastOpened() + "&action=" + action, "", "application/x-www-form-urlencoded");
     request.TimeoutSeconds = 5;
     Http::Send(request, [reply](const HttpResponse& response) { *reply = response; });
     play.WaitUntilClear([reply] { return *reply ? std::string() : std::string("the payment page has not answered"); });
@@ -68,7 +69,8 @@ SCRIPT_COMMAND("buy-shop-item", "ITEM") {
     if (!item || !item->Price) {
         Throw("no shop item with a price has that name");
     }
-    CurrentProfile().Resources().BuyShopItem(*item, [](ReceivedRewards& received) { UI::ShowRewards(received.GetList()); });
+    CurrentProfile().Resources().BuyShopItem(*item,
+                                             [](ReceivedRewards& received) { UI::ShowRewards(received.GetList()); });
     play.RunFrames();
 }
 

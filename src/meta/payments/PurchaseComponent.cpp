@@ -102,9 +102,8 @@ constexpr const char* XCoinStore = "XCoin";
 constexpr const char* WebShopStore = "XsollaWeb";
 
 bool HasTransaction(const std::vector<Ref<Purchaser::Purchase>>& queue, const std::string& transactionId) {
-    return std::ranges::any_of(queue, [&](const Ref<Purchaser::Purchase>& queued) {
-        return queued->TransactionId == transactionId;
-    });
+    return std::ranges::any_of(
+        queue, [&](const Ref<Purchaser::Purchase>& queued) { return queued->TransactionId == transactionId; });
 }
 
 size_t RemovePending(std::vector<Purchaser::PendingPurchase>& pending, const std::string& transactionId) {
@@ -266,8 +265,7 @@ bool PurchaseComponent::IsPurchaseCompleted(const std::string& transactionId) co
     if (transactionId.empty()) {
         return false;
     }
-    return std::ranges::any_of(Data().Purchases,
-                               [&](const PurchaseInfo& info) { return info.Id == transactionId; });
+    return std::ranges::any_of(Data().Purchases, [&](const PurchaseInfo& info) { return info.Id == transactionId; });
 }
 
 void PurchaseComponent::CancelPurchase(const std::string& transactionId) {
@@ -327,10 +325,10 @@ bool PurchaseComponent::TryCompletePurchase() {
             AddCompletedPurchaseTransaction(purchase);
             SaveProfile();
         } else {
-            Analytics::SendEvent("PurchaseCashProductNotFound", Json::MakeObject({{"Id", purchase->Id},
-                                                                                  {"TransactionId",
-                                                                                   purchase->TransactionId},
-                                                                                  {"Payload", purchase->Payload}}));
+            Analytics::SendEvent("PurchaseCashProductNotFound",
+                                 Json::MakeObject({{"Id", purchase->Id},
+                                                   {"TransactionId", purchase->TransactionId},
+                                                   {"Payload", purchase->Payload}}));
         }
     }
     std::erase(CompletedPurchases, purchase);
@@ -360,10 +358,9 @@ void PurchaseComponent::SetRuPaymentProvider(RuPaymentProvider provider, const s
     if (!migrationId.empty() && !IsRuPaymentMigrationApplied(migrationId)) {
         Data().RuMigrations.push_back(migrationId);
     }
-    Analytics::SendTechEvent("RuPaymentProvider",
-                             Json::MakeObject({{"Provider", RuPaymentProviders::Name(provider)},
-                                               {"From", RuPaymentProviders::Name(previous)},
-                                               {"Migration", migrationId}}));
+    Analytics::SendTechEvent("RuPaymentProvider", Json::MakeObject({{"Provider", RuPaymentProviders::Name(provider)},
+                                                                    {"From", RuPaymentProviders::Name(previous)},
+                                                                    {"Migration", migrationId}}));
     SaveProfile();
 }
 
@@ -398,20 +395,19 @@ void PurchaseComponent::RefreshXCoinBalance() {
     }
     _xCoinRefreshInFlight = true;
     const Handle<PurchaseComponent> self = this;
-    Server().Requests().GetXCoinBalance<XCoinBalanceResponse>(
-        [self](const XCoinBalanceResponse* reply, bool success) {
-            if (!self) {
-                return;
-            }
-            self->_xCoinRefreshInFlight = false;
-            if (!reply || !success) {
-                return;
-            }
-            const int32_t old = self->XCoin();
-            self->SetXCoinBalance(reply->Balance);
-            const int32_t reported = self->ReportWebShopPurchases(&reply->Purchases);
-            self->AddXCoinGrantedMail(reply->Balance - reported - old);
-        });
+    Server().Requests().GetXCoinBalance<XCoinBalanceResponse>([self](const XCoinBalanceResponse* reply, bool success) {
+        if (!self) {
+            return;
+        }
+        self->_xCoinRefreshInFlight = false;
+        if (!reply || !success) {
+            return;
+        }
+        const int32_t old = self->XCoin();
+        self->SetXCoinBalance(reply->Balance);
+        const int32_t reported = self->ReportWebShopPurchases(&reply->Purchases);
+        self->AddXCoinGrantedMail(reply->Balance - reported - old);
+    });
 }
 
 int32_t PurchaseComponent::ReportWebShopPurchases(const std::vector<XCoinWebPurchase>* purchases) {
@@ -514,22 +510,21 @@ void PurchaseComponent::BuyWithXCoinImpl(Ref<IPurchaseProduct> product, std::str
     Purchaser::NotifyPurchaseStarted();
     const Handle<PurchaseComponent> self = this;
     const XCoinSpendRequest request{id, id, payload, tier};
-    Server().Requests().SpendXCoin<XCoinSpendResponse>(
-        request, [self, product, payload, tier, completePurchase](const XCoinSpendResponse* reply, bool success) {
-            const std::string id = product ? product->Id() : std::string();
-            if (self && reply && success && reply->Ok) {
-                self->OnXCoinSpent(product, payload, tier, completePurchase, reply->Balance, reply->Spent,
-                                   reply->TransactionId);
-                return;
-            }
-            const std::string error = reply && !reply->Error.empty() ? reply->Error : "RequestFailed";
-            Analytics::SendEvent("PurchaseXCoinFailed",
-                                 Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Error", error}}));
-            Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::NetworkError);
-            if (completePurchase) {
-                completePurchase(nullptr);
-            }
-        });
+    Server().Requests().SpendXCoin<XCoinSpendResponse>(request, [self, product, payload, tier, completePurchase](
+                                                                    const XCoinSpendResponse* reply, bool success) {
+        const std::string id = product ? product->Id() : std::string();
+        if (self && reply && success && reply->Ok) {
+            self->OnXCoinSpent(product, payload, tier, completePurchase, reply->Balance, reply->Spent,
+                               reply->TransactionId);
+            return;
+        }
+        const std::string error = reply && !reply->Error.empty() ? reply->Error : "RequestFailed";
+        Analytics::SendEvent("PurchaseXCoinFailed", Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Error", error}}));
+        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::NetworkError);
+        if (completePurchase) {
+            completePurchase(nullptr);
+        }
+    });
 }
 
 void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
@@ -544,10 +539,9 @@ void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const
     purchase->Payload = payload;
     purchase->Store = XCoinStore;
     SendPurchaseAnalytics(*purchase, product.Get(), _rfmSegment, PurchasesCount());
-    Analytics::SendEvent("PurchaseXCoinCompleted", Json::MakeObject({{"Id", purchase->Id},
-                                                                     {"Tier", tier},
-                                                                     {"Spent", spent},
-                                                                     {"Balance", balance}}));
+    Analytics::SendEvent(
+        "PurchaseXCoinCompleted",
+        Json::MakeObject({{"Id", purchase->Id}, {"Tier", tier}, {"Spent", spent}, {"Balance", balance}}));
     Purchaser::NotifyPurchaseCompleted(purchase, PurchaseErrorCode::None);
     if (completePurchase && completePurchase(purchase)) {
         AddCompletedPurchaseTransaction(purchase);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Event.h"
-#include "meta/payments/PurchasesConfig.h"
 #include "meta/payments/Purchaser.h"
+#include "meta/payments/PurchasesConfig.h"
 #include "meta/payments/RuPaymentProvider.h"
 #include "meta/profile/ProfileComponentBase.h"
 

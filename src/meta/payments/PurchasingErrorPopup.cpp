@@ -17,19 +17,32 @@ DESCRIBE(PurchasingErrorPopup, Component) {
 
 std::string PurchasingErrorPopup::CodeName(PurchaseErrorCode code) {
     switch (code) {
-        case PurchaseErrorCode::None: return "None";
-        case PurchaseErrorCode::Unknown: return "Unknown";
-        case PurchaseErrorCode::UserCancelled: return "UserCancelled";
-        case PurchaseErrorCode::PaymentDeclined: return "PaymentDeclined";
-        case PurchaseErrorCode::ProductUnavailable: return "ProductUnavailable";
-        case PurchaseErrorCode::NetworkError: return "NetworkError";
-        case PurchaseErrorCode::ServerValidationFailed: return "ServerValidationFailed";
-        case PurchaseErrorCode::InvalidReceipt: return "InvalidReceipt";
-        case PurchaseErrorCode::AlreadyPurchasing: return "AlreadyPurchasing";
-        case PurchaseErrorCode::StoreNotInitialized: return "StoreNotInitialized";
-        case PurchaseErrorCode::DuplicateTransaction: return "DuplicateTransaction";
-        case PurchaseErrorCode::WrongEmail: return "WrongEmail";
-        case PurchaseErrorCode::NotFound: return "NotFound";
+    case PurchaseErrorCode::None:
+        return "None";
+    case PurchaseErrorCode::Unknown:
+        return "Unknown";
+    case PurchaseErrorCode::UserCancelled:
+        return "UserCancelled";
+    case PurchaseErrorCode::PaymentDeclined:
+        return "PaymentDeclined";
+    case PurchaseErrorCode::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseErrorCode::NetworkError:
+        return "NetworkError";
+    case PurchaseErrorCode::ServerValidationFailed:
+        return "ServerValidationFailed";
+    case PurchaseErrorCode::InvalidReceipt:
+        return "InvalidReceipt";
+    case PurchaseErrorCode::AlreadyPurchasing:
+        return "AlreadyPurchasing";
+    case PurchaseErrorCode::StoreNotInitialized:
+        return "StoreNotInitialized";
+    case PurchaseErrorCode::DuplicateTransaction:
+        return "DuplicateTransaction";
+    case PurchaseErrorCode::WrongEmail:
+        return "WrongEmail";
+    case PurchaseErrorCode::NotFound:
+        return "NotFound";
     }
     return std::to_string(static_cast<int32_t>(code));
 }

@@ -6,16 +6,20 @@ namespace game {
 
 std::string RuPaymentProviders::Name(RuPaymentProvider provider) {
     switch (provider) {
-        case RuPaymentProvider::Yookassa: return "Yookassa";
-        case RuPaymentProvider::Xsolla: return "Xsolla";
-        case RuPaymentProvider::RuStore: return "RuStore";
-        default: return {};
+    case RuPaymentProvider::Yookassa:
+        return "Yookassa";
+    case RuPaymentProvider::Xsolla:
+        return "Xsolla";
+    case RuPaymentProvider::RuStore:
+        return "RuStore";
+    default:
+        return {};
     }
 }
 
 RuPaymentProvider RuPaymentProviders::Parse(std::string_view text) {
-    for (RuPaymentProvider provider :
-         {RuPaymentProvider::None, RuPaymentProvider::Yookassa, RuPaymentProvider::Xsolla, RuPaymentProvider::RuStore}) {
+    for (RuPaymentProvider provider : {RuPaymentProvider::None, RuPaymentProvider::Yookassa, RuPaymentProvider::Xsolla,
+                                       RuPaymentProvider::RuStore}) {
         if (text == (provider == RuPaymentProvider::None ? std::string("None") : Name(provider))) {
             return provider;
         }

@@ -22,7 +22,11 @@ std::u16string ToUtf16(std::string_view text) {
     size_t index = 0;
     while (index < text.size()) {
         const auto lead = static_cast<unsigned char>(text[index]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
         if (length == 0 || index + length > text.size()) {
             units.push_back(u'\uFFFD');
             index += 1;
@@ -145,7 +149,8 @@ void RuPaymentPurchaser::NotifyFallback(RuPaymentProvider assigned, RuPaymentPro
     const std::string activeName = RuPaymentProviders::Name(active);
     Log::Warning("[RuPayment] " + assignedName + " недоступна, платим через " + activeName + ". " +
                  DescribeUnavailable(assigned));
-    Analytics::SendTechEvent("RuPaymentFallback", Json::MakeObject({{"Assigned", assignedName}, {"Active", activeName}}));
+    Analytics::SendTechEvent("RuPaymentFallback",
+                             Json::MakeObject({{"Assigned", assignedName}, {"Active", activeName}}));
 }
 
 std::string RuPaymentPurchaser::DescribeUnavailable(RuPaymentProvider provider) {
@@ -272,9 +277,8 @@ void RuPaymentPurchaser::CheckNext(std::vector<RuPaymentProvider> providers, siz
     }
     const Ref<RuPaymentPurchaser> self = this;
     const Ref<Purchaser::IImplementation> provider = GetProvider(providers[index]);
-    provider->CheckPendingPurchases([self, providers, index, onCompleted] {
-        self->CheckNext(providers, index + 1, onCompleted);
-    });
+    provider->CheckPendingPurchases(
+        [self, providers, index, onCompleted] { self->CheckNext(providers, index + 1, onCompleted); });
 }
 
 }

@@ -193,10 +193,10 @@ void XsollaPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, in
     Analytics::SendEvent("PurchaseCashCreate", Json::MakeObject({{"Id", id}}));
     XsollaTokenRequest request{id, id, payload, tier, product ? GetProductDescription(*product) : std::string()};
     const Ref<XsollaPurchaser> self = this;
-    _purchases->CreateXsollaToken(request, [self, product, payload, tier, completePurchase](
-                                               const XsollaTokenResponse* reply, bool success) {
-        self->OnTokenReply(product, payload, tier, completePurchase, reply, success);
-    });
+    _purchases->CreateXsollaToken(
+        request, [self, product, payload, tier, completePurchase](const XsollaTokenResponse* reply, bool success) {
+            self->OnTokenReply(product, payload, tier, completePurchase, reply, success);
+        });
 }
 
 void XsollaPurchaser::OnTokenReply(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t,
@@ -349,10 +349,10 @@ void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
                                                                          {"Status", check.Status},
                                                                          {"RFM_segment", _purchases->RFMSegment()}}));
         }
-        code = check.Cancelled                             ? PurchaseErrorCode::UserCancelled
-               : check.NotFound                            ? PurchaseErrorCode::NotFound
-               : check.Attemps == 0 || check.BudgetSpent   ? PurchaseErrorCode::NetworkError
-                                                           : PurchaseErrorCode::Unknown;
+        code = check.Cancelled                           ? PurchaseErrorCode::UserCancelled
+               : check.NotFound                          ? PurchaseErrorCode::NotFound
+               : check.Attemps == 0 || check.BudgetSpent ? PurchaseErrorCode::NetworkError
+                                                         : PurchaseErrorCode::Unknown;
     }
     Purchaser::NotifyPurchaseCompleted(purchase, code);
     const bool handled = check.CompletePurchase ? check.CompletePurchase(purchase) : false;

@@ -15,12 +15,12 @@ namespace game {
 /// How the pay-station provider prices tiers and follows its orders. Content: configs/XsollaConfig.
 class XsollaConfig final : public Asset {
 public:
-    int32_t TierMultiplayer = 100;        ///< Roubles per positive tier.
-    float TimeToShowCancelButton = 5;     ///< Seconds before a live check offers to cancel.
+    int32_t TierMultiplayer = 100;     ///< Roubles per positive tier.
+    float TimeToShowCancelButton = 5;  ///< Seconds before a live check offers to cancel.
     int32_t RequestStatusFailedAttemps = 30;
-    int32_t RequestStatusTimeout = 3;     ///< Seconds between the requests of a live check.
+    int32_t RequestStatusTimeout = 3;  ///< Seconds between the requests of a live check.
     float LiveStatusMaxSeconds = 1800;
-    int32_t BackgroundStatusTimeout = 10; ///< Seconds between the requests of a background check.
+    int32_t BackgroundStatusTimeout = 10;  ///< Seconds between the requests of a background check.
     int32_t BackgroundStatusMaxRequests = 5;
     int32_t PendingExpirationHours = 24;  ///< 0 or less: pending orders never expire.
     Handle<SceneObject> NoInternetUI;

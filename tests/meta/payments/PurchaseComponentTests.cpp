@@ -76,9 +76,7 @@ protected:
     }
 
     PurchaseComponent& Books() const { return Profile->Purchases(); }
-    PurchaseComponent::Model& Model() const {
-        return static_cast<PurchaseComponent::Model&>(*Books().SavedData());
-    }
+    PurchaseComponent::Model& Model() const { return static_cast<PurchaseComponent::Model&>(*Books().SavedData()); }
 
     static Ref<Purchaser::Purchase> Bought(const std::string& id, int32_t tier, const std::string& transaction) {
         auto purchase = New<Purchaser::Purchase>();
@@ -104,12 +102,9 @@ TEST_F(PurchaseComponentTest, CentPurchasesCarryIntoWholeUnitsOnlyPastAHundred) 
         std::string Payer;
     };
     const std::vector<Case> cases = {
-        {{-50, -50, -30}, 1, 30, "low_payer"},
-        {{-50, -50}, 0, 100, "low_payer"},
-        {{-30}, 0, 30, "low_payer"},
-        {{}, 0, 0, "non_payer"},
-        {{10}, 10, 0, "avarage_payer"},
-        {{300, 300, 300, 100}, 1000, 0, "whale_payer"},
+        {{-50, -50, -30}, 1, 30, "low_payer"}, {{-50, -50}, 0, 100, "low_payer"},
+        {{-30}, 0, 30, "low_payer"},           {{}, 0, 0, "non_payer"},
+        {{10}, 10, 0, "avarage_payer"},        {{300, 300, 300, 100}, 1000, 0, "whale_payer"},
     };
     for (const Case& each : cases) {
         Model().RealSpend = 0;

@@ -34,9 +34,8 @@ public:
         Pending.back().Timestamp = Timestamp_;
     }
     void CancelPurchase(const std::string& transactionId) override {
-        std::erase_if(Pending, [&](const Purchaser::PendingPurchase& entry) {
-            return entry.TransactionId == transactionId;
-        });
+        std::erase_if(Pending,
+                      [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
     }
     void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) override {
         if (purchase) {
