@@ -1,9 +1,5 @@
 #include "app/start_up/ApplicaptionLoader.h"
 
-#include "meta/payments/PurchaseHandler.h"
-#include "meta/payments/PurchaseUIHandler.h"
-#include "meta/payments/RuPaymentPurchaser.h"
-
 #include "app/level_run/LevelRun.h"
 #include "app/start_up/AnalyticsUserProperties.h"
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
@@ -21,6 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
+#include "meta/payments/PurchaseHandler.h"
+#include "meta/payments/PurchaseUIHandler.h"
+#include "meta/payments/RuPaymentPurchaser.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"

@@ -1,7 +1,5 @@
 #include "meta/profile/Game.h"
 
-#include "meta/payments/Purchaser.h"
-
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleLauncher.h"
@@ -24,6 +22,7 @@
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/overrides/ConfigOverrideService.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"

@@ -1,10 +1,9 @@
 #include "meta/profile/PlayerProfile.h"
 
-#include "meta/payments/IPurchaseProduct.h"
-
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/payments/IPurchaseProduct.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/ServerConnection.h"

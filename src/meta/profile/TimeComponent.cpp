@@ -1,12 +1,11 @@
 #include "meta/profile/TimeComponent.h"
 
-#include "meta/payments/PurchaseComponent.h"
-
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 

@@ -1,13 +1,12 @@
 #include "meta/server_client/SignalRequests.h"
 
-#include "meta/payments/PurchaseComponent.h"
-#include "meta/profile/PlayerProfile.h"
-
 #include "engine/format/Format.h"
 #include "engine/net/Http.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/HubConnection.h"
 #include "meta/server_client/SafeUrl.h"
