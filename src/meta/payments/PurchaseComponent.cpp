@@ -6,6 +6,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/menu/FirstPurchaseConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/RuPaymentConfig.h"
@@ -16,11 +17,13 @@
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/ClanMessages.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerEnvelope.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
 #include "meta/server_client/services/StatisticsRequests.h"
+#include "meta/shop/ShopItemConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -142,7 +145,7 @@ void PurchaseComponent::UpdateVersion(const std::string&, const std::string&) {
 }
 
 void PurchaseComponent::OnMainMenuLoaded() {
-    // TODO(feature): QueueGrants registers a popup action for each server grant not queued in this run.
+    QueueGrants();
 }
 
 int32_t PurchaseComponent::Now() const {
@@ -339,6 +342,135 @@ void PurchaseComponent::QueueCompletedPurchase(const Ref<Purchaser::Purchase>& p
     if (purchase && !HasTransaction(CompletedPurchases, purchase->TransactionId)) {
         CompletedPurchases.push_back(purchase);
     }
+}
+
+void PurchaseComponent::AddGrant(const Grant* grant) {
+    if (!grant || grant->Id.empty() || grant->ProductId.empty()) {
+        return;
+    }
+    const bool known = std::ranges::any_of(Data().Grants, [&](const Grant& kept) { return kept.Id == grant->Id; });
+    if (!known) {
+        Data().Grants.push_back(*grant);
+    }
+}
+
+void PurchaseComponent::QueueGrants() {
+    const std::vector<Grant> grants = Data().Grants;
+    const Handle<PurchaseComponent> self = this;
+    for (const Grant& grant : grants) {
+        if (!_queuedGrants.insert(grant.Id).second) {
+            continue;
+        }
+        UI::RegisterPopupAction([self, grant]() -> Handle<SceneObject> {
+            return self ? self->CompleteGrant(grant) : Handle<SceneObject>();
+        });
+    }
+}
+
+Handle<SceneObject> PurchaseComponent::CompleteGrant(const Grant& grant) {
+    if (std::erase_if(Data().Grants, [&](const Grant& kept) { return kept.Id == grant.Id; }) == 0) {
+        return {};
+    }
+    Ref<IPurchaseProduct> product;
+    for (const Ref<IPurchaseProduct>& candidate : Profile().GetPurchaseProducts()) {
+        if (candidate && candidate->Id() == grant.ProductId) {
+            product = candidate;
+            break;
+        }
+    }
+    if (!product) {
+        Analytics::SendEvent(
+            "AdminGrantProductNotFound",
+            Json::MakeObject({{"Id", grant.ProductId}, {"GrantId", grant.Id}, {"Payload", grant.Payload}}));
+        SaveProfile();
+        return {};
+    }
+    Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
+    purchase->Id = grant.ProductId;
+    purchase->Payload = grant.Payload;
+    purchase->Tier = grant.Tier;
+    purchase->Store = GrantStore;
+    purchase->TransactionId = grant.Id;
+    Profile().CompletePurchase(*product, *purchase);
+    if (grant.CountAsPurchase) {
+        AddCompletedPurchaseTransaction(purchase);
+    }
+    Analytics::SendEvent("AdminGrantApplied", Json::MakeObject({{"Id", grant.ProductId},
+                                                                {"GrantId", grant.Id},
+                                                                {"Payload", grant.Payload},
+                                                                {"CountAsPurchase", grant.CountAsPurchase}}));
+    SaveProfile();
+    return UI::ActivePopup();
+}
+
+bool PurchaseComponent::GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId) {
+    std::vector<std::string>& granted = Data().PlayGamesRewards;
+    if (!transactionId.empty() && std::ranges::find(granted, transactionId) != granted.end()) {
+        return true;
+    }
+    const PurchasesConfig::PlayGamesReward* configured = nullptr;
+    if (Config()) {
+        for (const PurchasesConfig::PlayGamesReward& reward : Config()->PlayGamesRewards) {
+            if (reward.StoreId == storeId) {
+                configured = &reward;
+                break;
+            }
+        }
+    }
+    const Json parameters = Json::MakeObject({{"Id", storeId}, {"Transaction", transactionId}});
+    if (!configured || configured->Rewards.empty()) {
+        Analytics::SendEvent("PlayGamesRewardNotConfigured", parameters);
+        return false;
+    }
+    const Ref<ReceivedRewards> received = Resources().CollectRewards(configured->Rewards, PlayGamesRewardSource, true);
+    if (!transactionId.empty()) {
+        granted.push_back(transactionId);
+    }
+    SaveProfile();
+    UI::RegisterPopupAction([received]() { return UI::ShowRewards(received.Get()); });
+    Analytics::SendEvent("PlayGamesRewardGranted", parameters);
+    return true;
+}
+
+bool PurchaseComponent::Restore(const std::string& id) {
+    const size_t colon = id.find(':');
+    if (colon == std::string::npos || id.substr(colon + 1, id.find(':', colon + 1) - colon - 1) != "Shop") {
+        return false;
+    }
+    const std::string itemId = id.substr(0, colon);
+    const Ref<IPurchaseProduct> product = Purchaser::GetProduct([&](const IPurchaseProduct& candidate) {
+        const auto* item = dynamic_cast<const ShopItemConfig*>(&candidate);
+        return candidate.Id() == itemId && item && item->CanBuyForAds();
+    });
+    ShopItemConfig* item = dynamic_cast<ShopItemConfig*>(product.Get());
+    if (!item) {
+        return false;
+    }
+    Resources().BuyShopItemForAds(*item, {});
+    return true;
+}
+
+std::vector<PurchaseComponent::PurchaseInfo>
+PurchaseComponent::PurchasesMissingFromGifts(const std::vector<ClanGift>& gifts) const {
+    const std::string player = Profile().PlayfabId();
+    std::vector<PurchaseInfo> missing;
+    for (const PurchaseInfo& info : Data().Purchases) {
+        const bool sent = std::ranges::any_of(gifts, [&](const ClanGift& gift) {
+            return gift.Sender == player && gift.Tier == info.Tier && gift.Id == info.Product;
+        });
+        if (!sent) {
+            missing.push_back(info);
+        }
+    }
+    return missing;
+}
+
+void PurchaseComponent::SyncPurchasesWithServer(const std::vector<ClanGift>& gifts, std::function<void()>) {
+    if (Data().Purchases.empty() || PurchasesMissingFromGifts(gifts).empty()) {
+        return;
+    }
+    // TODO(feature): ServerHttpRequests::SendPurchaseToClan with the clan id, the player id and the missing records,
+    // whose answer (the clan's gift list) goes to onCompleted.
 }
 
 const ::game::RuPaymentConfig* PurchaseComponent::RuPaymentConfig() const {

@@ -7,6 +7,7 @@
 #include "meta/profile/ProfileComponentBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,6 +20,7 @@ class RuPaymentConfig;
 class XCoinConfig;
 struct XCoinBalanceChangedEvent;
 struct XCoinWebPurchase;
+struct ClanGift;
 
 /// The player's purchase books: every completed real-money purchase, the money spent, the purchases that started and
 /// did not end, the completed purchases that still wait to be granted, the first-purchase offer, the payer class, the
@@ -114,6 +116,21 @@ public:
     bool TryCompletePurchase();
     /// Queues a completed purchase unless one with its transaction id waits already.
     void QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase);
+
+    // What reaches the player outside the purchase flow.
+    /// Keeps a grant of the server until its popup action applies it; once per grant id.
+    void AddGrant(const Grant* grant);
+    /// Registers a popup action for each kept grant not queued in this run.
+    void QueueGrants();
+    /// Applies one grant; the popup it opened, or none.
+    Handle<SceneObject> CompleteGrant(const Grant& grant);
+    /// Whether the store reward product's rewards were (or had been) granted.
+    bool GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId);
+    /// Re-delivers a shop item whose advertisement paid and whose reward was lost: "<item>:Shop".
+    bool Restore(const std::string& id);
+    /// The records that the clan's gift list does not show as sent by this player.
+    std::vector<PurchaseInfo> PurchasesMissingFromGifts(const std::vector<ClanGift>& gifts) const;
+    void SyncPurchasesWithServer(const std::vector<ClanGift>& gifts, std::function<void()> onCompleted);
 
     // The provider assignment, which the routing decides.
     const ::game::RuPaymentConfig* RuPaymentConfig() const;

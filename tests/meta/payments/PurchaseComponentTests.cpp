@@ -8,6 +8,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/server_client/ClanMessages.h"
 #include "meta/server_client/SignalRequests.h"
 #include "support/EngineTest.h"
 
@@ -205,6 +206,50 @@ TEST_F(PurchaseComponentTest, ABalanceChangeIsRaisedOnlyWhenTheBalanceChanges) {
     Books().OnXCoinBalanceChanged(nullptr);
     Books().SetXCoinBalance(200);
     EXPECT_EQ(changes, (std::vector<std::pair<int32_t, int32_t>>{{500, 500}, {200, -300}}));
+}
+
+TEST_F(PurchaseComponentTest, AServerGrantIsKeptOnceAndAGrantOfAnUnknownProductIsDropped) {
+    PurchaseComponent::Grant grant{"g1", "GemsPack", "p", 5, false};
+    Books().AddGrant(&grant);
+    Books().AddGrant(&grant);
+    PurchaseComponent::Grant nameless{"", "GemsPack", "", 5, false};
+    Books().AddGrant(&nameless);
+    Books().AddGrant(nullptr);
+    ASSERT_EQ(Model().Grants.size(), 1u);
+
+    // No component of this profile sells the product: the grant is dropped, nothing is granted or recorded, and
+    // a second application finds nothing to do.
+    EXPECT_FALSE(Books().CompleteGrant(grant));
+    EXPECT_TRUE(Model().Grants.empty());
+    EXPECT_EQ(Gems->Granted, 0);
+    EXPECT_EQ(Books().PurchasesCount(), 0);
+    EXPECT_FALSE(Books().CompleteGrant(grant));
+}
+
+TEST_F(PurchaseComponentTest, AStoreRewardProductIsGrantedOncePerTransactionAndOnlyWhenConfigured) {
+    EXPECT_FALSE(Books().GrantPlayGamesReward("com.tamvu.r1", "T1"));
+    PurchasesConfig::PlayGamesReward reward;
+    reward.StoreId = "com.tamvu.r1";
+    Config->PlayGamesRewards = {reward};
+    EXPECT_FALSE(Books().GrantPlayGamesReward("com.tamvu.r1", "T1")) << "a reward without rewards is not confirmed";
+    EXPECT_TRUE(Model().PlayGamesRewards.empty());
+    Model().PlayGamesRewards = {"T1"};
+    EXPECT_TRUE(Books().GrantPlayGamesReward("com.tamvu.r1", "T1")) << "granted before";
+}
+
+TEST_F(PurchaseComponentTest, TheClanSeesOnlyThePurchasesItsGiftsLack) {
+    Books().AddCompletedPurchaseTransaction(Bought("GemsPack", 5, "T1"));
+    Books().AddCompletedPurchaseTransaction(Bought("GemsPack", 10, "T2"));
+    std::vector<ClanGift> gifts = {{0, 5, "Local", "GemsPack", false}, {0, 10, "someone-else", "GemsPack", false}};
+    const std::vector<PurchaseComponent::PurchaseInfo> missing = Books().PurchasesMissingFromGifts(gifts);
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].Id, "T2");
+}
+
+TEST_F(PurchaseComponentTest, OnlyAShopRestoreIdIsTakenByTheBooks) {
+    EXPECT_FALSE(Books().Restore("GemsPack"));
+    EXPECT_FALSE(Books().Restore("GemsPack:Energy"));
+    EXPECT_FALSE(Books().Restore("GemsPack:Shop")) << "not a shop item that an ad can buy";
 }
 
 TEST_F(PurchaseComponentTest, MigrationsAreRecordedOnceAndTheProviderSaved) {
