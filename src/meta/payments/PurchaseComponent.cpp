@@ -358,7 +358,7 @@ void PurchaseComponent::QueueGrants() {
     const std::vector<Grant> grants = Data().Grants;
     const Handle<PurchaseComponent> self = this;
     for (const Grant& grant : grants) {
-        if (!_queuedGrants.insert(grant.Id).second) {
+        if (!QueuedGrants.insert(grant.Id).second) {
             continue;
         }
         UI::RegisterPopupAction([self, grant]() -> Handle<SceneObject> {
@@ -522,16 +522,16 @@ void PurchaseComponent::OnXCoinBalanceChanged(const XCoinBalanceChangedEvent* ev
 }
 
 void PurchaseComponent::RefreshXCoinBalance() {
-    if (_xCoinRefreshInFlight) {
+    if (XCoinRefreshInFlight) {
         return;
     }
-    _xCoinRefreshInFlight = true;
+    XCoinRefreshInFlight = true;
     const Handle<PurchaseComponent> self = this;
     Server().Requests().GetXCoinBalance<XCoinBalanceResponse>([self](const XCoinBalanceResponse* reply, bool success) {
         if (!self) {
             return;
         }
-        self->_xCoinRefreshInFlight = false;
+        self->XCoinRefreshInFlight = false;
         if (!reply || !success) {
             return;
         }

@@ -80,6 +80,9 @@ public:
 
     /// Completed purchases whose caller could not grant them; granted from the main menu.
     std::vector<Ref<Purchaser::Purchase>> CompletedPurchases;
+    /// Server grants queued as popups in this run.
+    std::set<std::string> QueuedGrants;
+    bool XCoinRefreshInFlight = false;
 
     void GameStart() override;
     void UpdateVersion(const std::string& from, const std::string& to) override;
@@ -164,9 +167,7 @@ private:
                       const std::string& transactionId);
 
     std::string _rfmSegment;
-    bool _xCoinRefreshInFlight = false;
     Event<int32_t, int32_t> _onXCoinChanged;
-    std::set<std::string> _queuedGrants;
 };
 
 }

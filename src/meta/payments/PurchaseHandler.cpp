@@ -205,6 +205,16 @@ void PurchaseHandler::ValidateRuStorePurchase(const Ref<Purchaser::Purchase>& pu
     ValidateExternalStorePurchase(purchase, pending, "RuStore", std::move(onValidated));
 }
 
+void PurchaseHandler::ValidateSamsungPurchase(const Ref<Purchaser::Purchase>& purchase,
+                                              const Purchaser::PendingPurchase* pending, OnValidated onValidated) {
+    ValidateExternalStorePurchase(purchase, pending, "Samsung", std::move(onValidated));
+}
+
+void PurchaseHandler::ValidateHuaweiPurchase(const Ref<Purchaser::Purchase>& purchase,
+                                             const Purchaser::PendingPurchase* pending, OnValidated onValidated) {
+    ValidateExternalStorePurchase(purchase, pending, "Huawei", std::move(onValidated));
+}
+
 void PurchaseHandler::ValidateExternalStorePurchase(const Ref<Purchaser::Purchase>& purchase,
                                                     const Purchaser::PendingPurchase* pending,
                                                     const std::string& storeName, OnValidated onValidated) {

@@ -66,6 +66,10 @@ public:
                                        OnValidated onValidated);
     void ValidateRuStorePurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
                                  OnValidated onValidated);
+    void ValidateSamsungPurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
+                                 OnValidated onValidated);
+    void ValidateHuaweiPurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
+                                OnValidated onValidated);
 
     void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) override;
     /// Queues a purchase found unfinished and has the books grant the oldest queued one.

@@ -140,11 +140,11 @@ RuPaymentProvider RuPaymentPurchaser::ResolveActive() {
 }
 
 void RuPaymentPurchaser::NotifyFallback(RuPaymentProvider assigned, RuPaymentProvider active) {
-    if (assigned == active || (assigned == _lastFallbackFrom && active == _lastFallbackTo)) {
+    if (assigned == active || (assigned == LastFallbackFrom && active == LastFallbackTo)) {
         return;
     }
-    _lastFallbackFrom = assigned;
-    _lastFallbackTo = active;
+    LastFallbackFrom = assigned;
+    LastFallbackTo = active;
     const std::string assignedName = RuPaymentProviders::Name(assigned);
     const std::string activeName = RuPaymentProviders::Name(active);
     Log::Warning("[RuPayment] " + assignedName + " недоступна, платим через " + activeName + ". " +

@@ -23,6 +23,10 @@ public:
 
     explicit RuPaymentPurchaser(Ref<PurchaseHandler> handler);
 
+    /// The last fallback reported in this run, which is not reported again.
+    RuPaymentProvider LastFallbackFrom = RuPaymentProvider::None;
+    RuPaymentProvider LastFallbackTo = RuPaymentProvider::None;
+
     std::string Name() const override;
     bool IsInitializing() const override;
     std::string GetPrice(int32_t tier) override;
@@ -59,8 +63,6 @@ private:
 
     Ref<PurchaseHandler> _handler;
     std::map<RuPaymentProvider, Ref<Purchaser::IImplementation>> _providers;
-    RuPaymentProvider _lastFallbackFrom = RuPaymentProvider::None;
-    RuPaymentProvider _lastFallbackTo = RuPaymentProvider::None;
 };
 
 }
