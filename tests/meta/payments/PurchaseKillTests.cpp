@@ -83,6 +83,7 @@ protected:
     PurchaseKillTest() : Store(TemporaryFolder() + "/preferences.db") {
         AddContent("scenes/Loading.json", R"({ "Children": [] })");
     }
+    ~PurchaseKillTest() override { Preferences::Close(); }
 
     /// A new run: boot, install the pay station, and let the main menu finish what the last run left open.
     void StartRun() {
@@ -103,6 +104,7 @@ protected:
     /// Ends the run as a kill does: nothing after the last save survives.
     void Kill() {
         IGetCurrentPlayer::SetProfile(nullptr);
+        Preferences::Close();
         Restart();
     }
 
@@ -128,7 +130,9 @@ TEST_F(PurchaseKillTest, APurchaseKilledAtAnyFrameIsGrantedExactlyOnce) {
     constexpr int PaidAtFrame = 120;
     constexpr int LastFrame = 260;
     for (int killAt = 0; killAt <= LastFrame; killAt += 10) {
+        ASSERT_TRUE(Preferences::Open(Store));
         Preferences::DeleteAll();
+        Preferences::Close();
         Orders->Statuses.clear();
         StartRun();
         const int before = Gems();
