@@ -6,7 +6,7 @@
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/RuPaymentConfig.h"
-#include "meta/payments/XsollaPurchaser.h"
+#include "meta/payments/XsollaSdkPurchaser.h"
 #include "meta/server_client/MaintenanceHandler.h"
 
 namespace game {
@@ -181,8 +181,7 @@ Ref<Purchaser::IImplementation> RuPaymentPurchaser::GetProvider(RuPaymentProvide
 
 Ref<Purchaser::IImplementation> RuPaymentPurchaser::CreateProvider(RuPaymentProvider provider) {
     if (provider == RuPaymentProvider::Xsolla) {
-        // TODO(feature): XsollaSdkPurchaser, the in-app pay station over the vendor SDK, falling back to this one.
-        return New<XsollaPurchaser>(_handler);
+        return New<XsollaSdkPurchaser>(_handler);
     }
     // TODO(feature): RuStorePurchaser for RuStore and YookassaPurchaser for every other value.
     return nullptr;
