@@ -282,6 +282,16 @@ void PurchaseHandler::CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& 
     });
 }
 
+void PurchaseHandler::GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId,
+                                           std::function<void(bool granted)> onGranted) {
+    WhenProfileReady([storeId, transactionId, onGranted] {
+        const bool granted = Purchases()->GrantPlayGamesReward(storeId, transactionId);
+        if (onGranted) {
+            onGranted(granted);
+        }
+    });
+}
+
 void PurchaseHandler::AddCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) {
     if (!purchase || !Purchases()) {
         return;

@@ -74,6 +74,9 @@ public:
     void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) override;
     /// Queues a purchase found unfinished and has the books grant the oldest queued one.
     void CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& purchase);
+    /// Once the game has booted: whether the store's reward product was (or had been) granted.
+    void GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId,
+                              std::function<void(bool granted)> onGranted);
 
 private:
     static void WhenProfileReady(Callback action);
