@@ -1,5 +1,6 @@
 #include "meta/payments/PurchaseUIHandler.h"
 
+#include "engine/object/Statics.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/PurchaseProccessingUI.h"
@@ -12,6 +13,10 @@ namespace game {
 Ref<PurchaseUIHandler> PurchaseUIHandler::Instance;
 
 namespace {
+
+ON_RESET {
+    PurchaseUIHandler::Instance = nullptr;
+}
 
 bool ShowsNoError(PurchaseErrorCode code) {
     return code == PurchaseErrorCode::None || code == PurchaseErrorCode::UserCancelled ||
