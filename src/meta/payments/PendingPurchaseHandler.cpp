@@ -13,6 +13,10 @@ DESCRIBE(PendingPurchaseHandler, Component) {
 }
 
 void PendingPurchaseHandler::WhenStarted() {
+    if (HasProfile()) {
+        // A check of an earlier start may find a purchase after this one has ended.
+        Profile().Purchases().OnPurchaseQueued().Add(*this, &PendingPurchaseHandler::CheckCompleted);
+    }
     const Handle<PendingPurchaseHandler> self = this;
     Purchaser::CheckPendingPurchases([self] {
         if (self) {
@@ -35,6 +39,9 @@ void PendingPurchaseHandler::CheckCompleted() {
 void PendingPurchaseHandler::WhenDestroyed() {
     _destroyed = true;
     UI::OnPopupClosed.Remove(*this, &PendingPurchaseHandler::CheckCompleted);
+    if (HasProfile()) {
+        Profile().Purchases().OnPurchaseQueued().Remove(*this, &PendingPurchaseHandler::CheckCompleted);
+    }
 }
 
 }

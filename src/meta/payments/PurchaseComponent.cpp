@@ -339,9 +339,11 @@ bool PurchaseComponent::TryCompletePurchase() {
 }
 
 void PurchaseComponent::QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase) {
-    if (purchase && !HasTransaction(CompletedPurchases, purchase->TransactionId)) {
-        CompletedPurchases.push_back(purchase);
+    if (!purchase || HasTransaction(CompletedPurchases, purchase->TransactionId)) {
+        return;
     }
+    CompletedPurchases.push_back(purchase);
+    _onPurchaseQueued.Raise();
 }
 
 void PurchaseComponent::AddGrant(const Grant* grant) {

@@ -119,6 +119,8 @@ public:
     bool TryCompletePurchase();
     /// Queues a completed purchase unless one with its transaction id waits already.
     void QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase);
+    /// A purchase joined the queue; the main menu grants it without waiting for a popup to close.
+    Event<>& OnPurchaseQueued() { return _onPurchaseQueued; }
 
     // What reaches the player outside the purchase flow.
     /// Keeps a grant of the server until its popup action applies it; once per grant id.
@@ -168,6 +170,7 @@ private:
 
     std::string _rfmSegment;
     Event<int32_t, int32_t> _onXCoinChanged;
+    Event<> _onPurchaseQueued;
 };
 
 }

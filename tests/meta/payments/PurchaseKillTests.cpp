@@ -1,3 +1,4 @@
+#include "core/routines/RoutineHelper.h"
 #include "engine/storage/Preferences.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -55,10 +56,16 @@ public:
         XsollaTokenResponse reply{order, "token", "http://127.0.0.1/pay/station?order=" + order, "", ""};
         callback(&reply, true);
     }
+    /// The server answers a status half a second later, as over a network.
     void GetXsollaStatus(const XsollaStatusRequest& request, XsollaStatusCallback callback) override {
-        XsollaStatusResponse reply{
-            _orders->Statuses[request.OrderId], request.OrderId, "5", "GemsPack", "", 5, 499, "RUB"};
-        callback(&reply, true);
+        const std::shared_ptr<StationOrders> orders = _orders;
+        const std::string order = request.OrderId;
+        RoutineHelper::InvokeWithFrameDelay(
+            [orders, order, callback] {
+                XsollaStatusResponse reply{orders->Statuses[order], order, "5", "GemsPack", "", 5, 499, "RUB"};
+                callback(&reply, true);
+            },
+            30);
     }
     std::string PlayerId() override { return _game->PlayerId(); }
     std::string RFMSegment() override { return _game->RFMSegment(); }
@@ -89,20 +96,19 @@ protected:
     void StartRun() {
         EXPECT_TRUE(Preferences::Open(Store));
         Localization::LoadAtOnce();
+        // As at start-up: the back-end is there before the profile, whose start checks what was left open.
+        Purchaser::SetImplementation(New<HeadlessStation>(New<BooksOverStation>(Orders)), true);
         Routine boot = Game::Load();
         while (boot.StepThrough()) {
             RunFrames();
         }
-        Purchaser::SetImplementation(New<HeadlessStation>(New<BooksOverStation>(Orders)), true);
-        Purchaser::CheckPendingPurchases([] {
-            while (IGetCurrentPlayer::Profile()->Purchases().TryCompletePurchase()) {
-            }
-        });
+        Menu = Spawn(R"({ "PendingPurchaseHandler": {} })");
         RunSeconds(1);
     }
 
     /// Ends the run as a kill does: nothing after the last save survives.
     void Kill() {
+        Destroy(Menu);
         IGetCurrentPlayer::SetProfile(nullptr);
         Preferences::Close();
         Restart();
@@ -122,6 +128,7 @@ protected:
     }
 
     std::string Store;
+    Handle<SceneObject> Menu;
     std::shared_ptr<StationOrders> Orders = std::make_shared<StationOrders>();
 };
 
