@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 
@@ -105,7 +106,7 @@ bool TimeComponent::UpdateActiveDay() {
 void TimeComponent::RunDayChange(int previousDay) {
     if (previousDay != -1) {
         Data().AcitveDays += 1;
-        // TODO(payments): PurchaseComponent::UpdateDay.
+        Purchases().UpdateDay();
     }
     // TODO(achievements): AchievementsComponent::ProcessData with a login record, count 1.
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
