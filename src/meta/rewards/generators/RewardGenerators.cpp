@@ -9,7 +9,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
-#include "meta/quests/IAchievementData.h"
+#include "meta/quests/achievements/IAchievementData.h"
 #include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
@@ -19,6 +19,7 @@
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
 
 namespace game {
 
@@ -239,13 +240,19 @@ std::optional<IRewardGenerator::Probabilities> ListByProbability::GetRewardProba
 }
 
 Ref<IReward> WithAchievement::GetReward(PlayerProfile& context) {
-    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    Report(context);
     return Generator->GetReward(context);
 }
 
 RewardList WithAchievement::GetRewards(PlayerProfile& context) {
-    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    Report(context);
     return Generator->GetRewards(context);
+}
+
+void WithAchievement::Report(PlayerProfile& context) const {
+    if (Achievement) {
+        context.Achievements().ProcessData(*Achievement, 1);
+    }
 }
 
 std::optional<IRewardGenerator::Probabilities> WithAchievement::GetRewardProbabilities() const {

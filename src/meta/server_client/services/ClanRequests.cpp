@@ -10,6 +10,8 @@
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 
 #include <algorithm>
 
@@ -273,8 +275,10 @@ void ClanRequests::OnHelpClaimed(const std::vector<ClanMessage>& fromMessages, c
         }
         ClaimOwnHelp(message);
     }
-    if (count > 0) {
-        // TODO(feature): report a clan-help record of count to the achievement engine.
+    if (count > 0 && Profile()) {
+        Achievements::ClanHelp help;
+        help.Amount = count;
+        Profile()->Achievements().ProcessData(help, 1);
     }
 }
 
