@@ -1,6 +1,8 @@
 #include "battle/units/effects/DropItemConfig.h"
 #include "meta/quests/achievements/BattleAchievements.h"
+#include "meta/quests/achievements/CollectionAchievements.h"
 #include "meta/quests/achievements/EquipmentAchievements.h"
+#include "meta/quests/achievements/ModeAchievements.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/quests/achievements/WalletAchievements.h"
@@ -136,6 +138,42 @@ TEST_F(AchievementTypesTest, AchieveStatsOutsideItsTwoStatsIsAnError) {
     stats.Type = AchieveStats::StatType::Health;
     record.CurrentHealth = 40;
     EXPECT_EQ(stats.GetChange(record), 40.0f);
+}
+
+TEST_F(AchievementTypesTest, TowerFloorsCountAtOrBeyondTheConfiguredFloor) {
+    TowerFloorCompleted goal;
+    goal.Stage = 2;
+    goal.Floor = 3;
+    struct Case {
+        int Stage;
+        int Floor;
+        float Change;
+    };
+    for (const Case c : {Case{2, 3, 1.0f}, Case{2, 7, 1.0f}, Case{3, 1, 1.0f}, Case{2, 2, 0.0f}, Case{1, 9, 0.0f}}) {
+        TowerFloorCompleted reached;
+        reached.Stage = c.Stage;
+        reached.Floor = c.Floor;
+        EXPECT_EQ(goal.GetChange(reached), c.Change) << c.Stage << "-" << c.Floor;
+    }
+}
+
+TEST_F(AchievementTypesTest, ModeLevelsCountTheirOwnBattleTypeAndCompletionNeedsAWin) {
+    LevelCompleted level;
+    level.Type = BattleType::Zoo;
+    EXPECT_EQ(ZooPlayLevel().GetChange(level), 1.0f);
+    EXPECT_EQ(ZooCompleteLevel().GetChange(level), 0.0f);
+    EXPECT_EQ(GoldRushPlayLevel().GetChange(level), 0.0f);
+    level.Win = true;
+    EXPECT_EQ(ZooCompleteLevel().GetChange(level), 1.0f);
+}
+
+TEST_F(AchievementTypesTest, OwningAPetNeedsAtLeastOneCopy) {
+    const HasPet any;
+    CollectedPet none;
+    EXPECT_EQ(any.GetChange(none), 0.0f);
+    none.Amount = 1;
+    EXPECT_EQ(any.GetChange(none), 1.0f);
+    EXPECT_EQ(any.Change(), AchievementValueChange::Max);
 }
 
 }
