@@ -3,6 +3,10 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "core/services/TimeController.h"
+#include "engine/format/DateTime.h"
+#include "meta/profile/TimeComponent.h"
+#include "meta/quests/tutorials/GameStateQuestConditions.h"
 #include "meta/quests/tutorials/IGameCondition.h"
 #include "meta/quests/tutorials/Probability.h"
 #include "meta/quests/tutorials/QuestConditions.h"
@@ -115,6 +119,33 @@ TEST_F(ConditionsTest, ThePlayerIdSeedComesFromTheIdsTextAlone) {
     IGetCurrentPlayer::SetPlayfabId("A1B2C3");
     EXPECT_EQ(QuestConditions::Probability::PlayerId().Seed(), first);
     EXPECT_EQ(first, static_cast<int32_t>(0x9a74bd9du)) << "32-bit FNV-1a of the text";
+}
+
+TEST_F(ConditionsTest, AMissingModalNameDiffersFromAnEmptyOne) {
+    QuestConditions::ModalWindowActive none;
+    EXPECT_TRUE(none.IsMet());
+    none.Name = "";
+    EXPECT_FALSE(none.IsMet());
+}
+
+TEST_F(ConditionsTest, DateIntervalIncludesBothEndsAndCanAskForATrustedClock) {
+    const DateTime utc(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc);
+    DateTime::SetClock([utc] { return utc; });
+    TimeController::Instance().SetServerTimestamp(0);
+    const int32_t now = TimeComponent::Timestamp();
+    QuestConditions::DateInterval interval;
+    for (const auto& [from, to, met] : {std::tuple{now, now, true}, std::tuple{now - 5, now - 1, false},
+                                        std::tuple{now + 1, now + 9, false}, std::tuple{now - 9, now, true}}) {
+        interval.From = from;
+        interval.To = to;
+        EXPECT_EQ(interval.IsMet(), met) << from - now << ".." << to - now;
+    }
+    interval.From = now;
+    interval.To = now;
+    interval.Trusted = true;
+    ASSERT_FALSE(TimeComponent::IsTrusted()) << "no server time was heard";
+    EXPECT_FALSE(interval.IsMet());
+    DateTime::SetClock({});
 }
 
 }
