@@ -1,8 +1,8 @@
 #pragma once
 
-#include "meta/quests/achievements/AchievementsSerialized.h"
 #include "meta/avatars/AvatarsConfig.h"
 #include "meta/profile/ProfileComponentBase.h"
+#include "meta/quests/achievements/AchievementsSerialized.h"
 
 #include <string>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
-#include "meta/rewards/kinds/EnergyReward.h"
-#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/WalletAchievements.h"
+#include "meta/rewards/kinds/EnergyReward.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
 #include <limits>

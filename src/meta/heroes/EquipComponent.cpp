@@ -12,12 +12,12 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/EquipmentAchievements.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/WalletPrices.h"
-#include "meta/quests/achievements/AchievementsComponent.h"
-#include "meta/quests/achievements/EquipmentAchievements.h"
 
 #include <algorithm>
 #include <cmath>

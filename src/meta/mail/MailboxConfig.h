@@ -4,8 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "meta/mail/ILeaderboardMailProvider.h"
 #include "meta/mail/MailboxComponent.h"
-#include "meta/rewards/IReward.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/rewards/IReward.h"
 
 #include <string>
 #include <utility>

@@ -79,10 +79,10 @@ TEST_F(AchievementsTest, EachRuleAppliesTheChangeTimesTheCount) {
         float Expected;
     };
     const Case cases[] = {
-        {AchievementValueChange::Add, 1.0f, 2.0f, 7.0f},         // 1 + 2 x 3.
-        {AchievementValueChange::Set, 5.0f, 2.0f, 2.0f},         // The count is ignored.
-        {AchievementValueChange::Max, 1.0f, 2.0f, 2.0f},         // Raised to the change.
-        {AchievementValueChange::Max, 4.0f, 2.0f, 4.0f},         // Never lowered.
+        {AchievementValueChange::Add, 1.0f, 2.0f, 7.0f},          // 1 + 2 x 3.
+        {AchievementValueChange::Set, 5.0f, 2.0f, 2.0f},          // The count is ignored.
+        {AchievementValueChange::Max, 1.0f, 2.0f, 2.0f},          // Raised to the change.
+        {AchievementValueChange::Max, 4.0f, 2.0f, 4.0f},          // Never lowered.
         {AchievementValueChange::AddOrReset, 4.0f, 2.0f, 10.0f},  // 4 + 2 x 3.
         {AchievementValueChange::AddOrReset, 4.0f, -1.0f, 0.0f},  // A negative change resets.
     };
@@ -92,7 +92,8 @@ TEST_F(AchievementsTest, EachRuleAppliesTheChangeTimesTheCount) {
         type->ChangeValue = c.Change;
         AchievementsComponent engine;
         engine.SetProfile(*Profile);
-        const Ref<Achievement> achievement = engine.CreateAchievement(Config(1, 100.0f, type), c.Start, -1.0f, false, false);
+        const Ref<Achievement> achievement =
+            engine.CreateAchievement(Config(1, 100.0f, type), c.Start, -1.0f, false, false);
         Achievements::AddGoldData record;
         engine.ProcessData(record, 3);
         EXPECT_FLOAT_EQ(achievement->Value, c.Expected) << static_cast<int>(c.Rule) << " from " << c.Start;

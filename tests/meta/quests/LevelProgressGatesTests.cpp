@@ -31,8 +31,9 @@ TEST_F(LevelProgressGatesTest, HideShowsOrHidesByTheLevel) {
     };
     const Case cases[] = {{">= 5", false, false}, {"> 5", false, true}, {">= 5", true, true}, {"any", false, false}};
     for (const Case& c : cases) {
-        const Handle<SceneObject> gated = Spawn(Format(R"({{ "UIHideByLevelProgress": {{ "QuestLevel": "{0}", "Show": {1} }} }})",
-                                                       c.Level, c.Show ? "true" : "false"));
+        const Handle<SceneObject> gated =
+            Spawn(Format(R"({{ "UIHideByLevelProgress": {{ "QuestLevel": "{0}", "Show": {1} }} }})", c.Level,
+                         c.Show ? "true" : "false"));
         EXPECT_EQ(gated->IsActiveSelf(), c.Active) << c.Level << " show " << c.Show;
     }
 }

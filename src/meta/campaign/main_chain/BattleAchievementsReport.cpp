@@ -23,8 +23,7 @@ constexpr EquipmentClass WornClasses[] = {EquipmentClass::MeleeWeapon, Equipment
 
 }
 
-BattleAchievementsReport::BattleAchievementsReport(AchievementsComponent& achievements,
-                                                   const EquipComponent& equipment)
+BattleAchievementsReport::BattleAchievementsReport(AchievementsComponent& achievements, const EquipComponent& equipment)
     : _achievements(achievements), _equipment(equipment) {}
 
 void BattleAchievementsReport::Report(Battle& battle) {

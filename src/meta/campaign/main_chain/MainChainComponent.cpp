@@ -16,19 +16,19 @@
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
+#include "meta/campaign/main_chain/BattleAchievementsReport.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/BattleAchievements.h"
+#include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "meta/campaign/main_chain/BattleAchievementsReport.h"
-#include "meta/quests/achievements/AchievementsComponent.h"
-#include "meta/quests/achievements/BattleAchievements.h"
-#include "meta/quests/achievements/ProgressAchievements.h"
 
 #include <algorithm>
 #include <numeric>

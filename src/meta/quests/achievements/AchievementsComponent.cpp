@@ -35,7 +35,8 @@ float Applied(AchievementValueChange rule, float value, float change, float prod
 
 template <class T>
 void RemoveFirst(std::vector<Ref<T>>& list, const T& item) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const Ref<T>& entry) { return entry.Get() == &item; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const Ref<T>& entry) { return entry.Get() == &item; });
     if (found != list.end()) {
         list.erase(found);
     }

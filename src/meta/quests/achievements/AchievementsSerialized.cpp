@@ -76,8 +76,9 @@ std::vector<Ref<Achievement>> AchievementsSerialized::LoadAchievements(PlayerPro
     return loaded;
 }
 
-std::vector<Ref<Achievement>> AchievementsSerialized::LoadAchievements(
-    PlayerProfile& profile, const std::vector<Ref<IAchievementConfig>>& configs, bool addIfNotExist) {
+std::vector<Ref<Achievement>>
+AchievementsSerialized::LoadAchievements(PlayerProfile& profile, const std::vector<Ref<IAchievementConfig>>& configs,
+                                         bool addIfNotExist) {
     AchievementsComponent& engine = profile.Achievements();
     std::vector<Ref<Achievement>> loaded;
     for (const Ref<IAchievementConfig>& config : configs) {
@@ -91,7 +92,8 @@ std::vector<Ref<Achievement>> AchievementsSerialized::LoadAchievements(
             Active.push_back(id);
             Values.push_back(0.0f);
             Required.push_back(AchievementsComponent::ConfiguredAmount);
-            loaded.push_back(engine.CreateAchievement(config, 0.0f, AchievementsComponent::ConfiguredAmount, false, true));
+            loaded.push_back(
+                engine.CreateAchievement(config, 0.0f, AchievementsComponent::ConfiguredAmount, false, true));
         }
     }
     return loaded;

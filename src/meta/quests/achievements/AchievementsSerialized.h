@@ -31,9 +31,8 @@ struct AchievementsSerialized {
     std::vector<Ref<Achievement>> LoadAchievements(PlayerProfile& profile, const ConfigLookup& getConfig) const;
     /// Rebuilds in the order of the configurations. AddIfNotExist creates a fresh achievement for a configuration
     /// that was never stored, and stores it as open.
-    std::vector<Ref<Achievement>> LoadAchievements(PlayerProfile& profile,
-                                                   const std::vector<Ref<IAchievementConfig>>& configs,
-                                                   bool addIfNotExist);
+    std::vector<Ref<Achievement>>
+    LoadAchievements(PlayerProfile& profile, const std::vector<Ref<IAchievementConfig>>& configs, bool addIfNotExist);
 
 private:
     float ValueAt(size_t index) const;

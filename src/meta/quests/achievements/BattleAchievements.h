@@ -1,11 +1,11 @@
 #pragma once
 
 #include "battle/runtime/arena/BattleType.h"
-#include "engine/reflect/Asset.h"
 #include "battle/runtime/spawning/EnemyClass.h"
 #include "battle/units/UnitConfigRef.h"
 #include "battle/units/unit/DamageType.h"
 #include "core/math/Comparator.h"
+#include "engine/reflect/Asset.h"
 #include "meta/heroes/EquipmentClass.h"
 #include "meta/quests/achievements/IAchievementData.h"
 #include "meta/quests/achievements/IAchievementType.h"
@@ -14,7 +14,6 @@
 #include <vector>
 
 namespace game {
-
 
 class DropItemConfig;
 class Unit;

@@ -138,8 +138,7 @@ float CollectEquipments::GetChange(const IAchievementData& record) const {
 
 bool EquipEquipments::IsEqual(const IAchievementType* other) const {
     const auto* same = SameClass<EquipEquipments>(other);
-    return same && same->MinLevel == MinLevel && ListsEqual(Rarities, same->Rarities) &&
-           ListsEqual(Types, same->Types);
+    return same && same->MinLevel == MinLevel && ListsEqual(Rarities, same->Rarities) && ListsEqual(Types, same->Types);
 }
 
 float EquipEquipments::GetChange(const IAchievementData& record) const {

@@ -22,8 +22,8 @@ protected:
 /// Makes a button interactable, or not, by the player's progress.
 class UIButtonDisableByLevelProgress final : public LevelProgressGate {
 public:
-    bool Interactable = true;       ///< The flag when the level is met; its opposite when not.
-    Handle<game::Button> Button;    ///< None: the button on this object.
+    bool Interactable = true;     ///< The flag when the level is met; its opposite when not.
+    Handle<game::Button> Button;  ///< None: the button on this object.
 
 protected:
     void ApplyGate(bool met) override;

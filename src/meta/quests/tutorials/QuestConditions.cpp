@@ -90,7 +90,7 @@ constexpr const char* DeathBonusKey = "DeathBonus";
 constexpr int DeathBonusDefault = -100;
 constexpr const char* DefaultName = "Player";
 
-float EquipmentStat(const PlayerProfile& profile, float HeroStatsFromMeta::*stat) {
+float EquipmentStat(const PlayerProfile& profile, float HeroStatsFromMeta::* stat) {
     const Ref<HeroStatsFromMeta>& stats = profile.Equip().Stats();
     return stats ? (*stats).*stat : 0.0f;
 }
@@ -98,13 +98,13 @@ float EquipmentStat(const PlayerProfile& profile, float HeroStatsFromMeta::*stat
 }
 
 bool Any::IsMet() const {
-    return std::ranges::any_of(Conditions,
-                               [](const Ref<IQuestCondition>& entry) { return QuestConditionChecker::IsMetSafe(entry.Get()); });
+    return std::ranges::any_of(
+        Conditions, [](const Ref<IQuestCondition>& entry) { return QuestConditionChecker::IsMetSafe(entry.Get()); });
 }
 
 bool All::IsMet() const {
-    return std::ranges::all_of(Conditions,
-                               [](const Ref<IQuestCondition>& entry) { return QuestConditionChecker::IsMetSafe(entry.Get()); });
+    return std::ranges::all_of(
+        Conditions, [](const Ref<IQuestCondition>& entry) { return QuestConditionChecker::IsMetSafe(entry.Get()); });
 }
 
 bool Not::IsMet() const {

@@ -3,11 +3,11 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "meta/quests/AchievementConfig.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/AchievementConfig.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 

@@ -9,8 +9,9 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
-#include "meta/quests/achievements/IAchievementData.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/IAchievementData.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
@@ -19,7 +20,6 @@
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "meta/quests/achievements/AchievementsComponent.h"
 
 namespace game {
 

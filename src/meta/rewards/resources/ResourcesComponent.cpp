@@ -5,6 +5,8 @@
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
@@ -20,8 +22,6 @@
 #include "meta/shop/NotEnoughtOfferUI.h"
 #include "meta/shop/OffersConfig.h"
 #include "meta/shop/ShopItemConfig.h"
-#include "meta/quests/achievements/AchievementsComponent.h"
-#include "meta/quests/achievements/WalletAchievements.h"
 
 #include <algorithm>
 

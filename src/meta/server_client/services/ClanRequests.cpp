@@ -6,12 +6,12 @@
 #include "engine/storage/Preferences.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
-#include "meta/quests/achievements/AchievementsComponent.h"
-#include "meta/quests/achievements/SocialAchievements.h"
 
 #include <algorithm>
 
