@@ -148,5 +148,25 @@ TEST_F(ConditionsTest, DateIntervalIncludesBothEndsAndCanAskForATrustedClock) {
     DateTime::SetClock({});
 }
 
+TEST_F(ConditionsTest, LevelsCompletedByDaysRepeatsTheOldestDayForAShortHistory) {
+    Ref<MetaResourcesConfig> wallet = New<MetaResourcesConfig>();
+    auto profile = New<PlayerProfile>(
+        "Local",
+        ProfileModel::FromJson(Json::Parse(R"({"MainChain": {"DailyHistory": {"PrevCompletedLevels": [4, 2]}}})")),
+        ProfileConfigs{wallet});
+    IGetCurrentPlayer::SetProfile(profile);
+    QuestConditions::LevelsCompletedByDays days;
+    days.Count = {.compareOperator = CompareOperator::GreaterOrEqual, .value = 2};
+    for (const auto& [last, met] : {std::pair{0, true}, std::pair{2, true}, std::pair{5, true}}) {
+        days.LastDays = last;
+        EXPECT_EQ(days.IsMet(), met) << last;
+    }
+    days.Count.value = 3;
+    days.LastDays = 1;
+    EXPECT_TRUE(days.IsMet());
+    days.LastDays = 3;  // Days 2 and 3 both read the oldest entry, 2.
+    EXPECT_FALSE(days.IsMet());
+}
+
 }
 }

@@ -1,6 +1,9 @@
 #include "meta/quests/tutorials/GameStateQuestConditions.h"
 
+#include "battle/behaviours/vocabulary/IUnitCondition.h"
+#include "battle/behaviours/vocabulary/IUnitSelector.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/units/unit/Unit.h"
 #include "core/services/TimeController.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +18,7 @@
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/ShopItemConfig.h"
 #include "presentation/widgets/ModalWindow.h"
 
 namespace game {
@@ -29,7 +33,14 @@ DESCRIBE(QuestConditions::ActiveScene, IQuestCondition) {
 DESCRIBE(QuestConditions::Timescale, IQuestCondition) {
     FIELD(Condition);
 }
+DESCRIBE(QuestConditions::UnitCondiction, IQuestCondition) {
+    FIELD(Unit).Optional();
+    FIELD(Condition);
+}
 DESCRIBE(QuestConditions::HasTimesScaleChange, IQuestCondition) {}
+DESCRIBE(QuestConditions::CanStartShopTutorial, IQuestCondition) {
+    FIELD(ShopItem).Optional();
+}
 DESCRIBE(QuestConditions::FeatureUnlocked, IQuestCondition) {
     FIELD(Feature);
 }
@@ -89,6 +100,22 @@ bool ActiveScene::IsMet() const {
 
 bool Timescale::IsMet() const {
     return Condition.IsMet(Time::Scale());
+}
+
+bool UnitCondiction::IsMet() const {
+    if (!Unit || !Condition) {
+        return false;
+    }
+    for (const Handle<game::Unit>& unit : Unit->GetUnits()) {
+        if (unit) {
+            return Condition->IsMet(*unit);
+        }
+    }
+    return false;
+}
+
+bool CanStartShopTutorial::IsMet() const {
+    return ShopItem && ShopItem->Price && ShopItem->Price->CanBuy();
 }
 
 bool HasTimesScaleChange::IsMet() const {

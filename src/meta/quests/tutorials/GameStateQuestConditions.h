@@ -12,7 +12,15 @@
 namespace game {
 
 class FeatureConfig;
+class IUnitCondition;
 class MetaResourceConfig;
+class ShopItemConfig;
+
+namespace UnitSelectors {
+
+class IUnitSelector;
+
+}
 
 namespace QuestConditions {
 
@@ -42,6 +50,15 @@ public:
 class Timescale final : public IQuestCondition {
 public:
     ComparatorFloat Condition;
+
+    bool IsMet() const override;
+};
+
+/// The condition holds for the first unit that the selector picks in the running battle; never without a unit.
+class UnitCondiction final : public IQuestCondition {
+public:
+    Ref<UnitSelectors::IUnitSelector> Unit;
+    Ref<IUnitCondition> Condition;
 
     bool IsMet() const override;
 };
@@ -106,6 +123,14 @@ public:
 /// No resource has been spent beyond what was received.
 class IsValidResourcesConsumption final : public IQuestCondition {
 public:
+    bool IsMet() const override;
+};
+
+/// The shop item's price can be paid now; never without an item or a price.
+class CanStartShopTutorial final : public IQuestCondition {
+public:
+    Ref<ShopItemConfig> ShopItem;
+
     bool IsMet() const override;
 };
 

@@ -38,6 +38,10 @@ DESCRIBE(QuestConditions::AtLevelIndex, IQuestCondition) {
 DESCRIBE(QuestConditions::LevelsPassedAfterDeathBonus, IQuestCondition) {
     FIELD(LevelsPassed);
 }
+DESCRIBE(QuestConditions::LevelsCompletedByDays, IQuestCondition) {
+    FIELD(LastDays);
+    FIELD(Count);
+}
 DESCRIBE(QuestConditions::PowerToMainChainLevel, IQuestCondition) {
     FIELD(Multiplayer);
 }
@@ -135,6 +139,25 @@ bool LevelsPassedAfterDeathBonus::IsMet() const {
     }
     const int bonusLevel = profile->Prefs().GetInt(DeathBonusKey, DeathBonusDefault);
     return profile->MainChain().Level() >= bonusLevel + LevelsPassed;
+}
+
+bool LevelsCompletedByDays::IsMet() const {
+    if (LastDays < 1) {
+        return true;
+    }
+    PlayerProfile* profile = Profile();
+    if (!profile) {
+        return false;
+    }
+    const std::vector<int>& days = profile->MainChain().DailyHistory().PrevCompletedLevels;
+    for (int day = 0; day < LastDays; ++day) {
+        const int last = static_cast<int>(days.size()) - 1;
+        const int completed = days.empty() ? 0 : days[static_cast<size_t>(std::min(day, last))];
+        if (!Count.IsMet(completed)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PowerToMainChainLevel::IsMet() const {

@@ -68,6 +68,16 @@ public:
     bool IsMet() const override;
 };
 
+/// On each of the last LastDays days the campaign levels completed met Count; a history shorter than that repeats
+/// its oldest day, and below one day it is always met.
+class LevelsCompletedByDays final : public QuestConditionWithPlayerProfile {
+public:
+    int32_t LastDays = 1;
+    ComparatorInt Count;
+
+    bool IsMet() const override;
+};
+
 /// The hero's power per campaign level, truncated; 0 at level 0.
 class PowerToMainChainLevel final : public IQuestCondition {
 public:
