@@ -19,7 +19,7 @@ DESCRIBE(AchievementConfig, Asset) {
     FIELD(_goNowType);
 }
 
-DESCRIBE(AchievementsConfig, Asset) {
+DESCRIBE(AchievementsConfig, OnPreprocessBuildConfigAsset) {
     FIELD(Ids);
     FIELD(AllAchievements);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/components/lifetime/AssetIdCounter.h"
+#include "core/services/OnPreprocessBuildConfigAsset.h"
 #include "engine/reflect/Asset.h"
 #include "meta/quests/achievements/IAchievementConfig.h"
 
@@ -51,10 +53,12 @@ private:
 };
 
 /// The catalogue of achievement assets, from which unique ids are drawn; nothing reads it while the game runs.
-class AchievementsConfig final : public Asset {
+class AchievementsConfig final : public OnPreprocessBuildConfigAsset {
 public:
-    int Ids = 1;  ///< The next id to hand out.
+    AssetIdCounter Ids;  ///< Ids start at 1.
     std::vector<Ref<AchievementConfig>> AllAchievements;
+
+    void OnPreprocessBuild() override {}
 };
 
 }

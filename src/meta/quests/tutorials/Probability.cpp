@@ -81,7 +81,9 @@ bool Probability::IsMet() const {
         return false;
     }
     SubtractiveRandom random(Seed->Seed());
-    const float sample = static_cast<float>(random.NextDouble());
+    // The draw divided by the modulus, as a double, then narrowed: a seed decides the same way on every device.
+    const double draw = static_cast<double>(random.Next()) / static_cast<double>(std::numeric_limits<int32_t>::max());
+    const float sample = static_cast<float>(draw);
     return sample < Value;
 }
 
