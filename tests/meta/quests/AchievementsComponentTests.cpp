@@ -1,3 +1,4 @@
+#include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -12,6 +13,7 @@
 #include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -218,6 +220,20 @@ TEST_F(AchievementsTest, LoadingByConfigurationsCreatesTheMissingOnesFreshAndIni
     EXPECT_EQ(saved.Required.back(), -1.0f);
     AchievementsSerialized skipped;
     EXPECT_TRUE(skipped.LoadAchievements(*Profile, configs, false).empty());
+}
+
+TEST_F(AchievementsTest, TheWalletAndTheEnergyReportWhatIsEarnedAndSpent) {
+    const Ref<Achievement> earned = Create(Config(1, 1000.0f, New<Achievements::CollectGold>()));
+    const Ref<Achievement> spentGems = Create(Config(2, 1000.0f, New<Achievements::SpendGems>()));
+    const Ref<Achievement> spentEnergy = Create(Config(3, 1000.0f, New<Achievements::SpendEnergy>()));
+    Profile->Resources().AddGold(120, "Test");
+    Profile->Resources().AddGems(50, "Test");
+    ASSERT_TRUE(Profile->Resources().SubstractGems(30, "Test"));
+    Profile->Energy().AddEnergy(5);
+    ASSERT_TRUE(Profile->Energy().ConsumeEnergy(3, "Test"));
+    EXPECT_FLOAT_EQ(earned->Value, 120.0f);
+    EXPECT_FLOAT_EQ(spentGems->Value, 30.0f);
+    EXPECT_FLOAT_EQ(spentEnergy->Value, 3.0f);
 }
 
 }
