@@ -8,6 +8,8 @@
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/ProgressAchievements.h"
 
 #include <algorithm>
 
@@ -108,7 +110,7 @@ void TimeComponent::RunDayChange(int previousDay) {
         Data().AcitveDays += 1;
         Purchases().UpdateDay();
     }
-    // TODO(achievements): AchievementsComponent::ProcessData with a login record, count 1.
+    Achievements().ProcessData(Achievements::Login(), 1);
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
     // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
     Energy().ResetAttemps();
