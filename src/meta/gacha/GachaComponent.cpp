@@ -129,7 +129,11 @@ std::optional<GachaComponent::Opening> GachaComponent::PayWithSafes(GachaData& r
 
 Ref<ReceivedRewards> GachaComponent::Grant(const GachaConfig::GachaData& chest, GachaData& record,
                                            const GachaConfig::Item& item, const Opening& opening) {
-    const std::vector<Ref<IReward>> rewards(static_cast<size_t>(opening.Count), item.Reward);
+    // Copies, so that a reward that keeps state while it is granted (an upgradable chest) never changes the data.
+    std::vector<Ref<IReward>> rewards;
+    for (int32_t i = 0; i < opening.Count && item.Reward; ++i) {
+        rewards.push_back(item.Reward->Copy());
+    }
     const Ref<ReceivedRewards> received = Resources().CollectRewards(rewards, GachaSource, true);
     LevelUp(chest, record);
     // TODO(feature): AnalyticsComponent::AccumulateEarning(chest.Analytics.OpenChest + opening.AnalyticsName,
@@ -182,7 +186,7 @@ Ref<ReceivedRewards> GachaComponent::CollectRewardByLevel(const std::string& id)
     if (!reward) {
         return nullptr;
     }
-    return Resources().CollectRewards(std::vector<Ref<IReward>>{reward}, GachaSource, true);
+    return Resources().CollectRewards(std::vector<Ref<IReward>>{reward->Copy()}, GachaSource, true);
 }
 
 bool GachaComponent::NeedShowMainScreenNotification(bool byAds) const {

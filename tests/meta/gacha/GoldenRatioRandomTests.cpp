@@ -1,6 +1,7 @@
 #include "engine/reflect/Reflection.h"
 #include "meta/gacha/GoldenRatioRandom.h"
 #include "meta/gacha/GoldenRatioRandomComponent.h"
+#include "meta/heroes/RNG.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
@@ -86,6 +87,24 @@ TEST_F(GoldenRatioTest, IntegerDrawsConsumeOneDrawAndRefuseBadBoundsWithoutOne) 
     EXPECT_THROW(random.NextInt(3, 2), std::out_of_range);
     EXPECT_FLOAT_EQ(Model().Seeds.At("I"), Next(Next(0.5f)));
     EXPECT_EQ(random.NextInt(10, 20), 10 + static_cast<int>(Next(Next(0.5f)) * 10.0f));
+}
+
+TEST(RngShuffleTest, TwoElementsSwapExactlyWhenTheDrawIsZero) {
+    for (int seed = 0; seed < 8; ++seed) {
+        std::vector<int> list{1, 2};
+        int32_t draw = 0;
+        {
+            const auto scope = RNG::ScopedSeed(seed);
+            draw = RNG::Range(0, 2);
+        }
+        {
+            const auto scope = RNG::ScopedSeed(seed);
+            RNG::FisherYatesReshuffle(&list);
+        }
+        EXPECT_EQ(list, draw == 0 ? (std::vector<int>{2, 1}) : (std::vector<int>{1, 2}));
+    }
+    EXPECT_TRUE(RNG::CreateFisherYatesReshuffled<int>(nullptr).empty());
+    RNG::FisherYatesReshuffle<int>(nullptr);
 }
 
 }
