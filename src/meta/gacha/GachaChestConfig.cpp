@@ -71,7 +71,8 @@ bool GachaChestConfig::TryUpgradeRarity(game::Rarity currentRarity) const {
 }
 
 const GachaChestConfig::RarityRewardPool* GachaChestConfig::GetRewardPool(game::Rarity rarity) const {
-    const auto found = std::ranges::find_if(RewardPools, [&](const RarityRewardPool& pool) { return pool.Rarity == rarity; });
+    const auto found =
+        std::ranges::find_if(RewardPools, [&](const RarityRewardPool& pool) { return pool.Rarity == rarity; });
     return found == RewardPools.end() ? nullptr : &*found;
 }
 

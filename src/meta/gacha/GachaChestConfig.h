@@ -53,7 +53,8 @@ public:
     /// The contents for the final rarity, not granted.
     RewardList GenerateRewards(game::Rarity finalRarity, PlayerProfile& profile) const;
     /// The contents, granted; a content that turned into others is replaced by them.
-    RewardList GenerateAndCollectRewards(game::Rarity finalRarity, PlayerProfile& profile, const std::string& source) const;
+    RewardList GenerateAndCollectRewards(game::Rarity finalRarity, PlayerProfile& profile,
+                                         const std::string& source) const;
 };
 
 /// An upgradable chest as a reward: granting it rolls its rarity with its taps and grants what the final rarity holds.

@@ -206,7 +206,8 @@ bool GachaComponent::NeedShowMainScreenNotification(bool byAds) const {
 }
 
 bool GachaComponent::ChestCounts(const GachaConfig::GachaData& chest, bool byAds) const {
-    const Ref<NotificationConditions::INotificationCondition>& condition = byAds ? chest.MainScreenAdsNotification : chest.MainScreenNotification;
+    const Ref<NotificationConditions::INotificationCondition>& condition =
+        byAds ? chest.MainScreenAdsNotification : chest.MainScreenNotification;
     if (condition) {
         return condition->IsMet();
     }

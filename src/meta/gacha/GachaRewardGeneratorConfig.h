@@ -22,9 +22,9 @@ public:
     std::string Id;  ///< The chest type whose progress it reads; also names its seeds.
     std::vector<game::Rarity> Rarities;
     std::vector<Ref<RewardsList>> FirstRewards;  ///< Entry L - 1: the k-th draw at chest level L.
-    std::string Range;             ///< Spreadsheet import setting.
-    std::vector<int32_t> Columns;  ///< Spreadsheet import setting.
-    GridInt Levels;                ///< Column 0: chest levels; column 1: draws that finish each.
+    std::string Range;                           ///< Spreadsheet import setting.
+    std::vector<int32_t> Columns;                ///< Spreadsheet import setting.
+    GridInt Levels;                              ///< Column 0: chest levels; column 1: draws that finish each.
     GridFloat ProbabilityByRarity;  ///< A column a rarity number; row i: the weight in percent at level row i.
 
     /// One draw with the progress bookkeeping; none when the chest type has no record or the draw gives none.

@@ -49,10 +49,10 @@ class GachaPanelUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Text> Level;  ///< Optional.
     Handle<Text> Amount;
-    Handle<SceneObject> LockedPanel;  ///< Optional.
-    Handle<Text> LockedText;          ///< Optional.
-    Handle<engine::Slider> Progress;  ///< Optional.
-    Handle<ItemIconUI> Reward;        ///< Optional.
+    Handle<SceneObject> LockedPanel;          ///< Optional.
+    Handle<Text> LockedText;                  ///< Optional.
+    Handle<engine::Slider> Progress;          ///< Optional.
+    Handle<ItemIconUI> Reward;                ///< Optional.
     Handle<SceneObject> RewardByLevelButton;  ///< Optional.
     Handle<SceneObject> ClaimRewardPanel;     ///< Optional.
     std::vector<Handle<GachaItemUI>> Items;
@@ -75,9 +75,9 @@ private:
 /// One opening button of a chest panel: the price, or the safes held.
 class GachaItemUI final : public BehaviourWithPlayerProfile {
 public:
-    std::string AmountKey;  ///< Optional: the localisation key of the amount; else "x{0}".
-    Handle<Text> Amount;    ///< Optional.
-    Handle<PriceIconUI> Price;  ///< Optional.
+    std::string AmountKey;                ///< Optional: the localisation key of the amount; else "x{0}".
+    Handle<Text> Amount;                  ///< Optional.
+    Handle<PriceIconUI> Price;            ///< Optional.
     Handle<SceneObject> Notification;     ///< Optional.
     Handle<SceneObject> NotificationAds;  ///< Optional.
     Handle<SceneObject> ClaimFx;          ///< Optional.

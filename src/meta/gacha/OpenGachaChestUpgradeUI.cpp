@@ -95,7 +95,8 @@ void OpenGachaChestUpgradeUI::Init(const Ref<IChestReward>& chestReward, const R
         const FollowUpRewards granted = _gachaReward->Add(Profile(), source);
         _preResolvedRewards = granted ? *granted : RewardList{};
     }
-    const int32_t steps = _gachaReward ? static_cast<int>(_gachaReward->FinalRarity) - static_cast<int>(_startRarity) : 0;
+    const int32_t steps =
+        _gachaReward ? static_cast<int>(_gachaReward->FinalRarity) - static_cast<int>(_startRarity) : 0;
     Begin(steps);
 }
 
@@ -118,7 +119,8 @@ int32_t OpenGachaChestUpgradeUI::PredefinedMaxStars() const {
 
 int32_t OpenGachaChestUpgradeUI::GetStarCount(game::Rarity rarity) {
     const int value = static_cast<int>(rarity);
-    const bool counted = value >= static_cast<int>(game::Rarity::Rare) && value <= static_cast<int>(game::Rarity::Mythic);
+    const bool counted =
+        value >= static_cast<int>(game::Rarity::Rare) && value <= static_cast<int>(game::Rarity::Mythic);
     return counted ? value : 1;
 }
 
@@ -165,7 +167,8 @@ void OpenGachaChestUpgradeUI::ShowStars() {
 
 int32_t OpenGachaChestUpgradeUI::SwatchIndex(game::Rarity rarity) const {
     const int value = static_cast<int>(rarity);
-    const bool counted = value >= static_cast<int>(game::Rarity::Rare) && value <= static_cast<int>(game::Rarity::Mythic);
+    const bool counted =
+        value >= static_cast<int>(game::Rarity::Rare) && value <= static_cast<int>(game::Rarity::Mythic);
     const int32_t index = counted ? value - 1 : 0;
     return std::min(index, static_cast<int32_t>(colorSwatches.size()) - 1);
 }
@@ -221,7 +224,8 @@ void OpenGachaChestUpgradeUI::Tap() {
     _currentStage += 1;
     _tapsInStage = 0;
     _currentRarity = Raised(_currentRarity);
-    if (_currentStarIndex < static_cast<int32_t>(starSlots.size()) && starSlots[static_cast<size_t>(_currentStarIndex)]) {
+    if (_currentStarIndex < static_cast<int32_t>(starSlots.size()) &&
+        starSlots[static_cast<size_t>(_currentStarIndex)]) {
         starSlots[static_cast<size_t>(_currentStarIndex)]->GetSceneObject().SetActive(true);
     }
     _currentStarIndex = std::min(_currentStarIndex + 1, GetStarCount(_currentRarity));

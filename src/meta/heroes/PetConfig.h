@@ -37,7 +37,7 @@ public:
     float FireRate = 0;  ///< Kept for the data; nothing reads it.
     std::vector<Ref<TraitPresetPet>> Traits;  ///< By unlock order; a missing entry keeps its place.
     std::vector<std::string> Tags;
-    UnitConfigRef Unit;  ///< Spawned in battle; also its view on screens.
+    UnitConfigRef Unit;           ///< Spawned in battle; also its view on screens.
     Ref<IUnitAction> UnitAction;  ///< Optional: run on the spawned unit.
     float UIScale = 1;
     Vector2 UIOffset;
@@ -58,16 +58,16 @@ public:
 /// Every pet of the game, with the stat, price and power tables of their levels.
 class PetsConfig final : public SpreadsheetConfigAsset {
 public:
-    Ref<FeatureConfig> Feature;  ///< Optional: none is always open.
+    Ref<FeatureConfig> Feature;        ///< Optional: none is always open.
     std::vector<Ref<PetConfig>> Pets;  ///< The first stands in for a saved pet that no longer exists.
     Handle<game::PetInfoUI> PetInfoUI;
     std::vector<int32_t> TraitsUnlockLevels;
     std::string PetDamageBattleVariable;
     float SpawnDistanceFromHero = 1;
     Ref<MetaResourceBonesConfig> Bones;
-    GridInt Levels;              ///< Column 0: the levels of the stat columns.
-    GridFloat PercentByRarity;   ///< Attack in column rarity + 1, health in rarity + 8, defence in rarity + 15.
-    GridInt PricesForLevel;      ///< Column 0: levels; 1: copies; 2: bones.
+    GridInt Levels;                ///< Column 0: the levels of the stat columns.
+    GridFloat PercentByRarity;     ///< Attack in column rarity + 1, health in rarity + 8, defence in rarity + 15.
+    GridInt PricesForLevel;        ///< Column 0: levels; 1: copies; 2: bones.
     GridFloat PetLevelPowerCoeff;  ///< Column 0: level thresholds; rarity + 1: the coefficient.
 
     /// Attack (4), health (0) and defence (1) of a pet of that rarity and level; 0 for any other stat.

@@ -49,9 +49,8 @@ void ShowChestsInTurn(std::vector<OpenedChest> chests, size_t index, Callback th
         return;
     }
     const OpenedChest opened = chests[index];
-    UI::ShowGachaChestRewards(opened.Chest, &opened.Contents, [chests = std::move(chests), index, then] {
-        ShowChestsInTurn(chests, index + 1, then);
-    });
+    UI::ShowGachaChestRewards(opened.Chest, &opened.Contents,
+                              [chests = std::move(chests), index, then] { ShowChestsInTurn(chests, index + 1, then); });
 }
 
 }

@@ -160,7 +160,8 @@ void PetsComponent::ApplyServerChange(const std::vector<Ref<PetItem>>& items) {
     });
     owned.insert(owned.end(), items.begin(), items.end());
     if (!selectedName.empty()) {
-        const auto found = std::ranges::find_if(owned, [&](const Ref<PetItem>& item) { return item->Name == selectedName; });
+        const auto found =
+            std::ranges::find_if(owned, [&](const Ref<PetItem>& item) { return item->Name == selectedName; });
         Data().Selected = found == owned.end() ? -1 : static_cast<int32_t>(found - owned.begin());
     }
     RecalculateStats(false);

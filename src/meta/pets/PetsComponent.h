@@ -20,7 +20,7 @@ public:
     /// Saved under "Pets".
     class Model final : public ProfileComponentWithData::IData {
     public:
-        int32_t Selected = 0;  ///< Index into Items; -1: none. The default selects the first pet obtained.
+        int32_t Selected = 0;             ///< Index into Items; -1: none. The default selects the first pet obtained.
         std::vector<Ref<PetItem>> Items;  ///< In the order of first acquisition.
     };
 

@@ -161,18 +161,19 @@ void PetsUI::EditName() {
         return;
     }
     const Handle<PetsUI> self(this);
-    InputPopup::Show(Localized("pets_ui.rename"), selected->Nick, [self, selected](const std::optional<std::string>& name) {
-        if (!name) {
-            return;
-        }
-        if (*name != selected->Nick) {
-            Analytics::SendEvent("PetChangeName", engine::Json::MakeObject({{"PetId", selected->Name}}));
-        }
-        selected->Nick = *name;
-        if (self) {
-            self->Refresh();
-        }
-    });
+    InputPopup::Show(
+        Localized("pets_ui.rename"), selected->Nick, [self, selected](const std::optional<std::string>& name) {
+            if (!name) {
+                return;
+            }
+            if (*name != selected->Nick) {
+                Analytics::SendEvent("PetChangeName", engine::Json::MakeObject({{"PetId", selected->Name}}));
+            }
+            selected->Nick = *name;
+            if (self) {
+                self->Refresh();
+            }
+        });
 }
 
 void PetsButton::Refresh() {

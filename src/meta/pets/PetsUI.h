@@ -33,7 +33,7 @@ public:
     Handle<Text> Health;
     Handle<Text> Defence;
     Handle<SceneObject> PetPanel;
-    Handle<engine::Image> PetView;  ///< Shows the selected pet's figure.
+    Handle<engine::Image> PetView;   ///< Shows the selected pet's figure.
     Handle<SceneObject> NoPetPanel;  ///< Optional: shown while no pet is selected.
 
     void Refresh();

@@ -15,7 +15,8 @@ class GachaChestTest : public EngineTest {
 protected:
     GachaChestTest() {
         for (const Rarity rarity : {Rarity::Uncommon, Rarity::Rare, Rarity::Epic, Rarity::Legendary, Rarity::Mythic}) {
-            Chest->RewardPools.push_back({.Rarity = rarity, .DropCount = 2, .Drops = {{.Reward = New<GemsReward>(10)}}});
+            Chest->RewardPools.push_back(
+                {.Rarity = rarity, .DropCount = 2, .Drops = {{.Reward = New<GemsReward>(10)}}});
         }
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()});
         Profile->Load();

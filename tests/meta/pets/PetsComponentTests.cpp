@@ -135,7 +135,7 @@ TEST_F(PetsTest, ASavedPetOfARemovedKindBecomesTheFirstPet) {
 
 TEST_F(PetsTest, StatsFollowTheRarityColumnsOfTheLevels) {
     Pets->PercentByRarity.Columns.assign(22, {0, 0});
-    Pets->PercentByRarity.Columns[1] = {2, 20};    // Common attack.
+    Pets->PercentByRarity.Columns[1] = {2, 20};     // Common attack.
     Pets->PercentByRarity.Columns[12] = {50, 140};  // Legendary health.
     EXPECT_FLOAT_EQ(Pets->GetStat(static_cast<int32_t>(HeroStatType::Attack), Rarity::Common, 10), 20);
     EXPECT_FLOAT_EQ(Pets->GetStat(static_cast<int32_t>(HeroStatType::Health), Rarity::Legendary, 1), 50);
