@@ -107,25 +107,25 @@ float GachaRewardGeneratorConfig::GetProbability(game::Rarity rarity, int32_t le
 
 const ProbabilityByRange<GachaItemsRewardGeneratorConfig::ClassWithRarity>&
 GachaItemsRewardGeneratorConfig::Sampler(int32_t level) {
-    if (_samplerBuilt && _equipmentClassSamplerLevel == level) {
-        return _equipmentClassSampler;
+    if (_samplerBuilt && EquipmentClassSamplerLevel == level) {
+        return EquipmentClassSampler;
     }
     _samplerBuilt = true;
-    _equipmentClassSamplerLevel = level;
-    _equipmentClassSampler.Clear();
+    EquipmentClassSamplerLevel = level;
+    EquipmentClassSampler.Clear();
     for (const game::Rarity rarity : Rarities) {
         const float weight = GetProbability(rarity, level);
         if (weight <= 0) {
             continue;
         }
         for (const EquipmentClass equipmentClass : DrawnClasses) {
-            _equipmentClassSampler.Add({rarity, equipmentClass}, weight);
+            EquipmentClassSampler.Add({rarity, equipmentClass}, weight);
         }
     }
     if (AdditionalRewardProbabilty > 0) {
-        _equipmentClassSampler.Add({}, AdditionalRewardProbabilty * 6);
+        EquipmentClassSampler.Add({}, AdditionalRewardProbabilty * 6);
     }
-    return _equipmentClassSampler;
+    return EquipmentClassSampler;
 }
 
 Ref<IReward> GachaItemsRewardGeneratorConfig::GetReward(PlayerProfile& profile, int32_t level, int32_t index) {

@@ -61,6 +61,9 @@ public:
     Ref<IReward> GetReward(PlayerProfile& profile, int32_t level, int32_t index) override;
     using GachaRewardGeneratorConfig::GetReward;
 
+    ProbabilityByRange<ClassWithRarity> EquipmentClassSampler;  ///< Run-time cache, not saved.
+    int32_t EquipmentClassSamplerLevel = -1;                    ///< The chest level the cache was built for.
+
     /// Built for one chest level and kept until a draw asks for another.
     const ProbabilityByRange<ClassWithRarity>& Sampler(int32_t level);
     /// 10 on every X10FromCount-th draw of a rarity up to Epic, else 1.
@@ -69,8 +72,6 @@ public:
 private:
     Ref<EquipmentItemConfig> PickItem(const ClassWithRarity& pair, int32_t level) const;
 
-    ProbabilityByRange<ClassWithRarity> _equipmentClassSampler;
-    int32_t _equipmentClassSamplerLevel = -1;
     bool _samplerBuilt = false;
 };
 
