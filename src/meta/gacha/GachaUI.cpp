@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/menu/IOpenMoreRewards.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
@@ -223,24 +224,52 @@ void GachaItemUI::Open() {
 void GachaItemUI::OpenAndShowRewards(int32_t index, std::function<void()> previousClose) {
     const Handle<GachaItemUI> self(this);
     const Ref<ReceivedRewards> received =
-        Profile().Gacha().Open(_id, index, [self, previousClose](const Ref<ReceivedRewards>& later) {
+        Profile().Gacha().Open(_id, index, [self, index, previousClose](const Ref<ReceivedRewards>& later) {
             if (self) {
-                self->ShowOpened(later, previousClose);
+                self->ShowOpened(later, index, previousClose);
             } else {
                 UI::ShowRewards(later.Get(), {}, previousClose);
             }
         });
     if (received) {
-        ShowOpened(received, std::move(previousClose));
+        ShowOpened(received, index, std::move(previousClose));
     }
 }
 
-void GachaItemUI::ShowOpened(const Ref<ReceivedRewards>& rewards, std::function<void()> previousClose) {
-    UI::ShowRewards(rewards.Get(), {}, std::move(previousClose));
-    // TODO(feature): SetupOpenMore on the shown popup, once the rewards popup offers to open again.
+void GachaItemUI::ShowOpened(const Ref<ReceivedRewards>& rewards, int32_t index, std::function<void()> previousClose) {
+    // The popup carries the earlier close action, so that it runs also when nothing is offered again.
+    const Handle<SceneObject> popup = UI::ShowRewards(rewards.Get(), {}, std::move(previousClose));
+    SetupOpenMore(popup, index, {});
     if (_refresh) {
         _refresh();
     }
+}
+
+void GachaItemUI::SetupOpenMore(const Handle<SceneObject>& popup, int32_t index, std::function<void()> previousClose) {
+    const GachaConfig::GachaData* chest = HasProfile() ? ChestOf(Profile(), _id) : nullptr;
+    if (!popup || !chest || !chest->UseOpenMore) {
+        return;
+    }
+    const auto [item, found] = GachaPanelUI::FindAvailableItem(*chest, index);
+    if (!item) {
+        return;
+    }
+    IOpenMoreRewards* offer = nullptr;
+    for (const Handle<Component>& component : popup->GetComponents<Component>()) {
+        offer = offer ? offer : dynamic_cast<IOpenMoreRewards*>(component.Get());
+    }
+    if (!offer) {
+        return;
+    }
+    const Handle<GachaItemUI> self(this);
+    offer->InitOpenMore(
+        item,
+        [self, found](Callback savedOnClose) {
+            if (self) {
+                self->OpenAndShowRewards(found, std::move(savedOnClose));
+            }
+        },
+        std::move(previousClose));
 }
 
 }

@@ -85,9 +85,11 @@ public:
     void Init(const GachaConfig::Item* item, std::string id, int32_t index, std::function<void()> refresh);
     void Open();
     void OpenAndShowRewards(int32_t index, std::function<void()> previousClose);
+    /// Offers the next available item of the chest type in the shown popup, when it can offer one.
+    void SetupOpenMore(const Handle<SceneObject>& popup, int32_t index, std::function<void()> previousClose);
 
 private:
-    void ShowOpened(const Ref<ReceivedRewards>& rewards, std::function<void()> previousClose);
+    void ShowOpened(const Ref<ReceivedRewards>& rewards, int32_t index, std::function<void()> previousClose);
 
     std::function<void()> _refresh;
     std::string _id;

@@ -5,6 +5,7 @@
 #include "engine/animation/StateBehaviour.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
+#include "meta/gacha/GachaOpenMoreUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
@@ -17,6 +18,7 @@ DESCRIBE(OpenGachaChestUI, OpenChestUIBase) {
     FIELD(ClosePanel);
     FIELD(ClosePanelUnlockTime).Optional();
     FIELD(HapticTime).Optional();
+    FIELD(OpenMore).Optional();
     FIELD(OpeningAnimators).Optional();
     METHOD(Close);
 }
@@ -77,6 +79,20 @@ void OpenGachaChestUI::ChainOnClose(Callback prevOnClose) {
         }
         prevOnClose();
     };
+}
+
+void OpenGachaChestUI::InitOpenMore(const GachaConfig::Item* item, OpenMoreAction onOpenMore, Callback prevOnClose) {
+    ChainOnClose(std::move(prevOnClose));
+    if (!OpenMore) {
+        return;
+    }
+    const Handle<OpenGachaChestUI> self(this);
+    OpenMore->Init(item, std::move(onOpenMore), OnClose, [self] {
+        if (self) {
+            self->OnClose = {};
+            self->DoClose();
+        }
+    });
 }
 
 void OpenGachaChestUI::UnlockClose() {

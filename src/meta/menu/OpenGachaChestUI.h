@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/menu/IOpenMoreRewards.h"
 #include "meta/menu/OpenChestUIBase.h"
 #include "presentation/widgets/CloseButton.h"
 
@@ -12,17 +13,19 @@ class Image;
 
 namespace game {
 
+class GachaOpenMoreUI;
 class ItemListUI;
 
 /// The plain opening of a gacha chest: everything it held appears at once in a list under an opening animation. The
 /// first tap completes the animation, the next one closes the screen.
-class OpenGachaChestUI : public OpenChestUIBase, public CloseButton::IHandler {
+class OpenGachaChestUI : public OpenChestUIBase, public CloseButton::IHandler, public IOpenMoreRewards {
 public:
     Handle<game::ItemListUI> ItemListUI;
     Handle<SceneObject> ItemFx;  ///< Optional: copied until there is one for each reward.
     Handle<SceneObject> ClosePanel;
     float ClosePanelUnlockTime = 1;
     float HapticTime = 0.3f;
+    Handle<GachaOpenMoreUI> OpenMore;  ///< Optional.
     std::vector<Handle<engine::Animator>> OpeningAnimators;
     Callback OnClose;
     bool Revealed = false;
@@ -33,6 +36,7 @@ public:
     void Close() override;
     /// Runs prevOnClose after this screen's own close action.
     void ChainOnClose(Callback prevOnClose);
+    void InitOpenMore(const GachaConfig::Item* item, OpenMoreAction onOpenMore, Callback prevOnClose) override;
     void UnlockClose();
     void DoHaptic();
     bool IsOpeningAnimationPlaying();
