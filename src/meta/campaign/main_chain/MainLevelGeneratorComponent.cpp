@@ -85,6 +85,9 @@ void MainLevelGeneratorComponent::LevelFeaturesData::Add(const std::string& id, 
 }
 
 const LevelsConfig& MainLevelGeneratorComponent::Config() const {
+    if (_catalogue) {
+        return *_catalogue;
+    }
     return *MainChain().Config()->Levels;
 }
 
@@ -272,8 +275,11 @@ std::vector<ArenaInfo> MainLevelGeneratorComponent::GenerateArena(int level, Lev
             features.Add(id, enemiesAmount.Get());
         }
     }
-    std::vector<ArenaInfo> arenas = {
-        {.Landscape = landscape.ArenaName, .Spawn = spawn.SpawnName, .FeatureIds = features.Features}};
+    // The landscape names the background it is drawn for; without one the battle's start draws one.
+    std::vector<ArenaInfo> arenas = {{.Landscape = landscape.ArenaName,
+                                      .Spawn = spawn.SpawnName,
+                                      .Background = landscape.BackId,
+                                      .FeatureIds = features.Features}};
     if (HasTeleportFeature(features.Features)) {
         AddTeleportOut(arenas, *random);
     }
