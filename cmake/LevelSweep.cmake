@@ -18,7 +18,7 @@ file(READ ${catalogue_file} catalogue)
 string(JSON level_count LENGTH "${catalogue}" LevelPresets)
 
 # Every place of a generated segment, bonus and boss levels included, in the first segments and further on.
-set(generated_sample 11 12 13 14 15 16 17 18 19 20 21 23 25 27 29 30 33 37 40 41 46 53 59)
+set(generated_sample 11 12 13 14 15 16 17 18 19 20 21 23 25 27 29 30 33 37 40 41 46 53 59 70 100)
 
 set(sweep_levels)
 foreach(level RANGE 1 ${level_count})
