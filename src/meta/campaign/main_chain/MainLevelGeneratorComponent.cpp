@@ -84,6 +84,13 @@ void MainLevelGeneratorComponent::LevelFeaturesData::Add(const std::string& id, 
     }
 }
 
+void MainLevelGeneratorComponent::LevelFeaturesData::AddIfNotExcluded(const std::string& id,
+                                                                      const ArenaFeatureConfig* feature) {
+    if (!ExcludeFromAdd.contains(id)) {
+        Add(id, feature);
+    }
+}
+
 const LevelsConfig& MainLevelGeneratorComponent::Config() const {
     if (_catalogue) {
         return *_catalogue;
@@ -270,10 +277,7 @@ std::vector<ArenaInfo> MainLevelGeneratorComponent::GenerateArena(int level, Lev
     AddExtraFeatures(type, features, *random);
     const Ref<ArenaFeatureConfig>& enemiesAmount = GenerateConfig().AddEnemiesAmountFeature;
     if (features.Types.contains(ArenaFeatureType::Assist) && enemiesAmount) {
-        const std::string id(enemiesAmount->Id());
-        if (!features.ExcludeFromAdd.contains(id)) {
-            features.Add(id, enemiesAmount.Get());
-        }
+        features.AddIfNotExcluded(std::string(enemiesAmount->Id()), enemiesAmount.Get());
     }
     // The landscape names the background it is drawn for; without one the battle's start draws one.
     std::vector<ArenaInfo> arenas = {{.Landscape = landscape.ArenaName,

@@ -28,6 +28,8 @@ public:
         bool Has(const std::string& id) const;
         /// Adds it, and shuts out every feature that cannot stand beside it.
         void Add(const std::string& id, const ArenaFeatureConfig* feature);
+        /// Adds it unless something already shut it out.
+        void AddIfNotExcluded(const std::string& id, const ArenaFeatureConfig* feature);
     };
 
     /// Landscapes or spawns sorted by the features they bring, additional features left out.
