@@ -1,5 +1,10 @@
 #pragma once
 
+#include "meta/clans/ClanGift.h"
+#include "meta/clans/ClanInfo.h"
+#include "meta/clans/ClanMember.h"
+#include "meta/clans/ClanMessage.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,71 +12,6 @@
 namespace game {
 
 // The bodies of the clans group, with the clan records as they travel.
-
-/// A member's standing in a clan.
-enum class ClanMemberStatus : std::int32_t { None = 0, RequestJoin = 1, Invite = 2, Member = 3, Admin = 4, Oficer = 5 };
-
-/// The kinds of clan chat messages.
-enum class ClanMessageType : std::int32_t {
-    Message = 0,
-    JoinRequest = 1,
-    Join = 2,
-    Leave = 3,
-    Boost = 4,
-    Pass = 5,
-    System = 6
-};
-
-/// A clan.
-struct ClanInfo {
-    std::string Id;
-    std::string Name;
-    std::string Description;
-    std::int32_t Icon = 0;
-    std::int32_t Level = 0;
-    std::int32_t Points = 0;
-    std::int32_t Members = 0;
-    bool Open = false;
-    std::int32_t MinLevel = 0;
-    std::int32_t Score = 0;
-    std::int32_t Recruit = 0;
-    std::int32_t ActivityScore = 0;
-};
-
-/// A member of a clan.
-struct ClanMember {
-    std::string PlayfabId;
-    std::int32_t Points = 0;
-    ClanMemberStatus Status = ClanMemberStatus::None;
-    std::vector<std::int32_t> Loots;
-    std::vector<std::int32_t> Gifts;
-    std::int32_t Coins = 0;
-    std::int32_t LastSeasonCoins = 0;
-    std::int32_t LastSeasonNumber = 0;
-    std::int32_t FeeToday = 0;
-    std::int32_t FeeYesterday = 0;
-    std::int32_t FeeDay = 0;
-};
-
-/// A message of the clan chat.
-struct ClanMessage {
-    std::int32_t Timestamp = 0;
-    ClanMessageType Type = ClanMessageType::Message;
-    std::string Sender;
-    std::string Message;
-    bool Removed = false;
-    std::string Gift;
-    std::vector<std::string> Help;
-};
-
-/// A gift to the clan's members.
-struct ClanGift {
-    std::int32_t Timestamp = 0;
-    std::int32_t Tier = 0;
-    std::string Sender;
-    std::string Id;
-    bool Collected = false;
-};
 
 /// "clans/find"
 struct ClanFindRequest {

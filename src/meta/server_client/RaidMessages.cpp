@@ -8,12 +8,6 @@ DESCRIBE(GetRaidRequest) {
     FIELD(Id);
 }
 
-DESCRIBE(ClanRaidMember) {
-    FIELD(Id);
-    FIELD(Bosses);
-    FIELD(Levels);
-}
-
 DESCRIBE(RaidResponse) {
     FIELD(Id);
     FIELD(Index);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meta/clans/ClanRaidMember.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,13 +13,6 @@ namespace game {
 /// "raid/get": the clan's id.
 struct GetRaidRequest {
     std::string Id;
-};
-
-/// A member's contribution to the raid.
-struct ClanRaidMember {
-    std::string Id;
-    std::vector<float> Bosses;
-    std::int32_t Levels = 0;
 };
 
 /// The reply of "raid/get".
