@@ -6,6 +6,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/server_client/ServerRegistry.h"
+#include "meta/statistics/StatisticsComponent.h"
 #include "platform/network/InternetReachability.h"
 #include "presentation/localisation/Localization.h"
 
@@ -31,7 +32,7 @@ std::optional<Json> AnalyticsUserProperties::GetProperties(bool force) {
     changed |= UpdateProfileValues(*profile);
     changed |= UpdateDeviceValues();
     changed |= UpdateServerValues();
-    // TODO(social): StatisticsComponent::AddAnalyticsUserProperties.
+    changed |= profile->Statistics().AddAnalyticsUserProperties(Properties);
     // TODO(feature): ABTestComponent::AddTestsToUserProperties.
     if (!changed) {
         return std::nullopt;

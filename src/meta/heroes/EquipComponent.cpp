@@ -19,6 +19,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/WalletPrices.h"
+#include "meta/statistics/StatisticsComponent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -462,7 +463,7 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
     if (showPowerChangedFx && stats->Power != previousPower) {
         UI::ShowPowerChanged(previousPower, stats->Power);
     }
-    // TODO(feature): the statistics component refreshes its values.
+    Statistics().UpdateValues();
 }
 
 float EquipComponent::GetPowerCoeff() const {

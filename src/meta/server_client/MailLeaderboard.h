@@ -1,9 +1,14 @@
 #pragma once
 
+#include "meta/server_client/services/LeaderboardRequests.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
+
+class PlayerProfile;
 
 /// The table that a reward mail shows: the final ranking of a finished season, as the server sends it.
 struct MailLeaderboard {
@@ -13,6 +18,11 @@ struct MailLeaderboard {
         std::int32_t Score = 0;
         std::int32_t Place = 0;
     };
+
+    /// The rows to show: each player's cached card, whose name may still be on its way, with the stored score and
+    /// place.
+    static std::vector<LeaderboardRequests::LeaderboardEntry> Build(const std::vector<Entry>& entries,
+                                                                   PlayerProfile& profile);
 };
 
 }

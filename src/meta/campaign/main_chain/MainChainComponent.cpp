@@ -29,6 +29,7 @@
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/statistics/StatisticsComponent.h"
 
 #include <algorithm>
 #include <numeric>
@@ -238,10 +239,11 @@ std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) 
     std::vector<Ref<IReward>> rewards;
     if (win) {
         OnLevelWon(battle, rewards);
+        Statistics().AddBattleStatistics(battle.Hero->BattleStats->Kills);
     } else {
         OnLevelLost();
     }
-    // TODO(social): StatisticsComponent::EndMainChainLevel.
+    Statistics().EndMainChainLevel(win);
     Achievements::WinStrike::Data strike;
     strike.Win = win;
     Achievements().ProcessData(strike, 1);

@@ -2,7 +2,10 @@
 
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/leagues/LeagueComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
+#include "meta/server_client/LeaderboardMessages.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -69,10 +72,12 @@ Ref<ResourceFlyEffectConfig> PointsReward::FlyConfig() const {
     return nullptr;
 }
 
-FollowUpRewards PointsReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): credit the track: BattlePassComponent::AddPoints, GrandKickoffComponent::AddPoints,
-    // ClanComponent::AddPoints or AddGiftPoints, LeagueComponent::Increment(CascadeSeason); clan war points credit
-    // nothing.
+FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
+    if (_groupType == "CascadeSeasonPoints") {
+        profile.League().Increment(LeaderboardType::CascadeSeason, _amount);
+    }
+    // TODO(feature): credit the other tracks: BattlePassComponent::AddPoints, GrandKickoffComponent::AddPoints,
+    // ClanComponent::AddPoints or AddGiftPoints; clan war points credit nothing.
     // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.
     return std::nullopt;
 }

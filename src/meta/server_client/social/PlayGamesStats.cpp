@@ -3,6 +3,8 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Codec.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/social/PlayGamesAchievements.h"
 #include "meta/server_client/social/PlayGamesPlatform.h"
 
@@ -79,9 +81,13 @@ void PlayGamesStats::Add(const std::string& eventName, std::int64_t amount) {
 }
 
 void PlayGamesStats::Flush() {
-    // TODO(statistics): the progress values of the current profile (StatisticsComponent::GetStatistic), once the
-    // statistics component keeps them.
-    Flush(nullptr);
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        Flush(nullptr);
+        return;
+    }
+    const StatisticsComponent::Statistic progress = profile->Statistics().GetStatistic();
+    Flush(&progress);
 }
 
 void PlayGamesStats::Flush(const StatisticsComponent::Statistic* progress) {
