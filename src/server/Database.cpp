@@ -56,6 +56,9 @@ CREATE TABLE IF NOT EXISTS overrides (
     baseline TEXT NOT NULL, version INTEGER NOT NULL, filter TEXT NOT NULL, json TEXT NOT NULL,
     PRIMARY KEY (baseline, version));
 CREATE TABLE IF NOT EXISTS servers (position INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, json TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS reports (
+    reporter TEXT NOT NULL, target TEXT NOT NULL, reasons TEXT NOT NULL, source TEXT NOT NULL,
+    created INTEGER NOT NULL, PRIMARY KEY (reporter, target));
 )sql";
 
 }

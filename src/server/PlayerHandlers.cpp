@@ -40,6 +40,7 @@ void PlayerHandlers::Register(Router& router) {
     router.Add("POST", "hero/get", Access::Player, Bind(this, &PlayerHandlers::GetHeroes));
     router.Add("POST", "player/setemail", Access::Player, Bind(this, &PlayerHandlers::SetEmail));
     router.Add("POST", "player/delete", Access::Player, Bind(this, &PlayerHandlers::Delete));
+    router.Add("POST", "report/cheater", Access::Player, Bind(this, &PlayerHandlers::ReportCheater));
 }
 
 ServerReply PlayerHandlers::Update(ServerRequest& request) {
@@ -102,6 +103,26 @@ ServerReply PlayerHandlers::SetEmail(ServerRequest& request) {
     return ServerReply::FromJson(Json::object());
 }
 
+ServerReply PlayerHandlers::ReportCheater(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    const std::string target = Field::Text(body, "TargetId");
+    if (target.empty() || target == request.PlayerId) {
+        throw BadRequest("a report names another player");
+    }
+    // A player's newer report on the same player replaces the older one, so repeating it does not weigh more.
+    _context.Data.Prepare("INSERT OR REPLACE INTO reports VALUES (?, ?, ?, ?, ?)")
+        .Bind(1, request.PlayerId)
+        .Bind(2, target)
+        .Bind(3, Field::Text(body, "Reasons"))
+        .Bind(4, Field::Text(body, "Source"))
+        .Bind(5, _context.Clock.Now())
+        .Run();
+    Statement count = _context.Data.Prepare("SELECT COUNT(*) FROM reports WHERE target = ?");
+    count.Bind(1, target);
+    count.Step();
+    return ServerReply::FromJson({{"Reports", count.Integer(0)}});
+}
+
 ServerReply PlayerHandlers::Delete(ServerRequest& request) {
     std::string named = Field::Text(request.JsonBody(), "Id");
     if (!named.empty() && named != request.PlayerId) {
@@ -115,7 +136,7 @@ ServerReply PlayerHandlers::Delete(ServerRequest& request) {
           "DELETE FROM friends WHERE player = ?1 OR friend = ?1",
           "DELETE FROM invites WHERE sender = ?1 OR receiver = ?1", "DELETE FROM scores WHERE player = ?1",
           "DELETE FROM league WHERE player = ?1", "DELETE FROM deliveries WHERE player = ?1",
-          "DELETE FROM lookups WHERE player = ?1",
+          "DELETE FROM lookups WHERE player = ?1", "DELETE FROM reports WHERE reporter = ?1",
           "UPDATE players SET card = '', hero = '', clan = '', email = '', likes = 0 WHERE id = ?1"}) {
         _context.Data.Prepare(sql).Bind(1, id).Run();
     }

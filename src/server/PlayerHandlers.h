@@ -17,6 +17,7 @@ private:
     ServerReply GetHeroes(ServerRequest& request);
     ServerReply SetEmail(ServerRequest& request);
     ServerReply Delete(ServerRequest& request);
+    ServerReply ReportCheater(ServerRequest& request);
 
     ServerContext _context;
 };

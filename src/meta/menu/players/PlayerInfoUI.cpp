@@ -7,10 +7,14 @@
 #include "meta/avatars/SelectAvatarUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/ChangeNameUI.h"
+#include "meta/menu/players/ReportCheaterUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "meta/statistics/StatisticsComponent.h"
+#include "meta/statistics/screens/StatisticsUI.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -25,6 +29,8 @@ DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
     FIELD(ClanName);
     FIELD(Id);
     FIELD(ReportButton);
+    FIELD(ReportPopup);
+    FIELD(StatisticsUI).Optional();
     FIELD(Icon);
     FIELD(AvatarNotification).Optional();
     FIELD(LikesText);
@@ -82,7 +88,7 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
     Icon->SetIcon(Info->Avatar);
     const bool own = IsOwnCard();
     if (own) {
-        // TODO(feature): copy the live statistics of the profile into the card.
+        Info->Statistics = Profile().Statistics().GetStatistic();
     } else if (PlayerRequests* requests = Requests(Profile())) {
         const Handle<PlayerInfoUI> self = this;
         requests->UpdateShortPlayerInfo(Info->PlayfabId, [self](const Ref<PublicPlayerInfo>& answer) {
@@ -94,7 +100,9 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
     ShowOwnActions(own);
     ShowNames();
     ShowLikes();
-    // TODO(feature): the statistics of the card.
+    if (StatisticsUI) {
+        StatisticsUI->Init(Info);
+    }
     // TODO(feature): the friend and remove-friend buttons, from the friends.
     FriendButton->GetSceneObject().SetActive(false);
     RemoveFriendButton->GetSceneObject().SetActive(false);
@@ -239,7 +247,19 @@ void PlayerInfoUI::ClanInfo() {
 }
 
 void PlayerInfoUI::ShowReportPopup() {
-    // TODO(feature): open the report popup for the player.
+    if (!Info) {
+        return;
+    }
+    const Handle<ReportCheaterUI> popup = UI::ShowPopup(ReportPopup);
+    if (!popup) {
+        return;
+    }
+    const Handle<PlayerInfoUI> self(this);
+    popup->Init(Info->PlayfabId, ReportSource, [self] {
+        if (self) {
+            self->ReportButton->GetSceneObject().SetActive(false);
+        }
+    });
 }
 
 void PlayerInfoUI::CopyPlayerId() {

@@ -18,6 +18,8 @@ class ButtonSwitch;
 class ChangeNameUI;
 class PlayerIconUI;
 class PublicPlayerInfo;
+class ReportCheaterUI;
+class StatisticsUI;
 class SelectAvatarUI;
 class Text;
 
@@ -31,6 +33,7 @@ public:
     Handle<Text> ClanName;
     Handle<Text> Id;
     Handle<Button> ReportButton;
+    Handle<ReportCheaterUI> ReportPopup;  ///< The report popup's template.
     Handle<PlayerIconUI> Icon;
     Handle<SceneObject> AvatarNotification;
     std::vector<Handle<Text>> LikesText;
@@ -41,6 +44,7 @@ public:
     Handle<Button> AvatarButton;
     Handle<SceneObject> ChangeNameButton;
     Handle<ButtonSwitch> AllowInvitationButton;
+    Handle<StatisticsUI> StatisticsUI;
 
     Ref<PublicPlayerInfo> Info;
     std::string ReportSource;

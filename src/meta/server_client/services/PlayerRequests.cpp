@@ -15,6 +15,7 @@
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/BotCard.h"
 #include "meta/server_client/services/PlayerCardMessages.h"
+#include "meta/statistics/StatisticsComponent.h"
 
 #include <algorithm>
 
@@ -65,7 +66,8 @@ void PlayerRequests::FillOwnCard(PublicPlayerInfo& card) {
     card.Name = Profile()->Avatar().Name();
     card.Avatar = Profile()->Avatar().Icon();
     // TODO(feature): Clan from the clan component.
-    // TODO(feature): Statistics and Rank from the statistics component.
+    card.Statistics = Profile()->Statistics().GetStatistic();
+    card.Rank = Profile()->Statistics().Rank();
     // TODO(feature): Likes from the friends component.
     card.LastSeen = TimeComponent::TimestampWithUtcOffset();
     card.Settings = Profile()->Prefs().GetInt("PublicInfoSettings", 0);
