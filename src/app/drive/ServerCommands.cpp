@@ -187,14 +187,18 @@ void PaceFramesToServer() {
 
 FRAME_SYSTEM(EndFrame, 0, PaceFramesToServer);
 
-/// Each {player} in the body becomes the current player's id.
-std::string FillPlayer(std::string body) {
-    static constexpr std::string_view mark = "{player}";
-    const std::string player = IGetCurrentPlayer::PlayfabId();
-    for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + player.size())) {
-        body.replace(at, mark.size(), player);
+/// Each mark in the body becomes the value.
+std::string FillMark(std::string body, std::string_view mark, const std::string& value) {
+    for (std::size_t at = body.find(mark); at != std::string::npos; at = body.find(mark, at + value.size())) {
+        body.replace(at, mark.size(), value);
     }
     return body;
+}
+
+/// Each {player} in the body becomes the current player's id, and each {server} the server's address.
+std::string FillPlayer(std::string body) {
+    body = FillMark(std::move(body), "{player}", IGetCurrentPlayer::PlayfabId());
+    return FillMark(std::move(body), "{server}", Server().Url());
 }
 
 /// Posts to the server as an outside client would, and gives the reply's JSON.

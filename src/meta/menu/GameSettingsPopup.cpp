@@ -12,6 +12,7 @@
 #include "meta/menu/settings/SupportMail.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
+#include "meta/menu/servers/ServerSelectionUI.h"
 #include "platform/browser/Browser.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
@@ -36,10 +37,12 @@ DESCRIBE(GameSettingsPopup, BehaviourWithPlayerProfile) {
     FIELD(VersionText);
     FIELD(VersionTextKey);
     FIELD(DeleteAccountConfirmation);
+    FIELD(ServerSelection).Optional();
     FIELD(GameSettingsSaveProgressPopup);
     METHOD(Close);
     METHOD(OnSaveProgress);
     METHOD(OnDeleteAccount);
+    METHOD(OnServers);
     METHOD(Terms);
     METHOD(Privacy);
 }
@@ -145,8 +148,14 @@ void GameSettingsPopup::WhenCreated() {
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
-    // TODO(feature): the notifications switch, the consent form, the promo code and the
-    // server selection join the settings once they exist.
+    // TODO(feature): the notifications switch, the consent form and the promo code join the settings once they
+    // exist.
+}
+
+void GameSettingsPopup::OnServers() {
+    if (const Handle<ServerSelectionUI> popup = UI::ShowPopup(ServerSelection)) {
+        popup->Init();
+    }
 }
 
 void GameSettingsPopup::WhenStarted() {

@@ -16,6 +16,7 @@ namespace game {
 class Button;
 class ButtonSwitch;
 class DeleteAccountConfirmationUI;
+class ServerSelectionUI;
 class GameSettingsSaveProgressPopup;
 class SaveProgressNotification;
 class SwitchLanguageUI;
@@ -37,6 +38,7 @@ public:
     Handle<Label> VersionText;
     std::string VersionTextKey = "GameSettingsPopup_VersionText";
     Handle<game::DeleteAccountConfirmationUI> DeleteAccountConfirmation;
+    Handle<game::ServerSelectionUI> ServerSelection;  ///< Optional: the server selection popup's template.
     Handle<game::GameSettingsSaveProgressPopup> GameSettingsSaveProgressPopup;
     Ref<game::SaveProgressNotification> SaveProgressNotification;
 
@@ -54,6 +56,7 @@ public:
     void OnFeedbackButtonClick();
     void OnSaveProgress();
     void OnDeleteAccount();
+    void OnServers();
     void Terms();
     void Privacy();
 

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/statistics/StatisticsComponent.h"
 
 namespace game {
 
@@ -12,9 +13,10 @@ DESCRIBE(PlayerProfileNotificationUI, RefreshableUI) {
 }
 
 void PlayerProfileNotificationUI::Refresh() {
-    const bool newAvatar = Profile().Avatar().IsNeedShowNotification();
-    // TODO(feature): also when the statistics rank or a statistic can be upgraded.
-    Notification->SetActive(newAvatar);
+    const StatisticsComponent& statistics = Profile().Statistics();
+    const bool show = Profile().Avatar().IsNeedShowNotification() || statistics.CanUpgradeRank() ||
+                      statistics.CanUpgradeStatistics();
+    Notification->SetActive(show);
 }
 
 }
