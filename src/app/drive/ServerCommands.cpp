@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -195,10 +196,22 @@ std::string FillMark(std::string body, std::string_view mark, const std::string&
     return body;
 }
 
-/// Each {player} in the body becomes the current player's id, and each {server} the server's address.
+/// The server's date as yyyy-MM-dd: the server keeps the real clock, not the scenario's.
+std::string ServerToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[16];
+    std::strftime(text, sizeof(text), "%Y-%m-%d", &utc);
+    return text;
+}
+
+/// Each {player} in the body becomes the current player's id, each {server} the server's address, and each {today}
+/// the server's date.
 std::string FillPlayer(std::string body) {
     body = FillMark(std::move(body), "{player}", IGetCurrentPlayer::PlayfabId());
-    return FillMark(std::move(body), "{server}", Server().Url());
+    body = FillMark(std::move(body), "{server}", Server().Url());
+    return FillMark(std::move(body), "{today}", ServerToday());
 }
 
 /// Posts to the server as an outside client would, and gives the reply's JSON.

@@ -50,7 +50,7 @@ bool NewServerOfferButton::IsServerFreshEnough(const std::optional<ServerConnect
     const std::optional<engine::DateTime> created = engine::DateTime::Parse(server->CreatedAt);
     if (created) {
         const double age = (TimeComponent::Now().ToUniversalTime() - created->ToUniversalTime()).TotalDays();
-        if (age <= Config.MaxServerAgeDays) {
+            if (age <= Config.MaxServerAgeDays) {
             return true;
         }
     }
