@@ -9,6 +9,7 @@
 #include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/menu/RewardsPopupUI.h"
 #include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/players/PlayerInfoUI.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 #include <algorithm>
@@ -25,6 +26,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(SelectRewardUI).Optional();
     FIELD(PowerChangedFx).Optional();
     FIELD(UpgradeRankStarPopup).Optional();
+    FIELD(PlayerInfo).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

@@ -27,6 +27,7 @@ class InputPopup;
 class RewardsPopupUI;
 class IconWithTextUI;
 class ResourceFlyEffectConfig;
+class PlayerInfoUI;
 class TextUI;
 
 /// The look shared by every menu: the templates of the common pieces, the pictures of the resources, the haptic
@@ -45,6 +46,7 @@ public:
         Handle<game::SelectRewardUI> SelectRewardUI;
         Handle<SceneObject> PowerChangedFx;        ///< Optional: the count of a change of the hero's power.
         Handle<SceneObject> UpgradeRankStarPopup;  ///< Optional: the celebration of an item's new star.
+        Handle<PlayerInfoUI> PlayerInfo;           ///< Optional: the card that a player's row opens.
     };
 
     /// The haptic pattern of each interface event.

@@ -1,0 +1,128 @@
+#include "meta/menu/players/PlayerPanelUI.h"
+
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/avatars/PlayerIconUI.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/menu/players/PlayerInfoUI.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(PlayerPanelUI, BehaviourWithPlayerProfile) {
+    FIELD(Avatar);
+    FIELD(Name);
+    FIELD(Clan);
+    FIELD(Level).Optional();
+    FIELD(ActionButton).Optional();
+    FIELD(LastSeen).Optional();
+    FIELD(OnlineBudge).Optional();
+    FIELD(Interactable);
+    FIELD(NonInteractable);
+    FIELD(MutualFriends).Optional();
+    FIELD(MePanel).Optional();
+    METHOD(OnPlayerInfo);
+    METHOD(OnAction);
+}
+
+void PlayerPanelUI::ShowPlain(const Handle<game::Text>& label, const std::string& text) {
+    if (!label) {
+        return;
+    }
+    // Other players write their own names: they are drawn as written, never as markup.
+    label->SetMarkup(false);
+    label->SetText(text);
+}
+
+void PlayerPanelUI::Init(const Ref<PublicPlayerInfo>& card, std::function<void(const std::string&)> action,
+                         bool interactable) {
+    Info = nullptr;
+    SetPlayerInfo(card);
+    if (card) {
+        const Handle<PlayerPanelUI> self(this);
+        Profile().Server().Players().UpdateShortPlayerInfo(card->PlayfabId, [self](const Ref<PublicPlayerInfo>& answer) {
+            if (self) {
+                self->SetPlayerInfo(answer);
+            }
+        });
+    }
+    Action = std::move(action);
+    if (ActionButton) {
+        ActionButton->SetInteractable(interactable);
+        ActionButton->GetSceneObject().SetActive(static_cast<bool>(Action));
+    }
+    if (MePanel) {
+        MePanel->SetActive(card && card->PlayfabId == Profile().PlayfabId());
+    }
+    GetSceneObject().SetActive(true);
+    RefreshInteractableObjects();
+}
+
+void PlayerPanelUI::SetPlayerInfo(const Ref<PublicPlayerInfo>& card) {
+    if (!card || (Info && Info->PlayfabId != card->PlayfabId)) {
+        return;
+    }
+    Info = card;
+    ShowPlain(Name, card->Name);
+    ShowPlain(Clan, card->Clan.Name);
+    // TODO(feature): ClanIcon shows the player's clan emblem, once clans have their icon view.
+    const bool online = card->LastSeen < 0;
+    if (LastSeen) {
+        // TODO(feature): the seen-ago text of the friends configuration for a player who is not online.
+        LastSeen->SetText({});
+    }
+    if (OnlineBudge) {
+        OnlineBudge->SetActive(online);
+    }
+    if (MutualFriends) {
+        MutualFriends->SetText({});
+    }
+    if (Level) {
+        Level->SetText(engine::Format("{0}", std::max(card->Statistics.Level, 1)));
+    }
+    Avatar->SetIcon(card->Avatar);
+}
+
+void PlayerPanelUI::RefreshInteractableObjects() {
+    const bool interactable = ActionButton && ActionButton->IsInteractable();
+    for (const Handle<SceneObject>& object : Interactable) {
+        if (object) {
+            object->SetActive(interactable);
+        }
+    }
+    for (const Handle<SceneObject>& object : NonInteractable) {
+        if (object) {
+            object->SetActive(!interactable);
+        }
+    }
+}
+
+void PlayerPanelUI::OnAction() {
+    if (ActionButton) {
+        ActionButton->SetInteractable(false);
+    }
+    RefreshInteractableObjects();
+    if (Action && Info) {
+        Action(Info->PlayfabId);
+    }
+}
+
+void PlayerPanelUI::OnPlayerInfo() {
+    if (!Info) {
+        return;
+    }
+    if (const Handle<PlayerInfoUI> card = UI::ShowPopup(UI::Config().UI.PlayerInfo)) {
+        card->Init(Info, ReportSource());
+    }
+}
+
+}
