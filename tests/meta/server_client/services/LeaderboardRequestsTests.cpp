@@ -29,6 +29,8 @@ protected:
     Ref<LeagueComponent::Leaderboard> League() const {
         auto league = New<LeagueComponent::Leaderboard>();
         league->Id = LeaderboardType::Cascade;
+        league->Index = 14;
+        league->Bucket = 3;
         return league;
     }
 };
@@ -71,7 +73,7 @@ TEST_F(Leaderboards, ALeagueFetchSavesItsSnapshotAndTakesThePlayersPlace) {
     const Json snapshot = Json::Parse(Preferences::GetString("LeaderboardSnapshot_Cascade"));
     EXPECT_EQ(snapshot["Ids"], Json::Parse(R"(["a", "me"])"));
     EXPECT_EQ(snapshot["Scores"], Json::Parse("[9, 7]"));
-    EXPECT_EQ(snapshot["Name"].AsText(), "Cascade");
+    EXPECT_EQ(snapshot["Name"].AsText(), "Cascade-14-3");
 }
 
 TEST_F(Leaderboards, AFailedLeagueFetchAnswersNoneAndThenAsksForAGroupMerge) {
