@@ -7,6 +7,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
 #include "meta/profile/Game.h"
@@ -431,7 +433,7 @@ void EquipComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& da
 void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
     const int32_t previousPower = _stats->Power;
     Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
-    // TODO(heroes): the evolve status values and bonuses come first, and AtkFromEvolve is the attack they give.
+    AddEvolve(*stats);
     if (Config()) {
         for (const Ref<EquipmentItem>& item : Items()) {
             ConfigOf(*item);
@@ -439,7 +441,8 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
         HeroStatsExtensions::ApplyEquip(*stats, *Config(), Items(),
                                         [&](EquipmentClass type) { return GetLevel(type); });
     }
-    // TODO(feature): the pets, the heroes and the selected hero's favourite weapon add theirs.
+    // TODO(feature): pets add their stats and traits (HeroStatsExtensions::ApplyPets with PetsConfig::GetStat).
+    AddHeroes(*stats);
     stats->Attack = std::trunc(stats->Attack);
     stats->Defence = std::trunc(stats->Defence);
     stats->Health = std::max(1.0F, std::trunc(stats->Health));
@@ -449,6 +452,48 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
         // TODO(feature): UI::ShowPowerChanged (previousPower, stats->Power) shows the change over the screen.
     }
     // TODO(feature): the statistics component refreshes its values.
+}
+
+void EquipComponent::AddEvolve(HeroStatsFromMeta& stats) const {
+    const EvolveComponent& evolve = Evolve();
+    const std::vector<float> status = evolve.GetStatusValues();
+    stats.Attack = status.at(0);
+    stats.Health = status.at(1);
+    stats.Defence = status.at(2);
+    if (Config()) {
+        stats.Attack += EvolveValueOf(HeroStatType::Attack);
+        stats.Health += EvolveValueOf(HeroStatType::Health);
+        stats.Defence += EvolveValueOf(HeroStatType::Defence);
+    }
+    stats.AtkFromEvolve = stats.Attack;
+    evolve.AddBonusesToStats(stats, evolve.UpgradedLevel());
+}
+
+float EquipComponent::EvolveValueOf(HeroStatType type) const {
+    const Ref<EvolveBonusConfig>& bonus = Config()->GetBaseStat(type).Evolve;
+    return bonus ? Evolve().GetBonusValue(bonus->Id) : 0.0F;
+}
+
+void EquipComponent::AddHeroes(HeroStatsFromMeta& stats) const {
+    const HeroesComponent& heroes = Heroes();
+    if (!heroes.Config()) {
+        return;
+    }
+    const Ref<HeroItem> selected = heroes.Selected();
+    const HeroesConfig& config = *heroes.Config();
+    HeroStatsExtensions::ApplyHeroes(stats, heroes.Collection(), selected.Get(),
+                                     [&](HeroStatType type, game::Rarity rarity, int32_t level) {
+                                         return config.GetStat(type, rarity, level);
+                                     });
+    if (!selected || !selected->Config() || !selected->Config()->FavoriteWeapon) {
+        return;
+    }
+    const EquipmentItemConfig* favourite = selected->Config()->FavoriteWeapon.Get();
+    const bool worn = std::ranges::any_of(
+        Items(), [&](const Ref<EquipmentItem>& item) { return item->Equipped() && item->Config().Get() == favourite; });
+    if (worn) {
+        HeroStatsExtensions::ApplyHeroFaviteWeapon(stats, *selected);
+    }
 }
 
 float EquipComponent::GetPowerCoeff() const {
@@ -462,12 +507,13 @@ float EquipComponent::GetPowerCoeff(int32_t level) const {
     }
     const float enemies = table->GetPowerCoeff(level);
     const HeroStatsFromMeta& stats = *_stats;
-    // TODO(heroes): the evolve configuration's damage, crit and pet weights and its crit and pet bonuses.
-    const float typeOfDamage = 0;
-    const float critChance = 0;
-    const float petDamage = 0;
-    const float crit = 0;
-    const float pet = 0;
+    const EvolveComponent& evolve = Evolve();
+    const Ref<EvolveConfig>& track = evolve.Config();
+    const float typeOfDamage = track ? track->TypeOfDMG : 0.0F;
+    const float critChance = track ? track->CritChance : 0.0F;
+    const float petDamage = track ? track->PetDMG : 0.0F;
+    const float crit = track && track->CritChanceBonusConfig ? evolve.GetBonusValue(track->CritChanceBonusConfig->Id) : 0.0F;
+    const float pet = track && track->PetAttackBonusConfig ? evolve.GetBonusValue(track->PetAttackBonusConfig->Id) : 0.0F;
     float x =
         typeOfDamage * (((stats.DamageMelee + stats.DamageRange) + stats.DefenceMelee) + stats.DefenceRange) * 0.25F;
     x += (table->CritMult * critChance) * crit;

@@ -141,6 +141,11 @@ private:
     Ref<EquipmentItem> PickBest(const std::vector<Ref<EquipmentItem>>& items, bool needBest) const;
     int32_t HeldMaterial(EquipmentItem& item) const;
     const EnemyPowerConfig* EnemyPower() const;
+    /// The evolve status values, the evolve bonuses of the base stats and the evolve damage and defence percents.
+    void AddEvolve(HeroStatsFromMeta& stats) const;
+    float EvolveValueOf(HeroStatType type) const;
+    /// Every hero's traits, and the selected hero's favourite-weapon traits while that weapon is worn.
+    void AddHeroes(HeroStatsFromMeta& stats) const;
     void ComputePower(HeroStatsFromMeta& stats) const;
     /// The six classes' best star coefficients over all held items.
     float StarsPowerCoeff() const;
