@@ -628,7 +628,7 @@ const EnemyPowerConfig* EquipComponent::EnemyPower() const {
     if (!game || !game->Battle) {
         return nullptr;
     }
-    return game->Battle->EnemyPowerConfig.Get();
+    return game->Battle->EnemyPower().Get();
 }
 
 const Ref<EquipmentItemConfig>& EquipComponent::ConfigOf(EquipmentItem& item) const {

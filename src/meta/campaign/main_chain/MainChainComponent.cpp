@@ -18,6 +18,8 @@
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -81,7 +83,9 @@ void MainChainComponent::GameStart() {
     if (model.Scale > 0.0f || !Battle::Config) {
         return;
     }
-    // TODO(heroes): EquipComponent::RecalculateStats while the hero's power is 0.
+    if (Equip().Stats()->Power == 0) {
+        Equip().RecalculateStats(false);
+    }
     if (model.Level < 2) {
         model.Scale = EnemyPower().FirstLevelPower;
         return;
@@ -94,13 +98,13 @@ void MainChainComponent::GameStart() {
 }
 
 int MainChainComponent::HeroPower() {
-    // TODO(heroes): the Power of EquipComponent::Stats.
-    return 0;
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Equip().Stats()->Power : 0;
 }
 
-float MainChainComponent::GetEquipPowerCoeff(int) {
-    // TODO(heroes): EquipComponent::GetPowerCoeff at the level.
-    return 1.0f;
+float MainChainComponent::GetEquipPowerCoeff(int level) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Equip().GetPowerCoeff(level) : 1.0f;
 }
 
 float MainChainComponent::GetEnemyPower(int level) const {
