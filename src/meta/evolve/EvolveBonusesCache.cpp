@@ -8,7 +8,8 @@ namespace game {
 
 namespace {
 
-void AddById(engine::OrderedMap<int32_t, Ref<EvolveBonusConfig>>& map, const std::vector<Ref<EvolveBonusConfig>>& list) {
+void AddById(engine::OrderedMap<int32_t, Ref<EvolveBonusConfig>>& map,
+             const std::vector<Ref<EvolveBonusConfig>>& list) {
     for (const Ref<EvolveBonusConfig>& bonus : list) {
         if (!bonus) {
             continue;

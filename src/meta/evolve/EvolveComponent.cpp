@@ -389,8 +389,8 @@ void EvolveComponent::AddBonusesToStats(HeroStatsFromMeta& stats, int32_t level)
     stats.DefenceRange = ValueOf(*this, defence.Range, level) + ValueOf(*this, defence.MeleeAndRange, level);
 }
 
-Ref<DamageAndDefenceBonusesFromMeta> EvolveComponent::GetDamageAndDefenceBonuses(
-    const Ref<HeroStatsFromMeta>& stats) const {
+Ref<DamageAndDefenceBonusesFromMeta>
+EvolveComponent::GetDamageAndDefenceBonuses(const Ref<HeroStatsFromMeta>& stats) const {
     const Ref<DamageAndDefenceBonusesFromMeta> bonuses = New<DamageAndDefenceBonusesFromMeta>();
     bonuses->Stats = stats;
     if (!Config() || !stats) {

@@ -8,9 +8,9 @@
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/evolve/EvolveComponent.h"
-#include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -481,10 +481,9 @@ void EquipComponent::AddHeroes(HeroStatsFromMeta& stats) const {
     }
     const Ref<HeroItem> selected = heroes.Selected();
     const HeroesConfig& config = *heroes.Config();
-    HeroStatsExtensions::ApplyHeroes(stats, heroes.Collection(), selected.Get(),
-                                     [&](HeroStatType type, game::Rarity rarity, int32_t level) {
-                                         return config.GetStat(type, rarity, level);
-                                     });
+    HeroStatsExtensions::ApplyHeroes(
+        stats, heroes.Collection(), selected.Get(),
+        [&](HeroStatType type, game::Rarity rarity, int32_t level) { return config.GetStat(type, rarity, level); });
     if (!selected || !selected->Config() || !selected->Config()->FavoriteWeapon) {
         return;
     }
@@ -512,8 +511,10 @@ float EquipComponent::GetPowerCoeff(int32_t level) const {
     const float typeOfDamage = track ? track->TypeOfDMG : 0.0F;
     const float critChance = track ? track->CritChance : 0.0F;
     const float petDamage = track ? track->PetDMG : 0.0F;
-    const float crit = track && track->CritChanceBonusConfig ? evolve.GetBonusValue(track->CritChanceBonusConfig->Id) : 0.0F;
-    const float pet = track && track->PetAttackBonusConfig ? evolve.GetBonusValue(track->PetAttackBonusConfig->Id) : 0.0F;
+    const float crit =
+        track && track->CritChanceBonusConfig ? evolve.GetBonusValue(track->CritChanceBonusConfig->Id) : 0.0F;
+    const float pet =
+        track && track->PetAttackBonusConfig ? evolve.GetBonusValue(track->PetAttackBonusConfig->Id) : 0.0F;
     float x =
         typeOfDamage * (((stats.DamageMelee + stats.DamageRange) + stats.DefenceMelee) + stats.DefenceRange) * 0.25F;
     x += (table->CritMult * critChance) * crit;

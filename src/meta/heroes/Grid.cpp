@@ -4,8 +4,12 @@
 
 namespace game {
 
-DESCRIBE(GridInt) { FIELD(Rows); }
+DESCRIBE(GridInt) {
+    FIELD(Rows);
+}
 
-DESCRIBE(GridFloat) { FIELD(Rows); }
+DESCRIBE(GridFloat) {
+    FIELD(Rows);
+}
 
 }

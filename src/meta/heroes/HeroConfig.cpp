@@ -8,17 +8,19 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
-#include "meta/shop/CopyPrices.h"
-#include "meta/shop/IPrice.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/shop/CopyPrices.h"
+#include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 
 namespace game {
 
-DESCRIBE(HeroConfig::HeroWearSource) { FIELD(Wear); }
+DESCRIBE(HeroConfig::HeroWearSource) {
+    FIELD(Wear);
+}
 
 DESCRIBE(HeroConfig, AbstractConfig) {
     FIELD(Icon);

@@ -41,8 +41,8 @@ public:
 
     Ref<Sprite> Icon;
     game::Rarity Rarity = game::Rarity::Common;
-    Ref<EquipmentItemConfig> FavoriteWeapon;  ///< Optional.
-    int32_t FavoriteWeaponIndex = 1;           ///< The favourite weapon's skin while the hero is selected.
+    Ref<EquipmentItemConfig> FavoriteWeapon;             ///< Optional.
+    int32_t FavoriteWeaponIndex = 1;                     ///< The favourite weapon's skin while the hero is selected.
     std::vector<Ref<EquipmentItemConfig>> DefaultItems;  ///< Worn on the preview when no equipment is given.
     std::string FavoriteWeaponCaption;
     std::string FavoriteWeaponDescription;
@@ -75,7 +75,7 @@ public:
 /// Every hero of the game, and the heroes that seasons give away.
 class HeroesConfig final : public Asset {
 public:
-    Ref<FeatureConfig> Feature;        ///< Optional gate of the heroes tab.
+    Ref<FeatureConfig> Feature;           ///< Optional gate of the heroes tab.
     std::vector<Ref<HeroConfig>> Heroes;  ///< The first is the starting hero.
     int32_t MaxStars = 0;
     std::vector<int32_t> TraitsUnlockLevels;

@@ -51,8 +51,8 @@ std::vector<Trait> HeroItem::GetFavoriteWeaponTraits() const {
     return _config ? _config->GetTraitsFavoriteWeapon(Rank) : std::vector<Trait>{};
 }
 
-std::vector<Ref<IWeaponConfigModificator>> HeroItem::GetFavoriteWeaponModificators(
-    const EquipmentItemConfig* item) const {
+std::vector<Ref<IWeaponConfigModificator>>
+HeroItem::GetFavoriteWeaponModificators(const EquipmentItemConfig* item) const {
     if (!_config || !item || _config->FavoriteWeapon.Get() != item) {
         return {};
     }

@@ -1,10 +1,10 @@
 #include "meta/profile/PlayerProfile.h"
 
-#include "engine/build_info/BuildInfo.h"
-#include "engine/object/Log.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/unit/HeroView.h"
+#include "engine/build_info/BuildInfo.h"
+#include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -137,8 +137,8 @@ void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {
     ApplyToHero(Heroes().Selected(), nullptr, false, hero, applyTraits, applyPets);
 }
 
-void PlayerProfile::ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon,
-                                Hero& hero, bool applyTraits, bool applyPets) {
+void PlayerProfile::ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon, Hero& hero,
+                                bool applyTraits, bool applyPets) {
     Equip().RecalculateStats(false);
     const Ref<HeroStatsFromMeta> stats = Equip().Stats()->Clone();
     const Ref<DamageAndDefenceBonusesFromMeta> bonuses = Evolve().GetDamageAndDefenceBonuses(stats);

@@ -8,7 +8,8 @@
 namespace game {
 namespace {
 
-Ref<EvolveBonusConfig> MakeBonus(const std::string& name, int id, EvolveBonusRarity rarity = EvolveBonusRarity::Common) {
+Ref<EvolveBonusConfig> MakeBonus(const std::string& name, int id,
+                                 EvolveBonusRarity rarity = EvolveBonusRarity::Common) {
     Ref<EvolveBonusConfig> bonus = New<EvolveBonusConfig>();
     bonus->SetAssetPath("Evolve/" + name);
     bonus->Id = id;
