@@ -17,6 +17,7 @@
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/CopyPrices.h"
+#include "meta/shop/IPrice.h"
 #include "meta/shop/WalletPrices.h"
 
 #include <algorithm>
@@ -374,7 +375,9 @@ void EquipComponent::EquipItem(EquipmentItem& item, int32_t slot) {
         previous->Slot = -1;
     }
     item.Slot = slot;
-    // TODO(feature): the favourite-weapon skin of the selected hero is put on the item.
+    const Ref<HeroItem> selected = Heroes().Selected();
+    const Ref<HeroConfig> hero = selected ? selected->Config() : nullptr;
+    EnforceFavoriteWeaponSkin(item, hero ? hero->FavoriteWeapon.Get() : nullptr, hero ? hero->FavoriteWeaponIndex : 0);
     // TODO(feature): report EquipedEquipment {item} to the achievements.
     RecalculateStats(true);
     OnHeroEquipmentChanged.Raise();
@@ -393,6 +396,163 @@ void EquipComponent::ApplyServerChange(const std::vector<Ref<EquipmentItem>>& it
     }
     held.insert(held.end(), items.begin(), items.end());
     RecalculateStats(false);
+}
+
+bool EquipComponent::IsSkinUnlocked(const EquipmentItem& item, int32_t index) const {
+    return index == 0 || std::ranges::find(item.Skins, index) != item.Skins.end() ||
+           IsHeroFavoriteSkinAvailable(item, index);
+}
+
+Ref<HeroConfig> EquipComponent::GetFavoriteSkinOwner(const EquipmentItem& item, int32_t index) const {
+    const Ref<HeroesConfig>& heroes = Heroes().Config();
+    if (!heroes || !item.Config()) {
+        return nullptr;
+    }
+    for (const Ref<HeroConfig>& hero : heroes->Heroes) {
+        if (hero && hero->FavoriteWeapon == item.Config() && hero->FavoriteWeaponIndex == index) {
+            return hero;
+        }
+    }
+    return nullptr;
+}
+
+bool EquipComponent::IsHeroFavoriteSkinAvailable(const EquipmentItem& item, int32_t index) const {
+    const Ref<HeroConfig> owner = GetFavoriteSkinOwner(item, index);
+    const Ref<HeroItem> hero = owner ? Heroes().GetItem(owner.Get()) : nullptr;
+    return hero && hero->IsUnlocked();
+}
+
+bool EquipComponent::HasNewSkin(const EquipmentItem& item) const {
+    return std::ranges::any_of(Data().NewSkins, [&](const NewSkin& skin) { return skin.Id == item.Name; });
+}
+
+bool EquipComponent::IsSkinNew(const EquipmentItem& item, int32_t index) const {
+    return std::ranges::any_of(Data().NewSkins,
+                               [&](const NewSkin& skin) { return skin.Id == item.Name && skin.Index == index; });
+}
+
+void EquipComponent::MarkSkinSeen(const EquipmentItem& item, int32_t index) {
+    std::erase_if(Data().NewSkins, [&](const NewSkin& skin) { return skin.Id == item.Name && skin.Index == index; });
+}
+
+const EquipmentItemConfig::SkinConfig* EquipComponent::SkinOf(const EquipmentItem& item, int32_t index) {
+    const Ref<EquipmentItemConfig>& config = item.Config();
+    if (!config || index < 0 || index >= static_cast<int32_t>(config->Skins.size())) {
+        return nullptr;
+    }
+    return &config->Skins[static_cast<size_t>(index)];
+}
+
+Ref<IShopItemPrice> EquipComponent::GetSkinPrice(const EquipmentItem& item, int32_t index) const {
+    const EquipmentItemConfig::SkinConfig* skin = SkinOf(item, index);
+    return skin ? skin->Price : nullptr;
+}
+
+void EquipComponent::SelectSkin(EquipmentItem& item, int32_t index) {
+    if (!IsSkinUnlocked(item, index) || item.Skin == index) {
+        return;
+    }
+    item.Skin = index;
+    OnHeroEquipmentChanged.Raise();
+}
+
+bool EquipComponent::BuySkin(const Ref<EquipmentItem>& item, int32_t index,
+                             std::function<void(PriceConsumeType)> onCompleted) {
+    const Ref<IShopItemPrice> price = item ? GetSkinPrice(*item, index) : nullptr;
+    if (!price || IsSkinUnlocked(*item, index)) {
+        return false;
+    }
+    price->Consume(EquipSource, [this, item, index, onCompleted = std::move(onCompleted)](PriceConsumeType paid) {
+        if (paid != PriceConsumeType::None) {
+            AddSkin(*item, index);
+            MarkSkinSeen(*item, index);
+            RecalculateStats(false);
+            OnHeroEquipmentChanged.Raise();
+        }
+        if (onCompleted) {
+            onCompleted(paid);
+        }
+    });
+    return true;
+}
+
+void EquipComponent::AddSkin(EquipmentItem& item, int32_t index) {
+    // A second completion of one purchase must not count the skin's bonus twice.
+    if (index != 0 && std::ranges::find(item.Skins, index) == item.Skins.end()) {
+        item.Skins.push_back(index);
+    }
+}
+
+void EquipComponent::UnlockSkin(const Ref<EquipmentItemConfig>& config, int32_t index) {
+    if (!config) {
+        return;
+    }
+    Ref<EquipmentItem> item = GetEquipment(config.Get());
+    if (!item) {
+        item = EquipmentItem::Make(config);
+        Data().Items.push_back(item);
+    }
+    if (IsSkinUnlocked(*item, index)) {
+        return;
+    }
+    AddSkin(*item, index);
+    Data().NewSkins.push_back({.Id = item->Name, .Index = index});
+    RecalculateStats(false);
+    OnHeroEquipmentChanged.Raise();
+}
+
+std::vector<Ref<IPurchaseProduct>> EquipComponent::GetPurchaseProducts() {
+    std::vector<Ref<IPurchaseProduct>> products;
+    if (Config()) {
+        for (const Ref<EquipmentItemConfig>& item : Config()->AllItems()) {
+            products.push_back(item);
+        }
+    }
+    return products;
+}
+
+bool EquipComponent::CompletePurchase(IPurchaseProduct& product, const Purchaser::Purchase& purchase) {
+    auto* config = dynamic_cast<EquipmentItemConfig*>(&product);
+    const std::optional<int32_t> index = EquipmentItemConfig::SkinIndexOf(purchase.Payload);
+    // Only a skin the item has can be granted: another payload is no purchase of this item.
+    if (!config || !index || *index >= static_cast<int32_t>(config->Skins.size())) {
+        return false;
+    }
+    UnlockSkin(Ref<EquipmentItemConfig>(config), *index);
+    return true;
+}
+
+void EquipComponent::OnChangeSelectedHero() {
+    EnforceFavoriteWeaponSkins();
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
+}
+
+void EquipComponent::EnforceFavoriteWeaponSkins() {
+    const Ref<HeroItem> selected = Heroes().Selected();
+    const Ref<HeroConfig> hero = selected ? selected->Config() : nullptr;
+    const EquipmentItemConfig* favourite = hero ? hero->FavoriteWeapon.Get() : nullptr;
+    const int32_t index = hero ? hero->FavoriteWeaponIndex : 0;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        if (item->Equipped()) {
+            EnforceFavoriteWeaponSkin(*item, favourite, index);
+        }
+    }
+}
+
+void EquipComponent::EnforceFavoriteWeaponSkin(EquipmentItem& item, const EquipmentItemConfig* favourite,
+                                               int32_t favouriteIndex) {
+    ConfigOf(item);
+    if (favourite && item.Config().Get() == favourite) {
+        if (favouriteIndex < static_cast<int32_t>(favourite->Skins.size())) {
+            item.Skin = favouriteIndex;
+            AddSkin(item, favouriteIndex);
+        }
+        return;
+    }
+    if (GetFavoriteSkinOwner(item, item.Skin)) {
+        item.Skin = 0;
+    }
 }
 
 void EquipComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const {

@@ -1,25 +1,36 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/weapons/IWeaponSkin.h"
+#include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
 #include "battle/units/weapons/WeaponContext.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Reflection.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/ScalingContext.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 
-DESCRIBE(EquipmentItemConfig::Skin) {
+DESCRIBE(EquipmentItemConfig::SkinConfig) {
+    FIELD(Icon).Optional();
+    FIELD(InventoryIcon).Optional();
     FIELD(Name);
-    FIELD(Icon);
-    FIELD(AddStatValue);
+    FIELD(Description).Optional();
+    FIELD(AddStatValue).Optional();
+    FIELD(Price).Optional();
+    FIELD(Skin).Optional();
 }
 
 DESCRIBE(EquipmentItemConfig::TraitConfigEquip) {
@@ -135,6 +146,57 @@ Ref<WeaponConfig> EquipmentItemConfig::GetWeaponArchetype(const EquipmentsConfig
     return copy;
 }
 
+std::string EquipmentItemConfig::Id() const {
+    return std::string(AssetName());
+}
+
+std::string EquipmentItemConfig::ProductDescription() const {
+    return Id();
+}
+
+std::string EquipmentItemConfig::GetAnalyticsId(const std::string&) const {
+    return "Skin";
+}
+
+std::string EquipmentItemConfig::GetAnalyticsIdDetails(const std::string& payload) const {
+    const std::optional<int32_t> index = SkinIndexOf(payload);
+    if (!index || *index >= static_cast<int32_t>(Skins.size())) {
+        return {};
+    }
+    const Ref<Sprite>& icon = Skins[static_cast<size_t>(*index)].Icon;
+    return icon ? std::string(icon->AssetName()) : std::string();
+}
+
+void EquipmentItemConfig::CompleteUnhandledPurchase(const Purchaser::Purchase& purchase) {
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        profile->Equip().CompletePurchase(*this, purchase);
+    }
+}
+
+std::optional<int32_t> EquipmentItemConfig::SkinIndexOf(const std::string& payload) {
+    int32_t index = 0;
+    const char* end = payload.data() + payload.size();
+    const auto [rest, error] = std::from_chars(payload.data(), end, index);
+    if (payload.empty() || error != std::errc() || rest != end || index < 0) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+const Ref<IWeaponSkin>& EquipmentItemConfig::SkinConfig::EffectiveSkin() const {
+    static const Ref<IWeaponSkin> none;
+    if (Skin) {
+        return Skin;
+    }
+    if (!Icon) {
+        return none;
+    }
+    if (!DefaultSkin) {
+        DefaultSkin = New<IconSkinModifier>(Icon);
+    }
+    return DefaultSkin;
+}
+
 void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level,
                                       int32_t skin, bool applyTraits) const {
     const bool weapon = Class == EquipmentClass::MeleeWeapon || Class == EquipmentClass::RangedWeapon;
@@ -144,7 +206,11 @@ void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& h
         WeaponContext::Weapon = added;
         WeaponContext::WeaponConfig = config;
         WeaponContext::WeaponStars = static_cast<game::Rarity>(catalogue.RankToRarity(rank));
-        (void)skin;  // TODO(feature): the weapon takes the effective look of skin entry skin.
+        if (skin >= 0 && skin < static_cast<int32_t>(Skins.size())) {
+            if (const Ref<IWeaponSkin>& look = Skins[static_cast<size_t>(skin)].EffectiveSkin()) {
+                added->ApplySkin(look);
+            }
+        }
     }
     ScalingUtils::Context().Level = level;
     ScalingUtils::Context().Rarity = Rarity;

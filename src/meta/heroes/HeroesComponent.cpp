@@ -214,9 +214,7 @@ bool HeroesComponent::Select(const Ref<HeroConfig>& config) {
 void HeroesComponent::SelectIndex(int32_t index) {
     Data().Selected = index;
     // TODO(feature): send the analytics event "HeroChoice" with "Id" = the selected item's Name.
-    // TODO(feature): EquipComponent::OnChangeSelectedHero puts the favourite weapon's skin on.
-    RecalculateStats(true);
-    Equip().OnHeroEquipmentChanged.Raise();
+    Equip().OnChangeSelectedHero();
 }
 
 void HeroesComponent::Delete(const Ref<HeroItem>& item) {
