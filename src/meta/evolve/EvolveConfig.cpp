@@ -73,11 +73,11 @@ DESCRIBE(EvolveConfig, Asset) {
     FIELD(LevelsInSegment);
     FIELD(LevelWhenStartWeightEnds).Optional();
     FIELD(BossAttack).Optional();
-    FIELD(DamageBossBonusCondition).Optional();
+    FIELD(DamageBossBonusCondition);
     FIELD(DamageToFreeze).Optional();
-    FIELD(DamageFreezeBonusCondition).Optional();
+    FIELD(DamageFreezeBonusCondition);
     FIELD(DamageToBurned).Optional();
-    FIELD(DamageBurnBonusCondition).Optional();
+    FIELD(DamageBurnBonusCondition);
     FIELD(TypeOfDMG).Optional();
     FIELD(DefMelee).Optional();
     FIELD(DefRange).Optional();

@@ -87,8 +87,8 @@ const std::vector<int32_t>& TraitsLevels(bool favourite) {
 }
 
 template <class Preset>
-std::vector<Trait> TraitsOf(const std::vector<Ref<Preset>>& presets, const std::vector<int32_t>& levels,
-                            int32_t level) {
+std::vector<Trait> TraitsOf(const std::vector<Ref<Preset>>& presets, const std::vector<int32_t>& levels, int32_t level,
+                            bool withTexts) {
     std::vector<Trait> traits;
     for (size_t index = 0; index < presets.size(); ++index) {
         if (!presets[index]) {
@@ -97,7 +97,7 @@ std::vector<Trait> TraitsOf(const std::vector<Ref<Preset>>& presets, const std::
         const int32_t unlock = UnlockLevel(levels, index);
         traits.push_back(Trait{.IsActive = level >= unlock,
                                .NeedShowStars = false,
-                               .UnlockCondition = Localized("common.level_short", unlock),
+                               .UnlockCondition = withTexts ? Localized("common.level_short", unlock) : std::string(),
                                .Config = presets[index],
                                .Rarity = game::Rarity::Common,
                                .Stars = static_cast<float>(unlock),
@@ -121,12 +121,12 @@ std::string HeroConfig::Description() const {
     return Localized(Id() + "Description");
 }
 
-std::vector<Trait> HeroConfig::GetTraits(int32_t level) const {
-    return TraitsOf(TraitsByStars, TraitsLevels(false), level);
+std::vector<Trait> HeroConfig::GetTraits(int32_t level, bool withTexts) const {
+    return TraitsOf(TraitsByStars, TraitsLevels(false), level, withTexts);
 }
 
-std::vector<Trait> HeroConfig::GetTraitsFavoriteWeapon(int32_t level) const {
-    return TraitsOf(TraitsForWeapon, TraitsLevels(true), level);
+std::vector<Trait> HeroConfig::GetTraitsFavoriteWeapon(int32_t level, bool withTexts) const {
+    return TraitsOf(TraitsForWeapon, TraitsLevels(true), level, withTexts);
 }
 
 std::vector<Ref<IWeaponConfigModificator>> HeroConfig::GetFavoriteWeaponModificators(int32_t rank) const {

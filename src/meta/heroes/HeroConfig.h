@@ -60,9 +60,10 @@ public:
     /// The heroes configuration of the game; none before the game configuration has one.
     static Ref<HeroesConfig> Config();
 
-    /// The hero's traits at a rank: each active once the rank reaches its unlock level.
-    std::vector<Trait> GetTraits(int32_t level) const;
-    std::vector<Trait> GetTraitsFavoriteWeapon(int32_t level) const;
+    /// The hero's traits at a rank: each active once the rank reaches its unlock level. The stats leave the unlock
+    /// texts out, which they never show.
+    std::vector<Trait> GetTraits(int32_t level, bool withTexts = true) const;
+    std::vector<Trait> GetTraitsFavoriteWeapon(int32_t level, bool withTexts = true) const;
     /// The weapon modificators of the favourite-weapon traits unlocked at the rank, up to the first locked one.
     std::vector<Ref<IWeaponConfigModificator>> GetFavoriteWeaponModificators(int32_t rank) const;
 

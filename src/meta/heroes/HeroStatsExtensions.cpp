@@ -89,12 +89,16 @@ void HeroStatsExtensions::ApplyHeroes(HeroStatsFromMeta& stats, const std::vecto
     for (const Ref<HeroItem>& hero : heroes) {
         const game::Rarity rarity = hero->Config() ? hero->Config()->Rarity : game::Rarity::Common;
         AddOwnerStats(stats, rarity, hero->Rank, getStat);
-        ApplyTraits(stats, hero->GetTraits(), hero.Get() == selected);
+        const std::vector<Trait> traits =
+            hero->Config() ? hero->Config()->GetTraits(hero->Rank, false) : std::vector<Trait>{};
+        ApplyTraits(stats, traits, hero.Get() == selected);
     }
 }
 
 void HeroStatsExtensions::ApplyHeroFaviteWeapon(HeroStatsFromMeta& stats, const HeroItem& hero) {
-    ApplyTraits(stats, hero.GetFavoriteWeaponTraits(), true);
+    if (hero.Config()) {
+        ApplyTraits(stats, hero.Config()->GetTraitsFavoriteWeapon(hero.Rank, false), true);
+    }
 }
 
 void HeroStatsExtensions::AddOwnerStats(HeroStatsFromMeta& stats, game::Rarity rarity, int32_t level,

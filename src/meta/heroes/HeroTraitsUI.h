@@ -14,11 +14,13 @@ class Text;
 class HeroTraitUI final : public Component {
 public:
     Handle<SceneObject> Locked;
+    Handle<Text> StarsText;  ///< Optional.
     Handle<Text> LevelText;
     Handle<Text> LockedText;
     Handle<Text> DescriptionText;
 
-    void Init(const Trait& trait);
+    /// With a partner, the favourite-weapon trait that comes with it.
+    void Init(const Trait& trait, const Trait* partner);
 };
 
 /// The traits of a hero by rank and those of its favourite weapon, with the weapon's caption.
@@ -30,7 +32,9 @@ public:
 
     /// In information mode every trait shows as at rank -1.
     void Init(const Ref<HeroConfig>& hero, bool asItemIconInfo);
-    static void InitTraits(const std::vector<Handle<HeroTraitUI>>& views, const std::vector<Trait>& traits);
+    /// Pairs each trait with the next trait of second whose stars it has reached.
+    static void InitTraits(std::vector<Handle<HeroTraitUI>>& views, const std::vector<Trait>& traits,
+                           const std::vector<Trait>* second);
 };
 
 }

@@ -126,7 +126,12 @@ void HeroesUI::Refresh() {
             }
         };
         icon->Init(heroes[index]);
+        icon->GetSceneObject().SetActive(true);
     }
+    for (size_t index = heroes.size(); index < _items.size(); ++index) {
+        _items[index]->GetSceneObject().SetActive(false);
+    }
+    // TODO(feature): the hero resources of the wallet (ResourcesComponent::AsItemsForHeroes) in ResourcesList.
 }
 
 void HeroesUI::ShowHero(const Ref<HeroConfig>& hero) {

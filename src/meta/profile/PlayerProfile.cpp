@@ -142,7 +142,8 @@ void PlayerProfile::ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet,
     Equip().RecalculateStats(false);
     const Ref<HeroStatsFromMeta> stats = Equip().Stats()->Clone();
     const Ref<DamageAndDefenceBonusesFromMeta> bonuses = Evolve().GetDamageAndDefenceBonuses(stats);
-    hero.Init(*stats, bonuses.Get());
+    // Without an evolve track there are no conditions for the bonuses to test in battle.
+    hero.Init(*stats, Evolve().Config() ? bonuses.Get() : nullptr);
     Evolve().ApplyToHero(hero);
     DressView(selectedHero, hero);
     ApplyEquipment(selectedHero, replaceFavoriteWeapon, hero, applyTraits);
