@@ -1,5 +1,6 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 
+#include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/weapons/IWeaponSkin.h"
 #include "battle/units/weapons/Weapon.h"
@@ -10,6 +11,8 @@
 #include "engine/render/Sprite.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
 #include "meta/heroes/ScalingContext.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
@@ -197,17 +200,21 @@ const Ref<IWeaponSkin>& EquipmentItemConfig::SkinConfig::EffectiveSkin() const {
     return DefaultSkin;
 }
 
-void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level,
-                                      int32_t skin, bool applyTraits) const {
+void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem,
+                                      int32_t rank, int32_t level, int32_t skin, bool applyTraits) const {
+    const bool favourite = heroItem && heroItem->Config() && heroItem->Config()->FavoriteWeapon.Get() == this;
     const bool weapon = Class == EquipmentClass::MeleeWeapon || Class == EquipmentClass::RangedWeapon;
-    // TODO(feature): the selected hero's favourite-weapon modificators, traits and action for its favourite weapon.
-    if (const Ref<WeaponConfig> config = weapon ? GetWeaponArchetype(catalogue, rank, nullptr) : nullptr) {
+    const Modificators favouriteModificators =
+        heroItem ? heroItem->GetFavoriteWeaponModificators(this) : Modificators{};
+    if (const Ref<WeaponConfig> config =
+            weapon ? GetWeaponArchetype(catalogue, rank, &favouriteModificators) : nullptr) {
         const Ref<game::Weapon> added = hero.AddWeapon(*config);
         WeaponContext::Weapon = added;
         WeaponContext::WeaponConfig = config;
         WeaponContext::WeaponStars = static_cast<game::Rarity>(catalogue.RankToRarity(rank));
-        if (skin >= 0 && skin < static_cast<int32_t>(Skins.size())) {
-            if (const Ref<IWeaponSkin>& look = Skins[static_cast<size_t>(skin)].EffectiveSkin()) {
+        if (added && !Skins.empty()) {
+            const int32_t last = static_cast<int32_t>(Skins.size()) - 1;
+            if (const Ref<IWeaponSkin>& look = Skins[static_cast<size_t>(std::clamp(skin, 0, last))].EffectiveSkin()) {
                 added->ApplySkin(look);
             }
         }
@@ -221,9 +228,21 @@ void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& h
         for (const Trait& trait : GetTraits(catalogue, rank)) {
             trait.Apply(hero, nullptr);
         }
+        if (favourite) {
+            ApplyFavouriteWeaponTraits(*heroItem, hero);
+        }
     }
     WeaponContext::Weapon = nullptr;
     WeaponContext::WeaponConfig = nullptr;
+}
+
+void EquipmentItemConfig::ApplyFavouriteWeaponTraits(const HeroItem& heroItem, Hero& hero) {
+    for (const Trait& trait : heroItem.GetFavoriteWeaponTraits()) {
+        trait.Apply(hero, nullptr);
+    }
+    if (const Ref<IUnitAction>& action = heroItem.Config()->UnitActionFavoriteWeapon) {
+        action->Apply(hero, UnitActionContext{.Owner = Handle<Unit>(&hero)});
+    }
 }
 
 float EquipmentItemConfig::GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const {

@@ -18,6 +18,7 @@ namespace game {
 
 class EquipmentsConfig;
 class Hero;
+class HeroItem;
 class IShopItemPrice;
 class IWeaponConfigModificator;
 class IWeaponSkin;
@@ -102,9 +103,10 @@ public:
     /// The battle weapon with those modificators, built once a list; none for an item without a weapon.
     Ref<WeaponConfig> GetWeaponArchetype(const EquipmentsConfig& catalogue, int32_t rank,
                                          const Modificators* favoriteModificators) const;
-    /// Gives the battle hero the item's weapon, then runs its traits on the hero.
-    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level, int32_t skin,
-                     bool applyTraits) const;
+    /// Gives the battle hero the item's weapon, changed by the hero's favourite-weapon modificators when it is that
+    /// hero's favourite, then runs its traits, and the favourite weapon's traits and action, on the hero.
+    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem, int32_t rank,
+                     int32_t level, int32_t skin, bool applyTraits) const;
 
     /// The item's own value of its base stat at the rank.
     float GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const;
@@ -112,6 +114,9 @@ public:
     float GetPercentsFromRank(const EquipmentsConfig& catalogue, int32_t rank) const;
     /// What the class level adds while the item is worn; 0 below level 1.
     float GetFromSlots(const EquipmentsConfig& catalogue, int32_t level) const;
+
+private:
+    static void ApplyFavouriteWeaponTraits(const HeroItem& heroItem, Hero& hero);
 };
 
 }

@@ -186,10 +186,10 @@ void PlayerProfile::ApplyEquipment(const Ref<HeroItem>& selectedHero, bool repla
         if (replaceFavoriteWeapon && !applied && favourite && favourite->Class == item->Config()->Class) {
             const Ref<EquipmentItem> replacement = EquipmentItem::Make(favourite);
             replacement->Rank = item->Rank;
-            replacement->ApplyToHero(*catalogue, hero, level, applyTraits);
+            replacement->ApplyToHero(*catalogue, hero, selectedHero.Get(), level, applyTraits);
             applied = true;
         } else {
-            item->ApplyToHero(*catalogue, hero, level, applyTraits);
+            item->ApplyToHero(*catalogue, hero, selectedHero.Get(), level, applyTraits);
         }
         count += 1;
         last = item;
@@ -197,10 +197,10 @@ void PlayerProfile::ApplyEquipment(const Ref<HeroItem>& selectedHero, bool repla
     if (replaceFavoriteWeapon && !applied && favourite) {
         const Ref<EquipmentItem> added = EquipmentItem::Make(favourite);
         added->Rank = 0;
-        added->ApplyToHero(*catalogue, hero, Equip().GetLevel(favourite->Class), applyTraits);
+        added->ApplyToHero(*catalogue, hero, selectedHero.Get(), Equip().GetLevel(favourite->Class), applyTraits);
     }
     if (count == 1 && catalogue->DuplicateIfOne && last->Config() == catalogue->DuplicateIfOne) {
-        last->ApplyToHero(*catalogue, hero, Equip().GetLevel(last->Config()->Class), applyTraits);
+        last->ApplyToHero(*catalogue, hero, selectedHero.Get(), Equip().GetLevel(last->Config()->Class), applyTraits);
     }
 }
 
