@@ -92,7 +92,7 @@ TEST_F(EquipmentSkinTest, TwoPaymentsOfOneSkinThatCompleteLateCountItsBonusOnce)
     const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
     EXPECT_TRUE(Equip().BuySkin(sword, 1, {}));
     EXPECT_TRUE(Equip().BuySkin(sword, 1, {}));  // Tapped again while the store is still busy.
-    for (const IShopItemPrice::Completion& completion : store->Pending) {
+    for (const IShopItemPrice::Completion& completion : std::exchange(store->Pending, {})) {
         completion(PriceConsumeType::InApp);
     }
     EXPECT_EQ(sword->Skins, std::vector<int32_t>{1});
