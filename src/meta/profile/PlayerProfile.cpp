@@ -10,6 +10,7 @@
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/payments/IPurchaseProduct.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/ServerConnection.h"
@@ -98,7 +99,7 @@ bool PlayerProfile::CompletePurchase(IPurchaseProduct& product, const Purchaser:
             return true;
         }
     }
-    // TODO(feature): the product's CompleteUnhandledPurchase takes a purchase that no component granted.
+    product.CompleteUnhandledPurchase(purchase);
     return false;
 }
 
