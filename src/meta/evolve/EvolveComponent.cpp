@@ -10,6 +10,8 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/CollectionAchievements.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -283,7 +285,7 @@ std::optional<EvolveComponent::UpgradeLevelResult> EvolveComponent::UpgradeLevel
         result.ReceivedRewards = Profile().Resources().CollectRewards(Config()->GoldReward->Copy(), UpgradeSource);
     }
     Equip().RecalculateStats(false);
-    // TODO(feature): report Achievements.EvolveUpgraded with count 1.
+    Achievements().ProcessData(Achievements::EvolveUpgraded{}, 1);
     if (!IsEnoughGoldForUpgrade()) {
         Profile().Prefs().SetInt(NotEnoughGoldOfferKey, 1);
     }

@@ -5,6 +5,8 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/CollectionAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
@@ -109,7 +111,10 @@ Ref<HeroItem> HeroesComponent::Add(const Ref<HeroConfig>& config, int32_t amount
         Data().Items.push_back(item);
     }
     item->Copy += amount;
-    // TODO(feature): report CollectedHero {config, amount} to the achievements.
+    Achievements::CollectedHero collected;
+    collected.Config = config;
+    collected.Amount = amount;
+    Achievements().ProcessData(collected, 1);
     RecalculateStats(false);
     return item;
 }
@@ -150,7 +155,10 @@ bool HeroesComponent::UpgradeLevel(const Ref<HeroItem>& item, bool refreshStats)
     }
     item->Copy -= price;
     item->Rank += 1;
-    // TODO(feature): report HeroLevelUpgraded {config, Rank} to the achievements.
+    Achievements::HeroLevelUpgraded upgraded;
+    upgraded.Hero = item->Config();
+    upgraded.Level = item->Rank;
+    Achievements().ProcessData(upgraded, 1);
     // TODO(feature): send the analytics event "HeroLevelUp" with "HeroId" = Name and "Level" = Rank.
     if (refreshStats) {
         RecalculateStats(true);
