@@ -5,6 +5,7 @@
 #include "meta/evolve/EvolveBonusView.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/evolve/EvolveProgressSliderUI.h"
+#include "meta/evolve/EvolveSpecialBonusUpgradedPopup.h"
 #include "meta/evolve/EvolveStatusUpgradedPopup.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -28,6 +29,7 @@ DESCRIBE(EvolveScreenView, Component) {
     FIELD(UpgradePrice);
     FIELD(OfferButtonContainer).Optional();
     FIELD(StatusUpgradedPopup);
+    FIELD(SpecialBonusUpgradedPopup);
 }
 
 void EvolveScreenView::WhenStarted() {
@@ -154,20 +156,43 @@ void EvolveScreenView::OnUpgradeButton() {
 
 void EvolveScreenView::OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards) {
     const EvolveComponent& evolve = Profile().Evolve();
-    auto showRewards = [rewards] {
+    std::function<void()> next = [rewards] {
         if (rewards) {
             UI::ShowRewards(rewards.Get());
         }
     };
-    if (evolve.IsStatusLevelUpAtLevel(level)) {
-        ShowStatusUpgradedPopup(evolve.GetStatusLevelFor(level), showRewards);
-    } else {
-        showRewards();
+    // One after the other: the status, the periodic bonus, then the segment's gold.
+    const Ref<EvolveBonusConfig> periodic =
+        evolve.IsPeriodicBonusLevelUpAtLevel(level) ? evolve.GetPeriodicBonusFor(level) : nullptr;
+    if (periodic) {
+        const int32_t bonusLevel = evolve.GetBonusLevel(periodic->Id, level);
+        next = [screen = Handle(this), periodic, bonusLevel, next] {
+            if (screen) {
+                screen->ShowSpecialBonusUpgradedPopup(periodic, bonusLevel, next);
+            }
+        };
     }
-    // TODO(feature): the popup of a periodic bonus level-up with the bonus and its new level.
+    if (evolve.IsStatusLevelUpAtLevel(level)) {
+        ShowStatusUpgradedPopup(evolve.GetStatusLevelFor(level), next);
+    } else {
+        next();
+    }
     RefreshStatus();
     if (level % std::max(1, evolve.Config()->LevelsInSegment) == 0) {
         RefreshProgressSlider();
+    }
+}
+
+void EvolveScreenView::ShowSpecialBonusUpgradedPopup(const Ref<EvolveBonusConfig>& bonus, int32_t level,
+                                                     std::function<void()> onClose) {
+    const Handle<EvolveSpecialBonusUpgradedPopup> popup = UI::ShowPopup(SpecialBonusUpgradedPopup);
+    if (!popup) {
+        onClose();
+        return;
+    }
+    popup->SetTo(*bonus, level);
+    if (const Handle<ModalWindow> window = popup->GetComponent<ModalWindow>()) {
+        window->OnClose.Add(std::move(onClose));
     }
 }
 

@@ -10,7 +10,9 @@ namespace game {
 class Button;
 class EvolveBonusView;
 class EvolveProgressSliderUI;
+class EvolveSpecialBonusUpgradedPopup;
 class EvolveStatusUpgradedPopup;
+class EvolveBonusConfig;
 class GoldPrice;
 class ReceivedRewards;
 class Text;
@@ -30,6 +32,7 @@ public:
     Handle<Text> UpgradePrice;
     Handle<SceneObject> OfferButtonContainer;  ///< Optional: shown while an offer is active.
     Handle<EvolveStatusUpgradedPopup> StatusUpgradedPopup;
+    Handle<EvolveSpecialBonusUpgradedPopup> SpecialBonusUpgradedPopup;
 
     void RefreshAll();
     void RefreshStatus();
@@ -40,6 +43,9 @@ public:
     void OnUpgradeButton();
     /// onClose runs once the popup is closed, at once when it cannot be shown.
     void ShowStatusUpgradedPopup(int32_t statusLevel, std::function<void()> onClose);
+    /// The same for a periodic bonus at its new level.
+    void ShowSpecialBonusUpgradedPopup(const Ref<EvolveBonusConfig>& bonus, int32_t level,
+                                       std::function<void()> onClose);
 
 private:
     void WhenStarted() override;
