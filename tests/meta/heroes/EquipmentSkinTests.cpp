@@ -28,7 +28,8 @@ protected:
     EquipmentSkinTest() {
         Ref<GemsPrice> gems = New<GemsPrice>();
         gems->Value = 5;
-        Sword->Skins = {{.Name = "Plain", .AddStatValue = 2}, {.Name = "Gilded", .AddStatValue = 4, .Price = gems},
+        Sword->Skins = {{.Name = "Plain", .AddStatValue = 2},
+                        {.Name = "Gilded", .AddStatValue = 4, .Price = gems},
                         {.Name = "Knightly"}};
         Knight->SetAssetPath("Heroes/Knight");
         Knight->FavoriteWeapon = Sword;
