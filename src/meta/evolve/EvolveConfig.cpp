@@ -119,7 +119,7 @@ int32_t EvolveConfig::GetUpgradePrice(int32_t level) const {
 std::vector<float> EvolveConfig::GetStatusValues(int32_t statusLevel) const {
     const std::vector<float> levels = StatusesValues.Column(0);
     std::vector<float> values;
-    for (size_t column = 1; column <= 3; ++column) {
+    for (int column = 1; column <= 3; ++column) {
         values.push_back(MathUtils::Lerp(statusLevel, levels, StatusesValues.Column(column)));
     }
     return values;
@@ -161,7 +161,7 @@ void EvolveConfig::CheckContent() const {
     if (LevelsInSegment < 1) {
         Throw("LevelsInSegment must be at least 1");
     }
-    if (UpgradePrices.Rows.empty() || StatusesValues.Rows.empty()) {
+    if (UpgradePrices.Column(0).empty() || StatusesValues.Column(0).empty()) {
         Throw("UpgradePrices and StatusesValues need a row each");
     }
 }

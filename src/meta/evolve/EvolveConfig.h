@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/services/SpreadsheetGrids.h"
 #include "meta/heroes/EvolveBonusConfig.h"
-#include "meta/heroes/Grid.h"
 #include "meta/payments/ConfigAssetWithInApp.h"
 
 #include <cstdint>

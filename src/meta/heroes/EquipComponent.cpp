@@ -11,7 +11,10 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/menu/UI.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -615,7 +618,7 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
         HeroStatsExtensions::ApplyEquip(*stats, *Config(), Items(),
                                         [&](EquipmentClass type) { return GetLevel(type); });
     }
-    // TODO(feature): pets add their stats and traits (HeroStatsExtensions::ApplyPets with PetsConfig::GetStat).
+    AddPets(*stats);
     AddHeroes(*stats);
     stats->Attack = std::trunc(stats->Attack);
     stats->Defence = std::trunc(stats->Defence);
@@ -646,6 +649,24 @@ void EquipComponent::AddEvolve(HeroStatsFromMeta& stats) const {
 float EquipComponent::EvolveValueOf(HeroStatType type) const {
     const Ref<EvolveBonusConfig>& bonus = Config()->GetBaseStat(type).Evolve;
     return bonus ? Evolve().GetBonusValue(bonus->Id) : 0.0F;
+}
+
+void EquipComponent::AddPets(HeroStatsFromMeta& stats) const {
+    const PetsComponent& pets = Pets();
+    if (!pets.Config()) {
+        return;
+    }
+    const PetsConfig& config = *pets.Config();
+    const Ref<PetItem> selected = pets.Selected();
+    for (const Ref<PetItem>& pet : pets.Collection()) {
+        const Ref<PetConfig> kind = pet->GetConfig();
+        const game::Rarity rarity = kind ? kind->Rarity : game::Rarity::Common;
+        HeroStatsExtensions::AddOwnerStats(stats, rarity, pet->Level,
+                                           [&](HeroStatType type, game::Rarity of, int32_t level) {
+                                               return config.GetStat(static_cast<int32_t>(type), of, level);
+                                           });
+        HeroStatsExtensions::ApplyTraits(stats, pet->GetTraits(), pet == selected);
+    }
 }
 
 void EquipComponent::AddHeroes(HeroStatsFromMeta& stats) const {
@@ -695,7 +716,7 @@ float EquipComponent::GetPowerCoeff(int32_t level) const {
     x += (table->PetMult * petDamage) * pet;
     float result = enemies + x / 100.0F;
     result += StarsPowerCoeff();
-    // TODO(feature): the pet of the highest level adds its level's coefficient.
+    result += PetsLevelCoeff();
     return result;
 }
 
@@ -792,6 +813,17 @@ float EquipComponent::StarsPowerCoeff() const {
         sum += value;
     }
     return sum;
+}
+
+float EquipComponent::PetsLevelCoeff() const {
+    const PetsComponent& pets = Pets();
+    const Ref<PetItem>* best = nullptr;
+    for (const Ref<PetItem>& pet : pets.Collection()) {
+        if (!best || pet->Level > (*best)->Level) {
+            best = &pet;
+        }
+    }
+    return best && pets.Config() ? pets.Config()->GetPetLevelToPowerCoeff(best->Get()) : 0.0F;
 }
 
 int32_t EquipComponent::CampaignLevel() const {

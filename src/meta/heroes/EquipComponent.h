@@ -179,6 +179,10 @@ private:
     /// The evolve status values, the evolve bonuses of the base stats and the evolve damage and defence percents.
     void AddEvolve(HeroStatsFromMeta& stats) const;
     float EvolveValueOf(HeroStatType type) const;
+    /// Every pet's stats by rarity and level and its traits, worn only by the selected one.
+    void AddPets(HeroStatsFromMeta& stats) const;
+    /// The coefficient of the pet of the highest level, the first on a tie.
+    float PetsLevelCoeff() const;
     /// Every hero's traits, and the selected hero's favourite-weapon traits while that weapon is worn.
     void AddHeroes(HeroStatsFromMeta& stats) const;
     void ComputePower(HeroStatsFromMeta& stats) const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/services/SpreadsheetGrids.h"
 #include "engine/reflect/Asset.h"
-#include "meta/heroes/Grid.h"
 
 #include <cstdint>
 #include <string>

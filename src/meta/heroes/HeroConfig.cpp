@@ -146,7 +146,7 @@ std::vector<Ref<IWeaponConfigModificator>> HeroConfig::GetFavoriteWeaponModifica
 }
 
 int32_t HeroesConfig::GetPriceAmount(int32_t rank) const {
-    if (PricesForLevel.Rows.empty()) {
+    if (PricesForLevel.Column(0).empty()) {
         return 0;
     }
     return MathUtils::Lerp(rank, PricesForLevel.Column(0), PricesForLevel.Column(1));

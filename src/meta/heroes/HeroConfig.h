@@ -3,7 +3,7 @@
 #include "battle/runtime/core/Rarity.h"
 #include "battle/units/unit/HeroStatType.h"
 #include "battle/units/unit/HeroWear.h"
-#include "meta/heroes/Grid.h"
+#include "core/services/SpreadsheetGrids.h"
 #include "meta/heroes/Trait.h"
 #include "meta/rewards/resources/AbstractConfig.h"
 

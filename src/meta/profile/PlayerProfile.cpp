@@ -11,6 +11,8 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/ServerConnection.h"
@@ -134,8 +136,7 @@ void PlayerProfile::Deinit() {
 }
 
 void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {
-    // TODO(feature): the selected pet of PetsComponent::Selected.
-    ApplyToHero(Heroes().Selected(), nullptr, false, hero, applyTraits, applyPets);
+    ApplyToHero(Heroes().Selected(), Pets().Selected().Get(), false, hero, applyTraits, applyPets);
 }
 
 void PlayerProfile::ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon, Hero& hero,
@@ -148,12 +149,9 @@ void PlayerProfile::ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet,
     Evolve().ApplyToHero(hero);
     DressView(selectedHero, hero);
     ApplyEquipment(selectedHero, replaceFavoriteWeapon, hero, applyTraits);
-    Unit* petUnit = nullptr;
-    if (pet && applyPets) {
-        // TODO(feature): pets apply to hero: PetItem::ApplyToHero spawns the pet beside the hero.
-    }
+    const Ref<Unit> petUnit = pet && applyPets ? pet->ApplyToHero(hero) : nullptr;
     if (selectedHero) {
-        selectedHero->ApplyToHero(hero, petUnit);
+        selectedHero->ApplyToHero(hero, petUnit.Get());
     }
 }
 

@@ -36,8 +36,8 @@ protected:
         Track->TypeOfDMG = 2;
         Track->DamageBonus.Melee = Melee;
         Track->DefenceBonus.MeleeAndRange = Guard;
-        Track->UpgradePrices.Rows = {{1, 100}, {11, 105}};
-        Track->StatusesValues.Rows = {{0, 100, 1000, 0}, {10, 200, 2000, 10}};
+        Track->UpgradePrices.Columns = {{1, 11}, {100, 105}};
+        Track->StatusesValues.Columns = {{0, 10}, {100, 200}, {1000, 2000}, {0, 10}};
         Ref<GoldReward> gold = New<GoldReward>();
         gold->SetAmount(500);
         Track->GoldReward = gold;

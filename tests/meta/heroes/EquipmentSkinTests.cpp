@@ -35,7 +35,7 @@ protected:
         Knight->FavoriteWeapon = Sword;
         Knight->FavoriteWeaponIndex = 2;
         Heroes->Heroes = {Squire, Knight};
-        Heroes->PricesForLevel.Rows = {{-1, 1}};
+        Heroes->PricesForLevel.Columns = {{-1}, {1}};
         Heroes->MaxStars = 3;
         Squire->SetAssetPath("Heroes/Squire");
         _previousHeroes = Game::Config()->Heroes;

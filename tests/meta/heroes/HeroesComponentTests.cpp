@@ -26,7 +26,7 @@ protected:
         Heroes->MaxStars = 3;
         Heroes->TraitsUnlockLevels = {0, 2};
         Heroes->TraitsFavoriteWeaponUnlockLevels = {1, 3};
-        Heroes->PricesForLevel.Rows = {{-1, 10}, {0, 20}, {4, 60}};
+        Heroes->PricesForLevel.Columns = {{-1, 0, 4}, {10, 20, 60}};
         Ref<HeroStatBonuses::AttackAbsoluteIfEquiped> bonus = New<HeroStatBonuses::AttackAbsoluteIfEquiped>();
         bonus->BonusValue = 7;
         Ref<TraitPresetHero> trait = New<TraitPresetHero>();
