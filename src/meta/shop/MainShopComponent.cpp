@@ -3,6 +3,7 @@
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/profile/ProfileComponentList.h"
 #include "meta/shop/MainShopConfig.h"
+#include "meta/shop/MarketsConfig.h"
 #include "meta/shop/ShopsConfig.h"
 
 namespace game {
@@ -14,6 +15,9 @@ void MainShopComponent::Init(ProfileComponentModelContainer& data, const Profile
     for (const Ref<Asset>& asset : configs) {
         if (Ref<ShopsConfig> shops = Cast<ShopsConfig>(asset)) {
             Shops = shops;
+        }
+        if (Ref<MarketsConfig> markets = Cast<MarketsConfig>(asset)) {
+            Markets = markets;
         }
     }
 }
