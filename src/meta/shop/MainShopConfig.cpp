@@ -3,7 +3,10 @@
 #include "engine/reflect/Describe.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/shop/MainShopCategoryUI.h"
+#include "meta/shop/OffersComponent.h"
+#include "meta/shop/ShopOfferConfig.h"
 #include "meta/shop/ShopItemConfig.h"
 
 namespace game {
@@ -23,6 +26,11 @@ DESCRIBE(MainShopConfig::Category, MainShopConfig::ICategory) {
 }
 
 DESCRIBE(MainShopConfig::DailyCategory, MainShopConfig::Category) {}
+
+DESCRIBE(MainShopConfig::Offer, MainShopConfig::ICategory) {
+    FIELD_AS("CategoryUI", CategoryUIPrefab);
+    FIELD(Condition).Optional();
+}
 
 namespace {
 
@@ -114,6 +122,32 @@ std::vector<Ref<ShopItemConfig>> MainShopConfig::DailyCategory::GetItemsForNotif
             }
         }
         items.push_back(item);
+    }
+    return items;
+}
+
+bool MainShopConfig::Offer::CanShow() {
+    if (!QuestConditionChecker::IsMetSafe(Condition.Get())) {
+        return false;
+    }
+    IGetCurrentPlayer::Profile()->Offers().TryActivateShopOffers();
+    return !GetItems().empty();
+}
+
+Handle<MainShopCategoryUI> MainShopConfig::Offer::CategoryUI() {
+    return GetItems().empty() ? nullptr : CategoryUIPrefab;
+}
+
+std::vector<Ref<ShopItemConfig>> MainShopConfig::Offer::GetItems() {
+    std::vector<Ref<ShopItemConfig>> items;
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    if (!offers) {
+        return items;
+    }
+    for (const Ref<ShopOfferConfig>& offer : offers->ShopOffers) {
+        if (offer && offer->CanShow()) {
+            items.push_back(offer);
+        }
     }
     return items;
 }

@@ -33,6 +33,7 @@ public:
 
     class Category;
     class DailyCategory;
+    class Offer;
 
     Ref<IQuestCondition> AdsNotificationUnlocked;  ///< Optional: absent counts as met.
     std::vector<Ref<ICategory>> Categories;
@@ -70,6 +71,24 @@ public:
 class MainShopConfig::DailyCategory final : public MainShopConfig::Category {
 public:
     std::vector<Ref<ShopItemConfig>> GetItemsForNotifications() override;
+};
+
+}
+
+namespace game {
+
+/// The block of the main shop's one-time offers, shown while one of them can be shown; asking opens the offers whose
+/// condition holds.
+class MainShopConfig::Offer final : public MainShopConfig::ICategory {
+public:
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+    Ref<IQuestCondition> Condition;              ///< Optional.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    bool CanShow() override;
+    /// None while no offer can be shown.
+    Handle<MainShopCategoryUI> CategoryUI() override;
+    std::vector<Ref<ShopItemConfig>> GetItems() override;
 };
 
 }
