@@ -104,10 +104,10 @@ Ref<ReceivedRewards> CommonMarketComponent::BuyProduct(int32_t slot) {
         return received;
     }
     const int32_t price = product->PriceWithAmount ? product->PriceWithAmount->Amount() : 0;
-    Analytics::SendEvent(AnalyticsSource() + "Purchase",
-                         engine::Json::MakeObject({{"idPurchase", list.front()->Id()},
-                                                   {"Price", price},
-                                                   {"Sale", product->GetDiscountAmount()}}));
+    Analytics::SendEvent(
+        AnalyticsSource() + "Purchase",
+        engine::Json::MakeObject(
+            {{"idPurchase", list.front()->Id()}, {"Price", price}, {"Sale", product->GetDiscountAmount()}}));
     return received;
 }
 

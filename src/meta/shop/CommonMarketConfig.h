@@ -19,8 +19,8 @@ public:
     Ref<IReward> Reward;
     bool DoNotApplyDiscount = false;
     Ref<IPrice> Price;
-    std::string NotEnoughPriceMessage;  ///< A text key; empty: the price's own shortage handling.
-    int32_t SellLimit = 0;              ///< Below 1: unlimited.
+    std::string NotEnoughPriceMessage;     ///< A text key; empty: the price's own shortage handling.
+    int32_t SellLimit = 0;                 ///< Below 1: unlimited.
     Ref<IQuestCondition> ShowCondition;    ///< Optional.
     Ref<IQuestCondition> UnlockCondition;  ///< Optional.
     std::vector<std::string> LockedDescriptionParams;
@@ -50,11 +50,11 @@ public:
         int32_t Weight = 0;
     };
 
-    int32_t StartTimestamp = 0;  ///< Unix seconds: the start of period 0.
-    int32_t RefreshTime = 86400;  ///< Seconds; above 0.
+    int32_t StartTimestamp = 0;            ///< Unix seconds: the start of period 0.
+    int32_t RefreshTime = 86400;           ///< Seconds; above 0.
     Ref<IQuestCondition> UnlockCondition;  ///< Optional.
-    std::string Title;     ///< A text key.
-    std::string TabTitle;  ///< A text key.
+    std::string Title;                     ///< A text key.
+    std::string TabTitle;                  ///< A text key.
     Ref<Sprite> SplashImage;
     Ref<IPrice> Counter;  ///< Optional: a price that tells the player's amount.
     bool HasCounterGoTo = false;

@@ -33,7 +33,8 @@ std::string CommonMarketProduct::GetLockedDescription() const {
     if (Info->LockedDescriptionParams.empty()) {
         return text;
     }
-    std::vector<engine::FormatArgument> args(Info->LockedDescriptionParams.begin(), Info->LockedDescriptionParams.end());
+    std::vector<engine::FormatArgument> args(Info->LockedDescriptionParams.begin(),
+                                             Info->LockedDescriptionParams.end());
     return engine::FormatList(text, args);
 }
 

@@ -18,7 +18,8 @@ public:
 
 /// The daily-competitions market: a market sold from under "DailyCompMarket".
 class DailyCompetitionsMarketComponent final
-    : public CommonMarketComponentOf<DailyCompetitionsMarketComponent, DailyCompetitionsMarketConfig, DailyCompetitionsMarketProduct> {
+    : public CommonMarketComponentOf<DailyCompetitionsMarketComponent, DailyCompetitionsMarketConfig,
+                                     DailyCompetitionsMarketProduct> {
 public:
     /// Saved under "DailyCompetitionsMarket".
     class Model final : public CommonMarketModel {};

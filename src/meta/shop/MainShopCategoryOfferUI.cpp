@@ -13,7 +13,8 @@ DESCRIBE(MainShopCategoryOfferUI, MainShopCategoryUI) {
 std::vector<Handle<MainShopItemUI>> MainShopCategoryOfferUI::Init(MainShopConfig::ICategory& category) {
     CategoryType = category.Type();
     std::vector<Handle<MainShopItemUI>> cards;
-    for (const Handle<MainShopItemOfferUI>& card : Scroller->GetComponentsInChildren<MainShopItemOfferUI>(Inactive::Include)) {
+    for (const Handle<MainShopItemOfferUI>& card :
+         Scroller->GetComponentsInChildren<MainShopItemOfferUI>(Inactive::Include)) {
         cards.push_back(card);
     }
     return cards;

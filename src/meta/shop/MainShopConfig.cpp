@@ -2,12 +2,12 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/payments/IPurchaseProduct.h"
-#include "meta/quests/IQuestCondition.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/IQuestCondition.h"
 #include "meta/shop/MainShopCategoryUI.h"
 #include "meta/shop/OffersComponent.h"
-#include "meta/shop/ShopOfferConfig.h"
 #include "meta/shop/ShopItemConfig.h"
+#include "meta/shop/ShopOfferConfig.h"
 
 namespace game {
 

@@ -82,7 +82,7 @@ namespace game {
 class MainShopConfig::Offer final : public MainShopConfig::ICategory {
 public:
     Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
-    Ref<IQuestCondition> Condition;              ///< Optional.
+    Ref<IQuestCondition> Condition;               ///< Optional.
 
     game::CategoryType Type() const override { return game::CategoryType::None; }
     bool CanShow() override;

@@ -91,7 +91,8 @@ void MarketProductUI::ShowPrice() {
     }
     const auto* withPlayerAmount = dynamic_cast<const IPriceWithPlayerAmount*>(price.Get());
     if (withPlayerAmount && IsCopiesPrice(*price)) {
-        const std::string held = PriceColorExtension::PriceWithColor(withPlayerAmount->PlayerAmountString(), price->CanBuy());
+        const std::string held =
+            PriceColorExtension::PriceWithColor(withPlayerAmount->PlayerAmountString(), price->CanBuy());
         BuyButtonText->SetText(price->AmountUI() + "/" + held);
         return;
     }

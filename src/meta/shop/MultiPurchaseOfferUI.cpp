@@ -120,7 +120,8 @@ void MultiPurchaseOfferUI::ShowSlot(PurchaseSlot& slot, int32_t index) {
         slot.BonusPercentText->SetText(Localized(slot.BonusPercentString, purchase.Discount));
     }
     slot.BuyButton->onClick().Clear();
-    slot.BuyButton->onClick().Add(this, [popup = Handle<MultiPurchaseOfferUI>(this), index] { popup->OnPurchase(index); });
+    slot.BuyButton->onClick().Add(this,
+                                  [popup = Handle<MultiPurchaseOfferUI>(this), index] { popup->OnPurchase(index); });
 }
 
 void MultiPurchaseOfferUI::OnPurchase(int32_t index) {
@@ -161,7 +162,8 @@ void MultiPurchaseOfferUI::InitBonusSlot() {
     if (BonusSlotUI.CollectButton) {
         BonusSlotUI.CollectButton->GetSceneObject().SetActive(ready);
         BonusSlotUI.CollectButton->onClick().Clear();
-        BonusSlotUI.CollectButton->onClick().Add(this, [popup = Handle<MultiPurchaseOfferUI>(this)] { popup->OnCollectBonus(); });
+        BonusSlotUI.CollectButton->onClick().Add(
+            this, [popup = Handle<MultiPurchaseOfferUI>(this)] { popup->OnCollectBonus(); });
     }
 }
 

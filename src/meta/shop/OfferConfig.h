@@ -51,9 +51,9 @@ public:
     std::string Description;
     Ref<IQuestCondition> Condition;  ///< Optional.
     Ref<IDuration> Duration;
-    Ref<Sprite> Icon;                ///< Optional: the first reward's icon.
-    Handle<SceneObject> CustomUI;    ///< Optional: the popup that shows it.
-    Ref<IReward> DailyReward;        ///< Optional.
+    Ref<Sprite> Icon;              ///< Optional: the first reward's icon.
+    Handle<SceneObject> CustomUI;  ///< Optional: the popup that shows it.
+    Ref<IReward> DailyReward;      ///< Optional.
     std::vector<Ref<Purchase>> Purchases;
     BonusData Bonus;
 

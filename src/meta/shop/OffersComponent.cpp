@@ -139,9 +139,9 @@ void OffersComponent::ActivateOffers(const std::vector<Ref<Offer>>& activeOffers
         }
         const bool running = std::any_of(activeOffers.begin(), activeOffers.end(),
                                          [&config](const Ref<Offer>& offer) { return offer->Config() == config; });
-        const bool groupRunning = std::any_of(activeOffers.begin(), activeOffers.end(), [&config](const Ref<Offer>& offer) {
-            return SameGroup(*offer, config->Group);
-        });
+        const bool groupRunning =
+            std::any_of(activeOffers.begin(), activeOffers.end(),
+                        [&config](const Ref<Offer>& offer) { return SameGroup(*offer, config->Group); });
         if (running || groupRunning || !QuestConditionChecker::IsMetSafe(config->Condition.Get())) {
             continue;
         }

@@ -22,9 +22,9 @@ public:
     class Offer final : public Object {
     public:
         std::string Id;
-        bool Daily = false;           ///< Today's daily reward is taken.
-        std::vector<bool> States;     ///< Purchase i bought; the entry after the purchases: the bonus taken.
-        int32_t EndTimestamp = 0;     ///< Unix seconds.
+        bool Daily = false;        ///< Today's daily reward is taken.
+        std::vector<bool> States;  ///< Purchase i bought; the entry after the purchases: the bonus taken.
+        int32_t EndTimestamp = 0;  ///< Unix seconds.
 
         bool IsValid() const;
         /// Looked up by Id; none when it is gone.

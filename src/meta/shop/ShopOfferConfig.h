@@ -26,8 +26,8 @@ public:
         bool IsMet(const ShopOfferConfig& offer) const override;
     };
 
-    std::string Caption;      ///< A text key.
-    std::string Description;  ///< A text key.
+    std::string Caption;           ///< A text key.
+    std::string Description;       ///< A text key.
     Ref<IShopItemPrice> OldPrice;  ///< Optional: shown as the former price.
     int32_t SalePercent = 0;
     RewardList Rewards;

@@ -75,7 +75,8 @@ void SinglePurchaseOfferUI::Init(const Ref<OffersComponent::Offer>& offer) {
 
 void SinglePurchaseOfferUI::UpdateTimer() {
     if (Offer && TimerText) {
-        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(std::max(0, Offer->RemainTime())));
+        TimerText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(std::max(0, Offer->RemainTime())));
     }
 }
 

@@ -83,9 +83,7 @@ protected:
 
     MainShopConfig& Shop() const { return *Profile->MainShop().Shops->MainShopConfig; }
 
-    Handle<MainShopScreen> OpenShop() const {
-        return SpawnWith<MainShopScreen>(R"({ "Template": "Shop/ShopTab" })");
-    }
+    Handle<MainShopScreen> OpenShop() const { return SpawnWith<MainShopScreen>(R"({ "Template": "Shop/ShopTab" })"); }
 
     static std::vector<bool> LockedCards(const MainShopCategoryUI& daily) {
         std::vector<bool> locked;

@@ -116,7 +116,8 @@ TEST_F(MarketsTest, DiscountRoundsHalfToEvenAndNeverBelowOne) {
         int discount;
         int expected;
     };
-    const std::vector<Case> cases = {{5, 50, 2}, {3, 50, 2}, {5, 30, 4}, {1, 90, 1}, {7, 100, 1}, {9, 150, 1}, {9, -5, 9}};
+    const std::vector<Case> cases = {{5, 50, 2},  {3, 50, 2},  {5, 30, 4}, {1, 90, 1},
+                                     {7, 100, 1}, {9, 150, 1}, {9, -5, 9}};
     for (const Case& c : cases) {
         CommonMarketProduct product(Market(), 0, Info(1, c.price, 0));
         product.SetDiscountAmount(c.discount);
