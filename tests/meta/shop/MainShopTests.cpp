@@ -194,8 +194,10 @@ TEST_F(MainShopTest, BuyCountRewardStepsUpWithPurchasesSharingTheirKey) {
 TEST_F(MainShopTest, DailyGiftsOpenOneByOneAndStayTakenForTheDay) {
     const Handle<MainShopScreen> screen = OpenShop();
     ASSERT_FALSE(screen->Categories.empty());
-    const Handle<MainShopCategoryUI> daily = screen->Categories.front();
-    ASSERT_EQ(daily->CategoryType, CategoryType::Daily);
+    const auto found = std::find_if(screen->Categories.begin(), screen->Categories.end(),
+                                    [](const auto& block) { return block->CategoryType == CategoryType::Daily; });
+    ASSERT_NE(found, screen->Categories.end());
+    const Handle<MainShopCategoryUI> daily = *found;
     ASSERT_EQ(daily->Items.size(), 3u);
     daily->Refresh();
     EXPECT_EQ(LockedCards(*daily), (std::vector<bool>{false, true, true}));

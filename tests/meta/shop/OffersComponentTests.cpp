@@ -204,3 +204,35 @@ TEST_F(OffersTest, StoredOffersSurviveASave) {
 
 }
 }
+
+#include "meta/shop/OfferButton.h"
+#include "meta/shop/OfferButtonsUI.h"
+#include "presentation/localisation/Localization.h"
+
+namespace game {
+namespace {
+
+TEST_F(OffersTest, ButtonRowShowsTheNewestWithinItsLimitAndStartsNothingWhenFull) {
+    Localization::LoadAtOnce();
+    Config->MaxOfferButtonsInMainMenu = 2;
+    AddConfig("A", "", 1);
+    AddConfig("B", "", 1);
+    AddConfig("C", "", 1);
+    ASSERT_EQ(Walk().size(), 3u);
+    AddConfig("D", "", 1);
+    const Handle<OfferButtonsUI> row = SpawnWith<OfferButtonsUI>(R"({ "Template": "Shop/OfferButtons" })");
+    RunFrames(1);
+    ASSERT_EQ(row->Offers.size(), 3u);
+    std::vector<std::string> ids;
+    std::vector<bool> shown;
+    for (const Handle<SceneObject>& entry : row->Offers) {
+        ids.push_back(entry->GetComponent<OfferButton>()->Offer->Id);
+        shown.push_back(entry->IsActiveSelf());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Offers().GetActiveOffers().size(), 3u);
+}
+
+}
+}
