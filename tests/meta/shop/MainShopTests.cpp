@@ -246,3 +246,35 @@ TEST_F(MainShopTest, InvalidCardRebuildsEveryBlock) {
 
 }
 }
+
+#include "meta/heroes/EquipmentClass.h"
+#include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
+#include "meta/shop/RandomByDayShopItemRewardConfig.h"
+
+#include <set>
+
+namespace game {
+namespace {
+
+TEST_F(MainShopTest, ByDayBlueprintsStayTheSameAllDayAndComeFromTheDrawableClasses) {
+    RandomByDayShopItemRewardConfig item;
+    auto blueprint = New<RandomByDayShopItemRewardConfig::Blueprint>();
+    blueprint->Count = MinMaxInt(2, 6);
+    item.Reward = blueprint;
+    std::set<std::string> seen;
+    for (int day = 0; day < 20; ++day) {
+        SetNow(Noon + day * 86400);
+        const Ref<IReward> first = item.GetReward();
+        const Ref<IReward> again = item.GetReward();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->Caption(), again->Caption());
+        EXPECT_EQ(first->Amount(), again->Amount());
+        EXPECT_GE(first->Amount(), 1);
+        seen.insert(first->Caption());
+    }
+    EXPECT_GT(seen.size(), 1u);
+    EXPECT_FALSE(seen.contains(Profile->Resources().Config()->GetBlueprint(EquipmentClass::RangedWeapon)->Caption()));
+}
+
+}
+}
