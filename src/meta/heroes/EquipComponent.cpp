@@ -9,6 +9,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -334,11 +335,12 @@ bool EquipComponent::UpgradeEquipmentRank(EquipmentItem* item) {
     }
     item->Rank += 1;
     // TODO(feature): report EquipmentRankUpgraded {item} to the achievements.
+    const int32_t powerBefore = _stats->Power;
     if (item->Rank % RanksPerStar != 0) {
         RecalculateStats(true);
     } else {
         RecalculateStats(false);
-        // TODO(feature): UI::ShowUpgradeRankStar with the item and the power before the upgrade.
+        UI::ShowUpgradeRankStar(*item, powerBefore);
     }
     return true;
 }
@@ -446,7 +448,7 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
     _stats = stats;
     ComputePower(*stats);
     if (showPowerChangedFx && stats->Power != previousPower) {
-        // TODO(feature): UI::ShowPowerChanged (previousPower, stats->Power) shows the change over the screen.
+        UI::ShowPowerChanged(previousPower, stats->Power);
     }
     // TODO(feature): the statistics component refreshes its values.
 }

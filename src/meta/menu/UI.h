@@ -17,6 +17,7 @@ class Graphic;
 
 namespace game {
 
+class EquipmentItem;
 class IReward;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
@@ -141,6 +142,11 @@ public:
     static Handle<ResourcesFlyRecieverUI> GetTarget(const std::string& name);
     static void CheckResourcesFlyEffectUI();
     static void DestroyResourcesFlyEffectUI();
+
+    /// Counts the hero's power from before to now over the screen; nothing outside the menus.
+    static void ShowPowerChanged(int previousPower, int power);
+    /// Celebrates an item's completed star, with the power before the rank was raised; nothing outside the menus.
+    static void ShowUpgradeRankStar(EquipmentItem& item, int previousPower);
 
     /// A text that is no popup: it takes no back key and raises no event.
     static Handle<TextUI> ShowGlobalMessage(std::string text);

@@ -59,7 +59,7 @@ Ref<IReward> RandomByDayShopItemRewardConfig::Equip::GetReward(PlayerProfile& pr
         return nullptr;
     }
     SubtractiveRandom random(TimeComponent::DayOfYear());
-    return New<EquipmentItemReward>(items[random.Next(0, static_cast<int>(items.size()))]);
+    return EquipmentItemReward::Make(items[random.Next(0, static_cast<int>(items.size()))], 1);
 }
 
 Ref<IReward> RandomByDayShopItemRewardConfig::GetReward() {

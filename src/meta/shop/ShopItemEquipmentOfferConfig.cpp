@@ -25,7 +25,7 @@ Ref<IReward> ShopItemEquipmentOfferConfig::GetReward() {
     if (items.empty()) {
         return nullptr;
     }
-    return New<EquipmentItemReward>(CollectionExtensions::GetRandom(items));
+    return EquipmentItemReward::Make(CollectionExtensions::GetRandom(items), 1);
 }
 
 }

@@ -145,6 +145,13 @@ FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile& profile, const std::
 
 // The plain and the full item.
 
+Ref<EquipmentItemReward> EquipmentItemReward::Make(Ref<EquipmentItemConfig> item, int amount) {
+    Ref<EquipmentItemReward> reward = New<EquipmentItemReward>();
+    reward->_item = std::move(item);
+    reward->_amount = amount;
+    return reward;
+}
+
 bool EquipmentItemReward::Merge(const IReward& other) {
     const auto* item = dynamic_cast<const EquipmentItemReward*>(&other);
     if (!item || item->_item != _item) {

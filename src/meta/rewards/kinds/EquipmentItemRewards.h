@@ -39,9 +39,7 @@ public:
 /// Copies of one item.
 class EquipmentItemReward final : public EquipmentItemRewardBase {
 public:
-    EquipmentItemReward() = default;
-    explicit EquipmentItemReward(Ref<EquipmentItemConfig> item, int amount = 1)
-        : _item(std::move(item)), _amount(amount) {}
+    static Ref<EquipmentItemReward> Make(Ref<EquipmentItemConfig> item, int amount);
 
     Ref<EquipmentItemConfig> Config() const override { return _item; }
     int GetAmount() const override { return _amount; }
