@@ -63,6 +63,12 @@ void MainShopItemUI::Init(Ref<ShopItemConfig> item) {
     RefreshPrice();
 }
 
+bool MainShopItemUI::FirstPurchaseDoubled(const ShopItemConfig& item) {
+    // TODO(feature): and PurchaseComponent::GetPurchases holds no record of the item, once the purchase books exist;
+    // until then no real-money purchase is ever recorded.
+    return item.DoubleFirstPurchase;
+}
+
 bool MainShopItemUI::IsValid() const {
     return !Item || Item->IsValid();
 }
@@ -136,9 +142,7 @@ void MainShopItemUI::RefreshDoubleFirstPurchase() {
     if (!DoubleFirstPurchasePanel) {
         return;
     }
-    // TODO(feature): shown only while PurchaseComponent::GetPurchases holds no record of the item, once the purchase
-    // books exist; until then no real-money purchase is ever recorded.
-    const Ref<IReward> reward = Item->DoubleFirstPurchase ? Item->GetReward() : nullptr;
+    const Ref<IReward> reward = FirstPurchaseDoubled(*Item) ? Item->GetReward() : nullptr;
     DoubleFirstPurchasePanel->SetActive(static_cast<bool>(reward));
     if (reward && DoubleFirstPurchaseText) {
         DoubleFirstPurchaseText->SetText(Format("+{0}", reward->Amount()));

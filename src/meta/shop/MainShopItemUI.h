@@ -53,6 +53,8 @@ public:
     virtual bool IsValid() const;
     virtual void OnTap();
     void OnTapAds();
+    /// Its next purchase is granted twice: it doubles the first one, which has not been made.
+    static bool FirstPurchaseDoubled(const ShopItemConfig& item);
 
 protected:
     void WhenCreated() override;
