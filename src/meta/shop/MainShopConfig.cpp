@@ -8,6 +8,8 @@
 #include "meta/shop/OffersComponent.h"
 #include "meta/shop/ShopItemConfig.h"
 #include "meta/shop/ShopOfferConfig.h"
+#include "meta/shop/ShopPackOfferComponent.h"
+#include "meta/shop/ShopPackOfferConfig.h"
 
 namespace game {
 
@@ -26,6 +28,12 @@ DESCRIBE(MainShopConfig::Category, MainShopConfig::ICategory) {
 }
 
 DESCRIBE(MainShopConfig::DailyCategory, MainShopConfig::Category) {}
+
+DESCRIBE(MainShopConfig::PackOffer, MainShopConfig::ICategory) {
+    FIELD(PlacementIndex);
+    FIELD(PlacementIndexMatch);
+    FIELD_AS("CategoryUI", CategoryUIPrefab);
+}
 
 DESCRIBE(MainShopConfig::Offer, MainShopConfig::ICategory) {
     FIELD_AS("CategoryUI", CategoryUIPrefab);
@@ -147,6 +155,23 @@ std::vector<Ref<ShopItemConfig>> MainShopConfig::Offer::GetItems() {
     for (const Ref<ShopOfferConfig>& offer : offers->ShopOffers) {
         if (offer && offer->CanShow()) {
             items.push_back(offer);
+        }
+    }
+    return items;
+}
+
+bool MainShopConfig::PackOffer::CanShow() {
+    ShopPackOfferComponent& packs = IGetCurrentPlayer::Profile()->ShopPackOffer();
+    packs.TryActivateOffer(PlacementIndex, PlacementIndexMatch);
+    return packs.HasOfferToShow(PlacementIndex);
+}
+
+std::vector<Ref<ShopItemConfig>> MainShopConfig::PackOffer::GetItems() {
+    const Ref<ShopPackOfferConfig> offer = IGetCurrentPlayer::Profile()->ShopPackOffer().GetActiveOffer(PlacementIndex);
+    std::vector<Ref<ShopItemConfig>> items = {offer};
+    if (const auto* group = dynamic_cast<const ShopPackOfferGroupConfig*>(offer.Get())) {
+        for (const Ref<ShopPackOfferGroupItemConfig>& item : group->Offers) {
+            items.push_back(item);
         }
     }
     return items;

@@ -34,6 +34,7 @@ public:
     class Category;
     class DailyCategory;
     class Offer;
+    class PackOffer;
 
     Ref<IQuestCondition> AdsNotificationUnlocked;  ///< Optional: absent counts as met.
     std::vector<Ref<ICategory>> Categories;
@@ -88,6 +89,24 @@ public:
     bool CanShow() override;
     /// None while no offer can be shown.
     Handle<MainShopCategoryUI> CategoryUI() override;
+    std::vector<Ref<ShopItemConfig>> GetItems() override;
+};
+
+}
+
+namespace game {
+
+/// The block of the pack offer that runs at a placement, with the items of its group.
+class MainShopConfig::PackOffer final : public MainShopConfig::ICategory {
+public:
+    int32_t PlacementIndex = 0;
+    bool PlacementIndexMatch = false;
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    /// Lets the placement draw an offer when its time is up.
+    bool CanShow() override;
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
     std::vector<Ref<ShopItemConfig>> GetItems() override;
 };
 
