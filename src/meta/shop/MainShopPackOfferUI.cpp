@@ -45,7 +45,8 @@ void MainShopPackOfferUI::RefreshPrice() {
         offer = item->Group;
         rewards = &item->Rewards;
         const auto& items = offer ? item->Group->Offers : std::vector<Ref<ShopPackOfferGroupItemConfig>>();
-        const auto found = std::find_if(items.begin(), items.end(), [item](const auto& entry) { return entry.Get() == item; });
+        const auto found =
+            std::find_if(items.begin(), items.end(), [item](const auto& entry) { return entry.Get() == item; });
         LimitIndex = found == items.end() ? 1 : static_cast<int32_t>(found - items.begin()) + 1;
         background = item->Back;
     }

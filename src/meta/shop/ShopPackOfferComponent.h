@@ -21,8 +21,8 @@ public:
     public:
         /// One placement.
         struct PlacementData {
-            std::string ActiveId;  ///< Empty: none runs.
-            int32_t LockTime = 0;  ///< The run's end, or the next draw.
+            std::string ActiveId;              ///< Empty: none runs.
+            int32_t LockTime = 0;              ///< The run's end, or the next draw.
             std::vector<int32_t> BoughtCount;  ///< By limit index.
         };
 

@@ -17,8 +17,8 @@ public:
     RewardList Rewards;
     Ref<Sprite> Back;  ///< Optional: the card's background.
     int32_t Limit = 1;
-    int32_t ActiveTime = 86400;    ///< Seconds.
-    int32_t OfferLockTime = 0;     ///< Seconds after the run.
+    int32_t ActiveTime = 86400;       ///< Seconds.
+    int32_t OfferLockTime = 0;        ///< Seconds after the run.
     std::vector<int32_t> Placements;  ///< Empty: any placement.
     Ref<IQuestCondition> Condition;   ///< Optional.
     Ref<IFloatValue> Weight = Constant(1.0f);
