@@ -18,6 +18,7 @@ class Graphic;
 namespace game {
 
 class EquipmentItem;
+class GachaChestReward;
 class IReward;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
@@ -126,6 +127,11 @@ public:
     static Handle<SceneObject> ShowRewards(const ReceivedRewards* rewards, const std::string& caption = {},
                                            Callback onClose = {}, bool showAsLevelReward = false,
                                            Handle<engine::Transform> fxParent = {}, bool haptic = true);
+
+    /// The chest's own opening screen, given what the chest produced (none: nothing yet). Without a screen the close
+    /// action runs at once and none is returned.
+    static Handle<SceneObject> ShowGachaChestRewards(const Ref<GachaChestReward>& chest,
+                                                     const std::vector<Ref<IReward>>* rewards, Callback onClose);
 
     /// Rewards of amount 0 are left out; the icons start at the parent, or at the middle of the screen.
     static void ShowFlyEffects(const std::vector<Ref<IReward>>& rewards, Handle<engine::Transform> parent = {},

@@ -146,10 +146,7 @@ FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile& profile, const std::
 // The plain and the full item.
 
 Ref<EquipmentItemReward> EquipmentItemReward::Make(Ref<EquipmentItemConfig> item, int amount) {
-    Ref<EquipmentItemReward> reward = New<EquipmentItemReward>();
-    reward->_item = std::move(item);
-    reward->_amount = amount;
-    return reward;
+    return New<EquipmentItemReward>(std::move(item), amount);
 }
 
 bool EquipmentItemReward::Merge(const IReward& other) {
