@@ -161,7 +161,9 @@ TEST_F(MainShopTest, GameShopListsPlainAndDailyItemsAsProducts) {
     const std::vector<Ref<IPurchaseProduct>> products = Profile->MainShop().GetPurchaseProducts();
     size_t expected = 0;
     for (const Ref<MainShopConfig::ICategory>& category : Shop().Categories) {
-        expected += category->GetItems().size();
+        if (dynamic_cast<MainShopConfig::Category*>(category.Get())) {
+            expected += category->GetItems().size();
+        }
     }
     EXPECT_GT(expected, 0u);
     EXPECT_EQ(products.size(), expected);
@@ -221,7 +223,11 @@ TEST_F(MainShopTest, DailyGiftsOpenOneByOneAndStayTakenForTheDay) {
 
     SetNow(Noon + 86400);
     screen->Refresh();
-    EXPECT_EQ(LockedCards(*daily), (std::vector<bool>{false, true, true}));
+    const auto nextDay = std::find_if(screen->Categories.begin(), screen->Categories.end(),
+                                      [](const auto& block) { return block->CategoryType == CategoryType::Daily; });
+    ASSERT_NE(nextDay, screen->Categories.end());
+    (*nextDay)->Refresh();
+    EXPECT_EQ(LockedCards(**nextDay), (std::vector<bool>{false, true, true}));
 }
 
 TEST_F(MainShopTest, InvalidCardRebuildsEveryBlock) {
