@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "meta/menu/UI.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/generators/RollConfig.h"
@@ -15,6 +16,8 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -64,9 +67,13 @@ void MainShopItemUI::Init(Ref<ShopItemConfig> item) {
 }
 
 bool MainShopItemUI::FirstPurchaseDoubled(const ShopItemConfig& item) {
-    // TODO(feature): and PurchaseComponent::GetPurchases holds no record of the item, once the purchase books exist;
-    // until then no real-money purchase is ever recorded.
-    return item.DoubleFirstPurchase;
+    if (!item.DoubleFirstPurchase || !HasProfile()) {
+        return false;
+    }
+    const auto& purchases = Profile().Purchases().GetPurchases();
+    const std::string id = item.Id();
+    return std::none_of(purchases.begin(), purchases.end(),
+                        [&id](const PurchaseComponent::PurchaseInfo& record) { return record.Product == id; });
 }
 
 bool MainShopItemUI::IsValid() const {
