@@ -1,4 +1,5 @@
-# Adds a test for each level of the catalogue, in which the bot plays it on several seeds.
+# Adds a test for each level of the catalogue and for a sample of the generated levels beyond it, in which the bot
+# plays the level on several seeds.
 
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(sweep_attempts 5)
@@ -16,7 +17,16 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${catalogue_file}
 file(READ ${catalogue_file} catalogue)
 string(JSON level_count LENGTH "${catalogue}" LevelPresets)
 
+# Every place of a generated segment, bonus and boss levels included, in the first segments and further on.
+set(generated_sample 11 12 13 14 15 16 17 18 19 20 21 23 25 27 29 30 33 37 40 41 46 53 59 70 100)
+
+set(sweep_levels)
 foreach(level RANGE 1 ${level_count})
+    list(APPEND sweep_levels ${level})
+endforeach()
+list(APPEND sweep_levels ${generated_sample})
+
+foreach(level IN LISTS sweep_levels)
     set(name sweep_level_${level})
     set(script ${PROJECT_BINARY_DIR}/sweep/${name}.drive)
     configure_file(${PROJECT_SOURCE_DIR}/tests/scenarios/sweep/level.drive.in ${script} @ONLY)

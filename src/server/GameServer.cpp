@@ -115,6 +115,7 @@ void GameServer::RegisterHandlers() {
     _leaderboards = std::make_unique<LeaderboardHandlers>(context);
     _admin = std::make_unique<AdminHandlers>(context);
     _hubHandlers = std::make_unique<HubHandlers>(context);
+    _purchases = std::make_unique<PurchaseHandlers>(context);
     _auth->Register(*_router);
     _saves->Register(*_router);
     _settingsHandlers->Register(*_router);
@@ -123,6 +124,7 @@ void GameServer::RegisterHandlers() {
     _leaderboards->Register(*_router);
     _admin->Register(*_router);
     _hubHandlers->Register(*_router);
+    _purchases->Register(*_router);
 }
 
 }

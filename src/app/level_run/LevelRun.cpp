@@ -22,6 +22,8 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/menu/MainMenuBattleConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -30,6 +32,8 @@
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -60,8 +64,18 @@ LevelRun& LevelRun::Install() {
     return *Cast<LevelRun>(Battle::Config->Meta);
 }
 
+/// A catalogue that generates its levels goes on as far as the level map lays them out.
 int LevelRun::LevelCount() const {
-    return static_cast<int>(Catalogue->LevelPresets.size());
+    const int presets = static_cast<int>(Catalogue->LevelPresets.size());
+    if (!IsEndless()) {
+        return presets;
+    }
+    const auto& map = *Assets::Require<MainMenuBattleConfig>("MainMenuBattleConfig");
+    return map.Segments.empty() ? presets : std::max(presets, map.Segments.back().LastLevel);
+}
+
+bool LevelRun::IsEndless() const {
+    return Catalogue->GenerateLevels.LevelsInSegment > 0;
 }
 
 void LevelRun::Play(int level) {
@@ -106,7 +120,7 @@ void LevelRun::Launch(const Ref<ArenaConfig>& settings) {
 }
 
 void LevelRun::CheckContent() const {
-    if (Difficulties.empty() || LevelCount() == 0) {
+    if (Difficulties.empty() || Catalogue->LevelPresets.empty()) {
         Throw("A run needs a level and a difficulty");
     }
     for (size_t index = 0; index < Difficulties.size(); ++index) {
@@ -180,7 +194,7 @@ Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
     }
     const Ref<ArenaConfig> config = New<ArenaConfig>();
     config->BattleType = BattleType::Main;
-    config->Infos = Catalogue->LevelPresets[Level - 1].GetData();
+    config->Infos = Generator().GetLevel(Level);
     config->Scale = Difficulties[std::min<size_t>(Level, Difficulties.size()) - 1];
     config->Drop.MainChainLevel = Level;
     config->Features->MainChainLevel = Level;
@@ -198,6 +212,14 @@ Ref<ArenaConfig> LevelRun::MakeCampaignArenaConfig() const {
     config->Scale.Power = campaignScale.Power;
     config->Scale.PowerUI = campaignScale.PowerUI;
     return config;
+}
+
+MainLevelGeneratorComponent& LevelRun::Generator() const {
+    if (!_generator) {
+        _generator = New<MainLevelGeneratorComponent>();
+        _generator->UseCatalogue(Catalogue);
+    }
+    return *_generator;
 }
 
 /// A button's action runs amid the objects that the load would destroy, so the load waits for the next frame.

@@ -11,6 +11,7 @@ class AudioClip;
 namespace game {
 
 class LevelsConfig;
+class MainLevelGeneratorComponent;
 class WeaponConfig;
 
 /// The battle's meta handler while the meta-game is being built: arms the hero and plays the catalogue's levels. Once
@@ -34,7 +35,12 @@ public:
     /// The handler of the asset "BattleConfig", which this makes the configuration of all battles.
     static LevelRun& Install();
 
+    /// The catalogue's presets, or as far as the level map goes when the catalogue generates the levels beyond them.
     int LevelCount() const;
+    /// Whether the catalogue generates the levels beyond its presets.
+    bool IsEndless() const;
+    /// The catalogue's levels, read without a profile.
+    MainLevelGeneratorComponent& Generator() const;
     /// Leaves the battle in progress and loads that level: through the game's scene change once the game has loaded,
     /// at once before. Throws when the catalogue has none such.
     void Play(int level);
@@ -66,6 +72,8 @@ private:
     void ShowResult();
     void ShowVictory();
     void ShowDefeat();
+
+    mutable Ref<MainLevelGeneratorComponent> _generator;
 };
 
 }

@@ -17,6 +17,9 @@
 #include "engine/ui/Slider.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
+#include "meta/payments/PurchaseHandler.h"
+#include "meta/payments/PurchaseUIHandler.h"
+#include "meta/payments/RuPaymentPurchaser.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -134,8 +137,9 @@ void ApplicaptionLoader::SetLoadingProgress(float value) {
 }
 
 void ApplicaptionLoader::InitServices() {
-    // TODO(payments): Purchaser::RuPaymentFactory and Purchaser::SetImplementation(force = false).
-    // TODO(payments): PurchaseUIHandler::CreateAndInit.
+    Purchaser::RuPaymentFactory() = [] { return New<RuPaymentPurchaser>(New<PurchaseHandler>()); };
+    Purchaser::SetImplementation(Purchaser::RuPaymentFactory()(), false);
+    PurchaseUIHandler::CreateAndInit();
     // TODO(ads): the handler of Ads becomes a new AdsHandler.
     Analytics::SetUserProperties(New<AnalyticsUserProperties>());
     AndroidDefaultBackButtonAction::Init();

@@ -1,17 +1,13 @@
 #include "meta/avatars/AvatarComponent.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/quests/achievements/Achievement.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 
 #include <algorithm>
 
 namespace game {
-
-DESCRIBE(AchievementsSerialized) {
-    FIELD(Active);
-    FIELD(Values);
-    FIELD(Required);
-    FIELD(Collected);
-}
 
 DESCRIBE(AvatarComponent::Model, ProfileComponentWithData::IData) {
     FIELD(Icon);
@@ -22,23 +18,45 @@ DESCRIBE(AvatarComponent::Model, ProfileComponentWithData::IData) {
 PROFILE_COMPONENT_WITH_MODEL(Avatar, AvatarComponent, "Avatar");
 
 void AvatarComponent::Load() {
-    // TODO(feature): build the achievement list from the configuration's conditions once achievements run.
+    if (!Config()) {
+        return;
+    }
+    std::vector<Ref<IAchievementConfig>> conditions;
+    for (const Ref<AchievementConfig>& condition : Config()->GetAchievements()) {
+        conditions.push_back(condition);
+    }
+    _achievementList = Data().Achievements.LoadAchievements(Profile(), conditions, true);
+    _hasAchievementList = true;
 }
 
 void AvatarComponent::BeforeSave() {
-    // TODO(feature): write the achievement list back into the model once achievements run.
+    if (_hasAchievementList) {
+        Data().Achievements.Save(_achievementList, false);
+    }
 }
 
 void AvatarComponent::ChangeName(const std::string& name) {
     Data().Name = name;
-    // TODO(feature): report one "ChangeName" event to the achievements.
+    Achievements().ProcessData(Achievements::ChangeName(), 1);
 }
 
 void AvatarComponent::Change(int32_t icon) {
     if (icon != Data().Icon) {
-        // TODO(feature): report one "ChangeIcon" event to the achievements.
+        Achievements().ProcessData(Achievements::ChangeIcon(), 1);
     }
     Data().Icon = icon;
+}
+
+const Achievement* AvatarComponent::FindAchievement(const AvatarsConfig::IconWithCondition& entry) const {
+    if (!entry.Condition || !_hasAchievementList) {
+        return nullptr;
+    }
+    for (const Ref<Achievement>& achievement : _achievementList) {
+        if (achievement->Config->Id() == entry.Condition->Id()) {
+            return achievement.Get();
+        }
+    }
+    return nullptr;
 }
 
 const std::vector<AvatarsConfig::IconWithCondition>* AvatarComponent::Entries(bool isFrame) const {
@@ -58,9 +76,11 @@ bool AvatarComponent::IsUnlocked(int32_t index, bool isFrame) const {
 
 bool AvatarComponent::IsUnlocked(const AvatarsConfig::IconWithCondition& entry) const {
     // Without a condition, or with no achievement list built, an entry is open.
-    // TODO(feature): look the condition's achievement up once achievements run.
-    (void)entry;
-    return true;
+    const Achievement* achievement = FindAchievement(entry);
+    if (!achievement) {
+        return true;
+    }
+    return achievement->IsCollected || achievement->Value >= achievement->RequiredAmount;
 }
 
 bool AvatarComponent::IsNew(int32_t index, bool isFrame) const {
@@ -68,17 +88,25 @@ bool AvatarComponent::IsNew(int32_t index, bool isFrame) const {
     if (entries == nullptr || index < 0 || index >= static_cast<int32_t>(entries->size())) {
         return false;
     }
-    // TODO(feature): reached and not yet collected, once achievements run.
-    return false;
+    const Achievement* achievement = FindAchievement((*entries)[static_cast<size_t>(index)]);
+    return achievement && IsReachedUnseen(*achievement);
+}
+
+bool AvatarComponent::IsReachedUnseen(const Achievement& achievement) {
+    return achievement.Value >= achievement.RequiredAmount && !achievement.IsCollected;
 }
 
 bool AvatarComponent::IsNeedShowNotification() const {
-    // TODO(feature): any reached, not yet collected achievement, once achievements run.
-    return false;
+    return std::ranges::any_of(_achievementList,
+                               [](const Ref<Achievement>& achievement) { return IsReachedUnseen(*achievement); });
 }
 
 void AvatarComponent::MarkShowed() {
-    // TODO(feature): mark every reached achievement as collected, once achievements run.
+    for (const Ref<Achievement>& achievement : _achievementList) {
+        if (IsReachedUnseen(*achievement)) {
+            achievement->IsCollected = true;
+        }
+    }
 }
 
 std::vector<int32_t> AvatarComponent::GetAvailableAvatars() const {

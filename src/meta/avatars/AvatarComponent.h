@@ -1,13 +1,15 @@
 #pragma once
 
-#include "meta/avatars/AchievementsSerialized.h"
 #include "meta/avatars/AvatarsConfig.h"
 #include "meta/profile/ProfileComponentBase.h"
+#include "meta/quests/achievements/AchievementsSerialized.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
+
+class Achievement;
 
 /// The player's display name and combined avatar number, and which pictures and frames are unlocked. An entry with
 /// an unlock condition is unlocked once its achievement is reached, and counts as new until the selection popup has
@@ -45,8 +47,17 @@ public:
     /// The picture indices, ascending, that bots may show: those for bots and those the player has unlocked.
     std::vector<int32_t> GetAvailableAvatars() const;
 
+    /// One an entry with a condition, built on load; empty before.
+    const std::vector<Ref<Achievement>>& AchievementList() const { return _achievementList; }
+
 private:
     const std::vector<AvatarsConfig::IconWithCondition>* Entries(bool isFrame) const;
+    /// The list's achievement of the entry's condition; none without a condition, a list or a match.
+    const Achievement* FindAchievement(const AvatarsConfig::IconWithCondition& entry) const;
+    static bool IsReachedUnseen(const Achievement& achievement);
+
+    std::vector<Ref<Achievement>> _achievementList;
+    bool _hasAchievementList = false;
 };
 
 }

@@ -5,6 +5,8 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/kinds/EnergyReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
@@ -129,7 +131,9 @@ bool EnergyComponent::ConsumeEnergy(int32_t amount, const std::string& source) {
     if (rest < GetMaxEnergy()) {
         Data().Timestamp = Saturate(int64_t{Now()} - elapsed);
     }
-    // TODO(feature): AchievementsComponent::ProcessData(SpendEnergy{amount}, 1).
+    Achievements::SpendEnergy record;
+    record.Amount = amount;
+    Achievements().ProcessData(record, 1);
     // TODO(feature): AnalyticsComponent::AccumulateSpending("Energy", amount, source).
     return true;
 }
@@ -155,7 +159,7 @@ Ref<IReward> EnergyComponent::BuyEnergy(int32_t packIndex, bool) {
     auto reward = New<EnergyReward>();
     reward->SetAmount(pack->Amount);
     Resources().CollectRewards(reward, EnergySource);
-    // TODO(feature): AchievementsComponent::ProcessData(EnergyBuy{}, 1).
+    Achievements().ProcessData(Achievements::EnergyBuy(), 1);
     return reward;
 }
 

@@ -9,9 +9,12 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/EquipmentAchievements.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/CopyPrices.h"
@@ -245,7 +248,10 @@ Ref<EquipmentItem> EquipComponent::AddEquipment(const Ref<EquipmentItemConfig>& 
     if (amount > 0) {
         item->Copy += amount;
     }
-    // TODO(feature): report CollectedEquipment {config, max(1, amount)} to the achievements.
+    Achievements::CollectedEquipment collected;
+    collected.Config = config;
+    collected.Amount = std::max(1, amount);
+    Achievements().ProcessData(collected, 1);
     return item;
 }
 
@@ -292,7 +298,10 @@ bool EquipComponent::UpgradeEquipmentLevel(EquipmentClass type) {
         return false;
     }
     Data().Levels[static_cast<size_t>(index)] = level + 1;
-    // TODO(feature): report EquipmentLevelUpgraded {type, level + 1} to the achievements.
+    Achievements::EquipmentLevelUpgraded upgraded;
+    upgraded.Class = type;
+    upgraded.Level = level + 1;
+    Achievements().ProcessData(upgraded, 1);
     RecalculateStats(true);
     return true;
 }
@@ -333,12 +342,15 @@ bool EquipComponent::UpgradeEquipmentRank(EquipmentItem* item) {
         item->Copy = 0;
     }
     item->Rank += 1;
-    // TODO(feature): report EquipmentRankUpgraded {item} to the achievements.
+    Achievements::EquipmentRankUpgraded ranked;
+    ranked.Item = Ref<EquipmentItem>(item);
+    Achievements().ProcessData(ranked, 1);
+    const int32_t powerBefore = _stats->Power;
     if (item->Rank % RanksPerStar != 0) {
         RecalculateStats(true);
     } else {
         RecalculateStats(false);
-        // TODO(feature): UI::ShowUpgradeRankStar with the item and the power before the upgrade.
+        UI::ShowUpgradeRankStar(*item, powerBefore);
     }
     return true;
 }
@@ -373,7 +385,9 @@ void EquipComponent::EquipItem(EquipmentItem& item, int32_t slot) {
     }
     item.Slot = slot;
     // TODO(feature): the favourite-weapon skin of the selected hero is put on the item.
-    // TODO(feature): report EquipedEquipment {item} to the achievements.
+    Achievements::EquipedEquipment equipped;
+    equipped.Item = Ref<EquipmentItem>(item);
+    Achievements().ProcessData(equipped, 1);
     RecalculateStats(true);
     OnHeroEquipmentChanged.Raise();
 }
@@ -446,7 +460,7 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
     _stats = stats;
     ComputePower(*stats);
     if (showPowerChangedFx && stats->Power != previousPower) {
-        // TODO(feature): UI::ShowPowerChanged (previousPower, stats->Power) shows the change over the screen.
+        UI::ShowPowerChanged(previousPower, stats->Power);
     }
     // TODO(feature): the statistics component refreshes its values.
 }

@@ -26,6 +26,9 @@ class ResourcePrice;
 /// which offers the missing part when it falls short.
 class EquipComponent final : public ProfileComponentWithModel<EquipComponent, EquipmentsConfig> {
 public:
+    /// The mark of an item in the inventory: none, ready to build, or ready to rank up.
+    enum class EquipBudgeType { None = 0, Marker = 1, Arrow = 2 };
+
     /// An unlocked skin that the player has not looked at yet.
     struct NewSkin {
         std::string Id;

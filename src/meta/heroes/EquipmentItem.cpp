@@ -3,6 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -49,6 +54,80 @@ int32_t EquipmentItem::GetSortingOrder() const {
     const int32_t rarity = _config ? static_cast<int32_t>(_config->Rarity) : 0;
     const int32_t order = Rank + 100 * rarity;
     return Rank == -1 ? order - 100000 : order;
+}
+
+namespace {
+
+/// The game's catalogue; none before the game configuration has one.
+const EquipmentsConfig* Catalogue() {
+    const Ref<GameConfig>& config = Game::Config();
+    return config ? config->Equipments.Get() : nullptr;
+}
+
+}
+
+EquipmentClass EquipmentItem::Class() const {
+    return _config ? _config->Class : EquipmentClass::None;
+}
+
+Ref<Sprite> EquipmentItem::IconUI() const {
+    if (!_config) {
+        return nullptr;
+    }
+    if (_config->Skins.empty()) {
+        return _config->Icon;
+    }
+    const int32_t last = static_cast<int32_t>(_config->Skins.size()) - 1;
+    const Ref<Sprite>& icon = _config->Skins[std::clamp(Skin, 0, last)].Icon;
+    return icon ? icon : _config->Icon;
+}
+
+Ref<Sprite> EquipmentItem::IconBackUI() const {
+    return RewardVisuals::RarityBackground(RarityUI());
+}
+
+game::Rarity EquipmentItem::RarityUI() const {
+    return _config ? _config->Rarity : game::Rarity::None;
+}
+
+std::string EquipmentItem::CaptionUI() const {
+    return _config ? _config->Caption() : std::string();
+}
+
+std::string EquipmentItem::DescriptionUI() const {
+    return _config ? _config->GetDescription() : std::string();
+}
+
+std::string EquipmentItem::AmountUI() const {
+    return Rank == -1 ? std::string() : std::to_string(Copy);
+}
+
+int EquipmentItem::PartsCount() const {
+    return Rank == -1 ? Copy : -1;
+}
+
+int EquipmentItem::RequiredParts() const {
+    const EquipmentsConfig* catalogue = Catalogue();
+    if (Rank != -1) {
+        return -1;
+    }
+    return catalogue ? catalogue->PartsForUnlock : 0;
+}
+
+std::vector<Trait> EquipmentItem::GetTraits() const {
+    const EquipmentsConfig* catalogue = Catalogue();
+    if (!_config || !catalogue) {
+        return {};
+    }
+    return _config->GetTraits(*catalogue, Rank);
+}
+
+std::vector<std::string> EquipmentItem::GetTags() const {
+    const EquipmentsConfig* catalogue = Catalogue();
+    if (!_config || !catalogue) {
+        return {};
+    }
+    return _config->GetTags(*catalogue, Rank);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reflect/TypeInfo.h"
+#include "meta/heroes/IEquipmentItemUIData.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ class Hero;
 
 /// One item the player holds: parts while Rank is -1, then a built item with spare copies for its rank upgrades.
 /// Saved by the name of its configuration, which it finds again in the catalogue after a load.
-class EquipmentItem final : public virtual Object {
+class EquipmentItem final : public IEquipmentItemUIData {
 public:
     std::string Name;
     int32_t Rank = -1;
@@ -32,12 +32,30 @@ public:
     const Ref<EquipmentItemConfig>& Config() const { return _config; }
 
     bool IsUnlocked() const { return Rank != -1; }
-    bool CanEquip() const { return Rank != -1; }
-    bool Equipped() const { return Slot >= 0; }
+    bool CanEquip() const override { return Rank != -1; }
+    bool Equipped() const override { return Slot >= 0; }
     /// Gives the battle hero this item at its rank and skin, with the class level.
     void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t level, bool applyTraits) const;
     /// Rank + 100 × rarity, far below every built item while it is still parts.
-    int32_t GetSortingOrder() const;
+    int32_t GetSortingOrder() const override;
+
+    // How the inventory and the details show it.
+    EquipmentClass Class() const override;
+    int32_t Amount() const override { return Copy; }
+    /// The icon of the applied skin.
+    Ref<Sprite> IconUI() const override;
+    Ref<Sprite> IconBackUI() const override;
+    game::Rarity RarityUI() const override;
+    std::string CaptionUI() const override;
+    std::string DescriptionUI() const override;
+    /// Nothing while it is parts, else its spare copies.
+    std::string AmountUI() const override;
+    int RankUI() const override { return Rank; }
+    int PartsCount() const override;
+    int RequiredParts() const override;
+    /// Those of its configuration at its rank.
+    std::vector<Trait> GetTraits() const override;
+    std::vector<std::string> GetTags() const override;
 
 private:
     Ref<EquipmentItemConfig> _config;

@@ -51,6 +51,12 @@ DESCRIBE(EquipmentsConfig::StarExchangePriceByRarity) {
     FIELD(Price);
 }
 
+DESCRIBE(EquipmentsConfig::SlotColorsConfig) {
+    FIELD(Empty);
+    FIELD(Normal);
+    FIELD(CanUpgrade);
+}
+
 DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(Slots);
     FIELD(PartsForUnlock);
@@ -70,6 +76,8 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(PricesForRank);
     FIELD(StarExchangeCurrency);
     FIELD(StarExchangePrices);
+    FIELD(StarExchangePopup).Optional();
+    FIELD(SlotColors).Optional();
     FIELD(RankMax);
     FIELD(RankToRarityStep);
     FIELD(TraitAvailableByRank);

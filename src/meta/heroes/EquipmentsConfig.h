@@ -61,6 +61,13 @@ public:
         Ref<EquipmentItemConfig> Item;
     };
 
+    /// The backs of the slots of the equipment screen.
+    struct SlotColorsConfig {
+        engine::Color Empty{0.23f, 0.18f, 0.3f, 1.0f};
+        engine::Color Normal{0.49f, 0.42f, 0.65f, 1.0f};
+        engine::Color CanUpgrade{0.43f, 0.86f, 0.35f, 1.0f};
+    };
+
     /// What a star exchange of items of one rarity costs.
     struct StarExchangePriceByRarity {
         game::Rarity Rarity = game::Rarity::None;
@@ -85,6 +92,8 @@ public:
     std::vector<int32_t> PricesForRank;  ///< Copies to raise rank r to r + 1, by r.
     Ref<MetaResourceConfig> StarExchangeCurrency;
     std::vector<StarExchangePriceByRarity> StarExchangePrices;
+    Handle<SceneObject> StarExchangePopup;  ///< Optional: the popup that exchanges the ranks of two items.
+    SlotColorsConfig SlotColors;
     int32_t RankMax = 0;
     int32_t RankToRarityStep = 1;
     std::vector<int32_t> TraitAvailableByRank;  ///< The lowest rank at which traits of a rarity work, by rarity.

@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -36,6 +37,26 @@ public:
             return nullptr;
         }
         return &list[static_cast<size_t>(Range(0, static_cast<int32_t>(list.size())))];
+    }
+
+    /// Fisher-Yates from the end, on the shared source; none is left alone, and one or no element draws nothing.
+    template <class T>
+    static void FisherYatesReshuffle(std::vector<T>* list) {
+        if (!list) {
+            return;
+        }
+        for (int32_t n = static_cast<int32_t>(list->size()); n >= 2; --n) {
+            const int32_t j = Range(0, n);
+            std::swap((*list)[static_cast<size_t>(j)], (*list)[static_cast<size_t>(n - 1)]);
+        }
+    }
+
+    /// A reshuffled copy; none gives an empty list.
+    template <class T>
+    static std::vector<T> CreateFisherYatesReshuffled(const std::vector<T>* source) {
+        std::vector<T> copy = source ? *source : std::vector<T>();
+        FisherYatesReshuffle(&copy);
+        return copy;
     }
 };
 

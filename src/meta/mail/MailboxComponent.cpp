@@ -500,7 +500,7 @@ void MailboxComponent::BeforeMainMenuLoaded() {
     const int stored = Data().PresetId;
     int highest = stored;
     for (const MailboxConfig::PresetMail& preset : Settings().PresetMails) {
-        if (preset.PresetId <= stored) {
+        if (preset.PresetId <= stored || !QuestConditionChecker::IsMetSafe(preset.Condition.Get())) {
             continue;
         }
         Data().Mails.push_back(preset.ToMail());

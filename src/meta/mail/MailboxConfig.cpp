@@ -25,6 +25,7 @@ DESCRIBE(MailboxConfig::PresetMail) {
     FIELD(Sender);
     FIELD(Reciever);
     FIELD(Rewards);
+    FIELD(Condition).Optional();
     FIELD(PresetId);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "meta/mail/ILeaderboardMailProvider.h"
 #include "meta/mail/MailboxComponent.h"
+#include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/IReward.h"
 
 #include <string>
@@ -96,7 +97,7 @@ public:
         std::string Sender = "mail_ui.team";
         std::string Reciever = "mail_ui.dear_player";
         std::vector<MailReward> Rewards;
-        // TODO(quests): the quest condition (IQuestCondition) of a preset mail; until then every preset qualifies.
+        Ref<IQuestCondition> Condition;  ///< None: always.
         int PresetId = 0;
 
         /// A new mail with these texts and a copy of the rewards, dated now; its id stays 0.

@@ -6,9 +6,9 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
-#include "engine/assets/Assets.h"
 #include "engine/scene/Loop.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -19,9 +19,12 @@ namespace game {
 
 namespace {
 
-const LevelsConfig::LevelPreset& PresetOf(const LevelsConfig& catalogue, int level) {
-    const int last = static_cast<int>(catalogue.LevelPresets.size()) - 1;
-    return catalogue.LevelPresets.at(std::clamp(level - 1, 0, last));
+/// The profile's generator once the game has loaded; the level run's before.
+MainLevelGeneratorComponent& Generator(LevelRun& run) {
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        return profile->MainLevelGenerator();
+    }
+    return run.Generator();
 }
 
 }
@@ -34,18 +37,18 @@ int MainChainLevels::Level() {
 }
 
 int MainChainLevels::LevelCount() {
-    return static_cast<int>(Catalogue().LevelPresets.size());
+    return Run().LevelCount();
 }
 
 LevelType MainChainLevels::GetLevelType(int level) {
     if (level < 1 || level > LevelCount()) {
         return LevelType::Common;
     }
-    return PresetOf(Catalogue(), level).Type;
+    return Generator(Run()).GetLevelType(level);
 }
 
 std::vector<ArenaInfo> MainChainLevels::GetArenaInfos(int level) {
-    return PresetOf(Catalogue(), level).GetData();
+    return Generator(Run()).GetLevel(std::clamp(level, 1, LevelCount()));
 }
 
 Ref<ArenaConfig> MainChainLevels::GetArenaConfig(int level) {
@@ -63,7 +66,7 @@ Ref<ArenaConfig> MainChainLevels::GetArenaConfig(int level) {
 /// The campaign pays the level's energy. A button's action runs amid the objects that the load destroys, so the
 /// battle starts on the next frame.
 bool MainChainLevels::StartLevel(int energy) {
-    const int level = std::min(Level(), LevelCount());
+    const int level = std::clamp(Level(), 1, LevelCount());
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
         if (!profile->MainChain().StartLevel(GetArenaConfig(level), energy)) {
             return false;
@@ -71,11 +74,6 @@ bool MainChainLevels::StartLevel(int energy) {
     }
     Loop::Post([level] { Run().Play(level); });
     return true;
-}
-
-/// The campaign's catalogue, which the battles of the level run are made from as well.
-const LevelsConfig& MainChainLevels::Catalogue() {
-    return *Assets::Require<LevelsConfig>("LevelsConfig");
 }
 
 LevelRun& MainChainLevels::Run() {

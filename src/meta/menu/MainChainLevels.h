@@ -12,15 +12,15 @@ class LevelRun;
 class LevelsConfig;
 
 /// What the menus ask of the main campaign: the player's level, what each level is, and the start of a level.
-// TODO(campaign): the main chain of the profile answers these once the campaign is a profile component.
 class MainChainLevels final {
 public:
     /// Counted from 1.
     static int Level();
+    /// As far as the level map goes when the catalogue generates its levels.
     static int LevelCount();
     /// Common for a level beyond the catalogue.
     static LevelType GetLevelType(int level);
-    /// The arenas of that level, the last one's for a level beyond the catalogue.
+    /// The arenas of that level, the last one's for a level beyond a catalogue that has an end.
     static std::vector<ArenaInfo> GetArenaInfos(int level);
     /// The battle of that level, with the features of its arenas.
     static Ref<ArenaConfig> GetArenaConfig(int level);
@@ -29,7 +29,6 @@ public:
     static bool StartLevel(int energy);
 
 private:
-    static const LevelsConfig& Catalogue();
     static LevelRun& Run();
 };
 

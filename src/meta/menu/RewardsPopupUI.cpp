@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/gacha/GachaOpenMoreUI.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/UI.h"
 #include "meta/rewards/IReward.h"
@@ -22,6 +23,7 @@ DESCRIBE(RewardsPopupUI, BehaviourWithPlayerProfile) {
     FIELD(CloseButton).Optional();
     FIELD(CloseButtonText).Optional();
     FIELD(AnimationPlayer).Optional();
+    FIELD(OpenMore).Optional();
     FIELD(EffectByRarity).Optional();
     METHOD(Close);
 }
@@ -61,6 +63,20 @@ void RewardsPopupUI::ChainOnClose(Callback prevOnClose) {
         }
         prevOnClose();
     };
+}
+
+void RewardsPopupUI::InitOpenMore(const GachaConfig::Item* item, OpenMoreAction onOpenMore, Callback prevOnClose) {
+    ChainOnClose(std::move(prevOnClose));
+    if (!OpenMore) {
+        return;
+    }
+    const Handle<RewardsPopupUI> self(this);
+    OpenMore->Init(item, std::move(onOpenMore), OnCloseAction, [self] {
+        if (self) {
+            self->OnCloseAction = {};
+            self->ModalWindow->Close();
+        }
+    });
 }
 
 /// An empty list lays out nothing and plays nothing; the close button keeps its state.

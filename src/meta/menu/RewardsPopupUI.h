@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/menu/IOpenMoreRewards.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
 
@@ -17,6 +18,7 @@ class Sprite;
 namespace game {
 
 class AnimationPlayer;
+class GachaOpenMoreUI;
 class Button;
 class IconUI;
 class IReward;
@@ -25,7 +27,7 @@ class ModalWindow;
 
 /// The popup that lists what the player received. The rewards spring in one by one, the first tap shows them all at
 /// once, and on closing those that fly go to their counters before the caller's close action runs.
-class RewardsPopupUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
+class RewardsPopupUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler, public IOpenMoreRewards {
 public:
     static constexpr const char* AppearAnimation = "Appear";
 
@@ -37,6 +39,7 @@ public:
     Handle<game::Button> CloseButton;               ///< Optional: skips the appearance, then closes.
     Handle<Label> CloseButtonText;                  ///< Optional.
     Handle<game::AnimationPlayer> AnimationPlayer;  ///< Optional: holds "Appear".
+    Handle<GachaOpenMoreUI> OpenMore;               ///< Optional: the offer to open a gacha chest again.
     /// By rarity, from Common.
     std::vector<Handle<IconUI>> EffectByRarity;
     Callback OnCloseAction;  ///< Runs once, when the popup closes.
@@ -51,6 +54,7 @@ public:
     void Close() override;
     /// Runs the earlier close action, then this one.
     void ChainOnClose(Callback prevOnClose);
+    void InitOpenMore(const GachaConfig::Item* item, OpenMoreAction onOpenMore, Callback prevOnClose) override;
 
 private:
     void ShowRewards(const std::vector<Ref<IReward>>& rewards, bool showRewardsFly);

@@ -17,6 +17,8 @@ class Graphic;
 
 namespace game {
 
+class EquipmentItem;
+class GachaChestReward;
 class IReward;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
@@ -126,6 +128,11 @@ public:
                                            Callback onClose = {}, bool showAsLevelReward = false,
                                            Handle<engine::Transform> fxParent = {}, bool haptic = true);
 
+    /// The chest's own opening screen, given what the chest produced (none: nothing yet). Without a screen the close
+    /// action runs at once and none is returned.
+    static Handle<SceneObject> ShowGachaChestRewards(const Ref<GachaChestReward>& chest,
+                                                     const std::vector<Ref<IReward>>* rewards, Callback onClose);
+
     /// Rewards of amount 0 are left out; the icons start at the parent, or at the middle of the screen.
     static void ShowFlyEffects(const std::vector<Ref<IReward>>& rewards, Handle<engine::Transform> parent = {},
                                bool callOnPopupsClosed = false, bool haptic = true, bool refreshUI = true);
@@ -141,6 +148,11 @@ public:
     static Handle<ResourcesFlyRecieverUI> GetTarget(const std::string& name);
     static void CheckResourcesFlyEffectUI();
     static void DestroyResourcesFlyEffectUI();
+
+    /// Counts the hero's power from before to now over the screen; nothing outside the menus.
+    static void ShowPowerChanged(int previousPower, int power);
+    /// Celebrates an item's completed star, with the power before the rank was raised; nothing outside the menus.
+    static void ShowUpgradeRankStar(EquipmentItem& item, int previousPower);
 
     /// A text that is no popup: it takes no back key and raises no event.
     static Handle<TextUI> ShowGlobalMessage(std::string text);

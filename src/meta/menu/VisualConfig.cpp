@@ -23,6 +23,8 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(ResourcesFlyEffectUI);
     FIELD(ResourceFlySimpleEffectUI).Optional();
     FIELD(SelectRewardUI).Optional();
+    FIELD(PowerChangedFx).Optional();
+    FIELD(UpgradeRankStarPopup).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

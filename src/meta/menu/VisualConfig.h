@@ -43,6 +43,8 @@ public:
         Handle<game::ResourcesFlyEffectUI> ResourcesFlyEffectUI;
         Handle<game::ResourceFlySimpleEffectUI> ResourceFlySimpleEffectUI;
         Handle<game::SelectRewardUI> SelectRewardUI;
+        Handle<SceneObject> PowerChangedFx;        ///< Optional: the count of a change of the hero's power.
+        Handle<SceneObject> UpgradeRankStarPopup;  ///< Optional: the celebration of an item's new star.
     };
 
     /// The haptic pattern of each interface event.

@@ -22,6 +22,7 @@
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/overrides/ConfigOverrideService.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -365,7 +366,7 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
         PlayerProfileSaver::EnableSaveToCloud(playfabId, ValidTokenFor(playfabId, jwtToken));
     }
     inited = true;
-    // TODO(payments): Purchaser::CheckPendingPurchases.
+    Purchaser::CheckPendingPurchases({});
     return profile;
 }
 

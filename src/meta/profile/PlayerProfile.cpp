@@ -3,6 +3,7 @@
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/payments/IPurchaseProduct.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/ServerConnection.h"
@@ -91,7 +92,7 @@ bool PlayerProfile::CompletePurchase(IPurchaseProduct& product, const Purchaser:
             return true;
         }
     }
-    // TODO(feature): the product's CompleteUnhandledPurchase takes a purchase that no component granted.
+    product.CompleteUnhandledPurchase(purchase);
     return false;
 }
 

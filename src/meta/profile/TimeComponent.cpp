@@ -5,8 +5,11 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/ProgressAchievements.h"
 
 #include <algorithm>
 
@@ -105,9 +108,9 @@ bool TimeComponent::UpdateActiveDay() {
 void TimeComponent::RunDayChange(int previousDay) {
     if (previousDay != -1) {
         Data().AcitveDays += 1;
-        // TODO(payments): PurchaseComponent::UpdateDay.
+        Purchases().UpdateDay();
     }
-    // TODO(achievements): AchievementsComponent::ProcessData with a login record, count 1.
+    Achievements().ProcessData(Achievements::Login(), 1);
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
     // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
     Energy().ResetAttemps();

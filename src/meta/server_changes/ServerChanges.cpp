@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -109,16 +110,20 @@ void Resources::Apply(PlayerProfile& profile, const std::string& data) {
     }
 }
 
-void GrantProduct::Apply(PlayerProfile&, const std::string& data) {
+void GrantProduct::Apply(PlayerProfile& profile, const std::string& data) {
     const auto record = ReadData<Data>(data);
     if (!record || record->Grants.empty()) {
         return;
     }
-    // TODO(payments): queue a PurchaseComponent::Grant of each with PurchaseComponent::AddGrant, once payments exist.
+    for (const Grant& grant : record->Grants) {
+        const PurchaseComponent::Grant kept{grant.Id, grant.ProductId, grant.Payload, grant.Tier,
+                                            grant.CountAsPurchase};
+        profile.Purchases().AddGrant(&kept);
+    }
 }
 
-void FirstPurchaseReward::Apply(PlayerProfile&, const std::string&) {
-    // TODO(payments): PurchaseComponent::GrantFirstPurchaseReward, once payments exist.
+void FirstPurchaseReward::Apply(PlayerProfile& profile, const std::string&) {
+    profile.Purchases().GrantFirstPurchaseReward();
 }
 
 }

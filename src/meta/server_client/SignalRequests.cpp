@@ -5,6 +5,8 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/HubConnection.h"
 #include "meta/server_client/SafeUrl.h"
@@ -108,12 +110,14 @@ void SignalRequests::Subscribe(HubConnection& hub) {
             self->Server()->Clan().OnSignal(payload.value_or(ClanRequests::RefreshClanEvent{}));
         }
     });
-    hub.On("XCoinBalanceChanged", [](const engine::Json& argument) {
+    hub.On("XCoinBalanceChanged", [self](const engine::Json& argument) {
         const std::optional<XCoinBalanceChangedEvent> payload = ReadPayload<XCoinBalanceChangedEvent>(argument);
         engine::Log::Info(engine::Format("HubConnection OnXCoinBalanceChanged balance={0} delta={1}",
                                          payload ? std::to_string(payload->Balance) : "",
                                          payload ? std::to_string(payload->Delta) : ""));
-        // TODO(feature): hand the payload to the purchase component's OnXCoinBalanceChanged.
+        if (self && self->Profile()) {
+            self->Profile()->Purchases().OnXCoinBalanceChanged(payload ? &*payload : nullptr);
+        }
     });
     hub.On("SessionKicked", [self](const engine::Json& argument) {
         const std::optional<SessionKickedMessage> payload = ReadPayload<SessionKickedMessage>(argument);

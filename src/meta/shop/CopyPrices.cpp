@@ -5,6 +5,9 @@
 #include "engine/render/Sprite.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/pets/PetsComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/shop/WalletPrices.h"
 
@@ -40,6 +43,15 @@ DESCRIBE(HeroBySeasonCopyPrice, HeroCopyPriceBase) {
 }
 
 namespace {
+
+/// The current player's pet of that kind; none without a profile or the pet.
+Ref<PetItem> OwnedPet(const Ref<PetConfig>& config) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !config) {
+        return nullptr;
+    }
+    return profile->Pets().Find(*config);
+}
 
 /// A configuration's own text, or none without it.
 template <class Config, class Text>
@@ -163,13 +175,17 @@ game::Rarity PetCopyPrice::RarityUI() const {
 }
 
 int32_t PetCopyPrice::PlayerAmount() const {
-    // TODO(feature): the Copy count of the first pet of Config in PetsComponent::Collection, once pets are owned.
-    return 0;
+    const Ref<PetItem> pet = OwnedPet(Config);
+    return pet ? pet->Copy : 0;
 }
 
-bool PetCopyPrice::TakeCopies(int32_t) {
-    // TODO(feature): subtract from the first owned pet's Copy in PetsComponent::Collection.
-    return false;
+bool PetCopyPrice::TakeCopies(int32_t count) {
+    const Ref<PetItem> pet = OwnedPet(Config);
+    if (!pet || pet->Copy < count) {
+        return false;
+    }
+    pet->Copy -= count;
+    return true;
 }
 
 Ref<IPriceWithAmount> PetCopyPrice::Copy() const {

@@ -15,6 +15,11 @@ bool IsAllowedAddress(const std::string& url) {
     return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
 }
 
+std::function<bool(const std::string&)>& Opener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
 /// The address without its query, which may carry a letter's body or a token.
 std::string WithoutQuery(const std::string& url) {
     return url.substr(0, url.find('?'));
@@ -28,6 +33,9 @@ bool OpenUrl(const std::string& url) {
         return false;
     }
     engine::Log::Info("[Browser] Opening " + WithoutQuery(url));
+    if (Opener()) {
+        return Opener()(url);
+    }
     // The address goes as one argument, never through a shell.
     char program[] = "xdg-open";
     std::string argument = url;
@@ -38,6 +46,10 @@ bool OpenUrl(const std::string& url) {
         return false;
     }
     return true;
+}
+
+void SetOpener(std::function<bool(const std::string& url)> opener) {
+    Opener() = std::move(opener);
 }
 
 }

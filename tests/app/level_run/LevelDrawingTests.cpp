@@ -1,5 +1,6 @@
 #include "app/level_run/LevelRun.h"
 #include "battle/fixture/BattleTest.h"
+#include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/hero/BattleCamera.h"
 #include "battle/runtime/hud/BattleUI.h"
 #include "battle/units/UnitView.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Loop.h"
 #include "engine/window/Window.h"
 #include "presentation/localisation/Localization.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -57,6 +60,13 @@ protected:
         Battle::Dispose();
     }
 
+    /// The designers' levels and the first segment of generated ones, which brings every generated landscape.
+    static int DrawnLevelCount() {
+        const LevelRun& run = LevelRun::Install();
+        const int presets = static_cast<int>(run.Catalogue->LevelPresets.size());
+        return std::min(run.LevelCount(), presets + run.Catalogue->GenerateLevels.LevelsInSegment);
+    }
+
     static void Play(int level) {
         LevelRun& run = LevelRun::Install();
         run.Autoplay = true;
@@ -75,7 +85,7 @@ protected:
 TEST_F(LevelDrawingTest, TheAtlasStaysSmallOverAllLevelsAndManyResizes) {
     constexpr int MostPages = 7;
     Screen::SetWindowSize(1080, 1920);
-    for (int level = 1; level <= LevelRun::Install().LevelCount(); ++level) {
+    for (int level = 1; level <= DrawnLevelCount(); ++level) {
         Play(level);
         const int generation = Atlas::Generation();
         DrawSeconds(5);
@@ -115,7 +125,7 @@ private:
 
 // Otherwise a paused game would keep the driver drawing the same picture at the display's rate.
 TEST_F(PausedDrawingTest, EachLevelUnderThePauseScreenIsDrawnOnceAndThenRests) {
-    for (int level = 1; level <= LevelRun::Install().LevelCount(); ++level) {
+    for (int level = 1; level <= DrawnLevelCount(); ++level) {
         SCOPED_TRACE(level);
         Play(level);
         RunSeconds(8.0f);

@@ -3,6 +3,9 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/AchievementConfig.h"
+#include "meta/quests/achievements/Achievement.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "support/EngineTest.h"
 
@@ -87,6 +90,58 @@ TEST_F(AvatarTest, BotsGetThePicturesForBotsAndThoseUnlocked) {
     Config->UnlockedForBots = {1};
     const std::vector<int32_t> expected = {0, 1, 2};
     EXPECT_EQ(Avatar().GetAvailableAvatars(), expected);
+}
+
+/// The second picture unlocks once the player has renamed themselves twice.
+class AvatarUnlockTest : public AvatarTest {
+protected:
+    AvatarUnlockTest() {
+        Rename->SetId(4);
+        Rename->SetRequiredAmount(2.0f);
+        Rename->SetType(New<Achievements::ChangeName>());
+        // The base's profile has already read the conditions of its configuration: this one is fresh.
+        auto fresh = New<AvatarsConfig>();
+        fresh->Avatars = Config->Avatars;
+        fresh->Frames = Config->Frames;
+        fresh->Avatars[1].Condition = Rename;
+        Config = fresh;
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    Ref<AchievementConfig> Rename = New<AchievementConfig>();
+};
+
+TEST_F(AvatarUnlockTest, APictureWithAConditionUnlocksWhenItsAchievementIsReachedAndIsNewUntilSeen) {
+    ASSERT_EQ(Avatar().AchievementList().size(), 1u);
+    EXPECT_FALSE(Avatar().IsUnlocked(1, false));
+    EXPECT_TRUE(Avatar().IsUnlocked(0, false));
+    Avatar().ChangeName("Marla");
+    EXPECT_FALSE(Avatar().IsUnlocked(1, false));
+    Avatar().ChangeName("Marla");  // An unchanged name is reported too.
+    EXPECT_TRUE(Avatar().IsUnlocked(1, false));
+    EXPECT_TRUE(Avatar().IsNew(1, false));
+    EXPECT_TRUE(Avatar().IsNeedShowNotification());
+    Avatar().MarkShowed();
+    EXPECT_FALSE(Avatar().IsNew(1, false));
+    EXPECT_TRUE(Avatar().IsUnlocked(1, false));
+    EXPECT_EQ(Avatar().GetAvailableAvatars(), (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(AvatarUnlockTest, ProgressAndSeenUnlocksSurviveARestart) {
+    Avatar().ChangeName("Marla");
+    const Json halfway = Profile->Save().ToJson();
+    EXPECT_EQ(halfway["Avatar"]["Achievements"]["Active"], Json::Parse("[4]"));
+    auto reloaded = New<PlayerProfile>("Local", ProfileModel::FromJson(halfway), ProfileConfigs{Config, Wallet});
+    reloaded->Load();
+    IGetCurrentPlayer::SetProfile(reloaded);
+    reloaded->Avatar().ChangeName("Marla");
+    EXPECT_TRUE(reloaded->Avatar().IsNew(1, false));
+    reloaded->Avatar().MarkShowed();
+    const Json seen = reloaded->Save().ToJson();
+    EXPECT_EQ(seen["Avatar"]["Achievements"]["Collected"], Json::Parse("[4]"));
+    EXPECT_EQ(seen["Avatar"]["Achievements"]["Active"], Json::Parse("[]"));
 }
 
 }

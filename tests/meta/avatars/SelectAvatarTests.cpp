@@ -42,7 +42,7 @@ protected:
 TEST_F(SelectAvatarTest, ANewPlayerStartsOnTheFirstPictureInTheFirstFrame) {
     const Handle<SelectAvatarUI> popup = Open();
     ASSERT_EQ(popup->IconUIs.size(), 4u);
-    ASSERT_EQ(popup->FrameUIs.size(), 3u);
+    ASSERT_EQ(popup->FrameUIs.size(), 4u);
     EXPECT_EQ(popup->SelectedIcon, 0);
     EXPECT_TRUE(Marked(popup->IconUIs[0]->Selected));
     EXPECT_TRUE(Marked(popup->IconUIs[0]->Applied));
@@ -70,7 +70,7 @@ TEST_F(SelectAvatarTest, AStoredNumberPastTheListsSelectsTheLastTiles) {
     const Handle<SelectAvatarUI> popup = Open();
     EXPECT_TRUE(Marked(popup->IconUIs[3]->Selected));
     popup->OnSelectFrames();
-    EXPECT_TRUE(Marked(popup->FrameUIs[2]->Selected));
+    EXPECT_TRUE(Marked(popup->FrameUIs[3]->Selected));
 }
 
 TEST_F(SelectAvatarTest, TheIndicesOfANumberNeverGoBelowZero) {

@@ -3,6 +3,7 @@
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/tutorials/QuestConditions.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
@@ -190,6 +191,16 @@ TEST_F(MailboxComponentTest, PresetsArriveOnceAboveTheStoredIdAndUpdatesOnlyForM
 
     EXPECT_EQ(Headers(), (std::vector<std::string>{"five", "seven", "update"}));
     EXPECT_EQ(Mailbox().Mails()[2]->Id, 0);
+}
+
+TEST_F(MailboxComponentTest, APresetWhoseConditionFailsWaitsForALaterLoad) {
+    _config->PresetMails = {{.Header = "later", .Condition = New<QuestConditions::False>(), .PresetId = 5},
+                            {.Header = "now", .Condition = New<QuestConditions::True>(), .PresetId = 4}};
+    Mailbox().BeforeMainMenuLoaded();
+    EXPECT_EQ(Headers(), std::vector<std::string>{"now"});
+    _config->PresetMails[0].Condition = nullptr;
+    Mailbox().BeforeMainMenuLoaded();
+    EXPECT_EQ(Headers(), (std::vector<std::string>{"now", "later"}));
 }
 
 TEST_F(MailboxComponentTest, ServerMailsAreTakenOnceByTheirStamp) {

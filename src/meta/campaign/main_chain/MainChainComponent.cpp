@@ -16,11 +16,15 @@
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
+#include "meta/campaign/main_chain/BattleAchievementsReport.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/BattleAchievements.h"
+#include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
@@ -128,7 +132,7 @@ bool MainChainComponent::StartLevel(const Ref<ArenaConfig>&, int energy) {
         // TODO(services): the analytics event "zero_energy".
         return false;
     }
-    // TODO(quests): report StartMainLevel to AchievementsComponent::ProcessData.
+    Achievements().ProcessData(Achievements::StartMainLevel(), 1);
     if (energy > 0) {
         stock.ConsumeEnergy(energy, "Level");
     }
@@ -237,13 +241,18 @@ std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) 
     } else {
         OnLevelLost();
     }
-    // TODO(social): StatisticsComponent::EndMainChainLevel; TODO(quests): report WinStrike::Data.
+    // TODO(social): StatisticsComponent::EndMainChainLevel.
+    Achievements::WinStrike::Data strike;
+    strike.Win = win;
+    Achievements().ProcessData(strike, 1);
     return {rewards.begin(), rewards.end()};
 }
 
 /// The configured rewards are shared by every player's grants, so the level hands out copies.
 void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards) {
     Model& model = Data();
+    Achievements::CompleteMainLevel completed;
+    completed.LevelType = MainLevelGenerator().GetLevelType(model.Level);
     // TODO(services): "af_tutorial_completion" and "af_level_achieved" to the attribution service, as
     // AppslayerEvents asks.
     for (const Ref<IReward>& reward : Config()->Rewards->GetRewards(model.Level)) {
@@ -256,7 +265,8 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     SetLevel(model.Level + 1);
     model.PowerCoeff = GetEquipPowerCoeff(model.Level);
     model.LoseLevelCount = 0;
-    // TODO(quests): CompleteMainLevel, the hero shout MainLevelsWin and the event coins of the level type.
+    Achievements().ProcessData(completed, 1);
+    // TODO(quests): the hero shout MainLevelsWin and the event coins of the level type.
 }
 
 void MainChainComponent::OnLevelLost() {
@@ -307,9 +317,17 @@ Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
     gold = UnpaidGold(battle, gold);
     if (gold >= 1) {
         rewards.push_back(New<GoldReward>(gold));
-        // TODO(quests): report CollectGoldInBattle when report.
+        if (report) {
+            Achievements::CollectGoldInBattle collected;
+            collected.Amount = gold;
+            Achievements().ProcessData(collected, 1);
+        }
     }
-    // TODO(quests): report HeroMoveDistanceData when report.
+    if (report) {
+        Achievements::HeroMoveDistanceData distance;
+        distance.Amount = stats.HeroMoveDistance;
+        Achievements().ProcessData(distance, 1);
+    }
     return Resources().CollectRewards(rewards, Format("Battle{0}", EnumName(type)), true);
 }
 
@@ -329,8 +347,8 @@ int MainChainComponent::PenalisedGold(int gold) const {
     return static_cast<int>(static_cast<float>(gold) * coefficient);
 }
 
-void MainChainComponent::ReportAchievements(Battle&) {
-    // TODO(quests): the battle's statistics as data records to AchievementsComponent::ProcessData.
+void MainChainComponent::ReportAchievements(Battle& battle) {
+    BattleAchievementsReport(Achievements(), Equip()).Report(battle);
 }
 
 Ref<ReceivedRewards> MainChainComponent::CollectReachLevelRewards() {

@@ -84,7 +84,17 @@ void MainLevelGeneratorComponent::LevelFeaturesData::Add(const std::string& id, 
     }
 }
 
+void MainLevelGeneratorComponent::LevelFeaturesData::AddIfNotExcluded(const std::string& id,
+                                                                      const ArenaFeatureConfig* feature) {
+    if (!ExcludeFromAdd.contains(id)) {
+        Add(id, feature);
+    }
+}
+
 const LevelsConfig& MainLevelGeneratorComponent::Config() const {
+    if (_catalogue) {
+        return *_catalogue;
+    }
     return *MainChain().Config()->Levels;
 }
 
@@ -267,13 +277,13 @@ std::vector<ArenaInfo> MainLevelGeneratorComponent::GenerateArena(int level, Lev
     AddExtraFeatures(type, features, *random);
     const Ref<ArenaFeatureConfig>& enemiesAmount = GenerateConfig().AddEnemiesAmountFeature;
     if (features.Types.contains(ArenaFeatureType::Assist) && enemiesAmount) {
-        const std::string id(enemiesAmount->Id());
-        if (!features.ExcludeFromAdd.contains(id)) {
-            features.Add(id, enemiesAmount.Get());
-        }
+        features.AddIfNotExcluded(std::string(enemiesAmount->Id()), enemiesAmount.Get());
     }
-    std::vector<ArenaInfo> arenas = {
-        {.Landscape = landscape.ArenaName, .Spawn = spawn.SpawnName, .FeatureIds = features.Features}};
+    // The landscape names the background it is drawn for; without one the battle's start draws one.
+    std::vector<ArenaInfo> arenas = {{.Landscape = landscape.ArenaName,
+                                      .Spawn = spawn.SpawnName,
+                                      .Background = landscape.BackId,
+                                      .FeatureIds = features.Features}};
     if (HasTeleportFeature(features.Features)) {
         AddTeleportOut(arenas, *random);
     }

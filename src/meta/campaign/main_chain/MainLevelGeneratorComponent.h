@@ -28,6 +28,8 @@ public:
         bool Has(const std::string& id) const;
         /// Adds it, and shuts out every feature that cannot stand beside it.
         void Add(const std::string& id, const ArenaFeatureConfig* feature);
+        /// Adds it unless something already shut it out.
+        void AddIfNotExcluded(const std::string& id, const ArenaFeatureConfig* feature);
     };
 
     /// Landscapes or spawns sorted by the features they bring, additional features left out.
@@ -38,6 +40,8 @@ public:
         std::vector<TReference> ReferencesWithoutFeatures;
     };
 
+    /// Reads this catalogue in place of the main campaign's, for a battle started before any profile has loaded.
+    void UseCatalogue(Ref<LevelsConfig> catalogue) { _catalogue = std::move(catalogue); }
     const LevelsConfig& Config() const;
     const GenerateLevelsConfig& GenerateConfig() const { return Config().GenerateLevels; }
 
@@ -77,6 +81,7 @@ private:
     float FeatureWeight(const std::string& id, LevelType type) const;
     const ArenaFeatureConfig* Feature(const std::string& id) const;
 
+    Ref<LevelsConfig> _catalogue;  ///< Optional.
     /// The lore levels' answer, kept while a level is read from it.
     mutable std::vector<LevelsConfig::LevelOverride> _loreLevels;
 };

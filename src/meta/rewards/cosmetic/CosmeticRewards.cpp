@@ -3,7 +3,10 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/AchievementConfig.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -38,8 +41,10 @@ Ref<Sprite> AchievementUnlockReward::IconBack() const {
     return nullptr;
 }
 
-FollowUpRewards AchievementUnlockReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): AchievementsComponent::ProcessData(ManualComplete{Achievement}, 1) once achievements exist.
+FollowUpRewards AchievementUnlockReward::Add(PlayerProfile& profile, const std::string&) {
+    Achievements::ManualComplete completed;
+    completed.Achievement.Ref = Achievement;
+    profile.Achievements().ProcessData(completed, 1);
     return std::nullopt;
 }
 

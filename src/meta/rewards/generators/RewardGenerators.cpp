@@ -9,8 +9,9 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
-#include "meta/quests/IAchievementData.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/IAchievementData.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
@@ -239,13 +240,19 @@ std::optional<IRewardGenerator::Probabilities> ListByProbability::GetRewardProba
 }
 
 Ref<IReward> WithAchievement::GetReward(PlayerProfile& context) {
-    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    Report(context);
     return Generator->GetReward(context);
 }
 
 RewardList WithAchievement::GetRewards(PlayerProfile& context) {
-    // TODO(feature): the profile's AchievementsComponent::ProcessData(Achievement, 1) once achievements exist.
+    Report(context);
     return Generator->GetRewards(context);
+}
+
+void WithAchievement::Report(PlayerProfile& context) const {
+    if (Achievement) {
+        context.Achievements().ProcessData(*Achievement, 1);
+    }
 }
 
 std::optional<IRewardGenerator::Probabilities> WithAchievement::GetRewardProbabilities() const {

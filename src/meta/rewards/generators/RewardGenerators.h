@@ -140,6 +140,9 @@ public:
     RewardList GetRewards(PlayerProfile& context) override;
     /// The generator's, with no report.
     std::optional<Probabilities> GetRewardProbabilities() const override;
+
+private:
+    void Report(PlayerProfile& context) const;
 };
 
 /// The generator of the first entry whose condition is met; GetReward falls back to Default, GetRewards to nothing.

@@ -145,6 +145,10 @@ FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile& profile, const std::
 
 // The plain and the full item.
 
+Ref<EquipmentItemReward> EquipmentItemReward::Make(Ref<EquipmentItemConfig> item, int amount) {
+    return New<EquipmentItemReward>(std::move(item), amount);
+}
+
 bool EquipmentItemReward::Merge(const IReward& other) {
     const auto* item = dynamic_cast<const EquipmentItemReward*>(&other);
     if (!item || item->_item != _item) {

@@ -39,6 +39,10 @@ public:
 /// Copies of one item.
 class EquipmentItemReward final : public EquipmentItemRewardBase {
 public:
+    EquipmentItemReward() = default;
+    EquipmentItemReward(Ref<EquipmentItemConfig> item, int amount) : _item(std::move(item)), _amount(amount) {}
+    static Ref<EquipmentItemReward> Make(Ref<EquipmentItemConfig> item, int amount);
+
     Ref<EquipmentItemConfig> Config() const override { return _item; }
     int GetAmount() const override { return _amount; }
     void SetAmount(int amount) override { _amount = amount; }

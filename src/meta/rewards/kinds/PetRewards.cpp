@@ -5,8 +5,10 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/ISeedGetter.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/PlayerIdHash.h"
@@ -67,8 +69,8 @@ Ref<Sprite> PetRewardBase::IconBack() const {
     return RewardVisuals::RarityBackground(Rarity());
 }
 
-FollowUpRewards PetRewardBase::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): PetsComponent::Add(Pet(), Amount) on the profile's pets.
+FollowUpRewards PetRewardBase::Add(PlayerProfile& profile, const std::string&) {
+    profile.Pets().Add(Pet(), Amount());
     // TODO(feature): report the earning of "Pet", the amount and the source to analytics.
     return std::nullopt;
 }

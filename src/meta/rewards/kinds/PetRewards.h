@@ -35,6 +35,9 @@ private:
 /// Copies of one pet.
 class PetReward final : public PetRewardBase {
 public:
+    PetReward() = default;
+    PetReward(Ref<PetConfig> config, int amount) : _config(std::move(config)) { _amount = amount; }
+
     Ref<PetConfig> Pet() const override { return _config; }
     /// With copies of the same pet.
     bool Merge(const IReward& other) override;

@@ -5,6 +5,8 @@
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
@@ -159,7 +161,9 @@ void ResourcesComponent::AddGold(int count, std::string_view source) {
     data.RecGold = SaturatingArithmetic::Add<std::int64_t>(data.RecGold, count);
     if (count >= 1) {
         // TODO(feature): AnalyticsComponent::AccumulateEarning("Gold", count, source).
-        // TODO(feature): AchievementsComponent::ProcessData(AddGoldData{count}, 1).
+        Achievements::AddGoldData record;
+        record.Amount = count;
+        Achievements().ProcessData(record, 1);
     }
 }
 
@@ -169,7 +173,9 @@ void ResourcesComponent::AddGems(int count, std::string_view source) {
     data.RecGems = SaturatingArithmetic::Add<std::int64_t>(data.RecGems, count);
     if (count >= 1) {
         // TODO(feature): AnalyticsComponent::AccumulateEarning("Gems", count, source).
-        // TODO(feature): AchievementsComponent::ProcessData(AddGemsData{count}, 1).
+        Achievements::AddGemsData record;
+        record.Amount = count;
+        Achievements().ProcessData(record, 1);
     }
 }
 
@@ -186,7 +192,9 @@ bool ResourcesComponent::SubstractGold(int value, std::string_view source) {
     data.Gold -= value;
     data.ConsGold = SaturatingArithmetic::Add<std::int64_t>(data.ConsGold, value);
     // TODO(feature): AnalyticsComponent::AccumulateSpending("Gold", value, source).
-    // TODO(feature): AchievementsComponent::ProcessData(SubstractGoldData{value}, 1).
+    Achievements::SubstractGoldData record;
+    record.Amount = value;
+    Achievements().ProcessData(record, 1);
     return true;
 }
 
@@ -203,7 +211,9 @@ bool ResourcesComponent::SubstractGems(int value, std::string_view source) {
     data.Gems -= value;
     data.ConsGems = SaturatingArithmetic::Add<std::int64_t>(data.ConsGems, value);
     // TODO(feature): AnalyticsComponent::AccumulateSpending("Gems", value, source).
-    // TODO(feature): AchievementsComponent::ProcessData(SubstractGemsData{value}, 1).
+    Achievements::SubstractGemsData record;
+    record.Gems = value;
+    Achievements().ProcessData(record, 1);
     // TODO(feature): below the special packs' GemsOfferShowIfLessThen, set the preference "NotEnoughGemsOffer" to 1.
     return true;
 }
@@ -227,7 +237,10 @@ void ResourcesComponent::AddResource(MetaResourceConfig* resource, int count, st
     } else if (amount > 0) {
         AddTo(data.RecResources, id, amount);
     }
-    // TODO(feature): AchievementsComponent::ProcessData(CollectedResource{id, amount}, 1).
+    Achievements::CollectedResource record;
+    record.ResourceId = id;
+    record.Count = amount;
+    Achievements().ProcessData(record, 1);
     resource->OnAddResource(Profile(), amount);
     OnResourceChanged(id);
 }
@@ -341,7 +354,10 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     // record of the item's id.
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
     item.CompletePurchase(consumeType);
-    // TODO(feature): AchievementsComponent::ProcessData(BuyItemData{item, consumeType}, item.AchievementBuyCount).
+    Achievements::BuyItemData record;
+    record.Item = Ref<ShopItemConfig>(item);
+    record.PriceConsumeType = consumeType;
+    Achievements().ProcessData(record, item.AchievementBuyCount);
     OnCompleteShopItemPurchase(consumeType, *received);
     return received;
 }

@@ -6,6 +6,8 @@
 #include "engine/storage/Preferences.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -273,8 +275,10 @@ void ClanRequests::OnHelpClaimed(const std::vector<ClanMessage>& fromMessages, c
         }
         ClaimOwnHelp(message);
     }
-    if (count > 0) {
-        // TODO(feature): report a clan-help record of count to the achievement engine.
+    if (count > 0 && Profile()) {
+        Achievements::ClanHelp help;
+        help.Amount = count;
+        Profile()->Achievements().ProcessData(help, 1);
     }
 }
 

@@ -1,0 +1,115 @@
+// The commands of scripts that pay for things: buy a shop item for real money, and answer the payment page that
+// the game opened, as a player in the browser would.
+
+#include "engine/assets/Assets.h"
+#include "engine/net/Http.h"
+#include "engine/script/ScriptCommands.h"
+#include "meta/menu/UI.h"
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/SignalRequests.h"
+#include "meta/shop/ShopItemConfig.h"
+#include "platform/browser/Browser.h"
+
+#include <memory>
+#include <optional>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// The address that the game last gave the browser; a headless run opens no browser.
+std::string& LastOpened() {
+    static std::string address;
+    return address;
+}
+
+[[maybe_unused]] const bool browserReplaced = [] {
+    Browser::SetOpener([](const std::string& url) {
+        LastOpened() = url;
+        return true;
+    });
+    return true;
+}();
+
+PlayerProfile& CurrentProfile() {
+    if (!IGetCurrentPlayer::Profile()) {
+        Throw("There is no player yet");
+    }
+    return *IGetCurrentPlayer::Profile();
+}
+
+/// Posts the page's form for that button and waits for the page's answer.
+void PressOnPaymentPage(const std::string& action, Playthrough& play) {
+    if (LastOpened().find("/pay/station?") == std::string::npos) {
+        Throw("the game opened no payment page");
+    }
+    const auto reply = std::make_shared<std::optional<HttpResponse>>();
+    HttpRequest request =
+        HttpRequest::Post(LastOpened() + "&action=" + action, "", "application/x-www-form-urlencoded");
+    request.TimeoutSeconds = 5;
+    Http::Send(request, [reply](const HttpResponse& response) { *reply = response; });
+    play.WaitUntilClear([reply] { return *reply ? std::string() : std::string("the payment page has not answered"); });
+    if ((*reply)->Result != HttpResult::Success) {
+        Throw("the payment page answered " + std::to_string((*reply)->Status));
+    }
+}
+
+}
+
+/// Buys a shop item as its card would, and shows what it granted.
+SCRIPT_COMMAND("buy-shop-item", "ITEM") {
+    const Ref<ShopItemConfig> item = Assets::Load<ShopItemConfig>(arguments.TakeText());
+    if (!item || !item->Price) {
+        Throw("no shop item with a price has that name");
+    }
+    CurrentProfile().Resources().BuyShopItem(*item,
+                                             [](ReceivedRewards& received) { UI::ShowRewards(received.GetList()); });
+    play.RunFrames();
+}
+
+/// Presses Pay or Cancel on the payment page that the game opened last.
+SCRIPT_COMMAND("payment-page", "pay|cancel") {
+    if (arguments.Accept("pay")) {
+        PressOnPaymentPage("pay", play);
+    } else if (arguments.Accept("cancel")) {
+        PressOnPaymentPage("cancel", play);
+    } else {
+        throw ScriptUsageError("payment-page takes pay or cancel");
+    }
+}
+
+/// Fails unless the shop shows that price text for the tier.
+SCRIPT_COMMAND("expect-price", "TIER \"TEXT\"") {
+    const int64_t tier = arguments.TakeInteger();
+    const std::string expected = arguments.TakeText();
+    const std::string shown = Purchaser::GetPrice(static_cast<int32_t>(tier));
+    if (shown != expected) {
+        Throw("tier " + std::to_string(tier) + " shows \"" + shown + "\"");
+    }
+}
+
+SCRIPT_VALUE("purchases-count") {
+    return CurrentProfile().Purchases().PurchasesCount();
+}
+
+SCRIPT_VALUE("pending-purchases") {
+    return static_cast<int64_t>(CurrentProfile().Purchases().GetPendingPurchases().size());
+}
+
+/// The realtime hub, which pushes balance changes, is connected.
+SCRIPT_VALUE("hub-connected") {
+    return CurrentProfile().Server().Signals().IsConnected();
+}
+
+SCRIPT_VALUE("xcoin") {
+    return CurrentProfile().Purchases().XCoin();
+}
+
+}

@@ -1,0 +1,25 @@
+#include "meta/heroes/screens/EquipMergeResultUI.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/screens/EquipStatsCompareUI.h"
+#include "meta/heroes/screens/TraitsListView.h"
+#include "meta/menu/ItemIconUI.h"
+
+namespace game {
+
+DESCRIBE(EquipMergeResultUI, Component) {
+    FIELD(ItemIconUI);
+    FIELD(EquipStatsCompare).Optional();
+    FIELD(Traits);
+}
+
+void EquipMergeResultUI::Init(const Ref<EquipmentItem>& item, const EquipmentItem* previous) {
+    ItemIconUI->Init(item);
+    // TODO(feature): the compare panel shows the stats that the merge changed, once merges change items.
+    Traits->SetTo(*item, previous);
+    SetActive(true);
+}
+
+}

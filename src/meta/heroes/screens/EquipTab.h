@@ -1,0 +1,36 @@
+#pragma once
+
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+class TabBarUI;
+
+/// The tabs of the equipment screen: equipment, pets and heroes. Opening the screen picks the tab that needs the
+/// player, else the one chosen last.
+class EquipTab final : public BehaviourWithPlayerProfile {
+public:
+    Handle<game::TabBarUI> TabBarUI;
+    Handle<engine::Animator> Animator;  ///< Optional: reads the integer "Selected".
+    Handle<SceneObject> Back;           ///< Optional.
+
+    /// The tab chosen last, for the whole run.
+    static inline int Selected = 0;
+
+    static int SelectedIndex() { return Selected; }
+    void Select(int index);
+    /// Whether the tab may be chosen.
+    bool OnSelect(int index);
+
+private:
+    bool EquipmentNeedsAttention() const;
+
+    void WhenCreated() override;
+    void WhenEnabled() override;
+};
+
+}

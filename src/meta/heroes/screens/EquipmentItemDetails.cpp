@@ -1,0 +1,388 @@
+#include "meta/heroes/screens/EquipmentItemDetails.h"
+
+#include "core/extensions/StringExtensions.h"
+#include "core/services/HapticService.h"
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/heroes/screens/RankLabel.h"
+#include "meta/heroes/screens/RaritySwitcher.h"
+#include "meta/heroes/screens/StarExchangePopup.h"
+#include "meta/heroes/screens/TagListView.h"
+#include "meta/heroes/screens/TraitsListView.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/PriceIconUI.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/WalletPrices.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/widgets/Button.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(EquipmentItemDetails, Component) {
+    FIELD(ItemIconUI);
+    FIELD(KindIcon);
+    FIELD(RankLabel).Optional();
+    FIELD(Level).Optional();
+    FIELD(Name).Optional();
+    FIELD(Description);
+    FIELD(OwnBonusIcon);
+    FIELD(OwnBonus);
+    FIELD(EquippedBonusIcon);
+    FIELD(EquippedBonus);
+    FIELD(TraitsList).Optional();
+    FIELD(TagList).Optional();
+    FIELD(RaritySwitchers).Optional();
+    FIELD(Wearable).Optional();
+    FIELD(ShowIfCanEquipObjects).Optional();
+    FIELD(Buttons).Optional();
+    FIELD(ButtonEquip).Optional();
+    FIELD(ButtonUnequip).Optional();
+    FIELD(ButtonSkins).Optional();
+    FIELD(SkinsNotification).Optional();
+    FIELD(EquipmentItemSkinUI).Optional();
+    FIELD(ButtonStarExchange);
+    FIELD(BuildPanel);
+    FIELD(BuildNotification);
+    FIELD(PartIcon);
+    FIELD(PartProgress);
+    FIELD(PartText);
+    FIELD(PartProgressText);
+    FIELD(PartProgressPrice);
+    FIELD(UpgradeRankButton);
+    FIELD(UpgradeRankPrice);
+    FIELD(UpgradeRankNotification);
+    FIELD(ButtonUpgradeLevel);
+    FIELD(UpgradeLevelNotification);
+    FIELD(UpgradeLevelPrice);
+    FIELD(ButtonUpgradeLevelMax).Optional();
+    FIELD(ButtonBuyConfirm).Optional();
+    FIELD(ButtonBuyConfirmPrice).Optional();
+    FIELD(ButtonBuyConfirmAmount).Optional();
+    METHOD(OnEquip);
+    METHOD(OnUnequip);
+    METHOD(OnBuild);
+    METHOD(OnUpgradeLevel);
+    METHOD(OnUpgradeLevelMax);
+    METHOD(OnUpgradeRank);
+    METHOD(OnStarExchange);
+    METHOD(OnShowSkins);
+    METHOD(OnClose);
+    METHOD(OnDelete);
+    METHOD(OnDupilcate);
+}
+
+namespace {
+
+void ShowIfSet(const Handle<SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+template <class T>
+void ShowIfSet(const Handle<T>& component, bool shown) {
+    if (component) {
+        component->SetActive(shown);
+    }
+}
+
+}
+
+void EquipmentItemDetails::WhenCreated() {
+    UI::OnPopupClosed.Add(this, &EquipmentItemDetails::Refresh);
+    // A change of what is worn takes the player back to the hero, who shows it.
+    OnBack.Add(this, &EquipmentItemDetails::OnClose);
+}
+
+void EquipmentItemDetails::WhenDestroyed() {
+    UI::OnPopupClosed.RemoveAll(*this);
+}
+
+EquipmentItem* EquipmentItemDetails::Equipment() const {
+    return dynamic_cast<EquipmentItem*>(Item.Get());
+}
+
+void EquipmentItemDetails::SetTo(const EquipmentItemReward& reward, bool showControls) {
+    const Ref<EquipmentItemConfig> config = reward.Config();
+    if (config) {
+        SetTo(EquipmentItem::Make(config), showControls);
+    }
+}
+
+void EquipmentItemDetails::Refresh() {
+    if (Item) {
+        SetTo(Item, ShowControls);
+    }
+}
+
+void EquipmentItemDetails::SetTo(const Ref<IEquipmentItemUIData>& item, bool showControls) {
+    const bool equipped = item->Equipped();
+    Item = item;
+    ItemIconUI->Init(item);
+    ShowIfSet(Wearable, Equipment() && Profile().Equip().IsBetterThenEquipped(Equipment()));
+    ShowControls = showControls;
+    ShowIfSet(Buttons, showControls && item->CanEquip());
+    KindIcon->SetSprite(Profile().Equip().Config()->KindIcon(item->Class()));
+    if (EquipmentItem* equipment = Equipment()) {
+        ShowEquipment(*equipment);
+    } else {
+        ButtonUpgradeLevel->SetActive(false);
+        ShowIfSet(ButtonUpgradeLevelMax, false);
+        Description->SetText({});
+    }
+    ShowIfSet(ButtonSkins, CanShowSkinsButton(*item, showControls));
+    for (const Handle<SceneObject>& object : ShowIfCanEquipObjects) {
+        ShowIfSet(object, Equipment() != nullptr);
+    }
+    ShowCommon(equipped);
+    ShowBuildPanel();
+}
+
+void EquipmentItemDetails::ShowEquipment(EquipmentItem& item) {
+    EquipComponent& equip = Profile().Equip();
+    const EquipmentsConfig& catalogue = *equip.Config();
+    const EquipmentItemConfig& config = *item.Config(catalogue);
+    UpgradeRankButton->SetActive(item.Rank < catalogue.RankMax);
+    std::vector<Ref<IPrice>> prices;
+    for (const Ref<IPriceWithAmount>& price : equip.GetUpgradeEquipmentRankPrices(item)) {
+        prices.push_back(price);
+    }
+    UpgradeRankPrice->Init(&prices);
+    UpgradeRankNotification->SetActive(equip.CanUpgradeEquipmentRank(&item));
+    Description->SetText(config.GetDescription());
+    const EquipmentsConfig::BaseStat& stat = catalogue.GetBaseStat(catalogue.BaseStatType(config.Class));
+    OwnBonusIcon->SetSprite(stat.Icon);
+    EquippedBonusIcon->SetSprite(stat.Icon);
+    const int32_t level = equip.GetLevel(config.Class);
+    OwnBonus->SetText(StringExtensions::ToCurrenyString(config.GetBaseStatValue(catalogue, item.Rank)));
+    EquippedBonus->SetText(StringExtensions::ToCurrenyString(config.GetFromSlots(catalogue, level)));
+    UpgradeLevelNotification->SetActive(equip.CanUpgradeClass(config.Class));
+    const Ref<MetaResourcesConfig>& resources = Profile().Resources().Config();
+    const Ref<ResourcePrice> levelPrice =
+        resources ? catalogue.LevelUpgrades.GetUpgradePrice(*resources, config.Class, level) : nullptr;
+    if (levelPrice && levelPrice->Config) {
+        UpgradeLevelPrice->Init(static_cast<const IPrice&>(*levelPrice));
+    }
+    ButtonUpgradeLevel->SetActive(item.Equipped());
+    ShowIfSet(ButtonUpgradeLevelMax, item.Equipped());
+    // TODO(feature): SkinsNotification follows EquipComponent::HasNewSkin once skins can be new.
+    ShowIfSet(SkinsNotification, false);
+}
+
+void EquipmentItemDetails::ShowCommon(bool equipped) {
+    EquipComponent& equip = Profile().Equip();
+    if (TagList) {
+        TagList->SetTo(*Item);
+    }
+    if (Level) {
+        Level->SetText(Localized("common.level", equip.GetLevel(Item->Class())));
+    }
+    if (RankLabel) {
+        RankLabel->SetTo(Item->RarityUI(), Item->RankUI());
+    }
+    if (Name) {
+        Name->SetText(Item->CaptionUI());
+    }
+    for (const Handle<RaritySwitcher>& switcher : RaritySwitchers) {
+        switcher->SetTo(Item->RarityUI());
+    }
+    if (TraitsList) {
+        TraitsList->SetTo(*Item, nullptr);
+    }
+    if (const auto* resource = dynamic_cast<const ResourceEquipmentItem*>(Item.Get())) {
+        Description->SetText(resource->Resource ? resource->Resource->Description() : std::string());
+    }
+    ShowIfSet(ButtonEquip, !equipped);
+    ShowIfSet(ButtonUnequip, equipped);
+    UpdateStarExchangeButton();
+}
+
+void EquipmentItemDetails::UpdateStarExchangeButton() {
+    // A preview or another player's item never trades its stars: only the player's own items, with the controls on.
+    // TODO(feature): the star exchange also waits for the equipment feature to be unlocked, once it has a gate.
+    EquipmentItem* equipment = Equipment();
+    const EquipComponent& equip = Profile().Equip();
+    const auto& items = equip.Items();
+    const bool owned = equipment && std::ranges::any_of(items, [equipment](const auto& i) { return i == equipment; });
+    ButtonStarExchange->SetActive(ShowControls && owned && equip.CanSwap(equipment));
+}
+
+void EquipmentItemDetails::ShowBuildPanel() {
+    const int parts = Item->PartsCount();
+    const int required = Item->RequiredParts();
+    BuildPanel->SetActive(ShowControls && parts >= 0);
+    BuildNotification->SetActive(ShowControls && parts >= required);
+    if (!ShowControls || parts < 0) {
+        return;
+    }
+    PartIcon->Init(Item);
+    if (parts < required) {
+        PartText->SetText(Localized("equip_ui.use_button"));
+        PartProgressPrice->SetActive(true);
+        const EquipmentsConfig::RarityConfig* rarity = Profile().Equip().Config()->GetRarity(Item->RarityUI());
+        Ref<ResourcePrice> price = New<ResourcePrice>();
+        price->Config = rarity ? rarity->Copy : nullptr;
+        price->Value = 1;
+        if (price->Config) {
+            PartProgressPrice->Init(static_cast<const IPrice&>(*price));
+        }
+    } else {
+        PartText->SetText(Localized("equip_ui.build_button"));
+        PartProgressPrice->SetActive(false);
+    }
+    PartProgress->SetMaxValue(static_cast<float>(required));
+    PartProgress->SetValue(static_cast<float>(parts));
+    PartProgressText->SetText(Format("{0}/{1}", parts, required));
+}
+
+void EquipmentItemDetails::OnEquip() {
+    DoEquip(static_cast<int>(Item->Class()));
+    OnBack();
+}
+
+void EquipmentItemDetails::DoEquip(int slot) {
+    HapticService::Haptic(UI::Config().Haptic.ChangeEquipment);
+    if (EquipmentItem* equipment = Equipment()) {
+        Profile().Equip().EquipItem(*equipment, slot);
+    }
+}
+
+void EquipmentItemDetails::OnUnequip() {
+    HapticService::Haptic(UI::Config().Haptic.ChangeEquipment);
+    if (EquipmentItem* equipment = Equipment()) {
+        Profile().Equip().Unequip(*equipment);
+    }
+    OnBack();
+}
+
+void EquipmentItemDetails::OnBuild() {
+    if (Profile().Equip().BuildEquipment(Equipment())) {
+        Refresh();
+    }
+}
+
+void EquipmentItemDetails::OnUpgradeLevel() {
+    if (Profile().Equip().UpgradeEquipmentLevel(Item->Class())) {
+        HapticService::Haptic(UI::Config().Haptic.UpgradeSlotLevel);
+        Refresh();
+    }
+}
+
+int EquipmentItemDetails::LevelPriceAmount() const {
+    const EquipComponent& equip = Profile().Equip();
+    const Ref<MetaResourcesConfig>& resources = Profile().Resources().Config();
+    if (!resources) {
+        return 0;
+    }
+    const EquipmentClass type = Item->Class();
+    const Ref<ResourcePrice> price =
+        equip.Config()->LevelUpgrades.GetUpgradePrice(*resources, type, equip.GetLevel(type));
+    return price ? price->Value : 0;
+}
+
+void EquipmentItemDetails::OnUpgradeLevelMax() {
+    // A free level would let the loop run for ever: it stops after a level that cost nothing.
+    bool upgraded = false;
+    bool paid = true;
+    while (paid) {
+        paid = LevelPriceAmount() > 0;
+        if (!Profile().Equip().UpgradeEquipmentLevel(Item->Class())) {
+            break;
+        }
+        upgraded = true;
+    }
+    if (upgraded) {
+        Refresh();
+    }
+}
+
+void EquipmentItemDetails::OnUpgradeRank() {
+    if (Profile().Equip().UpgradeEquipmentRank(Equipment())) {
+        HapticService::Haptic(UI::Config().Haptic.UpgradeEquipmentRank);
+        Refresh();
+    }
+}
+
+void EquipmentItemDetails::OnStarExchange() {
+    EquipmentItem* equipment = Equipment();
+    const std::vector<Ref<EquipmentItem>> candidates = Profile().Equip().GetSwapCandidates(equipment);
+    const Handle<SceneObject>& popupTemplate = Profile().Equip().Config()->StarExchangePopup;
+    if (candidates.empty() || !popupTemplate) {
+        return;
+    }
+    const Handle<StarExchangePopup> popupComponent = popupTemplate->GetComponent<StarExchangePopup>();
+    const Handle<StarExchangePopup> popup = UI::ShowPopup(popupComponent);
+    if (!popup) {
+        return;
+    }
+    const Handle<EquipmentItemDetails> self(this);
+    popup->SetTo(Ref<EquipmentItem>(equipment), candidates.front(), [self] {
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
+void EquipmentItemDetails::OnShowSkins() {
+    // TODO(feature): the skin popup lists, applies and sells the item's skins once skins can be unlocked and bought.
+}
+
+void EquipmentItemDetails::OnClose() {
+    Destroy(Handle<SceneObject>(&GetSceneObject()));
+}
+
+void EquipmentItemDetails::SetOnRemoveAction([[maybe_unused]] std::function<void()> action) {
+    Log::Error("EquipmentItemDetails cannot remove items");
+}
+
+void EquipmentItemDetails::Show(const Ref<IEquipmentItemUIData>& item, int slotIndex) {
+    ShowIfSet(ButtonUnequip, slotIndex != -1);
+    ShowIfSet(ButtonEquip, slotIndex == -1 && item->Class() != EquipmentClass::None);
+    SetTo(item, ShowControls);
+}
+
+void EquipmentItemDetails::InitBuyConfirmButton(const IShopItemPrice& price, int amount,
+                                                std::function<void()> confirm) {
+    if (!ButtonBuyConfirm) {
+        return;
+    }
+    ButtonBuyConfirm->onClick().Clear();
+    ButtonBuyConfirm->onClick().Add([confirm = std::move(confirm)] { confirm(); });
+    ButtonBuyConfirm->SetActive(true);
+    if (ButtonBuyConfirmPrice) {
+        ButtonBuyConfirmPrice->Init(price);
+    }
+    if (ButtonBuyConfirmAmount) {
+        ButtonBuyConfirmAmount->SetText(amount >= 2 ? Format("x{0}", amount) : std::string());
+    }
+}
+
+bool EquipmentItemDetails::CanShowSkinsButton(const IEquipmentItemUIData& item, bool showControls) {
+    const auto* equipment = dynamic_cast<const EquipmentItem*>(&item);
+    if (!equipment || !showControls || equipment->Rank == -1 || !equipment->Config()) {
+        return false;
+    }
+    return equipment->Config()->Skins.size() > 1;
+}
+
+bool EquipmentItemDetails::HasActiveBonuses() const {
+    return TraitsList && TraitsList->GetSceneObject().IsActiveSelf();
+}
+
+}

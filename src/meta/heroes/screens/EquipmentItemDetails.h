@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/object/Event.h"
+#include "meta/heroes/IEquipmentItemUIData.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Image;
+class Label;
+class Slider;
+
+}
+
+namespace game {
+
+class Button;
+class EquipmentItem;
+class EquipmentItemReward;
+class IShopItemPrice;
+class ItemIconUI;
+class PriceIconListUI;
+class PriceIconUI;
+class RankLabel;
+class RaritySwitcher;
+class TagListView;
+class TraitsListView;
+
+/// The details of one inventory entry (an item, its parts, a resource or a reward) with its rarity, rank, stat,
+/// traits and tags, and its actions: equip, unequip, build, raise its class level or rank, exchange stars and
+/// open its skins. Every rule is the equipment's; the popup only decides what it shows.
+class EquipmentItemDetails final : public BehaviourWithPlayerProfile {
+public:
+    // What it shows.
+    Handle<ItemIconUI> ItemIconUI;
+    Handle<engine::Image> KindIcon;
+    Handle<game::RankLabel> RankLabel;  ///< Optional.
+    Handle<Label> Level;                ///< Optional.
+    Handle<Label> Name;                 ///< Optional.
+    Handle<Label> Description;
+    Handle<engine::Image> OwnBonusIcon;
+    Handle<Label> OwnBonus;
+    Handle<engine::Image> EquippedBonusIcon;
+    Handle<Label> EquippedBonus;
+    Handle<TraitsListView> TraitsList;  ///< Optional.
+    Handle<TagListView> TagList;        ///< Optional.
+    std::vector<Handle<RaritySwitcher>> RaritySwitchers;
+    Handle<SceneObject> Wearable;  ///< Optional.
+    std::vector<Handle<SceneObject>> ShowIfCanEquipObjects;
+
+    // Its controls.
+    Handle<SceneObject> Buttons;              ///< Optional.
+    Handle<game::Button> ButtonEquip;         ///< Optional.
+    Handle<game::Button> ButtonUnequip;       ///< Optional.
+    Handle<game::Button> ButtonSkins;         ///< Optional.
+    Handle<SceneObject> SkinsNotification;    ///< Optional.
+    Handle<SceneObject> EquipmentItemSkinUI;  ///< Optional: the skin popup.
+    Handle<game::Button> ButtonStarExchange;
+    Handle<SceneObject> BuildPanel;
+    Handle<SceneObject> BuildNotification;
+    Handle<game::ItemIconUI> PartIcon;
+    Handle<Slider> PartProgress;
+    Handle<Label> PartText;
+    Handle<Label> PartProgressText;
+    Handle<PriceIconUI> PartProgressPrice;
+    Handle<game::Button> UpgradeRankButton;
+    Handle<PriceIconListUI> UpgradeRankPrice;
+    Handle<SceneObject> UpgradeRankNotification;
+    Handle<game::Button> ButtonUpgradeLevel;
+    Handle<SceneObject> UpgradeLevelNotification;
+    Handle<PriceIconUI> UpgradeLevelPrice;
+    Handle<game::Button> ButtonUpgradeLevelMax;  ///< Optional: shown with ButtonUpgradeLevel.
+    Handle<game::Button> ButtonBuyConfirm;       ///< Optional.
+    Handle<PriceIconUI> ButtonBuyConfirmPrice;   ///< Optional.
+    Handle<Label> ButtonBuyConfirmAmount;
+
+    Ref<IEquipmentItemUIData> Item;
+    bool ShowControls = false;
+    /// After equip and unequip.
+    Event<> OnBack;
+
+    void SetTo(const Ref<IEquipmentItemUIData>& item, bool showControls);
+    /// Shows the reward's item as a new item of that configuration.
+    void SetTo(const EquipmentItemReward& reward, bool showControls);
+    void Refresh();
+
+    void OnEquip();
+    void OnUnequip();
+    void OnBuild();
+    void OnUpgradeLevel();
+    void OnUpgradeLevelMax();
+    void OnUpgradeRank();
+    void OnStarExchange();
+    void OnShowSkins();
+    void OnClose();
+    void OnDelete() {}
+    void OnDupilcate() {}
+    /// Items cannot be removed from here; it only logs an error.
+    void SetOnRemoveAction(std::function<void()> action);
+
+    void DoEquip(int slot);
+    void Show(const Ref<IEquipmentItemUIData>& item, int slotIndex);
+    void InitBuyConfirmButton(const IShopItemPrice& price, int amount, std::function<void()> confirm);
+    static bool CanShowSkinsButton(const IEquipmentItemUIData& item, bool showControls);
+    bool HasActiveBonuses() const;
+    void UpdateStarExchangeButton();
+
+private:
+    EquipmentItem* Equipment() const;
+    /// What the next level of the item's class costs; 0 when it is free or has no price.
+    int LevelPriceAmount() const;
+    void ShowEquipment(EquipmentItem& item);
+    void ShowCommon(bool equipped);
+    void ShowBuildPanel();
+
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+};
+
+}

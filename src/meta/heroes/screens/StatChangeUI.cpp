@@ -1,0 +1,15 @@
+#include "meta/heroes/screens/StatChangeUI.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+DESCRIBE(StatChangeUI, Component) {
+    FIELD(Icon);
+    FIELD(From);
+    FIELD(To);
+}
+
+}

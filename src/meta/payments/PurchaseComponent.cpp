@@ -1,0 +1,689 @@
+#include "meta/payments/PurchaseComponent.h"
+
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/mail/MailboxComponent.h"
+#include "meta/menu/FirstPurchaseConfig.h"
+#include "meta/menu/UI.h"
+#include "meta/payments/AnalyticsPurchase.h"
+#include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/RuPaymentConfig.h"
+#include "meta/payments/XCoinConfig.h"
+#include "meta/payments/XCoinMessages.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/TimeComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/ClanMessages.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/ServerEnvelope.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/SignalRequests.h"
+#include "meta/server_client/services/StatisticsRequests.h"
+#include "meta/shop/ShopItemConfig.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(PurchaseComponent::PurchaseInfo) {
+    FIELD(Product);
+    FIELD(Id);
+    FIELD(Timestamp);
+    FIELD(Tier);
+}
+
+DESCRIBE(PurchaseComponent::Grant) {
+    FIELD(Id);
+    FIELD(ProductId);
+    FIELD(Payload);
+    FIELD(Tier);
+    FIELD(CountAsPurchase);
+}
+
+DESCRIBE(PurchaseComponent::Model, ProfileComponentWithData::IData) {
+    FIELD(FirstPurchaseEndTimestamp);
+    FIELD(FirstPurchaseClaimed);
+    FIELD(Purchases);
+    FIELD(LastPurchaseDay);
+    FIELD(RealSpend);
+    FIELD(RealSpendCents);
+    FIELD(Pending);
+    FIELD(XCoin);
+    FIELD(RuProvider);
+    FIELD(RuMigrations);
+    FIELD(WebShopReported);
+    FIELD(Grants);
+    FIELD(PlayGamesRewards);
+}
+
+DESCRIBE(XCoinWebPurchase) {
+    FIELD(OrderId);
+    FIELD(TransactionId);
+    FIELD(ProductId);
+    FIELD(XCoin);
+    FIELD(Tier);
+    FIELD(Amount);
+    FIELD(Currency);
+    FIELD(PayoutValue);
+    FIELD(PayoutCurrency);
+}
+
+DESCRIBE(XCoinBalanceResponse) {
+    FIELD(Balance);
+    FIELD(Purchases);
+}
+
+DESCRIBE(XCoinPurchasesReportedRequest) {
+    FIELD(OrderIds);
+}
+
+DESCRIBE(XCoinSpendRequest) {
+    FIELD(InGameProductId);
+    FIELD(ProductId);
+    FIELD(Payload);
+    FIELD(Tier);
+}
+
+DESCRIBE(XCoinSpendResponse) {
+    FIELD(Ok);
+    FIELD(Balance);
+    FIELD(Spent);
+    FIELD(TransactionId);
+    FIELD(Error);
+}
+
+PROFILE_COMPONENT_WITH_MODEL(Purchases, PurchaseComponent, "Purchases");
+
+namespace {
+
+constexpr const char* XCoinStore = "XCoin";
+constexpr const char* WebShopStore = "XsollaWeb";
+
+bool HasTransaction(const std::vector<Ref<Purchaser::Purchase>>& queue, const std::string& transactionId) {
+    return std::ranges::any_of(
+        queue, [&](const Ref<Purchaser::Purchase>& queued) { return queued->TransactionId == transactionId; });
+}
+
+size_t RemovePending(std::vector<Purchaser::PendingPurchase>& pending, const std::string& transactionId) {
+    return std::erase_if(pending,
+                         [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
+}
+
+void SendPurchaseAnalytics(const Purchaser::Purchase& purchase, const IPurchaseProduct* product,
+                           const std::string& rfmSegment, int32_t purchasesCount) {
+    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
+    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product, purchase.Payload);
+    Analytics::Purchase(record);
+    AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload, rfmSegment,
+                                             purchasesCount, purchase.Store);
+}
+
+}
+
+float PurchaseComponent::PurchaseInfo::Price() const {
+    return Tier >= 1 ? static_cast<float>(Tier) : static_cast<float>(-Tier) / 100.0f;
+}
+
+void PurchaseComponent::GameStart() {
+    UpdateRFMSegment();
+    RegisterXCoinHooks();
+    ServerEnvelope::OnXCoinRefreshRequested().Remove(*this, &PurchaseComponent::RefreshXCoinBalance);
+    ServerEnvelope::OnXCoinRefreshRequested().Add(*this, &PurchaseComponent::RefreshXCoinBalance);
+}
+
+void PurchaseComponent::UpdateVersion(const std::string&, const std::string&) {
+    if (Data().RuProvider != RuPaymentProvider::None) {
+        return;
+    }
+    // TODO(feature): the variant of the retired A/B test "RuPayment" from the profile's A/B tests, else from the
+    // device's A/B store, moves an unassigned player to its provider ("XsollaWeb" meaning Xsolla).
+}
+
+void PurchaseComponent::OnMainMenuLoaded() {
+    QueueGrants();
+}
+
+int32_t PurchaseComponent::Now() const {
+    return TimeComponent::TimestampWithUtcOffset();
+}
+
+void PurchaseComponent::SaveProfile() {
+    PlayerProfileSaver::Save(&Profile().Save(), false);
+}
+
+PurchaseComponent::FirstPurchaseStatus PurchaseComponent::FirstPurchase() const {
+    const Model& model = Data();
+    if (model.FirstPurchaseClaimed) {
+        return FirstPurchaseStatus::Claimed;
+    }
+    if (model.FirstPurchaseEndTimestamp < TimeComponent::Timestamp()) {
+        return FirstPurchaseStatus::NotActivated;
+    }
+    return model.RealSpend < 1 ? FirstPurchaseStatus::Activated : FirstPurchaseStatus::Available;
+}
+
+int32_t PurchaseComponent::FirstPurchaseRemainTime() const {
+    return Data().FirstPurchaseEndTimestamp - TimeComponent::Timestamp();
+}
+
+bool PurchaseComponent::TryActivateFirstPurchase() {
+    const FirstPurchaseConfig* config = Config() ? Config()->FirstPurchase.Get() : nullptr;
+    if (!config || Profile().MainChain().Level() < config->StartLevel) {
+        return false;
+    }
+    const int32_t now = TimeComponent::Timestamp();
+    if (FirstPurchase() != FirstPurchaseStatus::NotActivated ||
+        Data().FirstPurchaseEndTimestamp + config->PauseTime >= now) {
+        return false;
+    }
+    Data().FirstPurchaseEndTimestamp = now + config->ActiveTime;
+    return true;
+}
+
+Ref<ReceivedRewards> PurchaseComponent::ClaimFirstPurchaseReward() {
+    if (Data().FirstPurchaseClaimed || Data().RealSpend < 1 || !Config() || !Config()->FirstPurchase) {
+        return nullptr;
+    }
+    Data().FirstPurchaseClaimed = true;
+    return Resources().CollectRewards(Config()->FirstPurchase->Rewards, "FirstPurchase", true);
+}
+
+void PurchaseComponent::GrantFirstPurchaseReward() {
+    if (Data().FirstPurchaseClaimed || !Config() || !Config()->FirstPurchase) {
+        return;
+    }
+    Data().FirstPurchaseClaimed = true;
+    Resources().CollectRewards(Config()->FirstPurchase->Rewards, GrantStore, true);
+}
+
+std::string PurchaseComponent::GetPayerType() const {
+    const int32_t spend = Data().RealSpend;
+    if (spend < 1) {
+        return Data().RealSpendCents < 1 ? "non_payer" : "low_payer";
+    }
+    if (spend < 10) {
+        return "low_payer";
+    }
+    if (spend < 100) {
+        return "avarage_payer";
+    }
+    return spend < 1000 ? "big_payer" : "whale_payer";
+}
+
+float PurchaseComponent::GetSpendForTime(int32_t seconds) const {
+    const int32_t since = Now() - seconds;
+    float sum = 0;
+    for (const PurchaseInfo& info : Data().Purchases) {
+        if (info.Timestamp >= since) {
+            sum += info.Price();
+        }
+    }
+    return sum;
+}
+
+void PurchaseComponent::UpdateDay() {
+    Data().LastPurchaseDay += 1;
+    UpdateRFMSegment();
+}
+
+void PurchaseComponent::UpdateRFMSegment() {
+    // TODO(feature): AnalyticsConfig::GetRFMSegment of LastPurchaseDay and the count and average price of the
+    // purchases within its RFMDays; then the log line "Set RFM segment: " and the segment.
+}
+
+std::vector<Purchaser::PendingPurchase> PurchaseComponent::GetPendingPurchases() const {
+    if (CompletedPurchases.empty()) {
+        return Data().Pending;
+    }
+    std::vector<Purchaser::PendingPurchase> pending;
+    for (const Purchaser::PendingPurchase& entry : Data().Pending) {
+        if (!HasTransaction(CompletedPurchases, entry.TransactionId)) {
+            pending.push_back(entry);
+        }
+    }
+    return pending;
+}
+
+void PurchaseComponent::StartPurchase(Purchaser::PendingPurchase pending) {
+    const bool known = std::ranges::any_of(Data().Pending, [&](const Purchaser::PendingPurchase& entry) {
+        return entry.TransactionId == pending.TransactionId;
+    });
+    if (known) {
+        return;
+    }
+    pending.Timestamp = Now();
+    Data().Pending.push_back(std::move(pending));
+}
+
+void PurchaseComponent::RemovePendingPurchase(const std::string& transactionId) {
+    RemovePending(Data().Pending, transactionId);
+}
+
+bool PurchaseComponent::IsPurchaseCompleted(const std::string& transactionId) const {
+    if (transactionId.empty()) {
+        return false;
+    }
+    return std::ranges::any_of(Data().Purchases, [&](const PurchaseInfo& info) { return info.Id == transactionId; });
+}
+
+void PurchaseComponent::CancelPurchase(const std::string& transactionId) {
+    std::vector<Purchaser::PendingPurchase>& pending = Data().Pending;
+    auto found = std::ranges::find_if(
+        pending, [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
+    if (found == pending.end()) {
+        return;
+    }
+    const Purchaser::PendingPurchase cancelled = *found;
+    pending.erase(found);
+    Analytics::SendEvent("PurchaseCashCancel", Json::MakeObject({{"Id", cancelled.Id},
+                                                                 {"TransactionId", cancelled.TransactionId},
+                                                                 {"Payload", cancelled.Payload},
+                                                                 {"RFM_segment", _rfmSegment},
+                                                                 {"AmountOfPurchase", PurchasesCount()}}));
+}
+
+void PurchaseComponent::AddCompletedPurchaseTransaction(const Ref<Purchaser::Purchase>& purchase) {
+    if (!purchase) {
+        return;
+    }
+    Model& model = Data();
+    if (FirstPurchase() == FirstPurchaseStatus::Activated) {
+        model.FirstPurchaseEndTimestamp += FirstPurchaseExtension;
+    }
+    model.Purchases.push_back({purchase->Id, purchase->TransactionId, Now(), purchase->Tier});
+    model.LastPurchaseDay = 0;
+    if (purchase->Tier >= 0) {
+        model.RealSpend += purchase->Tier;
+    } else {
+        model.RealSpendCents += -purchase->Tier;
+        while (model.RealSpendCents > 100) {
+            model.RealSpend += 1;
+            model.RealSpendCents -= 100;
+        }
+    }
+    if (RemovePending(model.Pending, purchase->TransactionId) == 0) {
+        RemovePending(model.Pending, purchase->StoreId);
+    }
+    // TODO(feature): report Achievements.BuyInAppPurchase with count 1 to the achievement bus.
+    Server().Statistics().UpdateStatistics({{"Revenue", model.RealSpend}});
+    // TODO(feature): in a clan, send the whole record list with ServerHttpRequests::SendPurchaseToClan.
+}
+
+bool PurchaseComponent::TryCompletePurchase() {
+    if (CompletedPurchases.empty()) {
+        return false;
+    }
+    const Ref<Purchaser::Purchase> purchase = CompletedPurchases.front();
+    const bool grantedBefore = IsPurchaseCompleted(purchase->TransactionId);
+    if (!grantedBefore) {
+        const Ref<IPurchaseProduct> product =
+            Purchaser::GetProduct([&](const IPurchaseProduct& candidate) { return candidate.Id() == purchase->Id; });
+        if (product) {
+            Profile().CompletePurchase(*product, *purchase);
+            AddCompletedPurchaseTransaction(purchase);
+            SaveProfile();
+        } else {
+            Analytics::SendEvent("PurchaseCashProductNotFound",
+                                 Json::MakeObject({{"Id", purchase->Id},
+                                                   {"TransactionId", purchase->TransactionId},
+                                                   {"Payload", purchase->Payload}}));
+        }
+    }
+    std::erase(CompletedPurchases, purchase);
+    return !grantedBefore;
+}
+
+void PurchaseComponent::QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase) {
+    if (!purchase || HasTransaction(CompletedPurchases, purchase->TransactionId)) {
+        return;
+    }
+    CompletedPurchases.push_back(purchase);
+    _onPurchaseQueued.Raise();
+}
+
+void PurchaseComponent::AddGrant(const Grant* grant) {
+    if (!grant || grant->Id.empty() || grant->ProductId.empty()) {
+        return;
+    }
+    const bool known = std::ranges::any_of(Data().Grants, [&](const Grant& kept) { return kept.Id == grant->Id; });
+    if (!known) {
+        Data().Grants.push_back(*grant);
+    }
+}
+
+void PurchaseComponent::QueueGrants() {
+    const std::vector<Grant> grants = Data().Grants;
+    const Handle<PurchaseComponent> self = this;
+    for (const Grant& grant : grants) {
+        if (!QueuedGrants.insert(grant.Id).second) {
+            continue;
+        }
+        UI::RegisterPopupAction([self, grant]() -> Handle<SceneObject> {
+            return self ? self->CompleteGrant(grant) : Handle<SceneObject>();
+        });
+    }
+}
+
+Handle<SceneObject> PurchaseComponent::CompleteGrant(const Grant& grant) {
+    if (std::erase_if(Data().Grants, [&](const Grant& kept) { return kept.Id == grant.Id; }) == 0) {
+        return {};
+    }
+    Ref<IPurchaseProduct> product;
+    for (const Ref<IPurchaseProduct>& candidate : Profile().GetPurchaseProducts()) {
+        if (candidate && candidate->Id() == grant.ProductId) {
+            product = candidate;
+            break;
+        }
+    }
+    if (!product) {
+        Analytics::SendEvent(
+            "AdminGrantProductNotFound",
+            Json::MakeObject({{"Id", grant.ProductId}, {"GrantId", grant.Id}, {"Payload", grant.Payload}}));
+        SaveProfile();
+        return {};
+    }
+    Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
+    purchase->Id = grant.ProductId;
+    purchase->Payload = grant.Payload;
+    purchase->Tier = grant.Tier;
+    purchase->Store = GrantStore;
+    purchase->TransactionId = grant.Id;
+    Profile().CompletePurchase(*product, *purchase);
+    if (grant.CountAsPurchase) {
+        AddCompletedPurchaseTransaction(purchase);
+    }
+    Analytics::SendEvent("AdminGrantApplied", Json::MakeObject({{"Id", grant.ProductId},
+                                                                {"GrantId", grant.Id},
+                                                                {"Payload", grant.Payload},
+                                                                {"CountAsPurchase", grant.CountAsPurchase}}));
+    SaveProfile();
+    return UI::ActivePopup();
+}
+
+bool PurchaseComponent::GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId) {
+    std::vector<std::string>& granted = Data().PlayGamesRewards;
+    if (!transactionId.empty() && std::ranges::find(granted, transactionId) != granted.end()) {
+        return true;
+    }
+    const PurchasesConfig::PlayGamesReward* configured = nullptr;
+    if (Config()) {
+        for (const PurchasesConfig::PlayGamesReward& reward : Config()->PlayGamesRewards) {
+            if (reward.StoreId == storeId) {
+                configured = &reward;
+                break;
+            }
+        }
+    }
+    const Json parameters = Json::MakeObject({{"Id", storeId}, {"Transaction", transactionId}});
+    if (!configured || configured->Rewards.empty()) {
+        Analytics::SendEvent("PlayGamesRewardNotConfigured", parameters);
+        return false;
+    }
+    const Ref<ReceivedRewards> received = Resources().CollectRewards(configured->Rewards, PlayGamesRewardSource, true);
+    if (!transactionId.empty()) {
+        granted.push_back(transactionId);
+    }
+    SaveProfile();
+    UI::RegisterPopupAction([received]() { return UI::ShowRewards(received.Get()); });
+    Analytics::SendEvent("PlayGamesRewardGranted", parameters);
+    return true;
+}
+
+bool PurchaseComponent::Restore(const std::string& id) {
+    const size_t colon = id.find(':');
+    if (colon == std::string::npos || id.substr(colon + 1, id.find(':', colon + 1) - colon - 1) != "Shop") {
+        return false;
+    }
+    const std::string itemId = id.substr(0, colon);
+    const Ref<IPurchaseProduct> product = Purchaser::GetProduct([&](const IPurchaseProduct& candidate) {
+        const auto* item = dynamic_cast<const ShopItemConfig*>(&candidate);
+        return candidate.Id() == itemId && item && item->CanBuyForAds();
+    });
+    ShopItemConfig* item = dynamic_cast<ShopItemConfig*>(product.Get());
+    if (!item) {
+        return false;
+    }
+    Resources().BuyShopItemForAds(*item, {});
+    return true;
+}
+
+std::vector<PurchaseComponent::PurchaseInfo>
+PurchaseComponent::PurchasesMissingFromGifts(const std::vector<ClanGift>& gifts) const {
+    const std::string player = Profile().PlayfabId();
+    std::vector<PurchaseInfo> missing;
+    for (const PurchaseInfo& info : Data().Purchases) {
+        const bool sent = std::ranges::any_of(gifts, [&](const ClanGift& gift) {
+            return gift.Sender == player && gift.Tier == info.Tier && gift.Id == info.Product;
+        });
+        if (!sent) {
+            missing.push_back(info);
+        }
+    }
+    return missing;
+}
+
+void PurchaseComponent::SyncPurchasesWithServer(const std::vector<ClanGift>& gifts, std::function<void()>) {
+    if (Data().Purchases.empty() || PurchasesMissingFromGifts(gifts).empty()) {
+        return;
+    }
+    // TODO(feature): ServerHttpRequests::SendPurchaseToClan with the clan id, the player id and the missing records,
+    // whose answer (the clan's gift list) goes to onCompleted.
+}
+
+const ::game::RuPaymentConfig* PurchaseComponent::RuPaymentConfig() const {
+    return Config() ? Config()->RuPayment.Get() : nullptr;
+}
+
+bool PurchaseComponent::IsRuPaymentMigrationApplied(const std::string& id) const {
+    return !id.empty() && std::ranges::find(Data().RuMigrations, id) != Data().RuMigrations.end();
+}
+
+void PurchaseComponent::SetRuPaymentProvider(RuPaymentProvider provider, const std::string& migrationId) {
+    if (provider == RuPaymentProvider::None) {
+        return;
+    }
+    const RuPaymentProvider previous = Data().RuProvider;
+    Data().RuProvider = provider;
+    if (!migrationId.empty() && !IsRuPaymentMigrationApplied(migrationId)) {
+        Data().RuMigrations.push_back(migrationId);
+    }
+    Analytics::SendTechEvent("RuPaymentProvider", Json::MakeObject({{"Provider", RuPaymentProviders::Name(provider)},
+                                                                    {"From", RuPaymentProviders::Name(previous)},
+                                                                    {"Migration", migrationId}}));
+    SaveProfile();
+}
+
+void PurchaseComponent::ResetRuPaymentProvider() {
+    Data().RuProvider = RuPaymentProvider::None;
+    Data().RuMigrations.clear();
+    SaveProfile();
+}
+
+const ::game::XCoinConfig* PurchaseComponent::XCoinConfig() const {
+    return Config() ? Config()->XCoin.Get() : nullptr;
+}
+
+void PurchaseComponent::SetXCoinBalance(int32_t balance) {
+    const int32_t old = Data().XCoin;
+    if (balance == old) {
+        return;
+    }
+    Data().XCoin = balance;
+    _onXCoinChanged.Raise(balance, balance - old);
+}
+
+void PurchaseComponent::OnXCoinBalanceChanged(const XCoinBalanceChangedEvent* event) {
+    if (event) {
+        SetXCoinBalance(event->Balance);
+    }
+}
+
+void PurchaseComponent::RefreshXCoinBalance() {
+    if (XCoinRefreshInFlight) {
+        return;
+    }
+    XCoinRefreshInFlight = true;
+    const Handle<PurchaseComponent> self = this;
+    Server().Requests().GetXCoinBalance<XCoinBalanceResponse>([self](const XCoinBalanceResponse* reply, bool success) {
+        if (!self) {
+            return;
+        }
+        self->XCoinRefreshInFlight = false;
+        if (!reply || !success) {
+            return;
+        }
+        const int32_t old = self->XCoin();
+        self->SetXCoinBalance(reply->Balance);
+        const int32_t reported = self->ReportWebShopPurchases(&reply->Purchases);
+        self->AddXCoinGrantedMail(reply->Balance - reported - old);
+    });
+}
+
+int32_t PurchaseComponent::ReportWebShopPurchases(const std::vector<XCoinWebPurchase>* purchases) {
+    if (!purchases || purchases->empty()) {
+        return 0;
+    }
+    Model& model = Data();
+    int32_t credited = 0;
+    bool anyNew = false;
+    XCoinPurchasesReportedRequest acknowledged;
+    for (const XCoinWebPurchase& order : *purchases) {
+        if (order.OrderId.empty()) {
+            continue;
+        }
+        acknowledged.OrderIds.push_back(order.OrderId);
+        if (std::ranges::find(model.WebShopReported, order.OrderId) != model.WebShopReported.end()) {
+            continue;
+        }
+        AnalyticsPurchaseInfo record;
+        record.Id = order.ProductId;
+        record.StoreId = order.ProductId;
+        record.Tier = order.Tier;
+        record.TransactionId = order.TransactionId;
+        record.Price = order.Amount;
+        record.Currency = order.Currency;
+        record.Store = WebShopStore;
+        record.PayoutValue = order.PayoutValue;
+        record.PayoutCurrency = order.PayoutCurrency;
+        Analytics::Purchase(record);
+        AnalyticsPurchase::PurchaseCashSendEvent(order.ProductId, {}, order.Tier, {}, _rfmSegment, PurchasesCount(),
+                                                 WebShopStore);
+        if (order.XCoin >= 1) {
+            AddXCoinGrantedMail(order.XCoin);
+            credited += order.XCoin;
+        }
+        model.WebShopReported.push_back(order.OrderId);
+        anyNew = true;
+    }
+    if (anyNew) {
+        SaveProfile();
+    }
+    if (!acknowledged.OrderIds.empty()) {
+        Server().Requests().ReportXCoinPurchases(acknowledged, [](bool) {});
+    }
+    return credited;
+}
+
+void PurchaseComponent::AddXCoinGrantedMail(int32_t amount) {
+    if (amount < 1) {
+        return;
+    }
+    MailboxComponent& mailbox = Mailbox();
+    Ref<MailboxComponent::Mail> mail = New<MailboxComponent::Mail>();
+    mail->Id = mailbox.GetNextId();
+    mail->Header = "mail.xcoin.header";
+    mail->Icon = 0;
+    mail->Text = Localized("mail.xcoin.text", amount);
+    mail->Sender = "mail_ui.team";
+    mail->Reciever = "mail_ui.dear_player";
+    mail->Date = TimeComponent::Timestamp();
+    mailbox.AddMail(mail);
+    SaveProfile();
+}
+
+bool PurchaseComponent::CanAffordWithXCoin(int32_t tier) const {
+    const ::game::XCoinConfig* config = XCoinConfig();
+    return tier >= 1 && config && XCoin() >= config->TierPrice(tier);
+}
+
+void PurchaseComponent::RegisterXCoinHooks() {
+    const Handle<PurchaseComponent> self = this;
+    Purchaser::CanAffordWithXCoin() = [self](int32_t tier) { return self && self->CanAffordWithXCoin(tier); };
+    Purchaser::FormatXCoinPrice() = [self](int32_t tier) {
+        const ::game::XCoinConfig* config = self ? self->XCoinConfig() : nullptr;
+        return config ? config->FormatPrice(tier) : std::string();
+    };
+    Purchaser::BuyWithXCoin() = [self](Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
+                                       Purchaser::CompletePurchase completePurchase) {
+        if (!self) {
+            if (completePurchase) {
+                completePurchase(nullptr);
+            }
+            return;
+        }
+        self->BuyWithXCoinImpl(std::move(product), std::move(payload), tier, std::move(completePurchase));
+    };
+}
+
+void PurchaseComponent::BuyWithXCoinImpl(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
+                                         Purchaser::CompletePurchase completePurchase) {
+    if (!CanAffordWithXCoin(tier)) {
+        if (completePurchase) {
+            completePurchase(nullptr);
+        }
+        return;
+    }
+    const std::string id = product ? product->Id() : std::string();
+    const int32_t price = XCoinConfig()->TierPrice(tier);
+    Analytics::SendEvent("PurchaseXCoinStart", Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Amount", price}}));
+    Purchaser::NotifyPurchaseStarted();
+    const Handle<PurchaseComponent> self = this;
+    const XCoinSpendRequest request{id, id, payload, tier};
+    Server().Requests().SpendXCoin<XCoinSpendResponse>(request, [self, product, payload, tier, completePurchase](
+                                                                    const XCoinSpendResponse* reply, bool success) {
+        const std::string id = product ? product->Id() : std::string();
+        if (self && reply && success && reply->Ok) {
+            self->OnXCoinSpent(product, payload, tier, completePurchase, reply->Balance, reply->Spent,
+                               reply->TransactionId);
+            return;
+        }
+        const std::string error = reply && !reply->Error.empty() ? reply->Error : "RequestFailed";
+        Analytics::SendEvent("PurchaseXCoinFailed", Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Error", error}}));
+        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::NetworkError);
+        if (completePurchase) {
+            completePurchase(nullptr);
+        }
+    });
+}
+
+void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
+                                     const Purchaser::CompletePurchase& completePurchase, int32_t balance,
+                                     int32_t spent, const std::string& transactionId) {
+    SetXCoinBalance(balance);
+    Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
+    purchase->Id = product ? product->Id() : std::string();
+    purchase->Tier = tier;
+    purchase->StoreId = std::to_string(tier);
+    purchase->TransactionId = transactionId;
+    purchase->Payload = payload;
+    purchase->Store = XCoinStore;
+    SendPurchaseAnalytics(*purchase, product.Get(), _rfmSegment, PurchasesCount());
+    Analytics::SendEvent(
+        "PurchaseXCoinCompleted",
+        Json::MakeObject({{"Id", purchase->Id}, {"Tier", tier}, {"Spent", spent}, {"Balance", balance}}));
+    Purchaser::NotifyPurchaseCompleted(purchase, PurchaseErrorCode::None);
+    if (completePurchase && completePurchase(purchase)) {
+        AddCompletedPurchaseTransaction(purchase);
+        SaveProfile();
+        return;
+    }
+    QueueCompletedPurchase(purchase);
+    SaveProfile();
+}
+
+}

@@ -1,0 +1,402 @@
+#include "meta/payments/XsollaPurchaser.h"
+
+#include "core/assets/ObjectFromResources.h"
+#include "core/routines/RoutineHelper.h"
+#include "core/routines/Wait.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Time.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/payments/AnalyticsPurchase.h"
+#include "meta/payments/IPurchaseProduct.h"
+#include "platform/browser/Browser.h"
+#include "platform/network/InternetReachability.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace game {
+
+DESCRIBE(XsollaConfig, Asset) {
+    FIELD(TierMultiplayer);
+    FIELD(TimeToShowCancelButton);
+    FIELD(RequestStatusFailedAttemps);
+    FIELD(RequestStatusTimeout);
+    FIELD(LiveStatusMaxSeconds);
+    FIELD(BackgroundStatusTimeout);
+    FIELD(BackgroundStatusMaxRequests);
+    FIELD(PendingExpirationHours);
+    FIELD(NoInternetUI).Optional();
+}
+
+DESCRIBE(XsollaTokenRequest) {
+    FIELD(InGameProductId);
+    FIELD(ProductId);
+    FIELD(Payload);
+    FIELD(Tier);
+    FIELD(Description);
+}
+
+DESCRIBE(XsollaTokenResponse) {
+    FIELD(OrderId);
+    FIELD(Token);
+    FIELD(PayStationUrl);
+    FIELD(Error);
+    FIELD(SdkAccessToken);
+}
+
+DESCRIBE(XsollaStatusRequest) {
+    FIELD(OrderId);
+}
+
+DESCRIBE(XsollaStatusResponse) {
+    FIELD(Status);
+    FIELD(TransactionId);
+    FIELD(ProductId);
+    FIELD(InGameProductId);
+    FIELD(Payload);
+    FIELD(Tier);
+    FIELD(PayoutValue);
+    FIELD(PayoutCurrency);
+}
+
+namespace {
+
+/// The cancel action of the one live check.
+Callback& LiveCancelHandler() {
+    static Callback handler;
+    return handler;
+}
+
+Json OrderParameters(const Purchaser::PendingPurchase& pending) {
+    return Json::MakeObject({{"Id", pending.Id}, {"transactionId", pending.TransactionId}});
+}
+
+float ReportedPrice(int32_t tier) {
+    return tier < 0 ? static_cast<float>(-tier) * 0.01f : static_cast<float>(tier);
+}
+
+}
+
+/// What one status check keeps for its whole run.
+struct XsollaPurchaser::StatusCheck {
+    Purchaser::PendingPurchase Pending;
+    Purchaser::CompletePurchase CompletePurchase;
+    bool ShowCancel = false;
+    bool IsLive = false;
+    int32_t Attemps = 0;
+    bool NotFound = false;
+    bool BudgetSpent = false;
+    bool Cancelled = false;
+    std::string Status;
+    std::optional<XsollaStatusResponse> Last;
+};
+
+XsollaPurchaser::XsollaPurchaser(Ref<IHandler> handler) : _purchases(std::move(handler)) {}
+
+Ref<XsollaConfig> XsollaPurchaser::Config() const {
+    return ObjectFromResources<XsollaConfig>::Get();
+}
+
+std::string XsollaPurchaser::GetPriceWithoutCurrency(int32_t tier) {
+    if (tier < 0) {
+        return std::to_string(-tier);
+    }
+    const int32_t multiplier = Config() ? Config()->TierMultiplayer : 100;
+    return std::to_string(std::max(0, tier * multiplier - 1));
+}
+
+std::string XsollaPurchaser::GetPrice(int32_t tier) {
+    return GetPriceWithoutCurrency(tier) + " ₽";
+}
+
+double XsollaPurchaser::GetPriceValue(int32_t tier) {
+    if (tier < 0) {
+        return -tier * 0.01;
+    }
+    const int32_t multiplier = Config() ? Config()->TierMultiplayer : 100;
+    return static_cast<double>(tier * multiplier - 1);
+}
+
+Ref<IPurchaseProduct> XsollaPurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {
+    return _purchases->Get(predicate);
+}
+
+bool XsollaPurchaser::HasInternet() {
+    return InternetReachability::HasInternet();
+}
+
+void XsollaPurchaser::ShowNoInternet() {
+    const Ref<XsollaConfig> config = Config();
+    if (config && config->NoInternetUI) {
+        Instantiate(config->NoInternetUI);
+    }
+}
+
+bool XsollaPurchaser::IsXsollaPending(const Purchaser::PendingPurchase& pending) {
+    return pending.Store == StoreName;
+}
+
+bool XsollaPurchaser::IsExpired(const Purchaser::PendingPurchase& pending) {
+    const Ref<XsollaConfig> config = Config();
+    const int32_t hours = config ? config->PendingExpirationHours : 24;
+    if (hours < 1 || pending.Timestamp < 1) {
+        return false;
+    }
+    return static_cast<int64_t>(_purchases->Timestamp()) - pending.Timestamp > static_cast<int64_t>(hours) * 3600;
+}
+
+std::string XsollaPurchaser::GetProductDescription(const IPurchaseProduct& product) {
+    const std::string description = product.ProductDescription();
+    if (!description.empty() && Localization::HasKey(description)) {
+        return Localized(description);
+    }
+    if (Localization::HasKey(product.Id())) {
+        return Localized(product.Id());
+    }
+    return Localized("default_product_description");
+}
+
+void XsollaPurchaser::OpenPayStation(const XsollaTokenResponse& reply) {
+    // The address comes from a reply: only a web page may open, never another kind of address.
+    const std::string& url = reply.PayStationUrl;
+    if (!url.starts_with("https://") && !url.starts_with("http://")) {
+        Log::Warning("[Xsolla] The pay station address is not a web address; not opened");
+        return;
+    }
+    Browser::OpenUrl(url);
+}
+
+void XsollaPurchaser::TriggerLiveCancel() {
+    if (LiveCancelHandler()) {
+        LiveCancelHandler()();
+    }
+}
+
+void XsollaPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
+                          Purchaser::CompletePurchase completePurchase) {
+    if (!HasInternet()) {
+        ShowNoInternet();
+        if (completePurchase) {
+            completePurchase(nullptr);
+        }
+        return;
+    }
+    const std::string id = product ? product->Id() : std::string();
+    Analytics::SendEvent("PurchaseCashStart",
+                         Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", ReportedPrice(tier)}}));
+    Purchaser::NotifyPurchaseStarted();
+    Analytics::SendEvent("PurchaseCashCreate", Json::MakeObject({{"Id", id}}));
+    XsollaTokenRequest request{id, id, payload, tier, product ? GetProductDescription(*product) : std::string()};
+    const Ref<XsollaPurchaser> self = this;
+    _purchases->CreateXsollaToken(
+        request, [self, product, payload, tier, completePurchase](const XsollaTokenResponse* reply, bool success) {
+            self->OnTokenReply(product, payload, tier, completePurchase, reply, success);
+        });
+}
+
+void XsollaPurchaser::OnTokenReply(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t,
+                                   const Purchaser::CompletePurchase& completePurchase,
+                                   const XsollaTokenResponse* reply, bool success) {
+    const std::string id = product ? product->Id() : std::string();
+    if (!reply || !success || !reply->Error.empty() || reply->PayStationUrl.empty()) {
+        const std::string error = reply && !reply->Error.empty() ? reply->Error : "RequestFailed";
+        Analytics::SendEvent("PurchaseCashCreateFailed", Json::MakeObject({{"Error", error}, {"Id", id}}));
+        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::NetworkError);
+        ShowNoInternet();
+        if (completePurchase) {
+            completePurchase(nullptr);
+        }
+        return;
+    }
+    Purchaser::PendingPurchase pending{id, reply->OrderId, payload, 0, StoreName};
+    _purchases->StartPurchase(pending);
+    Analytics::SendEvent("PurchaseCashCreateCompleted",
+                         Json::MakeObject({{"transactionId", reply->OrderId}, {"Id", id}}));
+    OpenPayStation(*reply);
+    // A live order is followed here alone: a background check that started meanwhile leaves it.
+    _checking.push_back(reply->OrderId);
+    RoutineHelper::LaunchRoutine(CheckPurchaseStatus(pending, completePurchase, true, true));
+}
+
+Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
+                                             Purchaser::CompletePurchase completePurchase, bool showCancel,
+                                             bool sendStartEvent) {
+    const Ref<XsollaPurchaser> self = this;
+    const Ref<XsollaConfig> config = Config() ? Config() : New<XsollaConfig>();
+    const std::shared_ptr<bool> cancel = std::make_shared<bool>(false);
+    StatusCheck check{pending, completePurchase, showCancel, showCancel, config->RequestStatusFailedAttemps};
+    const double startTime = Time::UnscaledNow();
+    const int32_t pollTimeout = check.IsLive ? config->RequestStatusTimeout : config->BackgroundStatusTimeout;
+    int32_t pollsLeft = check.IsLive ? std::numeric_limits<int32_t>::max() : config->BackgroundStatusMaxRequests;
+    if (check.IsLive) {
+        LiveCancelHandler() = [cancel] { *cancel = true; };
+    }
+    if (sendStartEvent) {
+        Analytics::SendEvent("PurchaseCashCheckStatusStart", OrderParameters(pending));
+    }
+    std::string prevStatus;
+    bool failureSent = false;
+    auto cancelled = [cancel] { return *cancel; };
+    while ((check.Status.empty() || check.Status == "Created") && check.Attemps >= 1 && !cancelled() &&
+           !check.NotFound && !check.BudgetSpent) {
+        pollsLeft -= 1;
+        const auto answer = std::make_shared<std::optional<std::pair<bool, std::optional<XsollaStatusResponse>>>>();
+        _purchases->GetXsollaStatus({pending.TransactionId}, [answer](const XsollaStatusResponse* reply, bool ok) {
+            *answer = std::make_pair(ok && reply, reply ? std::optional(*reply) : std::nullopt);
+        });
+        co_yield Wait::UntilNot([answer] { return answer->has_value(); });
+        if ((*answer)->first) {
+            check.Last = (*answer)->second;
+            check.Status = check.Last->Status;
+            if (check.Status == "NotFound") {
+                _purchases->CancelPurchase(pending.TransactionId);
+                check.NotFound = true;
+                break;
+            }
+            if (check.Status != prevStatus) {
+                prevStatus = check.Status;
+                Json parameters = OrderParameters(pending);
+                parameters.Set("Status", check.Status);
+                Analytics::SendEvent("PurchaseCashCheckStatusCompleted", parameters);
+            }
+            if (check.Status != "Created") {
+                break;
+            }
+        } else {
+            if (!failureSent) {
+                failureSent = true;
+                Analytics::SendEvent("PurchaseCashCheckStatusFailed", OrderParameters(pending));
+            }
+            check.Attemps -= 1;
+            if (check.Attemps == 0) {
+                ShowNoInternet();
+            }
+        }
+        if (pollsLeft <= 0) {
+            check.BudgetSpent = true;
+            break;
+        }
+        const double waitUntil = Time::UnscaledNow() + pollTimeout;
+        co_yield Wait::UntilNot([waitUntil, cancelled] { return Time::UnscaledNow() >= waitUntil || cancelled(); });
+        const double elapsed = Time::UnscaledNow() - startTime;
+        check.BudgetSpent = check.IsLive && elapsed >= config->LiveStatusMaxSeconds;
+        if (check.IsLive && check.ShowCancel && !cancelled() && elapsed > config->TimeToShowCancelButton) {
+            check.ShowCancel = false;
+            Analytics::SendEvent("PurchaseCashShowCancelButton", OrderParameters(pending));
+            Purchaser::NotifyPurchaseTimeout([cancel, pending] {
+                Analytics::SendEvent("PurchaseCashCancelClick", OrderParameters(pending));
+                *cancel = true;
+            });
+        }
+    }
+    check.Cancelled = cancelled();
+    if (check.IsLive) {
+        LiveCancelHandler() = {};
+        self->StopChecking(pending.TransactionId);
+    }
+    self->FinishCheck(check);
+}
+
+void XsollaPurchaser::StopChecking(const std::string& transactionId) {
+    std::erase(_checking, transactionId);
+}
+
+void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
+    const Purchaser::PendingPurchase& pending = check.Pending;
+    if (check.Status == "Canceled" || check.Status == "Refunded") {
+        _purchases->CancelPurchase(pending.TransactionId);
+        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::UserCancelled);
+        if (check.CompletePurchase) {
+            check.CompletePurchase(nullptr);
+        }
+        return;
+    }
+    if (check.BudgetSpent && !check.IsLive) {
+        Analytics::SendTechEvent("PurchaseCashCheckStatusPostponed", OrderParameters(pending));
+        if (check.CompletePurchase) {
+            check.CompletePurchase(nullptr);
+        }
+        return;
+    }
+    Ref<Purchaser::Purchase> purchase;
+    PurchaseErrorCode code = PurchaseErrorCode::None;
+    if (check.Status == "Paid" && check.Last) {
+        const XsollaStatusResponse& reply = *check.Last;
+        purchase = New<Purchaser::Purchase>();
+        purchase->Id = reply.InGameProductId.empty() ? pending.Id : reply.InGameProductId;
+        purchase->Tier = reply.Tier;
+        purchase->StoreId = std::to_string(reply.Tier);
+        purchase->TransactionId = pending.TransactionId;
+        purchase->Payload = pending.Payload;
+        purchase->Store = StoreName;
+        purchase->PayoutValue = reply.PayoutValue;
+        purchase->PayoutCurrency = reply.PayoutCurrency;
+        const Ref<IPurchaseProduct> product =
+            _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
+        AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(*purchase);
+        AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase->Payload);
+        Analytics::Purchase(record);
+        AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase->Tier, purchase->Payload,
+                                                 _purchases->RFMSegment(), _purchases->PurchasesCount(), StoreName);
+    } else {
+        if (!check.Cancelled) {
+            Analytics::SendEvent("PurchaseCashFailed", Json::MakeObject({{"Id", pending.Id},
+                                                                         {"Status", check.Status},
+                                                                         {"RFM_segment", _purchases->RFMSegment()}}));
+        }
+        code = check.Cancelled                           ? PurchaseErrorCode::UserCancelled
+               : check.NotFound                          ? PurchaseErrorCode::NotFound
+               : check.Attemps == 0 || check.BudgetSpent ? PurchaseErrorCode::NetworkError
+                                                         : PurchaseErrorCode::Unknown;
+    }
+    Purchaser::NotifyPurchaseCompleted(purchase, code);
+    const bool handled = check.CompletePurchase ? check.CompletePurchase(purchase) : false;
+    _purchases->HandleCompletedPurchase(purchase, handled);
+}
+
+void XsollaPurchaser::CheckPendingPurchases(Callback onCompleted) {
+    const std::vector<Purchaser::PendingPurchase> pending = _purchases->GetPendingPurchases();
+    std::vector<Purchaser::PendingPurchase> batch;
+    for (const Purchaser::PendingPurchase& entry : pending) {
+        if (!IsXsollaPending(entry) || std::ranges::find(_checking, entry.TransactionId) != _checking.end()) {
+            continue;
+        }
+        if (IsExpired(entry)) {
+            Analytics::SendTechEvent("PurchaseCashPendingExpired", OrderParameters(entry));
+            _purchases->CancelPurchase(entry.TransactionId);
+            continue;
+        }
+        batch.push_back(entry);
+    }
+    const size_t count = batch.size();
+    if (count > PendingBatchAnalyticsThreshold) {
+        Analytics::SendEvent("PurchaseCashTryComplete", Json::MakeObject({{"Count", static_cast<int64_t>(count)}}));
+    }
+    const Ref<XsollaPurchaser> self = this;
+    for (const Purchaser::PendingPurchase& entry : batch) {
+        _checking.push_back(entry.TransactionId);
+        const bool few = count <= PendingBatchAnalyticsThreshold;
+        if (few) {
+            Analytics::SendEvent("PurchaseCashTryComplete", OrderParameters(entry));
+        }
+        const std::string transactionId = entry.TransactionId;
+        Purchaser::CompletePurchase completion = [self, transactionId, onCompleted](const Ref<Purchaser::Purchase>&) {
+            self->StopChecking(transactionId);
+            if (onCompleted) {
+                RoutineHelper::InvokeWithFrameDelay(onCompleted);
+            }
+            return false;
+        };
+        RoutineHelper::LaunchRoutine(CheckPurchaseStatus(entry, completion, false, few));
+    }
+    if (count == 0 && onCompleted) {
+        onCompleted();
+    }
+}
+
+}

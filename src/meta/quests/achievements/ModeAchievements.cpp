@@ -1,0 +1,146 @@
+#include "meta/quests/achievements/ModeAchievements.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/quests/achievements/AchievementRecordCast.h"
+
+namespace game {
+
+DESCRIBE(Achievements::LevelCompleted, IAchievementData) {
+    FIELD(Type);
+    FIELD(Win);
+}
+DESCRIBE(Achievements::StageModeCompleted, IAchievementData) {
+    FIELD(Type);
+    FIELD(Stage);
+}
+DESCRIBE(Achievements::TowerFloorCompleted, IAchievementType, IAchievementData) {
+    FIELD(Stage);
+    FIELD(Floor);
+}
+DESCRIBE(Achievements::RollbackChainComplete, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::GoldRushPlayLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::ZooPlayLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::ShoppingPlayLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::TowerPlayLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::ChallengePlayLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::GoldRushCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::ZooCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::MetroCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::ShoppingCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::TowerCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::ChallengeCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::RollbackChainCompleteLevel, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::LavaKingCompleted, IAchievementData) {
+    FIELD(Win);
+    FIELD(Stage);
+}
+DESCRIBE(Achievements::CompleteLavaKing, IAchievementType) {}
+DESCRIBE_ENUM(Achievements::MiningToolType, Shovel, Drill, Tnt);
+DESCRIBE(Achievements::MiningLevelChanged, IAchievementData) {
+    FIELD(CurrentLevel);
+    FIELD(AddLevels);
+}
+DESCRIBE(Achievements::UseMiningTool, IAchievementType, IAchievementData) {
+    FIELD(Type);
+}
+DESCRIBE(Achievements::MiningLevel, IAchievementType) {}
+DESCRIBE(Achievements::AddMiningLevel, IAchievementType) {}
+
+namespace Achievements {
+
+namespace {
+
+bool MiningUnlocked() {
+    // TODO(feature): the Feature of the mining component's configuration is unlocked, once mining exists.
+    return false;
+}
+
+}
+
+bool TowerFloorCompleted::IsVisible() const {
+    // TODO(feature): the Feature of TowerComponent's configuration is unlocked, once the tower exists.
+    return false;
+}
+
+bool TowerFloorCompleted::IsEqual(const IAchievementType* other) const {
+    const auto* same = SameClass<TowerFloorCompleted>(other);
+    return same && same->Stage == Stage && same->Floor == Floor;
+}
+
+float TowerFloorCompleted::GetChange(const IAchievementData& record) const {
+    const auto* reached = RecordAs<TowerFloorCompleted>(record);
+    if (!reached) {
+        return 0.0f;
+    }
+    const bool beyond = reached->Stage > Stage || (reached->Stage == Stage && reached->Floor >= Floor);
+    return beyond ? 1.0f : 0.0f;
+}
+
+bool RollbackChainComplete::IsVisible() const {
+    // TODO(feature): RollbackChainComponent::Unlocked, once the rollback chain exists.
+    return false;
+}
+
+float RollbackChainComplete::GetChange(const IAchievementData& record) const {
+    return OneFor<RollbackChainComplete>(record);
+}
+
+float PlayLevelBase::GetChange(const IAchievementData& record) const {
+    const auto* level = RecordAs<LevelCompleted>(record);
+    return level && level->Type == Mode() ? 1.0f : 0.0f;
+}
+
+float CompleteLevelBase::GetChange(const IAchievementData& record) const {
+    const auto* level = RecordAs<LevelCompleted>(record);
+    return level && level->Type == Mode() && level->Win ? 1.0f : 0.0f;
+}
+
+bool CompleteLavaKing::IsVisible() const {
+    // TODO(feature): !LavaKingComponent::ActiveStageCompleted, once the Lava King exists.
+    return false;
+}
+
+float CompleteLavaKing::GetChange(const IAchievementData& record) const {
+    const auto* ended = RecordAs<LavaKingCompleted>(record);
+    return ended && ended->Win ? 1.0f : 0.0f;
+}
+
+bool UseMiningTool::IsVisible() const {
+    return MiningUnlocked();
+}
+
+bool UseMiningTool::IsEqual(const IAchievementType* other) const {
+    const auto* same = SameClass<UseMiningTool>(other);
+    return same && same->Type == Type;
+}
+
+float UseMiningTool::GetChange(const IAchievementData& record) const {
+    const auto* used = RecordAs<UseMiningTool>(record);
+    return used && used->Type == Type ? 1.0f : 0.0f;
+}
+
+bool MiningLevel::IsVisible() const {
+    return MiningUnlocked();
+}
+
+float MiningLevel::GetChange(const IAchievementData& record) const {
+    const auto* changed = RecordAs<MiningLevelChanged>(record);
+    return changed ? static_cast<float>(changed->CurrentLevel) : 0.0f;
+}
+
+void MiningLevel::Initialize(Achievement&, PlayerProfile&) const {
+    // TODO(feature): Value = MiningComponent::Level, once mining exists.
+}
+
+bool AddMiningLevel::IsVisible() const {
+    return MiningUnlocked();
+}
+
+float AddMiningLevel::GetChange(const IAchievementData& record) const {
+    const auto* changed = RecordAs<MiningLevelChanged>(record);
+    return changed && changed->AddLevels > 0 ? static_cast<float>(changed->AddLevels) : 0.0f;
+}
+
+}
+
+}

@@ -1,0 +1,95 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
+#include "meta/heroes/EquipmentFixture.h"
+#include "meta/heroes/screens/EquipmentItemDetails.h"
+#include "meta/menu/PriceIconUI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
+#include "presentation/widgets/Button.h"
+
+namespace game {
+namespace {
+
+/// The game's details popup over the fixture's catalogue and profile.
+class ItemDetailsTest : public EquipmentFixture {
+protected:
+    ItemDetailsTest() {
+        _catalogue = Game::Config()->Equipments;
+        Game::Config()->Equipments = Catalogue;
+        IGetCurrentPlayer::SetProfile(Profile);
+        Details = Instantiate(Templates::Require("Equipment/ItemDetails")->GetComponent<EquipmentItemDetails>());
+    }
+
+    ~ItemDetailsTest() override {
+        Destroy(&Details->GetSceneObject());
+        IGetCurrentPlayer::SetProfile(nullptr);
+        Game::Config()->Equipments = _catalogue;
+    }
+
+    bool StarExchangeShown() const { return Details->ButtonStarExchange->GetSceneObject().IsActiveSelf(); }
+
+    Handle<EquipmentItemDetails> Details;
+
+private:
+    Ref<EquipmentsConfig> _catalogue;
+};
+
+TEST_F(ItemDetailsTest, StarsAreExchangedOnlyBetweenOwnItemsWithTheControlsOn) {
+    const Ref<EquipmentItem> sword = Built(Sword, 2, 0);
+    Built(Axe, 0, 0);
+    Details->SetTo(sword, true);
+    EXPECT_TRUE(StarExchangeShown());
+
+    Details->SetTo(sword, false);  // Opened from an icon: a look, not a place to trade.
+    EXPECT_FALSE(StarExchangeShown());
+
+    Ref<EquipmentItem> preview = EquipmentItem::Make(Sword);  // Another player's sword, or a reward's.
+    preview->Rank = 4;
+    Details->SetTo(preview, true);
+    EXPECT_FALSE(StarExchangeShown());
+}
+
+TEST_F(ItemDetailsTest, RaisingTheClassAsFarAsPossibleStopsAtAFreeLevel) {
+    Ref<MetaResourceBlueprintConfig> shared = New<MetaResourceBlueprintConfig>();
+    shared->SetAssetPath("Resources/BlueprintAny");
+    shared->Class = EquipmentClass::None;
+    Ref<MetaResourceBlueprintConfig> melee = New<MetaResourceBlueprintConfig>();
+    melee->SetAssetPath("Resources/BlueprintMelee");
+    melee->Class = EquipmentClass::MeleeWeapon;
+    Resources->Resources.push_back(shared);
+    Resources->Resources.push_back(melee);
+    Resources->InitResources();
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Resources, Catalogue});
+    Profile->Load();
+    IGetCurrentPlayer::SetProfile(Profile);
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    Equip().EquipItem(*sword, 0);
+    Details->SetTo(sword, true);
+
+    Details->OnUpgradeLevelMax();  // No level costs anything here: one is taken, not levels for ever.
+
+    EXPECT_EQ(Equip().GetLevel(EquipmentClass::MeleeWeapon), 1);
+}
+
+TEST_F(ItemDetailsTest, APartsItemShowsItsProgressAndWhatAPartCosts) {
+    Catalogue->PartsForUnlock = 5;
+    const Ref<EquipmentItem> parts = Equip().AddEquipment(Sword, 2);
+    Details->SetTo(parts, true);
+    EXPECT_TRUE(Details->BuildPanel->IsActiveSelf());
+    EXPECT_EQ(Details->PartProgressText->GetText(), "2/5");
+    EXPECT_TRUE(Details->PartProgressPrice->GetSceneObject().IsActiveSelf());
+
+    Equip().AddEquipment(Sword, 3);
+    Details->SetTo(parts, true);
+    EXPECT_EQ(Details->PartProgressText->GetText(), "5/5");
+    EXPECT_FALSE(Details->PartProgressPrice->GetSceneObject().IsActiveSelf());
+
+    Details->SetTo(parts, false);
+    EXPECT_FALSE(Details->BuildPanel->IsActiveSelf());
+}
+
+}
+}

@@ -1,0 +1,43 @@
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/quests/achievements/FloatValueByRarityAndLevelConfig.h"
+#include "meta/quests/achievements/MetaValueGetters.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+class MetaValueGettersTest : public EngineTest {};
+
+TEST_F(MetaValueGettersTest, ByLevelConditionalSwitchesPastItsLevel) {
+    ValueGetters::ByLevelConditional getter;
+    getter.Level = 10;
+    getter.LessEq = 1.0f;
+    getter.Greater = 2.0f;
+    Ref<MetaResourcesConfig> wallet = New<MetaResourcesConfig>();
+    for (const auto& [level, expected] : {std::pair{10, 1.0f}, std::pair{11, 2.0f}}) {
+        auto profile = New<PlayerProfile>(
+            "Local", ProfileModel::FromJson(Json::Parse(Format(R"({{"MainChain": {{"Level": {0}}}}})", level))),
+            ProfileConfigs{wallet});
+        IGetCurrentPlayer::SetProfile(profile);
+        EXPECT_EQ(getter.Get(), expected) << level;
+    }
+}
+
+TEST_F(MetaValueGettersTest, TablesStepBetweenLinesAndClampTheirIndexes) {
+    FloatValueByRarityAndLevelConfig table;
+    table.Step = 3;
+    const std::vector<float> expected = {10, 12, 14, 16, 17, 18, 19, 20, 21};
+    EXPECT_EQ(table.TransformList({10, 16, 19}), expected);
+    EXPECT_EQ(table.TransformList({5}), (std::vector<float>{5, 5, 5}));
+    EXPECT_EQ(table.Get(0, 0), 0.0f);
+    table.ValuesByRarity = {{.List = {1, 2, 3}}, {.List = {10, 20}}};
+    table.RarityOffset = -1;
+    EXPECT_EQ(table.Get(0, 1), 2.0f);   // Below 0 after the offset: the first rarity.
+    EXPECT_EQ(table.Get(2, 9), 20.0f);  // Beyond both ends: the last rarity's last level.
+}
+
+}
+}
