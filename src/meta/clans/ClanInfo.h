@@ -14,10 +14,10 @@ struct ClanInfo {
     std::int32_t Level = 1;  ///< Worked out by the server from the points.
     std::int32_t Points = 0;
     std::int32_t Members = 0;
-    bool Open = false;           ///< Players join without approval.
-    std::int32_t MinLevel = 0;   ///< The campaign level an open clan asks of a newcomer.
-    std::int32_t Score = 0;      ///< The clan-war rating.
-    std::int32_t Recruit = 0;    ///< From when the leader may post the next recruiting call.
+    bool Open = false;          ///< Players join without approval.
+    std::int32_t MinLevel = 0;  ///< The campaign level an open clan asks of a newcomer.
+    std::int32_t Score = 0;     ///< The clan-war rating.
+    std::int32_t Recruit = 0;   ///< From when the leader may post the next recruiting call.
     std::int32_t ActivityScore = 0;
 
     /// A copy to edit, field by field.

@@ -59,9 +59,8 @@ void ClanMessage::Sort(std::vector<ClanMessage>& messages, const Reader& reader)
 }
 
 int ClanMessage::CountImportant(const std::vector<ClanMessage>& messages, const Reader& reader) {
-    return static_cast<int>(std::ranges::count_if(messages, [&reader](const ClanMessage& message) {
-        return GetPriority(message, reader) > Priority::Common;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        messages, [&reader](const ClanMessage& message) { return GetPriority(message, reader) > Priority::Common; }));
 }
 
 }

@@ -31,10 +31,10 @@ struct ClanMessage {
 
     std::int32_t Timestamp = 0;
     ClanMessageType Type = ClanMessageType::Message;
-    std::string Sender;   ///< The author; for a join request, the applicant.
-    std::string Message;  ///< For a join request, the applicant's id.
-    bool Removed = false;  ///< Deleted for everybody by a leader or officer.
-    std::string Gift;      ///< A help request's option, or the pass bought.
+    std::string Sender;             ///< The author; for a join request, the applicant.
+    std::string Message;            ///< For a join request, the applicant's id.
+    bool Removed = false;           ///< Deleted for everybody by a leader or officer.
+    std::string Gift;               ///< A help request's option, or the pass bought.
     std::vector<std::string> Help;  ///< Who answered a help request.
 
     int GiftAmount() const { return static_cast<int>(Help.size()); }

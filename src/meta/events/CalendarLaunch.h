@@ -11,7 +11,15 @@
 namespace game {
 
 /// The row group of a bar in the event calendar.
-enum class CalendarGroup : std::int32_t { Weekly = 0, Cascade = 1, Roulette = 2, Friends = 3, Pvp = 4, Seasonal = 5, Mini = 6 };
+enum class CalendarGroup : std::int32_t {
+    Weekly = 0,
+    Cascade = 1,
+    Roulette = 2,
+    Friends = 3,
+    Pvp = 4,
+    Seasonal = 5,
+    Mini = 6
+};
 
 /// What the calendar's go button does for a running launch: opens that event's screen.
 class ICalendarOpen : public virtual Object {
@@ -28,10 +36,10 @@ public:
     std::int32_t ColumnEnd = 0;    ///< The end snapped to a calendar day, filled by the calendar.
     std::int32_t Num = 0;          ///< The launch number.
     CalendarGroup Group = CalendarGroup::Weekly;
-    std::string RowId;    ///< The calendar row the bar belongs to.
+    std::string RowId;  ///< The calendar row the bar belongs to.
     Ref<Sprite> Icon;
-    std::string Caption;  ///< Already localised.
-    std::string Tooltip;  ///< Already localised.
+    std::string Caption;         ///< Already localised.
+    std::string Tooltip;         ///< Already localised.
     std::function<void()> Open;  ///< None: the launch cannot be opened from the calendar.
 };
 

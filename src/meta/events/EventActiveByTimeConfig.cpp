@@ -125,7 +125,8 @@ std::vector<EventActiveByTimeConfig::EventInfo> EventActiveByTimeConfig::Info() 
     const std::int32_t now = Now();
     const int first = now < StartTime ? 0 : PeriodOffsetAt(now) + 1;
     for (int offset = first; offset < first + 5; ++offset) {
-        const std::int32_t start = Wrap(static_cast<std::int64_t>(StartTime) + static_cast<std::int64_t>(offset) * Interval);
+        const std::int32_t start =
+            Wrap(static_cast<std::int64_t>(StartTime) + static_cast<std::int64_t>(offset) * Interval);
         launches.push_back({StartNum + offset, start, Wrap(static_cast<std::int64_t>(start) + Duration)});
     }
     return launches;

@@ -42,20 +42,20 @@ public:
 
     bool Enabled = false;  ///< Off: never starts, and a running launch ends at the next check.
     Types Type = Types::Tasks;
-    Ref<FeatureConfig> Feature;     ///< The gate; also the calendar's caption and icon when those are empty.
-    Ref<IReward> PackDailyGift;     ///< The free daily gift of the event's pack.
+    Ref<FeatureConfig> Feature;  ///< The gate; also the calendar's caption and icon when those are empty.
+    Ref<IReward> PackDailyGift;  ///< The free daily gift of the event's pack.
     // TODO(feature): Packs, the event's discount packs (a condition and shop items each), with the event framework.
     Ref<IReward> OrderBoardTaskReward;  ///< What the event's coins are while it runs.
-    std::int32_t StartNum = 0;  ///< The number of the first launch.
-    std::int32_t StartTime = 0;  ///< Period mode: the start of launch 0.
-    std::int32_t Interval = 0;   ///< Period mode: from one start to the next.
-    std::int32_t Duration = 0;   ///< Period mode: the length of every launch.
-    EventSchedule Schedule;      ///< List mode when it lists any launch.
+    std::int32_t StartNum = 0;          ///< The number of the first launch.
+    std::int32_t StartTime = 0;         ///< Period mode: the start of launch 0.
+    std::int32_t Interval = 0;          ///< Period mode: from one start to the next.
+    std::int32_t Duration = 0;          ///< Period mode: the length of every launch.
+    EventSchedule Schedule;             ///< List mode when it lists any launch.
     bool ShowInCalendar = false;
     CalendarGroup CalendarGroup = CalendarGroup::Weekly;
-    std::string CalendarCaption;  ///< Key; empty: the feature's caption.
-    std::string CalendarTooltip;  ///< Key.
-    Ref<Sprite> CalendarIcon;     ///< None: the feature's icon.
+    std::string CalendarCaption;      ///< Key; empty: the feature's caption.
+    std::string CalendarTooltip;      ///< Key.
+    Ref<Sprite> CalendarIcon;         ///< None: the feature's icon.
     Ref<ICalendarOpen> CalendarOpen;  ///< None hides the calendar's go button.
 
     bool HasSchedule() const { return Schedule.HasSchedule(); }

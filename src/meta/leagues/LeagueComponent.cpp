@@ -47,9 +47,8 @@ void LeagueComponent::Load() {
     }
     std::vector<Ref<Leaderboard>>& records = Data().Leaderboards;
     for (const LeagueConfig::LeaderboardConfig& config : Config()->Leaderboards) {
-        auto found = std::ranges::find_if(records, [&config](const Ref<Leaderboard>& record) {
-            return record && record->Id == config.Type;
-        });
+        auto found = std::ranges::find_if(
+            records, [&config](const Ref<Leaderboard>& record) { return record && record->Id == config.Type; });
         if (found == records.end()) {
             Ref<Leaderboard> record = New<Leaderboard>();
             record->Id = config.Type;
@@ -66,9 +65,8 @@ Ref<LeagueComponent::Leaderboard> LeagueComponent::GetLeaderboard(LeaderboardTyp
 }
 
 Ref<LeagueComponent::Leaderboard> LeagueComponent::Lookup(LeaderboardType type, bool& rolled) {
-    const auto found = std::ranges::find_if(Data().Leaderboards, [type](const Ref<Leaderboard>& record) {
-        return record && record->Id == type;
-    });
+    const auto found = std::ranges::find_if(
+        Data().Leaderboards, [type](const Ref<Leaderboard>& record) { return record && record->Id == type; });
     if (found == Data().Leaderboards.end()) {
         return nullptr;
     }

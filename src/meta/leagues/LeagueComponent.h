@@ -20,13 +20,13 @@ public:
     /// The player's standing on one season leaderboard.
     class Leaderboard final : public virtual Object {
     public:
-        int League = 0;  ///< The arena index of the reward tables.
-        int Index = -1;  ///< The season the score belongs to.
+        int League = 0;   ///< The arena index of the reward tables.
+        int Index = -1;   ///< The season the score belongs to.
         int Bucket = -1;  ///< The server group; -1 while none is known.
         LeaderboardType Id{};
         int Score = 0;
-        int Place = -1;          ///< Zero-based, in the last fetched board.
-        int LastSeenPlace = -1;  ///< When the player last closed the board.
+        int Place = -1;                                           ///< Zero-based, in the last fetched board.
+        int LastSeenPlace = -1;                                   ///< When the player last closed the board.
         const LeagueConfig::LeaderboardConfig* Config = nullptr;  ///< Not saved: attached on load and look-up.
 
         /// The server's name of the board: "CascadeSeason-14" without a bucket, "CascadeSeason-14-3" with one.

@@ -35,8 +35,8 @@ public:
     };
 
     std::vector<LeaderboardType> MapToStatisticsTypes;  ///< By statistic type; None for no board.
-    int PlayersInGroup = 50;  ///< Rows asked for when a league table is fetched.
-    int PlayersAround = 5;    ///< Rows around the player's own.
+    int PlayersInGroup = 50;                            ///< Rows asked for when a league table is fetched.
+    int PlayersAround = 5;                              ///< Rows around the player's own.
     std::vector<std::string> ServerRequestForResetCache;
     int LeagueCount = 1;
     std::vector<Ref<Sprite>> LeagueIcons;  ///< By league, the index clamped; also the rank icons.

@@ -33,8 +33,8 @@ public:
     RewardList BaseRewards;
     std::vector<AdditionalRewardsList> AdditionalRewards;  ///< By league.
     int LeagueCount = 1;
-    std::string RangeName;  ///< The spreadsheet range the table is read from.
-    std::vector<std::vector<int>> Rewards;  ///< The spreadsheet's columns; emptied once the table is built.
+    std::string RangeName;                       ///< The spreadsheet range the table is read from.
+    std::vector<std::vector<int>> Rewards;       ///< The spreadsheet's columns; emptied once the table is built.
     std::vector<RewardLeagues> RewardsByLeague;  ///< By base reward.
 
     /// Place counted from 1; none when the place lies beyond the last range or no range is set.

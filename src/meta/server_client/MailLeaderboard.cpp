@@ -14,7 +14,7 @@ DESCRIBE(MailLeaderboard::Entry) {
 }
 
 std::vector<LeaderboardRequests::LeaderboardEntry> MailLeaderboard::Build(const std::vector<Entry>& entries,
-                                                                         PlayerProfile& profile) {
+                                                                          PlayerProfile& profile) {
     std::vector<LeaderboardRequests::LeaderboardEntry> rows;
     rows.reserve(entries.size());
     for (const Entry& entry : entries) {

@@ -22,7 +22,7 @@ struct MailLeaderboard {
     /// The rows to show: each player's cached card, whose name may still be on its way, with the stored score and
     /// place.
     static std::vector<LeaderboardRequests::LeaderboardEntry> Build(const std::vector<Entry>& entries,
-                                                                   PlayerProfile& profile);
+                                                                    PlayerProfile& profile);
 };
 
 }

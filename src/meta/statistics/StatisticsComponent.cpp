@@ -107,8 +107,12 @@ bool StatisticsComponent::Statistic::From(const Statistic& other) {
 }
 
 std::vector<LeaderboardScore> StatisticsComponent::Statistic::ToList() const {
-    return {{"power", Power},     {"level", Level},         {"zombie", Zombie},
-            {"tasks", TaskCompleted}, {"mining_level", MiningLevel}, {"evil_land", EvilLand}};
+    return {{"power", Power},
+            {"level", Level},
+            {"zombie", Zombie},
+            {"tasks", TaskCompleted},
+            {"mining_level", MiningLevel},
+            {"evil_land", EvilLand}};
 }
 
 void StatisticsComponent::BeforeMainMenuLoaded() {

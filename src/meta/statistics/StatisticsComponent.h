@@ -25,8 +25,8 @@ public:
 
     /// Six counters of one player, also carried on the public card.
     struct Statistic {
-        int Power = 0;  ///< Of the equipment.
-        int Level = 0;  ///< Of the main campaign.
+        int Power = 0;   ///< Of the equipment.
+        int Level = 0;   ///< Of the main campaign.
         int Zombie = 0;  ///< Enemies defeated.
         int TaskCompleted = 0;
         int MiningLevel = 0;

@@ -15,8 +15,8 @@ public:
     /// Columns of whole numbers; each column a list of rows.
     using Table = std::vector<std::vector<int>>;
 
-    std::vector<StatisticType> Types;  ///< Tracked and shown, in display order.
-    Ref<RewardsList> ClaimReward;      ///< Of every claimed statistic level.
+    std::vector<StatisticType> Types;                  ///< Tracked and shown, in display order.
+    Ref<RewardsList> ClaimReward;                      ///< Of every claimed statistic level.
     std::vector<Ref<RewardsList>> RankUpStartRewards;  ///< Of the first ranks, by rank.
     std::vector<Ref<RewardsList>> RankUpRewards;       ///< After those, repeating.
     int MaxLeague = 0;

@@ -13,7 +13,8 @@ using Priority = ClanMessage::Priority;
 const ClanMessage::Reader Me{.PlayerId = "me", .PassId = 500, .HelpAmount = 3};
 
 ClanMessage Boost(int timestamp, std::string sender, std::vector<std::string> help) {
-    return {.Timestamp = timestamp, .Type = ClanMessageType::Boost, .Sender = std::move(sender), .Help = std::move(help)};
+    return {
+        .Timestamp = timestamp, .Type = ClanMessageType::Boost, .Sender = std::move(sender), .Help = std::move(help)};
 }
 
 TEST(ClanRecordsTest, NewRecordsStandForNoClanAndAPlainMember) {

@@ -54,8 +54,9 @@ protected:
             records += R"(,{"PlayfabId": "me", "Place": )" + std::to_string(playerPlace) + R"(, "Score": 1})";
         }
         const std::string body = R"({"Records": [)" + records + "]}";
-        Peer.Reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                     std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        Peer.Reply =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
     }
 
     Ref<MailboxComponent::Mail> SendSeasonEnd() {

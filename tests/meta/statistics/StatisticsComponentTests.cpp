@@ -34,7 +34,7 @@ protected:
         board.Season = Season;
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::None, LeaderboardType::None, LeaderboardType::LuckyBoard,
-                                          LeaderboardType::None};
+                                         LeaderboardType::None};
         TimeController::Instance().SetServerTimestamp(1772445600);
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Config, Leagues, Wallet});
         Profile->Load();

@@ -49,11 +49,12 @@ void PlayerPanelUI::Init(const Ref<PublicPlayerInfo>& card, std::function<void(c
     SetPlayerInfo(card);
     if (card) {
         const Handle<PlayerPanelUI> self(this);
-        Profile().Server().Players().UpdateShortPlayerInfo(card->PlayfabId, [self](const Ref<PublicPlayerInfo>& answer) {
-            if (self) {
-                self->SetPlayerInfo(answer);
-            }
-        });
+        Profile().Server().Players().UpdateShortPlayerInfo(card->PlayfabId,
+                                                           [self](const Ref<PublicPlayerInfo>& answer) {
+                                                               if (self) {
+                                                                   self->SetPlayerInfo(answer);
+                                                               }
+                                                           });
     }
     Action = std::move(action);
     if (ActionButton) {

@@ -14,8 +14,8 @@ DESCRIBE(PlayerProfileNotificationUI, RefreshableUI) {
 
 void PlayerProfileNotificationUI::Refresh() {
     const StatisticsComponent& statistics = Profile().Statistics();
-    const bool show = Profile().Avatar().IsNeedShowNotification() || statistics.CanUpgradeRank() ||
-                      statistics.CanUpgradeStatistics();
+    const bool show =
+        Profile().Avatar().IsNeedShowNotification() || statistics.CanUpgradeRank() || statistics.CanUpgradeStatistics();
     Notification->SetActive(show);
 }
 

@@ -113,9 +113,8 @@ void ReportCheaterUI::Send() {
     parameters.Set("Reason", request.Reasons);
     parameters.Set("Source", request.Source);
     Analytics::SendEvent("ReportUser", parameters);
-    Profile().Server().Requests().ReportCheater(request, [onSent = OnSent](const CheatReportResponse*, bool success) {
-        OnReported(success, onSent);
-    });
+    Profile().Server().Requests().ReportCheater(
+        request, [onSent = OnSent](const CheatReportResponse*, bool success) { OnReported(success, onSent); });
     // A hidden popup would stay on the popup stack and hold the queue and the back key: it goes.
     Destroy(GetSceneObject());
 }

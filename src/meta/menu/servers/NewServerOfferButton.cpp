@@ -43,14 +43,15 @@ bool NewServerOfferButton::ShouldShow() const {
     return IsServerFreshEnough(ServerRegistry::PendingServer());
 }
 
-bool NewServerOfferButton::IsServerFreshEnough(const std::optional<ServerConnectionConfig::GameServerData>& server) const {
+bool NewServerOfferButton::IsServerFreshEnough(
+    const std::optional<ServerConnectionConfig::GameServerData>& server) const {
     if (!server) {
         return false;
     }
     const std::optional<engine::DateTime> created = engine::DateTime::Parse(server->CreatedAt);
     if (created) {
         const double age = (TimeComponent::Now().ToUniversalTime() - created->ToUniversalTime()).TotalDays();
-            if (age <= Config.MaxServerAgeDays) {
+        if (age <= Config.MaxServerAgeDays) {
             return true;
         }
     }

@@ -22,14 +22,14 @@ struct LookupAccount;
 class ServerSelectionRow final : public Component {
 public:
     Handle<game::Button> Button;
-    Handle<Text> ServerNameText;   ///< Optional.
-    Handle<Text> PlayerNameText;   ///< Optional.
-    Handle<Text> PlayerPowerText;  ///< Optional.
-    Handle<Text> LevelsText;       ///< Optional.
-    Handle<Text> LastDateText;     ///< Optional.
-    Handle<PlayerIconUI> Avatar;   ///< Optional.
+    Handle<Text> ServerNameText;             ///< Optional.
+    Handle<Text> PlayerNameText;             ///< Optional.
+    Handle<Text> PlayerPowerText;            ///< Optional.
+    Handle<Text> LevelsText;                 ///< Optional.
+    Handle<Text> LastDateText;               ///< Optional.
+    Handle<PlayerIconUI> Avatar;             ///< Optional.
     Handle<SceneObject> CurrentServerBadge;  ///< Optional.
-    std::function<void()> OnClick;  ///< None: a tap does nothing.
+    std::function<void()> OnClick;           ///< None: a tap does nothing.
 
     /// An account: none shows an empty name, power 0, level 0 and avatar 0.
     void SetExisting(const std::string& serverName, const LookupAccount* account, int days, bool isCurrent,

@@ -5,9 +5,9 @@
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
-#include "meta/server_client/LeaderboardMessages.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "meta/server_client/LeaderboardMessages.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/TextTables.h"
 

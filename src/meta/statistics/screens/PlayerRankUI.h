@@ -20,9 +20,9 @@ class PlayerRankUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Image> Icon;
     Handle<Text> Caption;
-    Handle<Text> ProgressText;       ///< Optional.
-    Handle<Slider> Progress;         ///< Optional.
-    Handle<SceneObject> MePanel;     ///< Optional: shown only on the own card.
+    Handle<Text> ProgressText;    ///< Optional.
+    Handle<Slider> Progress;      ///< Optional.
+    Handle<SceneObject> MePanel;  ///< Optional: shown only on the own card.
 
     void Init(const PublicPlayerInfo& info);
 };

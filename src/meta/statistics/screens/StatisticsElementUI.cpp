@@ -34,8 +34,7 @@ void StatisticsElementUI::ShowCaption(StatisticType type) {
     Caption->SetText(Localization::Get("statistics_ui." + name));
 }
 
-void StatisticsElementUI::Init(const StatisticsComponent::StatisticsProgress& progress,
-                               std::function<void()> refresh) {
+void StatisticsElementUI::Init(const StatisticsComponent::StatisticsProgress& progress, std::function<void()> refresh) {
     Progress = progress;
     OnRefresh = std::move(refresh);
     ShowCaption(progress.Id);
