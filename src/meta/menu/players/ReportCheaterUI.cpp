@@ -50,6 +50,8 @@ void ReportCheaterUI::WhenCreated() {
         if (!reason.Switch) {
             continue;
         }
+        // Nothing is chosen until the player chooses.
+        reason.Switch->TurnOn(false);
         const Handle<ReportCheaterUI> self(this);
         const Handle<ButtonSwitch> reasonSwitch = reason.Switch;
         const std::string id = reason.Id;
@@ -60,6 +62,7 @@ void ReportCheaterUI::WhenCreated() {
         });
     }
     SendButton->onClick().Add(this, &ReportCheaterUI::Send);
+    SendButton->SetInteractable(!Selected.empty());
 }
 
 void ReportCheaterUI::Init(const std::string& playfabId, const std::string& source, std::function<void()> onSent) {
