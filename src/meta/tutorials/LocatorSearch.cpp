@@ -83,6 +83,15 @@ Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string&
     return nullptr;
 }
 
+Handle<Button> FirstActiveButton(const SceneObject& object) {
+    for (const Handle<Button>& button : object.GetComponentsInChildren<Button>(Inactive::Include)) {
+        if (button->GetSceneObject().IsActiveInHierarchy()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
 Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& found, const std::string& buttonName) {
     if (!found) {
         return nullptr;
@@ -96,7 +105,7 @@ Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& f
         }
         target = &child->GetSceneObject();
     }
-    const Handle<Button> button = target->GetComponentInChildren<Button>();
+    const Handle<Button> button = FirstActiveButton(*target);
     if (!button) {
         Log::Error("SceneObject does not contains Button component: " + target->Name());
         return nullptr;

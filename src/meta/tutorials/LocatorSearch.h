@@ -2,6 +2,12 @@
 
 #include "meta/tutorials/ObjectLocators.h"
 
+namespace game {
+
+class Button;
+
+}
+
 #include <string>
 
 namespace game {
@@ -19,6 +25,8 @@ Handle<SceneObject> ByTag(const std::string& tag);
 Handle<SceneObject> ByTagAndCount(const std::string& tag, int count, bool warn);
 Handle<SceneObject> ByTagAndSiblingIndex(const std::string& tag, int siblingIndex, bool warn);
 Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string& childName);
+/// The first button on the object or below it whose object is active in the hierarchy.
+Handle<Button> FirstActiveButton(const SceneObject& object);
 /// The first active button at or below the child that the name leads to under the object found (the object itself
 /// for an empty name); logs why there is none.
 Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& found, const std::string& buttonName);

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "meta/tutorials/LocatorSearch.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -237,7 +238,7 @@ bool TapAction::TryFindObject(Handle<SceneObject>& target, Handle<Button>& butto
         return false;
     }
     target = found;
-    button = found->GetComponentInChildren<Button>();
+    button = LocatorSearch::FirstActiveButton(*found);
     return !(WaitInteractable && button && !button->IsInteractable());
 }
 
