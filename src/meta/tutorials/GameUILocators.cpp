@@ -8,6 +8,7 @@
 #include "meta/heroes/screens/InventoryUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "presentation/widgets/Button.h"
 
 namespace game {
 
@@ -65,19 +66,34 @@ const EquipmentItemConfig* FirstUpgradableUnequipped() {
 
 }
 
+Ref<LocatedUIButton> VirusLabTutorialLocators::Create(const Handle<Button>& button) {
+    if (!button) {
+        return nullptr;
+    }
+    const Ref<LocatedUIButton> located = New<LocatedUIButton>();
+    located->SceneObject = &button->GetSceneObject();
+    located->Button = button;
+    return located;
+}
+
+Handle<Button> VirusLabTutorialLocators::FindSkillBuyButton(const Ref<Object>& skill) {
+    // TODO(feature): the BuyButton of VirusLabShopUI::GetSkillPanel(skill) on the first live virus-lab shop, logging
+    // "VirusLab tutorial: skill '<name>' is not sold in the opened shop" without a panel, once the virus lab exists.
+    return nullptr;
+}
+
 Ref<LocatedUIButton> VirusLabShopButtonLocator::Locate() const {
     // TODO(feature): the first live coins- or cash-shop button view of the virus-lab event, once that event exists.
     return nullptr;
 }
 
 Ref<LocatedUIButton> VirusLabSkillBuyButtonLocator::Locate() const {
-    // TODO(feature): VirusLabShopUI::GetSkillPanel(Skill)->BuyButton of the opened shop, once the virus lab exists.
-    return nullptr;
+    return VirusLabTutorialLocators::Create(VirusLabTutorialLocators::FindSkillBuyButton(Skill));
 }
 
 Handle<SceneObject> VirusLabSkillBuyObjectLocator::Locate(bool) const {
-    // TODO(feature): the object of VirusLabTutorialLocators::FindSkillBuyButton(Skill), once the virus lab exists.
-    return nullptr;
+    const Handle<Button> button = VirusLabTutorialLocators::FindSkillBuyButton(Skill);
+    return button ? &button->GetSceneObject() : nullptr;
 }
 
 Handle<SceneObject> FirstEquipmentItem::Locate(bool) const {

@@ -5,12 +5,22 @@
 
 namespace game {
 
+class Button;
 class EquipmentItemConfig;
 
 /// Locators of the meta-game's own screens: each asks a live screen for the control that only it can name.
 namespace UIObjectLocators {
 
 enum class VirusLabShopType { Cash = 0, Coins = 1 };
+
+/// What the virus-lab event's tutorial locators share.
+class VirusLabTutorialLocators {
+public:
+    /// None for a missing button; otherwise the button with its own object.
+    static Ref<LocatedUIButton> Create(const Handle<game::Button>& button);
+    /// The buy button of the skill in the opened virus-lab shop.
+    static Handle<game::Button> FindSkillBuyButton(const Ref<Object>& skill);
+};
 
 /// The buy button of one of the virus-lab event's shops.
 class VirusLabShopButtonLocator final : public UIButtonLocator {

@@ -1,6 +1,7 @@
 #include "core/routines/MetaRoutineHelper.h"
 #include "core/services/GameManagers.h"
 #include "engine/input/InputFeed.h"
+#include "meta/gates/FeatureConditions.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -199,15 +200,19 @@ TEST_F(QuestsComponentTest, ConditionsReadTheEngine) {
     const Ref<QuestConditions::HasActiveTutorial> active = New<QuestConditions::HasActiveTutorial>();
     const Ref<QuestConditions::QuestCompleted> completed = New<QuestConditions::QuestCompleted>();
     completed->Quest = Config->Tutorials[0];
+    const Ref<FeatureConfig::ByTutorial> gate = New<FeatureConfig::ByTutorial>();
+    gate->Tutorial = Config->Tutorials[0];
     EXPECT_FALSE(active->IsMet());
     quests.CheckQuest(QuestConfig::CheckTrigger::Update);
     RunFrames(1);
     EXPECT_TRUE(active->IsMet());
     EXPECT_FALSE(completed->IsMet());
+    EXPECT_FALSE(gate->IsAvailable()) << "a gate that waits for the tutorial stays shut while it plays";
     step->On = true;
     RunFrames(3);
     EXPECT_FALSE(active->IsMet());
     EXPECT_TRUE(completed->IsMet());
+    EXPECT_TRUE(gate->IsAvailable());
 }
 
 }
