@@ -10,8 +10,11 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "meta/heroes/screens/EquipTab.h"
+#include "meta/modes/TeleportComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/ResourceReward.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/tutorials/GameActions.h"
 #include "meta/tutorials/QuestsComponent.h"
 #include "meta/tutorials/TutorialConfig.h"
@@ -226,7 +229,9 @@ Routine SelectEquipTab::Play() const {
 }
 
 Routine ScrollToTeleport::Play() const {
-    // TODO(feature): TeleportComponent::NeedTutorialScroll = true on the current profile, once the teleport exists.
+    if (PlayerProfile* profile = CurrentProfile()) {
+        profile->Teleport().NeedTutorialScroll = true;
+    }
     co_return;
 }
 
@@ -236,8 +241,14 @@ Routine SetAlternativeModesScroll::Play() const {
 }
 
 Routine GiveTeleportInitialResources::Play() const {
-    // TODO(feature): grant the teleport configuration's BatteryResource times BatteriesForLevel[0] through
-    // ResourcesComponent::CollectRewards with the source "TeleportTutorial", once the teleport exists.
+    PlayerProfile* profile = CurrentProfile();
+    if (!profile) {
+        co_return;
+    }
+    const Ref<TeleportConfig>& config = profile->Teleport().Config();
+    const int batteries = config->BatteriesForLevel.at(0);
+    profile->Resources().CollectRewards(New<ResourceReward>(config->BatteryResource, static_cast<float>(batteries)),
+                                        "TeleportTutorial");
     co_return;
 }
 

@@ -2,6 +2,13 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "meta/modes/TeleportComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/tutorials/GameActions.h"
 #include "meta/tutorials/QuestActions.h"
 #include "meta/tutorials/TapAction.h"
@@ -115,6 +122,32 @@ TEST_F(TapActionTest, ACoveredOrMissingTargetFailsWithItsReason) {
     ActionRun::Start(missing);
     RunSeconds(10.5f);
     EXPECT_TRUE(TakeError("[TapAction] Target not found within timeout: ObjectLocators::SceneObjectByPathLocator"));
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(GameActionsTest, TheTeleportTutorialGrantsItsBatteriesEachTimeAndAsksForTheScroll) {
+    const Ref<MetaResourceConfig> battery = New<MetaResourceConfig>();
+    const Ref<MetaResourcesConfig> wallet = New<MetaResourcesConfig>();
+    wallet->Resources = {battery};
+    const Ref<TeleportConfig> teleport = New<TeleportConfig>();
+    teleport->BatteryResource = battery;
+    teleport->BatteriesForLevel = {3, 8};
+    const Ref<PlayerProfile> profile =
+        New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{teleport, wallet});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    const QuestActions::GiveTeleportInitialResources give;
+    ActionRun::Start(give);
+    ActionRun::Start(give);
+    EXPECT_EQ(profile->Resources().GetResourceCount(battery.Get()), 6);
+    EXPECT_TRUE(ActionRun::Start(QuestActions::ScrollToTeleport())->Ended);
+    EXPECT_TRUE(profile->Teleport().NeedTutorialScroll);
+    IGetCurrentPlayer::SetProfile({});
 }
 
 }
