@@ -32,7 +32,7 @@ DESCRIBE(HeroSpeechWindow::TextInfo) {
     FIELD(ClickToContinue);
     FIELD(ClickToContinueButton).Optional();
 }
-DESCRIBE(HeroSpeechWindow, Component) {
+DESCRIBE(HeroSpeechWindow, PendingUI) {
     FIELD(SpeechTypeConfig);
     FIELD(HeroPosition);
     FIELD(Hint);
