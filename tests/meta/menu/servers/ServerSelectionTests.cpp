@@ -87,6 +87,9 @@ TEST_F(ServerSelectionTest, AWaitForAServerThatLeftTheListIsLetGo) {
     EXPECT_FALSE(InputBlockerUI::IsShown());
     EXPECT_FALSE(ran) << "no new profile is offered on a server that is gone";
     EXPECT_EQ(Names(popup->Servers), std::vector<std::string>{"Production"});
+    // The device look-up that follows is answered too, so that no request is left in flight.
+    RunUntil([&] { return popup->ServerLookupPending["Production"] == 0; });
+    EXPECT_EQ(popup->ServerLookupPending["Production"], 0);
 }
 
 }
