@@ -2,6 +2,7 @@
 
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/gates/FeatureConfig.h"
 #include "engine/render/Sprite.h"
 #include "meta/heroes/ClampedEntry.h"
 #include "meta/heroes/EquipmentItem.h"
@@ -78,6 +79,7 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(StarExchangeCurrency);
     FIELD(StarExchangePrices);
     FIELD(StarExchangePopup).Optional();
+    FIELD(Feature).Optional();
     FIELD(SlotColors).Optional();
     FIELD(RankMax);
     FIELD(RankToRarityStep);
