@@ -8,6 +8,7 @@
 #include "meta/heroes/HeroItemIconUI.h"
 #include "meta/heroes/HeroTraitsUI.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/IEquipmentItemUIInfoPopup.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
@@ -149,11 +150,7 @@ void HeroesUI::RefreshResources() {
 
 /// A resource with an information popup of its own opens it; the others say what they are on their icon alone.
 void HeroesUI::ShowResourceInfo(const Ref<IIconUIData>& item) {
-    const Ref<ResourceEquipmentItem> resource = Cast<ResourceEquipmentItem>(item);
-    if (const Handle<SceneObject> popup = resource ? resource->InfoPopup() : Handle<SceneObject>()) {
-        UI::ShowPopup(popup);
-        // TODO(feature): the resource's own information popup is filled with the item once such popups exist.
-    }
+    IEquipmentItemUIInfoPopup::ShowFor(Cast<ResourceEquipmentItem>(item));
 }
 
 void HeroesUI::ShowHero(const Ref<HeroConfig>& hero) {
