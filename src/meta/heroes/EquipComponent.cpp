@@ -1,5 +1,6 @@
 #include "meta/heroes/EquipComponent.h"
 
+#include "meta/analytics/Analytics.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "engine/format/Format.h"
@@ -291,7 +292,8 @@ bool EquipComponent::BuildEquipment(EquipmentItem* item) {
     }
     item->Rank = 0;
     item->Copy -= Config()->PartsForUnlock;
-    // TODO(feature): send the analytics event "GetNewEquip" with the names of the rarity and the class.
+    Analytics::SendEvent("GetNewEquip", Json::MakeObject({{"Rarity", EnumName(item->Config()->Rarity)},
+                                                          {"Class", EnumName(item->Config()->Class)}}));
     RecalculateStats(true);
     return true;
 }
@@ -381,7 +383,8 @@ bool EquipComponent::SwapRank(EquipmentItem* a, EquipmentItem* b) {
     std::swap(a->Rank, b->Rank);
     RecalculateStats(true);
     OnHeroEquipmentChanged.Raise();
-    // TODO(feature): send the analytics event "EquipStarExchange" with the names of a's rarity and class.
+    Analytics::SendEvent("EquipStarExchange", Json::MakeObject({{"Rarity", EnumName(a->Config()->Rarity)},
+                                                                {"Class", EnumName(a->Config()->Class)}}));
     return true;
 }
 

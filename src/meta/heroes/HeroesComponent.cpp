@@ -1,5 +1,6 @@
 #include "meta/heroes/HeroesComponent.h"
 
+#include "meta/analytics/Analytics.h"
 #include "engine/reflect/Describe.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gates/FeatureConfig.h"
@@ -159,7 +160,7 @@ bool HeroesComponent::UpgradeLevel(const Ref<HeroItem>& item, bool refreshStats)
     upgraded.Hero = item->Config();
     upgraded.Level = item->Rank;
     Achievements().ProcessData(upgraded, 1);
-    // TODO(feature): send the analytics event "HeroLevelUp" with "HeroId" = Name and "Level" = Rank.
+    Analytics::SendEvent("HeroLevelUp", Json::MakeObject({{"HeroId", item->Name}, {"Level", item->Rank}}));
     if (refreshStats) {
         RecalculateStats(true);
     }
@@ -221,7 +222,9 @@ bool HeroesComponent::Select(const Ref<HeroConfig>& config) {
 
 void HeroesComponent::SelectIndex(int32_t index) {
     Data().Selected = index;
-    // TODO(feature): send the analytics event "HeroChoice" with "Id" = the selected item's Name.
+    if (const Ref<HeroItem> selected = Selected()) {
+        Analytics::SendEvent("HeroChoice", Json::MakeObject({{"Id", selected->Name}}));
+    }
     Equip().OnChangeSelectedHero();
 }
 
