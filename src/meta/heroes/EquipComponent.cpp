@@ -1,12 +1,12 @@
 #include "meta/heroes/EquipComponent.h"
 
-#include "meta/analytics/Analytics.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"

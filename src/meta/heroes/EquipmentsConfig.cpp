@@ -2,8 +2,8 @@
 
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "meta/gates/FeatureConfig.h"
 #include "engine/render/Sprite.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/ClampedEntry.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"

@@ -30,8 +30,8 @@ class HeroTraitsUI final : public BehaviourWithPlayerProfile {
 public:
     std::vector<Handle<HeroTraitUI>> Traits;
     std::vector<Handle<HeroTraitUI>> TraitsWeapon;
-    Handle<ItemIconUI> FavoriteWeapon;         ///< Optional.
-    Handle<Text> Caption;                      ///< Optional.
+    Handle<ItemIconUI> FavoriteWeapon;              ///< Optional.
+    Handle<Text> Caption;                           ///< Optional.
     Handle<game::TextShowTooltip> TextShowTooltip;  ///< Optional: the favourite weapon's description.
 
     /// In information mode every trait shows as at rank -1.

@@ -1,7 +1,7 @@
 #include "meta/heroes/HeroesComponent.h"
 
-#include "meta/analytics/Analytics.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"

@@ -33,8 +33,8 @@ public:
     Handle<SceneObject> DeselectButton;
     Handle<SceneObject> LevelUpNotification;
     Handle<PriceIconListUI> LevelUpPrice;
-    Handle<TraitsListView> Traits;                 ///< Optional.
-    Handle<TagListView> Tags;                      ///< Optional.
+    Handle<TraitsListView> Traits;  ///< Optional.
+    Handle<TagListView> Tags;       ///< Optional.
     std::vector<Handle<RaritySwitcher>> RaritySwitchers;
 
     void Init(Ref<PetItem> pet, bool showControls);

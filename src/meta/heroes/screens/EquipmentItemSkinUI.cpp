@@ -78,8 +78,7 @@ void EquipmentItemSkinUI::Init(const Ref<EquipmentItem>& item) {
     });
     const auto& skins = Item->Config()->Skins;
     for (size_t index = 0; index < skins.size(); ++index) {
-        const Handle<EquipmentItemSkinElementUI> element =
-            Instantiate(ElementRef, ElementRef->GetTransform().Parent());
+        const Handle<EquipmentItemSkinElementUI> element = Instantiate(ElementRef, ElementRef->GetTransform().Parent());
         element->GetSceneObject().SetActive(true);
         const auto skin = static_cast<int32_t>(index);
         element->Init(skins[index].Icon, [self, skin] {

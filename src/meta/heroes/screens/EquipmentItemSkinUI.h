@@ -23,17 +23,17 @@ class Text;
 class EquipmentItemSkinUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<EquipmentItemSkinElementUI> ElementRef;
-    Handle<engine::Image> SelectedSkinIcon;   ///< Optional.
-    Handle<Text> SelectedSkinName;            ///< Optional.
-    Handle<Text> SelectedSkinDescription;     ///< Optional.
+    Handle<engine::Image> SelectedSkinIcon;  ///< Optional.
+    Handle<Text> SelectedSkinName;           ///< Optional.
+    Handle<Text> SelectedSkinDescription;    ///< Optional.
     Handle<engine::Image> BonusIcon;
     Handle<Text> BonusValue;
     Handle<game::Button> ApplyButton;
     Handle<game::Button> BuyButton;
     Handle<PriceIconUI> BuyPrice;
-    Handle<SceneObject> ComingSoon;           ///< Optional.
-    Handle<SceneObject> HeroFavoriteHint;     ///< Optional.
-    Handle<Text> HeroFavoriteHintText;        ///< Optional.
+    Handle<SceneObject> ComingSoon;        ///< Optional.
+    Handle<SceneObject> HeroFavoriteHint;  ///< Optional.
+    Handle<Text> HeroFavoriteHintText;     ///< Optional.
 
     Ref<EquipmentItem> Item;
     int32_t SelectedSkin = 0;

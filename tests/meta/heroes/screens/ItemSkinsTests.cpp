@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "meta/gates/FeatureConditions.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/heroes/screens/EquipmentItemDetails.h"
 #include "meta/heroes/screens/EquipmentItemSkinElementUI.h"
@@ -8,8 +10,6 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PrefsComponent.h"
-#include "meta/gates/FeatureConditions.h"
-#include "meta/gates/FeatureConfig.h"
 #include "meta/shop/WalletPrices.h"
 #include "presentation/widgets/Button.h"
 
