@@ -20,6 +20,7 @@
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/modes/TeleportComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -30,6 +31,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
@@ -262,7 +264,9 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     for (const Ref<IReward>& reward : Config()->Rewards->GetRewards(model.Level)) {
         rewards.push_back(reward->Copy());
     }
-    // TODO(modes): the teleport's battery, TeleportComponent::GetMainChainLevelReward, once teleport is unlocked.
+    if (Teleport().Config() && Teleport().IsUnlocked()) {
+        rewards.push_back(Teleport().GetMainChainLevelReward());
+    }
     model.WinStrike += battle.Arena->Config->Features->WinStrikeAddCount + 1;
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);
