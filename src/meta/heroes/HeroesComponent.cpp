@@ -13,6 +13,8 @@
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/IPrice.h"
+#include "meta/shop/NotEnoughtOfferUI.h"
+#include "meta/shop/OffersConfig.h"
 
 #include <algorithm>
 
@@ -241,8 +243,14 @@ void HeroesComponent::Delete(const Ref<HeroItem>& item) {
     RecalculateStats(true);
 }
 
-void HeroesComponent::ShowBuyCopiesOffer(const Ref<HeroConfig>&, int32_t) {
-    // TODO(feature): the offers configuration's not-enough offer for hero copies of the hero's rarity.
+void HeroesComponent::ShowBuyCopiesOffer(const Ref<HeroConfig>& config, int32_t amount) {
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    const Ref<OffersConfig::NotEnoughtResourceConfig> pack =
+        offers && config ? offers->GetNotEnoughtHeroCopiesOffer(config->Rarity) : nullptr;
+    if (!pack) {
+        return;
+    }
+    NotEnoughtOfferUI::Show(*offers, New<HeroReward>(config, amount), pack->ForHeroCopies(config, amount));
 }
 
 Ref<PublicHeroInfo> HeroesComponent::GetPublicHeroInfo() const {
