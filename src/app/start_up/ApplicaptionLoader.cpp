@@ -1,6 +1,7 @@
 #include "app/start_up/ApplicaptionLoader.h"
 
 #include "app/level_run/LevelRun.h"
+#include "app/start_up/AdsHandler.h"
 #include "app/start_up/AnalyticsUserProperties.h"
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
 #include "app/start_up/ApplicationLifecycleHandler.h"
@@ -15,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
 #include "meta/payments/PurchaseHandler.h"
@@ -77,11 +79,11 @@ void TellOfDamagedRecord() {
     PlayerProfileSaver::Instance().ReportDamagedRecord();
 }
 
-/// The device's consent answer settles the agreements once a process, and again when they were forgotten since (a
-/// deleted account takes them along). The ad-mediation back-end asks for it as part of its own start, once that
-/// stands.
-void AskForConsentOnce() {
-    if (CheckAgreements::HasMaxSignals && CheckAgreements::GDPR.IsSet()) {
+/// The ad mediation's consent answer settles the agreements once a process, as the ad agent starts. When they were
+/// forgotten since (a deleted account takes them along), the device's consent flow answers again as the mediation
+/// did.
+void AskAgainWhenForgotten() {
+    if (!CheckAgreements::HasMaxSignals || CheckAgreements::GDPR.IsSet()) {
         return;
     }
     ConsentFlow::Request([](const ConsentFlow::Answer& answer) {
@@ -116,7 +118,7 @@ void ApplicaptionLoader::WhenCreated() {
 void ApplicaptionLoader::WhenStarted() {
     // TODO(feature): LogStackTrace::DisableForLogsAndWarnings.
     LogDeviceInfo();
-    AskForConsentOnce();
+    AskAgainWhenForgotten();
     RoutineHelper::LaunchRoutine(DoStart());
 }
 
@@ -140,7 +142,7 @@ void ApplicaptionLoader::InitServices() {
     Purchaser::RuPaymentFactory() = [] { return New<RuPaymentPurchaser>(New<PurchaseHandler>()); };
     Purchaser::SetImplementation(Purchaser::RuPaymentFactory()(), false);
     PurchaseUIHandler::CreateAndInit();
-    // TODO(ads): the handler of Ads becomes a new AdsHandler.
+    Ads::SetHandler(New<AdsHandler>());
     Analytics::SetUserProperties(New<AnalyticsUserProperties>());
     AndroidDefaultBackButtonAction::Init();
     ApplicationLifecycleHandler::Init();

@@ -31,7 +31,6 @@ PROFILE_COMPONENT_WITH_MODEL(Energy, EnergyComponent, "Energy");
 namespace {
 
 constexpr const char* EnergySource = "Energy";
-constexpr const char* RestoreAdId = "Energy";
 
 /// Narrows a sum worked out in 64 bits, so that no stored value or clock jump can wrap.
 int32_t Saturate(int64_t value) {
@@ -204,7 +203,6 @@ bool EnergyComponent::Restore(const std::string& adId) {
     if (adId != RestoreAdId) {
         return false;
     }
-    // TODO(feature): register with the advertising facade as its restore handler once it exists.
     if (Config()) {
         const std::vector<EnergyConfig::Pack>& packs = Config()->Packs;
         const auto adPack = std::find_if(packs.begin(), packs.end(), [](const auto& pack) { return pack.ByAds; });

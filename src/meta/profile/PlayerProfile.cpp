@@ -1,5 +1,6 @@
 #include "meta/profile/PlayerProfile.h"
 
+#include "meta/ads/Ads.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
@@ -78,8 +79,15 @@ void PlayerProfile::BeforeMainMenuLoaded() {
 }
 
 void PlayerProfile::OnMainMenuLoaded() {
-    // TODO(feature): the advertising facade's restore data is offered to its handlers after each component's call.
-    ForEachComponent([](IProfileComponent& component) { component.OnMainMenuLoaded(); });
+    std::optional<std::string> restore = Ads::GetDataForRestore();
+    bool pending = restore.has_value() && !restore->empty();
+    ForEachComponent([&](IProfileComponent& component) {
+        component.OnMainMenuLoaded();
+        auto* handler = dynamic_cast<Ads::IRestoreHandler*>(&component);
+        if (pending && handler && handler->Restore(*restore)) {
+            pending = false;
+        }
+    });
 }
 
 void PlayerProfile::OnBattleLoaded() {
