@@ -1,5 +1,7 @@
 #include "app/start_up/AnalyticsUserProperties.h"
 
+#include "core/services/ApplicationConfig.h"
+#include "core/services/StoreVerifier.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/profile/PlayerProfile.h"
@@ -60,8 +62,8 @@ bool AnalyticsUserProperties::UpdateProfileValues(PlayerProfile& profile) {
 bool AnalyticsUserProperties::UpdateDeviceValues() {
     bool changed = false;
     changed |= Update(Online, InternetReachability::HasInternet(), "Online");
-    // TODO(feature): ApplicationConfig::Build and StoreVerifier::GetInstallSource, once the build identity stands.
-    changed |= Update(BuildId, BuildInfo::Version(), "BuildId");
+    changed |= Update(BuildId, ApplicationConfig::Build(), "BuildId");
+    changed |= Update(InstallSourceSent, StoreVerifier::GetInstallSource().value_or(""), "InstallSource");
     return changed;
 }
 

@@ -6,7 +6,9 @@
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
 #include "app/start_up/ApplicationLifecycleHandler.h"
 #include "core/logging/LogModule.h"
+#include "core/logging/LogSettings.h"
 #include "core/routines/RoutineHelper.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/application/DeviceInfo.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
@@ -110,13 +112,12 @@ void ApplicaptionLoader::Log::Error(const std::string& message) {
 
 void ApplicaptionLoader::WhenCreated() {
     if (VersionText) {
-        // TODO(feature): ApplicationConfig::Version, once the build identity stands.
-        VersionText->SetText(BuildInfo::Version());
+        VersionText->SetText(ApplicationConfig::Version());
     }
 }
 
 void ApplicaptionLoader::WhenStarted() {
-    // TODO(feature): LogStackTrace::DisableForLogsAndWarnings.
+    Logs::LogStackTrace::DisableForLogsAndWarnings();
     LogDeviceInfo();
     AskAgainWhenForgotten();
     RoutineHelper::LaunchRoutine(DoStart());
