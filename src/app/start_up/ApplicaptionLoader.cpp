@@ -81,11 +81,13 @@ void TellOfDamagedRecord() {
     PlayerProfileSaver::Instance().ReportDamagedRecord();
 }
 
-/// The ad mediation's consent answer settles the agreements once a process, as the ad agent starts. When they were
-/// forgotten since (a deleted account takes them along), the device's consent flow answers again as the mediation
-/// did.
-void AskAgainWhenForgotten() {
-    if (!CheckAgreements::HasMaxSignals || CheckAgreements::GDPR.IsSet()) {
+/// The ad mediation's consent answer settles the agreements once a process, as the ad agent starts. Without an ad
+/// agent, or when the agreements were forgotten since (a deleted account takes them along), the device's consent
+/// flow answers in its place.
+void AskWhenNoMediationAnswers() {
+    const bool mediationAnswers = Ads::Inited() && !CheckAgreements::HasMaxSignals;
+    const bool isSettled = CheckAgreements::HasMaxSignals && CheckAgreements::GDPR.IsSet();
+    if (mediationAnswers || isSettled) {
         return;
     }
     ConsentFlow::Request([](const ConsentFlow::Answer& answer) {
@@ -119,7 +121,7 @@ void ApplicaptionLoader::WhenCreated() {
 void ApplicaptionLoader::WhenStarted() {
     Logs::LogStackTrace::DisableForLogsAndWarnings();
     LogDeviceInfo();
-    AskAgainWhenForgotten();
+    AskWhenNoMediationAnswers();
     RoutineHelper::LaunchRoutine(DoStart());
 }
 
