@@ -1,6 +1,7 @@
 #include "app/start_up/AnalyticsUserProperties.h"
 
 #include "core/services/ApplicationConfig.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "core/services/StoreVerifier.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/reflect/EnumInfo.h"
@@ -34,7 +35,7 @@ std::optional<Json> AnalyticsUserProperties::GetProperties(bool force) {
     changed |= UpdateDeviceValues();
     changed |= UpdateServerValues();
     // TODO(social): StatisticsComponent::AddAnalyticsUserProperties.
-    // TODO(feature): ABTestComponent::AddTestsToUserProperties.
+    changed |= profile->ABTests().AddTestsToUserProperties(Properties);
     if (!changed) {
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "meta/profile/PlayerProfile.h"
 
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/ads/Ads.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
@@ -17,8 +18,8 @@ PlayerProfile::PlayerProfile(std::string playfabId, Ref<ProfileModel> data, Prof
     : _playfabId(std::move(playfabId)), _admin(data->Admin), _data(std::move(data)) {
     MakeComponents();
     WireComponents();
-    // TODO(feature): ABTestComponent::ApplyLevelsDailyConfigReplace swaps the configurations of the "LevelsDaily" test.
-    ForEachComponent([&](IProfileComponent& component) { component.Init(*_data, configs); });
+    const ProfileConfigs replaced = ABTestComponent::ApplyLevelsDailyConfigReplace(*_data, configs);
+    ForEachComponent([&](IProfileComponent& component) { component.Init(*_data, replaced); });
 }
 
 void PlayerProfile::MakeComponents() {
