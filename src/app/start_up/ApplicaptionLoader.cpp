@@ -24,6 +24,7 @@
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/PurchaseUIHandler.h"
 #include "meta/payments/RuPaymentPurchaser.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -73,8 +74,7 @@ int PlayerLevel() {
     if (ApplicaptionLoader::Requested.Level > 0) {
         return ApplicaptionLoader::Requested.Level;
     }
-    // TODO(campaign): MainChainComponent::Level.
-    return IGetCurrentPlayer::Profile()->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    return IGetCurrentPlayer::Profile()->MainChain().Level();
 }
 
 void TellOfDamagedRecord() {
