@@ -1,5 +1,6 @@
 #include "meta/profile/PrefsComponent.h"
 
+#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/DomainName.h"
@@ -271,7 +272,7 @@ void PrefsComponent::OnMainMenuLoaded() {
 }
 
 void PrefsComponent::UpdateBans() {
-    // TODO(analytics): AnalyticsComponent::UpdateBans recomputes the profile's ban flags from the suspect tags.
+    Analytic().UpdateBans();
 }
 
 }
