@@ -1,5 +1,6 @@
 #include "meta/energy/EnergyComponent.h"
 
+#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/menu/UI.h"
@@ -118,7 +119,7 @@ bool EnergyComponent::ConsumeEnergy(int32_t amount, const std::string& source) {
     }
     Sync();
     if (GetInfinityRemainTime() >= 1) {
-        // TODO(feature): AnalyticsComponent::AccumulateSpending("Energy", amount, source).
+        Analytic().AccumulateSpending("Energy", amount, std::string(source));
         return true;
     }
     const int32_t elapsed = GetElapsedTime();
@@ -133,7 +134,7 @@ bool EnergyComponent::ConsumeEnergy(int32_t amount, const std::string& source) {
     Achievements::SpendEnergy record;
     record.Amount = amount;
     Achievements().ProcessData(record, 1);
-    // TODO(feature): AnalyticsComponent::AccumulateSpending("Energy", amount, source).
+    Analytic().AccumulateSpending("Energy", amount, std::string(source));
     return true;
 }
 

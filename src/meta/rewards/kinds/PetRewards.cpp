@@ -1,5 +1,6 @@
 #include "meta/rewards/kinds/PetRewards.h"
 
+#include "meta/analytics/AnalyticsComponent.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
@@ -69,9 +70,9 @@ Ref<Sprite> PetRewardBase::IconBack() const {
     return RewardVisuals::RarityBackground(Rarity());
 }
 
-FollowUpRewards PetRewardBase::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards PetRewardBase::Add(PlayerProfile& profile, const std::string& source) {
     profile.Pets().Add(Pet(), Amount());
-    // TODO(feature): report the earning of "Pet", the amount and the source to analytics.
+    profile.Analytic().AccumulateEarning("Pet", Amount(), source);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "meta/rewards/kinds/ResourceReward.h"
 
+#include "meta/analytics/AnalyticsComponent.h"
 #include "battle/units/effects/Drop.h"
 #include "engine/format/Format.h"
 #include "engine/math/Math.h"
@@ -158,9 +159,7 @@ void ResourceReward::Validate(PlayerProfile& profile, const std::string& source)
     if (!config || !_config) {
         return;
     }
-    // TODO(feature): map the source to its analytics category through AnalyticsComponent::GetResourceSource; until
-    // then a source is its own category.
-    const std::string& category = source;
+    const std::string category = profile.Analytic().GetResourceSource(source);
     const auto [limits, truncate] = LimitsFor(*config, category);
     const MetaResourcesConfig::ResourceMaxAmount* limit = LimitOf(*limits, *_config);
     const int amount = GetAmount();
