@@ -1,5 +1,6 @@
 #include "meta/analytics/CheckAgreements.h"
 
+#include "meta/ads/mediation/AdMediationSdk.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
@@ -207,7 +208,7 @@ void CheckAgreements::OnAgeEntered(int age) {
     CoppaAge = age;
     CoppaControl.Set(age < ChildAge);
     if (age < ChildAge) {
-        // TODO(ads): the ad SDK's extra parameter "is_age_restricted_user" = "true".
+        AdMediationSdk::Instance().SetExtraParameter("is_age_restricted_user", "true");
     }
     WritePreferences();
     AgeGate = {};
