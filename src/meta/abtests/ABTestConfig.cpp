@@ -9,8 +9,8 @@
 #include "engine/reflect/Json.h"
 
 #include <exception>
-#include <stdexcept>
 #include <map>
+#include <stdexcept>
 
 namespace game {
 
@@ -74,8 +74,7 @@ const ABTestConfig::Test* ABTestConfig::FindTest(const std::string& id) const {
 
 /// The player id goes into the query escaped, so that it cannot change what is asked.
 void ABTestConfig::RequestFromAmplitude(
-    const std::string& userId,
-    std::function<void(const std::optional<std::vector<Assignment>>&)> onCollected) const {
+    const std::string& userId, std::function<void(const std::optional<std::vector<Assignment>>&)> onCollected) const {
     HttpRequest request = HttpRequest::Get(ExperimentUrl + ExperimentPath + "?&user_id=" + Http::Escape(userId));
     request.Headers.emplace_back("AUTHORIZATION", "Api-Key " + AmplitudeApiKey);
     Http::Send(request, [onCollected](const HttpResponse& response) {

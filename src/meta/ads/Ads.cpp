@@ -95,8 +95,7 @@ bool Ads::Load(bool interstitial) {
 }
 
 void Ads::OnShowAds(const std::string& id, std::function<void(bool)> onCompleted,
-                    const std::optional<std::string>& payload, std::function<void()> onBeforeShow,
-                    bool interstitial) {
+                    const std::optional<std::string>& payload, std::function<void()> onBeforeShow, bool interstitial) {
     if (SkipAds()) {
         if (onBeforeShow) {
             onBeforeShow();

@@ -101,7 +101,8 @@ void ApplovinAds::SubscribeRewarded() {
         SyncRewardedReady();
         SendTech("AdsDisplayed", info);
     });
-    events.FailedToDisplay.Add(this, [this](const AdInfo& info, const AdErrorInfo&) { OnRewardedFailedToDisplay(info); });
+    events.FailedToDisplay.Add(this,
+                               [this](const AdInfo& info, const AdErrorInfo&) { OnRewardedFailedToDisplay(info); });
     events.Clicked.Add(this, [](const AdInfo& info) { SendTech("AdsClicked", info); });
     events.Hidden.Add(this, &ApplovinAds::OnRewardedHidden);
     events.RewardReceived.Add(this, &ApplovinAds::OnRewardReceived);

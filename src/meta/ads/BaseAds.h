@@ -29,7 +29,6 @@ public:
     void CountAds(engine::Json* parameters);
     /// Rewarded ads of the last day before today on which ads were counted, when that day was yesterday.
     int GetCountForPreviousDay() const;
-
 };
 
 }

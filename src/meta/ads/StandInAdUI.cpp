@@ -17,8 +17,7 @@ DESCRIBE(StandInAdUI, Component) {
     METHOD(OnClose);
 }
 
-void StandInAdUI::Init(bool rewarded, float seconds, std::function<void()> onRewarded,
-                       std::function<void()> onClosed) {
+void StandInAdUI::Init(bool rewarded, float seconds, std::function<void()> onRewarded, std::function<void()> onClosed) {
     _rewarded = rewarded;
     _onRewarded = std::move(onRewarded);
     _onClosed = std::move(onClosed);

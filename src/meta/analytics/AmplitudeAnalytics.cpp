@@ -1,8 +1,8 @@
 #include "meta/analytics/AmplitudeAnalytics.h"
 
-#include "meta/server_client/ServerRegistry.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
+#include "meta/server_client/ServerRegistry.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "meta/analytics/Analytics.h"
 
-#include "engine/application/Application.h"
 #include "core/services/TimeController.h"
+#include "engine/application/Application.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"

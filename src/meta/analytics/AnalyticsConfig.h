@@ -61,7 +61,7 @@ public:
         Ref<IQuestCondition> Condition;  ///< None counts as met.
         std::string Url;                 ///< A text key; its text is the address, with {0} for the player id.
         std::vector<Ref<IReward>> Rewards;
-        int Id = 0;                      ///< Raising it offers a new survey.
+        int Id = 0;  ///< Raising it offers a new survey.
     };
 
     struct DiscordConfig {
@@ -84,7 +84,6 @@ public:
     std::string GetSource(const std::string& source) const;
     std::string GetRFMSegment(int lastPurchaseDay, int purchaseCount, float averagePurchase) const;
     std::vector<std::string> GetRFMSegments() const;
-
 };
 
 }

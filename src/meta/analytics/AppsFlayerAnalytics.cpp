@@ -3,9 +3,9 @@
 #include "core/services/ApplicationConfig.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/AppsFlyerUninstall.h"
-#include "engine/reflect/Describe.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "meta/analytics/CheckAgreements.h"
 
-#include "meta/ads/mediation/AdMediationSdk.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/ads/mediation/AdMediationSdk.h"
 #include "meta/analytics/AgeGateUI.h"
 
 namespace game {

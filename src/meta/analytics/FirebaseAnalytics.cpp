@@ -1,9 +1,9 @@
 #include "meta/analytics/FirebaseAnalytics.h"
 
-#include "meta/payments/Purchaser.h"
 #include "core/routines/RoutineHelper.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/server_client/services/FirebaseInit.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 

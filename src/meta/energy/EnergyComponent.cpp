@@ -1,8 +1,8 @@
 #include "meta/energy/EnergyComponent.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"

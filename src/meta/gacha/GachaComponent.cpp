@@ -1,8 +1,8 @@
 #include "meta/gacha/GachaComponent.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/gacha/GachaRewardGeneratorConfig.h"
 #include "meta/gates/FeatureConfig.h"

@@ -1,9 +1,9 @@
 #include "meta/payments/PurchaseComponent.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/menu/FirstPurchaseConfig.h"

@@ -1,9 +1,9 @@
 #include "meta/profile/PlayerProfile.h"
 
-#include "meta/abtests/ABTestComponent.h"
-#include "meta/ads/Ads.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
+#include "meta/abtests/ABTestComponent.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/profile/ProfileComponentWithData.h"

@@ -1,10 +1,10 @@
 #include "meta/profile/PlayerProfileContainer.h"
 
-#include "meta/abtests/ABTestComponent.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/ResourcesComponent.h"

@@ -1,9 +1,9 @@
 #include "meta/profile/PrefsComponent.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/DomainName.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"

@@ -1,7 +1,7 @@
 #include "meta/shop/FreePrices.h"
 
-#include "meta/ads/Ads.h"
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -217,12 +217,15 @@ void ByAdsPrice::Consume(const std::string& source, Completion completion) {
         }
         return;
     }
-    Ads::OnShowAds(source, [key = Key, completion](bool success) {
-        DailyUse::MarkToday(key);
-        if (completion) {
-            completion(success ? game::PriceConsumeType::Free : game::PriceConsumeType::None);
-        }
-    }, "Shop");
+    Ads::OnShowAds(
+        source,
+        [key = Key, completion](bool success) {
+            DailyUse::MarkToday(key);
+            if (completion) {
+                completion(success ? game::PriceConsumeType::Free : game::PriceConsumeType::None);
+            }
+        },
+        "Shop");
 }
 
 void ByAdsPrice::FixKey() {

@@ -32,7 +32,8 @@ TEST_F(ABTestTest, TheDeviceKeepsItsGroupsAndItsExclusions) {
         std::optional<std::string> Expected;
         std::optional<std::string> StoredAfter;
     } cases[] = {
-        {"left out stays out, even as a new player", PlayerType::AllPlayers, true, "__none__", std::nullopt, "__none__"},
+        {"left out stays out, even as a new player", PlayerType::AllPlayers, true, "__none__", std::nullopt,
+         "__none__"},
         {"an old profile is left out of a new-player test", PlayerType::NewPlayers, false, std::nullopt, std::nullopt,
          "__none__"},
         {"a stale group of a closed test is kept as it is", PlayerType::None, true, "C", std::nullopt, "C"},
@@ -72,7 +73,8 @@ TEST_F(ABTestTest, AStaleGroupOfAnOpenTestIsDrawnAgainAndWeightsDecide) {
 TEST_F(ABTestTest, TheGroupsSurviveAWipeOfThePreferences) {
     ABTestLocalStorage::SetVariant("LevelsDaily", "B");
     ABTestLocalStorage::SurviveWipe([] { Preferences::DeleteAll(); });
-    EXPECT_EQ(Preferences::GetString(ABTestLocalStorage::PrefsKey), R"({"Tests":[{"Id":"LevelsDaily","Variant":"B"}]})");
+    EXPECT_EQ(Preferences::GetString(ABTestLocalStorage::PrefsKey),
+              R"({"Tests":[{"Id":"LevelsDaily","Variant":"B"}]})");
     ABTestComponent::Model fresh;
     EXPECT_EQ(ABTestComponent::EnsureAssigned(fresh, Daily), "B");
 }

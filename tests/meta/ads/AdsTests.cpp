@@ -18,7 +18,8 @@ public:
     int RewardedShows = 0;
 
     void Initialize(InitializedCallback onInitialized) override {
-        onInitialized({.IsSuccessfullyInitialized = true, .CountryCode = "CA", .Geography = ConsentFlowGeography::Other});
+        onInitialized(
+            {.IsSuccessfullyInitialized = true, .CountryCode = "CA", .Geography = ConsentFlowGeography::Other});
     }
     std::optional<bool> UserConsent() const override { return std::nullopt; }
     std::optional<bool> DoNotSell() const override { return std::nullopt; }

@@ -94,8 +94,7 @@ AdInfo StandInAdMediation::MakeInfo(const std::string& adUnitId, const char* for
 
 void StandInAdMediation::LoadRewardedAd(const std::string& adUnitId) {
     const AdInfo info = MakeInfo(adUnitId, "REWARDED");
-    RoutineHelper::InvokeWithDelayRealtime([this, info] { FinishLoad(Rewarded, _rewardedReady, info); },
-                                           LoadSeconds);
+    RoutineHelper::InvokeWithDelayRealtime([this, info] { FinishLoad(Rewarded, _rewardedReady, info); }, LoadSeconds);
 }
 
 void StandInAdMediation::LoadInterstitial(const std::string& adUnitId) {
@@ -156,9 +155,9 @@ void StandInAdMediation::Show(AdFormatEvents& events, bool& ready, const AdInfo&
 }
 
 void StandInAdMediation::ShowMediationDebugger() {
-    const std::string state = Format("user {0}, rewarded {1}, interstitial {2}, mode '{3}'", _userId,
-                                     _rewardedReady ? "ready" : "loading", _interstitialReady ? "ready" : "loading",
-                                     Mode());
+    const std::string state =
+        Format("user {0}, rewarded {1}, interstitial {2}, mode '{3}'", _userId, _rewardedReady ? "ready" : "loading",
+               _interstitialReady ? "ready" : "loading", Mode());
     SystemMessageUI::Show({.MainText = state, .Caption = "Ad mediation", .OkButtonText = Localized("common.ok")});
 }
 

@@ -1,7 +1,7 @@
 #include "meta/rewards/kinds/EnergyReward.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"

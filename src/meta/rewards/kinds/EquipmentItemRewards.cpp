@@ -1,11 +1,11 @@
 #include "meta/rewards/kinds/EquipmentItemRewards.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"

@@ -1,10 +1,10 @@
 #include "meta/rewards/kinds/PetRewards.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"

@@ -1,11 +1,11 @@
 #include "meta/rewards/kinds/ResourceReward.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "battle/units/effects/Drop.h"
 #include "engine/format/Format.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"

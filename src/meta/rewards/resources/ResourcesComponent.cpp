@@ -1,9 +1,9 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 
-#include "meta/analytics/AnalyticsComponent.h"
 #include "core/math/MathUtils.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
