@@ -1,4 +1,4 @@
-#include "app/start_up/IsGameInitedChecker.h"
+#include "meta/profile/IsGameInitedChecker.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
