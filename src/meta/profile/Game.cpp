@@ -43,6 +43,7 @@
 #include "meta/server_client/TokenService.h"
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
+#include "meta/tutorials/TutorialsParent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -219,7 +220,7 @@ void Game::RestartLoading(const std::string& reason) {
 
 void Game::LoadLoadingScene() {
     Teardown();
-    // TODO(tutorials): TutorialsParent::Clear.
+    TutorialsParent::Clear();
     UI::OnLoadingScene();
     ReleaseAssets();
     if (SessionManager* session = SessionManager::Instance()) {
