@@ -1,5 +1,6 @@
 #include "meta/analytics/AnalyticsComponent.h"
 
+#include "engine/net/Http.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
@@ -224,7 +225,8 @@ std::string AnalyticsComponent::SurveyUrl() const {
     if (!Config() || Config()->Survey.Url.empty()) {
         return {};
     }
-    return Localized(Config()->Survey.Url, Profile().PlayfabId());
+    // The player id is escaped, so that it cannot change what the address asks for.
+    return Localized(Config()->Survey.Url, Http::Escape(Profile().PlayfabId()));
 }
 
 bool AnalyticsComponent::HasSurvey() const {
