@@ -8,6 +8,8 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "platform/browser/Browser.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -87,6 +89,24 @@ TEST_F(AnalyticsComponentTest, HeldSuspectTagsSetTheBansAndSwitchProductAnalytic
     EXPECT_FALSE(Profile->Ban);
     EXPECT_TRUE(Preferences::HasKey(AnalyticsComponent::AmplitudeDisabledKey));
     EXPECT_EQ(Listener->Events.back(), R"(AmplitudeDisabled {"Suspects":"fast,rich"})");
+}
+
+TEST_F(AnalyticsComponentTest, TheSurveyOpensWithThePlayerIdEscapedAndPaysOnce) {
+    Localization::LoadAtOnce();
+    std::vector<std::string> opened;
+    Browser::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Config->Survey = {.Url = "https://survey.invalid/?player={0}", .Id = 1};
+    Profile = New<PlayerProfile>("P 1&admin=1", New<ProfileModel>(), ProfileConfigs{Config});
+    Profile->Load();
+    EXPECT_TRUE(Component().HasActiveSurvey());
+    Component().StartSurvey();
+    Component().StartSurvey();
+    EXPECT_FALSE(Component().HasActiveSurvey());
+    EXPECT_EQ(opened, std::vector<std::string>(2, "https://survey.invalid/?player=P%201%26admin%3D1"));
+    Browser::SetOpener(nullptr);
 }
 
 }
