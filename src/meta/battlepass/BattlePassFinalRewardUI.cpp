@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "meta/battlepass/BattlepassUI.h"
 #include "meta/battlepass/IBattlePass.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -30,6 +31,16 @@ DESCRIBE(BattlePassFinalRewardUI, engine::ListCell) {
     FIELD(LockedTextKey);
     FIELD(UnlockedTextKey);
     FIELD(CollectedTextKey);
+}
+
+void BattlePassFinalRewardUI::WhenCreated() {
+    CollectButton->onClick().Add(this, &BattlePassFinalRewardUI::CollectExtra);
+}
+
+void BattlePassFinalRewardUI::CollectExtra() {
+    if (const Handle<BattlepassUI> window = GetComponentInParent<BattlepassUI>()) {
+        window->OnCollectExtra();
+    }
 }
 
 void BattlePassFinalRewardUI::Init(Handle<IBattlePass> pass) {

@@ -34,6 +34,11 @@ public:
     std::string CollectedTextKey = "battle_pass.season_extra_info_collected_description";
 
     void Init(Handle<IBattlePass> pass);
+
+private:
+    void WhenCreated() override;
+    /// The collect button asks the pass window around the cell.
+    void CollectExtra();
 };
 
 }
