@@ -17,6 +17,8 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
+#include <algorithm>
+
 namespace game {
 
 DESCRIBE(BattlepassUI, Component) {
@@ -97,7 +99,8 @@ void BattlepassUI::Refresh() {
     Progress->SetMinValue(static_cast<float>(lo));
     Progress->SetMaxValue(static_cast<float>(hi));
     Progress->SetValue(static_cast<float>(Pass->Points()));
-    ProgressText->SetText(Format("{0}/{1}", Pass->Points() - lo, hi - lo));
+    // Right after a new season the points lie below the level's threshold until the next start lifts them.
+    ProgressText->SetText(Format("{0}/{1}", std::max(0, Pass->Points() - lo), hi - lo));
     LevelText->SetText(Format("{0}", Pass->Level()));
     SeasonText->SetText(Localized("battle_pass.season_number", Pass->Season()));
     SeasonTitleText->SetText(Localized(config.Title()));

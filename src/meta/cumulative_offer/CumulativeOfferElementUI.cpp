@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "meta/cumulative_offer/CumulativeOfferComponent.h"
+#include "meta/cumulative_offer/CumulativeOfferUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/PlayerProfile.h"
@@ -22,6 +23,7 @@ DESCRIBE(CumulativeOfferElementUI, Component) {
     FIELD(Progress);
     FIELD(Gray);
     METHOD(OnCollect);
+    METHOD(OnGoToShop);
 }
 
 void CumulativeOfferElementUI::Init(int32_t index, Callback collect) {
@@ -62,6 +64,12 @@ void CumulativeOfferElementUI::Init(int32_t index, Callback collect) {
 void CumulativeOfferElementUI::OnCollect() {
     if (Collect) {
         Collect();
+    }
+}
+
+void CumulativeOfferElementUI::OnGoToShop() {
+    if (const Handle<CumulativeOfferUI> screen = GetComponentInParent<CumulativeOfferUI>()) {
+        screen->OnGoToShop();
     }
 }
 

@@ -28,6 +28,8 @@ public:
 
     void Init(int32_t index, Callback collect);
     void OnCollect();
+    /// Asks the offer screen around the stage to open the shop.
+    void OnGoToShop();
 };
 
 }
