@@ -227,8 +227,8 @@ int32_t BattlePassComponent::GetExtraRewardAmountPerPoint() const {
     if (settings.ExtraRewardPoints < 1) {
         return 0;
     }
-    const float perPoint = static_cast<float>(settings.ExtraRewardAmount()) /
-                           static_cast<float>(settings.ExtraRewardPoints);
+    const float perPoint =
+        static_cast<float>(settings.ExtraRewardAmount()) / static_cast<float>(settings.ExtraRewardPoints);
     return static_cast<int32_t>(Math::RoundToEven(perPoint));
 }
 

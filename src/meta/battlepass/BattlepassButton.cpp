@@ -96,7 +96,7 @@ void BattlepassButton::AddAmount(int32_t amount) {
     Progress->SetValue(static_cast<float>(PrevPoints));
     const Handle<BattlepassButton> button(this);
     AnimationTween = Tweens::Property(Progress, &engine::Slider::Value, &engine::Slider::SetValue,
-                                              static_cast<float>(pass.Points()), ProgressAnimationTime * amount);
+                                      static_cast<float>(pass.Points()), ProgressAnimationTime * amount);
     AnimationTween->OnUpdate([button, maximum] {
         if (button) {
             button->ShowProgressText(static_cast<int32_t>(button->Progress->Value()), maximum);

@@ -35,8 +35,7 @@ void BattlepassBuyUI::WhenCreated() {
     ItemUis.Init(ItemsContainer);
 }
 
-void BattlepassBuyUI::Init(Handle<IBattlePass> pass, BattlePassRewardType type, Callback refresh,
-                           std::string source) {
+void BattlepassBuyUI::Init(Handle<IBattlePass> pass, BattlePassRewardType type, Callback refresh, std::string source) {
     Pass = pass;
     RewardType = type;
     OnRefresh = std::move(refresh);

@@ -145,13 +145,14 @@ void BattlepassUI::OpenPurchasePopup(BattlePassRewardType type) {
     if (!popup) {
         return;
     }
-    popup->GetComponent<game::BattlepassBuyUI>()->Init(Pass, type,
-                                                       [window = Handle<BattlepassUI>(this)] {
-                                                           if (window) {
-                                                               window->Refresh();
-                                                           }
-                                                       },
-                                                       "BattlePass");
+    popup->GetComponent<game::BattlepassBuyUI>()->Init(
+        Pass, type,
+        [window = Handle<BattlepassUI>(this)] {
+            if (window) {
+                window->Refresh();
+            }
+        },
+        "BattlePass");
 }
 
 void BattlepassUI::OnCollectExtra() {

@@ -22,9 +22,7 @@ class Text;
 
 /// The pass window: the level and points of the season, the ladder of level cells with the extra reward's cell last,
 /// the two purchase buttons and collect-all. It works on any pass.
-class BattlepassUI final : public BehaviourWithPlayerProfile,
-                           public engine::IListSource,
-                           public CloseButton::IHandler {
+class BattlepassUI final : public BehaviourWithPlayerProfile, public engine::IListSource, public CloseButton::IHandler {
 public:
     Handle<engine::Slider> Progress;
     Handle<Text> ProgressText;

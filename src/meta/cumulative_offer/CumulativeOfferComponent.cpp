@@ -152,8 +152,8 @@ void CumulativeOfferComponent::SendCompensation() {
     mail->Header = "cumulative_offer.mail.header";
     mail->Text = "cumulative_offer.mail.text";
     mail->Reciever = "cumulative_offer.mail.receiver";
-    mail->Rewards.push_back({.Id = CumulativeOfferCompensationProvider::Id,
-                             .Payload = engine::Serializer::Write(payload).Dump()});
+    mail->Rewards.push_back(
+        {.Id = CumulativeOfferCompensationProvider::Id, .Payload = engine::Serializer::Write(payload).Dump()});
     Mailbox().AddMail(mail);
 }
 

@@ -61,8 +61,8 @@ public:
 
     bool IsFeatureUnlocked() const;
     int32_t WeekCount() const;
-    using ProfileComponentWithModel::Data;
     using ProfileComponentBase::Profile;
+    using ProfileComponentWithModel::Data;
 
 private:
     mutable Ref<DailyRewardsFirstWeekPass> _firstWeekPass;

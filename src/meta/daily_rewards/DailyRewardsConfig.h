@@ -25,8 +25,8 @@ public:
         Ref<IReward> Paid;
     };
 
-    std::string Caption;  ///< Text key.
-    int32_t Tier = 0;     ///< Price tier of the paid track.
+    std::string Caption;            ///< Text key.
+    int32_t Tier = 0;               ///< Price tier of the paid track.
     std::vector<StageData> Stages;  ///< Day d takes entry d.
 
     /// Grants the paid track bought while nobody was waiting, and shows what it gave.
@@ -38,7 +38,7 @@ public:
 class DailyRewardsConfig final : public Asset {
 public:
     Ref<FeatureConfig> Feature;
-    Handle<engine::SceneObject> UI;  ///< The calendar screen.
+    Handle<engine::SceneObject> UI;       ///< The calendar screen.
     std::vector<Ref<RewardsList>> Weeks;  ///< Day d of a week takes entry d.
     Ref<FirstWeekPassConfig> WeekPass;    ///< None: no first-week pass.
     Handle<engine::SceneObject> WeekPassUI;

@@ -19,7 +19,7 @@ class DailyRewardsFirstWeekPass final : public virtual Object {
 public:
     /// Nested in the daily rewards' saved model.
     struct Model {
-        int32_t ActiveDays = 0;     ///< Active days counted into the pass.
+        int32_t ActiveDays = 0;      ///< Active days counted into the pass.
         int32_t DoneActiveDay = -1;  ///< The profile's active-day count at completion; -1 while running.
         std::vector<int32_t> CollectedFree;
         std::vector<int32_t> CollectedPaid;

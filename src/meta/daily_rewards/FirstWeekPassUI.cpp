@@ -138,12 +138,12 @@ float FirstWeekPassUI::GetCellViewSize(int) {
 
 Handle<engine::ListCell> FirstWeekPassUI::GetCellView(engine::RecyclingList& list, int dataIndex) {
     const Handle<FirstWeekPassDayUI> cell = list.GetCellView(DayCell);
-    cell->SetTo(dataIndex, [screen = Handle<FirstWeekPassUI>(this)](int32_t day, bool paid,
-                                                                     Handle<engine::Transform> fxParent) {
-        if (screen) {
-            screen->CollectDay(day, paid, fxParent);
-        }
-    });
+    cell->SetTo(dataIndex,
+                [screen = Handle<FirstWeekPassUI>(this)](int32_t day, bool paid, Handle<engine::Transform> fxParent) {
+                    if (screen) {
+                        screen->CollectDay(day, paid, fxParent);
+                    }
+                });
     return cell;
 }
 

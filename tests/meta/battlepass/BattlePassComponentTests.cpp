@@ -53,9 +53,7 @@ protected:
     ~BattlePassTest() override { DateTime::SetClock({}); }
 
     BattlePassComponent& Pass() const { return Profile->Battlepass(); }
-    BattlePassComponent::Model& Model() const {
-        return static_cast<BattlePassComponent::Model&>(*Pass().SavedData());
-    }
+    BattlePassComponent::Model& Model() const { return static_cast<BattlePassComponent::Model&>(*Pass().SavedData()); }
 
     static void SetNow(int32_t unix) {
         const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
@@ -187,7 +185,7 @@ TEST_F(BattlePassTest, AnUnhandledPurchaseOwnsOnlyTheTrackItNames) {
         const char* Payload;
         bool Pass;
         bool Pass2;
-    } cases[] = {{"1", true, false}, {"2", false, true}, {"-1", false, false}, {"9", false, false},
+    } cases[] = {{"1", true, false},  {"2", false, true}, {"-1", false, false}, {"9", false, false},
                  {"x", false, false}, {"", false, false}, {"1x", false, false}};
     for (const auto& test : cases) {
         Model().HasPass = false;

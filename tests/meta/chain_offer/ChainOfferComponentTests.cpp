@@ -52,9 +52,7 @@ protected:
     ~ChainOfferTest() override { DateTime::SetClock({}); }
 
     ChainOfferComponent& Offer() const { return Profile->ChainOffer(); }
-    ChainOfferComponent::Model& Model() const {
-        return static_cast<ChainOfferComponent::Model&>(*Offer().SavedData());
-    }
+    ChainOfferComponent::Model& Model() const { return static_cast<ChainOfferComponent::Model&>(*Offer().SavedData()); }
     static void SetNow(int32_t unix) {
         const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
         DateTime::SetClock([utc] { return utc; });
