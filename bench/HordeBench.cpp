@@ -57,7 +57,7 @@ void FrameOfHorde(benchmark::State& state) {
 }
 
 BENCHMARK(StepOfHorde)->Name("Horde")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameOfHorde)->Name("Frame")->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameOfHorde)->Name("Frame")->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }
 }

@@ -5,11 +5,16 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
     set(sweep_attempts 5)
     set(sweep_wins 4)
     set(sweep_still_attempts 2)
+    set(sweep_shortest_win 60)
+    set(sweep_longest_fight 180)
 else()
     # The slow builds look for errors, and leave the balance to the fast one.
     set(sweep_attempts 1)
     set(sweep_wins 0)
     set(sweep_still_attempts 1)
+    # Their arithmetic rounds differently, so one seed's fight may run longer or shorter than the balance allows.
+    set(sweep_shortest_win 0)
+    set(sweep_longest_fight 100000)
 endif()
 
 set(catalogue_file ${PROJECT_SOURCE_DIR}/content/configs/LevelsConfig.json)

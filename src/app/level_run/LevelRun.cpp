@@ -138,9 +138,15 @@ void LevelRun::CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t ind
     }
 }
 
+/// Once the game has loaded, the profile's hero fights; a hero that carries no weapon yet takes the run's.
 void LevelRun::ApplyProfileTo(Battle& battle) {
+    if (HasGame()) {
+        BattleHandler::ApplyProfileTo(battle);
+    }
     for (const Ref<Hero>& hero : battle.Heroes) {
-        hero->AddWeapon(*Weapon, -1, true);
+        if (hero->GetWeapons().empty()) {
+            hero->AddWeapon(*Weapon, -1, true);
+        }
     }
 }
 

@@ -16,7 +16,6 @@ class WeaponConfig;
 
 /// The battle's meta handler while the meta-game is being built: arms the hero and plays the catalogue's levels. Once
 /// the game has loaded, the campaign's result screen ends each battle; before, the run shows its own result.
-// TODO(heroes): the profile's hero takes the place of the run's weapon.
 class LevelRun final : public BattleHandler {
 public:
     Ref<LevelsConfig> Catalogue;

@@ -40,7 +40,8 @@ size_t AnimationLayout::Add(const Ref<AnimationClip>& clip) {
     LinkedClip linked{clip, {}};
     for (const auto& [name, track] : clip->Tracks) {
         const PropertyPath path = PropertyPath::Parse(name, track.Width());
-        linked.Links.push_back({&track, AddProperty(path), path.Axes});
+        const bool sharesTiming = !linked.Links.empty() && track.HasTimingOf(*linked.Links.back().Track);
+        linked.Links.push_back({&track, AddProperty(path), path.Axes, sharesTiming});
     }
     Clips.push_back(std::move(linked));
     return Clips.size() - 1;

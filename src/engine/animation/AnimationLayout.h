@@ -22,6 +22,8 @@ public:
         const AnimationTrack* Track = nullptr;  ///< Kept alive by the Clip beside it.
         size_t Property = 0;
         unsigned Axes = 0;
+        /// Its keys lie where those of the link before it do, so the moment found there serves it too.
+        bool SharesTiming = false;
     };
 
     struct LinkedClip {

@@ -29,8 +29,12 @@ void AnimationPose::Overlay(size_t clip, double time) {
     const AnimationLayout::LinkedClip& linked = _layout->Clips[clip];
     const AnimationClip& source = *linked.Clip;
     const float moment = source.Wrap(time);
+    AnimationTrack::Moment found;
     for (const AnimationLayout::Link& link : linked.Links) {
-        const AnimationTrack::Sample sample = link.Track->Evaluate(moment, source.Length, source.Ease);
+        if (!link.SharesTiming) {
+            found = link.Track->Locate(moment, source.Length, source.Ease);
+        }
+        const AnimationTrack::Sample sample = link.Track->At(found);
         AnimationTrack::Sample& slot = _samples[link.Property];
         slot.Passed = sample.Passed;
         for (size_t axis = 0; axis < slot.Values.size(); ++axis) {

@@ -12,20 +12,39 @@ float AnimationTrack::EndTime() const {
     return _spread || _keys.empty() ? 0.0f : _keys.back().Time;
 }
 
-AnimationTrack::Sample AnimationTrack::Evaluate(float time, float clipLength, Ease clipEase) const {
+AnimationTrack::Moment AnimationTrack::Locate(float time, float clipLength, Ease clipEase) const {
     const float at = _spread ? time / clipLength : time;
     const auto next = std::ranges::find_if(_keys, [at](const Key& key) { return key.Time > at; });
+    const size_t index = static_cast<size_t>(next - _keys.begin());
     if (next == _keys.begin() || next == _keys.end()) {
-        const Key& held = next == _keys.end() ? _keys.back() : _keys.front();
-        return {held.Values, &held};
+        return {index, 0.0f};
     }
     const Key& last = next[-1];
-    const float share = Easing{next->EaseKind.value_or(clipEase)}.Evaluate((at - last.Time) / (next->Time - last.Time));
+    return {index, Easing{next->EaseKind.value_or(clipEase)}.Evaluate((at - last.Time) / (next->Time - last.Time))};
+}
+
+AnimationTrack::Sample AnimationTrack::At(const Moment& moment) const {
+    if (_keys.empty()) {
+        return {};
+    }
+    if (moment.Next == 0 || moment.Next >= _keys.size()) {
+        const Key& held = moment.Next == 0 ? _keys.front() : _keys.back();
+        return {held.Values, &held};
+    }
+    const Key& last = _keys[moment.Next - 1];
+    const Key& next = _keys[moment.Next];
     Sample sample{last.Values, &last};
     for (size_t axis = 0; axis < sample.Values.size(); ++axis) {
-        sample.Values[axis] += (next->Values[axis] - last.Values[axis]) * share;
+        sample.Values[axis] += (next.Values[axis] - last.Values[axis]) * moment.Share;
     }
     return sample;
+}
+
+bool AnimationTrack::HasTimingOf(const AnimationTrack& other) const {
+    const auto sameTiming = [](const Key& one, const Key& another) {
+        return one.Time == another.Time && one.EaseKind == another.EaseKind;
+    };
+    return _spread == other._spread && std::ranges::equal(_keys, other._keys, sameTiming);
 }
 
 void AnimationTrack::ReadJson(const Json& json) {

@@ -26,11 +26,25 @@ public:
         const Key* Passed = nullptr;
     };
 
+    /// Where a moment falls among the keys: between Next - 1 and Next, that share of the way. Next is 0 or the number
+    /// of keys when the moment lies before the first key or after the last.
+    struct Moment {
+        size_t Next = 0;
+        float Share = 0.0f;
+    };
+
     /// How many numbers the keys give; 1 when each is a single number.
     int Width() const { return _width; }
     /// 0 when the keys are spread over the clip.
     float EndTime() const;
-    Sample Evaluate(float time, float clipLength, Ease clipEase) const;
+    Sample Evaluate(float time, float clipLength, Ease clipEase) const {
+        return At(Locate(time, clipLength, clipEase));
+    }
+    Moment Locate(float time, float clipLength, Ease clipEase) const;
+    /// The sample at a moment found on this track, or on one that HasTimingOf it.
+    Sample At(const Moment& moment) const;
+    /// Whether its keys lie at the same times with the same eases, so that a moment found on one holds for the other.
+    bool HasTimingOf(const AnimationTrack& other) const;
 
     void ReadJson(const Json& json);
     Json WriteJson() const { return _written; }

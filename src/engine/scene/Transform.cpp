@@ -344,21 +344,28 @@ void Transform::TellOfNewParent() {
     }
 }
 
-/// Below a stale transform all are stale, so the walk can stop at one.
+/// Only the object itself is marked: its children see the change when they are next read, so a crowd that moves
+/// every step does not walk all of its parts each time.
 void Transform::Invalidate() {
-    if (!_worldIsStale) {
-        _worldIsStale = true;
-        for (Transform* child : _children) {
-            child->Invalidate();
-        }
-    }
+    _worldIsStale = true;
+    ++_placementEpoch;
 }
 
+/// Brings the parent up to date first; the matrix is made again only if this one or anything above it has changed.
 void Transform::RefreshWorld() const {
-    const Matrix4 local = Matrix4::Compose(_localPosition, _localRotation, _localScale);
-    _world = _parent ? _parent->WorldMatrix() * local : local;
+    if (_parent) {
+        const Matrix4& outside = _parent->WorldMatrix();
+        if (_worldIsStale || _parent->_worldVersion != _parentVersion) {
+            _world = outside * Matrix4::Compose(_localPosition, _localRotation, _localScale);
+            _parentVersion = _parent->_worldVersion;
+            ++_worldVersion;
+        }
+    } else if (_worldIsStale) {
+        _world = Matrix4::Compose(_localPosition, _localRotation, _localScale);
+        ++_worldVersion;
+    }
     _worldIsStale = false;
-    ++_worldVersion;
+    _checkedEpoch = _placementEpoch;
 }
 
 Vector3 Transform::DrawOffset() const {

@@ -76,7 +76,7 @@ public:
     Vector3 InverseTransformVector(Vector3 vector) const;
 
     const Matrix4& WorldMatrix() const {
-        if (_worldIsStale) {
+        if (_checkedEpoch != _placementEpoch) {
             RefreshWorld();
         }
         return _world;
@@ -118,6 +118,9 @@ private:
     void RefreshWorld() const;
     Vector3 DrawOffset() const;
 
+    /// Rises with every change of a placement anywhere, so that a reading in between finds its matrix at once.
+    static inline uint64_t _placementEpoch = 1;
+
     mutable Matrix4 _world;
     Vector3 _localPosition;
     Quaternion _localRotation;
@@ -126,7 +129,9 @@ private:
     uint32_t _movedInStep = 0;
     uint32_t _jumpedInStep = 0;
     mutable uint32_t _worldVersion = 0;
-    mutable bool _worldIsStale = true;
+    mutable uint32_t _parentVersion = 0;  ///< The parent's world version that _world was made from.
+    mutable uint64_t _checkedEpoch = 0;
+    mutable bool _worldIsStale = true;  ///< Its own placement, or its parent, has changed.
     bool _anglesAreKnown = true;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;

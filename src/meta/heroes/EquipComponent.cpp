@@ -7,9 +7,14 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroStatsExtensions.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/menu/UI.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -18,6 +23,7 @@
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/CopyPrices.h"
+#include "meta/shop/IPrice.h"
 #include "meta/shop/WalletPrices.h"
 
 #include <algorithm>
@@ -384,7 +390,9 @@ void EquipComponent::EquipItem(EquipmentItem& item, int32_t slot) {
         previous->Slot = -1;
     }
     item.Slot = slot;
-    // TODO(feature): the favourite-weapon skin of the selected hero is put on the item.
+    const Ref<HeroItem> selected = Heroes().Selected();
+    const Ref<HeroConfig> hero = selected ? selected->Config() : nullptr;
+    EnforceFavoriteWeaponSkin(item, hero ? hero->FavoriteWeapon.Get() : nullptr, hero ? hero->FavoriteWeaponIndex : 0);
     Achievements::EquipedEquipment equipped;
     equipped.Item = Ref<EquipmentItem>(item);
     Achievements().ProcessData(equipped, 1);
@@ -405,6 +413,163 @@ void EquipComponent::ApplyServerChange(const std::vector<Ref<EquipmentItem>>& it
     }
     held.insert(held.end(), items.begin(), items.end());
     RecalculateStats(false);
+}
+
+bool EquipComponent::IsSkinUnlocked(const EquipmentItem& item, int32_t index) const {
+    return index == 0 || std::ranges::find(item.Skins, index) != item.Skins.end() ||
+           IsHeroFavoriteSkinAvailable(item, index);
+}
+
+Ref<HeroConfig> EquipComponent::GetFavoriteSkinOwner(const EquipmentItem& item, int32_t index) const {
+    const Ref<HeroesConfig>& heroes = Heroes().Config();
+    if (!heroes || !item.Config()) {
+        return nullptr;
+    }
+    for (const Ref<HeroConfig>& hero : heroes->Heroes) {
+        if (hero && hero->FavoriteWeapon == item.Config() && hero->FavoriteWeaponIndex == index) {
+            return hero;
+        }
+    }
+    return nullptr;
+}
+
+bool EquipComponent::IsHeroFavoriteSkinAvailable(const EquipmentItem& item, int32_t index) const {
+    const Ref<HeroConfig> owner = GetFavoriteSkinOwner(item, index);
+    const Ref<HeroItem> hero = owner ? Heroes().GetItem(owner.Get()) : nullptr;
+    return hero && hero->IsUnlocked();
+}
+
+bool EquipComponent::HasNewSkin(const EquipmentItem& item) const {
+    return std::ranges::any_of(Data().NewSkins, [&](const NewSkin& skin) { return skin.Id == item.Name; });
+}
+
+bool EquipComponent::IsSkinNew(const EquipmentItem& item, int32_t index) const {
+    return std::ranges::any_of(Data().NewSkins,
+                               [&](const NewSkin& skin) { return skin.Id == item.Name && skin.Index == index; });
+}
+
+void EquipComponent::MarkSkinSeen(const EquipmentItem& item, int32_t index) {
+    std::erase_if(Data().NewSkins, [&](const NewSkin& skin) { return skin.Id == item.Name && skin.Index == index; });
+}
+
+const EquipmentItemConfig::SkinConfig* EquipComponent::SkinOf(const EquipmentItem& item, int32_t index) {
+    const Ref<EquipmentItemConfig>& config = item.Config();
+    if (!config || index < 0 || index >= static_cast<int32_t>(config->Skins.size())) {
+        return nullptr;
+    }
+    return &config->Skins[static_cast<size_t>(index)];
+}
+
+Ref<IShopItemPrice> EquipComponent::GetSkinPrice(const EquipmentItem& item, int32_t index) const {
+    const EquipmentItemConfig::SkinConfig* skin = SkinOf(item, index);
+    return skin ? skin->Price : nullptr;
+}
+
+void EquipComponent::SelectSkin(EquipmentItem& item, int32_t index) {
+    if (!IsSkinUnlocked(item, index) || item.Skin == index) {
+        return;
+    }
+    item.Skin = index;
+    OnHeroEquipmentChanged.Raise();
+}
+
+bool EquipComponent::BuySkin(const Ref<EquipmentItem>& item, int32_t index,
+                             std::function<void(PriceConsumeType)> onCompleted) {
+    const Ref<IShopItemPrice> price = item ? GetSkinPrice(*item, index) : nullptr;
+    if (!price || IsSkinUnlocked(*item, index)) {
+        return false;
+    }
+    price->Consume(EquipSource, [this, item, index, onCompleted = std::move(onCompleted)](PriceConsumeType paid) {
+        if (paid != PriceConsumeType::None) {
+            AddSkin(*item, index);
+            MarkSkinSeen(*item, index);
+            RecalculateStats(false);
+            OnHeroEquipmentChanged.Raise();
+        }
+        if (onCompleted) {
+            onCompleted(paid);
+        }
+    });
+    return true;
+}
+
+void EquipComponent::AddSkin(EquipmentItem& item, int32_t index) {
+    // A second completion of one purchase must not count the skin's bonus twice.
+    if (index != 0 && std::ranges::find(item.Skins, index) == item.Skins.end()) {
+        item.Skins.push_back(index);
+    }
+}
+
+void EquipComponent::UnlockSkin(const Ref<EquipmentItemConfig>& config, int32_t index) {
+    if (!config) {
+        return;
+    }
+    Ref<EquipmentItem> item = GetEquipment(config.Get());
+    if (!item) {
+        item = EquipmentItem::Make(config);
+        Data().Items.push_back(item);
+    }
+    if (IsSkinUnlocked(*item, index)) {
+        return;
+    }
+    AddSkin(*item, index);
+    Data().NewSkins.push_back({.Id = item->Name, .Index = index});
+    RecalculateStats(false);
+    OnHeroEquipmentChanged.Raise();
+}
+
+std::vector<Ref<IPurchaseProduct>> EquipComponent::GetPurchaseProducts() {
+    std::vector<Ref<IPurchaseProduct>> products;
+    if (Config()) {
+        for (const Ref<EquipmentItemConfig>& item : Config()->AllItems()) {
+            products.push_back(item);
+        }
+    }
+    return products;
+}
+
+bool EquipComponent::CompletePurchase(IPurchaseProduct& product, const Purchaser::Purchase& purchase) {
+    auto* config = dynamic_cast<EquipmentItemConfig*>(&product);
+    const std::optional<int32_t> index = EquipmentItemConfig::SkinIndexOf(purchase.Payload);
+    // Only a skin the item has can be granted: another payload is no purchase of this item.
+    if (!config || !index || *index >= static_cast<int32_t>(config->Skins.size())) {
+        return false;
+    }
+    UnlockSkin(Ref<EquipmentItemConfig>(config), *index);
+    return true;
+}
+
+void EquipComponent::OnChangeSelectedHero() {
+    EnforceFavoriteWeaponSkins();
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
+}
+
+void EquipComponent::EnforceFavoriteWeaponSkins() {
+    const Ref<HeroItem> selected = Heroes().Selected();
+    const Ref<HeroConfig> hero = selected ? selected->Config() : nullptr;
+    const EquipmentItemConfig* favourite = hero ? hero->FavoriteWeapon.Get() : nullptr;
+    const int32_t index = hero ? hero->FavoriteWeaponIndex : 0;
+    for (const Ref<EquipmentItem>& item : Items()) {
+        if (item->Equipped()) {
+            EnforceFavoriteWeaponSkin(*item, favourite, index);
+        }
+    }
+}
+
+void EquipComponent::EnforceFavoriteWeaponSkin(EquipmentItem& item, const EquipmentItemConfig* favourite,
+                                               int32_t favouriteIndex) {
+    ConfigOf(item);
+    if (favourite && item.Config().Get() == favourite) {
+        if (favouriteIndex < static_cast<int32_t>(favourite->Skins.size())) {
+            item.Skin = favouriteIndex;
+            AddSkin(item, favouriteIndex);
+        }
+        return;
+    }
+    if (GetFavoriteSkinOwner(item, item.Skin)) {
+        item.Skin = 0;
+    }
 }
 
 void EquipComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const {
@@ -445,7 +610,7 @@ void EquipComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& da
 void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
     const int32_t previousPower = _stats->Power;
     Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
-    // TODO(heroes): the evolve status values and bonuses come first, and AtkFromEvolve is the attack they give.
+    AddEvolve(*stats);
     if (Config()) {
         for (const Ref<EquipmentItem>& item : Items()) {
             ConfigOf(*item);
@@ -453,7 +618,8 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
         HeroStatsExtensions::ApplyEquip(*stats, *Config(), Items(),
                                         [&](EquipmentClass type) { return GetLevel(type); });
     }
-    // TODO(feature): the pets, the heroes and the selected hero's favourite weapon add theirs.
+    AddPets(*stats);
+    AddHeroes(*stats);
     stats->Attack = std::trunc(stats->Attack);
     stats->Defence = std::trunc(stats->Defence);
     stats->Health = std::max(1.0F, std::trunc(stats->Health));
@@ -463,6 +629,65 @@ void EquipComponent::RecalculateStats(bool showPowerChangedFx) {
         UI::ShowPowerChanged(previousPower, stats->Power);
     }
     // TODO(feature): the statistics component refreshes its values.
+}
+
+void EquipComponent::AddEvolve(HeroStatsFromMeta& stats) const {
+    const EvolveComponent& evolve = Evolve();
+    const std::vector<float> status = evolve.GetStatusValues();
+    stats.Attack = status.at(0);
+    stats.Health = status.at(1);
+    stats.Defence = status.at(2);
+    if (Config()) {
+        stats.Attack += EvolveValueOf(HeroStatType::Attack);
+        stats.Health += EvolveValueOf(HeroStatType::Health);
+        stats.Defence += EvolveValueOf(HeroStatType::Defence);
+    }
+    stats.AtkFromEvolve = stats.Attack;
+    evolve.AddBonusesToStats(stats, evolve.UpgradedLevel());
+}
+
+float EquipComponent::EvolveValueOf(HeroStatType type) const {
+    const Ref<EvolveBonusConfig>& bonus = Config()->GetBaseStat(type).Evolve;
+    return bonus ? Evolve().GetBonusValue(bonus->Id) : 0.0F;
+}
+
+void EquipComponent::AddPets(HeroStatsFromMeta& stats) const {
+    const PetsComponent& pets = Pets();
+    if (!pets.Config()) {
+        return;
+    }
+    const PetsConfig& config = *pets.Config();
+    const Ref<PetItem> selected = pets.Selected();
+    for (const Ref<PetItem>& pet : pets.Collection()) {
+        const Ref<PetConfig> kind = pet->GetConfig();
+        const game::Rarity rarity = kind ? kind->Rarity : game::Rarity::Common;
+        HeroStatsExtensions::AddOwnerStats(stats, rarity, pet->Level,
+                                           [&](HeroStatType type, game::Rarity of, int32_t level) {
+                                               return config.GetStat(static_cast<int32_t>(type), of, level);
+                                           });
+        HeroStatsExtensions::ApplyTraits(stats, pet->GetTraits(), pet == selected);
+    }
+}
+
+void EquipComponent::AddHeroes(HeroStatsFromMeta& stats) const {
+    const HeroesComponent& heroes = Heroes();
+    if (!heroes.Config()) {
+        return;
+    }
+    const Ref<HeroItem> selected = heroes.Selected();
+    const HeroesConfig& config = *heroes.Config();
+    HeroStatsExtensions::ApplyHeroes(
+        stats, heroes.Collection(), selected.Get(),
+        [&](HeroStatType type, game::Rarity rarity, int32_t level) { return config.GetStat(type, rarity, level); });
+    if (!selected || !selected->Config() || !selected->Config()->FavoriteWeapon) {
+        return;
+    }
+    const EquipmentItemConfig* favourite = selected->Config()->FavoriteWeapon.Get();
+    const bool worn = std::ranges::any_of(
+        Items(), [&](const Ref<EquipmentItem>& item) { return item->Equipped() && item->Config().Get() == favourite; });
+    if (worn) {
+        HeroStatsExtensions::ApplyHeroFaviteWeapon(stats, *selected);
+    }
 }
 
 float EquipComponent::GetPowerCoeff() const {
@@ -476,19 +701,22 @@ float EquipComponent::GetPowerCoeff(int32_t level) const {
     }
     const float enemies = table->GetPowerCoeff(level);
     const HeroStatsFromMeta& stats = *_stats;
-    // TODO(heroes): the evolve configuration's damage, crit and pet weights and its crit and pet bonuses.
-    const float typeOfDamage = 0;
-    const float critChance = 0;
-    const float petDamage = 0;
-    const float crit = 0;
-    const float pet = 0;
+    const EvolveComponent& evolve = Evolve();
+    const Ref<EvolveConfig>& track = evolve.Config();
+    const float typeOfDamage = track ? track->TypeOfDMG : 0.0F;
+    const float critChance = track ? track->CritChance : 0.0F;
+    const float petDamage = track ? track->PetDMG : 0.0F;
+    const float crit =
+        track && track->CritChanceBonusConfig ? evolve.GetBonusValue(track->CritChanceBonusConfig->Id) : 0.0F;
+    const float pet =
+        track && track->PetAttackBonusConfig ? evolve.GetBonusValue(track->PetAttackBonusConfig->Id) : 0.0F;
     float x =
         typeOfDamage * (((stats.DamageMelee + stats.DamageRange) + stats.DefenceMelee) + stats.DefenceRange) * 0.25F;
     x += (table->CritMult * critChance) * crit;
     x += (table->PetMult * petDamage) * pet;
     float result = enemies + x / 100.0F;
     result += StarsPowerCoeff();
-    // TODO(feature): the pet of the highest level adds its level's coefficient.
+    result += PetsLevelCoeff();
     return result;
 }
 
@@ -587,6 +815,17 @@ float EquipComponent::StarsPowerCoeff() const {
     return sum;
 }
 
+float EquipComponent::PetsLevelCoeff() const {
+    const PetsComponent& pets = Pets();
+    const Ref<PetItem>* best = nullptr;
+    for (const Ref<PetItem>& pet : pets.Collection()) {
+        if (!best || pet->Level > (*best)->Level) {
+            best = &pet;
+        }
+    }
+    return best && pets.Config() ? pets.Config()->GetPetLevelToPowerCoeff(best->Get()) : 0.0F;
+}
+
 int32_t EquipComponent::CampaignLevel() const {
     return MainChain().Level();
 }
@@ -596,7 +835,7 @@ const EnemyPowerConfig* EquipComponent::EnemyPower() const {
     if (!game || !game->Battle) {
         return nullptr;
     }
-    return game->Battle->EnemyPowerConfig.Get();
+    return game->Battle->EnemyPower().Get();
 }
 
 const Ref<EquipmentItemConfig>& EquipComponent::ConfigOf(EquipmentItem& item) const {

@@ -6,10 +6,14 @@
 #include "engine/reflect/Json.h"
 #include "meta/heroes/EquipmentClass.h"
 #include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/profile/ProfileComponentBase.h"
 
+#include "meta/shop/PriceConsumeType.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,8 @@ namespace game {
 
 class EnemyPowerConfig;
 class EquipmentItemConfig;
+class HeroConfig;
+class IShopItemPrice;
 class IPriceWithAmount;
 class MetaResourceConfig;
 class ResourcePrice;
@@ -110,6 +116,29 @@ public:
     /// Replaces every held item of each given item's name by the given ones.
     void ApplyServerChange(const std::vector<Ref<EquipmentItem>>& items);
 
+    /// Skin 0, a bought or granted skin, or the favourite look of a hero the player has unlocked.
+    bool IsSkinUnlocked(const EquipmentItem& item, int32_t index) const;
+    /// The first hero whose favourite weapon is the item in that look; none otherwise.
+    Ref<HeroConfig> GetFavoriteSkinOwner(const EquipmentItem& item, int32_t index) const;
+    bool IsHeroFavoriteSkinAvailable(const EquipmentItem& item, int32_t index) const;
+    bool HasNewSkin(const EquipmentItem& item) const;
+    bool IsSkinNew(const EquipmentItem& item, int32_t index) const;
+    void MarkSkinSeen(const EquipmentItem& item, int32_t index);
+    /// None out of range or for a skin without a price.
+    Ref<IShopItemPrice> GetSkinPrice(const EquipmentItem& item, int32_t index) const;
+    void SelectSkin(EquipmentItem& item, int32_t index);
+    /// Starts paying for a locked skin; false when it is unlocked or has no price.
+    bool BuySkin(const Ref<EquipmentItem>& item, int32_t index, std::function<void(PriceConsumeType)> onCompleted);
+    /// A skin from a reward or a purchase; an item the player lacks is added as parts to show it.
+    void UnlockSkin(const Ref<EquipmentItemConfig>& config, int32_t index);
+    std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() override;
+    /// A skin bought for real money: its index is the purchase's payload.
+    bool CompletePurchase(IPurchaseProduct& product, const Purchaser::Purchase& purchase) override;
+    /// The worn favourite weapon of the newly selected hero takes its look; other heroes' looks fall back to 0.
+    void OnChangeSelectedHero();
+    void EnforceFavoriteWeaponSkins();
+    void EnforceFavoriteWeaponSkin(EquipmentItem& item, const EquipmentItemConfig* favourite, int32_t favouriteIndex);
+
     /// The equipment's values of the profile's analytics data: items and average stars by rarity, the average class
     /// level and where the attack, defence and health come from.
     void FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const;
@@ -141,9 +170,21 @@ private:
     MetaResourceConfig* MaterialOf(EquipmentItem& item) const;
     Ref<ResourcePrice> ClassPrice(EquipmentClass type) const;
     bool Owns(const EquipmentItem* item) const;
+    /// None out of range.
+    static const EquipmentItemConfig::SkinConfig* SkinOf(const EquipmentItem& item, int32_t index);
+    void AddSkin(EquipmentItem& item, int32_t index);
     Ref<EquipmentItem> PickBest(const std::vector<Ref<EquipmentItem>>& items, bool needBest) const;
     int32_t HeldMaterial(EquipmentItem& item) const;
     const EnemyPowerConfig* EnemyPower() const;
+    /// The evolve status values, the evolve bonuses of the base stats and the evolve damage and defence percents.
+    void AddEvolve(HeroStatsFromMeta& stats) const;
+    float EvolveValueOf(HeroStatType type) const;
+    /// Every pet's stats by rarity and level and its traits, worn only by the selected one.
+    void AddPets(HeroStatsFromMeta& stats) const;
+    /// The coefficient of the pet of the highest level, the first on a tie.
+    float PetsLevelCoeff() const;
+    /// Every hero's traits, and the selected hero's favourite-weapon traits while that weapon is worn.
+    void AddHeroes(HeroStatsFromMeta& stats) const;
     void ComputePower(HeroStatsFromMeta& stats) const;
     /// The six classes' best star coefficients over all held items.
     float StarsPowerCoeff() const;

@@ -44,9 +44,10 @@ const Ref<EquipmentItemConfig>& EquipmentItem::Config(const EquipmentsConfig& ca
     return _config;
 }
 
-void EquipmentItem::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t level, bool applyTraits) const {
+void EquipmentItem::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem, int32_t level,
+                                bool applyTraits) const {
     if (_config) {
-        _config->ApplyToHero(catalogue, hero, Rank, level, Skin, applyTraits);
+        _config->ApplyToHero(catalogue, hero, heroItem, Rank, level, Skin, applyTraits);
     }
 }
 

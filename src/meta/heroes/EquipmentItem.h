@@ -11,6 +11,7 @@ namespace game {
 class EquipmentItemConfig;
 class EquipmentsConfig;
 class Hero;
+class HeroItem;
 
 /// One item the player holds: parts while Rank is -1, then a built item with spare copies for its rank upgrades.
 /// Saved by the name of its configuration, which it finds again in the catalogue after a load.
@@ -34,8 +35,10 @@ public:
     bool IsUnlocked() const { return Rank != -1; }
     bool CanEquip() const override { return Rank != -1; }
     bool Equipped() const override { return Slot >= 0; }
-    /// Gives the battle hero this item at its rank and skin, with the class level.
-    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t level, bool applyTraits) const;
+    /// Gives the battle hero this item at its rank and skin, with the class level; the hero item, when given, is the
+    /// hero whose favourite weapon it may be.
+    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem, int32_t level,
+                     bool applyTraits) const;
     /// Rank + 100 × rarity, far below every built item while it is still parts.
     int32_t GetSortingOrder() const override;
 

@@ -1,25 +1,39 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 
+#include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/weapons/IWeaponSkin.h"
+#include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
 #include "battle/units/weapons/WeaponContext.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Reflection.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
 #include "meta/heroes/ScalingContext.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace game {
 
-DESCRIBE(EquipmentItemConfig::Skin) {
+DESCRIBE(EquipmentItemConfig::SkinConfig) {
+    FIELD(Icon).Optional();
+    FIELD(InventoryIcon).Optional();
     FIELD(Name);
-    FIELD(Icon);
-    FIELD(AddStatValue);
+    FIELD(Description).Optional();
+    FIELD(AddStatValue).Optional();
+    FIELD(Price).Optional();
+    FIELD(Skin).Optional();
 }
 
 DESCRIBE(EquipmentItemConfig::TraitConfigEquip) {
@@ -135,16 +149,75 @@ Ref<WeaponConfig> EquipmentItemConfig::GetWeaponArchetype(const EquipmentsConfig
     return copy;
 }
 
-void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level,
-                                      int32_t skin, bool applyTraits) const {
+std::string EquipmentItemConfig::Id() const {
+    return std::string(AssetName());
+}
+
+std::string EquipmentItemConfig::ProductDescription() const {
+    return Id();
+}
+
+std::string EquipmentItemConfig::GetAnalyticsId(const std::string&) const {
+    return "Skin";
+}
+
+std::string EquipmentItemConfig::GetAnalyticsIdDetails(const std::string& payload) const {
+    const std::optional<int32_t> index = SkinIndexOf(payload);
+    if (!index || *index >= static_cast<int32_t>(Skins.size())) {
+        return {};
+    }
+    const Ref<Sprite>& icon = Skins[static_cast<size_t>(*index)].Icon;
+    return icon ? std::string(icon->AssetName()) : std::string();
+}
+
+void EquipmentItemConfig::CompleteUnhandledPurchase(const Purchaser::Purchase& purchase) {
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        profile->Equip().CompletePurchase(*this, purchase);
+    }
+}
+
+std::optional<int32_t> EquipmentItemConfig::SkinIndexOf(const std::string& payload) {
+    int32_t index = 0;
+    const char* end = payload.data() + payload.size();
+    const auto [rest, error] = std::from_chars(payload.data(), end, index);
+    if (payload.empty() || error != std::errc() || rest != end || index < 0) {
+        return std::nullopt;
+    }
+    return index;
+}
+
+const Ref<IWeaponSkin>& EquipmentItemConfig::SkinConfig::EffectiveSkin() const {
+    static const Ref<IWeaponSkin> none;
+    if (Skin) {
+        return Skin;
+    }
+    if (!Icon) {
+        return none;
+    }
+    if (!DefaultSkin) {
+        DefaultSkin = New<IconSkinModifier>(Icon);
+    }
+    return DefaultSkin;
+}
+
+void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem,
+                                      int32_t rank, int32_t level, int32_t skin, bool applyTraits) const {
+    const bool favourite = heroItem && heroItem->Config() && heroItem->Config()->FavoriteWeapon.Get() == this;
     const bool weapon = Class == EquipmentClass::MeleeWeapon || Class == EquipmentClass::RangedWeapon;
-    // TODO(feature): the selected hero's favourite-weapon modificators, traits and action for its favourite weapon.
-    if (const Ref<WeaponConfig> config = weapon ? GetWeaponArchetype(catalogue, rank, nullptr) : nullptr) {
+    const Modificators favouriteModificators =
+        heroItem ? heroItem->GetFavoriteWeaponModificators(this) : Modificators{};
+    if (const Ref<WeaponConfig> config =
+            weapon ? GetWeaponArchetype(catalogue, rank, &favouriteModificators) : nullptr) {
         const Ref<game::Weapon> added = hero.AddWeapon(*config);
         WeaponContext::Weapon = added;
         WeaponContext::WeaponConfig = config;
         WeaponContext::WeaponStars = static_cast<game::Rarity>(catalogue.RankToRarity(rank));
-        (void)skin;  // TODO(feature): the weapon takes the effective look of skin entry skin.
+        if (added && !Skins.empty()) {
+            const int32_t last = static_cast<int32_t>(Skins.size()) - 1;
+            if (const Ref<IWeaponSkin>& look = Skins[static_cast<size_t>(std::clamp(skin, 0, last))].EffectiveSkin()) {
+                added->ApplySkin(look);
+            }
+        }
     }
     ScalingUtils::Context().Level = level;
     ScalingUtils::Context().Rarity = Rarity;
@@ -155,9 +228,21 @@ void EquipmentItemConfig::ApplyToHero(const EquipmentsConfig& catalogue, Hero& h
         for (const Trait& trait : GetTraits(catalogue, rank)) {
             trait.Apply(hero, nullptr);
         }
+        if (favourite) {
+            ApplyFavouriteWeaponTraits(*heroItem, hero);
+        }
     }
     WeaponContext::Weapon = nullptr;
     WeaponContext::WeaponConfig = nullptr;
+}
+
+void EquipmentItemConfig::ApplyFavouriteWeaponTraits(const HeroItem& heroItem, Hero& hero) {
+    for (const Trait& trait : heroItem.GetFavoriteWeaponTraits()) {
+        trait.Apply(hero, nullptr);
+    }
+    if (const Ref<IUnitAction>& action = heroItem.Config()->UnitActionFavoriteWeapon) {
+        action->Apply(hero, UnitActionContext{.Owner = Handle<Unit>(&hero)});
+    }
 }
 
 float EquipmentItemConfig::GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const {

@@ -3,8 +3,10 @@
 #include "battle/runtime/core/Rarity.h"
 #include "meta/heroes/EquipmentClass.h"
 #include "meta/heroes/Trait.h"
+#include "meta/payments/IPurchaseProduct.h"
 #include "meta/rewards/resources/AbstractConfig.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,19 +18,30 @@ namespace game {
 
 class EquipmentsConfig;
 class Hero;
+class HeroItem;
+class IShopItemPrice;
 class IWeaponConfigModificator;
+class IWeaponSkin;
 class TraitPresetEquip;
 class WeaponConfig;
 
-/// One item of the hero's gear, as the rewards and the collection show it.
-class EquipmentItemConfig : public AbstractConfig {
+/// One item of the hero's gear, as the rewards and the collection show it. Its skins sold for real money make it a
+/// product, the skin's index being the purchase's payload.
+class EquipmentItemConfig : public AbstractConfig, public IPurchaseProduct {
 public:
-    /// A look of the item.
-    struct Skin {
-        std::string Name;  ///< A text key.
+    /// A look of the item; its index in Skins is the skin's number.
+    struct SkinConfig {
         Ref<Sprite> Icon;
-        int32_t AddStatValue = 0;  ///< Added to the item's base stat while the skin is owned.
-        // TODO(feature): Price, the shop price of the skin.
+        Ref<Sprite> InventoryIcon;
+        std::string Name;                      ///< A text key.
+        std::string Description;               ///< A text key.
+        int32_t AddStatValue = 0;              ///< Added to the item's base stat while the skin is owned.
+        Ref<IShopItemPrice> Price;             ///< None for a skin that cannot be bought.
+        Ref<IWeaponSkin> Skin;                 ///< The weapon's look; none: the icon's.
+        mutable Ref<IWeaponSkin> DefaultSkin;  ///< Made from Icon on first use; never saved.
+
+        /// Skin when set, else a look made of Icon, none without one.
+        const Ref<IWeaponSkin>& EffectiveSkin() const;
     };
 
     /// A trait of the item and the rarity band from which it counts.
@@ -53,12 +66,24 @@ public:
     EquipmentClass Class = EquipmentClass::MeleeWeapon;
     std::string Description;  ///< A text key; empty: no description.
     std::vector<std::string> Tags;
-    std::vector<Skin> Skins;
+    std::vector<SkinConfig> Skins;
     Ref<WeaponConfig> WeaponArchetype;   ///< Weapon classes only.
     Ref<TraitPresetEquip> DefaultTrait;  ///< Works whenever the item is worn.
     std::vector<TraitConfigEquip> Traits;
     /// Built weapons by their modificators; kept for the run, never saved.
     mutable std::vector<WeaponArchetypeWithModificators> WeaponArchetypesByRarity;
+
+    /// The asset name.
+    std::string Id() const override;
+    std::string ProductDescription() const override;
+    std::string GetAnalyticsId(const std::string& payload) const override;
+    /// The name of the bought skin's icon.
+    std::string GetAnalyticsIdDetails(const std::string& payload) const override;
+    /// Grants the skin of the payload to the current player.
+    void CompleteUnhandledPurchase(const Purchaser::Purchase& purchase) override;
+
+    /// The skin index that a purchase's payload names; none for a payload that is no index.
+    static std::optional<int32_t> SkinIndexOf(const std::string& payload);
 
     /// The text of the key that is its asset name.
     std::string Caption() const;
@@ -78,9 +103,10 @@ public:
     /// The battle weapon with those modificators, built once a list; none for an item without a weapon.
     Ref<WeaponConfig> GetWeaponArchetype(const EquipmentsConfig& catalogue, int32_t rank,
                                          const Modificators* favoriteModificators) const;
-    /// Gives the battle hero the item's weapon, then runs its traits on the hero.
-    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, int32_t rank, int32_t level, int32_t skin,
-                     bool applyTraits) const;
+    /// Gives the battle hero the item's weapon, changed by the hero's favourite-weapon modificators when it is that
+    /// hero's favourite, then runs its traits, and the favourite weapon's traits and action, on the hero.
+    void ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem, int32_t rank,
+                     int32_t level, int32_t skin, bool applyTraits) const;
 
     /// The item's own value of its base stat at the rank.
     float GetBaseStatValue(const EquipmentsConfig& catalogue, int32_t rank) const;
@@ -88,6 +114,9 @@ public:
     float GetPercentsFromRank(const EquipmentsConfig& catalogue, int32_t rank) const;
     /// What the class level adds while the item is worn; 0 below level 1.
     float GetFromSlots(const EquipmentsConfig& catalogue, int32_t level) const;
+
+private:
+    static void ApplyFavouriteWeaponTraits(const HeroItem& heroItem, Hero& hero);
 };
 
 }

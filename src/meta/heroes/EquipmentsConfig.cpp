@@ -62,6 +62,7 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(PartsForUnlock);
     FIELD(Rarities);
     FIELD(KindIcons);
+    FIELD(DuplicateIfOne).Optional();
     FIELD(Tags);
     FIELD(BaseStats);
     FIELD(BaseItemStatByType);

@@ -78,6 +78,8 @@ public:
     int32_t PartsForUnlock = 0;
     std::vector<RarityConfig> Rarities;  ///< One a rarity value.
     std::vector<Ref<Sprite>> KindIcons;  ///< One a class.
+    /// An item that a hero carrying it alone fights with twice; optional.
+    Ref<EquipmentItemConfig> DuplicateIfOne;
     std::vector<ItemTag> Tags;
     std::vector<BaseStat> BaseStats;
     std::vector<HeroStatType> BaseItemStatByType;  ///< The stat each class raises, by class.

@@ -1,23 +1,58 @@
 #include "meta/heroes/HeroConfig.h"
 
+#include "battle/behaviours/vocabulary/IUnitAction.h"
+#include "core/math/MathUtils.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/battlepass/BattlePassComponent.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/TraitPreset.h"
+#include "meta/heroes/WeaponConfigModificators.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shop/CopyPrices.h"
+#include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
+#include <algorithm>
+
 namespace game {
+
+DESCRIBE(HeroConfig::HeroWearSource) {
+    FIELD(Wear);
+}
 
 DESCRIBE(HeroConfig, AbstractConfig) {
     FIELD(Icon);
     FIELD(Rarity);
     FIELD(FavoriteWeapon).Optional();
+    FIELD(FavoriteWeaponIndex).Optional();
+    FIELD(DefaultItems).Optional();
+    FIELD(FavoriteWeaponCaption).Optional();
+    FIELD(FavoriteWeaponDescription).Optional();
+    FIELD(HasEquip).Optional();
+    FIELD(HasUIMoveAnimation).Optional();
+    FIELD(Price).Optional();
+    FIELD(Attack).Optional();
+    FIELD(FireRate).Optional();
+    FIELD(TraitsForWeapon).Optional();
+    FIELD(TraitsByStars).Optional();
+    FIELD(UnitAction).Optional();
+    FIELD(UnitActionFavoriteWeapon).Optional();
+    FIELD(Wears).Optional();
 }
 
 DESCRIBE(HeroesConfig, Asset) {
+    FIELD(Feature).Optional();
     FIELD(Heroes);
+    FIELD(MaxStars).Optional();
+    FIELD(TraitsUnlockLevels).Optional();
+    FIELD(TraitsFavoriteWeaponUnlockLevels).Optional();
     FIELD(HeroRewardBySeason).Optional();
+    FIELD(PricesForLevel).Optional();
 }
 
 DESCRIBE(HeroRewardBySeasonConfig, Asset) {
@@ -32,9 +67,50 @@ DESCRIBE(HeroRewardBySeasonConfig, Asset) {
 namespace {
 
 /// The number of the current season of a type.
-int CurrentSeason(int) {
-    // TODO(feature): the battle pass's current season, or the cascade season's activation number.
+int CurrentSeason(int type) {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    if (type == static_cast<int>(HeroRewardBySeasonConfig::SeasonType::BattlePass) && profile) {
+        return profile->Battlepass().Season();
+    }
+    // TODO(feature): the cascade season's activation number.
     return 0;
+}
+
+/// The unlock level of position index, the last entry serving those beyond; 0 for an empty list.
+int32_t UnlockLevel(const std::vector<int32_t>& levels, size_t index) {
+    if (levels.empty()) {
+        return 0;
+    }
+    return levels[std::min(index, levels.size() - 1)];
+}
+
+const std::vector<int32_t>& TraitsLevels(bool favourite) {
+    static const std::vector<int32_t> none;
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes) {
+        return none;
+    }
+    return favourite ? heroes->TraitsFavoriteWeaponUnlockLevels : heroes->TraitsUnlockLevels;
+}
+
+template <class Preset>
+std::vector<Trait> TraitsOf(const std::vector<Ref<Preset>>& presets, const std::vector<int32_t>& levels, int32_t level,
+                            bool withTexts) {
+    std::vector<Trait> traits;
+    for (size_t index = 0; index < presets.size(); ++index) {
+        if (!presets[index]) {
+            continue;
+        }
+        const int32_t unlock = UnlockLevel(levels, index);
+        traits.push_back(Trait{.IsActive = level >= unlock,
+                               .NeedShowStars = false,
+                               .UnlockCondition = withTexts ? Localized("common.level_short", unlock) : std::string(),
+                               .Config = presets[index],
+                               .Rarity = game::Rarity::Common,
+                               .Stars = static_cast<float>(unlock),
+                               .Level = static_cast<int32_t>(index)});
+    }
+    return traits;
 }
 
 }
@@ -50,6 +126,48 @@ std::string HeroConfig::Caption() const {
 
 std::string HeroConfig::Description() const {
     return Localized(Id() + "Description");
+}
+
+std::vector<Trait> HeroConfig::GetTraits(int32_t level, bool withTexts) const {
+    return TraitsOf(TraitsByStars, TraitsLevels(false), level, withTexts);
+}
+
+std::vector<Trait> HeroConfig::GetTraitsFavoriteWeapon(int32_t level, bool withTexts) const {
+    return TraitsOf(TraitsForWeapon, TraitsLevels(true), level, withTexts);
+}
+
+std::vector<Ref<IWeaponConfigModificator>> HeroConfig::GetFavoriteWeaponModificators(int32_t rank) const {
+    std::vector<Ref<IWeaponConfigModificator>> modificators;
+    const std::vector<int32_t>& levels = TraitsLevels(true);
+    for (size_t index = 0; index < TraitsForWeapon.size(); ++index) {
+        const Ref<TraitPresetFavoriteWeapon>& preset = TraitsForWeapon[index];
+        if (!preset) {
+            continue;
+        }
+        if (rank < UnlockLevel(levels, index)) {
+            break;
+        }
+        modificators.insert(modificators.end(), preset->ConfigModificators.begin(), preset->ConfigModificators.end());
+    }
+    return modificators;
+}
+
+int32_t HeroesConfig::GetPriceAmount(int32_t rank) const {
+    if (PricesForLevel.Column(0).empty()) {
+        return 0;
+    }
+    return MathUtils::Lerp(rank, PricesForLevel.Column(0), PricesForLevel.Column(1));
+}
+
+Ref<HeroCopyPrice> HeroesConfig::GetPriceForLevel(const Ref<HeroConfig>& config, int32_t rank) const {
+    const Ref<HeroCopyPrice> price = New<HeroCopyPrice>();
+    price->Config = config;
+    price->SetAmount(GetPriceAmount(rank));
+    return price;
+}
+
+float HeroesConfig::GetStat(HeroStatType, game::Rarity, int32_t) const {
+    return 0;
 }
 
 const std::vector<Ref<HeroConfig>>& HeroRewardBySeasonConfig::GetHeroesByRarity(game::Rarity rarity) const {

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "battle/runtime/core/Rarity.h"
+#include "battle/units/unit/HeroStatType.h"
+#include "battle/units/unit/HeroWear.h"
+#include "core/services/SpreadsheetGrids.h"
+#include "meta/heroes/Trait.h"
 #include "meta/rewards/resources/AbstractConfig.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -12,18 +18,54 @@ class Sprite;
 namespace game {
 
 class EquipmentItemConfig;
+class FeatureConfig;
+class HeroCopyPrice;
 class HeroesConfig;
 class HeroRewardBySeasonConfig;
+class IShopItemPrice;
+class IUnitAction;
+class IWeaponConfigModificator;
+class TraitPreset;
+class TraitPresetFavoriteWeapon;
 
 /// A hero that the player can collect, as the rewards and the collection show it.
 class HeroConfig : public AbstractConfig {
 public:
+    /// Pieces of the hero's own figure, put on its view.
+    class HeroWearSource final : public IHeroWearSource {
+    public:
+        std::vector<Handle<HeroWear>> Wear;
+
+        std::vector<Handle<HeroWear>> GetWears() const override { return Wear; }
+    };
+
     Ref<Sprite> Icon;
     game::Rarity Rarity = game::Rarity::Common;
-    Ref<EquipmentItemConfig> FavoriteWeapon;  ///< Optional.
+    Ref<EquipmentItemConfig> FavoriteWeapon;             ///< Optional.
+    int32_t FavoriteWeaponIndex = 1;                     ///< The favourite weapon's skin while the hero is selected.
+    std::vector<Ref<EquipmentItemConfig>> DefaultItems;  ///< Worn on the preview when no equipment is given.
+    std::string FavoriteWeaponCaption;
+    std::string FavoriteWeaponDescription;
+    bool HasEquip = true;  ///< The player's equipment is worn on the hero's figure.
+    bool HasUIMoveAnimation = false;
+    Ref<IShopItemPrice> Price;  ///< Optional: the hero is sold outright.
+    float Attack = 0;
+    float FireRate = 0;
+    std::vector<Ref<TraitPresetFavoriteWeapon>> TraitsForWeapon;  ///< In unlock order.
+    std::vector<Ref<TraitPreset>> TraitsByStars;                  ///< In unlock order.
+    Ref<IUnitAction> UnitAction;                                  ///< Optional: run on the battle hero.
+    Ref<IUnitAction> UnitActionFavoriteWeapon;                    ///< Optional.
+    std::vector<Ref<HeroWearSource>> Wears;                       ///< The hero's own look.
 
     /// The heroes configuration of the game; none before the game configuration has one.
     static Ref<HeroesConfig> Config();
+
+    /// The hero's traits at a rank: each active once the rank reaches its unlock level. The stats leave the unlock
+    /// texts out, which they never show.
+    std::vector<Trait> GetTraits(int32_t level, bool withTexts = true) const;
+    std::vector<Trait> GetTraitsFavoriteWeapon(int32_t level, bool withTexts = true) const;
+    /// The weapon modificators of the favourite-weapon traits unlocked at the rank, up to the first locked one.
+    std::vector<Ref<IWeaponConfigModificator>> GetFavoriteWeaponModificators(int32_t rank) const;
 
     /// The text of the key that is its asset name.
     std::string Caption() const;
@@ -34,8 +76,19 @@ public:
 /// Every hero of the game, and the heroes that seasons give away.
 class HeroesConfig final : public Asset {
 public:
-    std::vector<Ref<HeroConfig>> Heroes;
+    Ref<FeatureConfig> Feature;           ///< Optional gate of the heroes tab.
+    std::vector<Ref<HeroConfig>> Heroes;  ///< The first is the starting hero.
+    int32_t MaxStars = 0;
+    std::vector<int32_t> TraitsUnlockLevels;
+    std::vector<int32_t> TraitsFavoriteWeaponUnlockLevels;
     Ref<HeroRewardBySeasonConfig> HeroRewardBySeason;  ///< Optional.
+    GridInt PricesForLevel;  ///< Column 0 the rank from -1, column 1 the copies that leave it.
+
+    /// The copies of that hero that leave the rank.
+    Ref<HeroCopyPrice> GetPriceForLevel(const Ref<HeroConfig>& config, int32_t rank) const;
+    int32_t GetPriceAmount(int32_t rank) const;
+    /// Heroes add no stats of their own; their traits do.
+    float GetStat(HeroStatType statType, game::Rarity rarity, int32_t level) const;
 };
 
 /// The hero, and the hero's favourite weapon, that each season gives away for each rarity.

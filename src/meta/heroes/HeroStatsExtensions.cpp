@@ -7,6 +7,8 @@
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
 #include "meta/heroes/TraitPreset.h"
 
 namespace game {
@@ -80,6 +82,36 @@ int32_t HeroStatsExtensions::GetSkinsStatBonus(const EquipmentItem& item) {
         }
     }
     return bonus;
+}
+
+void HeroStatsExtensions::ApplyHeroes(HeroStatsFromMeta& stats, const std::vector<Ref<HeroItem>>& heroes,
+                                      const HeroItem* selected, const StatOf& getStat) {
+    for (const Ref<HeroItem>& hero : heroes) {
+        const game::Rarity rarity = hero->Config() ? hero->Config()->Rarity : game::Rarity::Common;
+        AddOwnerStats(stats, rarity, hero->Rank, getStat);
+        const std::vector<Trait> traits =
+            hero->Config() ? hero->Config()->GetTraits(hero->Rank, false) : std::vector<Trait>{};
+        ApplyTraits(stats, traits, hero.Get() == selected);
+    }
+}
+
+void HeroStatsExtensions::ApplyHeroFaviteWeapon(HeroStatsFromMeta& stats, const HeroItem& hero) {
+    if (hero.Config()) {
+        ApplyTraits(stats, hero.Config()->GetTraitsFavoriteWeapon(hero.Rank, false), true);
+    }
+}
+
+void HeroStatsExtensions::AddOwnerStats(HeroStatsFromMeta& stats, game::Rarity rarity, int32_t level,
+                                        const StatOf& getStat) {
+    const float attack = getStat(HeroStatType::Attack, rarity, level);
+    stats.AtkFromPets += attack;
+    stats.Attack += attack;
+    const float health = getStat(HeroStatType::Health, rarity, level);
+    stats.HPFromPets += health;
+    stats.Health += health;
+    const float defence = getStat(HeroStatType::Defence, rarity, level);
+    stats.DefFromPets += defence;
+    stats.Defence += defence;
 }
 
 void HeroStatsExtensions::AddToStat(HeroStatsFromMeta& stats, HeroStatType type, float base, float slots) {

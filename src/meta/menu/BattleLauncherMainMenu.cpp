@@ -8,10 +8,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/menu/MainScreenMap.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/audio/Sounds.h"
 
 namespace game {
@@ -68,7 +70,11 @@ void BattleLauncherMainMenu::CreateBattle(int currentLevel, const MainMenuBattle
     Landscape->GetTransform().SetParent(&GetTransform());
     Map = Landscape->GetComponent<MainScreenMap>();
     Map->Initialize(currentLevel, segment, ChestOpenEffectTarget);
-    // TODO(feature): the hero is rebuilt on every change of equipment, once the profile has equipment.
+    if (HasProfile()) {
+        Event<>& changed = Profile().Equip().OnHeroEquipmentChanged;
+        changed.RemoveAll(this);
+        changed.Add(this, &BattleLauncherMainMenu::OnHeroEquipmentChanged);
+    }
     OnHeroEquipmentChanged();
     Step();
 }
@@ -137,6 +143,9 @@ void BattleLauncherMainMenu::EachFixedStep() {
 
 /// Before the game is set up, neither the profile nor the launcher's own objects are touched.
 void BattleLauncherMainMenu::WhenDestroyed() {
+    if (HasProfile()) {
+        Profile().Equip().OnHeroEquipmentChanged.RemoveAll(this);
+    }
     if (Game::Inited()) {
         DisposeBattle();
     } else {

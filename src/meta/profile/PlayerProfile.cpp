@@ -1,9 +1,18 @@
 #include "meta/profile/PlayerProfile.h"
 
+#include "battle/units/UnitTransform.h"
+#include "battle/units/unit/HeroStatsFromMeta.h"
+#include "battle/units/unit/HeroView.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/ServerConnection.h"
@@ -124,6 +133,74 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
 
 void PlayerProfile::Deinit() {
     Server().Deinit();
+}
+
+void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {
+    ApplyToHero(Heroes().Selected(), Pets().Selected().Get(), false, hero, applyTraits, applyPets);
+}
+
+void PlayerProfile::ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon, Hero& hero,
+                                bool applyTraits, bool applyPets) {
+    Equip().RecalculateStats(false);
+    const Ref<HeroStatsFromMeta> stats = Equip().Stats()->Clone();
+    const Ref<DamageAndDefenceBonusesFromMeta> bonuses = Evolve().GetDamageAndDefenceBonuses(stats);
+    // Without an evolve track there are no conditions for the bonuses to test in battle.
+    hero.Init(*stats, Evolve().Config() ? bonuses.Get() : nullptr);
+    Evolve().ApplyToHero(hero);
+    DressView(selectedHero, hero);
+    ApplyEquipment(selectedHero, replaceFavoriteWeapon, hero, applyTraits);
+    const Ref<Unit> petUnit = pet && applyPets ? pet->ApplyToHero(hero) : nullptr;
+    if (selectedHero) {
+        selectedHero->ApplyToHero(hero, petUnit.Get());
+    }
+}
+
+void PlayerProfile::DressView(const Ref<HeroItem>& selectedHero, Hero& hero) {
+    const Handle<HeroView> view = hero.Transform ? Cast<HeroView>(hero.Transform->View) : nullptr;
+    const Ref<HeroConfig> config = selectedHero ? selectedHero->Config() : nullptr;
+    if (!view || !config) {
+        return;
+    }
+    // TODO(feature): the owned items' wears, at most 2 weapons, from EquipmentItemExtensions::ApplyTo.
+    view->Apply({config->Wears.begin(), config->Wears.end()});
+}
+
+void PlayerProfile::ApplyEquipment(const Ref<HeroItem>& selectedHero, bool replaceFavoriteWeapon, Hero& hero,
+                                   bool applyTraits) {
+    const Ref<EquipmentsConfig>& catalogue = Equip().Config();
+    if (!catalogue) {
+        return;
+    }
+    const Ref<HeroConfig> heroConfig = selectedHero ? selectedHero->Config() : nullptr;
+    const Ref<EquipmentItemConfig> favourite = heroConfig ? heroConfig->FavoriteWeapon : nullptr;
+    bool applied = false;
+    int32_t count = 0;
+    Ref<EquipmentItem> last;
+    for (const Ref<EquipmentItem>& item : Equip().Items()) {
+        if (!item->Equipped() || !item->Config(*catalogue)) {
+            continue;
+        }
+        const int32_t level = Equip().GetLevel(item->Config()->Class);
+        applied = applied || item->Config() == favourite;
+        if (replaceFavoriteWeapon && !applied && favourite && favourite->Class == item->Config()->Class) {
+            const Ref<EquipmentItem> replacement = EquipmentItem::Make(favourite);
+            replacement->Rank = item->Rank;
+            replacement->ApplyToHero(*catalogue, hero, selectedHero.Get(), level, applyTraits);
+            applied = true;
+        } else {
+            item->ApplyToHero(*catalogue, hero, selectedHero.Get(), level, applyTraits);
+        }
+        count += 1;
+        last = item;
+    }
+    if (replaceFavoriteWeapon && !applied && favourite) {
+        const Ref<EquipmentItem> added = EquipmentItem::Make(favourite);
+        added->Rank = 0;
+        added->ApplyToHero(*catalogue, hero, selectedHero.Get(), Equip().GetLevel(favourite->Class), applyTraits);
+    }
+    if (count == 1 && catalogue->DuplicateIfOne && last->Config() == catalogue->DuplicateIfOne) {
+        last->ApplyToHero(*catalogue, hero, selectedHero.Get(), Equip().GetLevel(last->Config()->Class), applyTraits);
+    }
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/runtime/hero/Hero.h"
 #include "meta/profile/IProfileComponent.h"
 #include "meta/profile/ProfileComponentList.h"
 
@@ -9,11 +10,14 @@
 
 namespace game {
 
+class HeroItem;
+class PetItem;
+
 /// The one in-memory state of a player: it makes and owns every profile component, wires them to each other,
 /// initialises them from the saved record and the configuration assets, fans every lifecycle call out to them in slot
 /// order and gathers their models back into the record when the game saves. The live profile is published by the
 /// current-player holder; the cloud save also builds short-lived ones from server records.
-class PlayerProfile final : public ProfileComponentList, public virtual Object {
+class PlayerProfile final : public ProfileComponentList, public Hero::IData {
 public:
     /// The save format version that this build writes into every record.
     static constexpr int SaveVersion = 3;
@@ -61,6 +65,13 @@ public:
     /// Closes the profile's realtime hub.
     void Deinit();
 
+    /// Prepares the battle hero with the selected hero and the selected pet.
+    void ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) override;
+    /// Prepares the battle hero from the meta-game: the stats with the evolve bonuses, evolve's battle actions, every
+    /// worn item (the hero's favourite weapon in place of its class's item when replacing), the pet and the hero.
+    void ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon, Hero& hero,
+                     bool applyTraits, bool applyPets);
+
 private:
     template <class Call>
     void ForEachComponent(Call call) const {
@@ -70,6 +81,8 @@ private:
     }
 
     void MakeComponents();
+    void DressView(const Ref<HeroItem>& selectedHero, Hero& hero);
+    void ApplyEquipment(const Ref<HeroItem>& selectedHero, bool replaceFavoriteWeapon, Hero& hero, bool applyTraits);
     void WireComponents();
 
     std::string _playfabId;

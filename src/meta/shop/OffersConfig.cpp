@@ -1,6 +1,7 @@
 #include "meta/shop/OffersConfig.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/format/Format.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -8,11 +9,15 @@
 #include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/NotEnoughtOfferUI.h"
+#include "meta/shop/OfferConfig.h"
+#include "meta/shop/OffersComponent.h"
+#include "meta/shop/ShopOfferConfig.h"
 
 #include <algorithm>
 #include <set>
@@ -34,11 +39,20 @@ DESCRIBE(OffersConfig::NotEnoughtResourceConfig) {
     FIELD(Locations);
 }
 
+DESCRIBE(OffersConfig::PauseBySegment) {
+    FIELD(Condition).Optional();
+    FIELD(PauseInHours);
+}
+
 DESCRIBE(OffersConfig, ConfigAssetWithInApp) {
+    FIELD(MaxOfferButtonsInMainMenu);
+    FIELD(Offers);
+    FIELD(ShopOffers);
     FIELD_AS("NotEnoughtOfferUI", NotEnoughtOfferUIPrefab);
     FIELD(NotEnoughtGold).Optional();
     FIELD(NotEnoughtGems).Optional();
     FIELD(NotEnoughtResourceOffers);
+    FIELD(OneItemOffersPause);
 }
 
 namespace {
@@ -49,8 +63,37 @@ constexpr const char* OffersConfigName = "Shop/OffersConfig";
 }
 
 Ref<OffersConfig> OffersConfig::Find() {
-    // TODO(feature): OffersComponent's configuration, once the offers component exists.
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    if (profile && profile->Offers().OffersConfiguration()) {
+        return profile->Offers().OffersConfiguration();
+    }
     return Assets::Load<OffersConfig>(OffersConfigName);
+}
+
+Ref<OfferConfig> OffersConfig::GetByName(const std::string& name) const {
+    for (const Ref<OfferConfig>& offer : Offers) {
+        if (offer && offer->AssetName() == name) {
+            return offer;
+        }
+    }
+    Log::Error("Offer config " + name + " not found. Add it to OffersConfig");
+    return nullptr;
+}
+
+void OffersConfig::RemoveMissingOffers() {
+    const auto removed = std::erase(Offers, nullptr) + std::erase(ShopOffers, nullptr);
+    if (removed > 0) {
+        Log::Error(Format("Remove missing offers {0}", removed));
+    }
+}
+
+int32_t OffersConfig::GetOneItemOffersPauseInHours() const {
+    for (const PauseBySegment& pause : OneItemOffersPause) {
+        if (QuestConditionChecker::IsMetSafe(pause.Condition.Get())) {
+            return pause.PauseInHours;
+        }
+    }
+    return 0;
 }
 
 ShopItemConfig::IInAppPrice* OffersConfig::NotEnoughtResourceConfig::InAppPrice() const {

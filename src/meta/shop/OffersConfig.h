@@ -10,12 +10,15 @@ namespace game {
 
 class FeatureConfig;
 class HeroConfig;
+class IQuestCondition;
+class OfferConfig;
+class ShopOfferConfig;
 class MetaResourceConfig;
 class NotEnoughtOfferUI;
 
-/// The offers' configuration: here the packs sold when the player is short of gold, gems, a meta resource or hero
-/// copies, and the popup that sells them. It is a real-money product, which the packs' in-app prices buy, so that an
-/// interrupted purchase of a pack is granted by its payload.
+/// The offers' configuration: the timed offers, the main shop's one-time offers, and the packs sold when the player is
+/// short of gold, gems, a meta resource or hero copies with the popup that sells them. It is a real-money product,
+/// which the packs' in-app prices buy, so that an interrupted purchase of a pack is granted by its payload.
 class OffersConfig final : public ConfigAssetWithInApp {
 public:
     /// A pack for a shortfall.
@@ -50,10 +53,27 @@ public:
         Ref<IReward> GetHeroCopiesReward(const std::string& payload) const;
     };
 
+    /// A pause of one-item offers for the players whom the condition picks.
+    struct PauseBySegment {
+        Ref<IQuestCondition> Condition;  ///< Optional: met.
+        int32_t PauseInHours = 0;
+    };
+
+    int32_t MaxOfferButtonsInMainMenu = 3;
+    std::vector<Ref<OfferConfig>> Offers;  ///< In the order starts are tried.
+    std::vector<Ref<ShopOfferConfig>> ShopOffers;
     Handle<NotEnoughtOfferUI> NotEnoughtOfferUIPrefab;                    ///< "NotEnoughtOfferUI" in content.
     Ref<NotEnoughtResourceConfig> NotEnoughtGold;                         ///< Optional.
     Ref<NotEnoughtResourceConfig> NotEnoughtGems;                         ///< Optional.
     std::vector<Ref<NotEnoughtResourceConfig>> NotEnoughtResourceOffers;  ///< In priority order.
+    std::vector<PauseBySegment> OneItemOffersPause;
+
+    /// The first timed offer of that asset name; none, with an error, when there is none.
+    Ref<OfferConfig> GetByName(const std::string& name) const;
+    /// Drops empty entries of Offers and ShopOffers.
+    void RemoveMissingOffers();
+    /// The hours of the first pause whose condition is met; 0 when none is.
+    int32_t GetOneItemOffersPauseInHours() const;
 
     /// The game's offers configuration; none when the content has none.
     static Ref<OffersConfig> Find();

@@ -211,5 +211,20 @@ TEST_F(AnimatorTest, ClipPlayerAnimatesFieldsOfEveryKindAndKeepsTheLastPose) {
     EXPECT_FALSE(lamp->GetTransform().Child(0).GetSceneObject().IsActiveSelf());
 }
 
+/// Tracks whose keys lie at the same times share one search for the moment; another ease or key count does not.
+TEST_F(AnimatorTest, TracksOfOneTimingAndOfAnotherPlayTogether) {
+    const Handle<SceneObject> lamp = Spawn(R"({ "Puppet": {},
+        "ClipPlayer": { "Clips": { "Show": { "Length": 1, "Ease": "Linear", "Tracks": {
+            "Offset.X": [[0, 0], [1, 10]], "Offset.Y": [[0, 0], [1, 20]], "Count": [[0, 0], [1, 100, "InQuad"]],
+            "Scale": [[0, 1], [0.5, 3], [1, 1]] } } } } })");
+    lamp->GetComponent<ClipPlayer>()->Play("Show");
+    RunSeconds(0.7f);
+    const Vector3 position = lamp->GetTransform().LocalPosition();
+    const float moment = position.X / 10.0f;
+    EXPECT_NEAR(moment, 0.7f, 0.05f);
+    EXPECT_FLOAT_EQ(position.Y, 2.0f * position.X);
+    EXPECT_NEAR(lamp->GetComponent<Puppet>()->Count, 100.0f * moment * moment, 0.5f);
+    EXPECT_NEAR(lamp->GetTransform().LocalScale().X, 3.0f - 4.0f * (moment - 0.5f), 1e-3f);
+}
 }
 }

@@ -30,6 +30,28 @@ TEST_F(TransformTest, ReparentingKeepsThePlacementThroughAMirror) {
     EXPECT_THAT(child.Position(), IsCloseTo(Vector3(2.0f, 2.0f, 0.0f)));
 }
 
+/// A move reaches the parts below when they are read, however deep, and however often they were read before.
+TEST_F(TransformTest, PartsFollowWhatMovesAboveThem) {
+    const Handle<SceneObject> unit =
+        Spawn(R"({"Children": [{"Position": [0, 1], "Children": [{"Position": [1, 0]}]}]})");
+    Transform& root = unit->GetTransform();
+    Transform& part = root.Child(0).Child(0);
+    EXPECT_THAT(part.Position(), IsCloseTo(Vector3(1.0f, 1.0f, 0.0f)));
+    const uint32_t version = part.WorldVersion();
+    EXPECT_EQ(part.WorldVersion(), version);
+
+    root.SetLocalPosition({3.0f, 0.0f, 0.0f});
+    root.Child(0).SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    EXPECT_THAT(part.Position(), IsCloseTo(Vector3(3.0f, 2.0f, 0.0f)));
+    EXPECT_NE(part.WorldVersion(), version);
+
+    const Handle<SceneObject> other = Spawn(R"({"Position": [0, -5]})");
+    part.SetParent(other->GetTransform(), Keep::LocalPlacement);
+    EXPECT_THAT(part.Position(), IsCloseTo(Vector3(1.0f, -5.0f, 0.0f)));
+    root.SetLocalPosition({9.0f, 9.0f, 0.0f});
+    EXPECT_THAT(part.Position(), IsCloseTo(Vector3(1.0f, -5.0f, 0.0f)));
+}
+
 TEST_F(TransformTest, WhatMovesOnTheFixedStepIsDrawnBetweenSteps) {
     const Handle<SceneObject> mover = Spawn(R"({"Children": [{"Position": [0, 1]}]})");
     mover->AddComponent<Mover>();

@@ -10,6 +10,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/unit/IUnitDeath.h"
 #include "engine/reflect/Describe.h"
@@ -67,9 +68,13 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): PvP and clan-war battles apply the players' public hero records, with the power handicap.
     // TODO(events): archer, survival, tower-defence, virus-lab and frontier battles apply their own components.
+    const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
-        // TODO(heroes): the spawn's HeroApply, else PlayerProfile::ApplyToHero, on each hero with its PlayerId.
-        static_cast<void>(hero);
+        if (spawnData) {
+            spawnData->ApplyToHero(*hero, true, true);
+        } else if (Profile()) {
+            Profile()->ApplyToHero(*hero, true, true);
+        }
     }
     // TODO(modes): a rollback-chain battle adds RollbackChainComponent::ApplyBonusesToHero.
     // TODO(events): the champions battle's progress panel.

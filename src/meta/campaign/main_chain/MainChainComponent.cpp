@@ -19,7 +19,10 @@
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/modes/TeleportComponent.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
@@ -28,6 +31,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
@@ -85,7 +89,9 @@ void MainChainComponent::GameStart() {
     if (model.Scale > 0.0f || !Battle::Config) {
         return;
     }
-    // TODO(heroes): EquipComponent::RecalculateStats while the hero's power is 0.
+    if (Equip().Stats()->Power == 0) {
+        Equip().RecalculateStats(false);
+    }
     if (model.Level < 2) {
         model.Scale = EnemyPower().FirstLevelPower;
         return;
@@ -98,13 +104,13 @@ void MainChainComponent::GameStart() {
 }
 
 int MainChainComponent::HeroPower() {
-    // TODO(heroes): the Power of EquipComponent::Stats.
-    return 0;
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Equip().Stats()->Power : 0;
 }
 
-float MainChainComponent::GetEquipPowerCoeff(int) {
-    // TODO(heroes): EquipComponent::GetPowerCoeff at the level.
-    return 1.0f;
+float MainChainComponent::GetEquipPowerCoeff(int level) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Equip().GetPowerCoeff(level) : 1.0f;
 }
 
 float MainChainComponent::GetEnemyPower(int level) const {
@@ -258,7 +264,9 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     for (const Ref<IReward>& reward : Config()->Rewards->GetRewards(model.Level)) {
         rewards.push_back(reward->Copy());
     }
-    // TODO(modes): the teleport's battery, TeleportComponent::GetMainChainLevelReward, once teleport is unlocked.
+    if (Teleport().Config() && Teleport().IsUnlocked()) {
+        rewards.push_back(Teleport().GetMainChainLevelReward());
+    }
     model.WinStrike += battle.Arena->Config->Features->WinStrikeAddCount + 1;
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);

@@ -84,8 +84,8 @@ void HeroModelEquipment::ApplySkin(const EquipmentItem& item, SceneObject& view)
     if (!config || item.Skin < 0 || item.Skin >= static_cast<int32_t>(config->Skins.size())) {
         return;
     }
-    const EquipmentItemConfig::Skin& standard = config->Skins.front();
-    const EquipmentItemConfig::Skin& skin = config->Skins[static_cast<size_t>(item.Skin)];
+    const EquipmentItemConfig::SkinConfig& standard = config->Skins.front();
+    const EquipmentItemConfig::SkinConfig& skin = config->Skins[static_cast<size_t>(item.Skin)];
     // TODO(feature): the skins' inventory pictures swap as well, once skins have them.
     for (const Handle<engine::Image>& image : view.GetComponentsInChildren<engine::Image>()) {
         if (image->GetSprite() == standard.Icon) {

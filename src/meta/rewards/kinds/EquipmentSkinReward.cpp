@@ -3,7 +3,9 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -20,7 +22,7 @@ DESCRIBE(EquipmentSkinReward, IReward) {
 namespace {
 
 /// The item's skin at the index, or none outside its list.
-const EquipmentItemConfig::Skin* SkinOf(const EquipmentItemConfig& item, int index) {
+const EquipmentItemConfig::SkinConfig* SkinOf(const EquipmentItemConfig& item, int index) {
     if (index < 0 || index >= static_cast<int>(item.Skins.size())) {
         return nullptr;
     }
@@ -38,7 +40,7 @@ int EquipmentSkinReward::SortingOrder() const {
 }
 
 std::string EquipmentSkinReward::Caption() const {
-    const EquipmentItemConfig::Skin* skin = SkinOf(*_item, _skinIndex);
+    const EquipmentItemConfig::SkinConfig* skin = SkinOf(*_item, _skinIndex);
     return skin && !skin->Name.empty() ? Localized(skin->Name) : std::string();
 }
 
@@ -59,7 +61,7 @@ game::Rarity EquipmentSkinReward::Rarity() const {
 }
 
 Ref<Sprite> EquipmentSkinReward::Icon() const {
-    const EquipmentItemConfig::Skin* skin = SkinOf(*_item, _skinIndex);
+    const EquipmentItemConfig::SkinConfig* skin = SkinOf(*_item, _skinIndex);
     return skin ? skin->Icon : nullptr;
 }
 
@@ -76,8 +78,8 @@ Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconU
     return nullptr;
 }
 
-FollowUpRewards EquipmentSkinReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): EquipComponent::UnlockSkin(item, SkinIndex) on the profile's equipment.
+FollowUpRewards EquipmentSkinReward::Add(PlayerProfile& profile, const std::string&) {
+    profile.Equip().UnlockSkin(_item, _skinIndex);
     // TODO(feature): report the earning of Id, 1 and the source to analytics.
     return std::nullopt;
 }

@@ -6,6 +6,8 @@
 #include "engine/reflect/EnumInfo.h"
 #include "engine/render/Sprite.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/PlayerIdHash.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -74,8 +76,8 @@ Ref<ResourceFlyEffectConfig> HeroRewardBase::FlyConfig() const {
     return RewardVisuals::Get(RewardVisuals::Fly::Item);
 }
 
-FollowUpRewards HeroRewardBase::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): HeroesComponent::Add(Hero(), Amount) on the profile's heroes.
+FollowUpRewards HeroRewardBase::Add(PlayerProfile& profile, const std::string&) {
+    profile.Heroes().Add(Hero(), Amount());
     // TODO(feature): report the earning of Id, the amount and the source to analytics.
     return std::nullopt;
 }

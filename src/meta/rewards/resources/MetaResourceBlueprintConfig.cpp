@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "meta/rewards/RewardsLog.h"
+#include "meta/rewards/resources/GoldIdleHoursToAmountConverter.h"
 
 namespace game {
 
@@ -20,8 +21,10 @@ EquipmentClass MetaResourceConfigWithEquipmentClass::GetEquipmentClass() const {
 }
 
 int MetaResourceBlueprintConfig::GetAmountFromHours(float hours) {
-    // TODO(feature): the idle chest's blueprint converter becomes the default once the idle chest exists.
-    return IdleHoursToAmountConverter ? IdleHoursToAmountConverter->GetAmountFromHours(hours) : 0;
+    if (IdleHoursToAmountConverter) {
+        return IdleHoursToAmountConverter->GetAmountFromHours(hours);
+    }
+    return BlueprintIdleHoursToAmountConverter::AmountFromHours(hours);
 }
 
 int MetaResourceBlueprintConfig::ClampAmount(int amount, AfkChestComponent* afkChest, std::string_view source) {

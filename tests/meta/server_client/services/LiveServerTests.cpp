@@ -107,10 +107,14 @@ TEST_F(LiveServer, APublishedCardAndAReportedScoreAreWhatTheOtherSideReads) {
     RunSeconds(1.5f);
     ASSERT_TRUE(RunUntil([&] { return !B->Server().Players().UpdateInfoRoutine; }));
 
+    // The routine ends when B's card is sent, not when the server has stored it: read until it shows or time is up.
     Ref<PublicPlayerInfo> seen;
-    A->Server().Players().UpdateShortPlayerInfo(
-        B->PlayfabId(), [&](const Ref<PublicPlayerInfo>& card) { seen = card; }, true);
-    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(seen); }));
+    for (int attempt = 0; attempt < 20 && !(seen && seen->LockInvite()); ++attempt) {
+        seen = {};
+        A->Server().Players().UpdateShortPlayerInfo(
+            B->PlayfabId(), [&](const Ref<PublicPlayerInfo>& card) { seen = card; }, true);
+        ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(seen); }));
+    }
     EXPECT_TRUE(seen->LockInvite()) << "the server hands out the card that B published";
     EXPECT_TRUE(seen->Attempted);
 

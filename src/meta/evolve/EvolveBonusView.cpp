@@ -1,0 +1,40 @@
+#include "meta/evolve/EvolveBonusView.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "meta/heroes/EvolveBonusConfig.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/Text.h"
+
+namespace game {
+
+DESCRIBE(EvolveBonusView, Component) {
+    FIELD(Icon);
+    FIELD(Title);
+    FIELD(LevelText);
+    FIELD(ValueText);
+    FIELD(OfferBadge).Optional();
+    FIELD(Locked).Optional();
+}
+
+void EvolveBonusView::SetTo(const EvolveBonusViewData& data) {
+    const bool open = data.Config && data.Level >= 1;
+    if (Locked) {
+        Locked->SetActive(!open);
+    }
+    if (OfferBadge) {
+        OfferBadge->SetActive(open && data.OfferLevels > 0);
+    }
+    LevelText->GetSceneObject().SetActive(open);
+    ValueText->GetSceneObject().SetActive(open);
+    if (!data.Config) {
+        return;
+    }
+    Icon->SetSprite(data.Config->Icon);
+    Title->SetText(data.Config->GetTitle());
+    LevelText->SetText(LocalizationExtensions::Localized("common.level_short", data.Level));
+    ValueText->SetText(data.Config->GetAddValueTextForLevel(data.Level));
+}
+
+}

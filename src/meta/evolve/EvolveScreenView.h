@@ -1,0 +1,61 @@
+#pragma once
+
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+
+#include <functional>
+#include <vector>
+
+namespace game {
+
+class Button;
+class EvolveBonusView;
+class EvolveProgressSliderUI;
+class EvolveSpecialBonusUpgradedPopup;
+class EvolveStatusUpgradedPopup;
+class EvolveBonusConfig;
+class GoldPrice;
+class ReceivedRewards;
+class Text;
+
+/// The evolve tab: the status with its attack, health and defence, the regular bonuses with their levels, the bar of
+/// the current segment and the upgrade button with its gold price. An upgrade moves the bar; a status rise opens its
+/// popup and the segment's gold is shown as a reward.
+class EvolveScreenView final : public BehaviourWithPlayerProfile {
+public:
+    Handle<Text> StatusName;
+    Handle<Text> AttackValue;
+    Handle<Text> HealthValue;
+    Handle<Text> DefenceValue;
+    Handle<Transform> BonusesContainer;  ///< Its EvolveBonusView children are the rows; the first is cloned for more.
+    Handle<EvolveProgressSliderUI> ProgressSlider;
+    Handle<game::Button> UpgradeButton;
+    Handle<Text> UpgradePrice;
+    Handle<SceneObject> OfferButtonContainer;  ///< Optional: shown while an offer is active.
+    Handle<EvolveStatusUpgradedPopup> StatusUpgradedPopup;
+    Handle<EvolveSpecialBonusUpgradedPopup> SpecialBonusUpgradedPopup;
+
+    void RefreshAll();
+    void RefreshStatus();
+    void RefreshBonusesList();
+    void RefreshUpgradeButton();
+    void RefreshOfferButton();
+    void RefreshProgressSlider();
+    void OnUpgradeButton();
+    /// onClose runs once the popup is closed, at once when it cannot be shown.
+    void ShowStatusUpgradedPopup(int32_t statusLevel, std::function<void()> onClose);
+    /// The same for a periodic bonus at its new level.
+    void ShowSpecialBonusUpgradedPopup(const Ref<EvolveBonusConfig>& bonus, int32_t level,
+                                       std::function<void()> onClose);
+
+private:
+    void WhenStarted() override;
+    void WhenEnabled() override;
+    void WhenDisabled() override;
+    std::vector<Handle<EvolveBonusView>> Rows();
+    void OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards);
+
+    Ref<GoldPrice> _price;
+    bool _started = false;
+};
+
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+
+#include <vector>
+
+namespace engine {
+class Image;
+}
+
+namespace game {
+
+class HeroConfig;
+class HeroTraitsUI;
+class Text;
+
+/// The detailed popup of a hero: its name, look, stars and traits, and the panels to unlock, rank up, buy or select
+/// it. As the information popup of a hero reward it shows the hero alone, without actions.
+class HeroInfoDetailedUI final : public BehaviourWithPlayerProfile {
+public:
+    Handle<Text> Name;
+    Handle<engine::Image> Preview;  ///< The hero's look.
+    Handle<HeroTraitsUI> HeroTraitsUI;
+    Handle<SceneObject> BuyPanel;
+    Handle<Text> BuyPrice;
+    Handle<SceneObject> SelectPanel;
+    Handle<SceneObject> UpgradeButton;
+    Handle<SceneObject> UpgradePanel;
+    Handle<SceneObject> CanUpgradePanel;
+    Handle<SceneObject> UnlockPanel;
+    Handle<Text> UpdatePrice;
+    std::vector<Handle<SceneObject>> Stars;
+
+    void Init(const Ref<HeroConfig>& hero, bool asItemIconInfo);
+    void RefreshUI();
+    void Select();
+    void UpgadeLevel();
+    void Buy();
+    void Delete() {}
+
+private:
+    void WhenCreated() override;
+    void WhenDestroyed() override;
+
+    Ref<HeroConfig> _hero;
+    bool _asItemIconInfo = false;
+};
+
+}

@@ -1,0 +1,148 @@
+#include "meta/heroes/HeroesUI.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/HeroInfoDetailedUI.h"
+#include "meta/heroes/HeroItemIconUI.h"
+#include "meta/heroes/HeroTraitsUI.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/PlayerProfile.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/Text.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(HeroInfoUI, Component) {
+    FIELD(ApplyButton);
+    FIELD(Stars);
+    FIELD(HeroName);
+    FIELD(Preview);
+    METHOD(Select);
+}
+
+DESCRIBE(HeroesUI, Component) {
+    FIELD(HeroInfoUI);
+    FIELD(HeroTraitsUI);
+    FIELD(HeroItemIconUIRef);
+    FIELD(HeroInfoDetailedUI);
+    METHOD(Info);
+}
+
+void HeroInfoUI::Init(const Ref<HeroConfig>& hero) {
+    _hero = hero;
+    GetSceneObject().SetActive(static_cast<bool>(hero));
+    if (!hero) {
+        return;
+    }
+    HeroesComponent& heroes = Profile().Heroes();
+    const Ref<HeroItem> item = heroes.GetItem(hero.Get());
+    // TODO(feature): the hero's figure wearing the player's equipment, once hero previews show a configuration.
+    Preview->SetSprite(hero->Icon);
+    HeroName->SetText(LocalizationExtensions::Localized(hero->Id()));
+    const int32_t stars = item ? item->Rank + 1 : 0;
+    for (size_t index = 0; index < Stars.size(); ++index) {
+        if (Stars[index]) {
+            Stars[index]->SetActive(stars >= static_cast<int32_t>(index) + 1);
+        }
+    }
+    // Only an unlocked hero can fight: a locked one offers no button.
+    ApplyButton->SetActive(item && item->IsUnlocked() && item != heroes.Selected());
+}
+
+void HeroInfoUI::Select() {
+    if (_hero && Profile().Heroes().Select(_hero)) {
+        Init(_hero);
+    }
+}
+
+/// The screen opens as a popup itself, so it redraws whenever a popup above it closes, and when the hero who fights
+/// changes.
+void HeroesUI::WhenEnabled() {
+    UI::OnPopupClosed.RemoveAll(this);
+    UI::OnPopupClosed.Add(this, &HeroesUI::Refresh);
+    if (HasProfile()) {
+        Profile().Equip().OnHeroEquipmentChanged.RemoveAll(this);
+        Profile().Equip().OnHeroEquipmentChanged.Add(this, &HeroesUI::Refresh);
+    }
+    Refresh();
+}
+
+void HeroesUI::WhenDisabled() {
+    UI::OnPopupClosed.RemoveAll(this);
+    if (HasProfile()) {
+        Profile().Equip().OnHeroEquipmentChanged.RemoveAll(this);
+    }
+}
+
+std::vector<Ref<HeroConfig>> HeroesUI::OrderedHeroes() const {
+    HeroesComponent& heroes = Profile().Heroes();
+    std::vector<Ref<HeroConfig>> ordered;
+    for (const Ref<HeroConfig>& hero : heroes.Config()->Heroes) {
+        if (hero) {
+            ordered.push_back(hero);
+        }
+    }
+    auto key = [&](const Ref<HeroConfig>& hero) {
+        const Ref<HeroItem> item = heroes.GetItem(hero.Get());
+        const int32_t rarity = static_cast<int32_t>(hero->Rarity) * 100;
+        return item && item->IsUnlocked() ? rarity + item->Rank - 10000 : rarity;
+    };
+    std::ranges::stable_sort(ordered,
+                             [&](const Ref<HeroConfig>& a, const Ref<HeroConfig>& b) { return key(a) < key(b); });
+    return ordered;
+}
+
+void HeroesUI::Refresh() {
+    if (!HasProfile() || !Profile().Heroes().Config()) {
+        return;
+    }
+    if (!_selected) {
+        const Ref<HeroItem> selected = Profile().Heroes().Selected();
+        _selected = selected ? selected->Config() : nullptr;
+    }
+    ShowHero(_selected);
+    if (_items.empty()) {
+        _items.push_back(HeroItemIconUIRef);
+    }
+    const std::vector<Ref<HeroConfig>> heroes = OrderedHeroes();
+    for (size_t index = 0; index < heroes.size(); ++index) {
+        if (index >= _items.size()) {
+            _items.push_back(Instantiate(HeroItemIconUIRef, HeroItemIconUIRef->GetTransform().Parent()));
+        }
+        const Handle<HeroItemIconUI>& icon = _items[index];
+        icon->GetTransform().SetSiblingIndex(static_cast<int32_t>(index));
+        icon->IsUISelected = [screen = Handle(this)](const HeroConfig* hero) {
+            return screen && screen->IsSelected(hero);
+        };
+        icon->OnSelect = [screen = Handle(this)](const Ref<HeroConfig>& hero) {
+            if (screen) {
+                screen->_selected = hero;
+                screen->Refresh();
+            }
+        };
+        icon->Init(heroes[index]);
+        icon->GetSceneObject().SetActive(true);
+    }
+    for (size_t index = heroes.size(); index < _items.size(); ++index) {
+        _items[index]->GetSceneObject().SetActive(false);
+    }
+    // TODO(feature): the hero resources of the wallet (ResourcesComponent::AsItemsForHeroes) in ResourcesList.
+}
+
+void HeroesUI::ShowHero(const Ref<HeroConfig>& hero) {
+    HeroInfoUI->Init(hero);
+    HeroTraitsUI->Init(hero, false);
+}
+
+void HeroesUI::Info() {
+    if (const Handle<game::HeroInfoDetailedUI> popup = UI::ShowPopup(HeroInfoDetailedUI)) {
+        popup->Init(_selected, false);
+    }
+}
+
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "engine/reflect/Asset.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/shop/CategoryType.h"
+
+#include <vector>
+
+namespace game {
+
+class IPurchaseProduct;
+class IQuestCondition;
+class MainShopCategoryUI;
+class ShopItemConfig;
+
+/// The main shop: its categories in display order and the two badge questions of the shop tab. Asking a category
+/// whether it can be shown may start an offer, so the categories are asked in list order and nothing is cached.
+class MainShopConfig final : public Asset {
+public:
+    /// One block of the main shop.
+    class ICategory : public virtual Object {
+    public:
+        virtual CategoryType Type() const = 0;
+        virtual bool CanShow() = 0;
+        /// The block template; none: no block.
+        virtual Handle<MainShopCategoryUI> CategoryUI() = 0;
+        virtual std::vector<Ref<ShopItemConfig>> GetItems() = 0;
+        /// The items that take part in the badges.
+        virtual std::vector<Ref<ShopItemConfig>> GetItemsForNotifications() { return GetItems(); }
+        /// The real-money products by which an interrupted purchase is found again.
+        virtual std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() { return {}; }
+    };
+
+    class Category;
+    class DailyCategory;
+    class Offer;
+    class PackOffer;
+
+    Ref<IQuestCondition> AdsNotificationUnlocked;  ///< Optional: absent counts as met.
+    std::vector<Ref<ICategory>> Categories;
+
+    /// The general badge: some shown category has an item whose price wants a badge and can be paid.
+    bool NeedShowNotification() const;
+    /// The ads badge: some shown category has an item that can be taken for an ad now.
+    bool NeedShowAdsNotification() const;
+
+    static bool NeedShowNotificationForCategory(ICategory& category);
+    static bool NeedShowAdsNotificationForCategory(ICategory& category);
+    static bool CanShowNotificationForPrice(const ShopItemConfig& item);
+    static bool CanBuyForAds(const ShopItemConfig& item);
+    /// Whether a rewarded ad can be shown now, without a message.
+    static bool RewardedAdReady();
+};
+
+/// A plain list of items, shown while its condition is met.
+class MainShopConfig::Category : public MainShopConfig::ICategory {
+public:
+    game::CategoryType CategoryType = game::CategoryType::None;
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+    std::vector<Ref<ShopItemConfig>> Items;
+    Ref<IQuestCondition> Condition;  ///< Optional.
+
+    game::CategoryType Type() const override { return CategoryType; }
+    bool CanShow() override;
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+    std::vector<Ref<ShopItemConfig>> GetItems() override { return Items; }
+    std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() override;
+};
+
+/// The daily chain: its items open one after another, so only the items up to the first one not bought, that one and
+/// the bought ones after it take part in the badges.
+class MainShopConfig::DailyCategory final : public MainShopConfig::Category {
+public:
+    std::vector<Ref<ShopItemConfig>> GetItemsForNotifications() override;
+};
+
+}
+
+namespace game {
+
+/// The block of the main shop's one-time offers, shown while one of them can be shown; asking opens the offers whose
+/// condition holds.
+class MainShopConfig::Offer final : public MainShopConfig::ICategory {
+public:
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+    Ref<IQuestCondition> Condition;               ///< Optional.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    bool CanShow() override;
+    /// None while no offer can be shown.
+    Handle<MainShopCategoryUI> CategoryUI() override;
+    std::vector<Ref<ShopItemConfig>> GetItems() override;
+};
+
+}
+
+namespace game {
+
+/// The block of the pack offer that runs at a placement, with the items of its group.
+class MainShopConfig::PackOffer final : public MainShopConfig::ICategory {
+public:
+    int32_t PlacementIndex = 0;
+    bool PlacementIndexMatch = false;
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    /// Lets the placement draw an offer when its time is up.
+    bool CanShow() override;
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+    std::vector<Ref<ShopItemConfig>> GetItems() override;
+};
+
+}

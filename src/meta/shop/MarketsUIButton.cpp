@@ -1,0 +1,38 @@
+#include "meta/shop/MarketsUIButton.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shop/MainShopComponent.h"
+#include "meta/shop/MarketTabsUI.h"
+#include "meta/shop/MarketsConfig.h"
+
+namespace game {
+
+DESCRIBE(MarketsUIButton, RefreshableUI) {
+    FIELD(Budge).Optional();
+    METHOD(OnShow);
+}
+
+void MarketsUIButton::WhenCreated() {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    const Ref<MarketsConfig> markets = profile ? profile->MainShop().Markets : nullptr;
+    if (!markets || (markets->Feature && !markets->Feature->IsUnlocked())) {
+        Destroy(GetSceneObject());
+    }
+}
+
+void MarketsUIButton::OnShow() {
+    // TODO(feature): through the window router's UI::OpenMarkets, once the router opens the markets.
+    MarketTabsUI::Open();
+    Refresh();
+}
+
+void MarketsUIButton::Refresh() {
+    if (Budge) {
+        Budge->SetActive(false);
+    }
+}
+
+}
