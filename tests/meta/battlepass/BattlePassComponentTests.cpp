@@ -1,6 +1,8 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/ui/Image.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/battlepass/BattlepassRewardUI.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -197,6 +199,39 @@ TEST_F(BattlePassTest, AnUnhandledPurchaseOwnsOnlyTheTrackItNames) {
         EXPECT_EQ(Model().HasPass2, test.Pass2) << test.Payload;
         EXPECT_EQ(TakeError("names no paid track"), !test.Pass && !test.Pass2) << test.Payload;
     }
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+/// A level cell of the pass window over a ladder whose first level costs nothing.
+class BattlepassRewardCellTest : public BattlePassTest {
+protected:
+    BattlepassRewardCellTest() { Config->Levels[0]->Points = 0; }
+
+    float FillOf(int32_t index) {
+        const Handle<BattlepassRewardUI> cell =
+            Spawn(R"({ "Template": "BattlePass/BattlepassLevel" })")->GetComponent<BattlepassRewardUI>();
+        cell->Init(&Pass(), index, {}, {});
+        return cell->Progress->FillAmount();
+    }
+};
+
+TEST_F(BattlepassRewardCellTest, ALevelOfNoPointsDrawsItsBarWithoutDividingByZero) {
+    ASSERT_EQ(Pass().Level(), 0);
+    const float fill = FillOf(0);
+    EXPECT_GE(fill, 0.0f);
+    EXPECT_LE(fill, 1.0f);
+    Pass().AddPoints(150);
+    Pass().Check();
+    ASSERT_EQ(Pass().Level(), 1);
+    // Three quarters of the way to level 2: the reached cell holds the first half, the next cell a quarter.
+    EXPECT_FLOAT_EQ(FillOf(0), 1.0f);
+    EXPECT_FLOAT_EQ(FillOf(1), 0.25f);
+    EXPECT_FLOAT_EQ(FillOf(2), 0.0f);
 }
 
 }
