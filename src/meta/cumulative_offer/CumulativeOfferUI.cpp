@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "meta/cumulative_offer/CumulativeOfferComponent.h"
 #include "meta/cumulative_offer/CumulativeOfferElementUI.h"
+#include "meta/menu/OpenWindowType.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/PlayerProfile.h"
@@ -91,8 +92,7 @@ void CumulativeOfferUI::OnCollectDailyGift() {
 }
 
 void CumulativeOfferUI::OnGoToShop() {
-    // TODO(feature): UI::OpenShop with the main shop once the main shop screen exists; the shop tab stands in.
-    UI::OpenShopTab();
+    UI::OpenWindow(OpenWindowType::ShopMain);
 }
 
 }
