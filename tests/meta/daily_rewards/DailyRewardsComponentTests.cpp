@@ -13,6 +13,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -180,6 +181,19 @@ TEST_F(DailyRewardsTest, AProfileWithCalendarProgressNeverSeesThePass) {
     Model().ActiveDays = 0;
     EXPECT_FALSE(Daily().FirstWeekPass().IsVisible());
     EXPECT_TRUE(Daily().GetPurchaseProducts().empty());
+}
+
+TEST_F(DailyRewardsTest, TheButtonsEveryFrameQuestionAllocatesNothing) {
+    Config->WeekPass = Pass;
+    Daily().IsVisible();  // The pass object is made on first use.
+    const AllocationCounter allocations;
+    int32_t visible = 0;
+    for (int32_t frame = 0; frame < 100; ++frame) {
+        visible += Daily().IsVisible() ? 1 : 0;
+        visible += Daily().CanCollect() ? 1 : 0;
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(visible, 200);
 }
 
 }
