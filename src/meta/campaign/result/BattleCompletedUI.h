@@ -30,7 +30,7 @@ public:
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
     Handle<MoneyBoxAddedUI> MoneyBoxAdded;  ///< Optional: the money box's panel of a won main battle.
-    bool EnableMarkUI = true;  ///< The enemy markers' state once the screen has gone.
+    bool EnableMarkUI = true;               ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
     void Close();
