@@ -115,6 +115,10 @@ public:
     static void OpenEvolveTab();
     static void OpenFriends();
     static void OpenPets();
+    /// The money box's popup while its feature is open, else the feature's locked text.
+    static void OpenMoneyBox();
+    /// The power fund's purchase popup.
+    static void OpenPowerFundBuyPopup();
 
     /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
     /// instead. Runs onClose at once and gives none for an empty list.

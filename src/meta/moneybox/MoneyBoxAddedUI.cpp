@@ -4,7 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Slider.h"
-#include "meta/moneybox/MoneyBoxUI.h"
+#include "meta/menu/UI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/Text.h"
@@ -71,7 +71,7 @@ void MoneyBoxAddedUI::ShowValue(int32_t value) {
 }
 
 void MoneyBoxAddedUI::OnOpen() {
-    MoneyBoxUI::Open();
+    UI::OpenMoneyBox();
 }
 
 }

@@ -3,7 +3,7 @@
 #include "core/assets/PlayerPrefs.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
-#include "meta/moneybox/MoneyBoxUI.h"
+#include "meta/menu/UI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -77,7 +77,7 @@ void MoneyBoxButton::Refresh() {
 
 void MoneyBoxButton::OnShow() {
     PlayerPrefsInt(kShowKey).Set(TimeComponent::DayOfYear(), true);
-    MoneyBoxUI::Open();
+    UI::OpenMoneyBox();
 }
 
 }

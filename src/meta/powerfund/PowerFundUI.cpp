@@ -71,9 +71,7 @@ void PowerFundUI::Refresh() {
 }
 
 void PowerFundUI::OpenBuyPopup() {
-    if (HasProfile() && Profile().PowerFund().Config()) {
-        UI::ShowPopup(Profile().PowerFund().Config()->UI);
-    }
+    UI::OpenPowerFundBuyPopup();
 }
 
 void PowerFundUI::CollectTask(int32_t taskIndex) {
