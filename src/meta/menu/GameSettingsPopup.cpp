@@ -148,8 +148,7 @@ void GameSettingsPopup::WhenCreated() {
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
-    // TODO(feature): the notifications switch, the consent form and the promo code join the settings once they
-    // exist.
+    // TODO(feature): the notifications switch and the consent form join the settings once they exist.
 }
 
 void GameSettingsPopup::OnServers() {
