@@ -5,6 +5,7 @@
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
 #include "app/start_up/ApplicationLifecycleHandler.h"
 #include "core/logging/LogModule.h"
+#include "core/services/Console.h"
 #include "core/routines/RoutineHelper.h"
 #include "engine/application/DeviceInfo.h"
 #include "engine/build_info/BuildInfo.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
+#include "meta/console/GameConsoleModules.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/PurchaseUIHandler.h"
 #include "meta/payments/RuPaymentPurchaser.h"
@@ -107,6 +109,7 @@ void ApplicaptionLoader::Log::Error(const std::string& message) {
 }
 
 void ApplicaptionLoader::WhenCreated() {
+    RegisterGameConsoleModules();
     if (VersionText) {
         // TODO(feature): ApplicationConfig::Version, once the build identity stands.
         VersionText->SetText(BuildInfo::Version());
@@ -197,7 +200,7 @@ Routine ApplicaptionLoader::DoStart() {
         SetLoadingProgress(1.0f);
     }
     if (!token.IsCancelled() && HasProfile() && Profile().Admin()) {
-        // TODO(console): Console::EnableAdmin.
+        Console::EnableAdmin();
     }
 }
 

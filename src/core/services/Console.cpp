@@ -134,6 +134,7 @@ void Console::WhenDestroyed() {
         return;
     }
     DestroyModules();
+    UnsubscribeFromLogs();
     instance = nullptr;
 }
 
@@ -749,6 +750,35 @@ void Console::DoAutoComplete() {
             AddLine("\t{0}", {variant});
         }
     }
+}
+
+// ---- log capture ----
+
+void Console::SubscribeToLogs() {
+    UnsubscribeFromLogs();
+    _logSubscription = engine::Log::OnMessage().Add([this](const engine::LogMessage& message) { OnLogMessage(message); });
+    // TODO(feature): create the floating error button.
+}
+
+void Console::UnsubscribeFromLogs() {
+    if (_logSubscription) {
+        engine::Log::OnMessage().Remove(*_logSubscription);
+        _logSubscription.reset();
+    }
+}
+
+void Console::OnLogMessage(const engine::LogMessage& message) {
+    LogData line;
+    line.Text = std::string(message.Text);
+    line.CallStack = std::string(message.StackTrace);
+    line.LogType = message.Kind;
+    const LogCategory category = GetLogCategory(message.Kind);
+    if (category == LogCategory::Error) {
+        ++ErrorsCount;
+    } else if (category == LogCategory::Warning) {
+        ++WarningsCount;
+    }
+    AddLogData(std::move(line));
 }
 
 // ---- window ----

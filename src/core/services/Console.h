@@ -149,6 +149,8 @@ public:
     /// The window, made on first use; none when it cannot be made.
     IScreen* Screen();
     void AddLogData(LogData line);
+    /// Brings the engine's log messages into the line list; registered once however often it runs.
+    void SubscribeToLogs();
     void Show();
     void Hide();
     void Toggle();
@@ -158,6 +160,7 @@ private:
     std::vector<std::string> _moduleOrder;  ///< Keys of Modules in insertion order.
     std::vector<std::string> _uniqueOrder;  ///< Keys of ModulesUnique in insertion order.
     bool _screenTried = false;
+    std::optional<engine::Subscription> _logSubscription;
 
     void WhenCreated() override;
     void WhenDestroyed() override;
@@ -168,6 +171,8 @@ private:
     bool TryCall(const Method& method, SubModuleBase& module, const std::vector<std::string>& arguments, int count,
                  bool& invoked);
     void DestroyModules();
+    void OnLogMessage(const engine::LogMessage& message);
+    void UnsubscribeFromLogs();
 };
 
 /// Fills a format's placeholders {0}, {1} ... with the arguments.
