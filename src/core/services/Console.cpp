@@ -2,8 +2,11 @@
 
 #include "core/services/SubModuleBase.h"
 #include "engine/format/Text.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Touch.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 
 #include <algorithm>
 #include <cctype>
@@ -127,6 +130,9 @@ void Console::WhenCreated() {
     }
     instance = this;
     TouchCountForOpen = TouchCountToOpen;
+    _fingerDown = engine::Touch::OnFingerDown().Add([this](const engine::Finger&) { ++_fingers; });
+    _fingerUp = engine::Touch::OnFingerUp().Add([this](const engine::Finger&) { _fingers = std::max(0, _fingers - 1); });
+    // TODO(feature): on a developer device (ApplicationConfig::IsDeveloper), SubscribeToLogs at once.
 }
 
 void Console::WhenDestroyed() {
@@ -135,6 +141,8 @@ void Console::WhenDestroyed() {
     }
     DestroyModules();
     UnsubscribeFromLogs();
+    engine::Touch::OnFingerDown().Remove(*_fingerDown);
+    engine::Touch::OnFingerUp().Remove(*_fingerUp);
     instance = nullptr;
 }
 
@@ -779,6 +787,57 @@ void Console::OnLogMessage(const engine::LogMessage& message) {
         ++WarningsCount;
     }
     AddLogData(std::move(line));
+}
+
+// ---- input ----
+
+void Console::EachFrame() {
+    if (instance != this) {
+        return;
+    }
+    UpdateMobileInput();
+    if (engine::Keyboard::IsPresent()) {
+        UpdateKeyboard();
+    }
+}
+
+void Console::UpdateKeyboard() {
+    if (engine::Keyboard::WasPressed(engine::Key::Backquote)) {
+        Toggle();
+    }
+    if (!State || (ScreenInstance && ScreenInstance->IsSearchFocused())) {
+        return;
+    }
+    if (engine::Keyboard::WasPressed(engine::Key::UpArrow)) {
+        ScreenInstance->MovePrev();
+    } else if (engine::Keyboard::WasPressed(engine::Key::DownArrow)) {
+        ScreenInstance->MoveNext();
+    } else if (engine::Keyboard::WasPressed(engine::Key::Tab)) {
+        DoAutoComplete();
+    }
+}
+
+void Console::UpdateMobileInput() {
+    const int fingers = _fingers;
+    if (fingers == 0) {
+        ProductionHoldTime = 0.0f;
+        ProductionJustOpened = false;
+        return;
+    }
+    if (fingers == TouchCountForOpen && !State) {
+        ProductionHoldTime += engine::Time::UnscaledDelta();
+        if (ProductionHoldTime >= ProductionHoldDuration) {
+            ProductionHoldTime = 0.0f;
+            ProductionJustOpened = true;
+            State = true;
+            Show();
+        }
+    } else {
+        ProductionHoldTime = 0.0f;
+    }
+    if (fingers == TouchCountToClose && State && !ProductionJustOpened) {
+        Hide();
+    }
 }
 
 // ---- window ----

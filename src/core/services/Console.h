@@ -86,6 +86,9 @@ public:
         virtual void ShowConsole(const std::vector<LogData>& lines) = 0;
         virtual void HideConsole() = 0;
         virtual bool IsActive() const = 0;
+        virtual bool IsSearchFocused() const = 0;
+        virtual void MovePrev() = 0;
+        virtual void MoveNext() = 0;
     };
 
     static constexpr const char* ErrorButtonKey = "Console_ErrorButtonEnabled";
@@ -155,16 +158,23 @@ public:
     void Hide();
     void Toggle();
     void ShowByButton();
+    /// The held-fingers gesture that opens the console and the finger count that closes it.
+    void UpdateMobileInput();
 
 private:
     std::vector<std::string> _moduleOrder;  ///< Keys of Modules in insertion order.
     std::vector<std::string> _uniqueOrder;  ///< Keys of ModulesUnique in insertion order.
     bool _screenTried = false;
     std::optional<engine::Subscription> _logSubscription;
+    std::optional<engine::Subscription> _fingerDown;
+    std::optional<engine::Subscription> _fingerUp;
+    int _fingers = 0;
 
     void WhenCreated() override;
     void WhenDestroyed() override;
     void WhenAppQuits() override;
+    void EachFrame() override;
+    void UpdateKeyboard();
 
     void PutModule(const std::string& key, const Ref<SubModuleBase>& module);
     void ListModules();

@@ -1,6 +1,7 @@
 #include "meta/console/GameConsoleModules.h"
 
 #include "core/services/Console.h"
+#include "meta/console/ConsoleScreen.h"
 #include "meta/console/Info.h"
 #include "meta/console/Production.h"
 
@@ -12,6 +13,7 @@ void RegisterGameConsoleModules() {
         return;
     }
     registered = true;
+    Console::SetScreenFactory(&ConsoleScreen::Create);
     Console::RegisterModule({"Meta", "ConsoleModules", "Info", false, false, [] { return Ref<Object>(New<Info>()); },
                              {"i"}, Console::AccessGroup::User});
     Console::RegisterModule({"Meta", "ConsoleModules", "Production", false, false,
