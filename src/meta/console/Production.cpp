@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/console/ConsoleCommandBuilder.h"
+#include "meta/notifications/LocalNotifications.h"
 
 #include <stdexcept>
 
@@ -69,28 +70,28 @@ void Production::Info() {
     engine::Log::Info(message);
 }
 
-static std::runtime_error NoNotifications() {
-    return std::runtime_error("No local notifications component");
+static LocalNotifications& Notifications() {
+    const Handle<LocalNotifications> notifications = LocalNotifications::Instance();
+    if (!notifications) {
+        throw std::runtime_error("No local notifications component");
+    }
+    return *notifications;
 }
 
 void Production::Notification(const std::string& text, int minutes) {
-    // TODO(feature): LocalNotifications::AddCustomNotification(text, minutes).
-    throw NoNotifications();
+    Notifications().AddCustomNotification(text, minutes);
 }
 
 void Production::ClearCustomNotifcations() {
-    // TODO(feature): LocalNotifications::RemoveAllCustomNotifications.
-    throw NoNotifications();
+    Notifications().RemoveAllCustomNotifications();
 }
 
 void Production::NotificationsExact() {
-    // TODO(feature): LocalNotifications::RequestExactScheduling.
-    throw NoNotifications();
+    Notifications().RequestExactScheduling();
 }
 
 void Production::NotificationsBattery() {
-    // TODO(feature): LocalNotifications::RequestIgnoreBatteryOptimizations.
-    throw NoNotifications();
+    Notifications().RequestIgnoreBatteryOptimizations();
 }
 
 void Production::FlushEconomy() {

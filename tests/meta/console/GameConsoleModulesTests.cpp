@@ -4,6 +4,8 @@
 #include "engine/storage/Preferences.h"
 #include "meta/console/ConsoleScreen.h"
 #include "meta/console/GameConsoleModules.h"
+#include "meta/notifications/LocalNotifications.h"
+#include "meta/notifications/LocalNotificationsDesktop.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,23 @@ TEST_F(GameConsoleModulesTest, ProductionOnlyForAdministrators) {
     const auto help = Console::GetHelp(*Console::GetModule("p"), "notif", false, false);
     ASSERT_EQ(help.size(), 3u);
     EXPECT_EQ(help[0], "notification\t[s:text][i:minutes]\t<color=grey>// Schedule notification</color>");
+}
+
+TEST_F(GameConsoleModulesTest, NotificationCommandSchedulesTheQuotedText) {
+    Spawn(R"({ "LocalNotifications": { "Config": { "Chanels": [ { "Id": "reminders" } ] } } })");
+    RunFrames(1);
+    Console::EnableAdmin();
+    Console::Command("P   NOTIFICATION   \"see you   soon\"   5");
+    Console::Command("p notification second 10");
+    const auto scheduled = LocalNotificationsDesktop::Load();
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_EQ(scheduled[0].Id, 1000000);
+    EXPECT_EQ(scheduled[0].Text, "see you soon");
+    EXPECT_EQ(scheduled[0].Chanel, "reminders");
+    EXPECT_EQ(scheduled[1].Time - scheduled[0].Time, 300);
+    EXPECT_TRUE(LocalNotifications::IsNotificationScheduled(1000001));
+    Console::Command("p clearcustomnotifcations");
+    EXPECT_TRUE(LocalNotificationsDesktop::Load().empty());
 }
 
 TEST_F(GameConsoleModulesTest, ProductionCommandsReportWhatTheyLack) {
