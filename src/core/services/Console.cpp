@@ -131,7 +131,8 @@ void Console::WhenCreated() {
     instance = this;
     TouchCountForOpen = TouchCountToOpen;
     _fingerDown = engine::Touch::OnFingerDown().Add([this](const engine::Finger&) { ++_fingers; });
-    _fingerUp = engine::Touch::OnFingerUp().Add([this](const engine::Finger&) { _fingers = std::max(0, _fingers - 1); });
+    _fingerUp =
+        engine::Touch::OnFingerUp().Add([this](const engine::Finger&) { _fingers = std::max(0, _fingers - 1); });
     // TODO(feature): on a developer device (ApplicationConfig::IsDeveloper), SubscribeToLogs at once.
 }
 
@@ -206,8 +207,8 @@ std::vector<Console::FastCallItem> Console::GetAllFastCalls() {
                 continue;
             }
             const std::string name = method.FastCall->empty() ? method.Name : *method.FastCall;
-            const bool known = std::any_of(calls.begin(), calls.end(),
-                                           [&](const FastCallItem& call) { return call.Name == name; });
+            const bool known =
+                std::any_of(calls.begin(), calls.end(), [&](const FastCallItem& call) { return call.Name == name; });
             if (known) {
                 continue;
             }
@@ -651,8 +652,8 @@ static std::optional<Console::Value> Convert(const Console::Parameter& parameter
     }
 }
 
-bool Console::TryCall(const Method& method, SubModuleBase& module, const std::vector<std::string>& arguments,
-                      int count, bool& invoked) {
+bool Console::TryCall(const Method& method, SubModuleBase& module, const std::vector<std::string>& arguments, int count,
+                      bool& invoked) {
     std::vector<Value> values;
     for (std::size_t index = 0; index < method.Parameters.size(); ++index) {
         const Parameter& parameter = method.Parameters[index];
@@ -699,7 +700,7 @@ bool Console::Call(const std::string& line, SubModuleBase& module, std::vector<s
     for (const Method& method : GetModuleMethods(module)) {
         const int parameters = static_cast<int>(method.Parameters.size());
         const int required = static_cast<int>(std::count_if(method.Parameters.begin(), method.Parameters.end(),
-                                                             [](const Parameter& p) { return !p.IsOptional; }));
+                                                            [](const Parameter& p) { return !p.IsOptional; }));
         if (engine::Text::ToLower(method.Name) != wanted || parameters < count || required > count) {
             continue;
         }
@@ -764,7 +765,8 @@ void Console::DoAutoComplete() {
 
 void Console::SubscribeToLogs() {
     UnsubscribeFromLogs();
-    _logSubscription = engine::Log::OnMessage().Add([this](const engine::LogMessage& message) { OnLogMessage(message); });
+    _logSubscription =
+        engine::Log::OnMessage().Add([this](const engine::LogMessage& message) { OnLogMessage(message); });
     // TODO(feature): create the floating error button.
 }
 

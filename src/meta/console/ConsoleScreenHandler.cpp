@@ -1,8 +1,8 @@
 #include "meta/console/ConsoleScreenHandler.h"
 
+#include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "core/services/TimeController.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 

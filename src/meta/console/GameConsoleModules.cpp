@@ -14,10 +14,22 @@ void RegisterGameConsoleModules() {
     }
     registered = true;
     Console::SetScreenFactory(&ConsoleScreen::Create);
-    Console::RegisterModule({"Meta", "ConsoleModules", "Info", false, false, [] { return Ref<Object>(New<Info>()); },
-                             {"i"}, Console::AccessGroup::User});
-    Console::RegisterModule({"Meta", "ConsoleModules", "Production", false, false,
-                             [] { return Ref<Object>(New<Production>()); }, {"p"}, Console::AccessGroup::Admin});
+    Console::RegisterModule({"Meta",
+                             "ConsoleModules",
+                             "Info",
+                             false,
+                             false,
+                             [] { return Ref<Object>(New<Info>()); },
+                             {"i"},
+                             Console::AccessGroup::User});
+    Console::RegisterModule({"Meta",
+                             "ConsoleModules",
+                             "Production",
+                             false,
+                             false,
+                             [] { return Ref<Object>(New<Production>()); },
+                             {"p"},
+                             Console::AccessGroup::Admin});
 }
 
 }

@@ -85,12 +85,24 @@ void RegisterOnce() {
         return;
     }
     registered = true;
-    Console::RegisterModule({"Meta", "ConsoleModules", "Tester", false, false, [] { return Ref<Object>(New<Tester>()); },
-                             {"T", "tt"}, std::nullopt});
-    Console::RegisterModule({"Meta", "ConsoleModules", "Vault", false, false, [] { return Ref<Object>(New<Vault>()); },
-                             {"v"}, Console::AccessGroup::Admin});
-    Console::RegisterModule({"Meta", "OtherModules", "Stray", false, false, [] { return Ref<Object>(New<Vault>()); },
-                             {}, std::nullopt});
+    Console::RegisterModule({"Meta",
+                             "ConsoleModules",
+                             "Tester",
+                             false,
+                             false,
+                             [] { return Ref<Object>(New<Tester>()); },
+                             {"T", "tt"},
+                             std::nullopt});
+    Console::RegisterModule({"Meta",
+                             "ConsoleModules",
+                             "Vault",
+                             false,
+                             false,
+                             [] { return Ref<Object>(New<Vault>()); },
+                             {"v"},
+                             Console::AccessGroup::Admin});
+    Console::RegisterModule(
+        {"Meta", "OtherModules", "Stray", false, false, [] { return Ref<Object>(New<Vault>()); }, {}, std::nullopt});
 }
 
 class ConsoleTest : public EngineTest {
@@ -121,11 +133,10 @@ TEST_F(ConsoleTest, ImportsOnlyModulesOfTheGroupAndAccess) {
     EXPECT_NE(Console::GetModule("t"), nullptr);
     EXPECT_EQ(Console::GetModule("vault"), nullptr);
     EXPECT_EQ(Console::GetModule("stray"), nullptr);
-    const std::vector<std::string> expected = {"[ Console ] Module imported: Tester",
-                                               "----------------------------------------------",
-                                               "<color=#c2c>Usage:</color>",
-                                               "\ttester\t// <color=grey>Aliases: T, tt</color>",
-                                               "----------------------------------------------"};
+    const std::vector<std::string> expected = {
+        "[ Console ] Module imported: Tester", "----------------------------------------------",
+        "<color=#c2c>Usage:</color>", "\ttester\t// <color=grey>Aliases: T, tt</color>",
+        "----------------------------------------------"};
     EXPECT_EQ(lines, expected);
 }
 
@@ -143,7 +154,8 @@ TEST_F(ConsoleTest, EnableAdminAddsHiddenModulesAndCommandsAtTheNextCommand) {
 
 TEST_F(ConsoleTest, RunsCommandsWithConvertedArguments) {
     std::vector<std::string> executed;
-    const auto subscription = Console::OnCommandExecuted().Add([&](const std::string& line) { executed.push_back(line); });
+    const auto subscription =
+        Console::OnCommandExecuted().Add([&](const std::string& line) { executed.push_back(line); });
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"TESTER   Say   \"three   quoted words\"   5", "Say|three quoted words|5"},
         {"t say hello", "Say|hello|1"},

@@ -1,6 +1,6 @@
+#include "engine/scene/SceneObject.h"
 #include "meta/devtools/BugReportPopup.h"
 #include "meta/devtools/CheatAddItemPopup.h"
-#include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
