@@ -1,5 +1,6 @@
 #include "core/services/Console.h"
 
+#include "core/services/ApplicationConfig.h"
 #include "core/services/SubModuleBase.h"
 #include "engine/format/Text.h"
 #include "engine/input/Keyboard.h"
@@ -133,7 +134,9 @@ void Console::WhenCreated() {
     _fingerDown = engine::Touch::OnFingerDown().Add([this](const engine::Finger&) { ++_fingers; });
     _fingerUp =
         engine::Touch::OnFingerUp().Add([this](const engine::Finger&) { _fingers = std::max(0, _fingers - 1); });
-    // TODO(feature): on a developer device (ApplicationConfig::IsDeveloper), SubscribeToLogs at once.
+    if (ApplicationConfig::IsDeveloper()) {
+        SubscribeToLogs();
+    }
 }
 
 void Console::WhenDestroyed() {

@@ -1,8 +1,8 @@
 #include "meta/console/Info.h"
 
+#include "core/services/ApplicationConfig.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
-#include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/ServerRegistry.h"
 
 namespace game {
@@ -19,9 +19,8 @@ void Info::OnStartLate() {
     if (!Console) {
         return;
     }
-    AddValue("DeviceId: ", CurrentPlayerId::DeviceId());
-    // TODO(feature): the developer-device check of the application config.
-    AddValue("IsDeveloper: ", BoolText(false));
+    AddValue("DeviceId: ", ApplicationConfig::DeviceId());
+    AddValue("IsDeveloper: ", BoolText(ApplicationConfig::IsDeveloper()));
     AddValue("Consent: ", BoolText(CheckAgreements::Consent()));
     AddValue("CollectData: ", BoolText(CheckAgreements::CanCollectData.Value()));
     AddValue("Analytics.Initialized: ", BoolText(Analytics::DebugInitialized()));

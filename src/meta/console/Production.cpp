@@ -1,6 +1,7 @@
 #include "meta/console/Production.h"
 
 #include "core/assets/ConfigAssetAssetRef.h"
+#include "core/services/StoreVerifier.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/console/ConsoleCommandBuilder.h"
@@ -49,8 +50,8 @@ void Production::Link() {
 }
 
 void Production::Store() {
-    // TODO(feature): StoreVerifier::GetInstallSource and GetAndroidSDKVersion.
-    throw std::runtime_error("The store check is not available");
+    const std::string source = StoreVerifier::GetInstallSource().value_or("");
+    engine::Log::Error(source + " " + std::to_string(StoreVerifier::GetAndroidSDKVersion()));
 }
 
 void Production::Loaded() {
