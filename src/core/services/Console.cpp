@@ -8,6 +8,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +26,7 @@ const std::vector<std::string> Console::IgnoredCommands = {"`", "+", "-", "]"};
 
 static Console* instance = nullptr;
 static std::function<Ref<Console::IScreen>(Console&)> screenFactory;
+static std::function<Ref<Console::IErrorButton>(Console&)> errorButtonFactory;
 
 ON_RESET {
     instance = nullptr;
@@ -120,6 +122,22 @@ const std::vector<Console::ModuleClass>& Console::Catalogue() {
 
 void Console::SetScreenFactory(std::function<Ref<IScreen>(Console& console)> factory) {
     screenFactory = std::move(factory);
+}
+
+void Console::SetErrorButtonFactory(std::function<Ref<IErrorButton>(Console& console)> factory) {
+    errorButtonFactory = std::move(factory);
+}
+
+bool Console::ErrorButtonEnabled() {
+    return engine::Preferences::GetInt(ErrorButtonKey, 0) == 1;
+}
+
+void Console::SetErrorButtonEnabled(bool enabled) {
+    engine::Preferences::SetInt(ErrorButtonKey, enabled ? 1 : 0);
+    engine::Preferences::Flush();
+    if (instance) {
+        instance->SetErrorButtonActive(!instance->State);
+    }
 }
 
 // ---- lifecycle ----
@@ -234,7 +252,7 @@ void Console::Clear(bool logsOnly) {
     }
     instance->ErrorsCount = 0;
     instance->WarningsCount = 0;
-    // TODO(feature): refresh the error button's counts.
+    instance->UpdateErrorButtonCounts();
     if (instance->ScreenInstance && instance->ScreenInstance->IsActive()) {
         instance->ScreenInstance->ReloadData(logs, false);
     }
@@ -770,7 +788,33 @@ void Console::SubscribeToLogs() {
     UnsubscribeFromLogs();
     _logSubscription =
         engine::Log::OnMessage().Add([this](const engine::LogMessage& message) { OnLogMessage(message); });
-    // TODO(feature): create the floating error button.
+    CreateErrorButton();
+}
+
+void Console::CreateErrorButton() {
+    if (ErrorButton || !errorButtonFactory) {
+        return;
+    }
+    ErrorButton = errorButtonFactory(*this);
+    if (!ErrorButton) {
+        return;
+    }
+    ErrorButton->Init([this] { ShowByButton(); }, {});
+    UpdateErrorButtonCounts();
+    SetErrorButtonActive(!State);
+}
+
+void Console::SetErrorButtonActive(bool active) {
+    if (!ErrorButton) {
+        return;
+    }
+    ErrorButton->SetVisible(active && ErrorButtonEnabled());
+}
+
+void Console::UpdateErrorButtonCounts() {
+    if (ErrorButton) {
+        ErrorButton->SetCounts(ErrorsCount, WarningsCount);
+    }
 }
 
 void Console::UnsubscribeFromLogs() {
@@ -790,6 +834,9 @@ void Console::OnLogMessage(const engine::LogMessage& message) {
         ++ErrorsCount;
     } else if (category == LogCategory::Warning) {
         ++WarningsCount;
+    }
+    if (category != LogCategory::Log) {
+        UpdateErrorButtonCounts();
     }
     AddLogData(std::move(line));
 }
@@ -855,7 +902,7 @@ void Console::Show() {
     if (IScreen* screen = Screen()) {
         screen->ShowConsole(Logs);
     }
-    // TODO(feature): hide the floating error button.
+    SetErrorButtonActive(false);
 }
 
 void Console::Hide() {
@@ -863,7 +910,7 @@ void Console::Hide() {
     if (ScreenInstance) {
         ScreenInstance->HideConsole();
     }
-    // TODO(feature): show the floating error button again.
+    SetErrorButtonActive(true);
 }
 
 void Console::Toggle() {

@@ -91,6 +91,14 @@ public:
         virtual void MoveNext() = 0;
     };
 
+    /// The floating button that counts errors and opens the console.
+    class IErrorButton : public virtual Object {
+    public:
+        virtual void Init(std::function<void()> clickAction, std::function<void()> reportAction) = 0;
+        virtual void SetCounts(int errors, int warnings) = 0;
+        virtual void SetVisible(bool visible) = 0;
+    };
+
     static constexpr const char* ErrorButtonKey = "Console_ErrorButtonEnabled";
     static constexpr float ProductionHoldDuration = 6.0f;
     static const std::vector<std::string> IgnoredCommands;
@@ -101,6 +109,7 @@ public:
     float ProductionHoldTime = 0.0f;
     bool ProductionJustOpened = false;
     Ref<IScreen> ScreenInstance;
+    Ref<IErrorButton> ErrorButton;
     std::vector<LogData> Logs;
     int ErrorsCount = 0;
     int WarningsCount = 0;
@@ -120,6 +129,10 @@ public:
     static const std::vector<ModuleClass>& Catalogue();
     /// Makes the console window; without one installed the console runs without a window.
     static void SetScreenFactory(std::function<Ref<IScreen>(Console& console)> factory);
+    static void SetErrorButtonFactory(std::function<Ref<IErrorButton>(Console& console)> factory);
+    /// Whether the player lets the error button show; kept in the preferences.
+    static bool ErrorButtonEnabled();
+    static void SetErrorButtonEnabled(bool enabled);
 
     static void Command(const std::string& line);
     static void EnableAdmin();
@@ -154,6 +167,9 @@ public:
     void AddLogData(LogData line);
     /// Brings the engine's log messages into the line list; registered once however often it runs.
     void SubscribeToLogs();
+    void CreateErrorButton();
+    void SetErrorButtonActive(bool active);
+    void UpdateErrorButtonCounts();
     void Show();
     void Hide();
     void Toggle();

@@ -1,6 +1,7 @@
 #include "meta/console/GameConsoleModules.h"
 
 #include "core/services/Console.h"
+#include "meta/console/ConsoleErrorButtonUI.h"
 #include "meta/console/ConsoleScreen.h"
 #include "meta/console/Info.h"
 #include "meta/console/Production.h"
@@ -14,6 +15,7 @@ void RegisterGameConsoleModules() {
     }
     registered = true;
     Console::SetScreenFactory(&ConsoleScreen::Create);
+    Console::SetErrorButtonFactory(&ConsoleErrorButtonUI::Create);
     Console::RegisterModule({"Meta",
                              "ConsoleModules",
                              "Info",

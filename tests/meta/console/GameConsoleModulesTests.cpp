@@ -2,6 +2,8 @@
 #include "core/services/SubModuleBase.h"
 #include "engine/object/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "meta/console/ConsoleErrorButtonUI.h"
 #include "meta/console/ConsoleScreen.h"
 #include "meta/console/GameConsoleModules.h"
 #include "meta/notifications/LocalNotifications.h"
@@ -91,6 +93,18 @@ TEST_F(GameConsoleModulesTest, ProductionCommandsReportWhatTheyLack) {
     EXPECT_EQ(TheConsole().Logs.back().Text, "captured error");
     EXPECT_EQ(TheConsole().ErrorsCount, 1);
     EXPECT_TRUE(TakeError("captured error"));
+
+    auto* button = dynamic_cast<ConsoleErrorButtonUI*>(TheConsole().ErrorButton.Get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetSceneObject().IsActiveSelf());
+    Console::SetErrorButtonEnabled(true);
+    EXPECT_TRUE(button->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(button->ErrorsText->GetText(), "1");
+    TheConsole().ShowByButton();
+    EXPECT_TRUE(TheConsole().State);
+    EXPECT_FALSE(button->GetSceneObject().IsActiveSelf());
+    TheConsole().Hide();
+    EXPECT_TRUE(button->GetSceneObject().IsActiveSelf());
 }
 
 TEST_F(GameConsoleModulesTest, WindowKeepsADistinctBoundedHistory) {
