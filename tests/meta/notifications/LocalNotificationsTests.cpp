@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/notifications/LocalNotificationsDesktop.h"
+#include "meta/notifications/NotificationSchedules.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,26 @@ TEST_F(LocalNotificationsTest, ASecondFacadeOnlyReports) {
     Spawn(R"({ "LocalNotifications": {} })");
     RunFrames(1);
     EXPECT_TRUE(TakeError("LocalNotifications already exists"));
+}
+
+}
+
+}
+
+namespace game {
+
+namespace {
+
+TEST_F(LocalNotificationsTest, SchedulesGiveSecondsFromNow) {
+    LocalNotificationSchedules::OffsetDays days;
+    days.Days = 2;
+    EXPECT_EQ(days.Seconds(), 172800);
+    LocalNotificationSchedules::ExactTime past;
+    past.Date = "2000-01-01 10:00:00";
+    EXPECT_LT(past.Seconds(), 0);
+    LocalNotificationSchedules::ExactTime unreadable;
+    unreadable.Date = "soon";
+    EXPECT_EQ(unreadable.Seconds(), 0);
 }
 
 }
