@@ -9,6 +9,7 @@
 #include "core/logging/LogSettings.h"
 #include "core/routines/RoutineHelper.h"
 #include "core/services/ApplicationConfig.h"
+#include "core/services/Console.h"
 #include "engine/application/DeviceInfo.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
@@ -22,6 +23,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/console/GameConsoleModules.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/PurchaseUIHandler.h"
 #include "meta/payments/RuPaymentPurchaser.h"
@@ -113,6 +115,7 @@ void ApplicaptionLoader::Log::Error(const std::string& message) {
 }
 
 void ApplicaptionLoader::WhenCreated() {
+    RegisterGameConsoleModules();
     if (VersionText) {
         VersionText->SetText(ApplicationConfig::Version());
     }
@@ -202,7 +205,7 @@ Routine ApplicaptionLoader::DoStart() {
         SetLoadingProgress(1.0f);
     }
     if (!token.IsCancelled() && HasProfile() && Profile().Admin()) {
-        // TODO(console): Console::EnableAdmin.
+        Console::EnableAdmin();
     }
 }
 

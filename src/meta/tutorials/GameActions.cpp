@@ -1,6 +1,7 @@
 #include "meta/tutorials/GameActions.h"
 
 #include "core/routines/IterateEnumerators.h"
+#include "core/services/Console.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
@@ -124,7 +125,7 @@ Routine ConsoleCommandAction::Play() const {
     if (Command.empty()) {
         co_return;
     }
-    // TODO(feature): Console::Command(Command), once the developer console exists.
+    Console::Command(Command);
     co_yield NextFrame;
 }
 

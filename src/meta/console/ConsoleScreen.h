@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/services/Console.h"
+#include "engine/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Label;
+class TextInput;
+
+}
+
+namespace game {
+
+class Button;
+class ConsoleScreenHandler;
+
+/// The console window: the lines, the command line with its history, the fast-call buttons and the player line.
+class ConsoleScreen final : public Component, public Console::IScreen {
+public:
+    static constexpr const char* TemplateName = "ConsoleScreen";
+    static constexpr const char* CommandHistoryKey = "ConsoleCommandHistory";
+    static constexpr int MaxHistoryCount = 50;
+    static constexpr int ShownLines = 60;  ///< The newest lines that the view draws.
+
+    Handle<Button> FastButtonRef;
+    Handle<engine::TextInput> InputField;
+    Handle<engine::Label> LogText;
+    Handle<engine::Label> PlayerData;
+    Handle<Button> CopyPlayerId;
+    Handle<Button> HistoryPrev;
+    Handle<Button> HistoryNext;
+    Handle<ConsoleScreenHandler> ConsoleHandler;
+
+    int CurrentCommandIndex = -1;
+    std::vector<std::string> Commands;
+    int ShownFrame = -1;
+
+    /// Makes the window under the console, hidden.
+    static Ref<Console::IScreen> Create(Console& console);
+
+    std::string GetInputText() const override;
+    void SetInputText(const std::string& text) override;
+    void MoveCaretToEnd() override;
+    void ReloadData(const std::vector<Console::LogData>& lines, bool forceToEnd) override;
+    void ShowHideLogs(bool show) override;
+    void ShowConsole(const std::vector<Console::LogData>& lines) override;
+    void HideConsole() override;
+    bool IsActive() const override { return _isActive; }
+    bool IsSearchFocused() const override { return false; }
+    void MovePrev() override;
+    void MoveNext() override;
+
+    void AddToHistory(const std::string& line);
+    void UpdateFastButtons();
+    void UpdatePlayerData();
+    bool IgnoreInput() const;
+
+private:
+    bool _isActive = false;
+    bool _showCaptured = true;
+
+    void SetUp();
+    void LoadHistory();
+    void SaveHistory();
+    /// A line counts as submitted when Enter ended the editing; the desktop has no on-screen keyboard.
+    static bool WasSubmitted();
+    void OnEndEdit(const std::string& text);
+    void ShowHistoryEntry();
+};
+
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Puts the game's console modules into the console's catalogue, once per process.
+void RegisterGameConsoleModules();
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The notification channels and icons of the game.
+struct LocalNotificationConfig {
+    /// The platform's importance levels; there is no 1.
+    enum class Importance { None = 0, Low = 2, Default = 3, High = 4 };
+
+    struct ChanelConfig {
+        std::string Id;
+        std::string Name;
+        LocalNotificationConfig::Importance Importance = Importance::Default;
+        std::string Description;
+        bool ShowBudge = false;
+    };
+
+    // TODO(feature): CanRequestPermissionOnStart and CanRequestPermissionOnDayChange, once static conditions stand.
+    std::vector<ChanelConfig> Chanels;
+    std::vector<std::string> Icons;
+
+    std::vector<std::string> ChanelIds() const;
+    const std::vector<std::string>& IconIds() const { return Icons; }
+};
+
+}

@@ -1,0 +1,112 @@
+#include "engine/storage/Preferences.h"
+#include "meta/notifications/LocalNotifications.h"
+#include "meta/notifications/LocalNotificationsDesktop.h"
+#include "meta/notifications/NotificationSchedules.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+
+namespace {
+
+/// A system that answers a set permission.
+class SystemWith final : public ILocalNotificationImplementation {
+public:
+    std::optional<PermissionStatus> System;
+
+    std::optional<PermissionStatus> GetSystemPermissionStatus() const override { return System; }
+};
+
+using Status = PermissionStatus;
+
+class LocalNotificationsTest : public EngineTest {};
+
+TEST_F(LocalNotificationsTest, SyncKeepsWhatThePlayerChose) {
+    struct Case {
+        Status Stored;
+        std::optional<Status> System;
+        Status Expected;
+    };
+    const std::vector<Case> cases = {
+        {Status::NotificationsBlockedForApp, Status::Allowed, Status::NotificationsBlockedForApp},
+        {Status::NotRequested, Status::Denied, Status::NotRequested},
+        {Status::NotRequested, Status::Allowed, Status::Allowed},
+        {Status::Allowed, Status::Denied, Status::Denied},
+        {Status::Allowed, std::nullopt, Status::Allowed},
+    };
+    for (const Case& test : cases) {
+        auto system = New<SystemWith>();
+        system->System = test.System;
+        LocalNotifications::Implementation = system;
+        LocalNotifications::SetPermissionStatus(test.Stored);
+        LocalNotifications::SyncPermissionStatus();
+        EXPECT_EQ(LocalNotifications::GetPermissionStatus(), test.Expected) << static_cast<int>(test.Stored);
+    }
+}
+
+TEST_F(LocalNotificationsTest, WithoutImplementationNothingIsScheduledAndRequestsAnswerNotRequested) {
+    std::optional<Status> answer;
+    LocalNotifications::RequestNotificationPermission([&](Status status) { answer = status; });
+    EXPECT_EQ(answer, Status::NotRequested);
+    LocalNotifications::ScheduleNotification(7, "hello", 4102444800, "", "", "");
+    EXPECT_FALSE(LocalNotifications::IsNotificationScheduled(7));
+}
+
+TEST_F(LocalNotificationsTest, DesktopStoreOutlivesARestartAndDropsWhatFellDue) {
+    const std::string path = TemporaryFolder() + "/prefs.db";
+    ASSERT_TRUE(engine::Preferences::Open(path));
+    Spawn(R"({ "LocalNotifications": {} })");
+    RunFrames(1);
+    LocalNotifications::ScheduleNotification(1, "later", 4102444800, "reminders", "", "");
+    LocalNotifications::ScheduleNotification(2, "past", 1000, "reminders", "", "");
+    LocalNotifications::ScheduleNotification(1, "later again", 4102444800, "reminders", "", "");
+    engine::Preferences::Flush();
+    engine::Preferences::Close();
+    Restart();
+    ASSERT_TRUE(engine::Preferences::Open(path));
+    Spawn(R"({ "LocalNotifications": {} })");
+    RunFrames(1);
+    EXPECT_TRUE(LocalNotifications::IsNotificationScheduled(1));
+    const auto scheduled = LocalNotificationsDesktop::Load();
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled.front().Text, "later again");
+    const auto* desktop = dynamic_cast<LocalNotificationsDesktop*>(LocalNotifications::Implementation.Get());
+    ASSERT_NE(desktop, nullptr);
+    ASSERT_EQ(desktop->Delivered().size(), 1u);
+    EXPECT_EQ(desktop->Delivered().front().Text, "past");
+    LocalNotifications::CancelAllNotifications();
+    EXPECT_FALSE(LocalNotifications::IsNotificationScheduled(1));
+    engine::Preferences::Close();
+}
+
+TEST_F(LocalNotificationsTest, ASecondFacadeOnlyReports) {
+    Spawn(R"({ "LocalNotifications": {} })");
+    Spawn(R"({ "LocalNotifications": {} })");
+    RunFrames(1);
+    EXPECT_TRUE(TakeError("LocalNotifications already exists"));
+}
+
+}
+
+}
+
+namespace game {
+
+namespace {
+
+TEST_F(LocalNotificationsTest, SchedulesGiveSecondsFromNow) {
+    LocalNotificationSchedules::OffsetDays days;
+    days.Days = 2;
+    EXPECT_EQ(days.Seconds(), 172800);
+    LocalNotificationSchedules::ExactTime past;
+    past.Date = "2000-01-01 10:00:00";
+    EXPECT_LT(past.Seconds(), 0);
+    LocalNotificationSchedules::ExactTime unreadable;
+    unreadable.Date = "soon";
+    EXPECT_EQ(unreadable.Seconds(), 0);
+}
+
+}
+
+}
