@@ -6,6 +6,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/payments/PurchaseComponent.h"
+#include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
@@ -114,7 +115,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
     // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
     Energy().ResetAttemps();
-    // TODO(feature): the daily resets of the battle pass, order board, mining, friends, PvP, clan, clan war,
+    OrderBoard().UpdateActiveDay();
+    // TODO(feature): the daily resets of the battle pass, mining, friends, PvP, clan, clan war,
     // daily rewards, offers, frontier and virus lab, in the order of their table, and last the notification
     // permission of a new day.
 }
