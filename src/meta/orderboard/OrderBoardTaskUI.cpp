@@ -156,7 +156,7 @@ void OrderBoardTaskUI::OnCollect() {
     if (received) {
         HapticService::Haptic(UI::Config().Haptic.CollectOrderTask);
         UI::OnPopupsClosed.Remove(this, &OrderBoardTaskUI::Refresh);
-        UI::ShowFlyEffects(received.Get(), Handle<Transform>(&GetTransform()));
+        UI::ShowFlyEffects(received.Get(), Handle<Transform>(&GetTransform()), true);
         SetBackgroundVisible(false);
         ProgressPanel->SetActive(false);
         ClaimPanel->SetActive(false);

@@ -26,6 +26,7 @@
 #include "meta/orderboard/LoreCharacterConfig.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/shouts/HeroShoutsComponent.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/BattleAchievements.h"
@@ -260,6 +261,7 @@ std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) 
     // TODO(services): "LevelCompleted" or "LevelFailed" with PowerDiff, MyPowerBigger, Fails, Time, Level,
     // EvolveLevel, the features and the profile's common analytics fields.
     OrderBoard().CompleteMainChainLevel(battle);
+    HeroShouts().SetMoment(win ? HeroShoutMoment::MainLevelsWin : HeroShoutMoment::MainLevelsLoose);
     std::vector<Ref<IReward>> rewards;
     if (win) {
         OnLevelWon(battle, rewards);
