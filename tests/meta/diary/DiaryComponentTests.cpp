@@ -29,12 +29,12 @@ protected:
         Levels->GenerateLevels.LoreLevelNums = {3};
         Chain->Levels = Levels;
         OrderBoardConfig::LoreTask lore;
-        lore.DiaryRecord = DiaryRecordData{.Text = "diary.three", .Image = New<Sprite>()};
+        lore.DiaryRecord = DiaryRecordData{.Text = "diary.three", .Image = New<Sprite>(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"))};
         Board->LoreTasksOverrides = {{.Level = 3, .Task = lore}};
         OrderBoardConfig::LoreTask plain;
         Board->LoreTasks = {plain};
         OrderBoardConfig::LoreTask boss;
-        boss.DiaryRecord = DiaryRecordData{.Text = "diary.boss", .Image = New<Sprite>()};
+        boss.DiaryRecord = DiaryRecordData{.Text = "diary.boss", .Image = New<Sprite>(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"))};
         Board->LoreTasksBoss = {boss};
         Board->DiaryGoalsStart = {Goal(2, 10), Goal(3, 20)};
         Board->DiaryGoals = {Goal(4, 30), Goal(5, 40)};
@@ -75,11 +75,11 @@ protected:
 };
 
 TEST_F(DiaryTest, FirstStartPassesOverTheGoalsThatPastProgressReached) {
-    StartAt(44);  // Levels 3, 10, 13, 20, 23, 30, 33, 40 passed: eight points.
+    StartAt(42);  // Levels 3, 10, 13, 20, 23, 30, 33, 40 passed: eight points.
 
     EXPECT_EQ(DiaryModel().Goals.Index, 2) << "Goals of 2 and 3 passed over without reward";
     EXPECT_EQ(DiaryModel().Goals.Points, 3);
-    EXPECT_EQ(DiaryModel().Goals.Level, 44);
+    EXPECT_EQ(DiaryModel().Goals.Level, 42);
     EXPECT_EQ(Diary().GetCurrentGoal()->Levels, 4);
     EXPECT_EQ(Diary().GetCurrentGoalProgressText(), "3/4");
     EXPECT_FLOAT_EQ(Diary().GetCurrentGoalProgress(), 0.75f);
