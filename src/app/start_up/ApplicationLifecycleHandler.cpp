@@ -10,8 +10,8 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/shouts/HeroShoutsComponent.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/shouts/HeroShoutsComponent.h"
 
 #include <cmath>
 

@@ -58,9 +58,12 @@ void DiaryComponent::GameStart() {
 
 /// Goals that past progress already reached are passed over without reward.
 void DiaryComponent::FirstStart() {
+    if (!Config() || !Goals()) {
+        return;
+    }
     CheckRecordLevels();
     Model::GoalsData& goals = Data().Goals;
-    if (goals.Level != -1 || !Goals()) {
+    if (goals.Level != -1) {
         return;
     }
     goals.Level = 0;
@@ -88,7 +91,7 @@ void DiaryComponent::CheckRecordLevels() {
 }
 
 bool DiaryComponent::HasLevelRecord(int level) const {
-    if (!MainLevelGenerator().IsBossOrLoreLevel(level)) {
+    if (!Goals() || !MainLevelGenerator().IsBossOrLoreLevel(level)) {
         return false;
     }
     const OrderBoardConfig::LoreTask* task = OrderBoard().GetLoreTask(level);

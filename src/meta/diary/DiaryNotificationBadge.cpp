@@ -12,8 +12,8 @@ DESCRIBE(DiaryNotificationBadge, Component) {
 }
 
 void DiaryNotificationBadge::Refresh() {
-    const bool waiting = Game::Inited() && HasProfile() && Profile().Diary().Config() &&
-                         Profile().Diary().HasNotCollectedRecords();
+    const bool waiting =
+        Game::Inited() && HasProfile() && Profile().Diary().Config() && Profile().Diary().HasNotCollectedRecords();
     Notification->SetActive(waiting);
 }
 

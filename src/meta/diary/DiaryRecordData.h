@@ -12,7 +12,6 @@ class Sprite;
 
 namespace game {
 
-
 /// A page of the diary: its text and its photo, authored inside lore tasks and teleport levels. A page exists only
 /// with both.
 struct DiaryRecordData {

@@ -46,8 +46,9 @@ void DiaryUI::ScrollToDesiredRecord() {
         return;
     }
     const DiaryComponent& diary = Profile().Diary();
-    const auto open = std::ranges::find_if(
-        UnlockedRecords, [&diary](const DiaryComponent::DiaryRecord& record) { return !diary.IsRecordCollected(record); });
+    const auto open = std::ranges::find_if(UnlockedRecords, [&diary](const DiaryComponent::DiaryRecord& record) {
+        return !diary.IsRecordCollected(record);
+    });
     const int index = open == UnlockedRecords.end() ? static_cast<int>(UnlockedRecords.size()) - 1
                                                     : static_cast<int>(open - UnlockedRecords.begin());
     Scroller->JumpToDataIndex(index);

@@ -29,7 +29,7 @@ public:
     struct TeleportLevelPreset : LevelPreset {
         int Power = 0;
         std::optional<DiaryRecordData> DiaryRecord;  ///< Optional: the diary's page of the level.
-        Ref<IReward> Reward;  ///< Optional.
+        Ref<IReward> Reward;                         ///< Optional.
     };
 
     /// Gives the reward of the level that the current teleport plays.

@@ -13,7 +13,6 @@ class Sprite;
 
 namespace game {
 
-
 /// A character of the campaign's story, who gives the lore tasks of the order board.
 class LoreCharacterConfig final : public Asset {
 public:

@@ -343,9 +343,9 @@ void OrderBoardComponent::Cancel(int slotIndex) {
         return;
     }
     const OrderBoardConfig::Task* task = TaskOf(*slot);
-    Analytics::SendEvent("OrdersCancelTask", Json::MakeObject({{"Id", slot->Id},
-                                                               {"Task", task ? task->Name() : std::string()},
-                                                               {"Tier", slot->Tier}}));
+    Analytics::SendEvent(
+        "OrdersCancelTask",
+        Json::MakeObject({{"Id", slot->Id}, {"Task", task ? task->Name() : std::string()}, {"Tier", slot->Tier}}));
     AddCancelTask(slot->Id);
     // The achievement stays on the bus until it completes; the slot lets go of it.
     EmptySlot(*slot, Config()->CancelTaskTime);
@@ -423,8 +423,8 @@ Ref<OrderBoardConfig::Task> OrderBoardComponent::GetRandomTask() {
     return table.Get();
 }
 
-void OrderBoardComponent::AddTierTasks(ProbabilityByRange<Ref<OrderBoardConfig::Task>>& table, int tier,
-                                       bool skipShown, bool skipRecent) const {
+void OrderBoardComponent::AddTierTasks(ProbabilityByRange<Ref<OrderBoardConfig::Task>>& table, int tier, bool skipShown,
+                                       bool skipRecent) const {
     for (const OrderBoardConfig::TaskGroup& group : Config()->Tasks[static_cast<size_t>(tier)].Groups) {
         if (skipShown && GroupIsShown(group.Group)) {
             continue;

@@ -12,6 +12,7 @@
 #include "meta/rewards/IReward.h"
 #include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/TextTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,18 @@ DESCRIBE(OrderBoardConfig, LoreLevelsConfigBase) {
 
 namespace {
 
+/// Every text of a lore task that the screens show must be in the tables.
+void RequireLoreTexts(const OrderBoardConfig::LoreTask& task) {
+    for (const std::string* key : {&task.GoalText, &task.DescriptionText, &task.StartLevelText, &task.EndLevelText}) {
+        if (!key->empty()) {
+            TextTables::RequireKey(*key);
+        }
+    }
+    if (task.DiaryRecord && !task.DiaryRecord->Text.empty()) {
+        TextTables::RequireKey(task.DiaryRecord->Text);
+    }
+}
+
 /// The entry at the index wrapped round the list, a negative index counting back from the end.
 template <class T>
 const T& Wrapped(const std::vector<T>& list, int index) {
@@ -222,11 +235,33 @@ void OrderBoardConfig::CheckContent() const {
             }
         }
     }
+    CheckTexts();
     for (const RewardByDifficulty& table : Rewards) {
         const bool drawable = std::ranges::any_of(table.Rewards, [](const auto& entry) { return entry.Weight > 0; });
         if (!drawable) {
             Throw("Every reward table of the order board needs an entry of positive weight");
         }
+    }
+}
+
+void OrderBoardConfig::CheckTexts() const {
+    for (const LoreTaskWithLevel& entry : LoreTasksOverrides) {
+        RequireLoreTexts(entry.Task);
+    }
+    for (const LoreTaskWithLevel& entry : LoreTasksBossOverrides) {
+        RequireLoreTexts(entry.Task);
+    }
+    for (const LoreTask& task : LoreTasks) {
+        RequireLoreTexts(task);
+    }
+    for (const LoreTask& task : LoreTasksBoss) {
+        RequireLoreTexts(task);
+    }
+    for (const DiaryGoalStart& goal : DiaryGoalsStart) {
+        TextTables::RequireKey(goal.TextId);
+    }
+    for (const DiaryGoal& goal : DiaryGoals) {
+        TextTables::RequireKey(goal.TextId);
     }
 }
 

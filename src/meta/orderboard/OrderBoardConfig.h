@@ -179,6 +179,7 @@ public:
     const LoreTask& GetLoreTaskAt(int index) const;
 
 private:
+    void CheckTexts() const;
     int32_t NextTaskId() { return ++TaskId; }
 };
 

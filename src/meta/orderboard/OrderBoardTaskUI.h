@@ -24,7 +24,7 @@ class Text;
 class OrderBoardTaskUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Image> Icon;
-    Handle<Image> Background;                ///< Optional.
+    Handle<Image> Background;                        ///< Optional.
     std::vector<Ref<Sprite>> BackgroundByDifficult;  ///< By difficulty.
     Handle<game::ProgressBar> Progress;
     Handle<Text> ProgressText;

@@ -42,8 +42,8 @@ DESCRIBE(HeroShoutController, Component) {
 void HeroShoutController::WhenCreated() {
     OriginalScale = Bubble->GetTransform().LocalScale();
     Bubble->GetSceneObject().SetActive(false);
-    RemainTime = HasProfile() && Profile().HeroShouts().Config() ? Profile().HeroShouts().Config()->PauseBeforeFirstShout
-                                                                  : 0.0f;
+    RemainTime =
+        HasProfile() && Profile().HeroShouts().Config() ? Profile().HeroShouts().Config()->PauseBeforeFirstShout : 0.0f;
 }
 
 void HeroShoutController::WhenStarted() {

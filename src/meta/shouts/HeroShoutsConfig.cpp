@@ -63,8 +63,8 @@ float HeroShoutsConfig::ShoutWithWeight::GetWeightFor(int levelIndex) const {
     return weight;
 }
 
-std::vector<HeroShoutsConfig::ShoutWeight> HeroShoutsConfig::CheckCopyShoutWeights(
-    const std::vector<ShoutWeight>& weights) {
+std::vector<HeroShoutsConfig::ShoutWeight>
+HeroShoutsConfig::CheckCopyShoutWeights(const std::vector<ShoutWeight>& weights) {
     std::vector<ShoutWeight> copy = weights;
     std::ranges::stable_sort(copy, {}, &ShoutWeight::Level);
     if (copy.empty() || copy.front().Level >= 1) {

@@ -29,12 +29,16 @@ protected:
         Levels->GenerateLevels.LoreLevelNums = {3};
         Chain->Levels = Levels;
         OrderBoardConfig::LoreTask lore;
-        lore.DiaryRecord = DiaryRecordData{.Text = "diary.three", .Image = New<Sprite>(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"))};
+        lore.DiaryRecord = DiaryRecordData{
+            .Text = "diary.three",
+            .Image = New<Sprite>(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"))};
         Board->LoreTasksOverrides = {{.Level = 3, .Task = lore}};
         OrderBoardConfig::LoreTask plain;
         Board->LoreTasks = {plain};
         OrderBoardConfig::LoreTask boss;
-        boss.DiaryRecord = DiaryRecordData{.Text = "diary.boss", .Image = New<Sprite>(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"))};
+        boss.DiaryRecord = DiaryRecordData{
+            .Text = "diary.boss",
+            .Image = New<Sprite>(std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>"))};
         Board->LoreTasksBoss = {boss};
         Board->DiaryGoalsStart = {Goal(2, 10), Goal(3, 20)};
         Board->DiaryGoals = {Goal(4, 30), Goal(5, 40)};

@@ -294,7 +294,8 @@ TEST_F(OrderBoardTest, TierFollowsTheOrdersCollectedTodayLimitByLimit) {
 }
 
 TEST_F(OrderBoardTest, DrawSkipsRecentAndWeightlessTasksUntilTheLastFallback) {
-    Board->Tasks = {{.Groups = {{"A", {MakeTask<Achievements::ChangeName>(1), MakeTask<Achievements::ChangeIcon>(2)}}}}};
+    Board->Tasks = {
+        {.Groups = {{"A", {MakeTask<Achievements::ChangeName>(1), MakeTask<Achievements::ChangeIcon>(2)}}}}};
     Board->Tasks[0].Groups[0].Tasks[1]->Weight = 0.0f;
     BoardModel().CancelTasks = {1};
     for (int draw = 0; draw < 5; ++draw) {
@@ -352,8 +353,9 @@ TEST_F(OrderBoardTest, DescriptionPutsTheRequiredAmountInItsFirstParameter) {
 
 TEST_F(OrderBoardTest, EditorGivesNewAndRepeatedTaskIdsFreshOnes) {
     Board->TaskId = 10;
-    Board->Tasks = {{.Groups = {{"A", {MakeTask<Achievements::ChangeName>(5), MakeTask<Achievements::ChangeName>(5),
-                                       MakeTask<Achievements::ChangeName>(0)}}}}};
+    Board->Tasks = {{.Groups = {{"A",
+                                 {MakeTask<Achievements::ChangeName>(5), MakeTask<Achievements::ChangeName>(5),
+                                  MakeTask<Achievements::ChangeName>(0)}}}}};
     Board->StartTasks = {MakeTask<Achievements::ChangeName>(5)};
     Board->UpdateTaskIds();
     const std::vector<Ref<Task>>& tasks = Board->Tasks[0].Groups[0].Tasks;

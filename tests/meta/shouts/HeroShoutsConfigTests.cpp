@@ -62,10 +62,12 @@ TEST_F(HeroShoutsTest, RepeatedMomentsJoinAndEmptyOnesAddNothing) {
     const Ref<HeroSingleShoutConfig> second = Shout();
     Config->ShoutsAtMoments = {
         {.Moment = HeroShoutMoment::GameStarted, .NoneShoutWeights = {{.Level = 1, .Weight = 100}}},
-        {.Moment = HeroShoutMoment::MainLevelsLoose, .Shouts = {{.Weights = {{.Level = 1, .Weight = 1}}, .Shout = first}}},
+        {.Moment = HeroShoutMoment::MainLevelsLoose,
+         .Shouts = {{.Weights = {{.Level = 1, .Weight = 1}}, .Shout = first}}},
         {.Moment = HeroShoutMoment::MainLevelsLoose,
          .NoneShoutWeights = {{.Level = 1, .Weight = 1000}},
-         .Shouts = {{.Weights = {{.Level = 1, .Weight = 1}}, .Shout = second}, {.Weights = {{.Level = 1, .Weight = 1}}}}}};
+         .Shouts = {{.Weights = {{.Level = 1, .Weight = 1}}, .Shout = second},
+                    {.Weights = {{.Level = 1, .Weight = 1}}}}}};
     EXPECT_FALSE(Config->GetRandomShoutFor(HeroShoutMoment::GameStarted, 1));
     EXPECT_TRUE(TakeError("It's better to collapse same shout moments!"));
     EXPECT_TRUE(TakeError("Null shout type for moment MainLevelsLoose"));

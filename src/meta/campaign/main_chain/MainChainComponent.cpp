@@ -21,12 +21,11 @@
 #include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/modes/TeleportComponent.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/orderboard/LoreCharacterConfig.h"
 #include "meta/orderboard/OrderBoardComponent.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/shouts/HeroShoutsComponent.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/BattleAchievements.h"
@@ -36,6 +35,7 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shouts/HeroShoutsComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -181,7 +181,7 @@ Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLev
 
 /// A lore or boss level opens with its lore task's line, said by the task's character.
 void MainChainComponent::SetLoreStartMessage(ArenaConfig& arena, int levelIndex) const {
-    if (!MainLevelGenerator().IsBossOrLoreLevel(levelIndex)) {
+    if (!OrderBoard().Config() || !MainLevelGenerator().IsBossOrLoreLevel(levelIndex)) {
         return;
     }
     const OrderBoardConfig::LoreTask* task = OrderBoard().GetLoreTask(levelIndex);

@@ -227,7 +227,7 @@ std::vector<ArenaInfo> MainLevelGeneratorComponent::GetGeneratedLevel(int level)
 
 /// The lore levels' own preset of the level; none without one.
 const LevelsConfig::LevelPreset* MainLevelGeneratorComponent::GetLoreLevel(int level) const {
-    if (OrderBoard().Config()) {
+    if (HasOwner() && OrderBoard().Config()) {
         return OrderBoard().GetLoreLevelPreset(level);
     }
     if (!Config().LoreLevels) {
@@ -244,7 +244,7 @@ const LevelsConfig::LevelPreset* MainLevelGeneratorComponent::GetLoreLevel(int l
 
 /// The boss levels of the lore levels, one a segment in turn; none without them.
 const LevelsConfig::LevelPreset* MainLevelGeneratorComponent::GetRandomBossLevel(int level) const {
-    if (OrderBoard().Config()) {
+    if (HasOwner() && OrderBoard().Config()) {
         return OrderBoard().GetLoreLevelPreset(level);
     }
     if (!Config().LoreLevels) {
