@@ -6,6 +6,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -589,7 +590,9 @@ void OrderBoardComponent::AddDifficultyExtras(OrderBoardConfig::Difficulty diffi
     if (!table) {
         return;
     }
-    // TODO(feature): add table->BattlePassReward while BattlePassComponent::IsActive.
+    if (table->BattlePassReward && Battlepass().IsActive()) {
+        rewards.push_back(table->BattlePassReward);
+    }
     if (table->ActiveEventReward) {
         rewards.push_back(table->ActiveEventReward);
     }

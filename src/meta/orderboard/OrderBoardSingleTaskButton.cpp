@@ -16,6 +16,7 @@
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/tutorials/TutorialsParent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
@@ -80,9 +81,8 @@ bool OrderBoardSingleTaskButton::NeedShowHand() const {
         return false;
     }
     const OrderBoardConfig& config = *Profile().OrderBoard().Config();
-    // TODO(feature): and no tutorial overlay, TutorialsParent::IsTutorialActive.
     return Profile().MainChain().Level() < config.TutorialHandLevel && TutorialHandTimer >= config.TutorialHandDelay &&
-           UI::PopupsCount() < 1 && !UI::ShowPopupsLocked() && Profile().OrderBoard().CanClaimLoreTask();
+           !TutorialsParent::IsTutorialActive() && UI::PopupsCount() < 1 && !UI::ShowPopupsLocked() && Profile().OrderBoard().CanClaimLoreTask();
 }
 
 void OrderBoardSingleTaskButton::OnTap() {

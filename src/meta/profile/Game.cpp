@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/loading/LoadingScreen.h"
 #include "meta/menu/UI.h"
@@ -42,6 +43,7 @@
 #include "meta/server_client/TokenService.h"
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
+#include "meta/tutorials/TutorialsParent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -218,7 +220,7 @@ void Game::RestartLoading(const std::string& reason) {
 
 void Game::LoadLoadingScene() {
     Teardown();
-    // TODO(tutorials): TutorialsParent::Clear.
+    TutorialsParent::Clear();
     UI::OnLoadingScene();
     ReleaseAssets();
     if (SessionManager* session = SessionManager::Instance()) {
@@ -515,7 +517,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     onMainMenuLoaded.Raise();
     RoutineHelper::InvokeCompletion(onCompleted);
     ReportSceneLoading("Menu", start, false);
-    // TODO(ads): preload an interstitial advertisement.
+    Ads::Load(true);
 }
 
 Routine Game::StartModeRoutine(std::string sceneName, Callback onSceneLoaded) {

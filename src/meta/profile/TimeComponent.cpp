@@ -4,6 +4,8 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/battlepass/BattlePassComponent.h"
+#include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -115,10 +117,11 @@ void TimeComponent::RunDayChange(int previousDay) {
     // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
     // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
     Energy().ResetAttemps();
+    Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
-    // TODO(feature): the daily resets of the battle pass, mining, friends, PvP, clan, clan war,
-    // daily rewards, offers, frontier and virus lab, in the order of their table, and last the notification
-    // permission of a new day.
+    DailyRewards().UpdateActiveDay();
+    // TODO(feature): the daily resets of mining, friends, PvP, clan, clan war, offers, frontier and virus lab, in
+    // the order of their table, and last the notification permission of a new day.
 }
 
 void TimeComponent::RunTrustedDayChange() {

@@ -11,6 +11,7 @@
 #include "meta/shouts/HeroShoutBubbleView.h"
 #include "meta/shouts/HeroShoutsComponent.h"
 #include "meta/shouts/HeroSingleShoutConfig.h"
+#include "meta/tutorials/TutorialsParent.h"
 #include "presentation/widgets/Button.h"
 
 namespace game {
@@ -97,8 +98,7 @@ void HeroShoutController::EachFixedStep() {
 }
 
 bool HeroShoutController::IsScreenCovered() {
-    // TODO(feature): a tutorial overlay covers it too, TutorialsParent::IsTutorialActive.
-    return UI::PopupsCount() > 0;
+    return UI::PopupsCount() > 0 || TutorialsParent::IsTutorialActive();
 }
 
 void HeroShoutController::TryShow() {
