@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/random/ProbabilityByRange.h"
+#include "meta/ads/Ads.h"
 #include "meta/orderboard/OrderBoardConfig.h"
 #include "meta/profile/ProfileComponentBase.h"
 #include "meta/quests/achievements/AchievementsSerialized.h"
@@ -18,7 +19,8 @@ class ReceivedRewards;
 /// engine. A finished order is collected for its reward; collecting or cancelling leaves the slot empty for a
 /// cooldown that gems can skip. Collected orders fill a daily stage track. The board also follows the campaign's
 /// story: each lore level won makes the previous lore task's reward claimable.
-class OrderBoardComponent final : public ProfileComponentWithModel<OrderBoardComponent, OrderBoardConfig> {
+class OrderBoardComponent final : public ProfileComponentWithModel<OrderBoardComponent, OrderBoardConfig>,
+                                  public Ads::IRestoreHandler {
 public:
     /// One order slot. Every field but the achievement is saved.
     struct Slot {
@@ -65,7 +67,7 @@ public:
     /// The daily reset: the stage track and the tier restart; the slots stay.
     void UpdateActiveDay();
     /// An interrupted advertisement: "Task" counts the view and collects the first watch-ads order.
-    bool Restore(const std::string& id);
+    bool Restore(const std::string& id) override;
 
     std::vector<Slot>& Slots() { return Data().Slots; }
     int32_t CompletedTasks() const { return Data().CompletedTasks; }

@@ -82,7 +82,8 @@ bool OrderBoardSingleTaskButton::NeedShowHand() const {
     }
     const OrderBoardConfig& config = *Profile().OrderBoard().Config();
     return Profile().MainChain().Level() < config.TutorialHandLevel && TutorialHandTimer >= config.TutorialHandDelay &&
-           !TutorialsParent::IsTutorialActive() && UI::PopupsCount() < 1 && !UI::ShowPopupsLocked() && Profile().OrderBoard().CanClaimLoreTask();
+           !TutorialsParent::IsTutorialActive() && UI::PopupsCount() < 1 && !UI::ShowPopupsLocked() &&
+           Profile().OrderBoard().CanClaimLoreTask();
 }
 
 void OrderBoardSingleTaskButton::OnTap() {

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "meta/ads/Ads.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
@@ -164,9 +165,16 @@ void OrderBoardTaskUI::OnCollect() {
         CallAfter(HideTaskTimeWhenCollect, &OrderBoardTaskUI::RefreshAfterCollect);
         return;
     }
-    if (IsWatchAdsTask()) {
-        // TODO(ads): Ads::OnShowAds("Task"); once watched, report Achievements::WatchAds and run OnCollect again.
+    if (!IsWatchAdsTask()) {
+        return;
     }
+    Ads::OnShowAds(OrderBoardComponent::AdsPlacement, [view = Handle<OrderBoardTaskUI>(this)](bool watched) {
+        if (!watched || !view || !HasProfile()) {
+            return;
+        }
+        Profile().Achievements().ProcessData(Achievements::WatchAds(), 1);
+        view->OnCollect();
+    });
 }
 
 void OrderBoardTaskUI::RefreshAfterCollect() {
