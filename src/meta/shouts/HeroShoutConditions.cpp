@@ -5,6 +5,7 @@
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/IQuestCondition.h"
@@ -79,8 +80,12 @@ bool HasEquippedItemCanUpgrade::IsMet() {
 }
 
 bool MoneyboxIsFull::IsMet() {
-    // TODO(feature): MoneyboxComponent::UpdateMoneyBox, then MoneyboxComponent::IsMoneyBoxFull.
-    return false;
+    if (!Player()) {
+        return false;
+    }
+    MoneyboxComponent& moneybox = Player()->Moneybox();
+    moneybox.UpdateMoneyBox();
+    return moneybox.IsMoneyBoxFull();
 }
 
 bool HasGoldRushNotification::IsMet() {
