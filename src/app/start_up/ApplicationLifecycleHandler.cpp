@@ -11,6 +11,7 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/shouts/HeroShoutsComponent.h"
 
 #include <cmath>
 
@@ -84,7 +85,7 @@ void ApplicationLifecycleHandler::OnApplicationReturnAfterPause(bool longPause) 
     }
     profile->ReturnAfterLongPause();
     UI::Refresh();
-    // TODO(quests): HeroShoutsComponent::SetMoment with the moment GameStarted.
+    profile->HeroShouts().SetMoment(HeroShoutMoment::GameStarted);
 }
 
 /// Closing the window must not lose what was played since the last scene change. The desktop game quits by its

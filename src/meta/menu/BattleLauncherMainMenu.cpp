@@ -7,8 +7,10 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/menu/LevelMarker.h"
 #include "meta/menu/MainScreenMap.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
@@ -90,8 +92,14 @@ void BattleLauncherMainMenu::DisposeBattle() {
     Battle = {};
 }
 
+/// The hero's speech bubble stands at the current level's marker, a child of the map.
 void BattleLauncherMainMenu::InitializeHeroShouts() {
-    // TODO(feature): the hero's speech bubbles stand at the current marker once heroes can shout.
+    if (!Map || Map->CurrentMarkerIndex < 0 || Map->CurrentMarkerIndex >= static_cast<int>(Map->Markers.size())) {
+        return;
+    }
+    const Handle<LevelMarker>& marker = Map->Markers[static_cast<size_t>(Map->CurrentMarkerIndex)];
+    const Handle<SceneObject> shouts = Instantiate(Templates::Require(HeroShoutTemplate), &Map->GetTransform());
+    shouts->GetTransform().SetPosition(marker->GetTransform().Position());
 }
 
 void BattleLauncherMainMenu::PlayLevelChangeEffect(Callback onCompleted) {

@@ -29,6 +29,8 @@ public:
     /// Replaces a running battle.
     void CreateBattle(int currentLevel, const MainMenuBattleConfig::Segment& segment, int startWave);
     void DisposeBattle();
+    static constexpr const char* HeroShoutTemplate = "Shouts/HeroShoutController";
+
     void InitializeHeroShouts();
     void PlayLevelChangeEffect(Callback onCompleted);
     void PlaySegmentChangeEffect(Callback onCompleted);

@@ -23,6 +23,7 @@ DESCRIBE(TeleportConfig::RewardWithWeight) {
 
 DESCRIBE(TeleportConfig::TeleportLevelPreset, LevelPreset) {
     FIELD(Power);
+    FIELD(DiaryRecord).Optional();
     FIELD(Reward).Optional();
 }
 

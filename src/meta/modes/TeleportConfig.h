@@ -2,8 +2,10 @@
 
 #include "battle/runtime/arena/LevelPreset.h"
 #include "engine/reflect/Asset.h"
+#include "meta/diary/DiaryRecordData.h"
 #include "meta/rewards/IReward.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -26,8 +28,8 @@ public:
     /// A level of the teleport, with its power level and the reward its level reward generator gives.
     struct TeleportLevelPreset : LevelPreset {
         int Power = 0;
-        // TODO(feature): DiaryRecord, the DiaryRecordData that the diary shows, once the diary exists.
-        Ref<IReward> Reward;  ///< Optional.
+        std::optional<DiaryRecordData> DiaryRecord;  ///< Optional: the diary's page of the level.
+        Ref<IReward> Reward;                         ///< Optional.
     };
 
     /// Gives the reward of the level that the current teleport plays.

@@ -24,6 +24,8 @@ public:
 protected:
     /// The profile that owns this component, which need not be the current player's.
     PlayerProfile& Profile() const { return *_profile; }
+    /// False for a component made on its own, outside any profile.
+    bool HasOwner() const { return static_cast<bool>(_profile); }
 
     /// The first asset of the list that is a C (a subclass counts); none when there is none.
     template <class C>

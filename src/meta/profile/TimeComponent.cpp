@@ -7,6 +7,7 @@
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -117,9 +118,10 @@ void TimeComponent::RunDayChange(int previousDay) {
     // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
     Energy().ResetAttemps();
     Battlepass().TryReset();
+    OrderBoard().UpdateActiveDay();
     DailyRewards().UpdateActiveDay();
-    // TODO(feature): the daily resets of the order board, mining, friends, PvP, clan, clan war, offers, frontier
-    // and virus lab, in the order of their table, and last the notification permission of a new day.
+    // TODO(feature): the daily resets of mining, friends, PvP, clan, clan war, offers, frontier and virus lab, in
+    // the order of their table, and last the notification permission of a new day.
 }
 
 void TimeComponent::RunTrustedDayChange() {

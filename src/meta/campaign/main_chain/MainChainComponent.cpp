@@ -21,6 +21,8 @@
 #include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/modes/TeleportComponent.h"
+#include "meta/orderboard/LoreCharacterConfig.h"
+#include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -33,7 +35,9 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shouts/HeroShoutsComponent.h"
 #include "meta/statistics/StatisticsComponent.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 #include <numeric>
@@ -170,10 +174,26 @@ Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLev
         type, std::move(arenas), scale, [chain = Handle(this)](Battle& battle) { return chain->OnEndLevel(battle); });
     arena->Drop.MainChainLevel = levelIndex;
     arena->Features->MainChainLevel = levelIndex;
-    // TODO(quests): the start message of a lore or boss level from OrderBoardComponent::GetLoreTask.
+    SetLoreStartMessage(*arena, levelIndex);
     arena->Features->AddNewEnemyFeature();
     AddMythicHelp(*arena);
     return arena;
+}
+
+/// A lore or boss level opens with its lore task's line, said by the task's character.
+void MainChainComponent::SetLoreStartMessage(ArenaConfig& arena, int levelIndex) const {
+    if (!OrderBoard().Config() || !MainLevelGenerator().IsBossOrLoreLevel(levelIndex)) {
+        return;
+    }
+    const OrderBoardConfig::LoreTask* task = OrderBoard().GetLoreTask(levelIndex);
+    if (!task || task->StartLevelText.empty()) {
+        return;
+    }
+    arena.StartMessage.Message = Localized(task->StartLevelText);
+    if (task->Character) {
+        arena.StartMessage.CharacterName = task->Character->GetName();
+        arena.StartMessage.CharacterIcon = task->Character->Head;
+    }
 }
 
 /// A player who keeps losing a level gets the mythic ultimates first, and then more often.
@@ -241,7 +261,8 @@ std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) 
     const bool win = battle.Hero->BattleStats->Result == BattleStats::Results::Win;
     // TODO(services): "LevelCompleted" or "LevelFailed" with PowerDiff, MyPowerBigger, Fails, Time, Level,
     // EvolveLevel, the features and the profile's common analytics fields.
-    // TODO(quests): OrderBoardComponent::CompleteMainChainLevel.
+    OrderBoard().CompleteMainChainLevel(battle);
+    HeroShouts().SetMoment(win ? HeroShoutMoment::MainLevelsWin : HeroShoutMoment::MainLevelsLoose);
     std::vector<Ref<IReward>> rewards;
     if (win) {
         OnLevelWon(battle, rewards);

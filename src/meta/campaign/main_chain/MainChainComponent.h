@@ -86,6 +86,7 @@ private:
     void SetLevel(int level);
     void UpdateSegmentNum();
     int PowerLevel(int levelIndex, LevelType levelType) const;
+    void SetLoreStartMessage(ArenaConfig& arena, int levelIndex) const;
     void AddMythicHelp(ArenaConfig& arena) const;
     /// Sets the level index to the asked level.
     static std::vector<ArenaInfo> DebugArenas(int& levelIndex);

@@ -8,6 +8,7 @@
 #include "engine/object/Error.h"
 #include "engine/object/Log.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/profile/PlayerProfile.h"
 
 #include <algorithm>
@@ -226,7 +227,9 @@ std::vector<ArenaInfo> MainLevelGeneratorComponent::GetGeneratedLevel(int level)
 
 /// The lore levels' own preset of the level; none without one.
 const LevelsConfig::LevelPreset* MainLevelGeneratorComponent::GetLoreLevel(int level) const {
-    // TODO(quests): OrderBoardComponent::GetLoreLevelPreset, once the order board gives the lore levels.
+    if (HasOwner() && OrderBoard().Config()) {
+        return OrderBoard().GetLoreLevelPreset(level);
+    }
     if (!Config().LoreLevels) {
         return nullptr;
     }
@@ -241,6 +244,9 @@ const LevelsConfig::LevelPreset* MainLevelGeneratorComponent::GetLoreLevel(int l
 
 /// The boss levels of the lore levels, one a segment in turn; none without them.
 const LevelsConfig::LevelPreset* MainLevelGeneratorComponent::GetRandomBossLevel(int level) const {
+    if (HasOwner() && OrderBoard().Config()) {
+        return OrderBoard().GetLoreLevelPreset(level);
+    }
     if (!Config().LoreLevels) {
         return nullptr;
     }

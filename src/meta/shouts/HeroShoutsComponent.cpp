@@ -1,0 +1,18 @@
+#include "meta/shouts/HeroShoutsComponent.h"
+
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shouts/HeroSingleShoutConfig.h"
+
+namespace game {
+
+PROFILE_COMPONENT(HeroShouts, HeroShoutsComponent);
+
+Ref<HeroSingleShoutConfig> HeroShoutsComponent::GetRandomShout() {
+    if (!Config()) {
+        return nullptr;
+    }
+    return Config()->GetRandomShoutFor(CurrentMoment, MainChain().Level());
+}
+
+}
