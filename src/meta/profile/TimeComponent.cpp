@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -111,8 +112,9 @@ void TimeComponent::RunDayChange(int previousDay) {
         Purchases().UpdateDay();
     }
     Achievements().ProcessData(Achievements::Login(), 1);
-    // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
-    // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
+    // TODO(campaign): MainChainComponent and the stage modes (gold rush, shopping, tower, zoo) update their active
+    // day; RollbackChainComponent and MetroComponent reset their attempts.
+    Challenges().UpdateActiveDay();
     Energy().ResetAttemps();
     // TODO(feature): the daily resets of the battle pass, order board, mining, friends, PvP, clan, clan war,
     // daily rewards, offers, frontier and virus lab, in the order of their table, and last the notification
