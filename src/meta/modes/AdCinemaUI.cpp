@@ -20,6 +20,7 @@ namespace game {
 DESCRIBE(AdCinemaUI, Component) {
     FIELD(ModalWindow);
     FIELD(Rewards);
+    FIELD(OfferObjects).Optional();
     FIELD(WatchButton);
     FIELD(WatchButtonText);
     FIELD(AdsIcon).Optional();
@@ -72,6 +73,9 @@ void AdCinemaUI::Redraw() {
     const std::vector<Ref<IReward>>& offered = cinema.Rewards();
     std::vector<Ref<IIconUIData>> items(offered.begin(), offered.end());
     Rewards->GetSceneObject().SetActive(!items.empty());
+    for (const Handle<SceneObject>& object : OfferObjects) {
+        ShowIf(object, !items.empty());
+    }
     Rewards->Init(items, [this](const Ref<IIconUIData>& tapped) {
         const std::vector<Ref<IReward>>& rewards = Profile().AdCinema().Rewards();
         const auto found = std::find_if(rewards.begin(), rewards.end(),
@@ -86,6 +90,7 @@ void AdCinemaUI::Redraw() {
     WatchButton->GetSceneObject().SetActive(!items.empty());
     WatchButtonText->SetText(Localized(free ? "ad_cinema.ui.take_free" : "ad_cinema.ui.watch"));
     if (FreeProgressText) {
+        FreeProgressText->GetSceneObject().SetActive(!free);
         const int count = std::min(cinema.Count(), cinema.Config()->CountForFree);
         FreeProgressText->SetText(Localized("ad_cinema.ui.free_progress", count, cinema.Config()->CountForFree));
     }

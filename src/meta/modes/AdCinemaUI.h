@@ -2,6 +2,8 @@
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
+#include <vector>
+
 namespace game {
 
 class Button;
@@ -16,6 +18,7 @@ class AdCinemaUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<game::ModalWindow> ModalWindow;
     Handle<ItemListUI> Rewards;
+    std::vector<Handle<SceneObject>> OfferObjects;  ///< Shown while rewards are on offer.
     Handle<game::Button> WatchButton;
     Handle<Text> WatchButtonText;
     Handle<SceneObject> AdsIcon;        ///< Optional: shown while the pick costs an advertisement.
