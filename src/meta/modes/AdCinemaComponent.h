@@ -17,12 +17,12 @@ public:
     /// Saved under "AdCinema".
     class Model final : public ProfileComponentWithData::IData {
     public:
-        int Count = 0;              ///< Rewards collected in the current cycle.
-        int CountDay = 0;           ///< Rewards collected today.
-        int Timestamp = 0;          ///< Unix seconds of the next refresh of the offer.
-        int Day = 0;                ///< Day key of the last collection.
-        std::vector<int> Rewards;   ///< The offer, as indices into the configuration's rewards.
-        std::vector<int> History;   ///< Recently offered indices, oldest first.
+        int Count = 0;             ///< Rewards collected in the current cycle.
+        int CountDay = 0;          ///< Rewards collected today.
+        int Timestamp = 0;         ///< Unix seconds of the next refresh of the offer.
+        int Day = 0;               ///< Day key of the last collection.
+        std::vector<int> Rewards;  ///< The offer, as indices into the configuration's rewards.
+        std::vector<int> History;  ///< Recently offered indices, oldest first.
     };
 
     static constexpr const char* Source = "AdCinema";

@@ -1,9 +1,9 @@
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
 
+#include "meta/campaign/result/BattleResult.h"
 #include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/campaign/stage_modes/IStageModeComponent.h"
 #include "meta/gates/FeatureConfig.h"
-#include "meta/campaign/result/BattleResult.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 

@@ -20,19 +20,19 @@ class Text;
 /// start, a ticket for an advertisement and fast completion.
 class AlternativeModesStartUI : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
 public:
-    Handle<Text> CaptionText;                ///< Optional.
-    Handle<engine::Image> Image;             ///< Optional.
-    Handle<ItemListUI> ItemListUI;           ///< Optional.
+    Handle<Text> CaptionText;       ///< Optional.
+    Handle<engine::Image> Image;    ///< Optional.
+    Handle<ItemListUI> ItemListUI;  ///< Optional.
     Handle<game::Button> StartButton;
     bool StartButtonForceInteractable = false;
     Handle<Text> StartButtonText;
-    std::string CantStartMessage;            ///< Optional localisation key.
-    Handle<game::Button> AdsStartButton;     ///< Optional.
-    Handle<Text> RemainText;                 ///< Optional.
-    Handle<game::Button> FastCompleteButton; ///< Optional.
-    Handle<Text> StageText;                  ///< Optional.
-    Handle<engine::Image> TicketIcon;        ///< Optional.
-    Handle<Text> PowerText;                  ///< Optional.
+    std::string CantStartMessage;             ///< Optional localisation key.
+    Handle<game::Button> AdsStartButton;      ///< Optional.
+    Handle<Text> RemainText;                  ///< Optional.
+    Handle<game::Button> FastCompleteButton;  ///< Optional.
+    Handle<Text> StageText;                   ///< Optional.
+    Handle<engine::Image> TicketIcon;         ///< Optional.
+    Handle<Text> PowerText;                   ///< Optional.
 
     void Init(IStageModeComponent& mode);
     IStageModeComponent* Mode() const { return _mode.Get(); }

@@ -18,19 +18,19 @@ class Text;
 /// Coming back from a challenge battle, it opens the start popup again.
 class ChallengePanelUI final : public BehaviourWithPlayerProfile {
 public:
-    Handle<engine::Image> Icon;          ///< Optional.
-    Handle<ItemListUI> Rewards;          ///< Optional.
-    Handle<Text> Caption;                ///< Optional.
-    Handle<Text> LockedText;             ///< Optional.
-    Handle<Text> AttempsText;            ///< Optional.
-    Handle<SceneObject> Locked;          ///< Optional.
-    Handle<SceneObject> UnactiveFade;    ///< Optional.
+    Handle<engine::Image> Icon;        ///< Optional.
+    Handle<ItemListUI> Rewards;        ///< Optional.
+    Handle<Text> Caption;              ///< Optional.
+    Handle<Text> LockedText;           ///< Optional.
+    Handle<Text> AttempsText;          ///< Optional.
+    Handle<SceneObject> Locked;        ///< Optional.
+    Handle<SceneObject> UnactiveFade;  ///< Optional.
     Handle<game::Button> StartButton;
-    Handle<SceneObject> Notification;    ///< Optional.
+    Handle<SceneObject> Notification;       ///< Optional.
     Handle<SceneObject> InfoPopupTemplate;  ///< Optional.
-    Handle<SceneObject> TimerContainer;  ///< Optional.
-    Handle<Text> TimerText;              ///< Optional.
-    Handle<Text> StageText;              ///< Optional.
+    Handle<SceneObject> TimerContainer;     ///< Optional.
+    Handle<Text> TimerText;                 ///< Optional.
+    Handle<Text> StageText;                 ///< Optional.
     const ChallengeConfig* Challenge = nullptr;
 
     /// The last battle result that reopened the start popup.

@@ -34,7 +34,7 @@ public:
 /// The ad cinema's entry: no stage mode, its own screen and the cinema's badge.
 class AdCinemaAlternativeMode final : public IAlternativeModeInfo {
 public:
-    Handle<SceneObject> CinemaUI;   ///< The cinema screen.
+    Handle<SceneObject> CinemaUI;      ///< The cinema screen.
     Ref<FeatureConfig> CinemaFeature;  ///< Optional: the cinema's gate in the list.
 
     const FeatureConfig* Feature() const override;
