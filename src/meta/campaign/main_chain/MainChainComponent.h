@@ -85,6 +85,7 @@ public:
 private:
     void SetLevel(int level);
     void UpdateSegmentNum();
+    void FillBackgrounds(std::vector<ArenaInfo>& arenas, int levelIndex) const;
     int PowerLevel(int levelIndex, LevelType levelType) const;
     void AddMythicHelp(ArenaConfig& arena) const;
     /// Sets the level index to the asked level.
