@@ -59,6 +59,7 @@ public:
     /// Called by the time component when the active day changes.
     void UpdateActiveDay();
     /// Completes the ticket of an advertisement that the app lost; false for another advertisement.
+    // TODO(feature): offered through Ads::IRestoreHandler at main-menu load once the advertising facade exists.
     bool Restore(const std::string& adsId);
     /// Advertisement tickets left today.
     int GetAdsCount() const;
