@@ -52,10 +52,10 @@ bool OpenFeatureWindow(OpenWindowType type) {
         IGetCurrentPlayer::Profile()->Energy().ShowBuyPopup();
         return true;
     case OpenWindowType::Challenge:
-        AlternativeModesUI::Open(BattleType::Challenge);
+        UI::OpenAlternativeModes(BattleType::Challenge);
         return true;
     case OpenWindowType::AlternativeModes:
-        AlternativeModesUI::Open(BattleType::None);
+        UI::OpenAlternativeModes(BattleType::None);
         return true;
     case OpenWindowType::ShopMainGems:
     case OpenWindowType::ShopMainGold:
@@ -84,6 +84,10 @@ bool OpenFeatureWindow(OpenWindowType type) {
     }
 }
 
+}
+
+void UI::OpenAlternativeModes(BattleType battleType) {
+    AlternativeModesUI::Open(battleType);
 }
 
 void UI::OpenWindow(OpenWindowType type) {

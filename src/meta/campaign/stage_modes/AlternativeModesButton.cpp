@@ -2,8 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
-#include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/widgets/Button.h"
 
@@ -41,7 +41,7 @@ void AlternativeModesButton::WhenStarted() {
 }
 
 void AlternativeModesButton::Open() {
-    AlternativeModesUI::Open(BattleType::None);
+    UI::OpenAlternativeModes(BattleType::None);
 }
 
 void AlternativeModesButton::UpdateBadges() {

@@ -62,7 +62,10 @@ const FeatureConfig* AdCinemaAlternativeMode::Feature() const {
 
 bool AdCinemaAlternativeMode::NeedShowNotification(bool byAds) const {
     PlayerProfile* profile = CurrentProfile();
-    return !byAds && profile && profile->AdCinema().Config() && profile->AdCinema().NeedShowNotification();
+    if (byAds || !profile || !profile->AdCinema().Config()) {
+        return false;
+    }
+    return (!CinemaFeature || CinemaFeature->IsUnlocked()) && profile->AdCinema().NeedShowNotification();
 }
 
 void AdCinemaAlternativeMode::ShowStartUI() const {
