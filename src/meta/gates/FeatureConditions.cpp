@@ -6,6 +6,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/tutorials/QuestsComponent.h"
 
 #include <algorithm>
 
@@ -39,7 +40,9 @@ DESCRIBE(FeatureConfig::Not, FeatureConfig::ICondition) {
 
 DESCRIBE(FeatureConfig::EventAvailable, FeatureConfig::ICondition) {}
 DESCRIBE(FeatureConfig::EventActive, FeatureConfig::ICondition) {}
-DESCRIBE(FeatureConfig::ByTutorial, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::ByTutorial, FeatureConfig::ICondition) {
+    FIELD(Tutorial);
+}
 DESCRIBE(FeatureConfig::NoEmail, FeatureConfig::ICondition) {}
 
 DESCRIBE(FeatureConfig::DaysFromCreation, FeatureConfig::ICondition) {
@@ -122,8 +125,8 @@ bool FeatureConfig::EventActive::IsAvailable() const {
 }
 
 bool FeatureConfig::ByTutorial::IsAvailable() const {
-    // TODO(feature): QuestsComponent::IsTutorialCompleted of the tutorial's name.
-    return false;
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Quests().IsTutorialCompleted(Tutorial->Name());
 }
 
 bool FeatureConfig::NoEmail::IsAvailable() const {

@@ -73,7 +73,8 @@ public:
 /// The tutorial of that name is completed.
 class FeatureConfig::ByTutorial final : public FeatureConfig::ICondition {
 public:
-    // TODO(feature): Tutorial, a TutorialQuestConfig checked by QuestsComponent::IsTutorialCompleted.
+    Ref<TutorialQuestConfig> Tutorial;
+
     bool IsAvailable() const override;
 };
 

@@ -10,6 +10,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/MaintenanceHandler.h"
+#include "meta/tutorials/QuestsComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/TextTables.h"
 
@@ -22,6 +23,7 @@ DESCRIBE(FeatureConfig, Asset) {
     FIELD(LockedDescriptionParams);
     FIELD(GoTo);
     FIELD(PopupAfterUnlock).Optional();
+    FIELD(Tutorial).Optional();
     FIELD(DisableFeature);
     FIELD(DisableInProduction);
     FIELD(UnlockCondition).Optional();
@@ -31,6 +33,14 @@ namespace {
 
 constexpr const char* LockedDescriptionSuffix = "LockedDescription";
 constexpr const char* UnlockedPopupTemplate = "Gates/FeatureUnlockedPopup";
+
+/// The feature's own tutorial, started directly whatever its trigger.
+void StartTutorial(const Ref<TutorialQuestConfig>& tutorial) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (tutorial && profile) {
+        profile->Quests().QuestStart(tutorial);
+    }
+}
 
 }
 
@@ -128,12 +138,15 @@ Handle<SceneObject> FeatureConfig::ShowUnlockedUI(Handle<Transform> anchor, Vect
         return nullptr;
     }
     popup->Init(*this, anchor, viewportPosition);
+    const Ref<TutorialQuestConfig> tutorial = Tutorial;
     if (PopupAfterUnlock) {
         const Handle<SceneObject> after = PopupAfterUnlock;
-        popup->OnCloseAction = [after] {
+        popup->OnCloseAction = [after, tutorial] {
             UI::ShowPopup(after);
-            // TODO(feature): then start the Tutorial quest, once tutorials exist.
+            StartTutorial(tutorial);
         };
+    } else if (tutorial) {
+        popup->OnCloseAction = [tutorial] { StartTutorial(tutorial); };
     }
     return popup->GetSceneObject();
 }

@@ -14,6 +14,8 @@ class Sprite;
 
 namespace game {
 
+class TutorialQuestConfig;
+
 /// The gate of a feature that opens later in the game: whether it is switched off, whether the current player has
 /// unlocked it, its caption and locked description, and the popup shown the first time it unlocks. The asset's name
 /// is the feature's name and the key of its mark in the profile's preferences: once the unlock has been shown, the
@@ -65,7 +67,7 @@ public:
     std::vector<std::string> LockedDescriptionParams;
     OpenWindowType GoTo = OpenWindowType::None;  ///< The window that opens the feature.
     Handle<SceneObject> PopupAfterUnlock;        ///< Optional: shown when the unlock popup closes.
-    // TODO(feature): Tutorial, the TutorialQuestConfig started after the unlock popup, once tutorials exist.
+    Ref<TutorialQuestConfig> Tutorial;           ///< Optional: started when the unlock popup closes.
     bool DisableFeature = false;
     bool DisableInProduction = false;  ///< Honoured in every build.
     Ref<ICondition> UnlockCondition;   ///< None: no condition.

@@ -42,6 +42,7 @@
 #include "meta/server_client/TokenService.h"
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
+#include "meta/tutorials/TutorialsParent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -218,7 +219,7 @@ void Game::RestartLoading(const std::string& reason) {
 
 void Game::LoadLoadingScene() {
     Teardown();
-    // TODO(tutorials): TutorialsParent::Clear.
+    TutorialsParent::Clear();
     UI::OnLoadingScene();
     ReleaseAssets();
     if (SessionManager* session = SessionManager::Instance()) {

@@ -32,7 +32,7 @@ namespace {
 Ref<PlayerProfileSaver> instance;
 
 ON_RESET {
-    instance = nullptr;
+    PlayerProfileSaver::Release();
 }
 
 /// The name that the choice between two copies shows.
@@ -96,7 +96,16 @@ void PlayerProfileSaver::ResetPlayerProfile(const std::string& playerId) {
 }
 
 void PlayerProfileSaver::Deinit() {
+    Release();
     instance = New<PlayerProfileSaver>();
+}
+
+void PlayerProfileSaver::Release() {
+    if (instance) {
+        instance->_pendingCheckOwnerResponse.reset();
+        instance->_pendingCheckOwnerCallback = {};
+    }
+    instance = nullptr;
 }
 
 void PlayerProfileSaver::BlockSavesUntilReload() {

@@ -46,6 +46,8 @@ public:
     static void ResetPlayerProfile(const std::string& playerId);
     /// A fresh instance: cloud save off, no upload in flight, no pending ownership reply.
     static void Deinit();
+    /// Lets the instance go, with the completion of a deferred ownership reply, which holds the instance.
+    static void Release();
     /// Refuses every save until the next reload: a restored account must not get the old progress meanwhile.
     static void BlockSavesUntilReload();
 

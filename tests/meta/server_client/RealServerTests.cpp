@@ -58,7 +58,8 @@ TEST_F(RealServerTest, TheDeviceLogsInSavesAndHearsAFriendRequestOverTheHub) {
     friendClient->SetAuthToken(*friendToken);
     std::optional<bool> invited;
     friendClient->InviteFriend(playerId, [&](bool success) { invited = success; }, true);
-    RunUntil([&] { return WasLogged("HubConnection OnRefreshFriends"); });
+    // The hub's push may come before the request's own reply: wait for both.
+    RunUntil([&] { return invited.has_value() && WasLogged("HubConnection OnRefreshFriends"); });
     EXPECT_EQ(invited, true);
     EXPECT_TRUE(WasLogged("HubConnection OnRefreshFriends"));
     signals->Close();

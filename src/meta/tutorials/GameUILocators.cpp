@@ -1,0 +1,132 @@
+#include "meta/tutorials/GameUILocators.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/screens/HeroEquipmentUI.h"
+#include "meta/heroes/screens/InventoryUI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "presentation/widgets/Button.h"
+
+namespace game {
+
+DESCRIBE_ENUM(UIObjectLocators::VirusLabShopType, Cash, Coins);
+DESCRIBE(UIObjectLocators::VirusLabShopButtonLocator, UIObjectLocators::UIButtonLocator) {
+    FIELD(Shop);
+}
+DESCRIBE(UIObjectLocators::VirusLabSkillBuyButtonLocator, UIObjectLocators::UIButtonLocator) {
+    FIELD(Skill).Optional();
+}
+DESCRIBE(UIObjectLocators::VirusLabSkillBuyObjectLocator, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(Skill).Optional();
+}
+DESCRIBE(UIObjectLocators::FirstEquipmentItem, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(InventoryUI);
+    FIELD(Item).Optional();
+}
+DESCRIBE(UIObjectLocators::FirstEquipmentItemCanUpgradeRank, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(InventoryUI);
+}
+DESCRIBE(UIObjectLocators::EquippedItemWithNewSkin, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(HeroEquipmentUI);
+}
+DESCRIBE(UIObjectLocators::NewEquipmentSkinElement, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(SkinUI);
+}
+DESCRIBE(UIObjectLocators::FirstEquippedWeaponCanUpgrade, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(HeroEquipmentUI);
+}
+DESCRIBE(UIObjectLocators::OrderBoardTaskForRemove, UIObjectLocators::ISceneObjectLocator) {
+    FIELD(Slot).Optional();
+}
+
+namespace UIObjectLocators {
+namespace {
+
+template <class View>
+Handle<View> ViewOn(const Ref<ISceneObjectLocator>& locator) {
+    const Handle<SceneObject> found = locator->Locate(true);
+    return found ? found->GetComponent<View>() : nullptr;
+}
+
+const EquipmentItemConfig* FirstUpgradableUnequipped() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return nullptr;
+    }
+    for (const Ref<EquipmentItem>& item : profile->Equip().Items()) {
+        if (!item->Equipped() && profile->Equip().CanUpgradeEquipmentRank(item.Get())) {
+            return item->Config().Get();
+        }
+    }
+    return nullptr;
+}
+
+}
+
+Ref<LocatedUIButton> VirusLabTutorialLocators::Create(const Handle<Button>& button) {
+    if (!button) {
+        return nullptr;
+    }
+    const Ref<LocatedUIButton> located = New<LocatedUIButton>();
+    located->SceneObject = &button->GetSceneObject();
+    located->Button = button;
+    return located;
+}
+
+Handle<Button> VirusLabTutorialLocators::FindSkillBuyButton(const Ref<Object>& skill) {
+    // TODO(feature): the BuyButton of VirusLabShopUI::GetSkillPanel(skill) on the first live virus-lab shop, logging
+    // "VirusLab tutorial: skill '<name>' is not sold in the opened shop" without a panel, once the virus lab exists.
+    return nullptr;
+}
+
+Ref<LocatedUIButton> VirusLabShopButtonLocator::Locate() const {
+    // TODO(feature): the first live coins- or cash-shop button view of the virus-lab event, once that event exists.
+    return nullptr;
+}
+
+Ref<LocatedUIButton> VirusLabSkillBuyButtonLocator::Locate() const {
+    return VirusLabTutorialLocators::Create(VirusLabTutorialLocators::FindSkillBuyButton(Skill));
+}
+
+Handle<SceneObject> VirusLabSkillBuyObjectLocator::Locate(bool) const {
+    const Handle<Button> button = VirusLabTutorialLocators::FindSkillBuyButton(Skill);
+    return button ? &button->GetSceneObject() : nullptr;
+}
+
+Handle<SceneObject> FirstEquipmentItem::Locate(bool) const {
+    const Handle<game::InventoryUI> inventory = ViewOn<game::InventoryUI>(InventoryUI);
+    return inventory ? inventory->GetFirstEquipmentView(Item.Get()) : nullptr;
+}
+
+Handle<SceneObject> FirstEquipmentItemCanUpgradeRank::Locate(bool) const {
+    const Handle<game::InventoryUI> inventory = ViewOn<game::InventoryUI>(InventoryUI);
+    return inventory ? inventory->GetFirstEquipmentView(FirstUpgradableUnequipped()) : nullptr;
+}
+
+Handle<SceneObject> EquippedItemWithNewSkin::Locate(bool) const {
+    const Handle<game::HeroEquipmentUI> screen = ViewOn<game::HeroEquipmentUI>(HeroEquipmentUI);
+    return screen ? screen->GetItemWithNewSkinView() : nullptr;
+}
+
+Handle<SceneObject> NewEquipmentSkinElement::Locate(bool) const {
+    // TODO(feature): EquipmentItemSkinUI::GetNewSkinElement on the skin screen that SkinUI finds, once skins exist.
+    return nullptr;
+}
+
+Handle<SceneObject> FirstEquippedWeaponCanUpgrade::Locate(bool) const {
+    const Handle<game::HeroEquipmentUI> screen = ViewOn<game::HeroEquipmentUI>(HeroEquipmentUI);
+    return screen ? screen->GetFirstWeaponCanUpgradeView() : nullptr;
+}
+
+Handle<SceneObject> OrderBoardTaskForRemove::Locate(bool) const {
+    // TODO(feature): the first OrderBoardTaskUI::GetCloseButtonIfNeedSkip(Slot->GetSlot()), once the order board
+    // exists.
+    return nullptr;
+}
+
+}
+
+}

@@ -1,0 +1,119 @@
+#include "meta/tutorials/LocatorSearch.h"
+
+#include "core/components/lifetime/BuildConsts.h"
+#include "core/extensions/TransformExtensions.h"
+#include "engine/object/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "presentation/widgets/Button.h"
+
+#include <string_view>
+
+namespace game::LocatorSearch {
+
+Handle<SceneObject> ByPath(PathLookup lookup, const std::string& path, bool warn) {
+    const Handle<SceneObject> found = lookup(path);
+    if (!found && warn) {
+        Log::Warning("SceneObject with path not found: " + path);
+    }
+    return found;
+}
+
+Handle<SceneObject> ByPathAndCount(PathLookup lookup, const std::string& path, int count, bool includeHidden,
+                                   bool warn) {
+    const Handle<SceneObject> parent = ByPath(lookup, path, warn);
+    if (!parent) {
+        return nullptr;
+    }
+    int position = 0;
+    for (Transform* child : parent->GetTransform().Children()) {
+        if (!includeHidden && !child->GetSceneObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        if (position == count) {
+            return &child->GetSceneObject();
+        }
+        ++position;
+    }
+    if (warn) {
+        Log::Warning("SceneObject with path and count not found: " + path + " (" + std::to_string(count) + ")");
+    }
+    return nullptr;
+}
+
+Handle<SceneObject> ByTag(const std::string& tag) {
+    return Scenes::FindWithTag(tag);
+}
+
+Handle<SceneObject> ByTagAndCount(const std::string& tag, int count, bool warn) {
+    const std::vector<Handle<SceneObject>> tagged = Scenes::FindAllWithTag(tag);
+    if (count >= 0 && count < static_cast<int>(tagged.size())) {
+        return tagged[count];
+    }
+    if (warn && BuildConsts::IsDev) {
+        Log::Warning("SceneObject with tag and count not found: " + tag);
+    }
+    return nullptr;
+}
+
+Handle<SceneObject> ByTagAndSiblingIndex(const std::string& tag, int siblingIndex, bool warn) {
+    for (const Handle<SceneObject>& tagged : Scenes::FindAllWithTag(tag)) {
+        if (tagged->GetTransform().SiblingIndex() == siblingIndex) {
+            return tagged;
+        }
+    }
+    if (warn && BuildConsts::IsDev) {
+        Log::Warning("SceneObject with tag and sibling index not found: " + tag);
+    }
+    return nullptr;
+}
+
+Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string& childName) {
+    for (const Handle<SceneObject>& root : Scenes::Roots()) {
+        if (!std::string_view(root->Name()).starts_with(startWith)) {
+            continue;
+        }
+        if (childName.empty()) {
+            return root;
+        }
+        if (const Handle<Transform> hit = TransformExtensions::FindChildRecursively(root->GetTransform(), childName)) {
+            return &hit->GetSceneObject();
+        }
+    }
+    return nullptr;
+}
+
+Handle<Button> FirstActiveButton(const SceneObject& object) {
+    for (const Handle<Button>& button : object.GetComponentsInChildren<Button>(Inactive::Include)) {
+        if (button->GetSceneObject().IsActiveInHierarchy()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& found, const std::string& buttonName) {
+    if (!found) {
+        return nullptr;
+    }
+    Handle<SceneObject> target = found;
+    if (!buttonName.empty()) {
+        const Handle<Transform> child = found->GetTransform().Find(buttonName);
+        if (!child) {
+            Log::Error("SceneObject does not contains transform with name: " + buttonName);
+            return nullptr;
+        }
+        target = &child->GetSceneObject();
+    }
+    const Handle<Button> button = FirstActiveButton(*target);
+    if (!button) {
+        Log::Error("SceneObject does not contains Button component: " + target->Name());
+        return nullptr;
+    }
+    const Ref<UIObjectLocators::LocatedUIButton> located = New<UIObjectLocators::LocatedUIButton>();
+    located->SceneObject = target;
+    located->Button = button;
+    return located;
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "meta/tutorials/ObjectLocators.h"
+
+namespace game {
+
+class Button;
+
+}
+
+#include <string>
+
+namespace game {
+
+/// The searches that both families of object locators share; each family passes the path lookup of its own side.
+namespace LocatorSearch {
+
+using PathLookup = Handle<SceneObject> (*)(std::string_view path);
+
+Handle<SceneObject> ByPath(PathLookup lookup, const std::string& path, bool warn);
+/// The child at Count among the parent's children, inactive ones counted only with includeHidden.
+Handle<SceneObject> ByPathAndCount(PathLookup lookup, const std::string& path, int count, bool includeHidden,
+                                   bool warn);
+Handle<SceneObject> ByTag(const std::string& tag);
+Handle<SceneObject> ByTagAndCount(const std::string& tag, int count, bool warn);
+Handle<SceneObject> ByTagAndSiblingIndex(const std::string& tag, int siblingIndex, bool warn);
+Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string& childName);
+/// The first button on the object or below it whose object is active in the hierarchy.
+Handle<Button> FirstActiveButton(const SceneObject& object);
+/// The first active button at or below the child that the name leads to under the object found (the object itself
+/// for an empty name); logs why there is none.
+Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& found, const std::string& buttonName);
+
+}
+
+}
