@@ -1,7 +1,15 @@
 #include "app/start_up/AnalyticsUserProperties.h"
 
+#include "battle/units/unit/HeroStatsFromMeta.h"
+#include "core/services/ApplicationConfig.h"
+#include "core/services/StoreVerifier.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/abtests/ABTestComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -15,6 +23,7 @@ namespace game {
 namespace {
 
 constexpr const char* UnknownServer = "unknown";
+constexpr int32_t WeekSeconds = 604800;
 
 }
 
@@ -32,7 +41,7 @@ std::optional<Json> AnalyticsUserProperties::GetProperties(bool force) {
     changed |= UpdateDeviceValues();
     changed |= UpdateServerValues();
     // TODO(social): StatisticsComponent::AddAnalyticsUserProperties.
-    // TODO(feature): ABTestComponent::AddTestsToUserProperties.
+    changed |= profile->ABTests().AddTestsToUserProperties(Properties);
     if (!changed) {
         return std::nullopt;
     }
@@ -44,24 +53,46 @@ std::optional<Json> AnalyticsUserProperties::GetProperties(bool force) {
 
 bool AnalyticsUserProperties::UpdateProfileValues(PlayerProfile& profile) {
     bool changed = false;
-    // TODO(campaign): MainChainComponent::Level.
-    changed |= Update(Level, profile.Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1), "Level");
+    changed |= Update(Level, profile.MainChain().Level(), "Level");
     changed |= Update(Day, profile.Time().AcitveDays(), "DaysInGame");
     changed |= Update(CalendarDay, profile.Time().DaysInGame(), "CalendarDay");
-    // TODO(payments): "Pay_amount", "Payer_type", "Rfm" and "PayLast7Day" from PurchaseComponent.
+    changed |= Update(RealSpend, profile.Purchases().RealSpend(), "Pay_amount");
     changed |= Update(AnalyticsBan, profile.AnalyticsBan, "Cheater");
     changed |= Update(Language, EnumName(Localization::Language()), "Game_language");
-    // TODO(heroes): "Attack", "HP", "Defence" and "Power" from EquipComponent::Stats, through RoundStat and RoundPower.
+    changed |= UpdatePurchaseValues(profile);
+    changed |= UpdateHeroValues(profile);
     changed |= Update(Suspects, profile.Prefs().GetSuspects(), "Suspects");
     changed |= Update(IgnoredSuspects, profile.Prefs().IgnoredSuspects(), "IgnoredSuspects");
+    return changed;
+}
+
+bool AnalyticsUserProperties::UpdatePurchaseValues(PlayerProfile& profile) {
+    const PurchaseComponent& purchases = profile.Purchases();
+    bool changed = Update(Type, purchases.GetPayerType(), "Payer_type");
+    if (!purchases.RFMSegment().empty()) {
+        changed |= Update(Rfm, purchases.RFMSegment(), "Rfm");
+    }
+    changed |= Update(SpendFor7Days, purchases.GetSpendForTime(WeekSeconds), "PayLast7Day");
+    return changed;
+}
+
+bool AnalyticsUserProperties::UpdateHeroValues(PlayerProfile& profile) {
+    const Ref<HeroStatsFromMeta>& stats = profile.Equip().Stats();
+    if (!stats) {
+        return false;
+    }
+    bool changed = Update(Attack, RoundStat(stats->Attack), "Attack");
+    changed |= Update(HP, RoundStat(stats->Health), "HP");
+    changed |= Update(Defence, RoundStat(stats->Defence), "Defence");
+    changed |= Update(Power, RoundPower(stats->Power), "Power");
     return changed;
 }
 
 bool AnalyticsUserProperties::UpdateDeviceValues() {
     bool changed = false;
     changed |= Update(Online, InternetReachability::HasInternet(), "Online");
-    // TODO(feature): ApplicationConfig::Build and StoreVerifier::GetInstallSource, once the build identity stands.
-    changed |= Update(BuildId, BuildInfo::Version(), "BuildId");
+    changed |= Update(BuildId, ApplicationConfig::Build(), "BuildId");
+    changed |= Update(InstallSourceSent, StoreVerifier::GetInstallSource().value_or(""), "InstallSource");
     return changed;
 }
 
@@ -74,7 +105,14 @@ bool AnalyticsUserProperties::UpdateServerValues() {
     if (proxy) {
         changed |= Update(ServerProxy, proxy->Name, "ServerProxy");
     }
-    // TODO(payments): "Currency" and "Store" from Purchaser.
+    const std::string currency = Purchaser::GetIsoCurrencyCode();
+    if (!currency.empty()) {
+        changed |= Update(Currency, currency, "Currency");
+    }
+    const std::string store = Purchaser::GetStoreName();
+    if (!store.empty()) {
+        changed |= Update(Store, store, "Store");
+    }
     return changed;
 }
 

@@ -16,8 +16,16 @@ public:
     int Level = 0;
     int Day = 0;
     int CalendarDay = 0;
+    int RealSpend = 0;
     bool AnalyticsBan = false;
     std::optional<std::string> Language;
+    std::optional<std::string> Type;
+    std::optional<std::string> Rfm;
+    float SpendFor7Days = 0.0f;
+    int64_t Attack = 0;
+    int64_t HP = 0;
+    int64_t Defence = 0;
+    int64_t Power = 0;
     std::optional<std::string> Suspects;
     std::string IgnoredSuspects;
     bool Online = true;
@@ -28,6 +36,8 @@ public:
     std::optional<std::string> PrevPlayerId;
     int MigratedAt = 0;
     std::optional<std::string> ServerProxy;
+    std::optional<std::string> Currency;
+    std::optional<std::string> Store;
 
     /// Every property ever sent.
     engine::Json Properties = engine::Json::MakeObject();
@@ -52,6 +62,8 @@ private:
     }
 
     bool UpdateProfileValues(PlayerProfile& profile);
+    bool UpdatePurchaseValues(PlayerProfile& profile);
+    bool UpdateHeroValues(PlayerProfile& profile);
     bool UpdateDeviceValues();
     bool UpdateServerValues();
     bool UpdateMigration();

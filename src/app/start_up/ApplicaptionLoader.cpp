@@ -1,11 +1,14 @@
 #include "app/start_up/ApplicaptionLoader.h"
 
 #include "app/level_run/LevelRun.h"
+#include "app/start_up/AdsHandler.h"
 #include "app/start_up/AnalyticsUserProperties.h"
 #include "app/start_up/AndroidDefaultBackButtonAction.h"
 #include "app/start_up/ApplicationLifecycleHandler.h"
 #include "core/logging/LogModule.h"
+#include "core/logging/LogSettings.h"
 #include "core/routines/RoutineHelper.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/application/DeviceInfo.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
@@ -15,8 +18,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/PurchaseUIHandler.h"
 #include "meta/payments/RuPaymentPurchaser.h"
@@ -69,19 +74,20 @@ int PlayerLevel() {
     if (ApplicaptionLoader::Requested.Level > 0) {
         return ApplicaptionLoader::Requested.Level;
     }
-    // TODO(campaign): MainChainComponent::Level.
-    return IGetCurrentPlayer::Profile()->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    return IGetCurrentPlayer::Profile()->MainChain().Level();
 }
 
 void TellOfDamagedRecord() {
     PlayerProfileSaver::Instance().ReportDamagedRecord();
 }
 
-/// The device's consent answer settles the agreements once a process, and again when they were forgotten since (a
-/// deleted account takes them along). The ad-mediation back-end asks for it as part of its own start, once that
-/// stands.
-void AskForConsentOnce() {
-    if (CheckAgreements::HasMaxSignals && CheckAgreements::GDPR.IsSet()) {
+/// The ad mediation's consent answer settles the agreements once a process, as the ad agent starts. Without an ad
+/// agent, or when the agreements were forgotten since (a deleted account takes them along), the device's consent
+/// flow answers in its place.
+void AskWhenNoMediationAnswers() {
+    const bool mediationAnswers = Ads::Inited() && !CheckAgreements::HasMaxSignals;
+    const bool isSettled = CheckAgreements::HasMaxSignals && CheckAgreements::GDPR.IsSet();
+    if (mediationAnswers || isSettled) {
         return;
     }
     ConsentFlow::Request([](const ConsentFlow::Answer& answer) {
@@ -108,15 +114,14 @@ void ApplicaptionLoader::Log::Error(const std::string& message) {
 
 void ApplicaptionLoader::WhenCreated() {
     if (VersionText) {
-        // TODO(feature): ApplicationConfig::Version, once the build identity stands.
-        VersionText->SetText(BuildInfo::Version());
+        VersionText->SetText(ApplicationConfig::Version());
     }
 }
 
 void ApplicaptionLoader::WhenStarted() {
-    // TODO(feature): LogStackTrace::DisableForLogsAndWarnings.
+    Logs::LogStackTrace::DisableForLogsAndWarnings();
     LogDeviceInfo();
-    AskForConsentOnce();
+    AskWhenNoMediationAnswers();
     RoutineHelper::LaunchRoutine(DoStart());
 }
 
@@ -140,7 +145,7 @@ void ApplicaptionLoader::InitServices() {
     Purchaser::RuPaymentFactory() = [] { return New<RuPaymentPurchaser>(New<PurchaseHandler>()); };
     Purchaser::SetImplementation(Purchaser::RuPaymentFactory()(), false);
     PurchaseUIHandler::CreateAndInit();
-    // TODO(ads): the handler of Ads becomes a new AdsHandler.
+    Ads::SetHandler(New<AdsHandler>());
     Analytics::SetUserProperties(New<AnalyticsUserProperties>());
     AndroidDefaultBackButtonAction::Init();
     ApplicationLifecycleHandler::Init();

@@ -61,6 +61,15 @@ const std::string& DataFolder() {
     return current.DataFolder;
 }
 
+Event<>& OnLowMemory() {
+    static Event<> lowMemory;
+    return lowMemory;
+}
+
+void ReportLowMemory() {
+    OnLowMemory().Raise();
+}
+
 const std::vector<std::string>& Arguments() {
     return current.Arguments;
 }

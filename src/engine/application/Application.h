@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Event.h"
 #include "engine/object/Statics.h"
 
 #include <cstdint>
@@ -33,6 +34,10 @@ const std::vector<std::string>& Arguments();
 /// The most frames a second that the game wants; 0 follows the display.
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+
+/// Raised when the system warns that memory runs short.
+Event<>& OnLowMemory();
+void ReportLowMemory();
 
 /// Steps run by rising order, then by name.
 bool AddStartUpStep(int order, const char* name, void (*run)());

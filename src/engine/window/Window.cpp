@@ -1,5 +1,6 @@
 #include "engine/window/Window.h"
 
+#include "engine/application/Application.h"
 #include "engine/input/InputFeed.h"
 #include "engine/window/SdlInput.h"
 
@@ -108,6 +109,8 @@ void Window::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             _closed = true;
+        } else if (event.type == SDL_APP_LOWMEMORY) {
+            Application::ReportLowMemory();
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
         } else if (_input) {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
+#include "meta/server_client/ServerRegistry.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 namespace game {
@@ -31,10 +32,30 @@ std::string AmplitudeAnalytics::DebugInfo() const {
     return "InitCallCount=" + std::to_string(DebugInitCallCount);
 }
 
+/// A change of the regional proxy starts the service again, on the proxy's analytics host.
 void AmplitudeAnalytics::Init() {
+    Start();
+    ServerRegistry::AmplitudeHostChanged().RemoveAll(this);
+    ServerRegistry::AmplitudeHostChanged().Add(this, &AmplitudeAnalytics::Start);
+}
+
+void AmplitudeAnalytics::WhenDestroyed() {
+    ServerRegistry::AmplitudeHostChanged().RemoveAll(this);
+}
+
+void AmplitudeAnalytics::Start() {
     ++DebugInitCallCount;
-    // TODO(feature): the regional proxy's AmplitudeUrl, and a new start when ServerRegistry::AmplitudeHostChanged.
-    AnalyticsRecorder::Record(Service, "Server", Json::MakeObject({{"Dynamic", true}, {"Url", DefaultServer}}));
+    const std::optional<ServerRegistry::RegionalProxy> proxy = ServerRegistry::ActiveRegionalProxy();
+    std::string proxyUrl = proxy ? proxy->AmplitudeUrl : std::string();
+    const bool isBlank = proxyUrl.find_first_not_of(" \t") == std::string::npos;
+    if (isBlank) {
+        AnalyticsRecorder::Record(Service, "Server", Json::MakeObject({{"Dynamic", true}, {"Url", DefaultServer}}));
+    } else {
+        while (!proxyUrl.empty() && proxyUrl.back() == '/') {
+            proxyUrl.pop_back();
+        }
+        AnalyticsRecorder::Record(Service, "Server", Json::MakeObject({{"Dynamic", false}, {"Url", proxyUrl + "/"}}));
+    }
     AnalyticsRecorder::Record(Service, "TrackSessionEvents", true);
     ApplyConsent();
     AnalyticsRecorder::Record(Service, "Init", Json::MakeObject({{"ApiKeySet", !ApiKey.empty()}}));

@@ -32,6 +32,8 @@ public:
     static double PriceOf(int tier);
 
 private:
+    void WhenDestroyed() override;
+    void Start();
     void ApplyConsent();
 };
 

@@ -1,6 +1,7 @@
 #include "meta/analytics/Analytics.h"
 
 #include "core/services/TimeController.h"
+#include "engine/application/Application.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
@@ -48,7 +49,11 @@ void Analytics::WhenCreated() {
     }
     Instance = this;
     FloodGuard = std::make_unique<EventFloodGuard>(FloodGuardDefaultRule, &FloodGuardRules);
-    // TODO(platform): the tech event "LowMemory" once the engine reports low memory.
+    Application::OnLowMemory().Add(this, &Analytics::OnLowMemory);
+}
+
+void Analytics::OnLowMemory() {
+    SendTechEvent("LowMemory");
 }
 
 void Analytics::CollectServices() {
@@ -73,6 +78,7 @@ void Analytics::WhenStarted() {
 
 void Analytics::WhenDestroyed() {
     CheckAgreements::OnConsentChanged.Remove(this, &Analytics::OnConsentChanged);
+    Application::OnLowMemory().Remove(this, &Analytics::OnLowMemory);
 }
 
 Routine Analytics::StartServices() {

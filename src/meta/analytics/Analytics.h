@@ -74,6 +74,7 @@ private:
     Routine StartServices();
     std::vector<Handle<IAnalyticService>> InitServices();
     void OnConsentChanged();
+    void OnLowMemory();
     void ReportAgreements();
     bool PassesFloodGuard(const std::string& name);
     void PushUserProperties();

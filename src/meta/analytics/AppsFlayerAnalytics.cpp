@@ -1,10 +1,15 @@
 #include "meta/analytics/AppsFlayerAnalytics.h"
 
+#include "core/services/ApplicationConfig.h"
 #include "engine/format/Format.h"
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/analytics/AppsFlyerUninstall.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace game {
 
@@ -42,11 +47,81 @@ void AppsFlayerAnalytics::Init() {
     AnalyticsRecorder::Record(Service, "Init", Json::MakeObject({{"DevKeySet", !DevKey.empty()}, {"AppId", AppId}}));
     AnalyticsRecorder::Record(Service, "WaitForCustomerUserId", true);
     ApplyConsent();
-    // TODO(payments): the purchase connector and its validation listeners.
+    const bool sandbox = ApplicationConfig::IsDeveloper();
+    AnalyticsRecorder::Record(Service, "Sandbox", sandbox);
+    StartPurchaseConnector(sandbox);
     AnalyticsRecorder::Record(Service, "Start", true);
     isStarted = true;
-    // TODO(feature): uninstall measurement with the push token of FirebaseInit.
+    AppsFlyerUninstall::Register();
     Inited = true;
+}
+
+/// Purchases of the platform stores are logged by the connector itself, with their validation.
+void AppsFlayerAnalytics::StartPurchaseConnector(bool sandbox) {
+    AnalyticsRecorder::Record(Service, "PurchaseConnector",
+                              Json::MakeObject({{"Store", "Google"},
+                                                {"Sandbox", sandbox},
+                                                {"StoreKitVersion", 2},
+                                                {"AutoLogSubscriptions", true},
+                                                {"AutoLogInApps", true},
+                                                {"ValidationListeners", true}}));
+}
+
+void AppsFlayerAnalytics::WriteCallbackLog(const std::string& callback, const std::string& text) {
+    AnalyticsRecorder::Record(Service, "Log", Json::MakeObject({{"Callback", callback}, {"Text", text}}));
+}
+
+void AppsFlayerAnalytics::OnConversionDataSuccess(const Json& conversionData) {
+    WriteCallbackLog("onConversionDataSuccess", conversionData.Dump());
+    Analytics::SendTechEvent("AF_onConversionDataSuccess", conversionData);
+}
+
+void AppsFlayerAnalytics::OnConversionDataFail(const std::string& error) {
+    WriteCallbackLog("onConversionDataFail", error);
+    Analytics::SendTechEvent("AF_onConversionDataFail", Json::MakeObject({{"Error", error}}));
+}
+
+void AppsFlayerAnalytics::OnAppOpenAttribution(const Json& attributionData) {
+    WriteCallbackLog("onAppOpenAttribution", attributionData.Dump());
+    Analytics::SendTechEvent("AF_onAppOpenAttribution", attributionData);
+}
+
+void AppsFlayerAnalytics::OnAppOpenAttributionFailure(const std::string& error) {
+    WriteCallbackLog("onAppOpenAttributionFailure", error);
+    Analytics::SendTechEvent("AF_onAppOpenAttributionFailure", Json::MakeObject({{"Error", error}}));
+}
+
+void AppsFlayerAnalytics::DidReceivePurchaseRevenueValidationInfo(const std::string& validationInfo) {
+    WriteCallbackLog("didReceivePurchaseRevenueValidationInfo", validationInfo);
+    Log::Info("Purchase validation success: " + validationInfo);
+    Json parsed;
+    try {
+        parsed = Json::Parse(validationInfo);
+    } catch (const std::exception&) {
+        parsed = Json();
+    }
+    if (!parsed.IsObject()) {
+        Analytics::SendTechEvent("AF_didReceivePurchaseRevenueValidationInfo");
+        return;
+    }
+    Analytics::SendTechEvent("AF_didReceivePurchaseRevenueValidationInfo", parsed);
+    if (parsed.Find("productPurchase")) {
+        Log::Info("Android in-app purchase validated");
+    } else if (parsed.Find("subscriptionPurchase")) {
+        Log::Info("Android subscription validated");
+    }
+}
+
+void AppsFlayerAnalytics::DidReceivePurchaseRevenueError(const std::string& error) {
+    WriteCallbackLog("didReceivePurchaseRevenueError", error);
+    Log::Error("Purchase validation error: " + error);
+    Analytics::SendTechEvent("AF_didReceivePurchaseRevenueError", Json::MakeObject({{"Error", error}}));
+}
+
+Json AppsFlayerAnalytics::PurchaseRevenueAdditionalParameters(bool storeKit2, int productCount, int transactionCount) {
+    return Json::MakeObject({{"storekit_version", storeKit2 ? "2.0" : "1.0"},
+                             {"product_count", productCount},
+                             {"transaction_count", transactionCount}});
 }
 
 void AppsFlayerAnalytics::UpdateConsent() {

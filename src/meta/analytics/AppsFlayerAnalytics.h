@@ -27,11 +27,23 @@ public:
     void Purchase(const AnalyticsPurchaseInfo& purchase) override;
     void AdsRevenue(const AnalyticsAdsRevenueInfo& revenue) override;
 
+    // What the attribution service calls back with.
+    void OnConversionDataSuccess(const engine::Json& conversionData);
+    void OnConversionDataFail(const std::string& error);
+    void OnAppOpenAttribution(const engine::Json& attributionData);
+    void OnAppOpenAttributionFailure(const std::string& error);
+    void DidReceivePurchaseRevenueValidationInfo(const std::string& validationInfo);
+    void DidReceivePurchaseRevenueError(const std::string& error);
+    /// The extra revenue parameters that the purchase connector asks for.
+    static engine::Json PurchaseRevenueAdditionalParameters(bool storeKit2, int productCount, int transactionCount);
+
     /// The revenue text for a store that the service does not watch; nothing for the others.
     static std::optional<std::pair<std::string, std::string>> CurrencyAndRevenue(const AnalyticsPurchaseInfo& purchase);
 
 private:
     void ApplyConsent();
+    void StartPurchaseConnector(bool sandbox);
+    static void WriteCallbackLog(const std::string& callback, const std::string& text);
 };
 
 }

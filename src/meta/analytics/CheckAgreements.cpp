@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/ads/mediation/AdMediationSdk.h"
 #include "meta/analytics/AgeGateUI.h"
 
 namespace game {
@@ -207,7 +208,7 @@ void CheckAgreements::OnAgeEntered(int age) {
     CoppaAge = age;
     CoppaControl.Set(age < ChildAge);
     if (age < ChildAge) {
-        // TODO(ads): the ad SDK's extra parameter "is_age_restricted_user" = "true".
+        AdMediationSdk::Instance().SetExtraParameter("is_age_restricted_user", "true");
     }
     WritePreferences();
     AgeGate = {};

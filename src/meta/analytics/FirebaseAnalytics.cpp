@@ -1,7 +1,9 @@
 #include "meta/analytics/FirebaseAnalytics.h"
 
+#include "core/routines/RoutineHelper.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/server_client/services/FirebaseInit.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
@@ -50,12 +52,24 @@ void RecordEvent(const std::string& name, Json parameters) {
 
 }
 
+void FirebaseAnalytics::WhenDestroyed() {
+    RoutineHelper::OnException.RemoveAll(this);
+}
+
+/// A non-fatal report of the crash reporter.
+void FirebaseAnalytics::RecordException(const std::exception& exception) {
+    if (IsReady()) {
+        AnalyticsRecorder::Record("Crashlytics", "NonFatal", Json(std::string(exception.what())));
+    }
+}
+
 bool FirebaseAnalytics::IsReady() {
     return FirebaseInit::Inited();
 }
 
 void FirebaseAnalytics::Init() {
-    // TODO(feature): exceptions of the routine runners go to the crash reporter once RoutineHelper reports them.
+    RoutineHelper::OnException.RemoveAll(this);
+    RoutineHelper::OnException.Add(this, &FirebaseAnalytics::RecordException);
     StartRoutine(ApplyConsentWhenReady());
 }
 
@@ -129,10 +143,11 @@ void FirebaseAnalytics::Purchase(const AnalyticsPurchaseInfo& purchase) {
     if (!IsReady()) {
         return;
     }
-    // TODO(payments): the currency and price of the tier from Purchaser::GetIsoCurrencyCode and GetPriceValue.
-    RecordEvent("purchase", Json::MakeObject({{"currency", purchase.Currency},
-                                              {"value", purchase.Price},
-                                              {"transaction_id", purchase.TransactionId}}));
+    Guard([&] {
+        RecordEvent("purchase", Json::MakeObject({{"currency", Purchaser::GetIsoCurrencyCode()},
+                                                  {"value", Purchaser::GetPriceValue(purchase.Tier)},
+                                                  {"transaction_id", purchase.TransactionId}}));
+    });
 }
 
 void FirebaseAnalytics::AdsRevenue(const AnalyticsAdsRevenueInfo& revenue) {

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "meta/analytics/IAnalyticService.h"
 
+#include <exception>
+
 namespace game {
 
 /// Events with typed parameters, technical events, ad impressions and purchases, and the crash reporter's keys. It
@@ -27,6 +29,8 @@ public:
     static engine::Json TypedParameters(const engine::Json& parameters);
 
 private:
+    void WhenDestroyed() override;
+    void RecordException(const std::exception& exception);
     static bool IsReady();
     Routine ApplyConsentWhenReady();
     static void ApplyConsent();

@@ -2,6 +2,7 @@
 
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -31,7 +32,6 @@ PROFILE_COMPONENT_WITH_MODEL(Energy, EnergyComponent, "Energy");
 namespace {
 
 constexpr const char* EnergySource = "Energy";
-constexpr const char* RestoreAdId = "Energy";
 
 /// Narrows a sum worked out in 64 bits, so that no stored value or clock jump can wrap.
 int32_t Saturate(int64_t value) {
@@ -119,7 +119,7 @@ bool EnergyComponent::ConsumeEnergy(int32_t amount, const std::string& source) {
     }
     Sync();
     if (GetInfinityRemainTime() >= 1) {
-        // TODO(feature): AnalyticsComponent::AccumulateSpending("Energy", amount, source).
+        Analytic().AccumulateSpending("Energy", amount, std::string(source));
         return true;
     }
     const int32_t elapsed = GetElapsedTime();
@@ -134,7 +134,7 @@ bool EnergyComponent::ConsumeEnergy(int32_t amount, const std::string& source) {
     Achievements::SpendEnergy record;
     record.Amount = amount;
     Achievements().ProcessData(record, 1);
-    // TODO(feature): AnalyticsComponent::AccumulateSpending("Energy", amount, source).
+    Analytic().AccumulateSpending("Energy", amount, std::string(source));
     return true;
 }
 
@@ -204,7 +204,6 @@ bool EnergyComponent::Restore(const std::string& adId) {
     if (adId != RestoreAdId) {
         return false;
     }
-    // TODO(feature): register with the advertising facade as its restore handler once it exists.
     if (Config()) {
         const std::vector<EnergyConfig::Pack>& packs = Config()->Packs;
         const auto adPack = std::find_if(packs.begin(), packs.end(), [](const auto& pack) { return pack.ByAds; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/ads/Ads.h"
 #include "meta/energy/EnergyConfig.h"
 #include "meta/profile/ProfileComponentBase.h"
 
@@ -13,8 +14,12 @@ class IReward;
 /// for gems or an ad a few times a day, and periods of unlimited energy can be granted. Only an amount at a moment is
 /// stored: the current amount is always worked out from the trusted clock, so it goes on restoring while the game is
 /// closed.
-class EnergyComponent final : public ProfileComponentWithModel<EnergyComponent, EnergyConfig> {
+class EnergyComponent final : public ProfileComponentWithModel<EnergyComponent, EnergyConfig>,
+                              public Ads::IRestoreHandler {
 public:
+    /// The id of the rewarded ad that pays an energy pack.
+    static constexpr const char* RestoreAdId = "Energy";
+
     /// Packs of one configured kind bought since the last day change.
     struct Pack {
         int32_t Count = 0;
@@ -62,7 +67,7 @@ public:
     /// A new active day: every pack can be bought again.
     void ResetAttemps();
     /// The advertising facade's restore of an interrupted ad: "Energy" buys the first ad pack.
-    bool Restore(const std::string& adId);
+    bool Restore(const std::string& adId) override;
     /// Opens the energy purchase popup of the configuration; none without one.
     Handle<SceneObject> ShowBuyPopup() const;
 

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "meta/evolve/EvolveRaritySwitcher.h"
 #include "meta/heroes/EvolveBonusConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -16,6 +17,7 @@ DESCRIBE(EvolveBonusView, Component) {
     FIELD(ValueText);
     FIELD(OfferBadge).Optional();
     FIELD(Locked).Optional();
+    FIELD(RaritySwitchers).Optional();
 }
 
 void EvolveBonusView::SetTo(const EvolveBonusViewData& data) {
@@ -32,6 +34,11 @@ void EvolveBonusView::SetTo(const EvolveBonusViewData& data) {
         return;
     }
     Icon->SetSprite(data.Config->Icon);
+    for (const Handle<EvolveRaritySwitcher>& switcher : RaritySwitchers) {
+        if (switcher) {
+            switcher->SetTo(data.Config->Rarity);
+        }
+    }
     Title->SetText(data.Config->GetTitle());
     LevelText->SetText(LocalizationExtensions::Localized("common.level_short", data.Level));
     ValueText->SetText(data.Config->GetAddValueTextForLevel(data.Level));

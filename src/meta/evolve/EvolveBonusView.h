@@ -3,12 +3,15 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class Image;
 }
 
 namespace game {
+
+class EvolveRaritySwitcher;
 
 class EvolveBonusConfig;
 class Text;
@@ -27,8 +30,9 @@ public:
     Handle<Text> Title;
     Handle<Text> LevelText;
     Handle<Text> ValueText;
-    Handle<SceneObject> OfferBadge;  ///< Optional: shown while offers added levels.
-    Handle<SceneObject> Locked;      ///< Optional: shown below level 1.
+    Handle<SceneObject> OfferBadge;                             ///< Optional: shown while offers added levels.
+    Handle<SceneObject> Locked;                                 ///< Optional: shown below level 1.
+    std::vector<Handle<EvolveRaritySwitcher>> RaritySwitchers;  ///< Set to the bonus's rarity.
 
     void SetTo(const EvolveBonusViewData& data);
 };

@@ -1,5 +1,6 @@
 #include "meta/evolve/EvolveScreenView.h"
 
+#include "core/services/HapticService.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/evolve/EvolveBonusView.h"
@@ -8,6 +9,7 @@
 #include "meta/evolve/EvolveSpecialBonusUpgradedPopup.h"
 #include "meta/evolve/EvolveStatusUpgradedPopup.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/shop/WalletPrices.h"
@@ -144,7 +146,7 @@ void EvolveScreenView::OnUpgradeButton() {
     if (!result) {
         return;
     }
-    // TODO(feature): the haptic pattern UpgradeEvolve of the visual configuration's haptic settings.
+    HapticService::Haptic(UI::Config().Haptic.UpgradeEvolve);
     // TODO(feature): the level-up effect of the raised bonus floats over its row.
     RefreshBonusesList();
     RefreshUpgradeButton();

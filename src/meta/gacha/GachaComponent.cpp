@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/gacha/GachaRewardGeneratorConfig.h"
 #include "meta/gates/FeatureConfig.h"
@@ -136,8 +137,8 @@ Ref<ReceivedRewards> GachaComponent::Grant(const GachaConfig::GachaData& chest, 
     }
     const Ref<ReceivedRewards> received = Resources().CollectRewards(rewards, GachaSource, true);
     LevelUp(chest, record);
-    // TODO(feature): AnalyticsComponent::AccumulateEarning(chest.Analytics.OpenChest + opening.AnalyticsName,
-    // opening.AnalyticsAmount, opening.SourceName) once the economy analytics exist.
+    Analytic().AccumulateEarning(chest.Analytics.OpenChest + opening.AnalyticsName, opening.AnalyticsAmount,
+                                 opening.SourceName);
     // TODO(feature): the achievement record OpenGacha {Id, Amount = opening.AnalyticsAmount}, processed once.
     MarkNotEnoughOffer(chest);
     return received;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/ads/Ads.h"
 #include "meta/gacha/GachaConfig.h"
 #include "meta/profile/ProfileComponentBase.h"
 
@@ -14,7 +15,8 @@ class ReceivedRewards;
 
 /// The gacha chest types of the player: each opens for a price or for safes, levels up with its draws (the level
 /// picks the draw weights) and pays a level reward whenever its points reach the next threshold.
-class GachaComponent final : public ProfileComponentWithModel<GachaComponent, GachaConfig> {
+class GachaComponent final : public ProfileComponentWithModel<GachaComponent, GachaConfig>,
+                             public Ads::IRestoreHandler {
 public:
     /// The saved progress of one chest type.
     struct GachaData {
@@ -48,7 +50,7 @@ public:
     /// The badge of the gacha button: for ads, or for anything else that can be opened now.
     bool NeedShowMainScreenNotification(bool byAds) const;
     /// An interrupted ad "Gacha" or "Gacha:...": opens the first chest type that opens for an ad.
-    bool Restore(const std::string& id);
+    bool Restore(const std::string& id) override;
 
 private:
     struct Opening {

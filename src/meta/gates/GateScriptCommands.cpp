@@ -2,6 +2,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
 
 namespace game {
 
@@ -9,6 +13,14 @@ namespace game {
 SCRIPT_COMMAND("feature-button", "FEATURE") {
     const Ref<FeatureConfig> feature = Assets::Require<FeatureConfig>("Features/Gates/" + arguments.TakeText());
     feature->TryShowUnlockedUI(nullptr, false);
+    play.RunFrames();
+}
+
+/// Puts the player at a campaign level, as the gates read it, and lets the menu draw itself again.
+SCRIPT_COMMAND("gate-level", "LEVEL") {
+    const int level = arguments.TakeInteger();
+    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+    UI::RefreshUI();
     play.RunFrames();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
@@ -291,7 +292,8 @@ bool EquipComponent::BuildEquipment(EquipmentItem* item) {
     }
     item->Rank = 0;
     item->Copy -= Config()->PartsForUnlock;
-    // TODO(feature): send the analytics event "GetNewEquip" with the names of the rarity and the class.
+    Analytics::SendEvent("GetNewEquip", Json::MakeObject({{"Rarity", EnumName(item->Config()->Rarity)},
+                                                          {"Class", EnumName(item->Config()->Class)}}));
     RecalculateStats(true);
     return true;
 }
@@ -381,7 +383,8 @@ bool EquipComponent::SwapRank(EquipmentItem* a, EquipmentItem* b) {
     std::swap(a->Rank, b->Rank);
     RecalculateStats(true);
     OnHeroEquipmentChanged.Raise();
-    // TODO(feature): send the analytics event "EquipStarExchange" with the names of a's rarity and class.
+    Analytics::SendEvent("EquipStarExchange", Json::MakeObject({{"Rarity", EnumName(a->Config()->Rarity)},
+                                                                {"Class", EnumName(a->Config()->Class)}}));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/ClampedEntry.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
@@ -78,6 +79,7 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(StarExchangeCurrency);
     FIELD(StarExchangePrices);
     FIELD(StarExchangePopup).Optional();
+    FIELD(Feature).Optional();
     FIELD(SlotColors).Optional();
     FIELD(RankMax);
     FIELD(RankToRarityStep);

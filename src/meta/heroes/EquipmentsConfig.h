@@ -23,6 +23,8 @@ class EvolveBonusConfig;
 class MetaResourceConfig;
 
 /// The equipment catalogue: every item by class, the rank and price rules, and the look of each rarity.
+class FeatureConfig;
+
 class EquipmentsConfig final : public Asset {
 public:
     /// The look of one rarity and the material that stands in for missing copies of its items.
@@ -95,6 +97,7 @@ public:
     Ref<MetaResourceConfig> StarExchangeCurrency;
     std::vector<StarExchangePriceByRarity> StarExchangePrices;
     Handle<SceneObject> StarExchangePopup;  ///< Optional: the popup that exchanges the ranks of two items.
+    Ref<FeatureConfig> Feature;             ///< Optional: the gate of the equipment screens and the star exchange.
     SlotColorsConfig SlotColors;
     int32_t RankMax = 0;
     int32_t RankToRarityStep = 1;

@@ -4,12 +4,15 @@
 #include "core/math/MathUtils.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/battlepass/BattlePassComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -64,8 +67,12 @@ DESCRIBE(HeroRewardBySeasonConfig, Asset) {
 namespace {
 
 /// The number of the current season of a type.
-int CurrentSeason(int) {
-    // TODO(feature): the battle pass's current season, or the cascade season's activation number.
+int CurrentSeason(int type) {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    if (type == static_cast<int>(HeroRewardBySeasonConfig::SeasonType::BattlePass) && profile) {
+        return profile->Battlepass().Season();
+    }
+    // TODO(feature): the cascade season's activation number.
     return 0;
 }
 

@@ -1,11 +1,14 @@
 #include "meta/heroes/HeroTraitsUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/TraitPreset.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
+#include "presentation/widgets/tooltips/TextTooltip.h"
 
 namespace game {
 
@@ -20,7 +23,9 @@ DESCRIBE(HeroTraitUI, Component) {
 DESCRIBE(HeroTraitsUI, Component) {
     FIELD(Traits);
     FIELD(TraitsWeapon).Optional();
+    FIELD(FavoriteWeapon).Optional();
     FIELD(Caption).Optional();
+    FIELD(TextShowTooltip).Optional();
 }
 
 void HeroTraitUI::Init(const Trait& trait, const Trait* partner) {
@@ -43,20 +48,38 @@ void HeroTraitsUI::Init(const Ref<HeroConfig>& hero, bool asItemIconInfo) {
     if (!hero) {
         return;
     }
-    if (Caption) {
-        Caption->SetText(hero->FavoriteWeaponCaption.empty()
-                             ? std::string()
-                             : LocalizationExtensions::Localized(hero->FavoriteWeaponCaption));
-    }
+    InitFavoriteWeapon(*hero);
     const Ref<HeroItem> item = Profile().Heroes().GetItem(hero.Get());
     const int32_t level = asItemIconInfo || !item ? -1 : item->Rank;
-    // TODO(feature): the favourite weapon's item icon, once the item views show a configuration at rank 0.
     const std::vector<Trait> weapon = hero->GetTraitsFavoriteWeapon(level);
     if (!TraitsWeapon.empty()) {
         InitTraits(TraitsWeapon, weapon, nullptr);
     }
     if (!Traits.empty()) {
         InitTraits(Traits, hero->GetTraits(level), &weapon);
+    }
+}
+
+/// The favourite weapon shows as a fresh item at rank 0, without marks; a hero without one shows no weapon.
+void HeroTraitsUI::InitFavoriteWeapon(const HeroConfig& hero) {
+    const bool has = static_cast<bool>(hero.FavoriteWeapon);
+    if (FavoriteWeapon) {
+        FavoriteWeapon->GetSceneObject().SetActive(has);
+        if (has) {
+            const Ref<EquipmentItem> weapon = EquipmentItem::Make(hero.FavoriteWeapon);
+            weapon->Rank = 0;
+            FavoriteWeapon->Init(weapon);
+            FavoriteWeapon->SetAmount(std::string());
+        }
+    }
+    const bool captioned = has && !hero.FavoriteWeaponCaption.empty();
+    const bool described = has && !hero.FavoriteWeaponDescription.empty();
+    if (Caption) {
+        Caption->SetText(captioned ? LocalizationExtensions::Localized(hero.FavoriteWeaponCaption) : std::string());
+    }
+    if (TextShowTooltip) {
+        TextShowTooltip->SetTo(described ? LocalizationExtensions::Localized(hero.FavoriteWeaponDescription)
+                                         : std::string());
     }
 }
 

@@ -8,7 +8,9 @@
 namespace game {
 
 class HeroConfig;
+class ItemIconUI;
 class Text;
+class TextShowTooltip;
 
 /// One trait of a hero: its description and, while locked, the rank it needs.
 class HeroTraitUI final : public Component {
@@ -23,18 +25,23 @@ public:
     void Init(const Trait& trait, const Trait* partner);
 };
 
-/// The traits of a hero by rank and those of its favourite weapon, with the weapon's caption.
+/// The traits of a hero by rank and those of its favourite weapon, with the weapon's icon, caption and description.
 class HeroTraitsUI final : public BehaviourWithPlayerProfile {
 public:
     std::vector<Handle<HeroTraitUI>> Traits;
     std::vector<Handle<HeroTraitUI>> TraitsWeapon;
-    Handle<Text> Caption;
+    Handle<ItemIconUI> FavoriteWeapon;              ///< Optional.
+    Handle<Text> Caption;                           ///< Optional.
+    Handle<game::TextShowTooltip> TextShowTooltip;  ///< Optional: the favourite weapon's description.
 
     /// In information mode every trait shows as at rank -1.
     void Init(const Ref<HeroConfig>& hero, bool asItemIconInfo);
     /// Pairs each trait with the next trait of second whose stars it has reached.
     static void InitTraits(std::vector<Handle<HeroTraitUI>>& views, const std::vector<Trait>& traits,
                            const std::vector<Trait>* second);
+
+private:
+    void InitFavoriteWeapon(const HeroConfig& hero);
 };
 
 }

@@ -1,6 +1,7 @@
 #include "meta/heroes/HeroesComponent.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
@@ -12,6 +13,8 @@
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/IPrice.h"
+#include "meta/shop/NotEnoughtOfferUI.h"
+#include "meta/shop/OffersConfig.h"
 
 #include <algorithm>
 
@@ -159,7 +162,7 @@ bool HeroesComponent::UpgradeLevel(const Ref<HeroItem>& item, bool refreshStats)
     upgraded.Hero = item->Config();
     upgraded.Level = item->Rank;
     Achievements().ProcessData(upgraded, 1);
-    // TODO(feature): send the analytics event "HeroLevelUp" with "HeroId" = Name and "Level" = Rank.
+    Analytics::SendEvent("HeroLevelUp", Json::MakeObject({{"HeroId", item->Name}, {"Level", item->Rank}}));
     if (refreshStats) {
         RecalculateStats(true);
     }
@@ -221,7 +224,9 @@ bool HeroesComponent::Select(const Ref<HeroConfig>& config) {
 
 void HeroesComponent::SelectIndex(int32_t index) {
     Data().Selected = index;
-    // TODO(feature): send the analytics event "HeroChoice" with "Id" = the selected item's Name.
+    if (const Ref<HeroItem> selected = Selected()) {
+        Analytics::SendEvent("HeroChoice", Json::MakeObject({{"Id", selected->Name}}));
+    }
     Equip().OnChangeSelectedHero();
 }
 
@@ -238,8 +243,14 @@ void HeroesComponent::Delete(const Ref<HeroItem>& item) {
     RecalculateStats(true);
 }
 
-void HeroesComponent::ShowBuyCopiesOffer(const Ref<HeroConfig>&, int32_t) {
-    // TODO(feature): the offers configuration's not-enough offer for hero copies of the hero's rarity.
+void HeroesComponent::ShowBuyCopiesOffer(const Ref<HeroConfig>& config, int32_t amount) {
+    const Ref<OffersConfig> offers = OffersConfig::Find();
+    const Ref<OffersConfig::NotEnoughtResourceConfig> pack =
+        offers && config ? offers->GetNotEnoughtHeroCopiesOffer(config->Rarity) : nullptr;
+    if (!pack) {
+        return;
+    }
+    NotEnoughtOfferUI::Show(*offers, New<HeroReward>(config, amount), pack->ForHeroCopies(config, amount));
 }
 
 Ref<PublicHeroInfo> HeroesComponent::GetPublicHeroInfo() const {

@@ -8,8 +8,12 @@
 #include "meta/heroes/HeroItemIconUI.h"
 #include "meta/heroes/HeroTraitsUI.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/IEquipmentItemUIInfoPopup.h"
+#include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
@@ -28,6 +32,7 @@ DESCRIBE(HeroInfoUI, Component) {
 DESCRIBE(HeroesUI, Component) {
     FIELD(HeroInfoUI);
     FIELD(HeroTraitsUI);
+    FIELD(ResourcesList).Optional();
     FIELD(HeroItemIconUIRef);
     FIELD(HeroInfoDetailedUI);
     METHOD(Info);
@@ -131,7 +136,21 @@ void HeroesUI::Refresh() {
     for (size_t index = heroes.size(); index < _items.size(); ++index) {
         _items[index]->GetSceneObject().SetActive(false);
     }
-    // TODO(feature): the hero resources of the wallet (ResourcesComponent::AsItemsForHeroes) in ResourcesList.
+    RefreshResources();
+}
+
+void HeroesUI::RefreshResources() {
+    if (!ResourcesList) {
+        return;
+    }
+    const std::vector<Ref<ResourceEquipmentItem>> held = Profile().Resources().AsItemsForHeroes();
+    const std::vector<Ref<IIconUIData>> items(held.begin(), held.end());
+    ResourcesList->Init(items, &HeroesUI::ShowResourceInfo);
+}
+
+/// A resource with an information popup of its own opens it; the others say what they are on their icon alone.
+void HeroesUI::ShowResourceInfo(const Ref<IIconUIData>& item) {
+    IEquipmentItemUIInfoPopup::ShowFor(Cast<ResourceEquipmentItem>(item));
 }
 
 void HeroesUI::ShowHero(const Ref<HeroConfig>& hero) {

@@ -14,6 +14,8 @@ class HeroConfig;
 class HeroInfoDetailedUI;
 class HeroItemIconUI;
 class HeroTraitsUI;
+class IIconUIData;
+class ItemListUI;
 class Text;
 
 /// The shown hero of the heroes screen: its look, name and stars, and the button that makes it the hero who fights.
@@ -31,12 +33,14 @@ private:
     Ref<HeroConfig> _hero;
 };
 
-/// The heroes screen: the shown hero with its traits and the list of every hero, owned ones first.
+/// The heroes screen: the shown hero with its traits, the list of every hero, owned ones first, and the resources that
+/// heroes spend.
 class HeroesUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<game::HeroInfoUI> HeroInfoUI;
     Handle<game::HeroTraitsUI> HeroTraitsUI;
     Handle<HeroItemIconUI> HeroItemIconUIRef;
+    Handle<ItemListUI> ResourcesList;                     ///< Optional.
     Handle<game::HeroInfoDetailedUI> HeroInfoDetailedUI;  ///< The detailed popup's template.
 
     void Refresh();
@@ -49,6 +53,8 @@ private:
     void WhenDisabled() override;
     std::vector<Ref<HeroConfig>> OrderedHeroes() const;
     void ShowHero(const Ref<HeroConfig>& hero);
+    void RefreshResources();
+    static void ShowResourceInfo(const Ref<IIconUIData>& item);
 
     Ref<HeroConfig> _selected;
     std::vector<Handle<HeroItemIconUI>> _items;

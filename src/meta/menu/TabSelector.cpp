@@ -119,13 +119,14 @@ void TabSelector::WhenCreated() {
     if (LastIndex == -1) {
         LastIndex = MainIndex;
     }
+    // Registered as the scene is made, before any popup that the menu shows as it starts, so that those close first.
+    AndroidBackButton::Register({this, &TabSelector::HandleBackButton});
 }
 
 void TabSelector::WhenStarted() {
     TabBarUI->OnSelect = [self = Handle<TabSelector>(this)](int index) { return self->OnSelect(index); };
     OpenTab(LastIndex);
     TabBarUI->HapticType = [] { return UI::Config().Haptic.ChangeTab; };
-    AndroidBackButton::Register({this, &TabSelector::HandleBackButton});
 }
 
 void TabSelector::WhenDestroyed() {

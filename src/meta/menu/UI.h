@@ -118,6 +118,10 @@ public:
     static void OpenEvolveTab();
     static void OpenFriends();
     static void OpenPets();
+    /// The first-week pass while it shows, else the calendar while it shows, else nothing.
+    static void OpenDailyRewards();
+    /// The chain offer's screen, or the feature's locked description.
+    static void OpenChainOffer();
 
     /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
     /// instead. Runs onClose at once and gives none for an empty list.

@@ -3,6 +3,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/menu/FirstPurchaseConfig.h"
@@ -232,8 +233,23 @@ void PurchaseComponent::UpdateDay() {
 }
 
 void PurchaseComponent::UpdateRFMSegment() {
-    // TODO(feature): AnalyticsConfig::GetRFMSegment of LastPurchaseDay and the count and average price of the
-    // purchases within its RFMDays; then the log line "Set RFM segment: " and the segment.
+    const Ref<AnalyticsConfig>& config = Analytic().Config();
+    if (!config) {
+        return;
+    }
+    constexpr int32_t DaySeconds = 86400;
+    const int32_t since = Now() - config->RFMDays * DaySeconds;
+    int32_t count = 0;
+    float sum = 0.0f;
+    for (const PurchaseInfo& info : Data().Purchases) {
+        if (info.Timestamp >= since) {
+            ++count;
+            sum += info.Price();
+        }
+    }
+    const float average = count > 0 ? sum / static_cast<float>(count) : 0.0f;
+    _rfmSegment = config->GetRFMSegment(Data().LastPurchaseDay, count, average);
+    Log::Info("Set RFM segment: " + _rfmSegment);
 }
 
 std::vector<Purchaser::PendingPurchase> PurchaseComponent::GetPendingPurchases() const {

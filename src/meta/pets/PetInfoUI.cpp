@@ -4,6 +4,9 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/heroes/screens/RaritySwitcher.h"
+#include "meta/heroes/screens/TagListView.h"
+#include "meta/heroes/screens/TraitsListView.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
@@ -32,6 +35,9 @@ DESCRIBE(PetInfoUI, Component) {
     FIELD(DeselectButton).Optional();
     FIELD(LevelUpNotification).Optional();
     FIELD(LevelUpPrice).Optional();
+    FIELD(Traits).Optional();
+    FIELD(Tags).Optional();
+    FIELD(RaritySwitchers).Optional();
     METHOD(Select);
     METHOD(Deselect);
     METHOD(UpgadeLevel);
@@ -99,7 +105,17 @@ void PetInfoUI::RefreshUI() {
     SetShown(SelectButton, !selected);
     SetShown(DeselectButton, selected);
     SetText(Rarity, Localized(EnumName(_pet->RarityUI())));
-    // TODO(feature): the rarity switchers, the traits view and the tags view of the pet, once those views exist.
+    for (const Handle<RaritySwitcher>& switcher : RaritySwitchers) {
+        if (switcher) {
+            switcher->SetTo(_pet->RarityUI());
+        }
+    }
+    if (Traits) {
+        Traits->SetTo(*_pet, nullptr);
+    }
+    if (Tags) {
+        Tags->SetTo(*_pet);
+    }
 }
 
 void PetInfoUI::Select() {

@@ -3,11 +3,16 @@
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
 
+#include <vector>
+
 namespace game {
 
 class ItemIconUI;
 class PetItem;
 class PriceIconListUI;
+class RaritySwitcher;
+class TagListView;
+class TraitsListView;
 class Text;
 
 /// The popup of one pet: its icon, name, description, level and stats, and, when opened from the pets tab, the
@@ -28,6 +33,9 @@ public:
     Handle<SceneObject> DeselectButton;
     Handle<SceneObject> LevelUpNotification;
     Handle<PriceIconListUI> LevelUpPrice;
+    Handle<TraitsListView> Traits;  ///< Optional.
+    Handle<TagListView> Tags;       ///< Optional.
+    std::vector<Handle<RaritySwitcher>> RaritySwitchers;
 
     void Init(Ref<PetItem> pet, bool showControls);
     void RefreshUI();

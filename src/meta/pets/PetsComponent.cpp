@@ -6,6 +6,8 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/CollectionAchievements.h"
 #include "meta/shop/IPrice.h"
 
 #include <algorithm>
@@ -65,7 +67,10 @@ void PetsComponent::Add(const Ref<PetConfig>& config, int32_t amount) {
         Data().Items.push_back(item);
     }
     item->Copy += amount;
-    // TODO(feature): Achievements.CollectedPet {Config, Amount} to the achievement engine.
+    Achievements::CollectedPet collected;
+    collected.Config = config;
+    collected.Amount = amount;
+    Achievements().ProcessData(collected, 1);
     RecalculateStats(false);
 }
 
@@ -85,7 +90,10 @@ bool PetsComponent::UpgradePetLevel(const Ref<PetItem>& item, bool refreshStats)
         }
     }
     item->Level += 1;
-    // TODO(feature): Achievements.PetLevelUpgraded {Pet, Level} to the achievement engine.
+    Achievements::PetLevelUpgraded upgraded;
+    upgraded.Pet = item->GetConfig();
+    upgraded.Level = item->Level;
+    Achievements().ProcessData(upgraded, 1);
     if (refreshStats) {
         RecalculateStats(true);
     }

@@ -9,6 +9,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/heroes/screens/TraitsListView.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/ItemListUI.h"
@@ -38,6 +39,7 @@ DESCRIBE(PetsUI, Component) {
     FIELD(PetPanel);
     FIELD(PetView);
     FIELD(NoPetPanel).Optional();
+    FIELD(Traits).Optional();
     METHOD(Refresh);
     METHOD(UpgradeAll);
     METHOD(EditName);
@@ -108,7 +110,9 @@ void PetsUI::RefreshSelected() {
     PetName->SetMarkup(false);
     PetName->SetText(selected->DisplayName());
     PetLevel->SetText(Localized("common.level", selected->Level));
-    // TODO(feature): the traits view of the selected pet, once trait views exist.
+    if (Traits) {
+        Traits->SetTo(*selected, nullptr);
+    }
     PetView->SetSprite(selected->IconUI());
 }
 

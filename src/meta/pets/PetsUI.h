@@ -11,6 +11,8 @@ class Image;
 
 namespace game {
 
+class TraitsListView;
+
 class AnimationPlayer;
 class IIconUIData;
 
@@ -35,6 +37,7 @@ public:
     Handle<SceneObject> PetPanel;
     Handle<engine::Image> PetView;   ///< Shows the selected pet's figure.
     Handle<SceneObject> NoPetPanel;  ///< Optional: shown while no pet is selected.
+    Handle<TraitsListView> Traits;   ///< Optional: the selected pet's traits.
 
     void Refresh();
     void UpgradeAll();

@@ -17,6 +17,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/loading/LoadingScreen.h"
 #include "meta/menu/UI.h"
@@ -516,7 +517,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
     onMainMenuLoaded.Raise();
     RoutineHelper::InvokeCompletion(onCompleted);
     ReportSceneLoading("Menu", start, false);
-    // TODO(ads): preload an interstitial advertisement.
+    Ads::Load(true);
 }
 
 Routine Game::StartModeRoutine(std::string sceneName, Callback onSceneLoaded) {

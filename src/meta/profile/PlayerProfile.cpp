@@ -5,6 +5,8 @@
 #include "battle/units/unit/HeroView.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
+#include "meta/abtests/ABTestComponent.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -25,8 +27,8 @@ PlayerProfile::PlayerProfile(std::string playfabId, Ref<ProfileModel> data, Prof
     : _playfabId(std::move(playfabId)), _admin(data->Admin), _data(std::move(data)) {
     MakeComponents();
     WireComponents();
-    // TODO(feature): ABTestComponent::ApplyLevelsDailyConfigReplace swaps the configurations of the "LevelsDaily" test.
-    ForEachComponent([&](IProfileComponent& component) { component.Init(*_data, configs); });
+    const ProfileConfigs replaced = ABTestComponent::ApplyLevelsDailyConfigReplace(*_data, configs);
+    ForEachComponent([&](IProfileComponent& component) { component.Init(*_data, replaced); });
 }
 
 void PlayerProfile::MakeComponents() {
@@ -87,8 +89,15 @@ void PlayerProfile::BeforeMainMenuLoaded() {
 }
 
 void PlayerProfile::OnMainMenuLoaded() {
-    // TODO(feature): the advertising facade's restore data is offered to its handlers after each component's call.
-    ForEachComponent([](IProfileComponent& component) { component.OnMainMenuLoaded(); });
+    std::optional<std::string> restore = Ads::GetDataForRestore();
+    bool pending = restore.has_value() && !restore->empty();
+    ForEachComponent([&](IProfileComponent& component) {
+        component.OnMainMenuLoaded();
+        auto* handler = dynamic_cast<Ads::IRestoreHandler*>(&component);
+        if (pending && handler && handler->Restore(*restore)) {
+            pending = false;
+        }
+    });
 }
 
 void PlayerProfile::OnBattleLoaded() {

@@ -4,6 +4,7 @@
 #include "engine/format/Format.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -33,7 +34,9 @@ Ref<ProfileModel> PlayerProfileContainer::StartConfig::GetInitSave() const {
     if (const Ref<EquipComponent::Model> equipment = record->GetData<EquipComponent::Model>()) {
         equipment->Init(Items);
     }
-    // TODO(feature): the A/B-test model's IsNew is set.
+    if (const Ref<ABTestComponent::Model> tests = record->GetData<ABTestComponent::Model>()) {
+        tests->IsNew = true;
+    }
     return record;
 }
 

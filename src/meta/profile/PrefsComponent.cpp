@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
 #include "engine/text/DomainName.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -271,7 +272,7 @@ void PrefsComponent::OnMainMenuLoaded() {
 }
 
 void PrefsComponent::UpdateBans() {
-    // TODO(analytics): AnalyticsComponent::UpdateBans recomputes the profile's ban flags from the suspect tags.
+    Analytic().UpdateBans();
 }
 
 }

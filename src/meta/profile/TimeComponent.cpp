@@ -4,7 +4,9 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -116,9 +118,10 @@ void TimeComponent::RunDayChange(int previousDay) {
     // day; RollbackChainComponent and MetroComponent reset their attempts.
     Challenges().UpdateActiveDay();
     Energy().ResetAttemps();
-    // TODO(feature): the daily resets of the battle pass, order board, mining, friends, PvP, clan, clan war,
-    // daily rewards, offers, frontier and virus lab, in the order of their table, and last the notification
-    // permission of a new day.
+    Battlepass().TryReset();
+    DailyRewards().UpdateActiveDay();
+    // TODO(feature): the daily resets of the order board, mining, friends, PvP, clan, clan war, offers, frontier
+    // and virus lab, in the order of their table, and last the notification permission of a new day.
 }
 
 void TimeComponent::RunTrustedDayChange() {

@@ -1,6 +1,7 @@
 #include "meta/shop/BuyEnergyPopup.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/UI.h"
@@ -94,12 +95,27 @@ void BuyEnergyPopup::OnPackTap(int packIndex) {
         return;
     }
     if (pack.GemsPrice == 0 && pack.ByAds) {
-        // TODO(feature): when Ads::CanShowAds (with its no-ads message), show the rewarded ad "Energy"; on success
-        // BuyPack, and Refresh when it ends. Until the advertising facade exists no ad can be shown.
+        WatchAdForPack(packIndex);
         return;
     }
     BuyPack(packIndex);
     Refresh();
+}
+
+void BuyEnergyPopup::WatchAdForPack(int packIndex) {
+    if (!Ads::CanShowAds(true)) {
+        return;
+    }
+    const Handle<BuyEnergyPopup> popup = this;
+    Ads::OnShowAds(EnergyComponent::RestoreAdId, [popup, packIndex](bool success) {
+        if (!popup) {
+            return;
+        }
+        if (success) {
+            popup->BuyPack(packIndex);
+        }
+        popup->Refresh();
+    });
 }
 
 void BuyEnergyPopup::BuyPack(int packIndex) {

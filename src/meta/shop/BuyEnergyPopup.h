@@ -38,6 +38,8 @@ private:
     void WhenCreated() override;
     void RefreshButton(ButtonInfo& info, int packIndex);
     void OnPackTap(int packIndex);
+    /// Asks for the rewarded ad that pays the pack, with the no-ads message when none can be shown.
+    void WatchAdForPack(int packIndex);
     void BuyPack(int packIndex);
 };
 

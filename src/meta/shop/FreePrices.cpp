@@ -1,6 +1,7 @@
 #include "meta/shop/FreePrices.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -197,8 +198,7 @@ bool ByAdsPrice::CanBuy() const {
     if (DailyUse::IsAvailable(Key)) {
         return true;
     }
-    // TODO(feature): Ads::CanShowAds(false) once the advertising facade exists.
-    return false;
+    return Ads::CanShowAds(false);
 }
 
 Ref<Sprite> ByAdsPrice::Icon() const {
@@ -217,13 +217,15 @@ void ByAdsPrice::Consume(const std::string& source, Completion completion) {
         }
         return;
     }
-    // TODO(feature): Ads::OnShowAds(source, "Shop", rewarded) and report Free or None from its end; until ads exist
-    // the ad cannot be watched, which counts as a failed ad.
-    static_cast<void>(source);
-    DailyUse::MarkToday(Key);
-    if (completion) {
-        completion(game::PriceConsumeType::None);
-    }
+    Ads::OnShowAds(
+        source,
+        [key = Key, completion](bool success) {
+            DailyUse::MarkToday(key);
+            if (completion) {
+                completion(success ? game::PriceConsumeType::Free : game::PriceConsumeType::None);
+            }
+        },
+        "Shop");
 }
 
 void ByAdsPrice::FixKey() {

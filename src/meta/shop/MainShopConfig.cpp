@@ -1,6 +1,7 @@
 #include "meta/shop/MainShopConfig.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/IQuestCondition.h"
@@ -101,8 +102,7 @@ bool MainShopConfig::CanBuyForAds(const ShopItemConfig& item) {
 }
 
 bool MainShopConfig::RewardedAdReady() {
-    // TODO(feature): Ads::CanShowAds without a message, once the advertising facade exists; until then no ad shows.
-    return false;
+    return Ads::CanShowAds(false);
 }
 
 bool MainShopConfig::Category::CanShow() {

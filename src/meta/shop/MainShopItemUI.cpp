@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "meta/ads/Ads.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -192,7 +193,7 @@ void MainShopItemUI::OnTap() {
     }
     const bool forced = AdsForced();
     if (forced && Item->CanBuyForAds() && !MainShopConfig::RewardedAdReady()) {
-        // TODO(feature): the advertising service shows its no-ads message here.
+        Ads::CanShowAds(true);
         RefreshPrice();
         return;
     }
@@ -215,11 +216,24 @@ void MainShopItemUI::OnTap() {
 
 void MainShopItemUI::OnTapAds() {
     if (!Item || !MainShopConfig::RewardedAdReady()) {
-        // TODO(feature): the advertising service's no-ads message.
+        Ads::CanShowAds(true);
         return;
     }
-    // TODO(feature): Ads::OnShowAds with the item's asset name, "Shop" and BeforeShowAds; on success
-    // SelectItem(Item, true).
+    const Handle<MainShopItemUI> card = this;
+    const Ref<ShopItemConfig> item = Item;
+    Ads::OnShowAds(
+        std::string(item->AssetName()),
+        [card, item](bool success) {
+            if (card && success && card->SelectItem) {
+                card->SelectItem(item, true);
+            }
+        },
+        "Shop",
+        [card] {
+            if (card && card->BeforeShowAds) {
+                card->BeforeShowAds();
+            }
+        });
 }
 
 }

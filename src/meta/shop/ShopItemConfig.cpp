@@ -3,6 +3,7 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/ads/Ads.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/PurchaseTiers.h"
@@ -76,8 +77,7 @@ PrefsComponent& CurrentPrefs() {
 }
 
 bool SkipsAds() {
-    // TODO(feature): Ads::SkipAds, which a VIP card turns on, once the advertising facade exists.
-    return false;
+    return Ads::SkipAds();
 }
 
 /// The product that a real-money price sells: the asset that its root names.

@@ -6,4 +6,12 @@ bool MoveTaskToBack() {
     return false;
 }
 
+std::optional<std::string> InstallerPackageName() {
+    return std::nullopt;
+}
+
+std::optional<int> SdkVersion() {
+    return std::nullopt;
+}
+
 }

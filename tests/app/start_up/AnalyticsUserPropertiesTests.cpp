@@ -1,4 +1,5 @@
 #include "app/start_up/AnalyticsUserProperties.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -35,7 +36,7 @@ TEST_F(AnalyticsUserPropertiesTest, OnlyAChangeHandsOutThePropertiesAndForcingRe
     EXPECT_EQ((*first)["Server"].AsText(), ServerRegistry::ActiveServer().Name);
     EXPECT_FALSE(Properties.GetProperties(false));
 
-    profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    Cast<MainChainComponent::Model>(profile->MainChain().SavedData())->Level = 4;
     const std::optional<Json> changed = Properties.GetProperties(false);
     ASSERT_TRUE(changed);
     EXPECT_EQ((*changed)["Level"].AsInteger(), 4);

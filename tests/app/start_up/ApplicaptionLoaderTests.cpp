@@ -4,7 +4,7 @@
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroInputController.h"
 #include "battle/units/UnitTransform.h"
-#include "engine/build_info/BuildInfo.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -95,7 +95,7 @@ TEST_F(ApplicaptionLoaderTest, TheLoadingScreenShowsTheVersionAndHowFarTheLoadin
     RunFrames();
     const Handle<ApplicaptionLoader> loader = Scenes::FindComponent<ApplicaptionLoader>();
     ASSERT_TRUE(loader);
-    EXPECT_EQ(loader->VersionText->GetText(), BuildInfo::Version());
+    EXPECT_EQ(loader->VersionText->GetText(), ApplicationConfig::Version());
     loader->SetLoadingProgress(0.099f);
     EXPECT_EQ(loader->LoadingProgressText->GetText(), "9%");
     EXPECT_FLOAT_EQ(loader->LoadingProgress->Value(), 0.099f);

@@ -3,6 +3,8 @@
 #include "meta/analytics/FirebaseAnalytics.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
+#include "support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 namespace game {
@@ -50,6 +52,28 @@ TEST(AnalyticServicesTest, FirebaseKeepsWholeNumbersAndFractionsAndWritesTheRest
                                                                             {"Name", "Rook"},
                                                                             {"None", nullptr}}));
     EXPECT_EQ(typed.Dump(), R"({"Count":3,"Share":1.5,"Big":"5000000000","Flag":"true","Name":"Rook","None":""})");
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+class AppsFlyerCallbacksTest : public EngineTest {};
+
+TEST_F(AppsFlyerCallbacksTest, PurchaseValidationTellsInAppsFromSubscriptions) {
+    AppsFlayerAnalytics attribution;
+    attribution.DidReceivePurchaseRevenueValidationInfo(R"({"productPurchase":{"orderId":"1"}})");
+    EXPECT_TRUE(WasLogged("Android in-app purchase validated"));
+    attribution.DidReceivePurchaseRevenueValidationInfo(R"({"subscriptionPurchase":{}})");
+    EXPECT_TRUE(WasLogged("Android subscription validated"));
+    attribution.DidReceivePurchaseRevenueValidationInfo("not json");
+    EXPECT_TRUE(WasLogged("Purchase validation success: not json"));
+    attribution.DidReceivePurchaseRevenueError("expired");
+    EXPECT_TRUE(TakeError("Purchase validation error: expired"));
+    EXPECT_EQ(AppsFlayerAnalytics::PurchaseRevenueAdditionalParameters(true, 2, 3).Dump(),
+              R"({"storekit_version":"2.0","product_count":2,"transaction_count":3})");
 }
 
 }

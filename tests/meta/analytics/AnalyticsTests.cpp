@@ -1,3 +1,4 @@
+#include "engine/application/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
@@ -116,6 +117,12 @@ TEST_F(AnalyticsTest, AServiceThatFailsToStartIsDroppedAndReported) {
     EXPECT_TRUE(TakeError("no SDK"));
     EXPECT_EQ(Analytics::DebugServiceNames(), "AppsFlayer");
     EXPECT_EQ(Second->Calls.back(), R"(Tech AnalyticServiceInitFailed {"Service":"Test"})");
+}
+
+TEST_F(AnalyticsTest, TheSystemsLowMemoryWarningIsReportedAsATechnicalEvent) {
+    CreateFacade();
+    Application::ReportLowMemory();
+    EXPECT_EQ(First->Calls.back(), "Tech LowMemory null");
 }
 
 TEST_F(AnalyticsTest, PurchasesAreReportedOnlyForTheListedStoresAndNothingFlowsWhileDisabled) {

@@ -3,7 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/PetConfig.h"
+#include "meta/menu/UI.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/widgets/TabBarUI.h"
 
@@ -26,8 +32,11 @@ void EquipTab::WhenCreated() {
 void EquipTab::WhenEnabled() {
     if (EquipmentNeedsAttention()) {
         Selected = 0;
+    } else if (Profile().Pets().NeedShowNotification()) {
+        Selected = 1;
+    } else if (Profile().Heroes().NeedShowNotification()) {
+        Selected = 2;
     }
-    // TODO(feature): else the pets tab (1) while the pets need attention, else the heroes tab (2) while the heroes do.
     TabBarUI->Select(Selected, false);
 }
 
@@ -37,8 +46,24 @@ bool EquipTab::EquipmentNeedsAttention() const {
            equip.HasItemToBuild();
 }
 
+/// The gate of the pets (1) or heroes (2) tab; none for the equipment tab or a tab without one.
+Ref<FeatureConfig> EquipTab::FeatureOf(int index) const {
+    if (index == 1) {
+        const Ref<PetsConfig>& pets = PetConfig::Config();
+        return pets ? pets->Feature : nullptr;
+    }
+    if (index == 2) {
+        const Ref<HeroesConfig>& heroes = Profile().Heroes().Config();
+        return heroes ? heroes->Feature : nullptr;
+    }
+    return nullptr;
+}
+
 bool EquipTab::OnSelect(int index) {
-    // TODO(feature): the pets (1) and heroes (2) tabs refuse with their feature's locked text, once they have features.
+    if (const Ref<FeatureConfig> feature = FeatureOf(index); feature && !feature->IsUnlocked()) {
+        UI::ShowGlobalMessage(feature->LockedDescription());
+        return false;
+    }
     if (Animator) {
         Animator->SetInteger("Selected", index);
     }

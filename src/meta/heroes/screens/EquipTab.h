@@ -8,6 +8,7 @@ class Animator;
 
 namespace game {
 
+class FeatureConfig;
 class TabBarUI;
 
 /// The tabs of the equipment screen: equipment, pets and heroes. Opening the screen picks the tab that needs the
@@ -23,11 +24,12 @@ public:
 
     static int SelectedIndex() { return Selected; }
     void Select(int index);
-    /// Whether the tab may be chosen.
+    /// Whether the tab may be chosen: a locked pets or heroes tab says when it opens and refuses.
     bool OnSelect(int index);
 
 private:
     bool EquipmentNeedsAttention() const;
+    Ref<FeatureConfig> FeatureOf(int index) const;
 
     void WhenCreated() override;
     void WhenEnabled() override;

@@ -9,10 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/heroes/screens/EquipmentItemSkinUI.h"
 #include "meta/heroes/screens/RankLabel.h"
 #include "meta/heroes/screens/RaritySwitcher.h"
 #include "meta/heroes/screens/StarExchangePopup.h"
@@ -181,8 +183,7 @@ void EquipmentItemDetails::ShowEquipment(EquipmentItem& item) {
     }
     ButtonUpgradeLevel->SetActive(item.Equipped());
     ShowIfSet(ButtonUpgradeLevelMax, item.Equipped());
-    // TODO(feature): SkinsNotification follows EquipComponent::HasNewSkin once skins can be new.
-    ShowIfSet(SkinsNotification, false);
+    ShowIfSet(SkinsNotification, equip.HasNewSkin(item));
 }
 
 void EquipmentItemDetails::ShowCommon(bool equipped) {
@@ -215,12 +216,13 @@ void EquipmentItemDetails::ShowCommon(bool equipped) {
 
 void EquipmentItemDetails::UpdateStarExchangeButton() {
     // A preview or another player's item never trades its stars: only the player's own items, with the controls on.
-    // TODO(feature): the star exchange also waits for the equipment feature to be unlocked, once it has a gate.
     EquipmentItem* equipment = Equipment();
     const EquipComponent& equip = Profile().Equip();
     const auto& items = equip.Items();
     const bool owned = equipment && std::ranges::any_of(items, [equipment](const auto& i) { return i == equipment; });
-    ButtonStarExchange->SetActive(ShowControls && owned && equip.CanSwap(equipment));
+    const Ref<FeatureConfig>& feature = equip.Config() ? equip.Config()->Feature : nullptr;
+    const bool open = !feature || feature->IsUnlocked();
+    ButtonStarExchange->SetActive(ShowControls && owned && open && equip.CanSwap(equipment));
 }
 
 void EquipmentItemDetails::ShowBuildPanel() {
@@ -340,7 +342,15 @@ void EquipmentItemDetails::OnStarExchange() {
 }
 
 void EquipmentItemDetails::OnShowSkins() {
-    // TODO(feature): the skin popup lists, applies and sells the item's skins once skins can be unlocked and bought.
+    EquipmentItem* equipment = Equipment();
+    if (!equipment || !EquipmentItemSkinUI) {
+        return;
+    }
+    const Handle<game::EquipmentItemSkinUI> skins = EquipmentItemSkinUI->GetComponent<game::EquipmentItemSkinUI>();
+    const Handle<game::EquipmentItemSkinUI> popup = UI::ShowPopup(skins);
+    if (popup) {
+        popup->Init(Ref<EquipmentItem>(equipment));
+    }
 }
 
 void EquipmentItemDetails::OnClose() {

@@ -6,10 +6,19 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/evolve/EvolveConfig.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EvolveBonusConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/heroes/TraitPreset.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 
 namespace game {
@@ -97,23 +106,22 @@ void HeroEquipmentStatsUI::WhenCreated() {
     Sums defence;
     Ref<HeroStatsFromMeta> traits = New<HeroStatsFromMeta>();
     CollectItems(attack, health, defence, *traits);
-    // TODO(feature): the evolve column reads the evolve status values and bonuses, once the hero can evolve.
-    const float evolve = 0.0f;
-    // TODO(feature): the pets and heroes columns add the owned pets' and heroes' stats and traits, once they exist.
-    const float pets = 0.0f;
-    const float heroes = 0.0f;
-    const auto fill = [&](const Stats& row, const Sums& sums, float fromTraits) {
+    const HeroStatsFromMeta evolve = CollectEvolve();
+    const Ref<HeroStatsFromMeta> pets = CollectPets();
+    const Ref<HeroStatsFromMeta> heroes = CollectHeroes();
+    const auto fill = [](const Stats& row, const Sums& sums, float fromTraits, float evolved, float fromPets,
+                         float fromHeroes) {
         const float equipped = sums.Equipped + fromTraits;
-        SetShort(row.Evovle, evolve);
+        SetShort(row.Evovle, evolved);
         SetShort(row.Equiped, equipped);
         SetShort(row.Items, sums.Inventory);
-        SetShort(row.Pets, pets);
-        SetShort(row.Heroes, heroes);
-        SetShort(row.Total, sums.Inventory + (evolve + equipped) + pets + heroes);
+        SetShort(row.Pets, fromPets);
+        SetShort(row.Heroes, fromHeroes);
+        SetShort(row.Total, sums.Inventory + (evolved + equipped) + fromPets + fromHeroes);
     };
-    fill(Attack, attack, traits->Attack);
-    fill(HP, health, traits->Health);
-    fill(Deffence, defence, traits->Defence);
+    fill(Attack, attack, traits->Attack, evolve.Attack, pets->Attack, heroes->Attack);
+    fill(HP, health, traits->Health, evolve.Health, pets->Health, heroes->Health);
+    fill(Deffence, defence, traits->Defence, evolve.Defence, pets->Defence, heroes->Defence);
     const HeroStatsFromMeta& stats = *Profile().Equip().Stats();
     SetPercent(DamageAdditional.Melee, stats.DamageMelee);
     SetPercent(DamageAdditional.Range, stats.DamageRange);
@@ -122,10 +130,69 @@ void HeroEquipmentStatsUI::WhenCreated() {
     SetPercent(DamageAdditional.Frozen, stats.DamageFreeze);
     SetPercent(DefenceAdditional.Melee, stats.DefenceMelee);
     SetPercent(DefenceAdditional.Range, stats.DefenceRange);
-    // TODO(feature): evade, crit damage and crit chance read the evolve damage bonuses, once the hero can evolve.
-    SetPercent(Evade, 0.0f);
-    SetPercent(CritDamage, 0.0f);
-    SetPercent(CritChance, 0.0f);
+    const Ref<EvolveConfig>& evolveConfig = Profile().Evolve().Config();
+    const EvolveConfig::DamageStatsEvolveBonus* damage = evolveConfig ? &evolveConfig->DamageBonus : nullptr;
+    SetPercent(Evade, damage ? EvolveBonus(damage->Evade) : 0.0f);
+    SetPercent(CritDamage, damage ? EvolveBonus(damage->CritDamage) : 0.0f);
+    SetPercent(CritChance, damage ? EvolveBonus(damage->CritChance) : 0.0f);
+}
+
+float HeroEquipmentStatsUI::EvolveBonus(const Ref<EvolveBonusConfig>& bonus) const {
+    return bonus ? Profile().Evolve().GetBonusValue(bonus->Id) : 0.0f;
+}
+
+HeroStatsFromMeta HeroEquipmentStatsUI::CollectEvolve() const {
+    HeroStatsFromMeta evolve;
+    const EvolveComponent& component = Profile().Evolve();
+    if (!component.Config()) {
+        return evolve;
+    }
+    const std::vector<float> status = component.GetStatusValues();
+    const auto statusAt = [&status](size_t index) { return index < status.size() ? status[index] : 0.0f; };
+    const EquipmentsConfig& catalogue = *Profile().Equip().Config();
+    const auto bonusOf = [&](HeroStatType type) { return EvolveBonus(catalogue.GetBaseStat(type).Evolve); };
+    evolve.Attack = statusAt(0) + bonusOf(HeroStatType::Attack);
+    evolve.Health = statusAt(1) + bonusOf(HeroStatType::Health);
+    evolve.Defence = statusAt(2) + bonusOf(HeroStatType::Defence);
+    return evolve;
+}
+
+Ref<HeroStatsFromMeta> HeroEquipmentStatsUI::CollectPets() const {
+    Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
+    const Ref<PetsConfig>& config = PetConfig::Config();
+    const PetsComponent& pets = Profile().Pets();
+    const Ref<PetItem> selected = pets.Selected();
+    for (const Ref<PetItem>& pet : pets.Collection()) {
+        if (config) {
+            const game::Rarity rarity = pet->RarityUI();
+            stats->Attack += config->GetStat(static_cast<int32_t>(HeroStatType::Attack), rarity, pet->Level);
+            stats->Health += config->GetStat(static_cast<int32_t>(HeroStatType::Health), rarity, pet->Level);
+            stats->Defence += config->GetStat(static_cast<int32_t>(HeroStatType::Defence), rarity, pet->Level);
+        }
+        for (const Trait& trait : pet->GetTraits()) {
+            trait.Apply(*stats, pet == selected);
+        }
+    }
+    return stats;
+}
+
+Ref<HeroStatsFromMeta> HeroEquipmentStatsUI::CollectHeroes() const {
+    Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
+    const HeroesComponent& heroes = Profile().Heroes();
+    const Ref<HeroItem> selected = heroes.Selected();
+    for (const Ref<HeroItem>& hero : heroes.Collection()) {
+        const Ref<HeroConfig>& config = hero->Config();
+        if (heroes.Config() && config) {
+            const HeroesConfig& table = *heroes.Config();
+            stats->Attack += table.GetStat(HeroStatType::Attack, config->Rarity, hero->Rank);
+            stats->Health += table.GetStat(HeroStatType::Health, config->Rarity, hero->Rank);
+            stats->Defence += table.GetStat(HeroStatType::Defence, config->Rarity, hero->Rank);
+        }
+        for (const Trait& trait : hero->GetTraits()) {
+            trait.Apply(*stats, hero == selected);
+        }
+    }
+    return stats;
 }
 
 }

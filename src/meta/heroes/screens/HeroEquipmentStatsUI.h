@@ -8,6 +8,8 @@ class Label;
 
 namespace game {
 
+class EvolveBonusConfig;
+
 class HeroStatsFromMeta;
 
 /// Where the hero's attack, health and defence come from, and the extra damage, defence and crit values. It is
@@ -51,6 +53,13 @@ private:
 
     void WhenCreated() override;
     void CollectItems(Sums& attack, Sums& health, Sums& defence, HeroStatsFromMeta& traits) const;
+    /// The evolve status value of each base stat with its evolve bonus.
+    HeroStatsFromMeta CollectEvolve() const;
+    /// The owned pets' stats by rarity and level, and their traits.
+    Ref<HeroStatsFromMeta> CollectPets() const;
+    /// The owned heroes' stats by rarity and rank, and their traits.
+    Ref<HeroStatsFromMeta> CollectHeroes() const;
+    float EvolveBonus(const Ref<EvolveBonusConfig>& bonus) const;
 };
 
 }

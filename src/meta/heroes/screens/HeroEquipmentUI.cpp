@@ -6,6 +6,8 @@
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/screens/EquipmentItemDetails.h"
 #include "meta/heroes/screens/EquipmentSlot.h"
 #include "meta/heroes/screens/HeroEquipmentStatsUI.h"
@@ -48,9 +50,8 @@ int HeroEquipmentUI::PlayerEquip::Slots() const {
 }
 
 Ref<HeroConfig> HeroEquipmentUI::PlayerEquip::Hero() const {
-    // TODO(feature): the selected hero's configuration, once the player can collect and select heroes.
-    const Ref<HeroesConfig> heroes = HeroConfig::Config();
-    return heroes && !heroes->Heroes.empty() ? heroes->Heroes.front() : nullptr;
+    const Ref<HeroItem> selected = Profile()->Heroes().Selected();
+    return selected ? selected->Config() : nullptr;
 }
 
 std::vector<Ref<EquipmentItem>> HeroEquipmentUI::PlayerEquip::Items() const {
@@ -130,7 +131,12 @@ Handle<SceneObject> HeroEquipmentUI::GetFirstWeaponCanUpgradeView() const {
 }
 
 Handle<SceneObject> HeroEquipmentUI::GetItemWithNewSkinView() const {
-    // TODO(feature): the first slot whose item has a new skin, once skins can be new.
+    const EquipComponent& equip = Profile().Equip();
+    for (const Handle<EquipmentSlot>& slot : Slots) {
+        if (slot && slot->Item && equip.HasNewSkin(*slot->Item)) {
+            return &slot->GetSceneObject();
+        }
+    }
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Layout.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/IEquipmentItemUIInfoPopup.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/heroes/screens/EquipmentItemDetails.h"
 #include "meta/heroes/screens/InventoryRowView.h"
@@ -168,9 +169,7 @@ void InventoryUI::OnTapToItem(const Ref<IEquipmentItemUIData>& item) {
         OnTapToItemAction(item);
         return;
     }
-    if (const Handle<SceneObject> popup = item->InfoPopup()) {
-        UI::ShowPopup(popup);
-        // TODO(feature): the resource's own information popup is filled with the item once such popups exist.
+    if (IEquipmentItemUIInfoPopup::ShowFor(item)) {
         return;
     }
     if (ItemDetails) {

@@ -4,6 +4,9 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -28,7 +31,10 @@ void MetaEquipmentNotificationBudge::WhenCreated() {
 }
 
 void MetaEquipmentNotificationBudge::WhenStarted() {
-    // TODO(feature): the heroes feature shows its unlocked popup at this button once heroes have a feature.
+    const Ref<HeroesConfig>& heroes = HasProfile() ? Profile().Heroes().Config() : nullptr;
+    if (heroes && heroes->Feature) {
+        heroes->Feature->TryShowUnlockedUI(GetSceneObject().GetTransform(), false);
+    }
 }
 
 void MetaEquipmentNotificationBudge::Refresh() {
@@ -43,8 +49,8 @@ void MetaEquipmentNotificationBudge::Refresh() {
         return;
     }
     LevelUpNotification->SetActive(false);
-    // TODO(feature): pets and heroes that need attention light the mark too, once the player can collect them.
-    Notification->SetActive(equip.HasItemToEquip() || equip.HasItemToBuild());
+    const bool collections = Profile().Pets().NeedShowNotification() || Profile().Heroes().NeedShowNotification();
+    Notification->SetActive(equip.HasItemToEquip() || equip.HasItemToBuild() || collections);
 }
 
 }

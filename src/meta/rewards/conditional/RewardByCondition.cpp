@@ -3,6 +3,7 @@
 #include "engine/object/Error.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Describe.h"
+#include "meta/battlepass/BattlePassConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -34,7 +35,9 @@ DESCRIBE(RewardByCondition::ByLaunchNum, RewardByCondition::IPersistentIndex) {
 }
 
 DESCRIBE(RewardByCondition::ByActiveEventNum, RewardByCondition::ByLaunchNum) {}
-DESCRIBE(RewardByCondition::ByBattlePassSeason, RewardByCondition::ByLaunchNum) {}
+DESCRIBE(RewardByCondition::ByBattlePassSeason, RewardByCondition::ByLaunchNum) {
+    FIELD(BattlePass).Optional();
+}
 
 DESCRIBE(RewardByConditionDaily, RewardByCondition) {
     FIELD(Key);
@@ -178,13 +181,11 @@ int32_t RewardByCondition::ByActiveEventNum::NumAt(int32_t) const {
 }
 
 Ref<Asset> RewardByCondition::ByBattlePassSeason::Source() const {
-    // TODO(feature): the BattlePass asset.
-    return nullptr;
+    return BattlePass;
 }
 
-int32_t RewardByCondition::ByBattlePassSeason::NumAt(int32_t) const {
-    // TODO(feature): BattlePassConfigBase::SeasonAt the timestamp.
-    return 0;
+int32_t RewardByCondition::ByBattlePassSeason::NumAt(int32_t timestamp) const {
+    return BattlePass ? BattlePass->SeasonAt(timestamp) : 0;
 }
 
 RewardByConditionDaily::RewardByConditionDaily() : Key(Guid::NewText()) {}

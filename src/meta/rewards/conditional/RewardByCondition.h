@@ -7,6 +7,8 @@
 
 namespace game {
 
+class BattlePassConfigBase;
+
 class IQuestCondition;
 
 /// Stands for the reward of the first entry whose condition the current player meets, or DefaultReward. Every slot
@@ -111,7 +113,7 @@ protected:
 /// One position for each season of a battle pass.
 class RewardByCondition::ByBattlePassSeason final : public RewardByCondition::ByLaunchNum {
 public:
-    // TODO(feature): BattlePass, a BattlePassConfigBase whose SeasonAt counts the seasons, once the pass exists.
+    Ref<BattlePassConfigBase> BattlePass;  ///< Its SeasonAt counts the seasons.
 
 protected:
     Ref<Asset> Source() const override;

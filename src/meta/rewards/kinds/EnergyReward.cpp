@@ -1,6 +1,7 @@
 #include "meta/rewards/kinds/EnergyReward.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
@@ -61,7 +62,7 @@ FollowUpRewards EnergyReward::Add(PlayerProfile& profile, const std::string& sou
     } else {
         profile.Energy().AddEnergy(_amount);
     }
-    // TODO(feature): report the earning of Id, the time or the amount, and source to analytics.
+    profile.Analytic().AccumulateEarning(Id(), _isInfinity ? _infinityTime : _amount, source);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
@@ -137,9 +138,9 @@ std::string EquipmentItemRewardBase::AmountUI() const {
     return std::to_string(GetAmount());
 }
 
-FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards EquipmentItemRewardBase::Add(PlayerProfile& profile, const std::string& source) {
     profile.Equip().AddEquipment(Config(), GetAmount());
-    // TODO(feature): report the earning of Id, the amount and the source to analytics.
+    profile.Analytic().AccumulateEarning(Id(), GetAmount(), source);
     return std::nullopt;
 }
 
@@ -166,9 +167,9 @@ int EquipmentItemFullReward::SortingOrder() const {
     return SortKey(RewardsSortComparer::Order::EquipmentFull);
 }
 
-FollowUpRewards EquipmentItemFullReward::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards EquipmentItemFullReward::Add(PlayerProfile& profile, const std::string& source) {
     profile.Equip().AddFullEquipment(Config());
-    // TODO(feature): report the earning of Id, 1 and the source to analytics.
+    profile.Analytic().AccumulateEarning(Id(), 1, source);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
@@ -69,9 +70,9 @@ Ref<Sprite> PetRewardBase::IconBack() const {
     return RewardVisuals::RarityBackground(Rarity());
 }
 
-FollowUpRewards PetRewardBase::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards PetRewardBase::Add(PlayerProfile& profile, const std::string& source) {
     profile.Pets().Add(Pet(), Amount());
-    // TODO(feature): report the earning of "Pet", the amount and the source to analytics.
+    profile.Analytic().AccumulateEarning("Pet", Amount(), source);
     return std::nullopt;
 }
 

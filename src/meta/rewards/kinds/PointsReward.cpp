@@ -2,6 +2,8 @@
 
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/battlepass/BattlePassComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
@@ -69,8 +71,11 @@ Ref<ResourceFlyEffectConfig> PointsReward::FlyConfig() const {
     return nullptr;
 }
 
-FollowUpRewards PointsReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): credit the track: BattlePassComponent::AddPoints, GrandKickoffComponent::AddPoints,
+FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
+    if (_groupType == "BattlePass") {
+        profile.Battlepass().AddPoints(_amount);
+    }
+    // TODO(feature): credit the other tracks: GrandKickoffComponent::AddPoints,
     // ClanComponent::AddPoints or AddGiftPoints, LeagueComponent::Increment(CascadeSeason); clan war points credit
     // nothing.
     // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.

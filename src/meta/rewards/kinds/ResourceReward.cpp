@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -158,9 +159,7 @@ void ResourceReward::Validate(PlayerProfile& profile, const std::string& source)
     if (!config || !_config) {
         return;
     }
-    // TODO(feature): map the source to its analytics category through AnalyticsComponent::GetResourceSource; until
-    // then a source is its own category.
-    const std::string& category = source;
+    const std::string category = profile.Analytic().GetResourceSource(source);
     const auto [limits, truncate] = LimitsFor(*config, category);
     const MetaResourcesConfig::ResourceMaxAmount* limit = LimitOf(*limits, *_config);
     const int amount = GetAmount();

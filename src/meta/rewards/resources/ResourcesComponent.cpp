@@ -3,6 +3,7 @@
 #include "core/math/MathUtils.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
@@ -160,7 +161,7 @@ void ResourcesComponent::AddGold(int count, std::string_view source) {
     data.Gold = SaturatingArithmetic::Add<std::int64_t>(data.Gold, count);
     data.RecGold = SaturatingArithmetic::Add<std::int64_t>(data.RecGold, count);
     if (count >= 1) {
-        // TODO(feature): AnalyticsComponent::AccumulateEarning("Gold", count, source).
+        Analytic().AccumulateEarning("Gold", count, std::string(source));
         Achievements::AddGoldData record;
         record.Amount = count;
         Achievements().ProcessData(record, 1);
@@ -172,7 +173,7 @@ void ResourcesComponent::AddGems(int count, std::string_view source) {
     data.Gems = SaturatingArithmetic::Add(data.Gems, count);
     data.RecGems = SaturatingArithmetic::Add<std::int64_t>(data.RecGems, count);
     if (count >= 1) {
-        // TODO(feature): AnalyticsComponent::AccumulateEarning("Gems", count, source).
+        Analytic().AccumulateEarning("Gems", count, std::string(source));
         Achievements::AddGemsData record;
         record.Amount = count;
         Achievements().ProcessData(record, 1);
@@ -191,7 +192,7 @@ bool ResourcesComponent::SubstractGold(int value, std::string_view source) {
     }
     data.Gold -= value;
     data.ConsGold = SaturatingArithmetic::Add<std::int64_t>(data.ConsGold, value);
-    // TODO(feature): AnalyticsComponent::AccumulateSpending("Gold", value, source).
+    Analytic().AccumulateSpending("Gold", value, std::string(source));
     Achievements::SubstractGoldData record;
     record.Amount = value;
     Achievements().ProcessData(record, 1);
@@ -210,7 +211,7 @@ bool ResourcesComponent::SubstractGems(int value, std::string_view source) {
     }
     data.Gems -= value;
     data.ConsGems = SaturatingArithmetic::Add<std::int64_t>(data.ConsGems, value);
-    // TODO(feature): AnalyticsComponent::AccumulateSpending("Gems", value, source).
+    Analytic().AccumulateSpending("Gems", value, std::string(source));
     Achievements::SubstractGemsData record;
     record.Gems = value;
     Achievements().ProcessData(record, 1);
@@ -230,7 +231,7 @@ void ResourcesComponent::AddResource(MetaResourceConfig* resource, int count, st
     if (amount < 0) {
         amount = std::max(amount, -old);
     }
-    // TODO(feature): AnalyticsComponent::AccumulateEarning(resource->GetAnalyticsId(), amount, source).
+    Analytic().AccumulateEarning(resource->GetAnalyticsId(), amount, std::string(source));
     data.Resources[id] = SaturatingArithmetic::Add(old, amount);
     if (amount < 0) {
         AddTo(data.ConsResources, id, -amount);

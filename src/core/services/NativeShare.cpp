@@ -1,0 +1,11 @@
+#include "core/services/NativeShare.h"
+
+#include "engine/object/Log.h"
+
+namespace game::NativeShare {
+
+void ShareText(const std::string& subject, const std::string& message) {
+    Log::Info("[NativeShare] " + subject + ": " + message);
+}
+
+}

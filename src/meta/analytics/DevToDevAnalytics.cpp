@@ -1,0 +1,9 @@
+#include "meta/analytics/DevToDevAnalytics.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(DevToDevAnalytics, Component, IAnalyticService) {}
+
+}

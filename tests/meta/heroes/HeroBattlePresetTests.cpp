@@ -1,0 +1,77 @@
+#include "battle/fixture/BattleTest.h"
+#include "meta/heroes/ApplyHeroToBattle.h"
+#include "meta/heroes/ChangeView.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+
+namespace game {
+namespace {
+
+/// Counts the battle heroes it is applied to.
+struct CountingAction final : IUnitAction {
+    int Applied = 0;
+    void Apply(Unit&, const UnitActionContext&) override { ++Applied; }
+};
+
+/// A player whose selected hero is the scout; the brute is not even owned.
+class HeroBattlePresetTest : public BattleTest {
+protected:
+    HeroBattlePresetTest() {
+        Scout->SetAssetPath("Heroes/Scout");
+        Brute->SetAssetPath("Heroes/Brute");
+        Scout->UnitAction = ScoutAction;
+        Brute->UnitAction = BruteAction;
+        Heroes->Heroes = {Scout, Brute};
+        _previousHeroes = Game::Config()->Heroes;
+        Game::Config()->Heroes = Heroes;
+        Profile->Load();
+        Profile->GameStart();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~HeroBattlePresetTest() override {
+        IGetCurrentPlayer::SetProfile(nullptr);
+        Game::Config()->Heroes = _previousHeroes;
+    }
+
+    Ref<HeroConfig> Scout = New<HeroConfig>();
+    Ref<HeroConfig> Brute = New<HeroConfig>();
+    Ref<CountingAction> ScoutAction = New<CountingAction>();
+    Ref<CountingAction> BruteAction = New<CountingAction>();
+    Ref<HeroesConfig> Heroes = New<HeroesConfig>();
+    Ref<PlayerProfile> Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Heroes});
+
+private:
+    Ref<HeroesConfig> _previousHeroes;
+};
+
+TEST_F(HeroBattlePresetTest, APresetHeroFightsInPlaceOfTheSelectedOne) {
+    StartBattle();
+    ApplyHeroToBattle preset;
+    preset.Hero = Brute;
+    preset.Rank = 2;
+    preset.ApplyToHero(TheHero(), true, false);
+    EXPECT_EQ(BruteAction->Applied, 1);
+    EXPECT_EQ(ScoutAction->Applied, 0);
+    EXPECT_EQ(Profile->Heroes().Selected()->Config(), Scout) << "the player's own selection stays";
+    EXPECT_EQ(Profile->Heroes().Collection().size(), 1U) << "the preset hero is not given to the player";
+}
+
+TEST_F(HeroBattlePresetTest, BothLoadFromContent) {
+    const Ref<Hero::IData> preset = Parse<Hero::IData>(
+        R"({ "$type": "ApplyHeroToBattle", "Hero": "Heroes/List/Bruiser", "Rank": 1, "FavoriteWeapon": true })");
+    const auto* loaded = dynamic_cast<const ApplyHeroToBattle*>(preset.Get());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Hero->AssetName(), "Bruiser");
+    EXPECT_EQ(loaded->Rank, 1);
+    EXPECT_TRUE(loaded->FavoriteWeapon);
+    const Ref<IUnitAction> change = Parse<IUnitAction>(R"({ "$type": "ChangeView", "Hero": "Heroes/List/Bruiser" })");
+    EXPECT_TRUE(dynamic_cast<const ChangeView*>(change.Get()));
+}
+
+}
+}
