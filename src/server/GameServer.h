@@ -11,6 +11,7 @@
 #include "server/HubHandlers.h"
 #include "server/LeaderboardHandlers.h"
 #include "server/PlayerHandlers.h"
+#include "server/PromoCodeHandlers.h"
 #include "server/PurchaseHandlers.h"
 #include "server/RequestQueue.h"
 #include "server/Router.h"
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
     std::unique_ptr<PurchaseHandlers> _purchases;
+    std::unique_ptr<PromoCodeHandlers> _promoCodes;
     std::unique_ptr<RequestQueue> _queue;
     boost::asio::io_context _context;
     std::unique_ptr<HttpListener> _listener;

@@ -2,10 +2,11 @@
 
 #include "engine/object/Log.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
-#include "meta/ads/ShowAdsConfirmationUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/vip/ShowAdsConfirmationUI.h"
+#include "meta/vip/VipComponent.h"
+#include "meta/vip/VipConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -14,8 +15,7 @@ bool AdsHandler::IsAdsDisabled() const {
     if (!Profile()) {
         return false;
     }
-    // TODO(feature): VipComponent::IsAdsDisabled, once VIP levels exist.
-    return false;
+    return Profile()->Vip().IsAdsDisabled();
 }
 
 void AdsHandler::OnShowMessageNoAds() {
@@ -28,9 +28,12 @@ void AdsHandler::ShowAds(bool interstitial, std::function<void()> action) {
         action();
         return;
     }
-    // TODO(feature): the template is the VIP configuration's ShowAdsConfirmationUI, once VIP levels exist.
-    const Handle<SceneObject> confirmation = Templates::Require(ConfirmationTemplate);
-    const Handle<ShowAdsConfirmationUI> popup = UI::ShowPopup(confirmation->GetComponent<ShowAdsConfirmationUI>());
+    const Ref<VipConfig> vip = Profile() ? Profile()->Vip().Config() : Ref<VipConfig>();
+    if (!vip || !vip->ShowAdsConfirmationUI) {
+        Log::Error("[AdsHandler] The VIP configuration names no question to ask before an ad");
+        return;
+    }
+    const Handle<ShowAdsConfirmationUI> popup = UI::ShowPopup(vip->ShowAdsConfirmationUI);
     if (popup) {
         popup->ShowAction = std::move(action);
     }

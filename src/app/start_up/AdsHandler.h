@@ -9,8 +9,6 @@ namespace game {
 /// asked before a rewarded ad. Interstitial ads never run.
 class AdsHandler final : public IAdsHandler, public IGetCurrentPlayer {
 public:
-    static constexpr const char* ConfirmationTemplate = "ShowAdsConfirmationUI";
-
     bool IsAdsDisabled() const override;
     void OnShowMessageNoAds() override;
     void ShowAds(bool interstitial, std::function<void()> action) override;

@@ -10,6 +10,7 @@
 #include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/kinds/EnergyReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/vip/VipComponent.h"
 
 #include <algorithm>
 #include <limits>
@@ -51,8 +52,7 @@ void EnergyComponent::Load() {
 
 int32_t EnergyComponent::GetMaxEnergy() const {
     const int32_t base = Config() ? Config()->MaxEnergyBase : 0;
-    // TODO(feature): add VipComponent::GetMaxEnergyBonus once VIP cards exist.
-    return base;
+    return base + Vip().GetMaxEnergyBonus();
 }
 
 int32_t EnergyComponent::GetAmount() {

@@ -145,8 +145,8 @@ void GameSettingsPopup::WhenCreated() {
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
-    // TODO(feature): the notifications switch, the consent form, the promo code and the
-    // server selection join the settings once they exist.
+    // TODO(feature): the notifications switch, the consent form and the server selection join the settings once they
+    // exist.
 }
 
 void GameSettingsPopup::WhenStarted() {

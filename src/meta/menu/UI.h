@@ -122,6 +122,10 @@ public:
     static void OpenDailyRewards();
     /// The chain offer's screen, or the feature's locked description.
     static void OpenChainOffer();
+    /// The money box's popup while its feature is open, else the feature's locked text.
+    static void OpenMoneyBox();
+    /// The power fund's purchase popup.
+    static void OpenPowerFundBuyPopup();
 
     /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
     /// instead. Runs onClose at once and gives none for an empty list.

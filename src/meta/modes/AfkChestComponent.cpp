@@ -11,6 +11,7 @@
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/vip/VipComponent.h"
 
 #include <cmath>
 
@@ -51,8 +52,7 @@ int AfkChestComponent::GetChestLevelFor(int mainChainLevel) const {
 
 int AfkChestComponent::GetFullCapacitySeconds() const {
     const float evolveMinutes = EvolveValue(Config()->EvolveTimeBonus.Get());
-    // TODO(feature): add VipComponent::GetAfkChestHours() * 3600 once VIP levels exist.
-    const float vipHours = 0.0f;
+    const float vipHours = static_cast<float>(Vip().GetAfkChestHours());
     return static_cast<int>(std::floor(evolveMinutes * 60.0f + Config()->FullCapacitySeconds + vipHours * 3600.0f));
 }
 
@@ -133,8 +133,7 @@ int AfkChestComponent::GetGoldVipBonus() const {
 }
 
 float AfkChestComponent::GetGoldVipBonus(int level) const {
-    // TODO(feature): VipComponent::GetAfkChestGoldBonus(), the percent summed over active VIP levels.
-    const float vipPercent = 0.0f;
+    const float vipPercent = Vip().GetAfkChestGoldBonus();
     return TableValue(1, level) * vipPercent / 100.0f;
 }
 

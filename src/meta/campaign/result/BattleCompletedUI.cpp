@@ -18,6 +18,8 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/menu/ItemListUI.h"
+#include "meta/moneybox/MoneyBoxAddedUI.h"
+#include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -74,6 +76,7 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(LosePanel).Optional();
     FIELD(LoseDescription).Optional();
     FIELD(Rewards).Optional();
+    FIELD(MoneyBoxAdded).Optional();
     FIELD(EnableMarkUI).Optional();
     METHOD(Close);
     METHOD(Retry);
@@ -108,7 +111,9 @@ void BattleCompletedUI::Settle(Battle& battle) {
     if (LosePanel) {
         LosePanel->SetActive(lost);
     }
-    // TODO(feature): the money box's panel starts hidden, once the money box exists.
+    if (MoneyBoxAdded) {
+        MoneyBoxAdded->GetSceneObject().SetActive(false);
+    }
     if (stats.Statistics) {
         stats.Statistics->TakenDamage = stats.HeroDamage;
         stats.Statistics->GoldForLevel = LevelGold(Profile(), level);
@@ -144,7 +149,10 @@ void BattleCompletedUI::ShowWin(Battle& battle, ReceivedRewards* granted) {
     if (Rewards) {
         Rewards->Init(shownRewards, false);
     }
-    // TODO(feature): the money box's panel shows AddByWinLevel of its level after a main battle.
+    const MoneyBoxConfig::Level* box = Profile().Moneybox().GetMoneyBoxLevel();
+    if (MoneyBoxAdded && box && battle.Type() == BattleType::Main) {
+        MoneyBoxAdded->Init(box->AddByWinLevel);
+    }
 }
 
 void BattleCompletedUI::WhenStarted() {

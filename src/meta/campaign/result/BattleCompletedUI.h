@@ -12,6 +12,7 @@ namespace game {
 class Battle;
 class BattleResult;
 class ItemListUI;
+class MoneyBoxAddedUI;
 class ReceivedRewards;
 
 /// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
@@ -28,7 +29,8 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
-    bool EnableMarkUI = true;  ///< The enemy markers' state once the screen has gone.
+    Handle<MoneyBoxAddedUI> MoneyBoxAdded;  ///< Optional: the money box's panel of a won main battle.
+    bool EnableMarkUI = true;               ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
     void Close();

@@ -3,10 +3,13 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/AchievementConfig.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
+#include "meta/vip/VipComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -19,6 +22,16 @@ DESCRIBE(FrameReward, AchievementUnlockReward) {}
 DESCRIBE(AvatarReward, AchievementUnlockReward) {}
 DESCRIBE(VipReward, IReward) {}
 DESCRIBE(MiningVipReward, IReward) {}
+
+namespace {
+
+/// The free cards' icons come from the current player's VIP configuration.
+const VipConfig* CurrentVipConfig() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Vip().Config().Get() : nullptr;
+}
+
+}
 
 Ref<IReward> OneOffReward::WithAmount(int amount) const {
     if (amount != 1) {
@@ -75,17 +88,20 @@ std::string VipReward::Description() const {
 }
 
 Ref<Sprite> VipReward::Icon() const {
-    // TODO(feature): the VIP configuration's FreeVipIcon.
-    return nullptr;
+    const VipConfig* config = CurrentVipConfig();
+    return config ? config->FreeVipIcon : nullptr;
 }
 
 Ref<Sprite> VipReward::IconBack() const {
-    // TODO(feature): the VIP configuration's FreeVipIconBack.
-    return nullptr;
+    const VipConfig* config = CurrentVipConfig();
+    return config ? config->FreeVipIconBack : nullptr;
 }
 
-FollowUpRewards VipReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): VipComponent::ActivateVipFree, and when it did, show the VIP configuration's VipFreeUI popup.
+FollowUpRewards VipReward::Add(PlayerProfile& profile, const std::string&) {
+    VipComponent& vip = profile.Vip();
+    if (vip.ActivateVipFree() && vip.Config()) {
+        UI::ShowPopup(vip.Config()->VipFreeUI);
+    }
     return std::nullopt;
 }
 
@@ -102,17 +118,17 @@ std::string MiningVipReward::Description() const {
 }
 
 Ref<Sprite> MiningVipReward::Icon() const {
-    // TODO(feature): the VIP configuration's FreeMiningVipIcon.
-    return nullptr;
+    const VipConfig* config = CurrentVipConfig();
+    return config ? config->FreeMiningVipIcon : nullptr;
 }
 
 Ref<Sprite> MiningVipReward::IconBack() const {
-    // TODO(feature): the VIP configuration's FreeMiningVipIconBack.
-    return nullptr;
+    const VipConfig* config = CurrentVipConfig();
+    return config ? config->FreeMiningVipIconBack : nullptr;
 }
 
-FollowUpRewards MiningVipReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): VipComponent::ActivateMiningVipFree.
+FollowUpRewards MiningVipReward::Add(PlayerProfile& profile, const std::string&) {
+    profile.Vip().ActivateMiningVipFree();
     return std::nullopt;
 }
 

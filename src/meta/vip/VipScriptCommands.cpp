@@ -1,0 +1,35 @@
+// What scenarios ask of the player's VIP cards and the bonuses they give.
+#include "engine/script/ScriptCommands.h"
+#include "meta/energy/EnergyComponent.h"
+#include "meta/modes/AfkChestComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/vip/VipComponent.h"
+
+namespace game {
+namespace {
+
+PlayerProfile& CurrentProfile() {
+    if (!IGetCurrentPlayer::Profile()) {
+        Throw("There is no player yet");
+    }
+    return *IGetCurrentPlayer::Profile();
+}
+
+}
+
+/// The energy cap with the VIP bonus.
+SCRIPT_VALUE("energy-max") {
+    return CurrentProfile().Energy().GetMaxEnergy();
+}
+
+/// Seconds the idle chest fills for, with the VIP hours.
+SCRIPT_VALUE("afk-chest-capacity") {
+    return CurrentProfile().AfkChest().GetFullCapacitySeconds();
+}
+
+SCRIPT_VALUE("vip-ads-disabled") {
+    return CurrentProfile().Vip().IsAdsDisabled();
+}
+
+}

@@ -1,0 +1,133 @@
+#include "core/services/TimeController.h"
+#include "engine/format/DateTime.h"
+#include "meta/moneybox/MoneyboxComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileContainer.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+constexpr int32_t Day = 86400;
+
+/// A current profile with an open money box of three levels of three days each; the first holds 100 to 1,100 gems.
+class MoneyboxTest : public EngineTest {
+protected:
+    MoneyboxTest() {
+        Config->LevelsByConditions = {
+            {.Condition = nullptr, .Levels = {Box(100, 1100), Box(200, 1200), Box(300, 1300)}}};
+        Config->LevelsByConditions[0].Levels[0].SalesStart = 10;
+        Config->LevelsByConditions[0].Levels[0].SalesEnd = 50;
+        SetNow(Start);
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~MoneyboxTest() override {
+        IGetCurrentPlayer::SetProfile({});
+        DateTime::SetClock({});
+    }
+
+    static MoneyBoxConfig::Level Box(int32_t start, int32_t cap) {
+        return {.Days = 3,
+                .GemsStart = start,
+                .GemsForUnlockPurchase = start * 2,
+                .Gems = cap,
+                .AddByWinLevel = 50,
+                .PurchaseTier = 2};
+    }
+
+    MoneyboxComponent& Box() const { return Profile->Moneybox(); }
+
+    static void SetNow(int32_t unix) {
+        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
+        DateTime::SetClock([utc] { return utc; });
+        TimeController::Instance().SetServerTimestamp(unix);
+    }
+
+    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
+    Ref<MoneyBoxConfig> Config = New<MoneyBoxConfig>();
+    Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(MoneyboxTest, ABoxStartsThenMovesOnOneLevelWhenItsDaysAreOverAndWraps) {
+    EXPECT_FALSE(Box().Activated());
+    Box().UpdateMoneyBox();
+    EXPECT_TRUE(Box().Activated());
+    EXPECT_EQ(Box().Collected(), 100);
+    EXPECT_EQ(Box().GetMoneyBoxRemainTime(), 3 * Day);
+
+    Box().AddToMoneyBox(300);
+    SetNow(Start + 3 * Day - 1);
+    Box().UpdateMoneyBox();
+    EXPECT_EQ(Box().Level(), 0);
+    EXPECT_EQ(Box().Collected(), 400);
+
+    SetNow(Start + 3 * Day);
+    Box().UpdateMoneyBox();
+    EXPECT_EQ(Box().Level(), 1);
+    EXPECT_EQ(Box().Collected(), 200);
+
+    SetNow(Start + 30 * Day);
+    Box().UpdateMoneyBox();
+    EXPECT_EQ(Box().Level(), 2) << "one call advances one level";
+    SetNow(Start + 40 * Day);
+    Box().UpdateMoneyBox();
+    EXPECT_EQ(Box().Level(), 0);
+}
+
+TEST_F(MoneyboxTest, WinsFillUpToTheCapAndCountOnlyTheRealIncrease) {
+    Box().UpdateMoneyBox();
+    Box().AddToMoneyBox(0);
+    Box().AddToMoneyBox(-5);
+    EXPECT_EQ(Box().Collected(), 100);
+    Box().AddToMoneyBox(980);
+    EXPECT_FALSE(Box().IsMoneyBoxFull());
+    Box().MarkGemsSeen();
+    Box().AddToMoneyBox(50);
+    EXPECT_EQ(Box().Collected(), 1100);
+    EXPECT_EQ(Box().NotSeenGems(), 20);
+    EXPECT_TRUE(Box().IsMoneyBoxFull());
+}
+
+TEST_F(MoneyboxTest, DiscountSpreadsOverTheFillAndRoundsUpToTens) {
+    Box().UpdateMoneyBox();
+    const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 10}, {500, 30}, {175, 20}, {1000, 50}};
+    for (const auto& [added, percent] : cases) {
+        Box().BuyMoneyBox();
+        Box().UpdateMoneyBox();
+        Box().AddToMoneyBox(added);
+        EXPECT_EQ(Box().GetDiscountPercent(), percent) << "added " << added;
+    }
+}
+
+TEST_F(MoneyboxTest, ACapAtTheStartShowsTheStartDiscountInsteadOfDividingByZero) {
+    Config->LevelsByConditions[0].Levels[0].Gems = 100;
+    Config->LevelsByConditions[0].Levels[0].SalesStart = 47;
+    Box().UpdateMoneyBox();
+    EXPECT_EQ(Box().GetDiscountPercent(), 50);
+}
+
+TEST_F(MoneyboxTest, BuyingGrantsTheGemsAndStartsOverAtTheFirstLevel) {
+    Box().UpdateMoneyBox();
+    SetNow(Start + 7 * Day);
+    Box().UpdateMoneyBox();
+    Box().AddToMoneyBox(250);
+    const int gems = Profile->Resources().Gems();
+    const RewardList rewards = Box().BuyMoneyBox();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->Amount(), 450);
+    EXPECT_EQ(Profile->Resources().Gems(), gems + 450);
+    EXPECT_FALSE(Box().Activated());
+    Box().UpdateMoneyBox();
+    EXPECT_EQ(Box().Level(), 0);
+    EXPECT_EQ(Box().Collected(), 100);
+}
+
+}
+}
