@@ -71,7 +71,11 @@ int LevelRun::LevelCount() const {
         return presets;
     }
     const auto& map = *Assets::Require<MainMenuBattleConfig>("MainMenuBattleConfig");
-    return map.Segments.empty() ? presets : std::max(presets, map.Segments.back().LastLevel);
+    if (map.Segments.empty()) {
+        return presets;
+    }
+    const MainMenuBattleConfig::SegmentData& last = map.Segments.back();
+    return std::max(presets, last.StartLevel + last.LevelsCount - 1);
 }
 
 bool LevelRun::IsEndless() const {

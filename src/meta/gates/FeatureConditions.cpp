@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/campaign/stage_modes/AlternativeModesComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -143,7 +144,16 @@ bool FeatureConfig::DaysFromCreation::IsAvailable() const {
 }
 
 bool FeatureConfig::AlternativeModesUnlocked::IsAvailable() const {
-    // TODO(feature): any entry of AlternativeModesComponent's Modes whose Feature is unlocked.
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !profile->AlternativeModes().Config()) {
+        return false;
+    }
+    for (const Ref<IAlternativeModeInfo>& info : profile->AlternativeModes().Config()->Modes) {
+        const FeatureConfig* feature = info ? info->Feature() : nullptr;
+        if (feature && feature->IsUnlocked()) {
+            return true;
+        }
+    }
     return false;
 }
 

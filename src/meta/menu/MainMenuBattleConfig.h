@@ -1,51 +1,85 @@
 #pragma once
 
+#include "battle/runtime/arena/GenerateLevelsConfig.h"
 #include "engine/reflect/Asset.h"
+#include "meta/rewards/IReward.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace game {
 
-/// What the battle behind the main menu shows for a level: the map of its segment, and the enemies of its spawn.
-// TODO(campaign): the main campaign's configuration holds this as its main-menu battle.
+/// The level map of the main screen. Segments group the campaign's levels from their start level on, in sub-segments
+/// of a fixed length, each laid out on one of the segment's maps, with rewards for reaching its places; the battle
+/// behind the menu takes its enemies from the spawn of the level.
 class MainMenuBattleConfig final : public Asset {
 public:
-    /// The landscape of a map, found under Levels/.
-    struct ArenaReference {
+    /// A map of a segment, with the backgrounds one of which a level draws.
+    struct SegmentArenaReference {
         std::string ArenaName;
+        std::vector<std::string> BackIds;  ///< Optional.
+        std::vector<std::string> FeatureIds;
+
+        /// The map with a background drawn by the level's seed; none without backgrounds.
+        game::ArenaReference GetArena(int level) const;
+        const std::vector<std::string>& GetBackgrounds() const { return BackIds; }
     };
 
-    /// The enemies of the battle, found under the spawns.
-    struct SpawnReference {
-        std::string SpawnName;
+    /// Levels from StartLevel on, until the next segment.
+    struct SegmentData {
+        /// The rewards of a place within a sub-segment, from 1; sub-segment i takes the reward at i, round the list.
+        struct RewardsForLevel {
+            int Level = 1;
+            std::vector<Ref<IReward>> Rewards;
+        };
+
+        int StartLevel = 1;
+        int LevelsCount = 1;  ///< Levels a sub-segment.
+        std::vector<RewardsForLevel> Rewards;
+        int ArenaIndexOffset = 0;
+        std::vector<SegmentArenaReference> Arenas;
+
+        int GetSubsegmentIndex(int level) const;
+        int GetTotalSubsegments(int nextSegmentStartLevel) const;
     };
 
-    /// From the level after StartLevel on, until the next entry.
-    struct SpawnEntry {
+    /// The enemies of the menu's battle from the level after StartLevel on.
+    struct SpawnByLevel {
         int StartLevel = 0;
-        SpawnReference Spawn;
+        game::SpawnReference SpawnReference;
     };
 
-    /// A run of campaign levels laid out on one map.
+    /// One sub-segment, as the level map shows it.
     struct Segment {
         int FirstLevel = 1;
         int LastLevel = 1;
-        game::MainMenuBattleConfig::ArenaReference ArenaReference;
+        int LevelsCount = 1;
+        std::map<int, Ref<IReward>> Rewards;  ///< A key for every level; none where nothing is paid.
+        game::ArenaReference ArenaReference;
 
-        int LevelsCount() const { return LastLevel - FirstLevel + 1; }
         bool Contains(int level) const { return level >= FirstLevel && level <= LastLevel; }
     };
 
-    std::vector<Segment> Segments;  ///< In the order of the levels.
-    std::vector<SpawnEntry> Spawns;
+    std::vector<SegmentData> Segments;  ///< By ascending StartLevel, the first at level 1.
+    std::vector<SpawnByLevel> Spawns;
 
-    /// The segment that holds the level; beyond the last one, the last. Throws when there is none.
-    const Segment& GetSegmentFor(int level) const;
+    Segment GetSegmentFor(int level) const;
+    /// Sub-segments before the level's, counted over every segment.
+    int GetSegmentNumFor(int level) const;
     /// The last entry whose start level lies below the level; the first for a level before them all.
-    const SpawnReference& GetSpawnFor(int level) const;
+    const game::SpawnReference& GetSpawnFor(int level) const;
+    /// Any background of any map, drawn with the shared random source; empty when no map names one.
+    std::string GetRandomBackground() const;
 
     void CheckContent() const;
+
+private:
+    int SegmentIndexFor(int level) const;
+    const std::vector<std::string>& AllBackgrounds() const;
+
+    mutable std::vector<std::string> _allBackgrounds;  ///< Gathered on first use.
+    mutable bool _backgroundsGathered = false;
 };
 
 }

@@ -60,7 +60,7 @@ Handle<game::Hero> MainScreenMap::Hero() const {
 
 void MainScreenMap::Initialize(int currentLevel, const MainMenuBattleConfig::Segment& segment,
                                Handle<engine::Transform> chestOpenEffectTarget) {
-    PopulateMarkers(segment.LevelsCount());
+    PopulateMarkers(segment.LevelsCount);
     InitMarkers(currentLevel, segment);
     ShowBoss(segment);
     ChestViewContainer->SetActive(false);

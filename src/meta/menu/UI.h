@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/runtime/arena/BattleType.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
@@ -105,6 +106,8 @@ public:
 
     /// From another scene, the main menu is opened first.
     static void OpenWindow(OpenWindowType type);
+    /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead.
+    static void OpenAlternativeModes(BattleType battleType);
     /// Queues the popups that the main menu shows by itself; the main screen calls it as it starts.
     static void RegisterPopupsInMainMenu();
 

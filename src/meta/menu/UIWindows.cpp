@@ -7,6 +7,7 @@
 #include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
+#include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/menu/MainChainLevels.h"
 #include "meta/menu/UI.h"
@@ -51,6 +52,11 @@ bool OpenFeatureWindow(OpenWindowType type) {
         IGetCurrentPlayer::Profile()->Energy().ShowBuyPopup();
         return true;
     case OpenWindowType::Challenge:
+        UI::OpenAlternativeModes(BattleType::Challenge);
+        return true;
+    case OpenWindowType::AlternativeModes:
+        UI::OpenAlternativeModes(BattleType::None);
+        return true;
     case OpenWindowType::ShopMainGems:
     case OpenWindowType::ShopMainGold:
     case OpenWindowType::ShopBattlePass:
@@ -58,7 +64,6 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::GoldRush:
     case OpenWindowType::Traveling:
     case OpenWindowType::AfkChest:
-    case OpenWindowType::AlternativeModes:
     case OpenWindowType::MoneyBox:
     case OpenWindowType::Gacha:
     case OpenWindowType::ShopVip:
@@ -79,6 +84,10 @@ bool OpenFeatureWindow(OpenWindowType type) {
     }
 }
 
+}
+
+void UI::OpenAlternativeModes(BattleType battleType) {
+    AlternativeModesUI::Open(battleType);
 }
 
 void UI::OpenWindow(OpenWindowType type) {

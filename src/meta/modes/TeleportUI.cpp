@@ -11,6 +11,7 @@
 #include "meta/modes/TeleportComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "presentation/audio/SoundFx.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -33,6 +34,9 @@ DESCRIBE(TeleportUI, Component) {
     FIELD(LoadButton);
     FIELD(StartButton);
     FIELD(StartNotification).Optional();
+    FIELD(TeleportInfoUI).Optional();
+    FIELD(InfoButton).Optional();
+    FIELD(ActivateSound).Optional();
 }
 
 namespace {
@@ -49,6 +53,9 @@ void TeleportUI::WhenCreated() {
     ActivateButton->onClick().Add(this, &TeleportUI::Activate);
     LoadButton->onClick().Add(this, &TeleportUI::LoadBatteries);
     StartButton->onClick().Add(this, &TeleportUI::StartLevel);
+    if (InfoButton) {
+        InfoButton->onClick().Add(this, &TeleportUI::ShowInfo);
+    }
     Refresh();
 }
 
@@ -102,8 +109,17 @@ void TeleportUI::Activate() {
     if (!teleport.IsUnlocked() || !teleport.CanActivate()) {
         return;
     }
+    if (ActivateSound) {
+        ActivateSound->PlaySound();
+    }
     teleport.ActivateTeleport();
     Refresh();
+}
+
+void TeleportUI::ShowInfo() {
+    if (TeleportInfoUI) {
+        UI::ShowPopup(TeleportInfoUI);
+    }
 }
 
 void TeleportUI::LoadBatteries() {

@@ -11,6 +11,7 @@ class Slider;
 namespace game {
 
 class Button;
+class SoundFx;
 class Text;
 
 /// The teleport screen: the level it opens next, the loaded batteries against the activation's need, loading,
@@ -32,12 +33,15 @@ public:
     Handle<game::Button> LoadButton;
     Handle<game::Button> StartButton;
     Handle<SceneObject> StartNotification;  ///< Optional.
-    // TODO(feature): InfoButton, TeleportInfoUI and ActivateSound, the reward chances and the activation's sound.
+    Handle<SceneObject> TeleportInfoUI;     ///< The info popup template.
+    Handle<game::Button> InfoButton;        ///< Optional.
+    Handle<SoundFx> ActivateSound;          ///< Optional.
 
     void Refresh() override;
     void Activate();
     void LoadBatteries();
     void StartLevel();
+    void ShowInfo();
 
 private:
     void WhenCreated() override;

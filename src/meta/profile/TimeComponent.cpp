@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -114,8 +115,9 @@ void TimeComponent::RunDayChange(int previousDay) {
         Purchases().UpdateDay();
     }
     Achievements().ProcessData(Achievements::Login(), 1);
-    // TODO(campaign): MainChainComponent, ChallengesComponent and the stage modes (gold rush, shopping, tower, zoo)
-    // update their active day; RollbackChainComponent and MetroComponent reset their attempts.
+    // TODO(campaign): MainChainComponent and the stage modes (gold rush, shopping, tower, zoo) update their active
+    // day; RollbackChainComponent and MetroComponent reset their attempts.
+    Challenges().UpdateActiveDay();
     Energy().ResetAttemps();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();

@@ -75,8 +75,8 @@ TEST_F(LevelRunTest, TheCampaignGoesOnWithGeneratedLevelsThatGrowHarder) {
     for (int level = presets + 1; level <= 60; ++level) {
         const MainMenuBattleConfig::Segment& segment = map.GetSegmentFor(level);
         EXPECT_TRUE(segment.Contains(level)) << level;
-        EXPECT_GE(segment.LevelsCount(), 5) << level;
-        EXPECT_LE(segment.LevelsCount(), 10) << level;
+        EXPECT_GE(segment.LevelsCount, 5) << level;
+        EXPECT_LE(segment.LevelsCount, 10) << level;
         const std::vector<ArenaInfo> arenas = run.Generator().GetLevel(level);
         ASSERT_FALSE(arenas.empty()) << level;
         EXPECT_TRUE(arenas.front().LoadSpawn()) << level << ": " << arenas.front().Spawn;

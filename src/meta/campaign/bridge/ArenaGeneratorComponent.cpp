@@ -5,6 +5,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/menu/MainMenuBattleConfig.h"
 
 #include <algorithm>
 
@@ -69,10 +70,23 @@ float ArenaGeneratorComponent::BossAttackBonus() {
     return 1.0f;
 }
 
+/// Arenas without a background get any of the level map's, drawn anew every battle.
+void ArenaGeneratorComponent::FillRandomBackgrounds(std::vector<ArenaInfo>& levels) const {
+    const MainMenuBattleConfig* map = MainChain().Config() ? MainChain().Config()->MainMenuBattle.Get() : nullptr;
+    if (!map) {
+        return;
+    }
+    for (ArenaInfo& arena : levels) {
+        if (arena.Background.empty()) {
+            arena.Background = map->GetRandomBackground();
+        }
+    }
+}
+
 Ref<ArenaConfig> ArenaGeneratorComponent::CreateArena(BattleType type, std::vector<ArenaInfo> levels,
                                                       const ArenaConfig::ScaleConfig& scale,
                                                       EndLevelAction endLevelAction) const {
-    // TODO(menu): empty backgrounds get MainMenuBattleConfig::GetRandomBackground once segments name backgrounds.
+    FillRandomBackgrounds(levels);
     const Ref<ArenaConfig> config = New<ArenaConfig>();
     config->Infos = std::move(levels);
     config->BattleType = type;

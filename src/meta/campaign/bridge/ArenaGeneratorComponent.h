@@ -24,6 +24,7 @@ public:
                                  EndLevelAction endLevelAction) const;
 
 private:
+    void FillRandomBackgrounds(std::vector<ArenaInfo>& levels) const;
     /// The enemies' strength once the hero's power is weighed against the enemy power a; a hero without power yet
     /// leaves it as it is.
     float AdjustedPower(float a, ArenaConfig::ScaleConfig& scale) const;

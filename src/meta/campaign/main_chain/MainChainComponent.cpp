@@ -20,6 +20,7 @@
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/menu/MainMenuBattleConfig.h"
 #include "meta/modes/TeleportComponent.h"
 #include "meta/orderboard/LoreCharacterConfig.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -160,7 +161,7 @@ Ref<ArenaConfig> MainChainComponent::GetArenaConfig(int levelIndex, int scaleLev
     } else {
         arenas = MainLevelGenerator().GetLevel(levelIndex);
     }
-    // TODO(menu): empty backgrounds take the background of the level's main-menu segment.
+    FillBackgrounds(arenas, levelIndex);
     const LevelType levelType = MainLevelGenerator().GetLevelType(levelIndex);
     const int powerLevel = scaleLevel >= 1 ? scaleLevel : PowerLevel(levelIndex, levelType);
     if (Data().PowerCoeff < 1.0f) {
@@ -382,9 +383,32 @@ void MainChainComponent::ReportAchievements(Battle& battle) {
     BattleAchievementsReport(Achievements(), Equip()).Report(battle);
 }
 
+/// Arenas without a background take the one of the level's map, when it names one.
+void MainChainComponent::FillBackgrounds(std::vector<ArenaInfo>& arenas, int levelIndex) const {
+    const MainMenuBattleConfig* map = Config()->MainMenuBattle.Get();
+    if (!map || map->Segments.empty()) {
+        return;
+    }
+    const std::string back = map->GetSegmentFor(levelIndex).ArenaReference.BackId;
+    for (ArenaInfo& arena : arenas) {
+        if (arena.Background.empty()) {
+            arena.Background = back;
+        }
+    }
+}
+
 Ref<ReceivedRewards> MainChainComponent::CollectReachLevelRewards() {
-    // TODO(menu): the reward of MainMenuBattleConfig::GetSegmentFor(Level) for reaching the level.
-    return nullptr;
+    const MainMenuBattleConfig* map = Config()->MainMenuBattle.Get();
+    if (!map || map->Segments.empty()) {
+        return nullptr;
+    }
+    const MainMenuBattleConfig::Segment segment = map->GetSegmentFor(Level());
+    const auto found = segment.Rewards.find(Level());
+    if (found == segment.Rewards.end() || !found->second) {
+        return nullptr;
+    }
+    const std::string source = Format("Battle{0}_ReachLevel", engine::EnumName(BattleType::Main));
+    return Resources().CollectRewards({found->second->Copy()}, source, true);
 }
 
 void MainChainComponent::UpdateActiveDay() {
@@ -414,8 +438,8 @@ void MainChainComponent::SetLevel(int level) {
 }
 
 void MainChainComponent::UpdateSegmentNum() {
-    // TODO(menu): MainMenuBattleConfig::GetSegmentNumFor(Level) once segments are counted by sub-segment.
-    SegmentNum = 0;
+    const MainMenuBattleConfig* map = Config() ? Config()->MainMenuBattle.Get() : nullptr;
+    SegmentNum = map && !map->Segments.empty() ? map->GetSegmentNumFor(Level()) : 0;
 }
 
 }

@@ -85,6 +85,7 @@ public:
 private:
     void SetLevel(int level);
     void UpdateSegmentNum();
+    void FillBackgrounds(std::vector<ArenaInfo>& arenas, int levelIndex) const;
     int PowerLevel(int levelIndex, LevelType levelType) const;
     void SetLoreStartMessage(ArenaConfig& arena, int levelIndex) const;
     void AddMythicHelp(ArenaConfig& arena) const;

@@ -4,7 +4,17 @@
 #include "meta/quests/achievements/IAchievementData.h"
 #include "meta/quests/achievements/IAchievementType.h"
 
+namespace game {
+class ChallengeConfig;
+}
+
 namespace game::Achievements {
+
+/// A challenge battle started.
+class ChallengeStartLevel final : public IAchievementData {
+public:
+    const ChallengeConfig* Concrete = nullptr;
+};
 
 /// A stage-mode level ended, or was completed fast.
 class LevelCompleted final : public IAchievementData {

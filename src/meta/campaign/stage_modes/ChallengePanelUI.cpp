@@ -1,0 +1,154 @@
+#include "meta/campaign/stage_modes/ChallengePanelUI.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
+#include "meta/campaign/result/BattleResult.h"
+#include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/menu/ItemListUI.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/PlayerProfile.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+
+namespace game {
+
+DESCRIBE(ChallengePanelUI, Component) {
+    FIELD(Icon).Optional();
+    FIELD(Rewards).Optional();
+    FIELD(Caption).Optional();
+    FIELD(LockedText).Optional();
+    FIELD(AttempsText).Optional();
+    FIELD(Locked).Optional();
+    FIELD(UnactiveFade).Optional();
+    FIELD(StartButton);
+    FIELD(Notification).Optional();
+    FIELD(InfoPopupTemplate).Optional();
+    FIELD(TimerContainer).Optional();
+    FIELD(TimerText).Optional();
+    FIELD(StageText).Optional();
+    METHOD(OnPlay);
+    METHOD(ShowInfo);
+}
+
+namespace {
+
+void ShowIf(const Handle<SceneObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+bool HasChallenges() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->Challenges().Config();
+}
+
+}
+
+void ChallengePanelUI::WhenCreated() {
+    if (!HasChallenges()) {
+        return;
+    }
+    ChallengesComponent& challenges = Profile().Challenges();
+    Challenge = challenges.Challenge();
+    const bool unlocked = challenges.Unlocked();
+    if (Icon) {
+        if (Challenge) {
+            Icon->SetSprite(Challenge->Icon);
+        }
+        Icon->GetSceneObject().SetActive(unlocked);
+    }
+    if (Caption) {
+        Caption->SetText(Localized("ChallengeCaption", challenges.Stage()));
+    }
+    if (AttempsText) {
+        AttempsText->SetText(std::to_string(challenges.GetTickets()) + "/" + std::to_string(challenges.FreeAttempts()));
+    }
+    RefreshState();
+    if (Rewards) {
+        Rewards->Init(challenges.Config()->GetRewards(challenges.Stage()), true);
+    }
+    if (StageText) {
+        StageText->SetText(std::to_string(challenges.Stage()));
+    }
+    UpdateTimer();
+}
+
+/// Each challenge battle's result reopens the start popup once.
+void ChallengePanelUI::WhenStarted() {
+    if (!HasChallenges()) {
+        return;
+    }
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    if (result && result != LastBattleResult && result->Type == Profile().Challenges().BattleType()) {
+        LastBattleResult = result;
+        OnPlay();
+    }
+}
+
+void ChallengePanelUI::RefreshState() {
+    ChallengesComponent& challenges = Profile().Challenges();
+    const bool unlocked = challenges.Unlocked();
+    if (unlocked) {
+        const bool canStart = challenges.CanStart();
+        ShowIf(Notification, canStart);
+        ShowIf(UnactiveFade, !canStart);
+    } else {
+        ShowIf(Notification, false);
+        ShowIf(UnactiveFade, false);
+        if (LockedText && challenges.Feature()) {
+            LockedText->SetText(challenges.Feature()->LockedDescription());
+        }
+    }
+    ShowIf(Locked, !unlocked);
+    StartButton->SetInteractable(unlocked);
+}
+
+/// Redraws the timer only when the remaining time has moved on.
+void ChallengePanelUI::UpdateTimer() {
+    ChallengesComponent& challenges = Profile().Challenges();
+    const bool hasTickets = challenges.GetTickets() > 0;
+    ShowIf(TimerContainer, !hasTickets);
+    if (hasTickets || !TimerText) {
+        _shownRemain = -1;
+        return;
+    }
+    const int remain = challenges.GetRefillRemainTime();
+    if (remain != _shownRemain) {
+        _shownRemain = remain;
+        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    }
+}
+
+void ChallengePanelUI::EachFrame() {
+    if (!HasChallenges()) {
+        return;
+    }
+    UpdateTimer();
+    if (Profile().Challenges().Unlocked()) {
+        ShowIf(UnactiveFade, !Profile().Challenges().CanStart());
+    }
+}
+
+void ChallengePanelUI::OnPlay() {
+    if (!HasChallenges() || !Profile().Challenges().Unlocked()) {
+        return;
+    }
+    ChallengesComponent& challenges = Profile().Challenges();
+    if (const Handle<AlternativeModesStartUI> popup = UI::ShowPopup(challenges.StartUI())) {
+        popup->Init(challenges);
+    }
+}
+
+void ChallengePanelUI::ShowInfo() {
+    if (InfoPopupTemplate) {
+        UI::ShowPopup(InfoPopupTemplate);
+    }
+}
+
+}

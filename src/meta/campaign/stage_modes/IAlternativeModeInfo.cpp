@@ -1,0 +1,75 @@
+#include "meta/campaign/stage_modes/IAlternativeModeInfo.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/campaign/stage_modes/AlternativeModePanel.h"
+#include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/menu/UI.h"
+#include "meta/modes/AdCinemaComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+
+namespace game {
+
+DESCRIBE(IAlternativeModeInfo) {
+    FIELD(Panel);
+}
+
+DESCRIBE(ChallengesAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(AdCinemaAlternativeMode, IAlternativeModeInfo) {
+    FIELD(CinemaUI);
+    FIELD(CinemaFeature).Optional();
+}
+
+namespace {
+
+PlayerProfile* CurrentProfile() {
+    return IGetCurrentPlayer::Profile().Get();
+}
+
+}
+
+const FeatureConfig* IAlternativeModeInfo::Feature() const {
+    const IStageModeComponent* mode = StageMode();
+    return mode ? mode->Feature() : nullptr;
+}
+
+bool IAlternativeModeInfo::NeedShowNotification(bool byAds) const {
+    IStageModeComponent* mode = StageMode();
+    return mode && mode->NeedShowNotification(byAds);
+}
+
+void IAlternativeModeInfo::ShowStartUI() const {
+    IStageModeComponent* mode = StageMode();
+    if (!mode) {
+        return;
+    }
+    if (const Handle<AlternativeModesStartUI> popup = UI::ShowPopup(mode->StartUI())) {
+        popup->Init(*mode);
+    }
+}
+
+IStageModeComponent* ChallengesAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Challenges().Config() ? &profile->Challenges() : nullptr;
+}
+
+const FeatureConfig* AdCinemaAlternativeMode::Feature() const {
+    return CinemaFeature.Get();
+}
+
+bool AdCinemaAlternativeMode::NeedShowNotification(bool byAds) const {
+    PlayerProfile* profile = CurrentProfile();
+    if (byAds || !profile || !profile->AdCinema().Config()) {
+        return false;
+    }
+    return (!CinemaFeature || CinemaFeature->IsUnlocked()) && profile->AdCinema().NeedShowNotification();
+}
+
+void AdCinemaAlternativeMode::ShowStartUI() const {
+    UI::ShowPopup(CinemaUI);
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "engine/reflect/Asset.h"
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+class AlternativeModePanel;
+class FeatureConfig;
+class IStageModeComponent;
+
+/// One entry of the modes list: the panel it shows, its gate, its badge and what opens when the player picks it.
+class IAlternativeModeInfo : public virtual Object {
+public:
+    Handle<AlternativeModePanel> Panel;  ///< The entry's panel template.
+
+    virtual ~IAlternativeModeInfo() = default;
+
+    virtual bool Show() const { return true; }
+    virtual IStageModeComponent* StageMode() const { return nullptr; }
+    virtual const FeatureConfig* Feature() const;
+    virtual Handle<AlternativeModePanel> PanelTemplate() const { return Panel; }
+    virtual bool NeedShowNotification(bool byAds) const;
+    virtual void ShowStartUI() const;
+};
+
+/// The challenges' entry.
+class ChallengesAlternativeMode final : public IAlternativeModeInfo {
+public:
+    IStageModeComponent* StageMode() const override;
+};
+
+/// The ad cinema's entry: no stage mode, its own screen and the cinema's badge.
+class AdCinemaAlternativeMode final : public IAlternativeModeInfo {
+public:
+    Handle<SceneObject> CinemaUI;      ///< The cinema screen.
+    Ref<FeatureConfig> CinemaFeature;  ///< Optional: the cinema's gate in the list.
+
+    const FeatureConfig* Feature() const override;
+    bool NeedShowNotification(bool byAds) const override;
+    void ShowStartUI() const override;
+};
+
+}
