@@ -123,20 +123,26 @@ void QuestsComponent::CheckQuest(QuestConfig::CheckTrigger trigger) {
             return;
         }
     }
+    if (StartFirstReadyQuest(trigger)) {
+        CheckQuest(trigger);
+    }
+}
+
+/// Starts the first waiting quest of the trigger whose condition holds; true when it started, so that the trigger is
+/// asked again.
+bool QuestsComponent::StartFirstReadyQuest(QuestConfig::CheckTrigger trigger) {
     const auto list = QuestsByTriggers.find(trigger);
     if (list == QuestsByTriggers.end()) {
-        return;
+        return false;
     }
     for (auto quest = list->second.begin(); quest != list->second.end(); ++quest) {
         if (QuestConditionChecker::IsMetSafe((*quest)->Condition.Get())) {
             const Ref<QuestConfig> ready = *quest;
             list->second.erase(quest);
-            if (QuestStart(ready)) {
-                CheckQuest(trigger);
-            }
-            return;
+            return QuestStart(ready);
         }
     }
+    return false;
 }
 
 void QuestsComponent::StartStep(const Ref<QuestStep>& step) {
@@ -161,19 +167,8 @@ void QuestsComponent::OnStepActionEnded(const Ref<QuestStep>& step) {
 }
 
 void QuestsComponent::OnTrigger(QuestConfig::CheckTrigger trigger) {
-    const auto list = QuestsByTriggers.find(trigger);
-    if (list == QuestsByTriggers.end()) {
-        return;
-    }
-    for (auto quest = list->second.begin(); quest != list->second.end(); ++quest) {
-        if (QuestConditionChecker::IsMetSafe((*quest)->Condition.Get())) {
-            const Ref<QuestConfig> ready = *quest;
-            list->second.erase(quest);
-            if (QuestStart(ready)) {
-                OnTrigger(trigger);
-            }
-            return;
-        }
+    if (StartFirstReadyQuest(trigger)) {
+        OnTrigger(trigger);
     }
 }
 

@@ -44,6 +44,7 @@ public:
     /// Starts the first ready step, or else the first ready quest of the trigger.
     void CheckQuest(QuestConfig::CheckTrigger trigger);
     void OnTrigger(QuestConfig::CheckTrigger trigger);
+    bool StartFirstReadyQuest(QuestConfig::CheckTrigger trigger);
     /// False when the quest had no steps: it is then finished at once.
     bool QuestStart(const Ref<QuestConfig>& quest);
     std::vector<Ref<IReward>> QuestFinish(const Ref<QuestConfig>& quest, bool markCompleted);
