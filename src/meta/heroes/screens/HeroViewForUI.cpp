@@ -7,8 +7,12 @@
 #include "engine/ui/Image.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/screens/IEquipmentVisualizer.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 
 #include <algorithm>
 
@@ -27,6 +31,20 @@ Ref<Sprite> WearSprite(const EquipmentItem& item) {
     const int32_t last = static_cast<int32_t>(config->Skins.size()) - 1;
     const Ref<Sprite>& icon = config->Skins[static_cast<size_t>(std::clamp(item.Skin, 0, last))].InventoryIcon;
     return icon ? icon : item.IconUI();
+}
+
+/// The hero of that asset name, the first hero when there is none of that name.
+Ref<HeroConfig> HeroNamed(const std::string& name) {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes || heroes->Heroes.empty()) {
+        return nullptr;
+    }
+    for (const Ref<HeroConfig>& hero : heroes->Heroes) {
+        if (hero && hero->Id() == name) {
+            return hero;
+        }
+    }
+    return heroes->Heroes.front();
 }
 
 }
@@ -82,6 +100,18 @@ void HeroViewForUI::VisualizeOnModel(const std::vector<Ref<EquipmentItem>>& item
             return;
         }
     }
+}
+
+void HeroViewForUI::Refresh(const PublicHeroInfo& info) {
+    // A record from the server names its items only: they find their configurations in our catalogue.
+    const Ref<EquipmentsConfig>& catalogue = Game::Config()->Equipments;
+    std::vector<Ref<EquipmentItem>> items;
+    for (const Ref<EquipmentItem>& item : info.Equip) {
+        if (item && catalogue && item->Config(*catalogue)) {
+            items.push_back(item);
+        }
+    }
+    Refresh(HeroNamed(info.Id), &items);
 }
 
 void HeroViewForUI::ShowWear(const EquipmentItem& item) {

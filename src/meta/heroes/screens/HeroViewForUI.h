@@ -13,6 +13,7 @@ namespace game {
 
 class EquipmentItem;
 class HeroConfig;
+class PublicHeroInfo;
 
 /// The hero as the menus show it: a flat figure whose wear images follow the worn items and their skins, with the
 /// hero's own menu model on it when the hero has one.
@@ -25,6 +26,8 @@ public:
 
     /// Items may be none: the hero's default items are worn then.
     void Refresh(const Ref<HeroConfig>& hero, const std::vector<Ref<EquipmentItem>>* items);
+    /// Another player's hero as published: the hero of our own list named by the record, else the first.
+    void Refresh(const PublicHeroInfo& info);
     bool CanMove() const;
     void StartMove();
     void StopMove();

@@ -4,9 +4,13 @@
 #include "engine/ui/Image.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/screens/HeroModelEquipment.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -144,6 +148,38 @@ TEST_F(HeroFigureTest, OnlyAHeroWithAWalkInTheMenusMoves) {
     Plain->HasUIMoveAnimation = true;
     Figure->Refresh(Plain, nullptr);
     EXPECT_TRUE(Figure->CanMove());
+}
+
+TEST_F(HeroFigureTest, AnotherPlayersHeroIsOursOfTheSameNameOrTheFirstWearingItsRecordsItems) {
+    Ref<HeroesConfig> heroes = New<HeroesConfig>();
+    Plain->SetAssetPath("Heroes/Plain");
+    Brute->SetAssetPath("Heroes/Brute");
+    heroes->Heroes = {Plain, Brute};
+    Ref<EquipmentsConfig> catalogue = New<EquipmentsConfig>();
+    const Ref<EquipmentItem> cap = Dressed("Equipment/Cap", EquipmentClass::Helmet, {Picture()});
+    catalogue->Helmets = {cap->Config()};
+    const Ref<HeroesConfig> previousHeroes = Game::Config()->Heroes;
+    const Ref<EquipmentsConfig> previousCatalogue = Game::Config()->Equipments;
+    Game::Config()->Heroes = heroes;
+    Game::Config()->Equipments = catalogue;
+
+    const Ref<PublicHeroInfo> record = PublicHeroInfo::Parse(R"({"Id": "Brute", "Levels": [1],
+        "Equip": [{"Name": "Cap", "Rank": 0, "Copy": 0, "Slot": 1, "Skin": 0, "Skins": []},
+                  {"Name": "Gone", "Rank": 0, "Copy": 0, "Slot": 0, "Skin": 0, "Skins": []}]})");
+    ASSERT_TRUE(record);
+    Figure->Refresh(*record);
+    EXPECT_EQ(Figure->Config, Brute);
+    EXPECT_TRUE(Shown(EquipmentClass::Helmet));
+    EXPECT_FALSE(Shown(EquipmentClass::MeleeWeapon)) << "an item we do not have is left off";
+    EXPECT_TRUE(TakeError("Replace Gone"));
+
+    record->Id = "Stranger";
+    Figure->Refresh(*record);
+    EXPECT_EQ(Figure->Config, Plain);
+    EXPECT_TRUE(TakeError("Replace Gone"));
+
+    Game::Config()->Heroes = previousHeroes;
+    Game::Config()->Equipments = previousCatalogue;
 }
 
 }
