@@ -73,12 +73,18 @@ namespace {
 constexpr int LockInviteBit = 1;
 constexpr const char* InviteSettingsKey = "PublicInfoSettings";
 
-/// The card service of the profile's server; none before the profile has one.
-PlayerRequests* Requests(PlayerProfile& profile) {
+/// The profile's server; none before the profile has one.
+ServerConnection* Server(PlayerProfile& profile) {
     for (ServerConnection* server : profile.GetComponents<ServerConnection>()) {
-        return &server->Players();
+        return server;
     }
     return nullptr;
+}
+
+/// The card service of the profile's server; none before the profile has one.
+PlayerRequests* Requests(PlayerProfile& profile) {
+    ServerConnection* server = Server(profile);
+    return server ? &server->Players() : nullptr;
 }
 
 }
@@ -133,11 +139,7 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
 }
 
 void PlayerInfoUI::WatchHero() {
-    ServerConnection* server = nullptr;
-    for (ServerConnection* connection : Profile().GetComponents<ServerConnection>()) {
-        server = connection;
-        break;
-    }
+    ServerConnection* server = Server(Profile());
     if (!server) {
         return;
     }
