@@ -30,7 +30,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
@@ -564,8 +564,7 @@ void Game::ReportSceneLoading(std::string_view scene, double start, bool withLev
 
 int Game::CurrentLevel() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    // TODO(campaign): MainChainComponent::Level; until then the stand-in campaign keeps its level in the preferences.
-    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->MainChain().Level() : 0;
 }
 
 }
