@@ -6,6 +6,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -38,8 +39,7 @@ ON_RESET {
 
 /// The name that the choice between two copies shows.
 std::string PlayerNameOf(PlayerProfile& profile) {
-    // TODO(menu): AvatarComponent::Name of the profile.
-    return "Player";
+    return profile.Avatar().Name();
 }
 
 template <class Number>
