@@ -12,11 +12,11 @@
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
-#include "meta/shop/OffersComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
+#include "meta/shop/OffersComponent.h"
 
 #include <algorithm>
 

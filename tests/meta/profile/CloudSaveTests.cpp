@@ -40,10 +40,8 @@ std::string RecordWithPurchases(int level, int purchases) {
     Json record = Json::Parse(RecordAtLevel(level));
     Json books = Json::MakeArray();
     for (int index = 0; index < purchases; ++index) {
-        books.Append(Json::MakeObject({{"Product", "gems_small"},
-                                       {"Id", "transaction" + std::to_string(index)},
-                                       {"Timestamp", 0},
-                                       {"Tier", 0}}));
+        books.Append(Json::MakeObject(
+            {{"Product", "gems_small"}, {"Id", "transaction" + std::to_string(index)}, {"Timestamp", 0}, {"Tier", 0}}));
     }
     Json model = record["Purchases"];
     model.Set("Purchases", books);
