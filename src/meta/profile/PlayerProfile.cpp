@@ -20,6 +20,7 @@
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
 
 namespace game {
 
@@ -142,6 +143,10 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
 
 void PlayerProfile::Deinit() {
     Server().Deinit();
+}
+
+Ref<PublicPlayerInfo> PlayerProfile::GetPublicPlayerInfo() const {
+    return Server().Players().GetShortPlayerInfo(_playfabId);
 }
 
 void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {

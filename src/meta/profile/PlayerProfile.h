@@ -12,6 +12,7 @@ namespace game {
 
 class HeroItem;
 class PetItem;
+class PublicPlayerInfo;
 
 /// The one in-memory state of a player: it makes and owns every profile component, wires them to each other,
 /// initialises them from the saved record and the configuration assets, fans every lifecycle call out to them in slot
@@ -64,6 +65,8 @@ public:
     void LoginToServer(const std::string& playfabId, const std::string& jwtToken);
     /// Closes the profile's realtime hub.
     void Deinit();
+    /// The player's own public card, as the players service keeps it.
+    Ref<PublicPlayerInfo> GetPublicPlayerInfo() const;
 
     /// Prepares the battle hero with the selected hero and the selected pet.
     void ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) override;
