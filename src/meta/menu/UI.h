@@ -23,6 +23,7 @@ class GachaChestReward;
 class IReward;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
+class SpecialPacksUI;
 class TabSelector;
 class TextUI;
 class VisualConfig;
@@ -126,6 +127,8 @@ public:
     static void OpenMoneyBox();
     /// The power fund's purchase popup.
     static void OpenPowerFundBuyPopup();
+    /// The special-packs popup at that category (-1: the preferred one); none while no category runs.
+    static Handle<SpecialPacksUI> OpenSpecialPacks(int category);
 
     /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
     /// instead. Runs onClose at once and gives none for an empty list.

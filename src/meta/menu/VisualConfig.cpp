@@ -53,7 +53,7 @@ DESCRIBE(VisualConfig::PowerTextColors) {
 DESCRIBE(VisualConfig::PopupShowConfig::ICanShow) {}
 
 DESCRIBE(VisualConfig::PopupShowConfig) {
-    FIELD(Popup);
+    FIELD(Popup).Optional();
     FIELD(ShowCondition);
 }
 
