@@ -1,7 +1,5 @@
 #include "meta/special_packs/SpecialPacksCategoryUI.h"
 
-#include "core/extensions/CollectionExtensions.h"
-#include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
@@ -66,8 +64,7 @@ void SpecialPacksCategoryUI::SetTo(int categoryIndex, std::function<void(int)> b
     for (const Handle<Text>& text : DiscountValue) {
         text->SetText(discount);
     }
-    const Ref<SystemRandom> random = New<SystemRandom>(packs.GetCategoryEndTimestamp(categoryIndex));
-    if (const Ref<Sprite> back = CollectionExtensions::GetRandom(category->Backs, Handle<IRandom>(random))) {
+    if (const Ref<Sprite> back = category->PickBack(packs.GetCategoryEndTimestamp(categoryIndex))) {
         Back->SetSprite(back);
     }
     MainIcon->SetSprite(pack->GetMainIcon());

@@ -1,5 +1,7 @@
 #include "meta/special_packs/SpecialPacksConfig.h"
 
+#include "core/extensions/CollectionExtensions.h"
+#include "core/random/SystemRandom.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
@@ -43,6 +45,11 @@ int32_t SpecialPacksConfig::CategoryData::GetPauseSeconds() const {
         }
     }
     return 0;
+}
+
+Ref<Sprite> SpecialPacksConfig::CategoryData::PickBack(int32_t endTimestamp) const {
+    const Ref<SystemRandom> random = New<SystemRandom>(endTimestamp);
+    return CollectionExtensions::GetRandom(Backs, Handle<IRandom>(random));
 }
 
 const SpecialPacksConfig::CategoryData* SpecialPacksConfig::GetCategory(int index) const {

@@ -34,6 +34,8 @@ public:
 
         /// Seconds of the first rule whose condition holds now; 0 when none does.
         int32_t GetPauseSeconds() const;
+        /// A background drawn with a source seeded by the category's end, so that one run keeps one picture.
+        Ref<Sprite> PickBack(int32_t endTimestamp) const;
     };
 
     Handle<SpecialPacksUI> UI;

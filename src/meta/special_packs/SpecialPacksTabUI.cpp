@@ -1,7 +1,5 @@
 #include "meta/special_packs/SpecialPacksTabUI.h"
 
-#include "core/extensions/CollectionExtensions.h"
-#include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -41,9 +39,7 @@ void SpecialPacksTabUI::SetTo(int categoryIndex, std::function<void(int)> onSele
     if (!category || !pack) {
         return;
     }
-    // Seeded by the end, so that a running category keeps its picture and a new start may pick another.
-    const Ref<SystemRandom> random = New<SystemRandom>(packs.GetCategoryEndTimestamp(categoryIndex));
-    if (const Ref<Sprite> back = CollectionExtensions::GetRandom(category->Backs, Handle<IRandom>(random))) {
+    if (const Ref<Sprite> back = category->PickBack(packs.GetCategoryEndTimestamp(categoryIndex))) {
         Back->SetSprite(back);
     }
     NameBack->SetColor(category->NameColor);
