@@ -90,6 +90,10 @@ public:
     bool IsPopupVisible() const { return _isPopupVisible; }
     int LastSeenCategoryIndex() const { return _lastSeenCategoryIndex; }
     const std::map<std::string, Ref<SpecialPackOfferProvider>>& PacksById() const { return _packsById; }
+    /// The providers of each pack configuration, by its asset name.
+    const std::map<std::string, std::vector<Ref<SpecialPackOfferProvider>>>& PacksByConfig() const {
+        return _packsByConfig;
+    }
 
 private:
     void InitializeCache();

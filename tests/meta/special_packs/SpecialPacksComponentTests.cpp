@@ -277,6 +277,7 @@ TEST_F(SpecialPacksTest, AnItemPackIsMadeForEachItemOfItsRarityAndOffersOnlyAWor
 
     EXPECT_EQ(Packs().PacksById().size(), 2u);
     EXPECT_TRUE(Packs().PacksById().contains("GearCap"));
+    ASSERT_EQ(Packs().PacksByConfig().at("Gear").size(), 2u);
     const Ref<EquipmentItem> cap = Profile->Equip().AddEquipment(equipments->Helmets[0], 1);
     EXPECT_FALSE(Packs().TryActivateCategory(TryActivateType::MainTabOpened)) << "owned but not worn";
     Profile->Equip().EquipItem(*cap, 1);
