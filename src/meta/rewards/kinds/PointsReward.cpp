@@ -3,6 +3,7 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
@@ -77,10 +78,13 @@ FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
     if (_groupType == "BattlePass") {
         profile.Battlepass().AddPoints(_amount);
     }
+    if (_groupType == "GrandKickoff") {
+        profile.GrandKickoff().AddPoints(_amount);
+    }
     if (_groupType == "CascadeSeasonPoints") {
         profile.League().Increment(LeaderboardType::CascadeSeason, _amount);
     }
-    // TODO(feature): credit the other tracks: GrandKickoffComponent::AddPoints, ClanComponent::AddPoints or
+    // TODO(feature): credit the other tracks: ClanComponent::AddPoints or
     // AddGiftPoints; clan war points credit nothing.
     // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.
     return std::nullopt;
