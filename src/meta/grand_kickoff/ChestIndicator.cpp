@@ -121,8 +121,7 @@ void ChestIndicator::OnTap() {
         CollectReward();
         return;
     }
-    if (HasTooltip() && TooltipBackTouchBehaviour != TooltipBackTouchBehaviour::BlockTouch &&
-        !Tooltip().IsVisible()) {
+    if (HasTooltip() && TooltipBackTouchBehaviour != TooltipBackTouchBehaviour::BlockTouch && !Tooltip().IsVisible()) {
         Tooltip().Show();
     }
 }

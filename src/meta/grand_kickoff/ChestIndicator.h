@@ -28,10 +28,11 @@ public:
     Handle<SceneObject> ReadyEffect;
     Handle<game::Text> PointsText;  ///< Optional.
     Handle<Button> CollectButton;
-    Handle<ItemIconUI> RewardIcon;                  ///< Optional: shows the first reward instead of the images.
-    Handle<RewardsTooltipView> TooltipTemplate;     ///< Optional: without it the chest has no tooltip.
+    Handle<ItemIconUI> RewardIcon;               ///< Optional: shows the first reward instead of the images.
+    Handle<RewardsTooltipView> TooltipTemplate;  ///< Optional: without it the chest has no tooltip.
     game::TooltipTailPosition TooltipTailPosition = game::TooltipTailPosition::Bottom;
-    game::TooltipBackTouchBehaviour TooltipBackTouchBehaviour = game::TooltipBackTouchBehaviour::HideTooltipAndPassEvent;
+    game::TooltipBackTouchBehaviour TooltipBackTouchBehaviour =
+        game::TooltipBackTouchBehaviour::HideTooltipAndPassEvent;
     Ref<RewardsTooltip> TooltipBackField;
     Callback OnRefresh;
     std::function<Ref<ReceivedRewards>()> CollectAction;

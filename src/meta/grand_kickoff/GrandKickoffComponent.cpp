@@ -44,10 +44,9 @@ void GrandKickoffComponent::Load() {
     // An older record kept no draw order: the pool's order, each configuration once.
     _achievementList = Data().Data.LoadAchievements(Profile(), PoolConfigs(*config), false);
     for (const Ref<Achievement>& achievement : _achievementList) {
-        const auto found = std::ranges::find(config->AchievementsPool, achievement->Config.Get(),
-                                             [](const Ref<AchievementConfig>& entry) -> const IAchievementConfig* {
-                                                 return entry.Get();
-                                             });
+        const auto found = std::ranges::find(
+            config->AchievementsPool, achievement->Config.Get(),
+            [](const Ref<AchievementConfig>& entry) -> const IAchievementConfig* { return entry.Get(); });
         Data().Order.push_back(static_cast<int32_t>(found - config->AchievementsPool.begin()));
     }
 }

@@ -37,7 +37,7 @@ public:
     std::vector<int32_t> CountByDays;  ///< Achievements of each day, day 1 first; past the end the last one repeats.
     bool Shuffle = false;
     std::vector<Ref<AchievementConfig>> AchievementsPool;
-    std::vector<Milestone> Milestones;  ///< Ascending.
+    std::vector<Milestone> Milestones;             ///< Ascending.
     std::vector<Ref<IReward>> AchievementRewards;  ///< Paid by an achievement without rewards of its own.
 
     int32_t Duration() const { return Days * SecondsInDay; }

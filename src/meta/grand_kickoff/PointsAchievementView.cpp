@@ -78,7 +78,8 @@ void PointsAchievementView::ClaimPoints() {
     }
     const Ref<ReceivedRewards> received = profile->GrandKickoff().CollectReward(*Achievement);
     const std::vector<Ref<IReward>> rewards = received ? received->GetList() : std::vector<Ref<IReward>>{};
-    const bool allFly = std::ranges::all_of(rewards, [](const Ref<IReward>& reward) { return static_cast<bool>(reward->FlyConfig()); });
+    const bool allFly =
+        std::ranges::all_of(rewards, [](const Ref<IReward>& reward) { return static_cast<bool>(reward->FlyConfig()); });
     if (allFly) {
         UI::ShowFlyEffects(rewards);
     } else {

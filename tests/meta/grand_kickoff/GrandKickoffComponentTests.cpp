@@ -6,6 +6,7 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/grand_kickoff/GrandKickoffActivatorComponent.h"
 #include "meta/grand_kickoff/GrandKickoffComponent.h"
+#include "meta/grand_kickoff/PointsChests.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -281,6 +282,21 @@ TEST_F(GrandKickoffTest, AnIndexOutsideTheSeriesActivatesNothing) {
         Event().Activate(index);
         EXPECT_FALSE(Event().IsActive()) << index;
         EXPECT_EQ(Event().ActiveConfig(), nullptr);
+    }
+}
+
+TEST(PointsChestsTest, TheBarSharesOutByPointsOrEquallyByMilestone) {
+    const std::vector<int32_t> milestones = {100, 200, 400};
+    struct Case {
+        int32_t Points;
+        bool Split;
+        float Value;
+    };
+    const Case cases[] = {{150, true, 0.5f}, {150, false, 0.375f}, {0, true, 0.0f},
+                          {400, true, 1.0f}, {900, false, 1.0f},   {300, true, 2.0f / 3.0f + 0.5f / 3.0f}};
+    for (const Case& each : cases) {
+        EXPECT_FLOAT_EQ(PointsChests::GetProgressValue(milestones, each.Points, each.Split), each.Value)
+            << each.Points << (each.Split ? " split" : "");
     }
 }
 

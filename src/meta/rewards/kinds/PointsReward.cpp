@@ -5,6 +5,7 @@
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -50,7 +51,12 @@ Ref<Sprite> PointsReward::Icon() const {
     if (_groupType == "BattlePass") {
         return RewardVisuals::Get(RewardVisuals::Picture::BattlePassCoinIcon);
     }
-    // TODO(feature): the points icons of the grand kickoff, clan, clan war and cascade season configurations.
+    if (_groupType == "GrandKickoff") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<GrandKickoffConfig>& config = profile ? profile->GrandKickoff().Config() : Ref<GrandKickoffConfig>();
+        return config ? config->PointsIcon : nullptr;
+    }
+    // TODO(feature): the points icons of the clan, clan war and cascade season configurations.
     return nullptr;
 }
 
