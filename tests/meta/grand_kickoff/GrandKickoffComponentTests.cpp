@@ -45,7 +45,12 @@ protected:
         Model = New<ProfileModel>();
         Reload();
     }
-    ~GrandKickoffTest() override { DateTime::SetClock({}); }
+    /// A gate that names itself in its condition holds itself: the cycle is broken here.
+    ~GrandKickoffTest() override {
+        DateTime::SetClock({});
+        First->Feature->UnlockCondition = nullptr;
+        Second->Feature->UnlockCondition = nullptr;
+    }
 
     template <class TType>
     static Ref<AchievementConfig> MakeAchievement(int id, std::vector<Ref<IReward>> rewards) {
