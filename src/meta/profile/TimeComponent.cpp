@@ -6,6 +6,11 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/TowerComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -115,15 +120,32 @@ void TimeComponent::RunDayChange(int previousDay) {
         Purchases().UpdateDay();
     }
     Achievements().ProcessData(Achievements::Login(), 1);
-    // TODO(campaign): MainChainComponent and the stage modes (gold rush, shopping, tower, zoo) update their active
-    // day; RollbackChainComponent and MetroComponent reset their attempts.
+    // TODO(campaign): MainChainComponent updates its active day; RollbackChainComponent resets its attempts.
     Challenges().UpdateActiveDay();
+    UpdateStageModesDay();
     Energy().ResetAttemps();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
     DailyRewards().UpdateActiveDay();
     // TODO(feature): the daily resets of mining, friends, PvP, clan, clan war, offers, frontier and virus lab, in
     // the order of their table, and last the notification permission of a new day.
+}
+
+/// Gold rush, shopping, tower and zoo in that order, then the metro's free tickets.
+void TimeComponent::UpdateStageModesDay() {
+    if (GoldRush().Config()) {
+        GoldRush().UpdateActiveDay();
+    }
+    if (Shopping().Config()) {
+        Shopping().UpdateActiveDay();
+    }
+    if (Tower().Config()) {
+        Tower().UpdateActiveDay();
+    }
+    if (Zoo().Config()) {
+        Zoo().UpdateActiveDay();
+    }
+    Metro().ResetAttempts();
 }
 
 void TimeComponent::RunTrustedDayChange() {
