@@ -30,7 +30,7 @@ void MetroMapLineUI::SetData(Vector2 from, Vector2 to, MetroNodeState state) {
         const float degrees = std::atan2(delta.Y, delta.X) * 180.0f / std::numbers::pi_v<float>;
         rect->SetAnchoredPosition((from + to) * 0.5f);
         rect->SetLocalRotation(Quaternion::AroundZ(degrees));
-        rect->SetSizeDelta({delta.Magnitude(), static_cast<float>(LineWidth)});
+        rect->SetSize({delta.Magnitude(), static_cast<float>(LineWidth)});
     }
     if (LineImage) {
         LineImage->SetSprite(GetSpriteForState(state));
