@@ -4,8 +4,7 @@
 
 namespace game {
 
-DESCRIBE(GoldRushConfig, StageModeBaseConfig) {
-}
+DESCRIBE(GoldRushConfig, StageModeBaseConfig) {}
 
 void GoldRushConfig::CheckContent() const {
     StageModeBaseConfig::CheckContent();

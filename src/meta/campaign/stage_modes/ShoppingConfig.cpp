@@ -4,8 +4,7 @@
 
 namespace game {
 
-DESCRIBE(ShoppingConfig, StageModeBaseConfig) {
-}
+DESCRIBE(ShoppingConfig, StageModeBaseConfig) {}
 
 void ShoppingConfig::CheckContent() const {
     StageModeBaseConfig::CheckContent();

@@ -268,11 +268,10 @@ Ref<ArenaConfig> StageModeComponentCore::MakeArena(ArenaInfo info, const ArenaCo
     info.FeatureIds = DistinctUnion(info.FeatureIds, BaseConfig().GeneralFeatures.GetFeatureIds());
     std::vector<ArenaInfo> levels;
     levels.push_back(std::move(info));
-    return Siblings().ArenaGenerator().CreateArena(BattleType(), std::move(levels), scale,
-                                                   [mode = Handle<StageModeComponentCore>(this)](Battle& battle) {
-                                                       return mode ? mode->OnEndLevel(battle)
-                                                                   : std::vector<Ref<IDroppedReward>>{};
-                                                   });
+    return Siblings().ArenaGenerator().CreateArena(
+        BattleType(), std::move(levels), scale, [mode = Handle<StageModeComponentCore>(this)](Battle& battle) {
+            return mode ? mode->OnEndLevel(battle) : std::vector<Ref<IDroppedReward>>{};
+        });
 }
 
 void StageModeComponentCore::FillAnalyticsOnWin(Battle&, Json&) {}

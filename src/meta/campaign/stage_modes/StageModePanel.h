@@ -53,8 +53,8 @@ public:
     Handle<SceneObject> AdsNotification;        ///< Optional.
     Handle<Text> RemainText;
     Handle<Text> PowerText;
-    Handle<Text> PlaceText;                ///< Optional.
-    Handle<game::Button> InfoButton;       ///< Optional.
+    Handle<Text> PlaceText;                 ///< Optional.
+    Handle<game::Button> InfoButton;        ///< Optional.
     Handle<SceneObject> UnlockedContainer;  ///< Optional.
     Handle<SceneObject> LockedContainer;    ///< Optional.
     Handle<Text> LockedText;                ///< Optional.

@@ -27,13 +27,13 @@ public:
     Handle<Text> Caption;         ///< Optional.
     Handle<Text> WinDescription;  ///< Optional.
     std::vector<Handle<SceneObject>> Attemps;
-    Handle<Text> ProgressText;            ///< Optional.
-    Handle<engine::Slider> Progress;      ///< Optional.
-    int UnitsCount = 3;                   ///< Enemies shown.
-    Handle<Transform> UnitPosition;       ///< The holder that each enemy's view is copied into.
-    Handle<SceneObject> GamePanel;        ///< Optional.
-    Handle<SceneObject> RewardPanel;      ///< Optional.
-    Handle<SceneObject> BottomPanel;      ///< Optional.
+    Handle<Text> ProgressText;                              ///< Optional.
+    Handle<engine::Slider> Progress;                        ///< Optional.
+    int UnitsCount = 3;                                     ///< Enemies shown.
+    Handle<Transform> UnitPosition;                         ///< The holder that each enemy's view is copied into.
+    Handle<SceneObject> GamePanel;                          ///< Optional.
+    Handle<SceneObject> RewardPanel;                        ///< Optional.
+    Handle<SceneObject> BottomPanel;                        ///< Optional.
     Handle<RewardsTooltipShowTooltip> ChestRewardsTooltip;  ///< Optional.
     float Speed = 1.0f;
     Rect Rect;  ///< Where the enemies walk, in the holder's parent.

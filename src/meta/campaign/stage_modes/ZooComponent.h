@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/campaign/stage_modes/ZooConfig.h"
 #include "meta/campaign/stage_modes/StageModeBaseComponent.h"
+#include "meta/campaign/stage_modes/ZooConfig.h"
 
 namespace game {
 

@@ -298,11 +298,10 @@ Ref<ArenaConfig> MetroComponent::GetArena() {
     info.FeatureIds = std::move(features);
     std::vector<ArenaInfo> levels;
     levels.push_back(std::move(info));
-    const Ref<ArenaConfig> arena =
-        ArenaGenerator().CreateArena(game::BattleType::Metro, std::move(levels), scale,
-                                     [metro = Handle<MetroComponent>(this)](Battle& battle) {
-                                         return metro ? metro->OnEndLevel(battle) : std::vector<Ref<IDroppedReward>>{};
-                                     });
+    const Ref<ArenaConfig> arena = ArenaGenerator().CreateArena(
+        game::BattleType::Metro, std::move(levels), scale, [metro = Handle<MetroComponent>(this)](Battle& battle) {
+            return metro ? metro->OnEndLevel(battle) : std::vector<Ref<IDroppedReward>>{};
+        });
     arena->HeroInitAction = Config()->HeroInitAction;
     return arena;
 }
@@ -403,9 +402,8 @@ std::vector<Ref<IDroppedReward>> MetroComponent::OnEndLevel(Battle& battle) {
 void MetroComponent::SendEndEvent(const std::string& suffix, int row) const {
     const float heroPower = HeroPower();
     const float enemyPower = ShownEnemyPower();
-    Json parameters = Json::MakeObject({{"Stage", row},
-                                        {"PowerDiff", PowerDiff(heroPower, enemyPower)},
-                                        {"MyPowerBigger", enemyPower < heroPower}});
+    Json parameters = Json::MakeObject(
+        {{"Stage", row}, {"PowerDiff", PowerDiff(heroPower, enemyPower)}, {"MyPowerBigger", enemyPower < heroPower}});
     if (suffix == "Win") {
         parameters.Set("Spawn", ShownSpawnName());
     }

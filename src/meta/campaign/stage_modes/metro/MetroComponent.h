@@ -17,8 +17,7 @@ class IDroppedReward;
 /// The metro: a timed run across a map rebuilt from the run's start time. Row by row the player picks an open node
 /// and wins its battle to open the next row; the last row's node can be fought again until the run ends. Battles
 /// cost tickets, free ones back each day once they are used up.
-class MetroComponent final : public ProfileComponentWithModel<MetroComponent, MetroConfig>,
-                             public IStageModeComponent {
+class MetroComponent final : public ProfileComponentWithModel<MetroComponent, MetroConfig>, public IStageModeComponent {
 public:
     /// Saved under "Metro".
     class Model final : public ProfileComponentWithData::IData {

@@ -31,10 +31,10 @@ public:
     float RowSpacing = 150.0f;
     float ColumnSpacing = 120.0f;
     float StartY = 100.0f;
-    Handle<Text> TitleText;    ///< Optional.
-    Handle<Text> TimerText;    ///< Optional.
+    Handle<Text> TitleText;        ///< Optional.
+    Handle<Text> TimerText;        ///< Optional.
     Handle<SceneObject> HintText;  ///< Optional.
-    Handle<Text> TicketsText;  ///< Optional.
+    Handle<Text> TicketsText;      ///< Optional.
     Handle<MetroNodePopupUI> NodePopup;
     std::vector<Handle<MetroMapNodeUI>> NodeViews;
     std::vector<Handle<MetroMapLineUI>> LineViews;

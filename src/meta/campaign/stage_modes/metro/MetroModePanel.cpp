@@ -84,13 +84,13 @@ void MetroModePanel::RefreshUI() {
         StageText->SetText(Localized("metro_ui.not_started"));
     }
     UpdatePower();
-    TimerText->SetText(running ? ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(
-                                     metro->GetRemainingTime())
-                               : std::string("-"));
+    TimerText->SetText(running
+                           ? ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(metro->GetRemainingTime())
+                           : std::string("-"));
     UpdateTickets();
     if (Rewards) {
-        const std::vector<Ref<IReward>> rewards = running ? metro->GetLastCompletedNodeRewards()
-                                                          : std::vector<Ref<IReward>>{};
+        const std::vector<Ref<IReward>> rewards =
+            running ? metro->GetLastCompletedNodeRewards() : std::vector<Ref<IReward>>{};
         Rewards->GetSceneObject().SetActive(!rewards.empty());
         if (!rewards.empty()) {
             Rewards->Init(rewards, true);

@@ -100,7 +100,8 @@ void MetroNodePopupUI::UpdateStartButton() {
     if (hasTickets) {
         StartButtonText->SetText(Localized("common.start_button"));
     } else {
-        StartButtonText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(metro.GetRefillRemainTime()));
+        StartButtonText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(metro.GetRefillRemainTime()));
     }
 }
 
@@ -111,7 +112,8 @@ void MetroNodePopupUI::UpdateTimer() {
     }
     MetroComponent& metro = Profile().Metro();
     if (metro.GetTickets() <= 0) {
-        StartButtonText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(metro.GetRefillRemainTime()));
+        StartButtonText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(metro.GetRefillRemainTime()));
     }
 }
 

@@ -21,13 +21,13 @@ class MetroNodePopupUI final : public BehaviourWithPlayerProfile, public CloseBu
 public:
     Handle<Text> TitleText;
     Handle<Text> PowerText;
-    std::string CantStartMessage;                 ///< Optional localisation key.
+    std::string CantStartMessage;                ///< Optional localisation key.
     Handle<ArenaFeaturesListUI> FeaturesListUI;  ///< Optional.
     Handle<Text> TicketsText;
     Handle<game::Button> StartButton;
     Handle<Text> StartButtonText;
-    Handle<ItemListUI> Rewards;                  ///< Optional.
-    Handle<ItemIconUI> PreviousReward;           ///< Optional.
+    Handle<ItemListUI> Rewards;                   ///< Optional.
+    Handle<ItemIconUI> PreviousReward;            ///< Optional.
     Handle<SceneObject> PreviousDifficultyPanel;  ///< Optional.
     Ref<ArenaConfig> Arena;
     std::function<void()> OnUpdateUI;
