@@ -100,12 +100,12 @@ ArenaInfo StageModeBaseConfig::LevelsByStage::GetRandomLevel(int mainChainLevel,
     return info;
 }
 
-void StageModeBaseConfig::LevelsByStage::CheckContent() const {
-    if (LandscapeNames.empty() || SpawnNames.empty()) {
-        Throw("A stage block needs a landscape and a spawn");
+void StageModeBaseConfig::LevelsByStage::Preprocess(const std::string& context) const {
+    if (LandscapeNames.empty()) {
+        Throw(context + " has no landscape");
     }
     if (GetSpawns(0).empty()) {
-        Throw("A stage block opens no spawn at level 0");
+        Throw(context + " opens no spawn at level 0");
     }
 }
 
@@ -167,7 +167,7 @@ void StageModeBaseConfig::CheckLevels() const {
         Throw("A stage mode needs a block of levels from stage 1 on");
     }
     for (const LevelsByStage& block : Levels) {
-        block.CheckContent();
+        block.Preprocess("The stage block from stage " + std::to_string(block.Stage));
     }
 }
 

@@ -48,7 +48,8 @@ public:
         ArenaInfo GetRandomLevel(int mainChainLevel, IRandom* random) const;
         const std::vector<std::string>& GetLandscapes() const { return LandscapeNames; }
         const std::vector<std::string>& GetBackgrounds() const { return Backgrounds; }
-        void CheckContent() const;
+        /// Throws, naming the context, when the block has no landscape or opens no spawn at level 0.
+        void Preprocess(const std::string& context) const;
     };
 
     Ref<FeatureConfig> Feature;

@@ -33,7 +33,7 @@ void TowerConfig::CheckContent() const {
         Throw("A tower needs a block of elite levels from stage 1 on");
     }
     for (const LevelsByStage& block : EliteLevels) {
-        block.CheckContent();
+        block.Preprocess("The elite block from stage " + std::to_string(block.Stage));
     }
 }
 

@@ -125,11 +125,11 @@ int MetroComponent::EffectiveRow() const {
 }
 
 const MetroMap& MetroComponent::Map() {
-    if (!_cachedMap) {
+    if (!CachedMap) {
         MetroMapGenerator generator;
-        _cachedMap = generator.Generate(*Config(), Data().StartTimestamp);
+        CachedMap = generator.Generate(*Config(), Data().StartTimestamp);
     }
-    return *_cachedMap;
+    return *CachedMap;
 }
 
 bool MetroComponent::TryStartNewRun() {
@@ -142,7 +142,7 @@ bool MetroComponent::TryStartNewRun() {
     model.Path.clear();
     model.StartLevel = MainChain().Level();
     model.RecentLevels.clear();
-    _cachedMap = nullptr;
+    CachedMap = nullptr;
     Analytics::SendEvent("MetroStart", Json::MakeObject({{"MainChainLevel", model.StartLevel},
                                                          {"PlayerPower", MainChainComponent::HeroPower()}}));
     return true;

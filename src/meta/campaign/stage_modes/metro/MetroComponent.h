@@ -87,7 +87,7 @@ private:
     void SendEndEvent(const std::string& suffix, int row) const;
     void ReportLevelCompleted(bool win);
 
-    Ref<MetroMap> _cachedMap;
+    Ref<MetroMap> CachedMap;  ///< The current run's map, built on first use.
 };
 
 }
