@@ -46,19 +46,6 @@ SCRIPT_VALUE("metro-tickets") {
     return IGetCurrentPlayer::Profile()->Metro().GetTickets();
 }
 
-/// The run's first won column and the first row's open columns, so that a restart can be seen to keep the map.
-SCRIPT_VALUE("metro-map") {
-    MetroComponent& metro = IGetCurrentPlayer::Profile()->Metro();
-    std::string shape = std::to_string(metro.Map().Rows.size());
-    for (const std::vector<MetroMapNode>& row : metro.Map().Rows) {
-        shape += "|";
-        for (const MetroMapNode& node : row) {
-            shape += std::to_string(node.Column) + ",";
-        }
-    }
-    return shape;
-}
-
 SCRIPT_VALUE("cinema-count") {
     return IGetCurrentPlayer::Profile()->AdCinema().Count();
 }
