@@ -4,6 +4,7 @@
 #include "core/random/SystemRandom.h"
 #include "engine/reflect/Describe.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/SeedMixer.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ModeAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -68,7 +69,7 @@ Ref<ArenaConfig> TowerComponent::GetArenaConfig() {
     const ArenaConfig::ScaleConfig scale = GetScaleConfig();
     ArenaInfo info;
     if (block) {
-        SystemRandom random((model.Stage - block->Stage) * 10 + model.Floor);
+        SystemRandom random(SeedMixer::Mix((model.Stage - block->Stage) * 10 + model.Floor));
         info = block->GetRandomLevel(MainChain().Level(), &random);
     }
     return MakeArena(std::move(info), scale);

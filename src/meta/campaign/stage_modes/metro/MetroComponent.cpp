@@ -11,6 +11,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/SeedMixer.h"
 #include "meta/campaign/stage_modes/metro/MetroMapGenerator.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
@@ -154,7 +155,7 @@ std::vector<Ref<IReward>> MetroComponent::GetRewards(int row, int column) const 
     if (!tier || tier->Rewards.empty()) {
         return {};
     }
-    SystemRandom random(column + row * 100 + Data().StartTimestamp);
+    SystemRandom random(SeedMixer::Mix(column + row * 100 + Data().StartTimestamp));
     const Ref<IReward>& reward = tier->Rewards[random.NextInt(static_cast<int>(tier->Rewards.size()))];
     if (!reward) {
         return {};
@@ -278,7 +279,7 @@ Ref<ArenaConfig> MetroComponent::GetArena() {
     const int row = EffectiveRow();
     const ArenaConfig::ScaleConfig scale = GetScaleConfig();
     const std::vector<const LevelPreset*> candidates = GetAvailableLevels(Config()->GetLevelsForRow(row));
-    SystemRandom random(Data().StartTimestamp + row * 100 + Data().Selected);
+    SystemRandom random(SeedMixer::Mix(Data().StartTimestamp + row * 100 + Data().Selected));
     ArenaInfo info;
     if (!candidates.empty()) {
         info = candidates[random.NextInt(static_cast<int>(candidates.size()))]->GetArenaInfo();

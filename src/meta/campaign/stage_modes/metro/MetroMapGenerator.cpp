@@ -1,6 +1,7 @@
 #include "meta/campaign/stage_modes/metro/MetroMapGenerator.h"
 
 #include "core/random/SystemRandom.h"
+#include "meta/campaign/stage_modes/SeedMixer.h"
 #include "meta/campaign/stage_modes/metro/MetroConfig.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace game {
 /// Every draw comes from one source seeded with the run's start, in a fixed order.
 Ref<MetroMap> MetroMapGenerator::Generate(const MetroConfig& config, int seed) {
     Config = &config;
-    Random = New<SystemRandom>(seed);
+    Random = New<SystemRandom>(SeedMixer::Mix(seed));
     std::vector<Path> paths = GeneratePaths();
     RemovePathCrossings(paths, config.TotalRows);
     return BuildMap(paths);
