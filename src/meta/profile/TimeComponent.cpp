@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/campaign/stage_modes/GoldRushComponent.h"
 #include "meta/campaign/stage_modes/ShoppingComponent.h"
@@ -13,12 +14,14 @@
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
+#include "meta/shop/OffersComponent.h"
 
 #include <algorithm>
 
@@ -120,18 +123,26 @@ void TimeComponent::RunDayChange(int previousDay) {
         Purchases().UpdateDay();
     }
     Achievements().ProcessData(Achievements::Login(), 1);
-    // TODO(campaign): MainChainComponent updates its active day; RollbackChainComponent resets its attempts.
-    Challenges().UpdateActiveDay();
-    UpdateStageModesDay();
-    Energy().ResetAttemps();
+    MainChain().UpdateActiveDay();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
+    // TODO(feature): MiningComponent::ResetAdsAttempts, then FriendsComponent::Reset with the previous day.
+    UpdateStageModesDay();
+    Challenges().UpdateActiveDay();
+    // TODO(feature): PvpComponent::UpdateActiveDay.
+    Energy().ResetAttemps();
+    // TODO(feature): ClanComponent::ResetAttemps, ClanWarComponent::UpdateActiveDay and
+    // RollbackChainComponent::ResetAttempts, in that order.
     DailyRewards().UpdateActiveDay();
-    // TODO(feature): the daily resets of mining, friends, PvP, clan, clan war, offers, frontier and virus lab, in
-    // the order of their table, and last the notification permission of a new day.
+    Offers().UpdateActiveDay();
+    // TODO(feature): FrontierComponent, VirusLabComponent update their active day.
+    if (Metro().Config()) {
+        Metro().ResetAttempts();
+    }
+    LocalNotifications::RequestPermissionOnDayChange();
 }
 
-/// Gold rush, shopping, tower and zoo in that order, then the metro's free tickets.
+/// Gold rush, shopping, tower and zoo, in that order.
 void TimeComponent::UpdateStageModesDay() {
     if (GoldRush().Config()) {
         GoldRush().UpdateActiveDay();
@@ -145,7 +156,6 @@ void TimeComponent::UpdateStageModesDay() {
     if (Zoo().Config()) {
         Zoo().UpdateActiveDay();
     }
-    Metro().ResetAttempts();
 }
 
 void TimeComponent::RunTrustedDayChange() {
