@@ -4,6 +4,11 @@
 #include "meta/campaign/stage_modes/AlternativeModePanel.h"
 #include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/TowerComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/modes/AdCinemaComponent.h"
@@ -17,6 +22,18 @@ DESCRIBE(IAlternativeModeInfo) {
 }
 
 DESCRIBE(ChallengesAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(GoldRushAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(ShoppingAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(ZooAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(TowerAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(MetroAlternativeMode, IAlternativeModeInfo) {
+    FIELD(MetroMapUI);
+}
 
 DESCRIBE(AdCinemaAlternativeMode, IAlternativeModeInfo) {
     FIELD(CinemaUI);
@@ -54,6 +71,40 @@ void IAlternativeModeInfo::ShowStartUI() const {
 IStageModeComponent* ChallengesAlternativeMode::StageMode() const {
     PlayerProfile* profile = CurrentProfile();
     return profile && profile->Challenges().Config() ? &profile->Challenges() : nullptr;
+}
+
+IStageModeComponent* GoldRushAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->GoldRush().Config() ? &profile->GoldRush() : nullptr;
+}
+
+IStageModeComponent* ShoppingAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Shopping().Config() ? &profile->Shopping() : nullptr;
+}
+
+IStageModeComponent* ZooAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Zoo().Config() ? &profile->Zoo() : nullptr;
+}
+
+IStageModeComponent* TowerAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Tower().Config() ? &profile->Tower() : nullptr;
+}
+
+bool MetroAlternativeMode::Show() const {
+    const FeatureConfig* feature = Feature();
+    return !feature || !feature->IsDisabled();
+}
+
+IStageModeComponent* MetroAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Metro().Config() ? &profile->Metro() : nullptr;
+}
+
+void MetroAlternativeMode::ShowStartUI() const {
+    UI::ShowPopup(MetroMapUI);
 }
 
 const FeatureConfig* AdCinemaAlternativeMode::Feature() const {

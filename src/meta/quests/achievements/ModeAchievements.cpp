@@ -1,6 +1,14 @@
 #include "meta/quests/achievements/ModeAchievements.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/TowerComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/campaign/stage_modes/metro/MetroComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
 
 namespace game {
@@ -50,6 +58,32 @@ namespace Achievements {
 
 namespace {
 
+/// The mode of the battle type among the current profile's stage modes; none for another type or without its
+/// configuration.
+const IStageModeComponent* StageModeOf(BattleType mode) {
+    PlayerProfile* profile = IGetCurrentPlayer::Profile().Get();
+    if (!profile) {
+        return nullptr;
+    }
+    switch (mode) {
+    case BattleType::GoldRush:
+        return profile->GoldRush().Config() ? &profile->GoldRush() : nullptr;
+    case BattleType::Shopping:
+        return profile->Shopping().Config() ? &profile->Shopping() : nullptr;
+    case BattleType::Zoo:
+        return profile->Zoo().Config() ? &profile->Zoo() : nullptr;
+    case BattleType::Tower:
+        return profile->Tower().Config() ? &profile->Tower() : nullptr;
+    case BattleType::Metro:
+        return profile->Metro().Config() ? &profile->Metro() : nullptr;
+    case BattleType::Challenge:
+        return profile->Challenges().Config() ? &profile->Challenges() : nullptr;
+    default:
+        // TODO(feature): the rollback chain answers for BattleType::Chain once it exists.
+        return nullptr;
+    }
+}
+
 bool MiningUnlocked() {
     // TODO(feature): the Feature of the mining component's configuration is unlocked, once mining exists.
     return false;
@@ -57,9 +91,13 @@ bool MiningUnlocked() {
 
 }
 
+bool IsModeUnlocked(BattleType mode) {
+    const IStageModeComponent* stageMode = StageModeOf(mode);
+    return stageMode && stageMode->Unlocked();
+}
+
 bool TowerFloorCompleted::IsVisible() const {
-    // TODO(feature): the Feature of TowerComponent's configuration is unlocked, once the tower exists.
-    return false;
+    return IsModeUnlocked(BattleType::Tower);
 }
 
 bool TowerFloorCompleted::IsEqual(const IAchievementType* other) const {

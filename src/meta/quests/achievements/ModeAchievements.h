@@ -66,14 +66,14 @@ protected:
     virtual BattleType Mode() const = 0;
 };
 
+/// Whether the current profile's mode of that battle type is unlocked; false for a mode that it lacks.
+bool IsModeUnlocked(BattleType mode);
+
 /// One mode's levels; visible while the mode is unlocked.
 template <class TBase, BattleType TMode>
 class ModeLevel : public TBase {
 public:
-    bool IsVisible() const override {
-        // TODO(feature): the Unlocked of the mode's component, once the stage modes exist; until then none is.
-        return false;
-    }
+    bool IsVisible() const override { return IsModeUnlocked(TMode); }
 
 protected:
     BattleType Mode() const override { return TMode; }
