@@ -27,6 +27,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(PowerChangedFx).Optional();
     FIELD(UpgradeRankStarPopup).Optional();
     FIELD(PlayerInfo).Optional();
+    FIELD(RollbackSelectBonusUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

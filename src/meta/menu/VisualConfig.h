@@ -47,6 +47,7 @@ public:
         Handle<SceneObject> PowerChangedFx;        ///< Optional: the count of a change of the hero's power.
         Handle<SceneObject> UpgradeRankStarPopup;  ///< Optional: the celebration of an item's new star.
         Handle<PlayerInfoUI> PlayerInfo;           ///< Optional: the card that a player's row opens.
+        Handle<SceneObject> RollbackSelectBonusUI;  ///< Optional: the rollback chain's build and bonus choice.
     };
 
     /// The haptic pattern of each interface event.

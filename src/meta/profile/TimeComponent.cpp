@@ -8,6 +8,7 @@
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -116,8 +117,9 @@ void TimeComponent::RunDayChange(int previousDay) {
     }
     Achievements().ProcessData(Achievements::Login(), 1);
     // TODO(campaign): MainChainComponent and the stage modes (gold rush, shopping, tower, zoo) update their active
-    // day; RollbackChainComponent and MetroComponent reset their attempts.
+    // day; MetroComponent resets its attempts.
     Challenges().UpdateActiveDay();
+    RollbackChain().ResetAttempts();
     Energy().ResetAttemps();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();

@@ -16,11 +16,15 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
+#include "meta/modes/rollback/RollbackSelectBonusUI.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/moneybox/MoneyBoxAddedUI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
@@ -193,9 +197,31 @@ void BattleCompletedUI::LeaveBattle(Battle& battle, Callback onMainMenuLoaded) {
     battleResult->Type = battle.Type();
     battleResult->Results = result;
     battleResult->RewardsToShow = RewardsToShowInMeta;
-    // TODO(feature): a won chain battle goes on to the rollback chain's next level, once the chain exists.
+    if (ContinueChain(battle, battleResult)) {
+        return;
+    }
     // TODO(feature): a clan-war battle returns to the clan war's scene, once clan wars exist.
     Game::OpenMainMenu(battleResult, true, std::move(onMainMenuLoaded));
+}
+
+/// A won chain level with levels left goes on to the choice of a bonus or straight to the next level.
+bool BattleCompletedUI::ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult) {
+    RollbackChainComponent& chain = Profile().RollbackChain();
+    const bool won = battle.Hero->BattleStats->Result == BattleStats::Results::Win;
+    if (battle.Type() != BattleType::Chain || !won || !chain.Config() || chain.IsAllLevelsCompleted()) {
+        return false;
+    }
+    const Handle<SceneObject>& choiceTemplate =
+        Game::Config() && Game::Config()->Visual ? Game::Config()->Visual->UI.RollbackSelectBonusUI : Handle<SceneObject>{};
+    if (chain.IsNeedSelectBonus() && choiceTemplate) {
+        const Handle<SceneObject> popup = UI::ShowPopup(choiceTemplate);
+        if (const Handle<RollbackSelectBonusUI> choice = popup ? popup->GetComponent<RollbackSelectBonusUI>() : nullptr) {
+            choice->Init(battleResult, 1, -1);
+            return true;
+        }
+    }
+    chain.StartLevel();
+    return true;
 }
 
 void BattleCompletedUI::OnNext() {

@@ -48,6 +48,7 @@ private:
     void Settle(Battle& battle);
     void ShowWin(Battle& battle, ReceivedRewards* granted);
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
+    bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
     void DestroyScreen();
 
     void WhenCreated() override;

@@ -7,6 +7,7 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/modes/AdCinemaComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -17,6 +18,8 @@ DESCRIBE(IAlternativeModeInfo) {
 }
 
 DESCRIBE(ChallengesAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(RollbackChainAlternativeMode, IAlternativeModeInfo) {}
 
 DESCRIBE(AdCinemaAlternativeMode, IAlternativeModeInfo) {
     FIELD(CinemaUI);
@@ -70,6 +73,16 @@ bool AdCinemaAlternativeMode::NeedShowNotification(bool byAds) const {
 
 void AdCinemaAlternativeMode::ShowStartUI() const {
     UI::ShowPopup(CinemaUI);
+}
+
+const FeatureConfig* RollbackChainAlternativeMode::Feature() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->RollbackChain().Config() ? profile->RollbackChain().Config()->Feature.Get() : nullptr;
+}
+
+bool RollbackChainAlternativeMode::NeedShowNotification(bool byAds) const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->RollbackChain().Config() && profile->RollbackChain().NeedShowNotification(byAds);
 }
 
 }
