@@ -20,6 +20,7 @@
 #include "meta/modes/rollback/RollbackSelectBonusUI.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/menu/ItemListUI.h"
+#include "meta/campaign/result/OrderBoardChangeUI.h"
 #include "meta/moneybox/MoneyBoxAddedUI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/menu/VisualConfig.h"
@@ -81,6 +82,7 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(LoseDescription).Optional();
     FIELD(Rewards).Optional();
     FIELD(MoneyBoxAdded).Optional();
+    FIELD(OrderBoardChange).Optional();
     FIELD(EnableMarkUI).Optional();
     METHOD(Close);
     METHOD(Retry);
@@ -124,7 +126,9 @@ void BattleCompletedUI::Settle(Battle& battle) {
     }
     // TODO(feature): BattleCompletedHeaderUI::Init(level) shows the lore task's character, once the order board exists.
     const Ref<ReceivedRewards> granted = Profile().MainChain().EndLevel(battle);
-    // TODO(feature): OrderBoardChangeUI::Init(stats), once the order board exists.
+    if (OrderBoardChange) {
+        OrderBoardChange->Init(stats);
+    }
     if (shown == BattleStats::Results::Win) {
         ShowWin(battle, granted.Get());
     }

@@ -13,6 +13,7 @@ class Battle;
 class BattleResult;
 class ItemListUI;
 class MoneyBoxAddedUI;
+class OrderBoardChangeUI;
 class ReceivedRewards;
 
 /// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
@@ -30,6 +31,7 @@ public:
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
     Handle<MoneyBoxAddedUI> MoneyBoxAdded;  ///< Optional: the money box's panel of a won main battle.
+    Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
     bool EnableMarkUI = true;               ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
