@@ -62,7 +62,8 @@ TEST_F(TravelingTest, TheCostIsSpentOnlyAtTheEndOfTheJourneyWhichPaysGoldAndBlue
     ASSERT_TRUE(Traveling().CompleteTraveling());
     EXPECT_EQ(Profile->Energy().GetAmount(), 8);
     EXPECT_EQ(Profile->Resources().Gold() - gold, Traveling().GetGoldRewardAmount(3));
-    EXPECT_EQ(Profile->Resources().GetResourceCount(Blueprint.Get()), static_cast<int>(Config->GetBlueprintsFor(level) * 3));
+    EXPECT_EQ(Profile->Resources().GetResourceCount(Blueprint.Get()),
+              static_cast<int>(Config->GetBlueprintsFor(level) * 3));
     EXPECT_FALSE(Traveling().CompleteTraveling()) << "nothing more to complete";
 }
 

@@ -18,9 +18,9 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/modes/rollback/RollbackSelectBonusUI.h"
-#include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -195,8 +195,9 @@ int BattleHandler::GetRollbackChainLevelsCount() {
 /// The profile is applied only while the battle that waited is still the active one: the popup is also destroyed when
 /// the player leaves for the menu or the scene unloads.
 bool BattleHandler::WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started) {
-    const Handle<SceneObject>& popupTemplate =
-        Game::Config() && Game::Config()->Visual ? Game::Config()->Visual->UI.RollbackSelectBonusUI : Handle<SceneObject>{};
+    const Handle<SceneObject>& popupTemplate = Game::Config() && Game::Config()->Visual
+                                                   ? Game::Config()->Visual->UI.RollbackSelectBonusUI
+                                                   : Handle<SceneObject>{};
     const Handle<SceneObject> popup = popupTemplate ? UI::ShowPopup(popupTemplate) : Handle<SceneObject>{};
     const Handle<RollbackSelectBonusUI> choice = popup ? popup->GetComponent<RollbackSelectBonusUI>() : nullptr;
     if (!choice) {

@@ -43,8 +43,7 @@ bool EnemyViewFitter::IsIgnored(const engine::SpriteRenderer& renderer, const en
     if (renderer.Sprite && ContainsAny(renderer.Sprite->AssetName(), IgnoredNames)) {
         return true;
     }
-    for (const engine::Transform* node = &renderer.GetTransform(); node && node != &root;
-         node = node->Parent().Get()) {
+    for (const engine::Transform* node = &renderer.GetTransform(); node && node != &root; node = node->Parent().Get()) {
         if (ContainsAny(node->GetSceneObject().Name(), IgnoredNames)) {
             return true;
         }
@@ -56,15 +55,15 @@ std::vector<Handle<engine::SpriteRenderer>> EnemyViewFitter::CollectRenderers(Un
     std::vector<Handle<engine::SpriteRenderer>> renderers =
         view.GetComponentsInChildren<engine::SpriteRenderer>(Inactive::Include);
     const engine::Transform& root = view.GetTransform();
-    std::erase_if(renderers, [this, &root](const Handle<engine::SpriteRenderer>& renderer) {
-        return IsIgnored(*renderer, root);
-    });
+    std::erase_if(renderers,
+                  [this, &root](const Handle<engine::SpriteRenderer>& renderer) { return IsIgnored(*renderer, root); });
     return renderers;
 }
 
 /// Each sprite's box is carried into the root's space as the box around its transformed centre and extents.
-engine::Bounds EnemyViewFitter::CalculateContentBounds(
-    UnitView& view, const std::vector<Handle<engine::SpriteRenderer>>& renderers) const {
+engine::Bounds
+EnemyViewFitter::CalculateContentBounds(UnitView& view,
+                                        const std::vector<Handle<engine::SpriteRenderer>>& renderers) const {
     bool any = false;
     engine::Bounds united;
     for (const Handle<engine::SpriteRenderer>& renderer : renderers) {
@@ -116,7 +115,8 @@ void EnemyViewFitter::RestartAnimations(UnitView& view) {
         animator->Play(animator->CurrentState(0).Id, 0, 0.0f);
         animator->Update(0.0f);
     }
-    for (const Handle<UnitFrameAnimation>& frames : view.GetComponentsInChildren<UnitFrameAnimation>(Inactive::Include)) {
+    for (const Handle<UnitFrameAnimation>& frames :
+         view.GetComponentsInChildren<UnitFrameAnimation>(Inactive::Include)) {
         const std::string current = frames->AnimationType();
         if (!current.empty()) {
             frames->Play(current, 0.0f, true);
@@ -171,7 +171,8 @@ Vector3 EnemyViewFitter::GetTemplatePosition(const EnemyConfig& config) const {
     return config.View ? config.View->GetTransform().LocalPosition() : Vector3{};
 }
 
-Vector3 EnemyViewFitter::GetAlignedPosition(const EnemyConfig& config, const engine::Bounds& bounds, float scale) const {
+Vector3 EnemyViewFitter::GetAlignedPosition(const EnemyConfig& config, const engine::Bounds& bounds,
+                                            float scale) const {
     switch (Alignment) {
     case FitAlignment::ByPivot:
         return GetTemplatePosition(config);

@@ -3,12 +3,12 @@
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/arena/LevelsConfig.h"
+#include "battle/runtime/hud/ArenaFeaturesListUI.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/UnitView.h"
-#include "core/extensions/CollectionExtensions.h"
-#include "battle/runtime/hud/ArenaFeaturesListUI.h"
 #include "battle/units/unit/HeorStatsStringExtensions.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/routines/Wait.h"
 #include "engine/animation/Animator.h"
 #include "engine/format/Format.h"
@@ -18,9 +18,9 @@
 #include "engine/ui/Label.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/menu/UI.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -48,7 +48,8 @@ EnemyConfigRef UnlockedEliteOr(const EnemyConfigRef& fallback, int level) {
     if (!profile || !profile->MainChain().Config() || !profile->MainChain().Config()->Levels) {
         return fallback;
     }
-    const std::vector<EnemyConfigRef>& elites = profile->MainChain().Config()->Levels->GetEliteEnemiesUnlockedAtLevel(level);
+    const std::vector<EnemyConfigRef>& elites =
+        profile->MainChain().Config()->Levels->GetEliteEnemiesUnlockedAtLevel(level);
     return elites.empty() ? fallback : CollectionExtensions::GetRandom(elites);
 }
 
@@ -127,7 +128,8 @@ void LoadingScreenBattleInfo::InitializeEnemyView() {
         HeroParent->SetActive(false);
     }
     DestroyEnemyView();
-    const Ref<SpawnConfig> spawn = ArenaConfig && !ArenaConfig->Infos.empty() ? ArenaConfig->Infos[0].LoadSpawn() : nullptr;
+    const Ref<SpawnConfig> spawn =
+        ArenaConfig && !ArenaConfig->Infos.empty() ? ArenaConfig->Infos[0].LoadSpawn() : nullptr;
     if (!spawn) {
         return;
     }
@@ -163,7 +165,8 @@ void LoadingScreenBattleInfo::SetEnemyView(const EnemyConfigRef& enemy, bool hid
         return;
     }
     UnitView = Instantiate(config->View, Handle<Transform>(&EnemyParent->GetTransform()));
-    for (const Handle<engine::Animator>& animator : UnitView->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
+    for (const Handle<engine::Animator>& animator :
+         UnitView->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
         animator->Update(0.0f);
         animator->UpdateMode = engine::AnimatorUpdate::Unscaled;
     }

@@ -16,14 +16,14 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/result/BattleResult.h"
+#include "meta/campaign/result/OrderBoardChangeUI.h"
+#include "meta/menu/ItemListUI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/modes/rollback/RollbackSelectBonusUI.h"
-#include "meta/campaign/result/BattleResult.h"
-#include "meta/menu/ItemListUI.h"
-#include "meta/campaign/result/OrderBoardChangeUI.h"
 #include "meta/moneybox/MoneyBoxAddedUI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
-#include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -215,11 +215,13 @@ bool BattleCompletedUI::ContinueChain(Battle& battle, const Ref<BattleResult>& b
     if (battle.Type() != BattleType::Chain || !won || !chain.Config() || chain.IsAllLevelsCompleted()) {
         return false;
     }
-    const Handle<SceneObject>& choiceTemplate =
-        Game::Config() && Game::Config()->Visual ? Game::Config()->Visual->UI.RollbackSelectBonusUI : Handle<SceneObject>{};
+    const Handle<SceneObject>& choiceTemplate = Game::Config() && Game::Config()->Visual
+                                                    ? Game::Config()->Visual->UI.RollbackSelectBonusUI
+                                                    : Handle<SceneObject>{};
     if (chain.IsNeedSelectBonus() && choiceTemplate) {
         const Handle<SceneObject> popup = UI::ShowPopup(choiceTemplate);
-        if (const Handle<RollbackSelectBonusUI> choice = popup ? popup->GetComponent<RollbackSelectBonusUI>() : nullptr) {
+        if (const Handle<RollbackSelectBonusUI> choice =
+                popup ? popup->GetComponent<RollbackSelectBonusUI>() : nullptr) {
             choice->Init(battleResult, 1, -1);
             return true;
         }

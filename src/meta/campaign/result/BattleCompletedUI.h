@@ -30,9 +30,9 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
-    Handle<MoneyBoxAddedUI> MoneyBoxAdded;  ///< Optional: the money box's panel of a won main battle.
+    Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
     Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
-    bool EnableMarkUI = true;               ///< The enemy markers' state once the screen has gone.
+    bool EnableMarkUI = true;                     ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
     void Close();

@@ -17,14 +17,14 @@ class Text;
 /// it is done now.
 class OrderBoardTaskChangeUI final : public Component {
 public:
-    Handle<engine::Image> Icon;          ///< Optional.
-    Handle<Text> Description;            ///< Optional.
-    Handle<SceneObject> Completed;       ///< Optional.
-    Handle<SceneObject> AddContainer;    ///< Optional.
-    Handle<Text> AddText;                ///< Optional.
-    Handle<engine::Slider> Progress;     ///< Optional.
-    Handle<Text> ProgressText;           ///< Optional.
-    Handle<SceneObject> FillGreen;       ///< Optional: the part of the bar that this battle gained.
+    Handle<engine::Image> Icon;        ///< Optional.
+    Handle<Text> Description;          ///< Optional.
+    Handle<SceneObject> Completed;     ///< Optional.
+    Handle<SceneObject> AddContainer;  ///< Optional.
+    Handle<Text> AddText;              ///< Optional.
+    Handle<engine::Slider> Progress;   ///< Optional.
+    Handle<Text> ProgressText;         ///< Optional.
+    Handle<SceneObject> FillGreen;     ///< Optional: the part of the bar that this battle gained.
 
     void Init(const Achievement& task, const BattleStats::OrderBoardTaskInfo& prev);
 };

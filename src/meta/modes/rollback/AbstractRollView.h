@@ -46,8 +46,8 @@ public:
         const float duration = std::max(effect.ScrollTime, 0.0001f);
         while (view && time < duration) {
             const float progress = std::clamp(time / duration, 0.0f, 1.0f);
-            const float value = engine::EasedValue(0.0f, static_cast<float>(effect.ScrollCount), progress,
-                                                   effect.ScrollEase);
+            const float value =
+                engine::EasedValue(0.0f, static_cast<float>(effect.ScrollCount), progress, effect.ScrollEase);
             view->UpdateTempViewsFor(value, effect);
             co_yield engine::NextFrame;
             time += unscaledTime ? engine::Time::UnscaledDelta() : engine::Time::Delta();

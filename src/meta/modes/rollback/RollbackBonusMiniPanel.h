@@ -15,7 +15,7 @@ class TitleWithDescriptionShowTooltip;
 /// One active bonus in the status strip: icon, level stars and its texts at that level in a tooltip.
 class RollbackBonusMiniPanel final : public Component {
 public:
-    Handle<engine::Image> Icon;                         ///< Optional.
+    Handle<engine::Image> Icon;                       ///< Optional.
     Handle<RollbackBonusStars> Stars;                 ///< Optional.
     Handle<TitleWithDescriptionShowTooltip> Tooltip;  ///< Optional.
 

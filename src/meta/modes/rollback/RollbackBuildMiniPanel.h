@@ -14,7 +14,7 @@ class TitleWithDescriptionShowTooltip;
 /// The run's build in the status strip, with its texts in a tooltip.
 class RollbackBuildMiniPanel final : public Component {
 public:
-    Handle<engine::Image> Icon;                         ///< Optional.
+    Handle<engine::Image> Icon;                       ///< Optional.
     Handle<TitleWithDescriptionShowTooltip> Tooltip;  ///< Optional.
 
     void SetTo(const RollbackChainConfig::BuildType& build);

@@ -20,7 +20,7 @@ class RollbackChainBonusConfig final : public Asset {
 public:
     int Id = 0;  ///< Unique among the mode's bonuses.
     Ref<Sprite> Icon;
-    Ref<IUnitAction> OnAddAction;  ///< Optional.
+    Ref<IUnitAction> OnAddAction;    ///< Optional.
     std::vector<float> BonusValues;  ///< The value at level 1, 2, ...
 
     int MaxLevel() const { return static_cast<int>(BonusValues.size()); }

@@ -470,8 +470,8 @@ bool RollbackChainComponent::IsNeedSelectBonus() {
     return !GetBonusesForSelect(Config()->BonusPanelsCount, {}).empty();
 }
 
-std::vector<const RollbackChainComponent::BuildType*> RollbackChainComponent::GetBuildsForSelect(
-    int count, const std::vector<const BuildType*>& lowPriority) {
+std::vector<const RollbackChainComponent::BuildType*>
+RollbackChainComponent::GetBuildsForSelect(int count, const std::vector<const BuildType*>& lowPriority) {
     std::vector<std::string>& rolled = Data().RolledBuilds;
     if (static_cast<int>(rolled.size()) < count) {
         std::vector<const BuildType*> candidates = GetAvailableBuilds();
@@ -507,8 +507,8 @@ void RollbackChainComponent::SetBuildType(const BuildType* build) {
     Data().RolledBuilds.clear();
 }
 
-std::vector<Ref<RollbackChainBonusConfig>> RollbackChainComponent::GetBonusesForSelect(
-    int count, const std::vector<Ref<RollbackChainBonusConfig>>& lowPriority) {
+std::vector<Ref<RollbackChainBonusConfig>>
+RollbackChainComponent::GetBonusesForSelect(int count, const std::vector<Ref<RollbackChainBonusConfig>>& lowPriority) {
     Model& model = Data();
     if (static_cast<int>(model.RolledBonuses.size()) < count) {
         std::vector<Ref<RollbackChainBonusConfig>> candidates = GetBonusesAvailableForUpgrade();
@@ -524,9 +524,8 @@ std::vector<Ref<RollbackChainBonusConfig>> RollbackChainComponent::GetBonusesFor
             if (added >= wanted) {
                 break;
             }
-            const bool isActive = std::any_of(active.begin(), active.end(), [&bonus](const auto& entry) {
-                return entry->Id == bonus->Id;
-            });
+            const bool isActive = std::any_of(active.begin(), active.end(),
+                                              [&bonus](const auto& entry) { return entry->Id == bonus->Id; });
             if (!isActive && static_cast<int>(active.size()) >= Config()->MaxActiveBonuses) {
                 continue;
             }
@@ -571,8 +570,8 @@ bool RollbackChainComponent::CanRerollBuilds(const std::vector<const BuildType*>
 
 bool RollbackChainComponent::CanRerollBonuses(const std::vector<Ref<RollbackChainBonusConfig>>& currentBonuses) const {
     const std::vector<Ref<RollbackChainBonusConfig>> available = GetBonusesForRollEffect(currentBonuses);
-    const int fresh = static_cast<int>(std::count_if(available.begin(), available.end(),
-                                                     [this](const auto& bonus) { return !IsActive(bonus->Id); }));
+    const int fresh = static_cast<int>(
+        std::count_if(available.begin(), available.end(), [this](const auto& bonus) { return !IsActive(bonus->Id); }));
     const int free = Config()->MaxActiveBonuses - static_cast<int>(_activeBonuses.size());
     const int blocked = free < fresh ? free - fresh : 0;
     return static_cast<int>(available.size()) + blocked > 0;

@@ -24,7 +24,7 @@ public:
     /// Saved under "RollbackChain". The active bonuses are written as two parallel lists.
     class Model final : public ProfileComponentWithData::IData {
     public:
-        int Level = 0;  ///< The next level of the chain, from 0; LevelsInChain once the boss fell.
+        int Level = 0;    ///< The next level of the chain, from 0; LevelsInChain once the boss fell.
         int Tickets = 0;  ///< Free ones; bought tickets are a resource.
         int Stage = 1;
         float PowerCoeff = 1.0f;
@@ -66,8 +66,8 @@ public:
     std::vector<const BuildType*> GetAvailableBuilds() const;
     std::vector<Ref<RollbackChainBonusConfig>> GetActiveBonuses() const;
     std::vector<Ref<RollbackChainBonusConfig>> GetBonusesAvailableForUpgrade() const;
-    std::vector<Ref<RollbackChainBonusConfig>> GetBonusesForRollEffect(
-        const std::vector<Ref<RollbackChainBonusConfig>>& excludeBonuses) const;
+    std::vector<Ref<RollbackChainBonusConfig>>
+    GetBonusesForRollEffect(const std::vector<Ref<RollbackChainBonusConfig>>& excludeBonuses) const;
     bool IsRollEffectSeen() const { return Data().IsRollEffectSeen; }
     void MarkRollEffectSeen() { Data().IsRollEffectSeen = true; }
     Ref<IPrice> GetRerollBuildsPrice() const;
@@ -91,8 +91,8 @@ public:
     std::vector<const BuildType*> GetBuildsForSelect(int count, const std::vector<const BuildType*>& lowPriority);
     /// None takes the first build.
     void SetBuildType(const BuildType* build);
-    std::vector<Ref<RollbackChainBonusConfig>> GetBonusesForSelect(
-        int count, const std::vector<Ref<RollbackChainBonusConfig>>& lowPriority);
+    std::vector<Ref<RollbackChainBonusConfig>>
+    GetBonusesForSelect(int count, const std::vector<Ref<RollbackChainBonusConfig>>& lowPriority);
     void UpgradeBonus(int bonusId);
     bool CanRerollBuilds(const std::vector<const BuildType*>& currentBuilds) const;
     bool CanRerollBonuses(const std::vector<Ref<RollbackChainBonusConfig>>& currentBonuses) const;

@@ -107,8 +107,8 @@ std::vector<std::string> RollbackChainConfig::LevelsStage::GetSpawns(int mainCha
     return {SpawnNames.begin(), SpawnNames.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
-const RollbackChainConfig::RewardsByChainLevel* RollbackChainConfig::RewardsByStage::GetRewardsForLevel(
-    int level) const {
+const RollbackChainConfig::RewardsByChainLevel*
+RollbackChainConfig::RewardsByStage::GetRewardsForLevel(int level) const {
     return FirstAtLeast(Stages, level, [](const RewardsByChainLevel& entry) { return entry.Level; });
 }
 

@@ -22,11 +22,11 @@ public:
     /// What one panel shows.
     using Data = RollbackSelectBonusPanelData;
 
-    Handle<Text> Title;                 ///< Optional.
-    Handle<Text> Description;           ///< Optional.
-    Handle<engine::Image> Icon;         ///< Optional.
-    Handle<game::Button> Button;        ///< Optional.
-    Handle<RollbackBonusStars> Stars;   ///< Optional.
+    Handle<Text> Title;                ///< Optional.
+    Handle<Text> Description;          ///< Optional.
+    Handle<engine::Image> Icon;        ///< Optional.
+    Handle<game::Button> Button;       ///< Optional.
+    Handle<RollbackBonusStars> Stars;  ///< Optional.
     std::function<void()> OnSelectAction;
 
     void SetTo(const Data& data) override;

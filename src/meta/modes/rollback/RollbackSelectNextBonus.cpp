@@ -102,14 +102,15 @@ void RollbackSelectNextBonus::SetTo(const std::vector<Ref<RollbackChainBonusConf
 }
 
 /// The roll starts on the bonus that stood at the same place before a reroll.
-RollbackSelectNextBonus::RollEffectData RollbackSelectNextBonus::MakeEffect(
-    int index, const std::vector<Ref<RollbackChainBonusConfig>>& filler, float offset) {
+RollbackSelectNextBonus::RollEffectData
+RollbackSelectNextBonus::MakeEffect(int index, const std::vector<Ref<RollbackChainBonusConfig>>& filler, float offset) {
     RollbackChainComponent& chain = Profile().RollbackChain();
     const Ref<RollbackChainBonusConfig>& bonus = CurrentBonuses[index];
     RollEffectData effect;
     effect.MainData = RollbackSelectBonusPanel::Data::Create(bonus, chain.GetBonusLevel(bonus->Id));
     for (const Ref<RollbackChainBonusConfig>& passing : filler) {
-        effect.ScrolledData.push_back(RollbackSelectBonusPanel::Data::Create(passing, chain.GetBonusLevel(passing->Id)));
+        effect.ScrolledData.push_back(
+            RollbackSelectBonusPanel::Data::Create(passing, chain.GetBonusLevel(passing->Id)));
     }
     CollectionExtensions::Shuffle(effect.ScrolledData);
     effect.HasStartData = index < static_cast<int>(RerolledBonuses.size());
@@ -150,7 +151,8 @@ void RollbackSelectNextBonus::ShowRollEffect(std::vector<RollEffectData> effects
 }
 
 /// Every scroller starts at once, each with its own delay; the reroll waits for the last one.
-Routine RollbackSelectNextBonus::RollRoutine(Handle<RollbackSelectNextBonus> view, std::vector<RollEffectData> effects) {
+Routine RollbackSelectNextBonus::RollRoutine(Handle<RollbackSelectNextBonus> view,
+                                             std::vector<RollEffectData> effects) {
     if (view->RerollButton) {
         view->RerollButton->SetActive(false);
     }

@@ -22,14 +22,14 @@ class RollbackSelectNextBonus final : public BehaviourWithPlayerProfile {
 public:
     using RollEffectData = RollbackBonusScrollerView::RollEffectData;
 
-    Handle<Text> SelectNumText;                               ///< Optional.
+    Handle<Text> SelectNumText;                                  ///< Optional.
     std::vector<Handle<RollbackBonusScrollerView>> BonusPanels;  ///< At least one.
-    Handle<RollbackStatusPanel> StatusPanel;                  ///< Optional.
-    Handle<game::Button> RerollButton;                        ///< Optional.
-    Handle<game::Button> ExitButton;                          ///< Optional.
-    Handle<PriceIconUI> RerollPriceUI;                        ///< Optional.
-    Handle<Text> RerollPriceFreeRemainText;                   ///< Optional.
-    Handle<Text> WaveText;                                    ///< Optional.
+    Handle<RollbackStatusPanel> StatusPanel;                     ///< Optional.
+    Handle<game::Button> RerollButton;                           ///< Optional.
+    Handle<game::Button> ExitButton;                             ///< Optional.
+    Handle<PriceIconUI> RerollPriceUI;                           ///< Optional.
+    Handle<Text> RerollPriceFreeRemainText;                      ///< Optional.
+    Handle<Text> WaveText;                                       ///< Optional.
     int ScrollCount = 50;
     float ScrollTime = 10.0f;
     engine::Ease ScrollEase = engine::Ease::Linear;

@@ -29,7 +29,7 @@ public:
         bool WasDropRewards = false;
     };
 
-    Handle<TravelingUI> Window;  ///< Set by the window that holds the scene.
+    Handle<TravelingUI> Window;          ///< Set by the window that holds the scene.
     Handle<SceneObject> RewardTemplate;  ///< Optional: the coin shown where an enemy falls.
     std::vector<Handle<TravelingBackUI>> Backs;
     float FirstSpawnTime = 1.0f;

@@ -259,8 +259,8 @@ void TravelingUI::UpdateTraveling() {
         CollectEffectRemainTime -= deltaTime;
     }
     const float share = std::clamp(CollectEffectRemainTime / std::max(CollectEffectTime, 0.0001f), 0.0f, 1.0f);
-    const float shown = static_cast<float>(PrevVisibleCollectedGold) * share +
-                        static_cast<float>(CollectedGold) * (1.0f - share);
+    const float shown =
+        static_cast<float>(PrevVisibleCollectedGold) * share + static_cast<float>(CollectedGold) * (1.0f - share);
     VisibleCollectedGold = static_cast<int>(std::nearbyint(shown));
     TravelingElapsedTime += deltaTime;
     if (TravelingElapsedTime > static_cast<float>(Profile().Traveling().Config()->TravelingTime)) {

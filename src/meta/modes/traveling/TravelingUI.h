@@ -25,17 +25,17 @@ public:
     Handle<Text> GoldCollectedText;                     ///< Optional.
     float CollectEffectTime = 0.5f;
     Handle<game::Button> StartButton;
-    Handle<SceneObject> StartTextContainer;      ///< Optional.
-    Handle<SceneObject> TravelingTextContainer;  ///< Optional.
-    Handle<Text> StartCostText;                  ///< Optional.
-    Handle<SceneObject> MultiplierContainer;     ///< Optional.
-    Handle<game::Button> PrevMultiplierButton;   ///< Optional.
-    Handle<game::Button> NextMultiplierButton;   ///< Optional.
-    Handle<Text> MultiplierText;                 ///< Optional.
-    Handle<SceneObject> TravelingTimerContainer; ///< Optional.
-    Handle<Text> TravelingRemainTimeText;        ///< Optional.
-    Handle<game::Button> AfkChestButton;         ///< Optional.
-    Handle<SceneObject> TapToCloseContainer;     ///< Optional.
+    Handle<SceneObject> StartTextContainer;       ///< Optional.
+    Handle<SceneObject> TravelingTextContainer;   ///< Optional.
+    Handle<Text> StartCostText;                   ///< Optional.
+    Handle<SceneObject> MultiplierContainer;      ///< Optional.
+    Handle<game::Button> PrevMultiplierButton;    ///< Optional.
+    Handle<game::Button> NextMultiplierButton;    ///< Optional.
+    Handle<Text> MultiplierText;                  ///< Optional.
+    Handle<SceneObject> TravelingTimerContainer;  ///< Optional.
+    Handle<Text> TravelingRemainTimeText;         ///< Optional.
+    Handle<game::Button> AfkChestButton;          ///< Optional.
+    Handle<SceneObject> TapToCloseContainer;      ///< Optional.
     int SelectedMultiplierIndex = 0;
     float TravelingElapsedTime = 0.0f;
     int CollectedGold = 0;
