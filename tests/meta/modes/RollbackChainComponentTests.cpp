@@ -1,4 +1,5 @@
 #include "battle/fixture/BattleTest.h"
+#include "meta/modes/rollback/RollbackChainBoss.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -165,6 +166,7 @@ TEST_F(RollbackChainTest, WinningTheBossCompletesTheChainRaisesTheStageAndSpends
     EXPECT_TRUE(Chain().IsAllLevelsCompleted());
     EXPECT_TRUE(Model().NeedResetProgress);
     EXPECT_EQ(Gold(Chain().GetCurrentBossChestReward()), 1) << "stage 2 opens chest 2 mod 2";
+    EXPECT_EQ(Gold(RollbackChainBoss().GetRewards(*Profile)), 1) << "the boss chest's generator gives the same";
     Model().Stage = 1;
     EXPECT_EQ(Gold(Chain().GetCurrentBossChestReward()), 2) << "stage 1 opens the second chest";
 }
