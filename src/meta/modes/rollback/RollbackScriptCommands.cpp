@@ -14,28 +14,28 @@ RollbackChainComponent& Chain() {
 
 }
 
-/// `chain-choices 2`: the run has that many bonus choices pending, as if the last battle had earned them.
-SCRIPT_COMMAND("chain-choices", "COUNT") {
+/// `rollback-choices 2`: the run has that many bonus choices pending, as if the last battle had earned them.
+SCRIPT_COMMAND("rollback-choices", "COUNT") {
     Chain().Data().SelectBonusesCount = arguments.TakeInteger();
 }
 
-SCRIPT_VALUE("chain-level") {
+SCRIPT_VALUE("rollback-level") {
     return Chain().Level();
 }
 
-SCRIPT_VALUE("chain-stage") {
+SCRIPT_VALUE("rollback-stage") {
     return Chain().Stage();
 }
 
-SCRIPT_VALUE("chain-tickets") {
+SCRIPT_VALUE("rollback-tickets") {
     return Chain().Tickets();
 }
 
-SCRIPT_VALUE("chain-build") {
+SCRIPT_VALUE("rollback-build") {
     return Chain().Data().BuildType;
 }
 
-SCRIPT_VALUE("chain-bonuses") {
+SCRIPT_VALUE("rollback-bonuses") {
     return static_cast<int>(Chain().GetActiveBonuses().size());
 }
 
