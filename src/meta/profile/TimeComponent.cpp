@@ -14,6 +14,7 @@
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -131,8 +132,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     Challenges().UpdateActiveDay();
     // TODO(feature): PvpComponent::UpdateActiveDay.
     Energy().ResetAttemps();
-    // TODO(feature): ClanComponent::ResetAttemps, ClanWarComponent::UpdateActiveDay and
-    // RollbackChainComponent::ResetAttempts, in that order.
+    // TODO(feature): ClanComponent::ResetAttemps and ClanWarComponent::UpdateActiveDay, in that order.
+    RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
     // TODO(feature): FrontierComponent, VirusLabComponent update their active day.

@@ -12,6 +12,7 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/modes/AdCinemaComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -34,6 +35,8 @@ DESCRIBE(TowerAlternativeMode, IAlternativeModeInfo) {}
 DESCRIBE(MetroAlternativeMode, IAlternativeModeInfo) {
     FIELD(MetroMapUI);
 }
+
+DESCRIBE(RollbackChainAlternativeMode, IAlternativeModeInfo) {}
 
 DESCRIBE(AdCinemaAlternativeMode, IAlternativeModeInfo) {
     FIELD(CinemaUI);
@@ -121,6 +124,16 @@ bool AdCinemaAlternativeMode::NeedShowNotification(bool byAds) const {
 
 void AdCinemaAlternativeMode::ShowStartUI() const {
     UI::ShowPopup(CinemaUI);
+}
+
+const FeatureConfig* RollbackChainAlternativeMode::Feature() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->RollbackChain().Config() ? profile->RollbackChain().Config()->Feature.Get() : nullptr;
+}
+
+bool RollbackChainAlternativeMode::NeedShowNotification(bool byAds) const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->RollbackChain().Config() && profile->RollbackChain().NeedShowNotification(byAds);
 }
 
 }

@@ -76,4 +76,12 @@ public:
     void ShowStartUI() const override;
 };
 
+/// The rollback chain's entry: no stage mode, its own panel, the chain's gate and badge.
+class RollbackChainAlternativeMode final : public IAlternativeModeInfo {
+public:
+    const FeatureConfig* Feature() const override;
+    bool NeedShowNotification(bool byAds) const override;
+    void ShowStartUI() const override {}
+};
+
 }

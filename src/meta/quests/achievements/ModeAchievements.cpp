@@ -7,6 +7,8 @@
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
+#include "meta/modes/rollback/RollbackChainBonusConfig.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
@@ -26,6 +28,12 @@ DESCRIBE(Achievements::TowerFloorCompleted, IAchievementType, IAchievementData) 
     FIELD(Floor);
 }
 DESCRIBE(Achievements::RollbackChainComplete, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::RollbackChainCollectBonus::Data, IAchievementData) {
+    FIELD(Id);
+}
+DESCRIBE(Achievements::RollbackChainCollectBonus, IAchievementType) {
+    FIELD(Bonus).Optional();
+}
 DESCRIBE(Achievements::GoldRushPlayLevel, IAchievementType, IAchievementData) {}
 DESCRIBE(Achievements::ZooPlayLevel, IAchievementType, IAchievementData) {}
 DESCRIBE(Achievements::ShoppingPlayLevel, IAchievementType, IAchievementData) {}
@@ -114,9 +122,34 @@ float TowerFloorCompleted::GetChange(const IAchievementData& record) const {
     return beyond ? 1.0f : 0.0f;
 }
 
+namespace {
+
+bool RollbackChainUnlocked() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->RollbackChain().Config() && profile->RollbackChain().Unlocked();
+}
+
+}
+
 bool RollbackChainComplete::IsVisible() const {
-    // TODO(feature): RollbackChainComponent::Unlocked, once the rollback chain exists.
-    return false;
+    return RollbackChainUnlocked();
+}
+
+bool RollbackChainCollectBonus::IsVisible() const {
+    return RollbackChainUnlocked();
+}
+
+bool RollbackChainCollectBonus::IsEqual(const IAchievementType* other) const {
+    const auto* same = SameClass<RollbackChainCollectBonus>(other);
+    return same && same->Bonus == Bonus;
+}
+
+float RollbackChainCollectBonus::GetChange(const IAchievementData& record) const {
+    const auto* collected = RecordAs<Data>(record);
+    if (!collected) {
+        return 0.0f;
+    }
+    return !Bonus || Bonus->Id == collected->Id ? 1.0f : 0.0f;
 }
 
 float RollbackChainComplete::GetChange(const IAchievementData& record) const {

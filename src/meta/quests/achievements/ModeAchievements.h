@@ -6,6 +6,7 @@
 
 namespace game {
 class ChallengeConfig;
+class RollbackChainBonusConfig;
 }
 
 namespace game::Achievements {
@@ -45,6 +46,22 @@ public:
 class RollbackChainComplete final : public IAchievementType, public IAchievementData {
 public:
     bool IsVisible() const override;
+    float GetChange(const IAchievementData& record) const override;
+};
+
+/// Rollback-chain bonuses taken or raised, of one bonus or of any when Bonus is unset.
+class RollbackChainCollectBonus final : public IAchievementType {
+public:
+    /// A bonus of the rollback chain was taken or raised by a level.
+    class Data final : public IAchievementData {
+    public:
+        int Id = 0;
+    };
+
+    Ref<RollbackChainBonusConfig> Bonus;  ///< Optional.
+
+    bool IsVisible() const override;
+    bool IsEqual(const IAchievementType* other) const override;
     float GetChange(const IAchievementData& record) const override;
 };
 
