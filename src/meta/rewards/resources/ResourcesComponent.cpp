@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
@@ -351,13 +352,24 @@ void ResourcesComponent::BuyShopItemForAds(ShopItemConfig& item, std::function<v
     }
 }
 
+/// The purchase being completed is booked only after its grant, so an item's first purchase finds none of it booked.
+bool ResourcesComponent::FirstPurchaseDoubles(const ShopItemConfig& item) {
+    if (!item.DoubleFirstPurchase) {
+        return false;
+    }
+    const std::string id = item.Id();
+    return std::ranges::none_of(Profile().Purchases().GetPurchases(),
+                                [&id](const PurchaseComponent::PurchaseInfo& record) { return record.Product == id; });
+}
+
 Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig& item, PriceConsumeType consumeType) {
     const Ref<IReward> reward = item.GetReward();
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
-    const RewardList rewards = {reward};
-    // TODO(feature): with DoubleFirstPurchase, grant the reward twice when the purchase records hold exactly one
-    // record of the item's id.
+    RewardList rewards = {reward};
+    if (FirstPurchaseDoubles(item)) {
+        rewards.push_back(reward->Copy());
+    }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
     item.CompletePurchase(consumeType);
     Achievements::BuyItemData record;
