@@ -1,9 +1,12 @@
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/WalletFixture.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/shop/EventShopItemConfig.h"
+#include "meta/shop/PriceConsumeType.h"
+#include "meta/shop/ShopItemRewardConfig.h"
 #include "meta/shop/WalletPrices.h"
 
 namespace game {
@@ -51,6 +54,29 @@ TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
     Wallet().BuyShopItemForAds(*item, {});
     EXPECT_EQ(Wallet().Gold(), 200);
     EXPECT_EQ(announced.back(), PriceConsumeType::ByAds);
+}
+
+/// Gems for real money, doubled on the first purchase: the card promises it, and only the first one pays twice.
+TEST_F(WalletPurchasesTest, AnItemThatDoublesItsFirstPurchasePaysTwiceOnlyUntilItIsBooked) {
+    const Ref<ShopItemRewardConfig> item = Assets::Parse<ShopItemRewardConfig>(R"({ "$type": "ShopItemRewardConfig",
+        "Price": { "$type": "GemsPrice", "Amount": 0 }, "DoubleFirstPurchase": true,
+        "Reward": { "$type": "GemsReward", "Amount": 120 } })");
+    item->SetAssetPath("Shop/Items/Gems/GemsSmall");
+
+    const Ref<ReceivedRewards> first = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    EXPECT_EQ(first->Rewards.size(), 2u);
+    EXPECT_EQ(Wallet().Gems(), 240);
+
+    const Ref<Purchaser::Purchase> booked = New<Purchaser::Purchase>();
+    booked->Id = item->Id();
+    booked->TransactionId = "first";
+    Profile->Purchases().AddCompletedPurchaseTransaction(booked);
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    EXPECT_EQ(Wallet().Gems(), 360);
+
+    item->DoubleFirstPurchase = false;
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    EXPECT_EQ(Wallet().Gems(), 480);
 }
 
 }
