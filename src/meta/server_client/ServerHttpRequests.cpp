@@ -64,6 +64,23 @@ std::uint32_t HashOf(const std::string& text) {
     return hash;
 }
 
+/// The outcome kind of an exchange, as the "ServerError" event names it.
+const char* ResultName(engine::HttpResult result) {
+    switch (result) {
+    case engine::HttpResult::InProgress:
+        return "InProgress";
+    case engine::HttpResult::Success:
+        return "Success";
+    case engine::HttpResult::ConnectionError:
+        return "ConnectionError";
+    case engine::HttpResult::ProtocolError:
+        return "ProtocolError";
+    case engine::HttpResult::DataProcessingError:
+        return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
 bool IsCompressedPath(const std::string& path) {
     return std::ranges::find(ServerHttpRequests::CompressedRequestPaths, path) !=
            ServerHttpRequests::CompressedRequestPaths.end();
@@ -440,9 +457,10 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     } else {
         engine::Log::Error(line);
     }
-    Analytics::SendTechEvent(
-        "ServerError", engine::Json::MakeObject(
-                           {{"Error", error}, {"Code", response.Status}, {"Url", url}, {"Result", response.Text}}));
+    Analytics::SendTechEvent("ServerError", engine::Json::MakeObject({{"Error", error},
+                                                                      {"Code", std::int64_t{response.Status}},
+                                                                      {"Url", url},
+                                                                      {"Result", ResultName(response.Result)}}));
     exchange.Callback(error, false);
 }
 

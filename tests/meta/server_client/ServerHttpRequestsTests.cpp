@@ -1,6 +1,7 @@
 #include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
@@ -154,6 +155,20 @@ TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerEr
     EXPECT_TRUE(WasLogged("settings/version retry 2/2"));
     EXPECT_TRUE(WasLogged("failed after 3 attempts"));
     TakeError("WWW Error");
+}
+
+TEST_F(ServerHttpRequestsTest, AFailureIsReportedWithItsOutcomeKindAndNotTheServersReply) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Server.Reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 14\r\nConnection: close\r\n\r\nno such path 1";
+    EXPECT_EQ(CallVersion(), false);
+    TakeError("WWW Error");
+
+    const std::vector<engine::Json> sent = analytics->Sent("ServerError");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["Code"].AsInteger(), 404);
+    EXPECT_EQ(sent[0]["Result"].AsText(), "ProtocolError");
+    EXPECT_THAT(sent[0]["Url"].AsText(), HasSubstr("/settings/version"));
+    EXPECT_THAT(sent[0].Dump(), Not(HasSubstr("no such path")));
 }
 
 TEST_F(ServerHttpRequestsTest, WithoutATimeOutADroppedConnectionCountsAsATimeOut) {
