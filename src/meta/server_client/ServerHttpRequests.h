@@ -29,6 +29,7 @@ namespace game {
 
 class PlayerProfile;
 class ServerConnectionConfig;
+struct ClanWarRecordsResponse;
 struct ServersListResponse;
 struct VersionResponse;
 
