@@ -12,6 +12,7 @@
 #include "server/LeaderboardHandlers.h"
 #include "server/PlayerHandlers.h"
 #include "server/PromoCodeHandlers.h"
+#include "server/CardPaymentHandlers.h"
 #include "server/PurchaseHandlers.h"
 #include "server/RequestQueue.h"
 #include "server/Router.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
     std::unique_ptr<PurchaseHandlers> _purchases;
+    std::unique_ptr<CardPaymentHandlers> _cardPayments;
     std::unique_ptr<PromoCodeHandlers> _promoCodes;
     std::unique_ptr<RequestQueue> _queue;
     boost::asio::io_context _context;

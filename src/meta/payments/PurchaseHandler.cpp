@@ -1,5 +1,7 @@
 #include "meta/payments/PurchaseHandler.h"
 
+#include "meta/menu/UI.h"
+
 #include "core/routines/RoutineHelper.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/payments/IPurchaseProduct.h"
@@ -79,6 +81,10 @@ void PurchaseHandler::RegisterEmail(const std::string& email, std::function<void
     if (Profile()) {
         Profile()->Prefs().RegisterEmail(email, std::move(onCompleted));
     }
+}
+
+Handle<SceneObject> PurchaseHandler::ShowPopup(const Handle<SceneObject>& popupTemplate) {
+    return UI::ShowPopup(popupTemplate);
 }
 
 int32_t PurchaseHandler::ReceiptVatCode() const {

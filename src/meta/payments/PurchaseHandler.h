@@ -3,6 +3,7 @@
 #include "meta/payments/Purchaser.h"
 #include "meta/payments/RuPaymentProvider.h"
 #include "meta/payments/XsollaPurchaser.h"
+#include "meta/payments/YookassaPurchaser.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ struct PurchaseVerificationRequest;
 /// The one way in which the payment providers reach the player's profile and the game server. It keeps no state:
 /// every operation works on the profile that is current when it runs. It also carries the two server steps of a
 /// store purchase: the announcement ("purchases/start") and the validation ("purchases/validate").
-class PurchaseHandler final : public XsollaPurchaser::IHandler {
+class PurchaseHandler final : public XsollaPurchaser::IHandler, public YookassaPurchaser::IHandler {
 public:
     /// An error text; empty means validated.
     using OnValidated = std::function<void(const std::string& error)>;
@@ -33,10 +34,12 @@ public:
     std::string RFMSegment() override;
     int32_t PurchasesCount() override;
     int32_t Timestamp() override;
-    std::string Email() const;
-    void SetEmail(const std::string& email);
-    void RegisterEmail(const std::string& email, std::function<void(bool)> onCompleted);
-    int32_t ReceiptVatCode() const;
+    std::string Email() const override;
+    void SetEmail(const std::string& email) override;
+    void RegisterEmail(const std::string& email, std::function<void(bool)> onCompleted) override;
+    int32_t ReceiptVatCode() const override;
+    /// Shows the template as a popup of the menus and gives the instance.
+    Handle<SceneObject> ShowPopup(const Handle<SceneObject>& popupTemplate) override;
 
     const ::game::RuPaymentConfig* RuPaymentConfig() const;
     RuPaymentProvider RuProvider() const;

@@ -7,6 +7,7 @@
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/RuPaymentConfig.h"
 #include "meta/payments/XsollaSdkPurchaser.h"
+#include "meta/payments/YookassaPurchaser.h"
 #include "meta/server_client/MaintenanceHandler.h"
 
 namespace game {
@@ -183,8 +184,8 @@ Ref<Purchaser::IImplementation> RuPaymentPurchaser::CreateProvider(RuPaymentProv
     if (provider == RuPaymentProvider::Xsolla) {
         return New<XsollaSdkPurchaser>(_handler);
     }
-    // TODO(feature): RuStorePurchaser for RuStore and YookassaPurchaser for every other value.
-    return nullptr;
+    // TODO(feature): RuStorePurchaser for RuStore.
+    return New<YookassaPurchaser>(_handler);
 }
 
 Ref<Purchaser::IImplementation> RuPaymentPurchaser::Active() {
