@@ -2,6 +2,7 @@
 
 #include "meta/payments/Purchaser.h"
 #include "meta/payments/RuPaymentProvider.h"
+#include "meta/payments/RuStorePurchaser.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "meta/payments/YookassaPurchaser.h"
 
@@ -19,14 +20,16 @@ struct PurchaseVerificationRequest;
 /// The one way in which the payment providers reach the player's profile and the game server. It keeps no state:
 /// every operation works on the profile that is current when it runs. It also carries the two server steps of a
 /// store purchase: the announcement ("purchases/start") and the validation ("purchases/validate").
-class PurchaseHandler final : public XsollaPurchaser::IHandler, public YookassaPurchaser::IHandler {
+class PurchaseHandler final : public XsollaPurchaser::IHandler,
+                              public YookassaPurchaser::IHandler,
+                              public RuStorePurchaser::IHandler {
 public:
     /// An error text; empty means validated.
     using OnValidated = std::function<void(const std::string& error)>;
 
     static PlayerProfile* Profile();
     static PurchaseComponent* Purchases();
-    bool Inited() const;
+    bool Inited() const override;
     /// The game has booted and a profile is current.
     static bool ProfileReady();
 
@@ -54,11 +57,11 @@ public:
     /// Records the pending purchase locally and saves, so that it survives the game being closed.
     void StartPurchase(const Purchaser::PendingPurchase& pending) override;
     /// Announces a store purchase to the server first; the completion hears whether it may go on.
-    void StartPurchase(const Purchaser::PendingPurchase& pending, std::function<void(bool)> completed);
+    void StartPurchase(const Purchaser::PendingPurchase& pending, std::function<void(bool)> completed) override;
     void CancelPurchase(const std::string& transactionId) override;
-    void RemovePendingPurchase(const std::string& transactionId);
-    bool IsPurchaseCompleted(const std::string& transactionId) const;
-    void SaveProfile();
+    void RemovePendingPurchase(const std::string& transactionId) override;
+    bool IsPurchaseCompleted(const std::string& transactionId) const override;
+    void SaveProfile() override;
 
     void CreateXsollaToken(const XsollaTokenRequest& request, XsollaTokenCallback callback) override;
     void GetXsollaStatus(const XsollaStatusRequest& request, XsollaStatusCallback callback) override;
@@ -68,7 +71,7 @@ public:
                                        const Purchaser::PendingPurchase* pending, const std::string& storeName,
                                        OnValidated onValidated);
     void ValidateRuStorePurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
-                                 OnValidated onValidated);
+                                 OnValidated onValidated) override;
     void ValidateSamsungPurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
                                  OnValidated onValidated);
     void ValidateHuaweiPurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
@@ -76,7 +79,7 @@ public:
 
     void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) override;
     /// Queues a purchase found unfinished and has the books grant the oldest queued one.
-    void CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& purchase);
+    void CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& purchase) override;
     /// Once the game has booted: whether the store's reward product was (or had been) granted.
     void GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId,
                               std::function<void(bool granted)> onGranted);
