@@ -18,6 +18,13 @@ namespace game {
 namespace {
 
 constexpr const char* StateFile = "purchases.json";
+
+/// Read once a run from the script of the game's own store.
+std::optional<bool> emulatesDevice;
+
+ON_RESET {
+    emulatesDevice.reset();
+}
 constexpr const char* ScriptFile = "script.json";
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -86,6 +93,23 @@ void LocalRuStore::AddStep(const std::string& call, const std::string& error) {
     ReadScript();
     _steps.push_back({call, error});
     WriteScript();
+}
+
+void LocalRuStore::SetEmulatesDevice(bool emulates) {
+    ReadScript();
+    _device = emulates;
+    WriteScript();
+    emulatesDevice = emulates;
+}
+
+bool LocalRuStore::EmulatesDevice() {
+    if (!emulatesDevice) {
+        const std::string folder = DefaultFolder();
+        LocalRuStore store(folder);
+        store.ReadScript();
+        emulatesDevice = !folder.empty() && store._device;
+    }
+    return *emulatesDevice;
 }
 
 void LocalRuStore::SetDelay(float seconds) {
@@ -243,6 +267,7 @@ void LocalRuStore::ReadScript() {
     try {
         const Json script = Json::Parse(text);
         _delay = script["Delay"].IsNumber() ? script["Delay"].AsFloat() : 0;
+        _device = script["Device"].IsBool() && script["Device"].AsBool();
         _steps.clear();
         for (const Json& step : script["Steps"].Items()) {
             _steps.push_back({TextOf(step["Call"]), TextOf(step["Error"])});
@@ -261,7 +286,8 @@ void LocalRuStore::WriteScript() const {
         steps.Append(Json::MakeObject({{"Call", step.Call}, {"Error", step.Error}}));
     }
     WriteFile(std::filesystem::path(_folder) / ScriptFile,
-              Json::MakeObject({{"Delay", static_cast<double>(_delay)}, {"Steps", steps}}).Dump(2));
+              Json::MakeObject({{"Delay", static_cast<double>(_delay)}, {"Device", _device}, {"Steps", steps}})
+                  .Dump(2));
 }
 
 void LocalRuStore::Load() {

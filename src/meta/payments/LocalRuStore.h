@@ -14,7 +14,8 @@ namespace game {
 /// stall: {"Delay": 0.5, "Steps": [{"Call": "Purchase", "Error": "Network"}]}. Calls are "Availability",
 /// "Products", "Purchase", "Purchases" and "Acknowledge"; errors are "Network", "Cancelled", "Error",
 /// "Unavailable" (availability only), "Lost" (a purchase is charged but never answered) and "Silent" (no answer).
-/// Each step is used once, by the first call of its kind.
+/// Each step is used once, by the first call of its kind. "Device": true there makes a desktop run count as a
+/// device that has the store.
 class LocalRuStore final : public RuStorePayClient {
 public:
     /// An empty folder keeps everything in memory.
@@ -34,6 +35,9 @@ public:
     /// Appends a step to the script, as the script file would.
     void AddStep(const std::string& call, const std::string& error);
     void SetDelay(float seconds);
+    void SetEmulatesDevice(bool emulates);
+    /// Whether the script of the game's own local store makes this run a device that has the store.
+    static bool EmulatesDevice();
     const std::vector<ProductPurchase>& Purchases() const { return _purchases; }
     /// The folder of the game's data, where the game keeps its local store.
     static std::string DefaultFolder();
@@ -55,6 +59,7 @@ private:
 
     std::string _folder;
     float _delay = 0;
+    bool _device = false;
     std::deque<Step> _steps;
     std::vector<ProductPurchase> _purchases;
 };

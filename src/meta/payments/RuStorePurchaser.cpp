@@ -9,6 +9,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/LocalRuStore.h"
 #include "meta/payments/OrderIds.h"
 #include "meta/payments/PurchaseTiers.h"
 #include "platform/network/InternetReachability.h"
@@ -122,8 +123,9 @@ RuStorePurchaser::RuStorePurchaser(Ref<IHandler> handler) : _gamePurchaseHandler
 }
 
 bool RuStorePurchaser::IsSupported() {
-    // TODO(feature): the device's own answer once the game is built for Android; a desktop run has no store SDK.
-    return supportedOverride.value_or(false);
+    // TODO(feature): the device's own answer once the game is built for Android; a desktop run has the store only
+    // when its local store's script says so.
+    return supportedOverride.value_or(LocalRuStore::EmulatesDevice());
 }
 
 void RuStorePurchaser::SetSupported(std::optional<bool> supported) {
