@@ -113,7 +113,7 @@ bool RuStorePurchaser::RuStorePurchase::IsFinished() const {
     }
 }
 
-RuStorePurchaser::RuStorePurchaser(Ref<IHandler> handler) : _gamePurchaseHandler(std::move(handler)) {
+RuStorePurchaser::RuStorePurchaser(Ref<IHandler> handler) : GamePurchaseHandler(std::move(handler)) {
     if (IsSupported()) {
         InitRuStore();
         return;
@@ -133,22 +133,22 @@ void RuStorePurchaser::SetSupported(std::optional<bool> supported) {
 }
 
 Ref<IPurchaseProduct> RuStorePurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {
-    return _gamePurchaseHandler->Get(predicate);
+    return GamePurchaseHandler->Get(predicate);
 }
 
 // ---- Initialisation ----
 
 void RuStorePurchaser::InitRuStore() {
-    _retryScheduled = false;
-    _attemptInFlight = true;
-    _initAttempts += 1;
-    _initToken += 1;
-    Log::Info(Format("{0} init started (attempt {1}/{2}), timeout {3}s", LogPrefix, _initAttempts, MaxInitAttempts,
+    RetryScheduled = false;
+    AttemptInFlight = true;
+    InitAttempts += 1;
+    InitToken += 1;
+    Log::Info(Format("{0} init started (attempt {1}/{2}), timeout {3}s", LogPrefix, InitAttempts, MaxInitAttempts,
                      static_cast<int>(InitTimeout)));
-    RoutineHelper::LaunchRoutine(WatchInit(_initToken));
+    RoutineHelper::LaunchRoutine(WatchInit(InitToken));
     try {
-        _ruStoreAppInstalled = RuStoreCoreClient::IsRuStoreInstalled();
-        Log::Info(Format("{0} rustore app installed={1}", LogPrefix, Flag(_ruStoreAppInstalled)));
+        RuStoreAppInstalled = RuStoreCoreClient::IsRuStoreInstalled();
+        Log::Info(Format("{0} rustore app installed={1}", LogPrefix, Flag(RuStoreAppInstalled)));
     } catch (const std::exception& exception) {
         Log::Warning(std::string(LogPrefix) + " IsRuStoreInstalled failed: " + exception.what());
     }
@@ -188,27 +188,27 @@ void RuStorePurchaser::OnProducts(const std::vector<RuStoreCatalogueProduct>& pr
             const double price = product.price ? static_cast<double>(*product.price) / 100 : 0;
             _products[product.productId] = RuStoreProduct{product.productId, price, product.amountLabel};
             if (!product.currency.empty()) {
-                _currencyCode = product.currency;
+                CurrencyCode = product.currency;
             }
         }
         _isAvailable = !_products.empty();
         Log::Info(Format("{0} products={1}, currency={2}, available={3}", LogPrefix, static_cast<int>(_products.size()),
-                         OrDash(_currencyCode), Flag(_isAvailable)));
+                         OrDash(CurrencyCode), Flag(_isAvailable)));
         if (_products.empty()) {
             FailInit("GetProducts", nullptr, "NoProducts");
             return;
         }
-        const bool wasRetry = _initAttempts >= 2 || _onDemandRetries > 0;
+        const bool wasRetry = InitAttempts >= 2 || OnDemandRetries > 0;
         _lastError.clear();
-        _retryScheduled = false;
-        _attemptInFlight = false;
+        RetryScheduled = false;
+        AttemptInFlight = false;
         _isInitializing = false;
         Analytics::SendEvent("PurchaseStoreInitialized", Json::MakeObject({{"Store", StoreName},
-                                                                           {"Currency", OrDash(_currencyCode)},
+                                                                           {"Currency", OrDash(CurrencyCode)},
                                                                            {"Products", static_cast<int64_t>(_products.size())},
-                                                                           {"Attempt", _initAttempts},
-                                                                           {"OnDemand", _onDemandRetries},
-                                                                           {"RuStoreApp", _ruStoreAppInstalled}}));
+                                                                           {"Attempt", InitAttempts},
+                                                                           {"OnDemand", OnDemandRetries},
+                                                                           {"RuStoreApp", RuStoreAppInstalled}}));
         if (wasRetry) {
             // The check at start-up found the store not ready.
             CheckPendingPurchases({});
@@ -216,7 +216,7 @@ void RuStorePurchaser::OnProducts(const std::vector<RuStoreCatalogueProduct>& pr
     } catch (const std::exception& exception) {
         Log::Warning(std::string(LogPrefix) + " reading the products failed: " + exception.what());
         if (_isAvailable) {
-            _attemptInFlight = false;
+            AttemptInFlight = false;
             _isInitializing = false;
             return;
         }
@@ -229,31 +229,31 @@ void RuStorePurchaser::FailInit(const std::string& stage, const RuStoreError* er
     const std::string name = error && !error->name.empty() ? error->name : !fallbackName.empty() ? fallbackName : stage;
     const std::string detail = error && !error->description.empty() ? ": " + error->description : std::string();
     _lastError = stage + "/" + name + detail;
-    Log::Warning(Format("{0} init failed (attempt {1}/{2}) — {3}", LogPrefix, _initAttempts, MaxInitAttempts,
+    Log::Warning(Format("{0} init failed (attempt {1}/{2}) — {3}", LogPrefix, InitAttempts, MaxInitAttempts,
                         _lastError));
     Json parameters = Json::MakeObject({{"Store", StoreName},
                                         {"Error", name},
                                         {"Stage", stage},
-                                        {"Attempt", _initAttempts},
-                                        {"OnDemand", _onDemandRetries},
+                                        {"Attempt", InitAttempts},
+                                        {"OnDemand", OnDemandRetries},
                                         {"Online", InternetReachability::HasInternet()},
-                                        {"RuStoreApp", _ruStoreAppInstalled}});
+                                        {"RuStoreApp", RuStoreAppInstalled}});
     AddErrorInfo(parameters, error);
     Analytics::SendEvent("PurchaseStoreInitializeFailed", parameters);
-    _attemptInFlight = false;
+    AttemptInFlight = false;
     _isInitializing = false;
     ScheduleInitRetry();
 }
 
 void RuStorePurchaser::ScheduleInitRetry() {
-    if (_retryScheduled || _initAttempts > MaxInitAttempts - 1) {
+    if (RetryScheduled || InitAttempts > MaxInitAttempts - 1) {
         return;
     }
-    _retryScheduled = true;
+    RetryScheduled = true;
     const Ref<RuStorePurchaser> self = this;
     RoutineHelper::InvokeWithDelayRealtime(
         [self] {
-            if (self->_retryScheduled) {
+            if (self->RetryScheduled) {
                 self->InitRuStore();
             }
         },
@@ -261,22 +261,22 @@ void RuStorePurchaser::ScheduleInitRetry() {
 }
 
 void RuStorePurchaser::RetryInitOnDemand() {
-    const bool allowed = IsSupported() && !_attemptInFlight && !_retryScheduled &&
+    const bool allowed = IsSupported() && !AttemptInFlight && !RetryScheduled &&
                          InternetReachability::HasInternet() && !_isAvailable &&
-                         _onDemandRetries <= MaxOnDemandRetries - 1;
+                         OnDemandRetries <= MaxOnDemandRetries - 1;
     if (!allowed) {
         return;
     }
-    _initAttempts = 0;
-    _onDemandRetries += 1;
+    InitAttempts = 0;
+    OnDemandRetries += 1;
     InitRuStore();
 }
 
 Routine RuStorePurchaser::WatchInit(int32_t token) {
     const Ref<RuStorePurchaser> self = this;
     co_yield WaitForeground(InitTimeout,
-                            [self, token] { return self->_attemptInFlight && self->_initToken == token; });
-    if (self->_attemptInFlight && self->_initToken == token) {
+                            [self, token] { return self->AttemptInFlight && self->InitToken == token; });
+    if (self->AttemptInFlight && self->InitToken == token) {
         const RuStoreError timeout{RuStoreError::Kind::Error, "Timeout",
                                    Format("SDK не ответил за {0} c на переднем плане", static_cast<int>(InitTimeout)),
                                    {}};
@@ -345,18 +345,18 @@ std::string RuStorePurchaser::GetPriceSum(int32_t tier) {
         return Format("${0}", tier);
     }
     const double sum = (tier / 100) * hundred->Price + ((tier % 100) / 10) * ten->Price + (tier % 10) * one->Price;
-    return TwoDecimals(sum) + " " + _currencyCode;
+    return TwoDecimals(sum) + " " + CurrencyCode;
 }
 
 // ---- Texts ----
 
 std::string RuStorePurchaser::StateDescription() const {
     return Format("supported={0}, initializing={1}, inFlight={2}, ", Flag(IsSupported()), Flag(_isInitializing),
-                  Flag(_attemptInFlight)) +
+                  Flag(AttemptInFlight)) +
            Format("purchaseAvailable={0}, ", Flag(_purchaseAvailable)) +
            Format("available={0}, products={1}, attempt={2}/{3}, ", Flag(_isAvailable),
-                  static_cast<int>(_products.size()), _initAttempts, MaxInitAttempts) +
-           Format("rustoreApp={0}, error={1}", Flag(_ruStoreAppInstalled), OrDash(_lastError));
+                  static_cast<int>(_products.size()), InitAttempts, MaxInitAttempts) +
+           Format("rustoreApp={0}, error={1}", Flag(RuStoreAppInstalled), OrDash(_lastError));
 }
 
 std::string RuStorePurchaser::Shorten(const std::string& text) {
@@ -432,9 +432,9 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
     }
     Analytics::SendEvent("PurchaseCashStart", Json::MakeObject({{"Id", id}, {"Tier", tier}}));
     const std::string orderId = OrderIds::NewGuid(false);
-    IHandler* handler = _gamePurchaseHandler.Get();
+    IHandler* handler = GamePurchaseHandler.Get();
     // The action lives in this object, so it holds the handler and no reference back to its owner.
-    _completePurchaseAction = [handler, product, tier, completePurchase, orderId](
+    CompletePurchaseAction = [handler, product, tier, completePurchase, orderId](
                                   const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
         InputBlockerUI::Hide();
         if (purchase) {
@@ -456,13 +456,13 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
     _purchaseToken = std::make_shared<int>(0);
     InputBlockerUI::Show();
     Purchaser::NotifyPurchaseStarted();
-    _awaitingPaymentResult = true;
+    AwaitingPaymentResult = true;
     RoutineHelper::LaunchRoutine(WatchPurchase(productId, _purchaseToken));
     const Purchaser::PendingPurchase pending{id, orderId, payload, 0, StoreName};
-    _inFlightPending = pending;
+    InFlightPending = pending;
     const Ref<RuStorePurchaser> self = this;
     const std::shared_ptr<int> token = _purchaseToken;
-    _gamePurchaseHandler->StartPurchase(pending, [self, token, productId, payload, orderId](bool started) {
+    GamePurchaseHandler->StartPurchase(pending, [self, token, productId, payload, orderId](bool started) {
         if (self->_purchaseToken != token || !self->IsPurchaseInProgress()) {
             return;
         }
@@ -470,15 +470,15 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
             self->StartPayment(productId, payload, orderId);
             return;
         }
-        self->_awaitingPaymentResult = false;
+        self->AwaitingPaymentResult = false;
         Analytics::SendEvent("PurchaseCashStartPurchaseFailed", Json::MakeObject({}));
         self->RunCompletion(nullptr, PurchaseErrorCode::ServerValidationFailed);
     });
 }
 
 void RuStorePurchaser::RunCompletion(const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
-    const Completion completion = std::move(_completePurchaseAction);
-    _completePurchaseAction = {};
+    const Completion completion = std::move(CompletePurchaseAction);
+    CompletePurchaseAction = {};
     if (completion) {
         completion(purchase, code);
     }
@@ -494,7 +494,7 @@ void RuStorePurchaser::StartPayment(const std::string& productId, const std::str
     const Ref<RuStorePurchaser> self = this;
     // An answer counts only for the purchase of its own order; a late one of an ended purchase only rechecks.
     auto isCurrent = [self, orderId] {
-        return self->IsPurchaseInProgress() && self->_inFlightPending && self->_inFlightPending->TransactionId == orderId;
+        return self->IsPurchaseInProgress() && self->InFlightPending && self->InFlightPending->TransactionId == orderId;
     };
     RuStorePayClient::Instance()->Purchase(
         params, PreferredPurchaseType::ONE_STEP,
@@ -525,16 +525,16 @@ void RuStorePurchaser::StartPayment(const std::string& productId, const std::str
 
 void RuStorePurchaser::OnPaymentResult(const std::string& productId, const std::optional<RuStorePurchase>& purchase,
                                        PurchaseErrorCode code, const RuStoreError* error) {
-    _awaitingPaymentResult = false;
+    AwaitingPaymentResult = false;
     if (purchase) {
-        std::optional<Purchaser::PendingPurchase> pending = _inFlightPending;
+        std::optional<Purchaser::PendingPurchase> pending = InFlightPending;
         if (!pending) {
             pending = FindPending(*purchase);
         }
         const Ref<Purchaser::Purchase> record = BuildPurchase(*purchase, pending ? &*pending : nullptr);
         const Ref<RuStorePurchaser> self = this;
         const RuStorePurchase item = *purchase;
-        _gamePurchaseHandler->ValidateRuStorePurchase(
+        GamePurchaseHandler->ValidateRuStorePurchase(
             record, pending ? &*pending : nullptr,
             [self, item, record](const std::string& validation) { self->OnPaymentValidated(item, record, validation); });
         return;
@@ -557,9 +557,9 @@ void RuStorePurchaser::OnPaymentValidated(const RuStorePurchase& purchase, const
         return;
     }
     RunCompletion(record, PurchaseErrorCode::None);
-    if (_gamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
+    if (GamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
         // Granted, booked and saved: only now may the store forget it.
-        _gamePurchaseHandler->SaveProfile();
+        GamePurchaseHandler->SaveProfile();
         AcknowledgePurchase(purchase.PurchaseId, {});
     }
 }
@@ -567,13 +567,13 @@ void RuStorePurchaser::OnPaymentValidated(const RuStorePurchase& purchase, const
 Routine RuStorePurchaser::WatchPurchase(std::string productId, std::shared_ptr<int> purchaseToken) {
     const Ref<RuStorePurchaser> self = this;
     auto stillWaiting = [self, purchaseToken] {
-        return self->_awaitingPaymentResult && self->IsPurchaseInProgress() && self->_purchaseToken == purchaseToken;
+        return self->AwaitingPaymentResult && self->IsPurchaseInProgress() && self->_purchaseToken == purchaseToken;
     };
     co_yield WaitForeground(PurchaseTimeout, stillWaiting);
     if (!stillWaiting()) {
         co_return;
     }
-    self->_awaitingPaymentResult = false;
+    self->AwaitingPaymentResult = false;
     Log::Warning(Format("{0} purchase timeout ({1}s), productId={2}", LogPrefix, static_cast<int>(PurchaseTimeout),
                         productId));
     Analytics::SendEvent("PurchaseCashFailed", Json::MakeObject({{"Store", StoreName},
@@ -618,9 +618,9 @@ void RuStorePurchaser::LaunchRecheck() {
 
 Routine RuStorePurchaser::RecheckOwnedPurchases() {
     const Ref<RuStorePurchaser> self = this;
-    co_yield WaitRealSeconds(OwnedRecheckFirstDelay);
+    co_yield WaitRealSeconds(OwnedRecheckDelays[0]);
     self->CheckPendingPurchases({}, false);
-    co_yield WaitRealSeconds(OwnedRecheckSecondDelay);
+    co_yield WaitRealSeconds(OwnedRecheckDelays[1]);
     self->CheckPendingPurchases({}, false);
 }
 
@@ -653,11 +653,11 @@ void RuStorePurchaser::CheckPendingPurchases(Callback onCompleted, bool alreadyW
         finish();
         return;
     }
-    if (_ownedCheckInFlight || IsPurchaseInProgress()) {
+    if (OwnedCheckInFlight || IsPurchaseInProgress()) {
         finish();
         return;
     }
-    _ownedCheckInFlight = true;
+    OwnedCheckInFlight = true;
     const Ref<RuStorePurchaser> self = this;
     try {
         RuStorePayClient::Instance()->GetPurchases(
@@ -698,7 +698,7 @@ std::vector<RuStorePurchaser::RuStorePurchase> RuStorePurchaser::ReadOwned(const
 void RuStorePurchaser::OnOwnedPurchases(const std::optional<std::vector<RuStorePurchase>>& owned,
                                         Callback onCompleted) {
     if (!owned || IsPurchaseInProgress()) {
-        _ownedCheckInFlight = false;
+        OwnedCheckInFlight = false;
         if (onCompleted) {
             onCompleted();
         }
@@ -716,7 +716,7 @@ void RuStorePurchaser::OnOwnedPurchases(const std::optional<std::vector<RuStoreP
             return;
         }
         self->CleanupPendingPurchases(all);
-        self->_ownedCheckInFlight = false;
+        self->OwnedCheckInFlight = false;
         if (onCompleted) {
             onCompleted();
         }
@@ -730,10 +730,10 @@ void RuStorePurchaser::OnOwnedPurchases(const std::optional<std::vector<RuStoreP
 void RuStorePurchaser::RecoverPurchase(const RuStorePurchase& item, Callback followUp) {
     const std::optional<Purchaser::PendingPurchase> pending = FindPending(item);
     const Ref<Purchaser::Purchase> record = BuildPurchase(item, pending ? &*pending : nullptr);
-    if (_gamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
+    if (GamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
         ReportRecovery(*record, "AlreadyGranted");
         if (pending && item.OrderId && pending->TransactionId == *item.OrderId) {
-            _gamePurchaseHandler->RemovePendingPurchase(pending->TransactionId);
+            GamePurchaseHandler->RemovePendingPurchase(pending->TransactionId);
         }
         AcknowledgePurchase(item.PurchaseId, [followUp](bool) { followUp(); });
         return;
@@ -745,7 +745,7 @@ void RuStorePurchaser::RecoverPurchase(const RuStorePurchase& item, Callback fol
     }
     const Ref<RuStorePurchaser> self = this;
     const Purchaser::PendingPurchase pendingCopy = *pending;
-    _gamePurchaseHandler->ValidateRuStorePurchase(
+    GamePurchaseHandler->ValidateRuStorePurchase(
         record, &pendingCopy, [self, item, pendingCopy, record, followUp](const std::string& error) {
             self->OnRecoveryValidated(item, pendingCopy, record, error, followUp);
         });
@@ -759,22 +759,22 @@ void RuStorePurchaser::OnRecoveryValidated(const RuStorePurchase& item, const Pu
         followUp();
         return;
     }
-    const int32_t count = _gamePurchaseHandler->PurchasesCount();
-    _gamePurchaseHandler->CompleteUnhandledPurchase(record);
-    if (!_gamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
+    const int32_t count = GamePurchaseHandler->PurchasesCount();
+    GamePurchaseHandler->CompleteUnhandledPurchase(record);
+    if (!GamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
         ReportRecovery(*record, "NotGranted");
         followUp();
         return;
     }
     ReportRecovery(*record, "Granted");
-    _gamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
+    GamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
     AcknowledgePurchase(item.PurchaseId, [followUp](bool) { followUp(); });
     const Ref<IPurchaseProduct> product =
-        _gamePurchaseHandler->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == record->Id; });
+        GamePurchaseHandler->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == record->Id; });
     AnalyticsPurchaseInfo analytics = AnalyticsPurchaseInfo::From(*record);
     AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(analytics, product.Get(), pending.Payload);
     AnalyticsPurchase::PurchaseCashSendEvent(analytics.Id, analytics.IdDetails, record->Tier, record->Payload,
-                                             _gamePurchaseHandler->RFMSegment(), count, StoreName);
+                                             GamePurchaseHandler->RFMSegment(), count, StoreName);
 }
 
 void RuStorePurchaser::ReportRecovery(const Purchaser::Purchase& purchase, const std::string& result) {
@@ -795,7 +795,7 @@ bool RuStorePurchaser::IsPendingFor(const Purchaser::PendingPurchase& pending, c
 std::optional<Purchaser::PendingPurchase> RuStorePurchaser::FindPending(const RuStorePurchase& purchase) {
     std::optional<Purchaser::PendingPurchase> byOrder;
     std::optional<Purchaser::PendingPurchase> byProduct;
-    for (const Purchaser::PendingPurchase& pending : _gamePurchaseHandler->GetPendingPurchases()) {
+    for (const Purchaser::PendingPurchase& pending : GamePurchaseHandler->GetPendingPurchases()) {
         if (pending.Store != StoreName) {
             continue;
         }
@@ -819,19 +819,19 @@ Ref<Purchaser::Purchase> RuStorePurchaser::BuildPurchase(const RuStorePurchase& 
     record->TransactionId = purchase.InvoiceId.empty() ? purchase.PurchaseId : purchase.InvoiceId;
     auto product = _products.find(purchase.ProductId);
     record->Price = product == _products.end() ? 0 : product->second.Price;
-    record->Currency = Upper(_currencyCode);
+    record->Currency = Upper(CurrencyCode);
     record->Reciept = purchase.ReceiptJson;
     record->Store = StoreName;
     return record;
 }
 
 void RuStorePurchaser::CleanupPendingPurchases(const std::vector<RuStorePurchase>& owned) {
-    const int32_t now = _gamePurchaseHandler->Timestamp();
-    for (const Purchaser::PendingPurchase& pending : _gamePurchaseHandler->GetPendingPurchases()) {
+    const int32_t now = GamePurchaseHandler->Timestamp();
+    for (const Purchaser::PendingPurchase& pending : GamePurchaseHandler->GetPendingPurchases()) {
         if (pending.Store != StoreName) {
             continue;
         }
-        if (_inFlightPending && _inFlightPending->TransactionId == pending.TransactionId) {
+        if (InFlightPending && InFlightPending->TransactionId == pending.TransactionId) {
             continue;
         }
         const bool ofUnprocessed = std::ranges::any_of(owned, [&](const RuStorePurchase& item) {
@@ -845,12 +845,12 @@ void RuStorePurchaser::CleanupPendingPurchases(const std::vector<RuStorePurchase
         });
         if (match == owned.end()) {
             if (static_cast<int64_t>(now) - pending.Timestamp > StalePendingAge) {
-                _gamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
+                GamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
             }
             continue;
         }
         if (match->IsFinished()) {
-            _gamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
+            GamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
         }
     }
 }

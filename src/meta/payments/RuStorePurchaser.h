@@ -4,9 +4,11 @@
 #include "meta/payments/Purchaser.h"
 #include "meta/payments/RuStorePayClient.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,8 +81,8 @@ public:
     static constexpr float PurchaseTimeout = 180;
     static constexpr float WatchStepLimit = 0.5f;
     static constexpr int32_t StalePendingAge = 86400;
-    static constexpr float OwnedRecheckFirstDelay = 10;
-    static constexpr float OwnedRecheckSecondDelay = 50;
+    /// The pauses of the owned-purchase recheck, in seconds of real time.
+    static constexpr std::array<float, 2> OwnedRecheckDelays{10, 50};
 
     explicit RuStorePurchaser(Ref<IHandler> handler);
 
@@ -94,7 +96,7 @@ public:
     std::string GetPrice(int32_t tier) override;
     std::string GetPriceSum(int32_t tier) override;
     double GetPriceValue(int32_t tier) override;
-    std::string GetIsoCurrencyCode() override { return _currencyCode; }
+    std::string GetIsoCurrencyCode() override { return CurrencyCode; }
     void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
              Purchaser::CompletePurchase completePurchase) override;
     void CheckPendingPurchases(Callback onCompleted) override;
@@ -106,7 +108,7 @@ public:
     bool PurchaseAvailable() const { return _purchaseAvailable; }
     const std::string& LastError() const { return _lastError; }
     const std::map<std::string, RuStoreProduct>& Products() const { return _products; }
-    bool IsPurchaseInProgress() const { return static_cast<bool>(_completePurchaseAction); }
+    bool IsPurchaseInProgress() const { return static_cast<bool>(CompletePurchaseAction); }
     std::string StateDescription() const;
     /// Calls onCompleted once the SDK no longer initialises, or after 15 seconds of real time.
     Routine WaitInitialized(Callback onCompleted);
@@ -122,7 +124,29 @@ public:
     std::optional<Purchaser::PendingPurchase> FindPending(const RuStorePurchase& purchase);
     void CleanupPendingPurchases(const std::vector<RuStorePurchase>& owned);
 
+    /// The store's state, in the order the set-up and the purchase flow use it.
+    Ref<IHandler> GamePurchaseHandler;
+    std::string CurrencyCode = "RUB";
+    int32_t InitAttempts = 0;
+    int32_t OnDemandRetries = 0;
+    bool RetryScheduled = false;
+    bool AttemptInFlight = false;
+    int32_t InitToken = 0;
+    bool RuStoreAppInstalled = false;
+    Completion CompletePurchaseAction;
+    std::optional<Purchaser::PendingPurchase> InFlightPending;
+    bool AwaitingPaymentResult = false;
+    bool OwnedCheckInFlight = false;
+
 private:
+    bool _isInitializing = true;
+    bool _isAvailable = false;
+    std::string _lastError;
+    std::map<std::string, RuStoreProduct> _products;
+    bool _purchaseAvailable = false;
+    /// Tells the completion of one purchase from that of the next, for the watchdog.
+    std::shared_ptr<int> _purchaseToken;
+
     void InitRuStore();
     void RequestProductDetails();
     void OnProducts(const std::vector<RuStoreCatalogueProduct>& products);
@@ -151,25 +175,6 @@ private:
     static void ReportRecovery(const Purchaser::Purchase& purchase, const std::string& result);
     static std::vector<RuStorePurchase> ReadOwned(const std::vector<ProductPurchase>& purchases);
 
-    Ref<IHandler> _gamePurchaseHandler;
-    bool _isInitializing = true;
-    bool _isAvailable = false;
-    std::string _lastError;
-    std::map<std::string, RuStoreProduct> _products;
-    std::string _currencyCode = "RUB";
-    int32_t _initAttempts = 0;
-    int32_t _onDemandRetries = 0;
-    bool _retryScheduled = false;
-    bool _attemptInFlight = false;
-    int32_t _initToken = 0;
-    bool _purchaseAvailable = false;
-    bool _ruStoreAppInstalled = false;
-    Completion _completePurchaseAction;
-    /// Tells the completion of one purchase from that of the next, for the watchdog.
-    std::shared_ptr<int> _purchaseToken;
-    std::optional<Purchaser::PendingPurchase> _inFlightPending;
-    bool _awaitingPaymentResult = false;
-    bool _ownedCheckInFlight = false;
 };
 
 }
