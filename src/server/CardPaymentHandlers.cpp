@@ -178,8 +178,8 @@ ServerReply CardPaymentHandlers::ShowPage(ServerRequest& request) {
     select.Step();
     const std::string status = select.Text(0);
     const std::string what = "<p>" + PaymentPages::Escaped(select.Text(3)) + "</p><p>" +
-                             PaymentPages::Escaped(select.Text(1) + " " + select.Text(2)) +
-                             "</p><p>Receipt to " + PaymentPages::Escaped(select.Text(4)) + "</p>";
+                             PaymentPages::Escaped(select.Text(1) + " " + select.Text(2)) + "</p><p>Receipt to " +
+                             PaymentPages::Escaped(select.Text(4)) + "</p>";
     if (status != "pending") {
         return PaymentPages::Page("Payment " + PaymentPages::Escaped(status),
                                   what + "<p>You can return to the game.</p>");

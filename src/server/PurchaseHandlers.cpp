@@ -197,7 +197,7 @@ ServerReply PurchaseHandlers::ShowPayPage(ServerRequest& request) {
     }
     const std::string query = "order=" + order + "&token=" + request.QueryValue("token");
     return Page("Payment", what + PaymentPages::Button(PayPath, query, "pay", "Pay") +
-                                  PaymentPages::Button(PayPath, query, "cancel", "Cancel"));
+                               PaymentPages::Button(PayPath, query, "cancel", "Cancel"));
 }
 
 ServerReply PurchaseHandlers::AnswerPayPage(ServerRequest& request) {

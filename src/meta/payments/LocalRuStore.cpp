@@ -158,7 +158,8 @@ void LocalRuStore::GetPurchaseAvailability(OnFailure onFailure,
     }
     if (error == "Unavailable") {
         Answer([onSuccess] {
-            onSuccess(PurchaseAvailabilityResult{false, RuStoreError{RuStoreError::Kind::Error, "NotAvailable", "", {}}});
+            onSuccess(
+                PurchaseAvailabilityResult{false, RuStoreError{RuStoreError::Kind::Error, "NotAvailable", "", {}}});
         });
         return;
     }
@@ -285,9 +286,9 @@ void LocalRuStore::WriteScript() const {
     for (const Step& step : _steps) {
         steps.Append(Json::MakeObject({{"Call", step.Call}, {"Error", step.Error}}));
     }
-    WriteFile(std::filesystem::path(_folder) / ScriptFile,
-              Json::MakeObject({{"Delay", static_cast<double>(_delay)}, {"Device", _device}, {"Steps", steps}})
-                  .Dump(2));
+    WriteFile(
+        std::filesystem::path(_folder) / ScriptFile,
+        Json::MakeObject({{"Delay", static_cast<double>(_delay)}, {"Device", _device}, {"Steps", steps}}).Dump(2));
 }
 
 void LocalRuStore::Load() {

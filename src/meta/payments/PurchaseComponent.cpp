@@ -160,9 +160,9 @@ void PurchaseComponent::UpdateVersion(const std::string&, const std::string&) {
     }
     // The profile is saved by the version update that runs this.
     Data().RuProvider = provider;
-    Analytics::SendTechEvent("RuPaymentProvider", Json::MakeObject({{"Provider", RuPaymentProviders::Name(provider)},
-                                                                    {"From", ""},
-                                                                    {"Migration", "ABTest"}}));
+    Analytics::SendTechEvent(
+        "RuPaymentProvider",
+        Json::MakeObject({{"Provider", RuPaymentProviders::Name(provider)}, {"From", ""}, {"Migration", "ABTest"}}));
 }
 
 void PurchaseComponent::OnMainMenuLoaded() {

@@ -206,9 +206,8 @@ Ref<RuStorePurchaser> RuPaymentPurchaser::RuStore() {
 
 bool RuPaymentPurchaser::HasRuStorePending() {
     const std::vector<Purchaser::PendingPurchase> pending = _handler->GetPendingPurchases();
-    return std::ranges::any_of(pending, [](const Purchaser::PendingPurchase& entry) {
-        return entry.Store == RuStorePurchaser::StoreName;
-    });
+    return std::ranges::any_of(
+        pending, [](const Purchaser::PendingPurchase& entry) { return entry.Store == RuStorePurchaser::StoreName; });
 }
 
 Ref<Purchaser::IImplementation> RuPaymentPurchaser::Active() {
@@ -270,11 +269,11 @@ void RuPaymentPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload,
     // The store is still starting: wait for it with input blocked, then buy from whoever serves by then.
     InputBlockerUI::Show();
     const Ref<RuPaymentPurchaser> self = this;
-    RoutineHelper::LaunchRoutineWithCompletion(store->WaitInitialized({}), [self, product, payload, tier,
-                                                                         completePurchase] {
-        InputBlockerUI::Hide();
-        self->BuyWithActive(product, payload, tier, completePurchase);
-    });
+    RoutineHelper::LaunchRoutineWithCompletion(store->WaitInitialized({}),
+                                               [self, product, payload, tier, completePurchase] {
+                                                   InputBlockerUI::Hide();
+                                                   self->BuyWithActive(product, payload, tier, completePurchase);
+                                               });
 }
 
 void RuPaymentPurchaser::BuyWithActive(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,

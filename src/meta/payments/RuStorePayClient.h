@@ -96,7 +96,8 @@ public:
                              std::function<void(const std::vector<RuStoreCatalogueProduct>&)> onSuccess) = 0;
     virtual void Purchase(const ProductPurchaseParams& params, PreferredPurchaseType type, OnFailure onFailure,
                           std::function<void(const ProductPurchaseResult&)> onSuccess) = 0;
-    virtual void GetPurchases(OnFailure onFailure, std::function<void(const std::vector<ProductPurchase>&)> onSuccess) = 0;
+    virtual void GetPurchases(OnFailure onFailure,
+                              std::function<void(const std::vector<ProductPurchase>&)> onSuccess) = 0;
     virtual void UpdateAcknowledgementState(const std::string& purchaseId, AcknowledgementState state,
                                             OnFailure onFailure, std::function<void()> onSuccess) = 0;
     /// Whether the store's own app is installed on the device.

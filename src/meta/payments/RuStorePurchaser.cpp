@@ -77,10 +77,9 @@ RuStoreError ExceptionError(const std::string& name, const std::exception& excep
 
 }
 
-RuStorePurchaser::RuStorePurchase RuStorePurchaser::RuStorePurchase::From(std::string productId,
-                                                                         std::string purchaseId,
-                                                                         std::string invoiceId,
-                                                                         std::optional<std::string> orderId) {
+RuStorePurchaser::RuStorePurchase RuStorePurchaser::RuStorePurchase::From(std::string productId, std::string purchaseId,
+                                                                          std::string invoiceId,
+                                                                          std::optional<std::string> orderId) {
     RuStorePurchase purchase;
     purchase.ProductId = std::move(productId);
     purchase.PurchaseId = std::move(purchaseId);
@@ -158,8 +157,8 @@ void RuStorePurchaser::InitRuStore() {
             [self](const RuStoreError& error) { self->FailInit("Availability", &error, ""); },
             [self](const PurchaseAvailabilityResult& result) {
                 const std::string cause = result.cause ? result.cause->name : std::string("-");
-                Log::Info(Format("{0} availability: isAvailable={1}, cause={2}", LogPrefix, Flag(result.isAvailable),
-                                 cause));
+                Log::Info(
+                    Format("{0} availability: isAvailable={1}, cause={2}", LogPrefix, Flag(result.isAvailable), cause));
                 self->_purchaseAvailable = result.isAvailable;
                 if (result.isAvailable) {
                     self->RequestProductDetails();
@@ -177,7 +176,8 @@ void RuStorePurchaser::InitRuStore() {
 void RuStorePurchaser::RequestProductDetails() {
     const Ref<RuStorePurchaser> self = this;
     RuStorePayClient::Instance()->GetProducts(
-        PurchaseTiers::AllProductIds(), [self](const RuStoreError& error) { self->FailInit("GetProducts", &error, ""); },
+        PurchaseTiers::AllProductIds(),
+        [self](const RuStoreError& error) { self->FailInit("GetProducts", &error, ""); },
         [self](const std::vector<RuStoreCatalogueProduct>& products) { self->OnProducts(products); });
 }
 
@@ -203,12 +203,13 @@ void RuStorePurchaser::OnProducts(const std::vector<RuStoreCatalogueProduct>& pr
         RetryScheduled = false;
         AttemptInFlight = false;
         _isInitializing = false;
-        Analytics::SendEvent("PurchaseStoreInitialized", Json::MakeObject({{"Store", StoreName},
-                                                                           {"Currency", OrDash(CurrencyCode)},
-                                                                           {"Products", static_cast<int64_t>(_products.size())},
-                                                                           {"Attempt", InitAttempts},
-                                                                           {"OnDemand", OnDemandRetries},
-                                                                           {"RuStoreApp", RuStoreAppInstalled}}));
+        Analytics::SendEvent("PurchaseStoreInitialized",
+                             Json::MakeObject({{"Store", StoreName},
+                                               {"Currency", OrDash(CurrencyCode)},
+                                               {"Products", static_cast<int64_t>(_products.size())},
+                                               {"Attempt", InitAttempts},
+                                               {"OnDemand", OnDemandRetries},
+                                               {"RuStoreApp", RuStoreAppInstalled}}));
         if (wasRetry) {
             // The check at start-up found the store not ready.
             CheckPendingPurchases({});
@@ -229,8 +230,8 @@ void RuStorePurchaser::FailInit(const std::string& stage, const RuStoreError* er
     const std::string name = error && !error->name.empty() ? error->name : !fallbackName.empty() ? fallbackName : stage;
     const std::string detail = error && !error->description.empty() ? ": " + error->description : std::string();
     _lastError = stage + "/" + name + detail;
-    Log::Warning(Format("{0} init failed (attempt {1}/{2}) — {3}", LogPrefix, InitAttempts, MaxInitAttempts,
-                        _lastError));
+    Log::Warning(
+        Format("{0} init failed (attempt {1}/{2}) — {3}", LogPrefix, InitAttempts, MaxInitAttempts, _lastError));
     Json parameters = Json::MakeObject({{"Store", StoreName},
                                         {"Error", name},
                                         {"Stage", stage},
@@ -261,9 +262,8 @@ void RuStorePurchaser::ScheduleInitRetry() {
 }
 
 void RuStorePurchaser::RetryInitOnDemand() {
-    const bool allowed = IsSupported() && !AttemptInFlight && !RetryScheduled &&
-                         InternetReachability::HasInternet() && !_isAvailable &&
-                         OnDemandRetries <= MaxOnDemandRetries - 1;
+    const bool allowed = IsSupported() && !AttemptInFlight && !RetryScheduled && InternetReachability::HasInternet() &&
+                         !_isAvailable && OnDemandRetries <= MaxOnDemandRetries - 1;
     if (!allowed) {
         return;
     }
@@ -274,10 +274,10 @@ void RuStorePurchaser::RetryInitOnDemand() {
 
 Routine RuStorePurchaser::WatchInit(int32_t token) {
     const Ref<RuStorePurchaser> self = this;
-    co_yield WaitForeground(InitTimeout,
-                            [self, token] { return self->AttemptInFlight && self->InitToken == token; });
+    co_yield WaitForeground(InitTimeout, [self, token] { return self->AttemptInFlight && self->InitToken == token; });
     if (self->AttemptInFlight && self->InitToken == token) {
-        const RuStoreError timeout{RuStoreError::Kind::Error, "Timeout",
+        const RuStoreError timeout{RuStoreError::Kind::Error,
+                                   "Timeout",
                                    Format("SDK не ответил за {0} c на переднем плане", static_cast<int>(InitTimeout)),
                                    {}};
         self->FailInit("Timeout", &timeout, "");
@@ -408,15 +408,15 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
     const std::string productId = PurchaseTiers::GetProductId(tier);
     const std::string id = product ? product->Id() : std::string();
     const bool online = InternetReachability::HasInternet();
-    const bool ready = !_isInitializing && _isAvailable && online && !IsPurchaseInProgress() &&
-                       _products.contains(productId);
+    const bool ready =
+        !_isInitializing && _isAvailable && online && !IsPurchaseInProgress() && _products.contains(productId);
     if (!ready) {
-        const std::string reason = _isInitializing        ? "StoreNotInitialized"
-                                   : !online              ? "NoInternet"
+        const std::string reason = _isInitializing          ? "StoreNotInitialized"
+                                   : !online                ? "NoInternet"
                                    : IsPurchaseInProgress() ? "PurchaseInProgress"
-                                   : _purchaseAvailable     ? (_products.empty() ? "StoreInitializeFailed"
-                                                                                 : "StoreProductNotFound")
-                                                            : "StoreUnavailable";
+                                   : _purchaseAvailable
+                                       ? (_products.empty() ? "StoreInitializeFailed" : "StoreProductNotFound")
+                                       : "StoreUnavailable";
         Log::Warning("[RuStorePay] Buy FAIL. " + reason + ". " + StateDescription());
         Analytics::SendEvent("PurchaseCashNotFound", Json::MakeObject({{"Store", StoreName},
                                                                        {"Error", reason},
@@ -434,8 +434,8 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
     const std::string orderId = OrderIds::NewGuid(false);
     IHandler* handler = GamePurchaseHandler.Get();
     // The action lives in this object, so it holds the handler and no reference back to its owner.
-    CompletePurchaseAction = [handler, product, tier, completePurchase, orderId](
-                                  const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
+    CompletePurchaseAction = [handler, product, tier, completePurchase,
+                              orderId](const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
         InputBlockerUI::Hide();
         if (purchase) {
             purchase->Tier = tier;
@@ -534,9 +534,10 @@ void RuStorePurchaser::OnPaymentResult(const std::string& productId, const std::
         const Ref<Purchaser::Purchase> record = BuildPurchase(*purchase, pending ? &*pending : nullptr);
         const Ref<RuStorePurchaser> self = this;
         const RuStorePurchase item = *purchase;
-        GamePurchaseHandler->ValidateRuStorePurchase(
-            record, pending ? &*pending : nullptr,
-            [self, item, record](const std::string& validation) { self->OnPaymentValidated(item, record, validation); });
+        GamePurchaseHandler->ValidateRuStorePurchase(record, pending ? &*pending : nullptr,
+                                                     [self, item, record](const std::string& validation) {
+                                                         self->OnPaymentValidated(item, record, validation);
+                                                     });
         return;
     }
     Json parameters =
@@ -574,12 +575,12 @@ Routine RuStorePurchaser::WatchPurchase(std::string productId, std::shared_ptr<i
         co_return;
     }
     self->AwaitingPaymentResult = false;
-    Log::Warning(Format("{0} purchase timeout ({1}s), productId={2}", LogPrefix, static_cast<int>(PurchaseTimeout),
-                        productId));
-    Analytics::SendEvent("PurchaseCashFailed", Json::MakeObject({{"Store", StoreName},
-                                                                 {"Error", "Unknown"},
-                                                                 {"Reason", "PurchaseTimeout"},
-                                                                 {"ProductId", productId}}));
+    Log::Warning(
+        Format("{0} purchase timeout ({1}s), productId={2}", LogPrefix, static_cast<int>(PurchaseTimeout), productId));
+    Analytics::SendEvent(
+        "PurchaseCashFailed",
+        Json::MakeObject(
+            {{"Store", StoreName}, {"Error", "Unknown"}, {"Reason", "PurchaseTimeout"}, {"ProductId", productId}}));
     self->RunCompletion(nullptr, PurchaseErrorCode::Unknown);
     self->LaunchRecheck();
 }
@@ -594,8 +595,8 @@ void RuStorePurchaser::AcknowledgePurchase(const std::string& purchaseId, std::f
     RuStorePayClient::Instance()->UpdateAcknowledgementState(
         purchaseId, AcknowledgementState::ACKNOWLEDGED,
         [purchaseId, followUp](const RuStoreError& error) {
-            Json parameters = Json::MakeObject(
-                {{"Store", StoreName}, {"Error", OrDash(error.name)}, {"PurchaseId", purchaseId}});
+            Json parameters =
+                Json::MakeObject({{"Store", StoreName}, {"Error", OrDash(error.name)}, {"PurchaseId", purchaseId}});
             AddErrorInfo(parameters, &error);
             Analytics::SendEvent("PurchaseCashConsumeFailed", parameters);
             Log::Warning("[RuStorePay] acknowledge failed — " + DescribeError(&error));
@@ -683,7 +684,8 @@ void RuStorePurchaser::CheckPendingPurchases(Callback onCompleted, bool alreadyW
     }
 }
 
-std::vector<RuStorePurchaser::RuStorePurchase> RuStorePurchaser::ReadOwned(const std::vector<ProductPurchase>& purchases) {
+std::vector<RuStorePurchaser::RuStorePurchase>
+RuStorePurchaser::ReadOwned(const std::vector<ProductPurchase>& purchases) {
     std::vector<RuStorePurchase> owned;
     for (const ProductPurchase& purchase : purchases) {
         RuStorePurchase item =
@@ -834,9 +836,8 @@ void RuStorePurchaser::CleanupPendingPurchases(const std::vector<RuStorePurchase
         if (InFlightPending && InFlightPending->TransactionId == pending.TransactionId) {
             continue;
         }
-        const bool ofUnprocessed = std::ranges::any_of(owned, [&](const RuStorePurchase& item) {
-            return item.IsUnprocessed() && IsPendingFor(pending, item);
-        });
+        const bool ofUnprocessed = std::ranges::any_of(
+            owned, [&](const RuStorePurchase& item) { return item.IsUnprocessed() && IsPendingFor(pending, item); });
         if (ofUnprocessed) {
             continue;
         }

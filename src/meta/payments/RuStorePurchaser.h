@@ -174,7 +174,6 @@ private:
                              const Ref<Purchaser::Purchase>& record, const std::string& error, Callback followUp);
     static void ReportRecovery(const Purchaser::Purchase& purchase, const std::string& result);
     static std::vector<RuStorePurchase> ReadOwned(const std::vector<ProductPurchase>& purchases);
-
 };
 
 }

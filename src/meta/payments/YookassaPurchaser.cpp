@@ -45,7 +45,8 @@ std::string Latin1(const std::string& utf8) {
             continue;
         }
         const bool twoBytes = (lead >> 5) == 0x6 && index + 1 < utf8.size();
-        const unsigned point = twoBytes ? ((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[index + 1]) & 0x3F) : 0x100;
+        const unsigned point =
+            twoBytes ? ((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[index + 1]) & 0x3F) : 0x100;
         bytes += point < 0x100 ? static_cast<char>(point) : '?';
         while (index + 1 < utf8.size() && (static_cast<unsigned char>(utf8[index + 1]) & 0xC0) == 0x80) {
             index += 1;
@@ -162,9 +163,10 @@ Json YookassaPurchaser::BuildRequest(int32_t tier, const std::string& productId,
          {"description", description},
          {"merchant_customer_id", email},
          {"confirmation", Json::MakeObject({{"type", "redirect"}, {"return_url", returnUrl}})},
-         {"metadata", Json::MakeObject({{"user_id", _purchases->PlayerId()}, {"product_id", productId}, {"tier", tier}})},
-         {"receipt", Json::MakeObject({{"customer", Json::MakeObject({{"email", email}})},
-                                       {"items", Json::MakeArray({item})}})}});
+         {"metadata",
+          Json::MakeObject({{"user_id", _purchases->PlayerId()}, {"product_id", productId}, {"tier", tier}})},
+         {"receipt",
+          Json::MakeObject({{"customer", Json::MakeObject({{"email", email}})}, {"items", Json::MakeArray({item})}})}});
 }
 
 engine::HttpRequest YookassaPurchaser::ApiRequest(std::string method, const std::string& path,
@@ -421,10 +423,10 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
             parameters.Set("RFM_segment", _purchases->RFMSegment());
             Analytics::SendEvent("PurchaseCashFailed", parameters);
         }
-        code = check.Cancelled      ? PurchaseErrorCode::UserCancelled
-               : check.NotFound     ? PurchaseErrorCode::NotFound
-               : check.Attemps < 1  ? PurchaseErrorCode::NetworkError
-                                    : PurchaseErrorCode::Unknown;
+        code = check.Cancelled     ? PurchaseErrorCode::UserCancelled
+               : check.NotFound    ? PurchaseErrorCode::NotFound
+               : check.Attemps < 1 ? PurchaseErrorCode::NetworkError
+                                   : PurchaseErrorCode::Unknown;
     }
     Purchaser::NotifyPurchaseCompleted(purchase, code);
     const bool handled = check.CompletePurchase ? check.CompletePurchase(purchase) : false;

@@ -66,7 +66,8 @@ public:
         }
     }
     void RemovePendingPurchase(const std::string& transactionId) override {
-        std::erase_if(Pending, [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
+        std::erase_if(Pending,
+                      [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
     }
     bool IsPurchaseCompleted(const std::string& transactionId) const override {
         return Completed.contains(transactionId);
