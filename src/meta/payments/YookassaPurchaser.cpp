@@ -12,6 +12,7 @@
 #include "meta/payments/OrderIds.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "meta/payments/YookassaEmailRegistrationUI.h"
+#include "meta/server_client/SafeUrl.h"
 #include "platform/browser/Browser.h"
 #include "platform/network/InternetReachability.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -176,6 +177,11 @@ engine::HttpRequest YookassaPurchaser::ApiRequest(std::string method, const std:
     engine::HttpRequest request;
     request.Method = std::move(method);
     request.Url = config->ApiBase() + path;
+    // The shop's secret travels in the header: only over https, or plain http to this machine.
+    if (!SafeUrl::IsAllowed(request.Url)) {
+        Log::Warning("[Yookassa] The payment service's address is neither https nor this machine; not asked");
+        request.Url.clear();
+    }
     request.Headers.emplace_back("AUTHORIZATION", GetAuthenticateHeader(credentials.ShopId, credentials.SecreteKey));
     request.Headers.emplace_back("Idempotence-Key", idempotenceKey);
     return request;
