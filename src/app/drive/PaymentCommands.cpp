@@ -5,6 +5,7 @@
 #include "engine/net/Http.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/menu/UI.h"
+#include "meta/payments/LocalPlatformStore.h"
 #include "meta/payments/LocalRuStore.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/RuPaymentProvider.h"
@@ -135,6 +136,14 @@ SCRIPT_COMMAND("local-store", "device | fail CALL ERROR | delay SECONDS") {
     } else {
         throw ScriptUsageError("local-store takes device, fail or delay");
     }
+}
+
+/// Sets the currency of the platform's local app store, which a spawned Payments/PlatformStore starts with.
+SCRIPT_COMMAND("platform-store", "currency CODE") {
+    if (!arguments.Accept("currency")) {
+        throw ScriptUsageError("platform-store takes currency CODE");
+    }
+    LocalPlatformStore(LocalRuStore::DefaultFolder()).SetCurrency(arguments.TakeText());
 }
 
 /// Purchases the local store keeps that are not acknowledged yet.

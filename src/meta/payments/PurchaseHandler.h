@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/payments/PlatformStorePurchaser.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/payments/RuPaymentProvider.h"
 #include "meta/payments/RuStorePurchaser.h"
@@ -22,7 +23,8 @@ struct PurchaseVerificationRequest;
 /// store purchase: the announcement ("purchases/start") and the validation ("purchases/validate").
 class PurchaseHandler final : public XsollaPurchaser::IHandler,
                               public YookassaPurchaser::IHandler,
-                              public RuStorePurchaser::IHandler {
+                              public RuStorePurchaser::IHandler,
+                              public PlatformStorePurchaser::IHandler {
 public:
     /// An error text; empty means validated.
     using OnValidated = std::function<void(const std::string& error)>;
@@ -70,6 +72,11 @@ public:
     void ValidateExternalStorePurchase(const Ref<Purchaser::Purchase>& purchase,
                                        const Purchaser::PendingPurchase* pending, const std::string& storeName,
                                        OnValidated onValidated);
+    /// A purchase of the platform's own store, with the verdict of its receipt.
+    void ValidatePurchase(const StoreDelivery& product, const Purchaser::PendingPurchase* pending, bool valid,
+                          OnValidated onValidated) override;
+    /// Where the platform's store serves, the server's region follows it.
+    void OnInitialized(PlatformStorePurchaser::InitResult result) override;
     void ValidateRuStorePurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
                                  OnValidated onValidated) override;
     void ValidateSamsungPurchase(const Ref<Purchaser::Purchase>& purchase, const Purchaser::PendingPurchase* pending,
@@ -82,7 +89,7 @@ public:
     void CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& purchase) override;
     /// Once the game has booted: whether the store's reward product was (or had been) granted.
     void GrantPlayGamesReward(const std::string& storeId, const std::string& transactionId,
-                              std::function<void(bool granted)> onGranted);
+                              std::function<void(bool granted)> onGranted) override;
 
 private:
     static void WhenProfileReady(Callback action);
