@@ -20,8 +20,10 @@
 #include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/loading/LoadingScreen.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
+#include "meta/notifications/LocalNotifications.h"
 #include "meta/overrides/ConfigOverrideService.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/GameConfig.h"
@@ -30,7 +32,6 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
@@ -41,6 +42,7 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/SignalRequests.h"
 #include "meta/server_client/TokenService.h"
+#include "meta/server_client/services/FirebaseInit.h"
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/tutorials/TutorialsParent.h"
@@ -212,7 +214,7 @@ void Game::StartVirusLab(Callback onSceneLoaded) {
 }
 
 void Game::RestartLoading(const std::string& reason) {
-    // TODO(notifications): LocalNotifications::CancelAllNotifications.
+    LocalNotifications::CancelAllNotifications();
     GameLoadingTransition::Begin(reason);
     Deinit();
     LoadLoadingScene();
@@ -265,10 +267,10 @@ Routine Game::LoadRoutine() {
     }
     Log::Info(Format("[Game.Load] Profile loaded, Level: {0}", CurrentLevel()));
     ConnectProfile();
-    // TODO(notifications): LocalNotifications::Enabled = true.
+    LocalNotifications::Enabled = true;
     Preferences::SetString(AppVersionKey, BuildInfo::Version());
     Preferences::Flush();
-    // TODO(push): PushNotificationsRequests::FetchToken.
+    PushNotificationsRequests().FetchToken();
     SocialNetworksDefaultRegistrator::RegisterAndInit(*SocialNetworks::Instance);
     while (MaintenanceHandler::Instance().UnderMaintenance()) {
         co_yield NextFrame;
@@ -361,7 +363,7 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
     IGetCurrentPlayer::SetProfile(profile);
     profile->Load();
     profile->GameStart();
-    // TODO(notifications): LocalNotifications::RequestPermissionOnStart.
+    LocalNotifications::RequestPermissionOnStart();
     if (IGetCurrentPlayer::PlayerIdConflict()) {
         Log::Info("[SetPlayerProfile] PlayerId conflict detected, cloud save already disabled");
     } else {
@@ -410,7 +412,7 @@ void Game::ClearAuthData() {
 
 void Game::Deinit() {
     IGetCurrentPlayer::Deinit();
-    // TODO(notifications): LocalNotifications::Enabled = false.
+    LocalNotifications::Enabled = false;
     inited = false;
     PlayerProfileSaver::Deinit();
 }
@@ -564,8 +566,7 @@ void Game::ReportSceneLoading(std::string_view scene, double start, bool withLev
 
 int Game::CurrentLevel() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    // TODO(campaign): MainChainComponent::Level; until then the stand-in campaign keeps its level in the preferences.
-    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->MainChain().Level() : 0;
 }
 
 }

@@ -1,5 +1,6 @@
 #include "meta/profile/PlayerProfile.h"
 
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/unit/HeroView.h"
@@ -17,9 +18,11 @@
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
 
 namespace game {
 
@@ -142,6 +145,21 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
 
 void PlayerProfile::Deinit() {
     Server().Deinit();
+}
+
+void PlayerProfile::FillAnalyticsData(engine::OrderedMap<std::string, engine::Json>& data,
+                                      const ArenaConfig& arena) const {
+    Resources().FillAnalyticsData(data);
+    Equip().FillAnalyticsData(data);
+    Pets().FillAnalyticsData(data);
+    Heroes().FillAnalyticsData(data);
+    const ArenaInfo* first = arena.Infos.empty() ? nullptr : &arena.Infos.front();
+    data["Landscape"] = first ? first->Landscape : std::string();
+    data["Spawn"] = first ? first->Spawn : std::string();
+}
+
+Ref<PublicPlayerInfo> PlayerProfile::GetPublicPlayerInfo() const {
+    return Server().Players().GetShortPlayerInfo(_playfabId);
 }
 
 void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {

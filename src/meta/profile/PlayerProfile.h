@@ -1,6 +1,8 @@
 #pragma once
 
 #include "battle/runtime/hero/Hero.h"
+#include "engine/object/OrderedMap.h"
+#include "engine/reflect/Json.h"
 #include "meta/profile/IProfileComponent.h"
 #include "meta/profile/ProfileComponentList.h"
 
@@ -10,8 +12,10 @@
 
 namespace game {
 
+class ArenaConfig;
 class HeroItem;
 class PetItem;
+class PublicPlayerInfo;
 
 /// The one in-memory state of a player: it makes and owns every profile component, wires them to each other,
 /// initialises them from the saved record and the configuration assets, fans every lifecycle call out to them in slot
@@ -64,6 +68,11 @@ public:
     void LoginToServer(const std::string& playfabId, const std::string& jwtToken);
     /// Closes the profile's realtime hub.
     void Deinit();
+    /// Adds the wallet's, the equipment's, the pet's and the hero's fields, then the landscape and spawn of the
+    /// arena's first entry (empty texts when it has none), for a level's analytics.
+    void FillAnalyticsData(engine::OrderedMap<std::string, engine::Json>& data, const ArenaConfig& arena) const;
+    /// The player's own public card, as the players service keeps it.
+    Ref<PublicPlayerInfo> GetPublicPlayerInfo() const;
 
     /// Prepares the battle hero with the selected hero and the selected pet.
     void ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) override;
