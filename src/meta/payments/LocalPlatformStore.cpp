@@ -95,6 +95,11 @@ void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, 
 void LocalPlatformStore::InitiatePurchase(const std::string& productId) {
     Load();
     IStoreListener* target = _listener;
+    bool forged = false;
+    if (!_failures.empty() && _failures.front() == "InvalidReceipt") {
+        _failures.pop_front();
+        forged = true;
+    }
     if (!_failures.empty()) {
         const PurchaseFailureReason reason = ReasonNamed(_failures.front());
         _failures.pop_front();
@@ -105,7 +110,7 @@ void LocalPlatformStore::InitiatePurchase(const std::string& productId) {
     }
     const std::string transaction = "GPA." + OrderIds::NewGuid(false).substr(0, 20);
     const StoreDelivery delivery{productId, transaction,
-                                 Json::MakeObject({{"Store", "LocalPlatformStore"},
+                                 Json::MakeObject({{"Store", forged ? "Forged" : "LocalPlatformStore"},
                                                    {"TransactionID", transaction},
                                                    {"Payload", Json::MakeObject({{"json", productId}}).Dump()}})
                                      .Dump()};
@@ -119,6 +124,14 @@ void LocalPlatformStore::ConfirmPendingPurchase(const std::string& transactionId
     Load();
     std::erase_if(_unconfirmed, [&](const StoreDelivery& delivery) { return delivery.TransactionId == transactionId; });
     Save();
+}
+
+bool LocalPlatformStore::ValidateReceipt(const std::string& receipt) {
+    try {
+        return Json::Parse(receipt)["Store"] == Json("LocalPlatformStore");
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void LocalPlatformStore::SetCurrency(const std::string& currency) {

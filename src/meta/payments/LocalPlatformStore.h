@@ -12,7 +12,7 @@ namespace game {
 /// currency and keeps each purchase in its folder until the game confirms it; an unconfirmed purchase is delivered
 /// again at the next start. Its script, platform_store.json in that folder, sets the currency
 /// ({"Currency": "EUR"}) and makes the next purchases fail ({"Fail": ["UserCancelled"]}, names of
-/// PurchaseFailureReason members).
+/// PurchaseFailureReason members, or "InvalidReceipt" for a purchase whose receipt fails the check).
 class LocalPlatformStore final : public PlatformStoreService {
 public:
     /// An empty folder keeps everything in memory.
@@ -23,6 +23,7 @@ public:
     const std::vector<StoreCatalogueItem>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& productId) override;
     void ConfirmPendingPurchase(const std::string& transactionId) override;
+    bool ValidateReceipt(const std::string& receipt) override;
 
     void SetCurrency(const std::string& currency);
     void AddFailure(const std::string& reason);

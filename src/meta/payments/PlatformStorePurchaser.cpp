@@ -400,8 +400,7 @@ void PlatformStorePurchaser::ProcessDelivery(const StoreDelivery& delivery) {
     purchase->Reciept = delivery.Receipt;
     purchase->Currency = Upper(GetIsoCurrencyCode());
     purchase->Store = Name();
-    // TODO(feature): the platform's receipt validator, on Android and iPhone builds; elsewhere a receipt is valid.
-    const bool valid = true;
+    const bool valid = CheckReceipt(delivery.Receipt);
     bool exists = true;
     if (!IsPurchaseRunning()) {
         const std::string id = purchase->Id;
@@ -455,8 +454,21 @@ void PlatformStorePurchaser::OnDeliveryValidated(const StoreDelivery& delivery,
     }
 }
 
+bool PlatformStorePurchaser::CheckReceipt(const std::string& receipt) {
+    // The store's local check stands for the receipt validator of Android and iPhone builds.
+    if (!PlatformStoreService::Instance()->ValidateReceipt(receipt)) {
+        Log::Warning("Invalid receipt, not unlocking content");
+        return false;
+    }
+    return true;
+}
+
 void PlatformStorePurchaser::ProcessReward(const StoreDelivery& delivery) {
-    // TODO(feature): the platform's receipt validator, on Android and iPhone builds; elsewhere a receipt is valid.
+    if (!CheckReceipt(delivery.Receipt)) {
+        Analytics::SendEvent("PlayGamesRewardInvalidReceipt",
+                             Json::MakeObject({{"Id", delivery.ProductId}, {"Transaction", delivery.TransactionId}}));
+        return;
+    }
     const std::string transaction = delivery.TransactionId;
     GamePurchaseHandler->GrantPlayGamesReward(delivery.ProductId, transaction, [transaction](bool granted) {
         if (granted) {

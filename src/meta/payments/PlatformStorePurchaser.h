@@ -86,6 +86,7 @@ private:
     Routine Deliver(StoreDelivery delivery);
     void ProcessDelivery(const StoreDelivery& delivery);
     void ProcessReward(const StoreDelivery& delivery);
+    static bool CheckReceipt(const std::string& receipt);
     void OnDeliveryValidated(const StoreDelivery& delivery, const Ref<Purchaser::Purchase>& purchase,
                              const Purchaser::PendingPurchase& pending, bool exists, const std::string& error);
     void SendPurchaseAnalytics(const Purchaser::Purchase& purchase);

@@ -61,6 +61,8 @@ public:
     virtual const std::vector<StoreCatalogueItem>& Products() const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;
     virtual void ConfirmPendingPurchase(const std::string& transactionId) = 0;
+    /// The local check of a receipt against the store's keys; false is a security failure.
+    virtual bool ValidateReceipt(const std::string& receipt) = 0;
 
     /// The service of the process: the local one unless a test or a platform layer replaced it.
     static Ref<PlatformStoreService>& Instance();

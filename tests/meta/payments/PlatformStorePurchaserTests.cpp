@@ -32,10 +32,12 @@ public:
     }
     bool Inited() const override { return true; }
     std::vector<Purchaser::PendingPurchase> GetPendingPurchases() override { return Pending; }
-    void ValidatePurchase(const StoreDelivery&, const Purchaser::PendingPurchase*, bool,
+    /// The server's side of the receipt: a receipt that failed the check is refused, as the game's handler does.
+    void ValidatePurchase(const StoreDelivery&, const Purchaser::PendingPurchase*, bool valid,
                           OnValidated onValidated) override {
         Validations += 1;
-        RoutineHelper::InvokeWithFrameDelay([onValidated] { onValidated(""); });
+        const std::string error = valid ? "" : "InvalidPurchase";
+        RoutineHelper::InvokeWithFrameDelay([onValidated, error] { onValidated(error); });
     }
     void StartPurchase(const Purchaser::PendingPurchase& pending, std::function<void(bool)> completed) override {
         Pending.push_back(pending);
@@ -134,11 +136,24 @@ TEST_F(PlatformStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAndGrantedOnceThr
         EXPECT_TRUE(failed);
     }
     // Paid while the game was not looking: the store keeps it until confirmed.
-    Service->AddUnconfirmed({PurchaseTiers::GetProductId(5), "T-2", "receipt"});
+    Service->AddUnconfirmed({PurchaseTiers::GetProductId(5), "T-2", R"({"Store":"LocalPlatformStore"})"});
     Service->Initialize(PurchaseTiers::AllProductIds(), PlatformStorePurchaser::Instance().Get());
     RunFrames(5);
     EXPECT_EQ(Books->Completed, std::set<std::string>{"T-2"});
     EXPECT_TRUE(Service->Unconfirmed().empty());
+}
+
+TEST_F(PlatformStoreTest, AReceiptThatFailsTheCheckIsRejectedAndNeverConfirmed) {
+    const Handle<PlatformStorePurchaser> store = Started("EUR");
+    Service->AddFailure("InvalidReceipt");
+    bool granted = true;
+    store->Buy(New<Pack>(), "", 5, [&granted](const Ref<Purchaser::Purchase>& purchase) {
+        granted = purchase != nullptr;
+        return true;
+    });
+    RunFrames(10);
+    EXPECT_FALSE(granted);
+    EXPECT_EQ(Service->Unconfirmed().size(), 1u);
 }
 
 TEST_F(PlatformStoreTest, SumsAreWrittenLikeTheStoresOwnPrices) {
