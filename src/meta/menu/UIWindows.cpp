@@ -15,6 +15,7 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/shop/CategoryType.h"
 
 namespace game {
 
@@ -58,9 +59,17 @@ bool OpenFeatureWindow(OpenWindowType type) {
         UI::OpenAlternativeModes(BattleType::None);
         return true;
     case OpenWindowType::ShopMainGems:
+        UI::OpenMainShop(CategoryType::Gems);
+        return true;
     case OpenWindowType::ShopMainGold:
+        UI::OpenMainShop(CategoryType::Gold);
+        return true;
     case OpenWindowType::ShopBattlePass:
+        UI::OpenMainShop(CategoryType::BattlePass);
+        return true;
     case OpenWindowType::ShopDaily:
+        UI::OpenMainShop(CategoryType::Daily);
+        return true;
     case OpenWindowType::GoldRush:
     case OpenWindowType::Traveling:
     case OpenWindowType::AfkChest:

@@ -55,7 +55,7 @@ DESCRIBE(VisualConfig::PowerTextColors) {
 DESCRIBE(VisualConfig::PopupShowConfig::ICanShow) {}
 
 DESCRIBE(VisualConfig::PopupShowConfig) {
-    FIELD(Popup);
+    FIELD(Popup).Optional();
     FIELD(ShowCondition);
 }
 

@@ -89,7 +89,7 @@ public:
             virtual UI::PopupAction DoShow(UI::PopupAction defaultAction) { return defaultAction; }
         };
 
-        Handle<SceneObject> Popup;
+        Handle<SceneObject> Popup;  ///< Optional for the kinds that show a popup of their own.
         Ref<ICanShow> ShowCondition;
 
         /// The action to queue, or none while the condition does not hold.
