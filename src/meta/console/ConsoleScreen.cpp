@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
 #include "meta/console/ConsoleScreenHandler.h"
+#include "meta/console/ConsoleSuggestions.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -56,7 +57,8 @@ void ConsoleScreen::SetUp() {
     });
     HistoryPrev->onClick().Add([this] { MovePrev(); });
     HistoryNext->onClick().Add([this] { MoveNext(); });
-    // TODO(feature): the category toggles, the search field and the suggestion list.
+    Suggestions = New<ConsoleSuggestions>(InputField);
+    // TODO(feature): the category toggles and the search field.
 }
 
 bool ConsoleScreen::IgnoreInput() const {

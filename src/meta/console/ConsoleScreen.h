@@ -17,6 +17,7 @@ namespace game {
 
 class Button;
 class ConsoleScreenHandler;
+class ConsoleSuggestions;
 
 /// The console window: the lines, the command line with its history, the fast-call buttons and the player line.
 class ConsoleScreen final : public Component, public Console::IScreen {
@@ -34,6 +35,7 @@ public:
     Handle<Button> HistoryPrev;
     Handle<Button> HistoryNext;
     Handle<ConsoleScreenHandler> ConsoleHandler;
+    Ref<ConsoleSuggestions> Suggestions;
 
     int CurrentCommandIndex = -1;
     std::vector<std::string> Commands;
