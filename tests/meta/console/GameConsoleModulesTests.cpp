@@ -3,11 +3,17 @@
 #include "engine/object/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/console/ConsoleErrorButtonUI.h"
 #include "meta/console/ConsoleScreen.h"
 #include "meta/console/GameConsoleModules.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/notifications/LocalNotificationsDesktop.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "platform/clipboard/Clipboard.h"
+#include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +132,25 @@ TEST_F(GameConsoleModulesTest, WindowKeepsADistinctBoundedHistory) {
     EXPECT_EQ(screen->GetInputText(), "command 0");
     EXPECT_EQ(engine::Preferences::GetString(ConsoleScreen::CommandHistoryKey).substr(0, 10), "command 0\n");
 }
+
+TEST_F(GameConsoleModulesTest, PlayerIdGoesToTheClipboardAndEconomyFlushes) {
+    const Ref<PlayerProfile> profile = New<PlayerProfile>("A1B2C3", New<ProfileModel>(), ProfileConfigs{});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    Console::EnableAdmin();
+    TheConsole().Show();
+    auto* screen = dynamic_cast<ConsoleScreen*>(TheConsole().ScreenInstance.Get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->PlayerData->GetText(), "Id: A1B2C3 LT");
+    screen->CopyPlayerId->onClick().Raise();
+    EXPECT_EQ(Clipboard::GetText(), "A1B2C3");
+
+    profile->Analytic().AccumulateSpending("Gems", 5, "Shop");
+    Console::Command("p flusheconomy");
+    EXPECT_TRUE(Warnings.empty());
+    IGetCurrentPlayer::SetProfile({});
+}
+
 
 }
 
