@@ -21,6 +21,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/loading/LoadingScreen.h"
 #include "meta/menu/UI.h"
+#include "meta/notifications/LocalNotifications.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/overrides/ConfigOverrideService.h"
 #include "meta/payments/Purchaser.h"
@@ -265,7 +266,7 @@ Routine Game::LoadRoutine() {
     }
     Log::Info(Format("[Game.Load] Profile loaded, Level: {0}", CurrentLevel()));
     ConnectProfile();
-    // TODO(notifications): LocalNotifications::Enabled = true.
+    LocalNotifications::Enabled = true;
     Preferences::SetString(AppVersionKey, BuildInfo::Version());
     Preferences::Flush();
     // TODO(push): PushNotificationsRequests::FetchToken.
@@ -410,7 +411,7 @@ void Game::ClearAuthData() {
 
 void Game::Deinit() {
     IGetCurrentPlayer::Deinit();
-    // TODO(notifications): LocalNotifications::Enabled = false.
+    LocalNotifications::Enabled = false;
     inited = false;
     PlayerProfileSaver::Deinit();
 }
