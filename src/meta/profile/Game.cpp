@@ -213,7 +213,7 @@ void Game::StartVirusLab(Callback onSceneLoaded) {
 }
 
 void Game::RestartLoading(const std::string& reason) {
-    // TODO(notifications): LocalNotifications::CancelAllNotifications.
+    LocalNotifications::CancelAllNotifications();
     GameLoadingTransition::Begin(reason);
     Deinit();
     LoadLoadingScene();
@@ -362,7 +362,7 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
     IGetCurrentPlayer::SetProfile(profile);
     profile->Load();
     profile->GameStart();
-    // TODO(notifications): LocalNotifications::RequestPermissionOnStart.
+    LocalNotifications::RequestPermissionOnStart();
     if (IGetCurrentPlayer::PlayerIdConflict()) {
         Log::Info("[SetPlayerProfile] PlayerId conflict detected, cloud save already disabled");
     } else {

@@ -8,6 +8,7 @@
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -123,7 +124,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     OrderBoard().UpdateActiveDay();
     DailyRewards().UpdateActiveDay();
     // TODO(feature): the daily resets of mining, friends, PvP, clan, clan war, offers, frontier and virus lab, in
-    // the order of their table, and last the notification permission of a new day.
+    // the order of their table, before the notification permission of a new day.
+    LocalNotifications::RequestPermissionOnDayChange();
 }
 
 void TimeComponent::RunTrustedDayChange() {
