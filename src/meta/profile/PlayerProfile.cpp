@@ -1,5 +1,6 @@
 #include "meta/profile/PlayerProfile.h"
 
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/unit/HeroView.h"
@@ -17,6 +18,7 @@
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/ProfileComponentWithData.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
@@ -142,6 +144,19 @@ void PlayerProfile::LoginToServer(const std::string& playfabId, const std::strin
 
 void PlayerProfile::Deinit() {
     Server().Deinit();
+}
+
+void PlayerProfile::FillAnalyticsData(engine::OrderedMap<std::string, engine::Json>& data,
+                                      const ArenaConfig& arena) const {
+    Resources().FillAnalyticsData(data);
+    Equip().FillAnalyticsData(data);
+    Pets().FillAnalyticsData(data);
+    Heroes().FillAnalyticsData(data);
+    if (arena.Infos.empty()) {
+        return;
+    }
+    data["Landscape"] = arena.Infos.front().Landscape;
+    data["Spawn"] = arena.Infos.front().Spawn;
 }
 
 void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {

@@ -3,6 +3,8 @@
 #include "battle/runtime/hero/Hero.h"
 #include "meta/profile/IProfileComponent.h"
 #include "meta/profile/ProfileComponentList.h"
+#include "engine/object/OrderedMap.h"
+#include "engine/reflect/Json.h"
 
 #include <ranges>
 #include <string>
@@ -10,6 +12,7 @@
 
 namespace game {
 
+class ArenaConfig;
 class HeroItem;
 class PetItem;
 
@@ -71,6 +74,9 @@ public:
     /// worn item (the hero's favourite weapon in place of its class's item when replacing), the pet and the hero.
     void ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon, Hero& hero,
                      bool applyTraits, bool applyPets);
+
+    /// The wallet's, equipment's, pets' and heroes' analytics fields, then the battle's first "Landscape" and "Spawn".
+    void FillAnalyticsData(engine::OrderedMap<std::string, engine::Json>& data, const ArenaConfig& arena) const;
 
 private:
     template <class Call>
