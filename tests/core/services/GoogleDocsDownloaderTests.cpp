@@ -1,5 +1,7 @@
 #include "core/services/GoogleDocsCsv.h"
 #include "core/services/GoogleDocsDownloader.h"
+#include "core/services/SheetResponse.h"
+#include "core/services/ValueByRarityAndLevelConfig.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,30 @@ TEST_F(GoogleDocsDownloaderTest, ColumnsEndAtTheFirstGapAndAtTheFirstValueThatDo
     EXPECT_TRUE(TakeError("Failed parse 1, 1"));
     EXPECT_TRUE(TakeError("\"x\" is not in a correct format."));
     EXPECT_EQ(csv.GetColumn<float>("Level"), (std::vector<float>{1.0f, 2.0f}));
+}
+
+TEST_F(GoogleDocsDownloaderTest, ReplyCellsReadAsNumbersAndFlagsOrTheirDefaults) {
+    EXPECT_EQ(Cell{" +1,250% "}.AsInt(-1), 1250);
+    EXPECT_EQ(Cell{"abc"}.AsInt(-1), -1);
+    EXPECT_FLOAT_EQ(Cell{"2.5e1"}.AsFloat(0.0f), 25.0f);
+    EXPECT_TRUE(Cell{"TRUE"}.AsBoolean(false));
+    EXPECT_TRUE(Cell{"3"}.AsBoolean(false));
+    EXPECT_FALSE(Cell{"0"}.AsBoolean(true));
+    EXPECT_TRUE(Cell{"maybe"}.AsBoolean(true));
+    const GridData grid = GridData::FromSheetResponse({{"a"}, {"b", "c", "d"}});
+    ASSERT_EQ(grid.Rows.size(), 2u);
+    EXPECT_EQ(grid.Rows[0].Cells.size(), 3u);
+    EXPECT_EQ(grid.Rows[0].Cells[2].StringValue, "");
+    EXPECT_TRUE(GridData::FromSheetResponse({}).Rows.empty());
+}
+
+TEST_F(GoogleDocsDownloaderTest, AFailedDownloadLeavesTheTableAsItWas) {
+    ValueByRarityAndLevelConfig<float> config;
+    config.Columns = MinMaxInt(1, 4);
+    config.ValuesByRarity = {{{1.0f}}};
+    EXPECT_THROW(config.SyncWithGoogleSheets(), std::runtime_error);
+    ASSERT_EQ(config.ValuesByRarity.size(), 1u);
+    EXPECT_EQ(config.ValuesByRarity[0].List, std::vector<float>{1.0f});
 }
 
 }
