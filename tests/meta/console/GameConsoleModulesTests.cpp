@@ -2,7 +2,9 @@
 #include "core/services/SubModuleBase.h"
 #include "engine/object/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvent.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/console/ConsoleErrorButtonUI.h"
 #include "meta/console/ConsoleScreen.h"
@@ -151,6 +153,32 @@ TEST_F(GameConsoleModulesTest, PlayerIdGoesToTheClipboardAndEconomyFlushes) {
     IGetCurrentPlayer::SetProfile({});
 }
 
+
+TEST_F(GameConsoleModulesTest, TheErrorButtonIsDraggedKeptInsideAndRemembered) {
+    Console::EnableAdmin();
+    Console::Command("p logs");
+    Console::SetErrorButtonEnabled(true);
+    auto* button = dynamic_cast<ConsoleErrorButtonUI*>(TheConsole().ErrorButton.Get());
+    ASSERT_NE(button, nullptr);
+    RunFrames(1);
+    auto& face = *button->Button->GetSceneObject().GetComponent<engine::RectTransform>();
+    engine::PointerEvent event;
+    button->OnPotentialDrag(event);
+    event.Delta = {-100000.0f, 0.0f};
+    button->OnDrag(event);
+    EXPECT_TRUE(button->Dragged);
+    button->OnEndDrag(event);
+    EXPECT_FLOAT_EQ(face.AnchoredPosition().X, face.LocalRect().Width * 0.5f) << "snapped back inside";
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(ConsoleErrorButtonUI::PositionXKey), face.AnchoredPosition().X);
+
+    bool opened = false;
+    button->Init([&opened] { opened = true; }, {});
+    button->Button->onClick().Raise();
+    EXPECT_FALSE(opened) << "no tap after a drag";
+    button->OnPotentialDrag(event);
+    button->Button->onClick().Raise();
+    EXPECT_TRUE(opened);
+}
 
 }
 
