@@ -109,9 +109,8 @@ std::optional<std::string> GoogleDocsDownloader::Download(const std::string& url
     }
     const std::string address = ExportAddress(url);
     std::optional<engine::HttpResponse> answer;
-    engine::Http::Send(engine::HttpRequest::Get(address), [&answer](const engine::HttpResponse& response) {
-        answer = response;
-    });
+    engine::Http::Send(engine::HttpRequest::Get(address),
+                       [&answer](const engine::HttpResponse& response) { answer = response; });
     while (!answer) {
         engine::Http::Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -269,7 +268,8 @@ std::string GoogleDocsDownloader::ConvertToDictJson(const std::string& data) {
     const std::vector<std::string> names = entry->second;
     ++entry;
     if (entry->first != "\"\"") {
-        throw std::runtime_error("Invalid wrapper data for \"" + keyColumn + "\" field: it should be wrapped with \"\".");
+        throw std::runtime_error("Invalid wrapper data for \"" + keyColumn +
+                                 "\" field: it should be wrapped with \"\".");
     }
     const std::vector<std::string> wrappers = entry->second;
     for (std::size_t column = 0; column < names.size(); ++column) {

@@ -7,8 +7,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 
-#include <algorithm>
 #include "presentation/widgets/Button.h"
+#include <algorithm>
 
 namespace game {
 

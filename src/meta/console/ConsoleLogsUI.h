@@ -24,7 +24,7 @@ public:
     static constexpr int ShownLines = 60;  ///< The newest visible lines that the label draws.
 
     const std::vector<Console::LogData>* AllLogs = nullptr;  ///< The console's own list, not a copy.
-    std::vector<const Console::LogData*> Logs;                ///< The lines shown, in order.
+    std::vector<const Console::LogData*> Logs;               ///< The lines shown, in order.
     bool ShowOnlyCommands = false;
     std::set<Console::LogCategory> HiddenCategories;
     std::string SearchText;

@@ -178,7 +178,8 @@ void TextureUtilizationProfiler::LoadHistory() {
         return;
     }
     engine::Log::Info(Tag + engine::FormatInvariant("Loaded {0} textures from previous report, ", History.size()) +
-                      engine::FormatInvariant("rescaled from {0}px to {1}px target screen height.", reportHeight, TargetScreenHeight));
+                      engine::FormatInvariant("rescaled from {0}px to {1}px target screen height.", reportHeight,
+                                              TargetScreenHeight));
 }
 
 void TextureUtilizationProfiler::EachFrame() {
@@ -358,9 +359,11 @@ TextureUtilizationProfiler::Row TextureUtilizationProfiler::BuildRow(const Recor
 }
 
 std::string TextureUtilizationProfiler::Header() const {
-    return engine::FormatInvariant("AssetPath;TextureName;TexW;TexH;ImporterMaxSize;PeakWpx@{0}h;PeakHpx@{1}h;"
-                          "ScreenHeightCoverage%;ScreenAreaCoverage%;Utilization%;RecommendedMaxSize;MemFactor%;"
-                          "EstCurrentKB;EstSavingKB;Samples;Source", TargetScreenHeight, TargetScreenHeight);
+    return engine::FormatInvariant(
+        "AssetPath;TextureName;TexW;TexH;ImporterMaxSize;PeakWpx@{0}h;PeakHpx@{1}h;"
+        "ScreenHeightCoverage%;ScreenAreaCoverage%;Utilization%;RecommendedMaxSize;MemFactor%;"
+        "EstCurrentKB;EstSavingKB;Samples;Source",
+        TargetScreenHeight, TargetScreenHeight);
 }
 
 std::string TextureUtilizationProfiler::Line(const Row& row) {
@@ -382,7 +385,8 @@ void TextureUtilizationProfiler::DumpReport() {
     for (const auto& [key, record] : merged) {
         rows.push_back(BuildRow(record));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.EstSavingKb > b.EstSavingKb; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.EstSavingKb > b.EstSavingKb; });
     std::ofstream file(ReportPath(), std::ios::trunc);
     file << Header() << "\n";
     float totalKb = 0.0f;
@@ -391,16 +395,19 @@ void TextureUtilizationProfiler::DumpReport() {
         totalKb += row.EstSavingKb;
     }
     file.close();
-    engine::Log::Info(Tag + engine::FormatInvariant("Wrote {0} textures (history merged) to {1}. ", rows.size(), ReportPath()) +
-                      engine::FormatInvariant("Estimated total saving ~{0:0.0} MB (bpp={1}).", totalKb / 1024.0f, BytesPerPixel));
+    engine::Log::Info(
+        Tag + engine::FormatInvariant("Wrote {0} textures (history merged) to {1}. ", rows.size(), ReportPath()) +
+        engine::FormatInvariant("Estimated total saving ~{0:0.0} MB (bpp={1}).", totalKb / 1024.0f, BytesPerPixel));
     const std::size_t top = std::min(static_cast<std::size_t>(std::max(ConsoleTopN, 0)), rows.size());
     engine::Log::Info(Tag + engine::FormatInvariant("Top {0} over-sized textures:", top));
     for (std::size_t index = 0; index < top; ++index) {
         const Row& row = rows[index];
-        engine::Log::Info(
-            engine::FormatInvariant("  {0}  {1}x{2} -> rec {3}  ", row.TextureName, row.TexW, row.TexH, row.RecommendedMaxSize) +
-            engine::FormatInvariant("util {0:0}%  peak {1:0}x{2:0}px  ", row.Utilization, row.PeakScreenW, row.PeakScreenH) +
-            engine::FormatInvariant("save ~{0:0.0}MB  [{1}]", row.EstSavingKb / 1024.0f, row.AssetPath.empty() ? row.TextureName : row.AssetPath));
+        engine::Log::Info(engine::FormatInvariant("  {0}  {1}x{2} -> rec {3}  ", row.TextureName, row.TexW, row.TexH,
+                                                  row.RecommendedMaxSize) +
+                          engine::FormatInvariant("util {0:0}%  peak {1:0}x{2:0}px  ", row.Utilization, row.PeakScreenW,
+                                                  row.PeakScreenH) +
+                          engine::FormatInvariant("save ~{0:0.0}MB  [{1}]", row.EstSavingKb / 1024.0f,
+                                                  row.AssetPath.empty() ? row.TextureName : row.AssetPath));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/runtime/hero/Hero.h"
-#include "meta/profile/IProfileComponent.h"
-#include "meta/profile/ProfileComponentList.h"
 #include "engine/object/OrderedMap.h"
 #include "engine/reflect/Json.h"
+#include "meta/profile/IProfileComponent.h"
+#include "meta/profile/ProfileComponentList.h"
 
 #include <ranges>
 #include <string>

@@ -32,8 +32,7 @@ TEST_F(GoogleDocsDownloaderTest, LinesSplitAtCommasOutsideQuotes) {
 }
 
 TEST_F(GoogleDocsDownloaderTest, QuotedLineBreaksStayInTheirRecord) {
-    EXPECT_EQ(GoogleDocsDownloader::FixMultilineFields("a,\"one\r\ntwo\nthree\"\nb,c"),
-              "a,\"one\\ntwo\\nthree\"\nb,c");
+    EXPECT_EQ(GoogleDocsDownloader::FixMultilineFields("a,\"one\r\ntwo\nthree\"\nb,c"), "a,\"one\\ntwo\\nthree\"\nb,c");
     EXPECT_EQ(GoogleDocsDownloader::ExportAddress("https://docs.google.com/spreadsheets/d/ID/edit#gid=7"),
               "https://docs.google.com/spreadsheets/d/ID/export?format=csv&gid=7");
     EXPECT_EQ(GoogleDocsDownloader::ExportAddress("ID/edit?gid=7"),

@@ -1,8 +1,8 @@
 #include "core/services/Console.h"
 #include "core/services/SubModuleBase.h"
 #include "engine/object/Log.h"
-#include "engine/storage/Preferences.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerEvent.h"
 #include "meta/analytics/AnalyticsComponent.h"
@@ -152,7 +152,6 @@ TEST_F(GameConsoleModulesTest, PlayerIdGoesToTheClipboardAndEconomyFlushes) {
     EXPECT_TRUE(Warnings.empty());
     IGetCurrentPlayer::SetProfile({});
 }
-
 
 TEST_F(GameConsoleModulesTest, TheErrorButtonIsDraggedKeptInsideAndRemembered) {
     Console::EnableAdmin();

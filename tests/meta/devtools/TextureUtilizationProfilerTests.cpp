@@ -19,8 +19,7 @@ protected:
 
     Profiler& Make(int targetHeight = 1536) {
         const Handle<SceneObject> host = Spawn(R"({ "TextureUtilizationProfiler": { "FileName": ")" + Path +
-                                               R"(", "TargetScreenHeight": )" + std::to_string(targetHeight) +
-                                               " } }");
+                                               R"(", "TargetScreenHeight": )" + std::to_string(targetHeight) + " } }");
         return *host->GetComponent<Profiler>();
     }
 
@@ -44,8 +43,8 @@ TEST_F(TextureUtilizationProfilerTest, RecommendsTheSmallestSizeThatStillServesT
         float Ratio;
         int Recommended;
     };
-    const Case cases[] = {{1024, 1024, 0.14f, 128}, {1024, 1024, 0.2f, 256}, {100, 80, 2.0f, 128},
-                          {1024, 1024, 0.01f, 32}};
+    const Case cases[] = {
+        {1024, 1024, 0.14f, 128}, {1024, 1024, 0.2f, 256}, {100, 80, 2.0f, 128}, {1024, 1024, 0.01f, 32}};
     for (const Case& test : cases) {
         Profiler::Record record = Square(test.Width, test.Ratio);
         record.TextureHeight = test.Height;
@@ -76,7 +75,8 @@ TEST_F(TextureUtilizationProfilerTest, AReportIsWrittenSortedAndReadBackRescaled
     Destroy(writer.GetSceneObject());
     RunFrames(1);
 
-    std::ofstream(Path, std::ios::app) << ";Short;1;2;3;4;5;6;7;8;9;10;11;12;13\n;Odd;abc;4;-1;0;0;0;0;50;0;0;0;0;1;Sprite\n";
+    std::ofstream(Path, std::ios::app)
+        << ";Short;1;2;3;4;5;6;7;8;9;10;11;12;13\n;Odd;abc;4;-1;0;0;0;0;50;0;0;0;0;1;Sprite\n";
     Profiler& reader = Make(1536);
     ASSERT_EQ(reader.History.size(), 3u);
     EXPECT_NEAR(reader.History["Big"].MaxRatio, 0.14f * 1536 / 1080, 1e-4f);

@@ -92,7 +92,8 @@ private:
     /// Sets the level index to the asked level.
     static std::vector<ArenaInfo> DebugArenas(int& levelIndex);
     void ReportAchievements(Battle& battle);
-    /// "LevelCompleted" or "LevelFailed" with the battle's power gap, fails, time, level, features and the profile's fields.
+    /// "LevelCompleted" or "LevelFailed" with the battle's power gap, fails, time, level and features, and the
+    /// profile's own fields.
     void SendEndLevelEvent(Battle& battle, bool win) const;
     void OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards);
     void OnLevelLost();

@@ -14,7 +14,7 @@ class ScheduledNotificationsComponent final
 public:
     /// One scheduled reminder; its timestamp is also its id on the device.
     struct Entry {
-        int Id = 0;             ///< The id of the configuration's entry.
+        int Id = 0;         ///< The id of the configuration's entry.
         int Timestamp = 0;  ///< Local time in seconds since 1970, read as if it were UTC.
     };
 

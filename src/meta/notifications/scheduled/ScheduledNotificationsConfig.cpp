@@ -27,8 +27,7 @@ DESCRIBE(ScheduledNotificationsConfig::GiftsNotificationConfig, ScheduledNotific
     FIELD(RepeatCount);
 }
 
-DESCRIBE(ScheduledNotificationsConfig::SeasonStartNotificationConfig,
-         ScheduledNotificationsConfig::NotificationEntry) {
+DESCRIBE(ScheduledNotificationsConfig::SeasonStartNotificationConfig, ScheduledNotificationsConfig::NotificationEntry) {
     FIELD(Schedule).Optional();
     FIELD(Text);
 }
@@ -57,7 +56,9 @@ std::vector<Config::PlannedNotification> Config::PlanScheduledNotifications(engi
     const engine::DateTime first = now.Date().AddDays(1).AddHours(ScheduledNotificationHour);
     const std::optional<engine::DateTime> seasonDay = SeasonDay(now);
     const std::vector<int> giftDays = GiftDays();
-    const auto isGiftDay = [&giftDays](int day) { return std::find(giftDays.begin(), giftDays.end(), day) != giftDays.end(); };
+    const auto isGiftDay = [&giftDays](int day) {
+        return std::find(giftDays.begin(), giftDays.end(), day) != giftDays.end();
+    };
     for (int day = 1; day <= ScheduledDaysCount; ++day) {
         const engine::DateTime time = first.AddDays(day - 1);
         const NotificationEntry* entry = nullptr;

@@ -25,7 +25,7 @@ public:
     /// A message for one weekday.
     class DailyNotificationConfig final : public NotificationEntry {
     public:
-        int DayOfWeek = 0;  ///< Sunday 0 to Saturday 6.
+        int DayOfWeek = 0;                ///< Sunday 0 to Saturday 6.
         Ref<IStaticCondition> Condition;  ///< None counts as met.
         std::string Text;                 ///< A localisation key.
     };
