@@ -263,9 +263,12 @@ std::string RecordAtLevel(int level) {
     PrefsComponent& prefs = profile->Prefs();
     const int played = prefs.GetInt(PrefsComponent::CampaignLevelKey, 1);
     prefs.SetInt(PrefsComponent::CampaignLevelKey, level);
-    std::string record = profile->Save().ToJson().Dump();
+    Json record = profile->Save().ToJson();
     prefs.SetInt(PrefsComponent::CampaignLevelKey, played);
-    return record;
+    Json campaign = record["MainChain"];
+    campaign.Set("Level", level);
+    record.Set("MainChain", campaign);
+    return record.Dump();
 }
 
 /// Another install of this account uploads a copy that has gone further, on top of the server's copy.

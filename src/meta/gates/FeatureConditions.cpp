@@ -3,6 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -110,8 +112,9 @@ bool FeatureConfig::Any::IsAvailable() const {
                        [](const Ref<ICondition>& condition) { return condition && condition->IsAvailable(); });
 }
 
+/// A missing inner condition is no condition, which is always met, as in All.
 bool FeatureConfig::Not::IsAvailable() const {
-    return !Condition->IsAvailable();
+    return Condition && !Condition->IsAvailable();
 }
 
 bool FeatureConfig::EventAvailable::IsAvailable() const {
@@ -158,13 +161,13 @@ bool FeatureConfig::AlternativeModesUnlocked::IsAvailable() const {
 }
 
 bool FeatureConfig::HasPet::IsAvailable() const {
-    // TODO(feature): PetsComponent's collection is not empty.
-    return false;
+    PlayerProfile* profile = CurrentProfile();
+    return profile && !profile->Pets().Collection().empty();
 }
 
 bool FeatureConfig::HeroesCount::IsAvailable() const {
-    // TODO(feature): Count.IsMet(the number of the player's heroes) once heroes exist.
-    return false;
+    PlayerProfile* profile = CurrentProfile();
+    return profile && Count.IsMet(static_cast<int>(profile->Heroes().Collection().size()));
 }
 
 bool FeatureConfig::GrandKickoffUnlocked::IsAvailable() const {

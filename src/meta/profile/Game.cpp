@@ -20,6 +20,7 @@
 #include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/loading/LoadingScreen.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/notifications/LocalNotifications.h"
@@ -31,7 +32,6 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
@@ -42,6 +42,7 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/SignalRequests.h"
 #include "meta/server_client/TokenService.h"
+#include "meta/server_client/services/FirebaseInit.h"
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/tutorials/TutorialsParent.h"
@@ -269,7 +270,7 @@ Routine Game::LoadRoutine() {
     LocalNotifications::Enabled = true;
     Preferences::SetString(AppVersionKey, BuildInfo::Version());
     Preferences::Flush();
-    // TODO(push): PushNotificationsRequests::FetchToken.
+    PushNotificationsRequests().FetchToken();
     SocialNetworksDefaultRegistrator::RegisterAndInit(*SocialNetworks::Instance);
     while (MaintenanceHandler::Instance().UnderMaintenance()) {
         co_yield NextFrame;
@@ -565,8 +566,7 @@ void Game::ReportSceneLoading(std::string_view scene, double start, bool withLev
 
 int Game::CurrentLevel() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    // TODO(campaign): MainChainComponent::Level; until then the stand-in campaign keeps its level in the preferences.
-    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->MainChain().Level() : 0;
 }
 
 }

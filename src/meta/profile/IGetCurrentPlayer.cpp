@@ -9,6 +9,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/server_client/ServerRegistry.h"
+#include "meta/server_client/accounts/AccountSwitcher.h"
 
 namespace game {
 
@@ -43,6 +44,20 @@ void Relink(const std::string& oldId, const std::string& newId, const std::strin
     PinActiveServerFor(newId);
 }
 
+/// Only the token's last 8 characters are told, and nothing of a token that short.
+std::string TokenMark(const std::string& token) {
+    constexpr size_t shown = 8;
+    return token.size() <= shown ? std::string() : token.substr(token.size() - shown);
+}
+
+void SendConflictEvent(const std::string& playerId, const std::string& currentId, const std::string& token) {
+    Analytics::SendEvent("OnLoggedInConflict", Json::MakeObject({{"PlayerId", playerId},
+                                                                 {"PlayfabId", currentId},
+                                                                 {"Token", TokenMark(token)},
+                                                                 {"ActiveServer", ServerRegistry::ActiveServer().Name},
+                                                                 {"PinnedServer", ServerRegistry::PinnedServer()}}));
+}
+
 void ResolveConflict(const std::string& playerId, const std::string& currentId, const std::string& token) {
     playerIdConflict = true;
     if (currentProfile) {
@@ -50,9 +65,11 @@ void ResolveConflict(const std::string& playerId, const std::string& currentId, 
     }
     PlayerProfileSaver::EnableSaveToCloud(currentId, {});
     Log::Error("[OnLoggedIn] Conflict: server returned " + playerId + ", keeping current " + currentId);
-    // TODO(account-switch): AccountSwitcher::TryRestoreAccountServer looks for the account on the other servers; when
-    // it was not restored, the analytics event "OnLoggedInConflict" tells the ids, the token's last 8 characters (none
-    // for 8 or fewer) and the names of the active and the pinned server.
+    AccountSwitcher::TryRestoreAccountServer(currentId, [playerId, currentId, token](bool restored) {
+        if (!restored) {
+            SendConflictEvent(playerId, currentId, token);
+        }
+    });
 }
 
 void AdoptLogin(const std::string& playerId, const std::string& currentId, const std::string& token) {

@@ -22,6 +22,7 @@
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SignalRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
 
 namespace game {
 
@@ -152,11 +153,13 @@ void PlayerProfile::FillAnalyticsData(engine::OrderedMap<std::string, engine::Js
     Equip().FillAnalyticsData(data);
     Pets().FillAnalyticsData(data);
     Heroes().FillAnalyticsData(data);
-    if (arena.Infos.empty()) {
-        return;
-    }
-    data["Landscape"] = arena.Infos.front().Landscape;
-    data["Spawn"] = arena.Infos.front().Spawn;
+    const ArenaInfo* first = arena.Infos.empty() ? nullptr : &arena.Infos.front();
+    data["Landscape"] = first ? first->Landscape : std::string();
+    data["Spawn"] = first ? first->Spawn : std::string();
+}
+
+Ref<PublicPlayerInfo> PlayerProfile::GetPublicPlayerInfo() const {
+    return Server().Players().GetShortPlayerInfo(_playfabId);
 }
 
 void PlayerProfile::ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) {

@@ -15,6 +15,7 @@ namespace game {
 class ArenaConfig;
 class HeroItem;
 class PetItem;
+class PublicPlayerInfo;
 
 /// The one in-memory state of a player: it makes and owns every profile component, wires them to each other,
 /// initialises them from the saved record and the configuration assets, fans every lifecycle call out to them in slot
@@ -67,6 +68,11 @@ public:
     void LoginToServer(const std::string& playfabId, const std::string& jwtToken);
     /// Closes the profile's realtime hub.
     void Deinit();
+    /// Adds the wallet's, the equipment's, the pet's and the hero's fields, then the landscape and spawn of the
+    /// arena's first entry (empty texts when it has none), for a level's analytics.
+    void FillAnalyticsData(engine::OrderedMap<std::string, engine::Json>& data, const ArenaConfig& arena) const;
+    /// The player's own public card, as the players service keeps it.
+    Ref<PublicPlayerInfo> GetPublicPlayerInfo() const;
 
     /// Prepares the battle hero with the selected hero and the selected pet.
     void ApplyToHero(Hero& hero, bool applyTraits, bool applyPets) override;
@@ -74,9 +80,6 @@ public:
     /// worn item (the hero's favourite weapon in place of its class's item when replacing), the pet and the hero.
     void ApplyToHero(const Ref<HeroItem>& selectedHero, PetItem* pet, bool replaceFavoriteWeapon, Hero& hero,
                      bool applyTraits, bool applyPets);
-
-    /// The wallet's, equipment's, pets' and heroes' analytics fields, then the battle's first "Landscape" and "Spawn".
-    void FillAnalyticsData(engine::OrderedMap<std::string, engine::Json>& data, const ArenaConfig& arena) const;
 
 private:
     template <class Call>

@@ -6,7 +6,10 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
@@ -14,7 +17,6 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfilePatcher.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -37,8 +39,7 @@ ON_RESET {
 
 /// The name that the choice between two copies shows.
 std::string PlayerNameOf(PlayerProfile& profile) {
-    // TODO(menu): AvatarComponent::Name of the profile.
-    return "Player";
+    return profile.Avatar().Name();
 }
 
 template <class Number>
@@ -620,9 +621,9 @@ SaveAnalytics::Progress PlayerProfileSaver::ProgressOf(PlayerProfile* profile) {
     if (!profile) {
         return {};
     }
-    // TODO(campaign): MainChainComponent::Level; the stand-in campaign keeps it in the preferences until then.
-    // TODO(payments): PurchaseComponent::PurchasesCount.
-    return {.Level = profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1), .Gems = profile->Resources().Gems()};
+    return {.Level = profile->MainChain().Level(),
+            .Gems = profile->Resources().Gems(),
+            .Purchases = profile->Purchases().PurchasesCount()};
 }
 
 void PlayerProfileSaver::ForceCloudSave(std::function<void(bool, const std::string&)> callback) {

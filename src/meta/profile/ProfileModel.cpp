@@ -3,6 +3,14 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/storage/Preferences.h"
+#include "meta/abtests/ABTestLocalStorage.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileContainer.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "meta/server_client/LoginAuth.h"
 
 namespace game {
 
@@ -150,6 +158,27 @@ Ref<ProfileModel> ProfileModel::FromJson(const Json& json) {
         }
     }
     return record;
+}
+
+void ProfileModel::UseInGame(const std::string& playfabId, const std::string& jwtToken, int cloudVersion) {
+    if (FromCloud) {
+        const Ref<PlayerProfile> profile =
+            New<PlayerProfile>(playfabId, Ref<ProfileModel>(this), Game::Config()->InitPlayer->Configs);
+        profile->Load();
+        PlayerProfileSaver::ApplyFromCloud(FromCloud, *profile);
+        profile->Save();
+    }
+    ABTestLocalStorage::SurviveWipe([] { Preferences::DeleteAll(); });
+    Preferences::SetString(PlayerProfileSaver::LastPlayerProfileIdKey, playfabId);
+    Preferences::SetString("PlayfabId", playfabId);
+    Preferences::SetString(LoginAuth::JwtTokenKey, jwtToken);
+    Preferences::SetString(LoginAuth::PlayerIdKey, playfabId);
+    Preferences::SetInt(PlayerProfileSaver::GetCloudVersionKey(playfabId), cloudVersion);
+    Preferences::Flush();
+    PlayerProfileSaver::SaveToPlayerPrefs(*this, playfabId);
+    if (Game::Inited()) {
+        Game::RestartLoading("LoadProfile.UseInGame");
+    }
 }
 
 const std::vector<std::string_view>& ProfileModel::ModelKeys() {

@@ -49,6 +49,10 @@ public:
     /// this build lacks are kept as they came. Throws when the text is not a record or a model cannot be read.
     static Ref<ProfileModel> FromJson(const Json& json);
 
+    /// A developer's tool: installs this record as the device's save of that player, with the session token and the
+    /// cloud version, in place of every other preference; a loaded game restarts on it, else the next boot takes it.
+    void UseInGame(const std::string& playfabId, const std::string& jwtToken, int cloudVersion);
+
     /// The record keys of the component models, in the saved form's order.
     static const std::vector<std::string_view>& ModelKeys();
 };

@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
@@ -15,6 +16,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
+#include "meta/shop/OffersComponent.h"
 
 #include <algorithm>
 
@@ -116,15 +118,19 @@ void TimeComponent::RunDayChange(int previousDay) {
         Purchases().UpdateDay();
     }
     Achievements().ProcessData(Achievements::Login(), 1);
-    // TODO(campaign): MainChainComponent and the stage modes (gold rush, shopping, tower, zoo) update their active
-    // day; RollbackChainComponent and MetroComponent reset their attempts.
-    Challenges().UpdateActiveDay();
-    Energy().ResetAttemps();
+    MainChain().UpdateActiveDay();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
+    // TODO(feature): MiningComponent::ResetAdsAttempts, then FriendsComponent::Reset with the previous day.
+    // TODO(feature): the gold rush, shopping, tower and zoo stage modes update their active day, in that order.
+    Challenges().UpdateActiveDay();
+    // TODO(feature): PvpComponent::UpdateActiveDay.
+    Energy().ResetAttemps();
+    // TODO(feature): ClanComponent::ResetAttemps, ClanWarComponent::UpdateActiveDay and
+    // RollbackChainComponent::ResetAttempts, in that order.
     DailyRewards().UpdateActiveDay();
-    // TODO(feature): the daily resets of mining, friends, PvP, clan, clan war, offers, frontier and virus lab, in
-    // the order of their table, before the notification permission of a new day.
+    Offers().UpdateActiveDay();
+    // TODO(feature): FrontierComponent, VirusLabComponent update their active day; MetroComponent::ResetAttempts.
     LocalNotifications::RequestPermissionOnDayChange();
 }
 

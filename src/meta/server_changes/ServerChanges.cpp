@@ -4,7 +4,10 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/payments/PurchaseComponent.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -12,15 +15,15 @@
 namespace game {
 
 DESCRIBE(ServerChanges::Equip::Data) {
-    FIELD(Items);
+    FIELD(Items).Optional();
 }
 
 DESCRIBE(ServerChanges::Pets::Data) {
-    FIELD(Pets);
+    FIELD(Pets).Optional();
 }
 
 DESCRIBE(ServerChanges::Heroes::Data) {
-    FIELD(Heroes);
+    FIELD(Heroes).Optional();
 }
 
 DESCRIBE(ServerChanges::Resources::Resource) {
@@ -29,8 +32,8 @@ DESCRIBE(ServerChanges::Resources::Resource) {
 }
 
 DESCRIBE(ServerChanges::Resources::Data) {
-    FIELD(Resources);
-    FIELD(Source);
+    FIELD(Resources).Optional();
+    FIELD(Source).Optional();
 }
 
 DESCRIBE(ServerChanges::GrantProduct::Grant) {
@@ -42,7 +45,7 @@ DESCRIBE(ServerChanges::GrantProduct::Grant) {
 }
 
 DESCRIBE(ServerChanges::GrantProduct::Data) {
-    FIELD(Grants);
+    FIELD(Grants).Optional();
 }
 
 DESCRIBE(ServerChanges::Equip, MailboxConfig::IServerChangeProvider) {}
@@ -67,28 +70,28 @@ std::optional<Record> ReadData(const std::string& data) {
     }
 }
 
-void Equip::Apply(PlayerProfile&, const std::string& data) {
+void Equip::Apply(PlayerProfile& profile, const std::string& data) {
     const auto record = ReadData<Data>(data);
     if (!record || record->Items.empty()) {
         return;
     }
-    // TODO(heroes): EquipComponent::ApplyServerChange with the items, once equipment exists.
+    profile.Equip().ApplyServerChange(record->Items);
 }
 
-void Pets::Apply(PlayerProfile&, const std::string& data) {
+void Pets::Apply(PlayerProfile& profile, const std::string& data) {
     const auto record = ReadData<Data>(data);
     if (!record || record->Pets.empty()) {
         return;
     }
-    // TODO(heroes): PetsComponent::ApplyServerChange with the pets, once pets exist.
+    profile.Pets().ApplyServerChange(record->Pets);
 }
 
-void Heroes::Apply(PlayerProfile&, const std::string& data) {
+void Heroes::Apply(PlayerProfile& profile, const std::string& data) {
     const auto record = ReadData<Data>(data);
     if (!record || record->Heroes.empty()) {
         return;
     }
-    // TODO(heroes): HeroesComponent::ApplyServerChange with the heroes, once heroes exist.
+    profile.Heroes().ApplyServerChange(record->Heroes);
 }
 
 void Resources::Apply(PlayerProfile& profile, const std::string& data) {

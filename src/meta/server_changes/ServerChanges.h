@@ -1,7 +1,9 @@
 #pragma once
 
-#include "engine/reflect/Json.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/HeroItem.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/pets/PetItem.h"
 
 #include <optional>
 
@@ -18,7 +20,7 @@ std::optional<Record> ReadData(const std::string& data);
 class Equip final : public MailboxConfig::IServerChangeProvider {
 public:
     struct Data {
-        std::vector<engine::Json> Items;
+        std::vector<Ref<EquipmentItem>> Items;
     };
 
     std::string Id() const override { return "Equip"; }
@@ -29,7 +31,7 @@ public:
 class Pets final : public MailboxConfig::IServerChangeProvider {
 public:
     struct Data {
-        std::vector<engine::Json> Pets;
+        std::vector<Ref<PetItem>> Pets;
     };
 
     std::string Id() const override { return "Pets"; }
@@ -40,7 +42,7 @@ public:
 class Heroes final : public MailboxConfig::IServerChangeProvider {
 public:
     struct Data {
-        std::vector<engine::Json> Heroes;
+        std::vector<Ref<HeroItem>> Heroes;
     };
 
     std::string Id() const override { return "Heroes"; }

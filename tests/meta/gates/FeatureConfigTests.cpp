@@ -2,6 +2,10 @@
 #include "engine/format/DateTime.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
@@ -119,6 +123,26 @@ TEST_F(FeatureGateTest, CompositeConditions) {
     EXPECT_TRUE(any->IsAvailable());
     EXPECT_TRUE(New<FeatureConfig::QuestCondition>()->IsAvailable());
     EXPECT_FALSE(New<FeatureConfig::NonProductionBuild>()->IsAvailable());
+    EXPECT_FALSE(New<FeatureConfig::Not>()->IsAvailable()) << "a missing inner condition is met";
+}
+
+TEST_F(FeatureGateTest, PetAndHeroGatesCountWhatThePlayerOwns) {
+    const auto hasPet = New<FeatureConfig::HasPet>();
+    auto twoHeroes = New<FeatureConfig::HeroesCount>();
+    twoHeroes->Count = {.compareOperator = CompareOperator::GreaterOrEqual,
+                        .value = static_cast<int>(Profile->Heroes().Collection().size()) + 1};
+    EXPECT_EQ(hasPet->IsAvailable(), !Profile->Pets().Collection().empty());
+    EXPECT_FALSE(twoHeroes->IsAvailable());
+
+    auto pet = New<PetItem>();
+    pet->Name = "Fox";
+    Profile->Pets().ApplyServerChange({pet});
+    auto hero = New<HeroItem>();
+    hero->Name = "Scout";
+    Profile->Heroes().ApplyServerChange({hero});
+
+    EXPECT_TRUE(hasPet->IsAvailable());
+    EXPECT_TRUE(twoHeroes->IsAvailable());
 }
 
 TEST_F(FeatureGateTest, DaysFromCreationOpensOneSecondAfterTheDaysHavePassed) {

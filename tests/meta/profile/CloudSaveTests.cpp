@@ -35,6 +35,20 @@ std::string RecordAtLevel(int level, int saveVersion = 3) {
     return record->ToJson().Dump();
 }
 
+/// The same, with that many purchases in the books.
+std::string RecordWithPurchases(int level, int purchases) {
+    Json record = Json::Parse(RecordAtLevel(level));
+    Json books = Json::MakeArray();
+    for (int index = 0; index < purchases; ++index) {
+        books.Append(Json::MakeObject(
+            {{"Product", "gems_small"}, {"Id", "transaction" + std::to_string(index)}, {"Timestamp", 0}, {"Tier", 0}}));
+    }
+    Json model = record["Purchases"];
+    model.Set("Purchases", books);
+    record.Set("Purchases", model);
+    return record.Dump();
+}
+
 /// The body of a request as it was sent, unpacked when it came compressed.
 Json BodyOf(const engine::LoopbackListener::Request& request) {
     if (request.Head.find("Content-Encoding: gzip") == std::string::npos) {
@@ -57,6 +71,7 @@ protected:
         IGetCurrentPlayer::SetPlayfabId("P");
         Local = New<PlayerProfile>("P", PlayerProfileSaver::Load("P"), ProfileConfigs{});
         Local->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 5);
+        Local->Load();
         IGetCurrentPlayer::SetProfile(Local);
         PlayerProfileSaver::EnableSaveToCloud("P", "header.payload.signature");
     }
@@ -137,6 +152,19 @@ TEST_F(CloudSaveTest, AServerCopyOfANewerBuildIsNeitherTakenNorOverwritten) {
 
 TEST_F(CloudSaveTest, AWorseServerCopyIsUploadedOverOnTopOfItsVersion) {
     ExpectUploadedOverVersion12(RecordAtLevel(3));
+}
+
+TEST_F(CloudSaveTest, AtTheSameLevelTheCopyWithMorePurchasesIsBetter) {
+    ExpectUploadedOverVersion12(RecordWithPurchases(5, 0));
+
+    Server.Reply = Conflict(RecordWithPurchases(5, 1), 14);
+    std::optional<bool> outcome;
+    RunSeconds(PlayerProfileSaver::SaveProfileInterval);
+    PlayerProfileSaver::Save(nullptr, false, [&](bool success) { outcome = success; });
+    RunUntil([&] { return static_cast<bool>(SystemMessageUI::CurrentBox); });
+    ASSERT_TRUE(SystemMessageUI::CurrentBox) << "the server's copy with a purchase was not offered";
+    EXPECT_EQ(SystemMessageUI::CurrentBox->CaptionText->GetText(), Localization::Get("profile_resolver_ui.caption"));
+    EXPECT_FALSE(outcome.has_value());
 }
 
 TEST_F(CloudSaveTest, AnUnreadableServerCopyIsUploadedOverOnTopOfItsVersion) {

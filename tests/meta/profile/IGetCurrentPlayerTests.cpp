@@ -4,6 +4,7 @@
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/profile/ProfileTest.h"
+#include "meta/server_client/accounts/AccountSwitcher.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(IGetCurrentPlayerTest, ADeviceLoginOfAnotherPlayerIsRefusedAndKeepsTheClo
     EXPECT_EQ(IGetCurrentPlayer::Profile()->PlayfabId(), "A");
     EXPECT_EQ(PlayerProfileSaver::Instance().PlayerId(), "A");
     EXPECT_TRUE(TakeError("[OnLoggedIn] Conflict: server returned B, keeping current A"));
+    EXPECT_TRUE(AccountSwitcher::TryRestoreAttempted) << "A's account was not looked for on the other servers";
 
     EXPECT_TRUE(IGetCurrentPlayer::OnLoggedIn("A", "token", "", true));
     EXPECT_FALSE(IGetCurrentPlayer::PlayerIdConflict());

@@ -1,4 +1,6 @@
 #include "core/services/TimeController.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
@@ -45,6 +47,16 @@ TEST_F(TimeComponentTest, TheFirstDayCountsNoActiveDayAndEachNewDayOne) {
     EXPECT_TRUE(Time.UpdateActiveDay());
     EXPECT_EQ(Time.AcitveDays(), 1);
     EXPECT_EQ(Time.PreviousLoginDay(), firstDay);
+}
+
+TEST_F(TimeComponentTest, ANewDayClosesTheCampaignsDailyHistory) {
+    auto campaign = New<MainChainConfig>();
+    campaign->CompletedLevelsHistorySize = 3;
+    const Ref<PlayerProfile> profile = New<PlayerProfile>("P", New<ProfileModel>(), ProfileConfigs{campaign});
+    profile->Time().UpdateActiveDay();
+    SetClock(DateTime(2026, 3, 3, 9, 0, 0, DateTimeKind::Utc), true);
+    profile->Time().UpdateActiveDay();
+    EXPECT_EQ(profile->MainChain().DailyHistory().PrevCompletedLevels.size(), 2u);
 }
 
 TEST_F(TimeComponentTest, TheNewYearIsANewDayAndAClockMovedBackIsNot) {

@@ -447,7 +447,8 @@ Ref<ReceivedRewards> MainChainComponent::CollectReachLevelRewards() {
 void MainChainComponent::UpdateActiveDay() {
     DailyHistoryData& history = Data().DailyHistory;
     history.PrevCompletedLevels.insert(history.PrevCompletedLevels.begin(), history.CurrentCompletedLevels);
-    const auto kept = static_cast<size_t>(std::max(0, Config()->CompletedLevelsHistorySize));
+    const int size = Config() ? Config()->CompletedLevelsHistorySize : 0;
+    const auto kept = static_cast<size_t>(std::max(0, size));
     if (history.PrevCompletedLevels.size() > kept) {
         history.PrevCompletedLevels.resize(kept);
     }

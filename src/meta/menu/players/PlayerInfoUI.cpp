@@ -195,8 +195,7 @@ void PlayerInfoUI::OnPopupClosed() {
 }
 
 Ref<PublicPlayerInfo> PlayerInfoUI::OwnCard() {
-    PlayerRequests* requests = Requests(Profile());
-    return requests ? requests->GetShortPlayerInfo(Profile().PlayfabId()) : Ref<PublicPlayerInfo>();
+    return Profile().GetPublicPlayerInfo();
 }
 
 void PlayerInfoUI::RefreshPlayerInfo() {
