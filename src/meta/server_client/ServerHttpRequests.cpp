@@ -2,12 +2,14 @@
 
 #include "core/assets/PlayerPrefs.h"
 #include "core/routines/RoutineHelper.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
 #include "meta/analytics/Analytics.h"
@@ -99,9 +101,9 @@ ServerHttpRequests::ServerHttpRequests(std::string customHost, std::string custo
       _customHost(std::move(customHost)),
       _customSaveHost(std::move(customSaveHost)),
       _version(std::to_string(GetAppVersionInt(engine::BuildInfo::Version()))),
-      _platform("Standalone") {
-    // TODO(feature): the build number and build timestamp come from the application configuration.
-}
+      _platform(engine::EnumName(ApplicationConfig::Platform())),
+      _buildNumber(ApplicationConfig::Build()),
+      _timestamp(ApplicationConfig::BuildTimestamp()) {}
 
 void ServerHttpRequests::Init(PlayerProfile& profile) {
     _profile = profile;

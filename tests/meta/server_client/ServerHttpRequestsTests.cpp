@@ -70,6 +70,8 @@ TEST_F(ServerHttpRequestsTest, PostsTheBodyWithTheClientHeadersAndParsesTheReply
     EXPECT_THAT(request.Head, HasSubstr("Authorization: Bearer abc.def.ghi"));
     EXPECT_THAT(request.Head, HasSubstr("playfabId: Local"));
     EXPECT_THAT(request.Head, HasSubstr("level: -1"));
+    EXPECT_THAT(request.Head, HasSubstr("platform: GooglePlay\r\n"));
+    EXPECT_THAT(request.Head, HasSubstr("build: 1\r\n"));
     EXPECT_THAT(request.Head, HasSubstr("Content-Type: application/json"));
     EXPECT_EQ(request.Body, R"({"DeviceId":"device-1"})");
     EXPECT_EQ(playerId, "p1");
