@@ -5,9 +5,10 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -233,7 +234,7 @@ bool MailboxComponent::TryRegisterRewardMail(const Mail& mail) {
         stamp->Count++;
         return true;
     }
-    // TODO(analytics): the analytics event RewardMailBlocked with Id (the header) and DateDelta (delta).
+    Analytics::SendEvent("RewardMailBlocked", Json::MakeObject({{"Id", mail.Header}, {"DateDelta", delta}}));
     engine::Log::Error(engine::Format("[Mailbox] reward mail '{0}' blocked by dedup ({1}/{2} within {3}s, delta={4}s)",
                                       mail.Header, stamp->Count, maxCount, seconds, delta));
     return false;
@@ -305,7 +306,7 @@ std::vector<Ref<MailboxComponent::Mail>> MailboxComponent::Mails() {
 }
 
 bool MailboxComponent::NeedShowNotification() {
-    if (Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) < Settings().NotificationFromLevel) {
+    if (MainChain().Level() < Settings().NotificationFromLevel) {
         return false;
     }
     return std::ranges::any_of(Mails(), [](const Ref<Mail>& mail) { return !mail->Seen; });
@@ -316,7 +317,8 @@ RewardList MailboxComponent::Read(Mail& mail) {
         return {};
     }
     mail.Seen = true;
-    // TODO(analytics): the analytics event CollectMailReward (a mail with rewards) or ReadMail, with Id = the header.
+    const char* event = mail.HasRewards() ? "CollectMailReward" : "ReadMail";
+    Analytics::SendEvent(event, Json::MakeObject({{"Id", mail.Header}}));
     return mail.GetRewards(Settings(), true);
 }
 

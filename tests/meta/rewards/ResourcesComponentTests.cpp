@@ -1,3 +1,4 @@
+#include "meta/analytics/AnalyticsConfig.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -234,6 +235,23 @@ TEST_F(ResourcesComponentTest, AnalyticsDataCutsReceivedAmountsToRoundFigures) {
 
     EXPECT_EQ(data["ReceivedGold"].AsInteger(), 120000);
     EXPECT_EQ(data["ReceivedGems"].AsInteger(), 2000);
+}
+
+TEST_F(ResourcesComponentTest, AnalyticsDataSumsConsumedAndHeldOfEveryTrackedGroup) {
+    Ref<AnalyticsConfig> analytics = New<AnalyticsConfig>();
+    analytics->SourceNames.Sources = {{"Test", {}, {"Test"}}};
+    analytics->ResourcesForTrack = {{"Chance", {Tickets, Dice, nullptr}}, {"Nothing", {}}};
+    const Ref<PlayerProfile> player =
+        New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, analytics});
+    player->Load();
+    player->Resources().AddResource(Tickets.Get(), 7, "Test");
+    player->Resources().SubstractResource(Tickets.Get(), 3, "Test");
+    player->Resources().AddResource(Dice.Get(), 2, "Test");
+    engine::OrderedMap<std::string, Json> data;
+    player->Resources().FillAnalyticsData(data);
+
+    EXPECT_EQ(data["Chance"].AsInteger(), 9);
+    EXPECT_EQ(data["Nothing"].AsInteger(), 0);
 }
 
 }

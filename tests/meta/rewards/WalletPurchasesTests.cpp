@@ -1,3 +1,5 @@
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/WalletFixture.h"
@@ -51,6 +53,27 @@ TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
     Wallet().BuyShopItemForAds(*item, {});
     EXPECT_EQ(Wallet().Gold(), 200);
     EXPECT_EQ(announced.back(), PriceConsumeType::ByAds);
+}
+
+TEST_F(WalletPurchasesTest, TheFirstPurchaseOfADoubledItemGrantsItsRewardTwice) {
+    const Ref<EventShopItemConfig> item = Assets::Parse<EventShopItemConfig>(R"({ "$type": "EventShopItemConfig",
+        "Rewards": [{ "$type": "GoldReward", "Amount": 100 }], "DoubleFirstPurchase": true })");
+    item->SetAssetPath("Shop/GoldPack");
+    const auto recordPurchase = [this] {
+        Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
+        purchase->Id = "GoldPack";
+        Profile->Purchases().AddCompletedPurchaseTransaction(purchase);
+    };
+
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::Gems);
+    EXPECT_EQ(Wallet().Gold(), 100);
+    recordPurchase();
+    const Ref<ReceivedRewards> first = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    EXPECT_EQ(Wallet().Gold(), 300);
+    EXPECT_EQ(first->Rewards.size(), 2u);
+    recordPurchase();
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    EXPECT_EQ(Wallet().Gold(), 400);
 }
 
 }

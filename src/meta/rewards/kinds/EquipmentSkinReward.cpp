@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -78,9 +79,9 @@ Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconU
     return nullptr;
 }
 
-FollowUpRewards EquipmentSkinReward::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards EquipmentSkinReward::Add(PlayerProfile& profile, const std::string& source) {
     profile.Equip().UnlockSkin(_item, _skinIndex);
-    // TODO(feature): report the earning of Id, 1 and the source to analytics.
+    profile.Analytic().AccumulateEarning(Id(), 1, source);
     return std::nullopt;
 }
 

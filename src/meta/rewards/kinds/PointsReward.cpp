@@ -2,6 +2,7 @@
 
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -73,7 +74,7 @@ Ref<ResourceFlyEffectConfig> PointsReward::FlyConfig() const {
     return nullptr;
 }
 
-FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string& source) {
     if (_groupType == "BattlePass") {
         profile.Battlepass().AddPoints(_amount);
     }
@@ -82,7 +83,7 @@ FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
     }
     // TODO(feature): credit the other tracks: GrandKickoffComponent::AddPoints, ClanComponent::AddPoints or
     // AddGiftPoints; clan war points credit nothing.
-    // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.
+    profile.Analytic().AccumulateEarning("AchievementPoints", _amount, source);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
@@ -171,7 +172,8 @@ void ResourceReward::Validate(PlayerProfile& profile, const std::string& source)
         _inIdleHours = false;
     }
     RewardsLog::Error(engine::Format("Validation failed {0} {1} {2}", _config->AssetName(), amount, source));
-    // TODO(feature): send "ResourceMaxAmountValidationFailed" with Id, Amount and Origin to analytics.
+    Analytics::SendEvent("ResourceMaxAmountValidationFailed",
+                         Json::MakeObject({{"Id", _config->GetAnalyticsId()}, {"Amount", amount}, {"Origin", source}}));
 }
 
 }

@@ -5,6 +5,8 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/modes/AfkChestComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/WalletAchievements.h"
@@ -223,8 +225,9 @@ void ResourcesComponent::AddResource(MetaResourceConfig* resource, int count, st
     if (!resource) {
         return;
     }
-    // TODO(feature): pass the profile's idle chest, so that blueprint grants are held to its yield.
-    int amount = resource->ClampAmount(count, nullptr, source);
+    // A chest without its configuration yields nothing to measure a blueprint grant against.
+    AfkChestComponent* afkChest = AfkChest().Config() ? &AfkChest() : nullptr;
+    int amount = resource->ClampAmount(count, afkChest, source);
     Model& data = Data();
     const std::string id = resource->Id();
     const int old = data.Resources[id];
@@ -350,9 +353,10 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     const Ref<IReward> reward = item.GetReward();
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
-    const RewardList rewards = {reward};
-    // TODO(feature): with DoubleFirstPurchase, grant the reward twice when the purchase records hold exactly one
-    // record of the item's id.
+    RewardList rewards = {reward};
+    if (item.DoubleFirstPurchase && IsFirstPurchaseOf(item)) {
+        rewards.push_back(reward);
+    }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
     item.CompletePurchase(consumeType);
     Achievements::BuyItemData record;
@@ -361,6 +365,14 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     Achievements().ProcessData(record, item.AchievementBuyCount);
     OnCompleteShopItemPurchase(consumeType, *received);
     return received;
+}
+
+/// The purchase records hold exactly one record of the item: the one just made.
+bool ResourcesComponent::IsFirstPurchaseOf(const ShopItemConfig& item) const {
+    const std::string product = item.Id();
+    const auto& purchases = Purchases().GetPurchases();
+    const auto count = std::ranges::count(purchases, product, &PurchaseComponent::PurchaseInfo::Product);
+    return count == 1;
 }
 
 // Mythic chests.
@@ -467,8 +479,26 @@ bool ResourcesComponent::IsCheater() const {
 void ResourcesComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const {
     data["ReceivedGold"] = MathUtils::Round(Data().RecGold, std::int64_t{10000});
     data["ReceivedGems"] = MathUtils::Round(Data().RecGems, std::int64_t{1000});
-    // TODO(feature): for each ResourcesForTrack entry of the analytics configuration, its name to the sum of consumed
-    // and held over its resources.
+    if (!Analytic().Config()) {
+        return;
+    }
+    for (const AnalyticsConfig::ResourcesForTrackData& track : Analytic().Config()->ResourcesForTrack) {
+        data[track.Name] = TrackedAmount(track.Resources);
+    }
+}
+
+/// Consumed plus held over the resources, as a 32-bit sum that stops at its limits.
+int ResourcesComponent::TrackedAmount(const std::vector<Ref<MetaResourceConfig>>& resources) const {
+    int sum = 0;
+    for (const Ref<MetaResourceConfig>& resource : resources) {
+        if (!resource) {
+            continue;
+        }
+        const std::string id = resource->Id();
+        sum = SaturatingArithmetic::Add(sum, ValueOf(Data().ConsResources, id));
+        sum = SaturatingArithmetic::Add(sum, ValueOf(Data().Resources, id));
+    }
+    return sum;
 }
 
 // Lifecycle.

@@ -1,4 +1,6 @@
 #include "engine/math/Random.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -25,6 +27,11 @@ protected:
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    /// The main campaign's level that is played next.
+    void SetCampaignLevel(int level) const {
+        static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData()).Level = level;
     }
 
     static Ref<RollConfig> Roll(const std::string& name, int attempts, bool force, float percent) {
@@ -181,10 +188,27 @@ TEST_F(RewardConfigTest, BossGeneratorTakesTheListOfTheCurrentLevelWhenItsCondit
     auto off = New<Switch>();
     RewardGenerators::Boss boss;
     boss.ByLevel = {{4, off, {New<GoldReward>(40)}}};
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    SetCampaignLevel(4);
     EXPECT_TRUE(boss.GetRewards(*Profile).empty());
     off->On = true;
     EXPECT_EQ(Amounts(boss.GetRewards(*Profile)), std::vector<int>{40});
+}
+
+TEST_F(RewardConfigTest, BossGeneratorFallsBackToTheCapOfTheLevelJustWon) {
+    auto chain = New<MainChainConfig>();
+    chain->Rewards = New<LevelsRewardConfig>();
+    chain->Rewards->Rewards = {{1, ListOf({5}), nullptr}, {10, ListOf({50, 60}), nullptr}};
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), chain});
+    Profile->Load();
+    auto off = New<Switch>();
+    RewardGenerators::Boss boss;
+    boss.ByLevel = {{11, off, {New<GoldReward>(40)}}};
+    SetCampaignLevel(11);
+    EXPECT_EQ(Amounts(boss.GetRewards(*Profile)), (std::vector<int>{50, 60}));
+    SetCampaignLevel(10);
+    EXPECT_EQ(Amounts(boss.GetRewards(*Profile)), std::vector<int>{5});
+    SetCampaignLevel(1);
+    EXPECT_TRUE(boss.GetRewards(*Profile).empty());
 }
 
 TEST_F(RewardConfigTest, LevelCapsAndCustomLevels) {
@@ -234,7 +258,7 @@ TEST_F(RewardConfigTest, RarityFollowsTheCampaignLevel) {
     const std::pair<int, Rarity> cases[] = {{1, Rarity::Common}, {19, Rarity::Common},    {20, Rarity::Rare},
                                             {39, Rarity::Epic},  {40, Rarity::Legendary}, {90, Rarity::Legendary}};
     for (const auto& [level, rarity] : cases) {
-        Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+        SetCampaignLevel(level);
         EXPECT_EQ(byLevel.Get(*Profile, false), rarity) << level;
     }
 }
