@@ -39,6 +39,8 @@ Ref<Sprite> Get(Picture picture) {
         return visual->PointsBack;
     case Picture::BattlePassCoinIcon:
         return visual->BattlePassCoinIcon;
+    case Picture::FrameBack:
+        return visual->FrameBack;
     }
     return nullptr;
 }

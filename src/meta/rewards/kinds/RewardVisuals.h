@@ -14,7 +14,17 @@ class ResourceFlyEffectConfig;
 /// The pictures and fly effects of the game's visual configuration that the reward kinds show.
 namespace RewardVisuals {
 
-enum class Picture { GoldIcon, GoldBack, GemsIcon, GemsBack, EnergyIcon, EnergyBack, PointsBack, BattlePassCoinIcon };
+enum class Picture {
+    GoldIcon,
+    GoldBack,
+    GemsIcon,
+    GemsBack,
+    EnergyIcon,
+    EnergyBack,
+    PointsBack,
+    BattlePassCoinIcon,
+    FrameBack
+};
 enum class Fly { Gold, Gems, Energy, Item, Boost, BattlePass, GrandKickoff, ClanPoints, ClanGiftPoints };
 
 Ref<Sprite> Get(Picture picture);
