@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -417,10 +418,10 @@ void MailboxComponent::MailInvitation::GetClanInfo(PlayerProfile& profile) {
         ClanId,
         [mail, clanId = ClanId, profile = Handle<PlayerProfile>(&profile)](const ClanInfo* info) {
             const std::string clanName = info ? info->Name : std::string();
-            // TODO(menu): the player's own name in the invitation's text, once the player panel keeps it.
+            const std::string playerName = profile ? profile->Avatar().Name() : std::string();
             mail->Reciever = Localized("mail_ui.dear_player");
             mail->Header = Localized("clan_ui.mail_header");
-            mail->Text = Localized("clan_ui.mail_text", "", clanName);
+            mail->Text = Localized("clan_ui.mail_text", playerName, clanName);
             mail->Sender = Localized("clan_ui.mail_sender", clanName);
             if (!profile) {
                 return;

@@ -1,3 +1,4 @@
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
@@ -98,6 +99,18 @@ protected:
     Ref<CountingProvider> _provider;
     Ref<PlayerProfile> _profile;
 };
+
+TEST_F(MailboxComponentTest, TheBadgeWaitsForTheCampaignLevelAndAnUnreadMail) {
+    _config->NotificationFromLevel = 3;
+    Mailbox().AddMail(PlainMail("read", true));
+    EXPECT_FALSE(Mailbox().NeedShowNotification());
+    Mailbox().AddMail(PlainMail("news"));
+    EXPECT_FALSE(Mailbox().NeedShowNotification());
+    static_cast<MainChainComponent::Model&>(*_profile->MainChain().SavedData()).Level = 3;
+    EXPECT_TRUE(Mailbox().NeedShowNotification());
+    Mailbox().ReadAll();
+    EXPECT_FALSE(Mailbox().NeedShowNotification());
+}
 
 TEST_F(MailboxComponentTest, ASecondRewardMailOfAHeaderWithinTheWindowIsRefused) {
     EXPECT_TRUE(Mailbox().AddMail(RewardMail("season", 1000)));
