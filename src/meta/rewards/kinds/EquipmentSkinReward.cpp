@@ -6,6 +6,7 @@
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/RewardsSortComparer.h"
@@ -74,9 +75,12 @@ Ref<ResourceFlyEffectConfig> EquipmentSkinReward::FlyConfig() const {
     return RewardVisuals::Get(RewardVisuals::Fly::Item);
 }
 
-Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconUI&) const {
-    // TODO(feature): a copy of the visual configuration's SkinMarkForReward under the icon's own view.
-    return nullptr;
+Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconUI& icon) const {
+    const Handle<SceneObject> mark = RewardVisuals::SkinMarkForReward();
+    if (!mark) {
+        return nullptr;
+    }
+    return Handle<Component>(&Instantiate(mark, &icon.GetTransform())->GetTransform());
 }
 
 FollowUpRewards EquipmentSkinReward::Add(PlayerProfile& profile, const std::string& source) {

@@ -79,4 +79,9 @@ Ref<Sprite> RarityBackground(game::Rarity rarity) {
     return visual ? visual->GetEquipmentRarityBackgrounds(static_cast<int>(rarity)) : nullptr;
 }
 
+Handle<SceneObject> SkinMarkForReward() {
+    const VisualConfig* visual = Visual();
+    return visual ? visual->SkinMarkForReward : Handle<SceneObject>();
+}
+
 }

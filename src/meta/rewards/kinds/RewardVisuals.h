@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeInfo.h"
 
 namespace engine {
+class SceneObject;
 class Sprite;
 }
 
@@ -31,6 +32,8 @@ Ref<Sprite> Get(Picture picture);
 Ref<ResourceFlyEffectConfig> Get(Fly fly);
 /// The background of a rarity, clamped into the configured ones.
 Ref<Sprite> RarityBackground(game::Rarity rarity);
+/// The mark that a skin reward puts on its icon; none when the configuration has none.
+Handle<SceneObject> SkinMarkForReward();
 
 }
 
