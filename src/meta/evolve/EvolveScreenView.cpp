@@ -8,6 +8,7 @@
 #include "meta/evolve/EvolveProgressSliderUI.h"
 #include "meta/evolve/EvolveSpecialBonusUpgradedPopup.h"
 #include "meta/evolve/EvolveStatusUpgradedPopup.h"
+#include "meta/evolve/EvolveUpgradeLevelFx.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfile.h"
@@ -32,12 +33,13 @@ DESCRIBE(EvolveScreenView, Component) {
     FIELD(OfferButtonContainer).Optional();
     FIELD(StatusUpgradedPopup);
     FIELD(SpecialBonusUpgradedPopup);
+    FIELD(LevelUpFxContainer).Optional();
 }
 
 void EvolveScreenView::WhenStarted() {
     UpgradeButton->onClick().Add(this, &EvolveScreenView::OnUpgradeButton);
     _started = true;
-    RefreshAll();
+    Setup();
 }
 
 void EvolveScreenView::WhenEnabled() {
@@ -47,8 +49,40 @@ void EvolveScreenView::WhenEnabled() {
     Profile().Evolve().OnEvolveScreenOpen();
     UI::OnPopupClosed.Add(this, &EvolveScreenView::RefreshUpgradeButton);
     if (_started) {
-        RefreshAll();
+        Setup();
     }
+}
+
+void EvolveScreenView::Setup() {
+    if (LevelUpFxContainer) {
+        if (!_levelUpFxTemplate) {
+            _levelUpFxTemplate = LevelUpFxContainer->GetComponentInChildren<EvolveUpgradeLevelFx>(Inactive::Include);
+            if (_levelUpFxTemplate) {
+                _levelUpFxTemplate->GetSceneObject().SetActive(false);
+            }
+        }
+        for (engine::Transform* child : LevelUpFxContainer->Children()) {
+            if (!_levelUpFxTemplate || child != &_levelUpFxTemplate->GetTransform()) {
+                Destroy(child->GetSceneObject());
+            }
+        }
+    }
+    RefreshAll();
+}
+
+void EvolveScreenView::ShowLevelUpFx(int32_t bonusId) {
+    if (!_levelUpFxTemplate) {
+        return;
+    }
+    const EvolveComponent& evolve = Profile().Evolve();
+    const Ref<EvolveBonusConfig> bonus = evolve.GetBonusConfig(bonusId);
+    if (!bonus) {
+        return;
+    }
+    const int32_t level = evolve.GetBonusLevel(bonusId);
+    const Handle<EvolveUpgradeLevelFx> fx = Instantiate(_levelUpFxTemplate, LevelUpFxContainer);
+    fx->SetTo(bonus, level - 1, level);
+    fx->GetSceneObject().SetActive(true);
 }
 
 void EvolveScreenView::WhenDisabled() {
@@ -147,8 +181,8 @@ void EvolveScreenView::OnUpgradeButton() {
         return;
     }
     HapticService::Haptic(UI::Config().Haptic.UpgradeEvolve);
-    // TODO(feature): the level-up effect of the raised bonus floats over its row.
     RefreshBonusesList();
+    ShowLevelUpFx(result->UpgradedRegularBonusId);
     RefreshUpgradeButton();
     const int32_t level = evolve.UpgradedLevel();
     const Ref<ReceivedRewards> rewards = result->ReceivedRewards;

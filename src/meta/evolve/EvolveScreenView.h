@@ -12,6 +12,7 @@ class EvolveBonusView;
 class EvolveProgressSliderUI;
 class EvolveSpecialBonusUpgradedPopup;
 class EvolveStatusUpgradedPopup;
+class EvolveUpgradeLevelFx;
 class EvolveBonusConfig;
 class GoldPrice;
 class ReceivedRewards;
@@ -33,6 +34,7 @@ public:
     Handle<SceneObject> OfferButtonContainer;  ///< Optional: shown while an offer is active.
     Handle<EvolveStatusUpgradedPopup> StatusUpgradedPopup;
     Handle<EvolveSpecialBonusUpgradedPopup> SpecialBonusUpgradedPopup;
+    Handle<Transform> LevelUpFxContainer;  ///< Optional: its first EvolveUpgradeLevelFx is the template of the rest.
 
     void RefreshAll();
     void RefreshStatus();
@@ -51,10 +53,14 @@ private:
     void WhenStarted() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
+    /// Takes the level-up effect template from the container and clears the effects left from before.
+    void Setup();
+    void ShowLevelUpFx(int32_t bonusId);
     std::vector<Handle<EvolveBonusView>> Rows();
     void OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards);
 
     Ref<GoldPrice> _price;
+    Handle<EvolveUpgradeLevelFx> _levelUpFxTemplate;
     bool _started = false;
 };
 

@@ -83,6 +83,8 @@ void EquipComponent::Init(ProfileComponentModelContainer& data, const ProfileCon
 }
 
 void EquipComponent::GameStart() {
+    // The starting items are put on without EquipItem: the selected hero's favourite look is applied here.
+    EnforceFavoriteWeaponSkins();
     RecalculateStats(false);
 }
 

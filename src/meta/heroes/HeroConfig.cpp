@@ -35,6 +35,7 @@ DESCRIBE(HeroConfig, AbstractConfig) {
     FIELD(FavoriteWeaponDescription).Optional();
     FIELD(HasEquip).Optional();
     FIELD(HasUIMoveAnimation).Optional();
+    FIELD(ViewUI).Optional();
     FIELD(Price).Optional();
     FIELD(Attack).Optional();
     FIELD(FireRate).Optional();

@@ -48,7 +48,8 @@ public:
     std::string FavoriteWeaponDescription;
     bool HasEquip = true;  ///< The player's equipment is worn on the hero's figure.
     bool HasUIMoveAnimation = false;
-    Ref<IShopItemPrice> Price;  ///< Optional: the hero is sold outright.
+    Handle<SceneObject> ViewUI;  ///< Optional: the hero's own model in the menus, placed on the menu figure.
+    Ref<IShopItemPrice> Price;   ///< Optional: the hero is sold outright.
     float Attack = 0;
     float FireRate = 0;
     std::vector<Ref<TraitPresetFavoriteWeapon>> TraitsForWeapon;  ///< In unlock order.

@@ -5,6 +5,8 @@
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/CollectionAchievements.h"
@@ -264,7 +266,12 @@ Ref<PublicHeroInfo> HeroesComponent::GetPublicHeroInfo() const {
     info->Health = stats->Health;
     info->Defence = stats->Defence;
     info->Attack = stats->Attack;
-    // TODO(feature): Equip, the equipped items, and Pet, the selected pet, once the record carries them.
+    for (const Ref<EquipmentItem>& item : Profile().Equip().Items()) {
+        if (item->Equipped()) {
+            info->Equip.push_back(item);
+        }
+    }
+    info->Pet = Profile().Pets().Selected();
     return info;
 }
 

@@ -19,6 +19,7 @@ class Graphic;
 namespace game {
 
 class EquipmentItem;
+class ChestReward;
 class GachaChestReward;
 class IReward;
 class ReceivedRewards;
@@ -143,6 +144,10 @@ public:
     /// action runs at once and none is returned.
     static Handle<SceneObject> ShowGachaChestRewards(const Ref<GachaChestReward>& chest,
                                                      const std::vector<Ref<IReward>>* rewards, Callback onClose);
+    /// An ordinary chest opens reward by reward on its screen, or the common one. Without rewards the close action
+    /// runs at once and none is returned.
+    static Handle<SceneObject> ShowRewards(const Ref<ChestReward>& chest, const std::vector<Ref<IReward>>* rewards,
+                                           Callback onClose = {}, bool showAsLevelReward = false);
 
     /// Rewards of amount 0 are left out; the icons start at the parent, or at the middle of the screen.
     static void ShowFlyEffects(const std::vector<Ref<IReward>>& rewards, Handle<engine::Transform> parent = {},

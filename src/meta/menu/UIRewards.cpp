@@ -1,12 +1,15 @@
 // The reward display of UI: every grant of the menus ends on screen here.
 #include "core/services/HapticService.h"
 #include "meta/gacha/GachaChestConfig.h"
+#include "meta/menu/OpenChestUI.h"
 #include "meta/menu/OpenChestUIBase.h"
 #include "meta/menu/RewardsPopupUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/generators/RewardChestConfig.h"
+#include "meta/rewards/kinds/ChestReward.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -25,32 +28,47 @@ void RunClose(const Callback& onClose) {
     }
 }
 
-/// A gacha chest among received rewards, with what it produced.
+/// A chest among received rewards, with what it produced.
 struct OpenedChest {
-    Ref<GachaChestReward> Chest;
+    Ref<IChestReward> Chest;
     RewardList Contents;
 };
 
-std::vector<OpenedChest> GachaChestsOf(const ReceivedRewards& rewards) {
-    std::vector<OpenedChest> chests;
+/// The gacha chests first, then the ordinary ones, each kind in the order received.
+std::vector<OpenedChest> ChestsOf(const ReceivedRewards& rewards) {
+    std::vector<OpenedChest> gacha;
+    std::vector<OpenedChest> ordinary;
     for (const Ref<IReward>& reward : rewards.Rewards) {
+        const RewardList* contents = rewards.GetAdditionalRewards(reward);
+        const RewardList produced = contents ? *contents : RewardList{};
         if (const Ref<GachaChestReward> chest = Cast<GachaChestReward>(reward)) {
-            const RewardList* contents = rewards.GetAdditionalRewards(reward);
-            chests.push_back({chest, contents ? *contents : RewardList{}});
+            gacha.push_back({chest, produced});
+        } else if (const Ref<ChestReward> chest = Cast<ChestReward>(reward)) {
+            ordinary.push_back({chest, produced});
         }
     }
-    return chests;
+    gacha.insert(gacha.end(), ordinary.begin(), ordinary.end());
+    return gacha;
+}
+
+void ShowChest(const OpenedChest& opened, bool showAsLevelReward, Callback onClose) {
+    if (const Ref<GachaChestReward> gacha = Cast<GachaChestReward>(opened.Chest)) {
+        UI::ShowGachaChestRewards(gacha, &opened.Contents, std::move(onClose));
+        return;
+    }
+    UI::ShowRewards(Cast<ChestReward>(opened.Chest), &opened.Contents, std::move(onClose), showAsLevelReward);
 }
 
 /// Opens the chests from `index` on, one screen at a time, then runs `then`.
-void ShowChestsInTurn(std::vector<OpenedChest> chests, size_t index, Callback then) {
+void ShowChestsInTurn(std::vector<OpenedChest> chests, size_t index, bool showAsLevelReward, Callback then) {
     if (index >= chests.size()) {
         RunClose(then);
         return;
     }
     const OpenedChest opened = chests[index];
-    UI::ShowGachaChestRewards(opened.Chest, &opened.Contents,
-                              [chests = std::move(chests), index, then] { ShowChestsInTurn(chests, index + 1, then); });
+    ShowChest(opened, showAsLevelReward, [chests = std::move(chests), index, showAsLevelReward, then] {
+        ShowChestsInTurn(chests, index + 1, showAsLevelReward, then);
+    });
 }
 
 }
@@ -66,15 +84,36 @@ Handle<SceneObject> UI::ShowGachaChestRewards(const Ref<GachaChestReward>& chest
     return &screen->GetSceneObject();
 }
 
+Handle<SceneObject> UI::ShowRewards(const Ref<ChestReward>& chest, const RewardList* rewards, Callback onClose,
+                                    bool showAsLevelReward) {
+    if (!chest || !rewards || rewards->empty()) {
+        RunClose(onClose);
+        return {};
+    }
+    if (!chest->OpenChestAnimation()) {
+        // A chest without a model to open lists what it held.
+        return ShowRewards(*rewards, {}, std::move(onClose));
+    }
+    const Ref<RewardChestConfig>& config = chest->Chest();
+    const Handle<SceneObject> own = config ? config->OpenChestUI : Handle<SceneObject>();
+    const Handle<OpenChestUIBase> screenTemplate =
+        own ? own->GetComponent<OpenChestUIBase>() : Handle<OpenChestUIBase>(Config().UI.OpenChestUI);
+    const Handle<OpenChestUIBase> screen = ShowPopup(screenTemplate);
+    if (!screen) {
+        RunClose(onClose);
+        return {};
+    }
+    screen->Init(chest, *rewards, std::move(onClose), showAsLevelReward);
+    return &screen->GetSceneObject();
+}
+
 Handle<SceneObject> UI::ShowRewards(const ReceivedRewards* rewards, const std::string& caption, Callback onClose,
-                                    [[maybe_unused]] bool showAsLevelReward, Handle<engine::Transform> fxParent,
-                                    bool haptic) {
+                                    bool showAsLevelReward, Handle<engine::Transform> fxParent, bool haptic) {
     if (!rewards || rewards->GetList().empty()) {
         RunClose(onClose);
         return {};
     }
-    // TODO(feature): the ordinary reward chests open on their own screens too, once the chest model screen exists.
-    std::vector<OpenedChest> chests = GachaChestsOf(*rewards);
+    std::vector<OpenedChest> chests = ChestsOf(*rewards);
     if (chests.empty()) {
         return ShowRewards(rewards->GetList(), caption, std::move(onClose), fxParent, true, haptic);
     }
@@ -82,7 +121,7 @@ Handle<SceneObject> UI::ShowRewards(const ReceivedRewards* rewards, const std::s
     for (const OpenedChest& opened : chests) {
         rest->Remove(opened.Chest);
     }
-    ShowChestsInTurn(std::move(chests), 0, [rest, caption, onClose, fxParent, haptic] {
+    ShowChestsInTurn(std::move(chests), 0, showAsLevelReward, [rest, caption, onClose, fxParent, haptic] {
         ShowRewards(rest->GetList(), caption, onClose, fxParent, true, haptic);
     });
     return {};

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
+#include "meta/menu/OpenChestUI.h"
 #include "meta/menu/ResourceFlySimpleEffectUI.h"
 #include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/menu/RewardsPopupUI.h"
@@ -27,6 +28,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(PowerChangedFx).Optional();
     FIELD(UpgradeRankStarPopup).Optional();
     FIELD(PlayerInfo).Optional();
+    FIELD(OpenChestUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

@@ -27,6 +27,7 @@ class InputPopup;
 class RewardsPopupUI;
 class IconWithTextUI;
 class ResourceFlyEffectConfig;
+class OpenChestUI;
 class PlayerInfoUI;
 class TextUI;
 
@@ -47,6 +48,7 @@ public:
         Handle<SceneObject> PowerChangedFx;        ///< Optional: the count of a change of the hero's power.
         Handle<SceneObject> UpgradeRankStarPopup;  ///< Optional: the celebration of an item's new star.
         Handle<PlayerInfoUI> PlayerInfo;           ///< Optional: the card that a player's row opens.
+        Handle<game::OpenChestUI> OpenChestUI;     ///< Optional: the opening of a chest without a screen of its own.
     };
 
     /// The haptic pattern of each interface event.

@@ -25,11 +25,11 @@ SCRIPT_VALUE("wallet-gold") {
     return CurrentWallet().Gold();
 }
 
-/// Opens a chest of that configuration as a battle's end would, and shows what it gave in the rewards popup.
+/// Opens a chest of that configuration as a battle's end would, and shows it opening on its screen.
 SCRIPT_COMMAND("open-chest", "CHEST") {
     const Ref<RewardChestConfig> chest = Assets::Require<RewardChestConfig>(arguments.TakeText());
     const Ref<ReceivedRewards> received = CurrentWallet().CollectRewards(New<ChestReward>(chest, 1), "BossChest");
-    UI::ShowRewards(received->GetList());
+    UI::ShowRewards(received.Get());
     play.RunFrames();
 }
 

@@ -126,5 +126,19 @@ TEST_F(EquipmentSkinTest, TheSelectedHerosFavouriteLookGoesOnItsWeaponAndOffItWi
     EXPECT_EQ(sword->Skins, std::vector<int32_t>{2});
 }
 
+TEST_F(EquipmentSkinTest, AWeaponPutOnWithoutEquippingWearsTheSelectedHerosLookFromTheStart) {
+    Profile->Heroes().Add(Knight, 1);
+    Profile->Heroes().UpgradeLevel(Profile->Heroes().GetItem(Knight.Get()), false);
+    ASSERT_TRUE(Profile->Heroes().Select(Knight));
+    // As a new player's starting items are: in their slot, never equipped.
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    sword->Slot = 0;
+    ASSERT_EQ(sword->Skin, 0);
+
+    Profile->GameStart();
+    EXPECT_EQ(sword->Skin, 2);
+    EXPECT_EQ(sword->Skins, std::vector<int32_t>{2});
+}
+
 }
 }

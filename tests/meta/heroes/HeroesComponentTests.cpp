@@ -6,6 +6,7 @@
 #include "meta/heroes/WeaponConfigModificators.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/shop/CopyPrices.h"
 
 namespace game {
@@ -60,6 +61,18 @@ TEST_F(HeroesTest, ANewProfileStartsWithTheFirstHeroUnlockedAndSelected) {
     Collection().Collection().front()->Rank = -1;  // A profile whose only hero is locked.
     Collection().GameStart();
     EXPECT_EQ(Collection().Selected()->Rank, 0);
+}
+
+TEST_F(HeroesTest, ThePublishedHeroIsTheSelectedOneWearingOnlyItsEquippedItems) {
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    const Ref<EquipmentItem> axe = Built(Axe, 0, 0);
+    Equip().EquipItem(*sword, 0);
+    const Ref<PublicHeroInfo> info = Collection().GetPublicHeroInfo();
+    EXPECT_EQ(info->Id, Scout->Id());
+    EXPECT_EQ(info->PlayfabId, "Local");
+    EXPECT_EQ(info->Equip, std::vector<Ref<EquipmentItem>>{sword}) << "the held axe stays home";
+    EXPECT_FALSE(info->Pet) << "no pet yet";
+    EXPECT_EQ(info->Rank, 0);
 }
 
 TEST_F(HeroesTest, CopyPricesFollowTheTableAndItsLastSlope) {

@@ -1,29 +1,79 @@
 #include "meta/heroes/screens/HeroViewForUI.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/screens/IEquipmentVisualizer.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 
 #include <algorithm>
 
 namespace game {
 
+namespace {
+
+const engine::AnimatorId IsMoving("IsMoving");
+
+/// The inventory icon of the item's skin, its shown icon when the skin has none.
+Ref<Sprite> WearSprite(const EquipmentItem& item) {
+    const Ref<EquipmentItemConfig>& config = item.Config();
+    if (!config || config->Skins.empty()) {
+        return item.IconUI();
+    }
+    const int32_t last = static_cast<int32_t>(config->Skins.size()) - 1;
+    const Ref<Sprite>& icon = config->Skins[static_cast<size_t>(std::clamp(item.Skin, 0, last))].InventoryIcon;
+    return icon ? icon : item.IconUI();
+}
+
+/// The hero of that asset name, the first hero when there is none of that name.
+Ref<HeroConfig> HeroNamed(const std::string& name) {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes || heroes->Heroes.empty()) {
+        return nullptr;
+    }
+    for (const Ref<HeroConfig>& hero : heroes->Heroes) {
+        if (hero && hero->Id() == name) {
+            return hero;
+        }
+    }
+    return heroes->Heroes.front();
+}
+
+}
+
 DESCRIBE(HeroViewForUI, Component) {
     FIELD(Wears);
+    FIELD(Animator).Optional();
 }
 
 void HeroViewForUI::Refresh(const Ref<HeroConfig>& hero, const std::vector<Ref<EquipmentItem>>* items) {
     Config = hero;
-    // TODO(feature): heroes without equipment hide their wears once heroes say whether they wear any.
+    const bool hasEquip = hero && hero->HasEquip;
     for (const Handle<engine::Image>& wear : Wears) {
-        wear->SetOverrideSprite(nullptr);
-        wear->SetActive(true);
+        if (wear) {
+            wear->SetOverrideSprite(nullptr);
+            wear->SetActive(hasEquip);
+        }
     }
-    // TODO(feature): without items the hero's own default items are worn, once heroes have them.
-    const std::vector<Ref<EquipmentItem>> shown = items ? *items : std::vector<Ref<EquipmentItem>>();
+    std::vector<Ref<EquipmentItem>> shown;
+    if (items) {
+        shown = *items;
+    } else if (hero) {
+        for (const Ref<EquipmentItemConfig>& config : hero->DefaultItems) {
+            Ref<EquipmentItem> item = EquipmentItem::Make(config);
+            item->Rank = 0;
+            item->Slot = static_cast<int32_t>(config->Class);
+            shown.push_back(item);
+        }
+    }
     for (const Ref<EquipmentItem>& item : shown) {
         if (item->Equipped()) {
             ShowWear(*item);
@@ -31,9 +81,37 @@ void HeroViewForUI::Refresh(const Ref<HeroConfig>& hero, const std::vector<Ref<E
     }
     // A wear with nothing on it would draw a bare rectangle.
     for (const Handle<engine::Image>& wear : Wears) {
-        wear->SetActive(static_cast<bool>(wear->OverrideSprite()));
+        if (wear) {
+            wear->SetActive(hasEquip && static_cast<bool>(wear->OverrideSprite()));
+        }
     }
-    // TODO(feature): a hero's own menu model is placed here and shows its weapons, once heroes have one.
+    if (hero) {
+        RefreshModel(*hero);
+    }
+    if (View) {
+        VisualizeOnModel(shown);
+    }
+}
+
+void HeroViewForUI::VisualizeOnModel(const std::vector<Ref<EquipmentItem>>& items) {
+    for (const Ref<Component>& component : View->Components()) {
+        if (auto* visualizer = dynamic_cast<IEquipmentVisualizer*>(component.Get())) {
+            visualizer->Visualize(items);
+            return;
+        }
+    }
+}
+
+void HeroViewForUI::Refresh(const PublicHeroInfo& info) {
+    // A record from the server names its items only: they find their configurations in our catalogue.
+    const Ref<EquipmentsConfig>& catalogue = Game::Config()->Equipments;
+    std::vector<Ref<EquipmentItem>> items;
+    for (const Ref<EquipmentItem>& item : info.Equip) {
+        if (item && catalogue && item->Config(*catalogue)) {
+            items.push_back(item);
+        }
+    }
+    Refresh(HeroNamed(info.Id), &items);
 }
 
 void HeroViewForUI::ShowWear(const EquipmentItem& item) {
@@ -41,20 +119,48 @@ void HeroViewForUI::ShowWear(const EquipmentItem& item) {
     if (index >= Wears.size() || !Wears[index]) {
         return;
     }
-    Wears[index]->SetOverrideSprite(item.IconUI());
+    Wears[index]->SetOverrideSprite(WearSprite(item));
+}
+
+void HeroViewForUI::RefreshModel(const HeroConfig& hero) {
+    const bool same = View && hero.ViewUI && View->Name() == hero.ViewUI->Name();
+    if (same) {
+        return;
+    }
+    if (View) {
+        Destroy(View);
+        View = {};
+    }
+    if (hero.ViewUI) {
+        PlaceModel(hero.ViewUI);
+    }
+}
+
+void HeroViewForUI::PlaceModel(const Handle<SceneObject>& original) {
+    View = Instantiate(original, &GetTransform());
+    // The model lies over the figure's body and under everything it wears, helmet first.
+    const size_t helmet = static_cast<size_t>(EquipmentClass::Helmet);
+    if (helmet < Wears.size() && Wears[helmet] && Wears[helmet]->GetTransform().Parent() == &GetTransform()) {
+        View->GetTransform().SetSiblingIndex(Wears[helmet]->GetTransform().SiblingIndex());
+    }
 }
 
 bool HeroViewForUI::CanMove() const {
-    // TODO(feature): heroes that walk in the menus say so in their configuration.
-    return false;
+    return Config && Config->HasUIMoveAnimation;
 }
 
 void HeroViewForUI::StartMove() {
-    // TODO(feature): the figure's animator walks once menu heroes have walking clips.
+    SetMoving(true);
 }
 
 void HeroViewForUI::StopMove() {
-    // TODO(feature): the figure's animator stops walking once menu heroes have walking clips.
+    SetMoving(false);
+}
+
+void HeroViewForUI::SetMoving(bool moving) {
+    if (Animator) {
+        Animator->SetBool(IsMoving, moving);
+    }
 }
 
 }

@@ -2,16 +2,26 @@
 
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/avatars/SelectAvatarUI.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/screens/EquipmentSlot.h"
+#include "meta/heroes/screens/HeroViewForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/ChangeNameUI.h"
 #include "meta/menu/players/ReportCheaterUI.h"
+#include "meta/pets/PetItem.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/HeroRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "meta/statistics/StatisticsComponent.h"
 #include "meta/statistics/screens/StatisticsUI.h"
@@ -41,6 +51,11 @@ DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
     FIELD(AvatarButton);
     FIELD(ChangeNameButton);
     FIELD(AllowInvitationButton);
+    FIELD(Slots).Optional();
+    FIELD(HeroView).Optional();
+    FIELD(Pet).Optional();
+    FIELD(PetName).Optional();
+    FIELD(PetIcon).Optional();
     METHOD(ChangeName);
     METHOD(ChangeAvatar);
     METHOD(CanInviteTap);
@@ -58,12 +73,18 @@ namespace {
 constexpr int LockInviteBit = 1;
 constexpr const char* InviteSettingsKey = "PublicInfoSettings";
 
-/// The card service of the profile's server; none before the profile has one.
-PlayerRequests* Requests(PlayerProfile& profile) {
+/// The profile's server; none before the profile has one.
+ServerConnection* Server(PlayerProfile& profile) {
     for (ServerConnection* server : profile.GetComponents<ServerConnection>()) {
-        return &server->Players();
+        return server;
     }
     return nullptr;
+}
+
+/// The card service of the profile's server; none before the profile has one.
+PlayerRequests* Requests(PlayerProfile& profile) {
+    ServerConnection* server = Server(profile);
+    return server ? &server->Players() : nullptr;
 }
 
 }
@@ -72,6 +93,12 @@ void PlayerInfoUI::WhenStarted() {
     if (!Info) {
         // Opened and never given a card: nothing to show.
         Destroy(GetSceneObject());
+    }
+}
+
+void PlayerInfoUI::WhenDestroyed() {
+    if (HeroInfo) {
+        HeroInfo->OnUpdateCompleted.RemoveAll(this);
     }
 }
 
@@ -108,7 +135,73 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
     RemoveFriendButton->GetSceneObject().SetActive(false);
     // TODO(feature): the clan invitation button, from the own clan.
     ClanButton->GetSceneObject().SetActive(false);
-    // TODO(feature): the hero card with its equipment and pet.
+    WatchHero();
+}
+
+void PlayerInfoUI::WatchHero() {
+    ServerConnection* server = Server(Profile());
+    if (!server) {
+        return;
+    }
+    if (HeroInfo) {
+        HeroInfo->OnUpdateCompleted.RemoveAll(this);
+    }
+    HeroInfo = server->Heroes().GetHeroInfo(Info->PlayfabId);
+    if (!HeroInfo) {
+        return;
+    }
+    HeroInfo->OnUpdateCompleted.Add(this, &PlayerInfoUI::RefreshHero);
+    RefreshHero(HeroInfo);
+}
+
+void PlayerInfoUI::RefreshHero(const Ref<PublicHeroInfo>& hero) {
+    if (IsDestroyed() || !hero) {
+        return;
+    }
+    if (HeroView) {
+        HeroView->Refresh(*hero);
+    }
+    ShowSlots(*hero);
+    ShowPet(*hero);
+}
+
+void PlayerInfoUI::ShowSlots(const PublicHeroInfo& hero) {
+    const Ref<EquipmentsConfig>& catalogue = Game::Config()->Equipments;
+    for (const Handle<EquipmentSlot>& slot : Slots) {
+        if (!slot) {
+            continue;
+        }
+        Ref<EquipmentItem> worn;
+        for (const Ref<EquipmentItem>& item : hero.Equip) {
+            const bool known = item && catalogue && item->Config(*catalogue);
+            if (known && static_cast<int>(item->Class()) == slot->Index) {
+                worn = item;
+                break;
+            }
+        }
+        const auto index = static_cast<size_t>(slot->Index);
+        const int level = index < hero.Levels.size() ? hero.Levels[index] : 0;
+        slot->SetTo(worn, level);
+    }
+}
+
+void PlayerInfoUI::ShowPet(const PublicHeroInfo& hero) {
+    if (!Pet) {
+        return;
+    }
+    const bool hasPet = hero.Pet && hero.Pet->GetConfig();
+    Pet->SetActive(hasPet);
+    if (!hasPet) {
+        return;
+    }
+    if (PetName) {
+        // A nick is what its owner typed: drawn literally.
+        PetName->SetMarkup(false);
+        PetName->SetText(hero.Pet->DisplayName());
+    }
+    if (PetIcon) {
+        PetIcon->SetSprite(hero.Pet->IconUI());
+    }
 }
 
 bool PlayerInfoUI::IsOwnCard() const {

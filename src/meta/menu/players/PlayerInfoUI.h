@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Image;
 class SceneObject;
 
 }
@@ -16,7 +17,10 @@ namespace game {
 class Button;
 class ButtonSwitch;
 class ChangeNameUI;
+class EquipmentSlot;
+class HeroViewForUI;
 class PlayerIconUI;
+class PublicHeroInfo;
 class PublicPlayerInfo;
 class ReportCheaterUI;
 class StatisticsUI;
@@ -45,8 +49,14 @@ public:
     Handle<SceneObject> ChangeNameButton;
     Handle<ButtonSwitch> AllowInvitationButton;
     Handle<StatisticsUI> StatisticsUI;
+    std::vector<Handle<EquipmentSlot>> Slots;  ///< Each shows the worn item of its class.
+    Handle<HeroViewForUI> HeroView;            ///< Optional, as are the pet's views.
+    Handle<SceneObject> Pet;
+    Handle<Text> PetName;
+    Handle<engine::Image> PetIcon;
 
     Ref<PublicPlayerInfo> Info;
+    Ref<PublicHeroInfo> HeroInfo;
     std::string ReportSource;
 
     void Init(const Ref<PublicPlayerInfo>& card, const std::string& reportSource);
@@ -67,15 +77,21 @@ public:
     static Ref<PublicPlayerInfo> OwnCard();
     /// Publishes the own card and shows it again.
     void RefreshPlayerInfo();
+    /// Shows the player's hero, its worn items and its pet; also the answer when the server's copy arrives.
+    void RefreshHero(const Ref<PublicHeroInfo>& hero);
 
 private:
     void WhenStarted() override;
+    void WhenDestroyed() override;
     void OnPopupClosed();
 
     bool IsOwnCard() const;
     void ShowOwnActions(bool own);
     void ShowNames();
     void ShowLikes();
+    void WatchHero();
+    void ShowSlots(const PublicHeroInfo& hero);
+    void ShowPet(const PublicHeroInfo& hero);
     static bool LocksInvite(const PublicPlayerInfo& card);
 
     Handle<SelectAvatarUI> _selection;

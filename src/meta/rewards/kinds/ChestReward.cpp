@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/menu/OpenChestAnimationUI.h"
 #include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
@@ -52,8 +53,10 @@ std::string ChestReward::AmountUI() const {
 }
 
 Handle<OpenChestAnimationUI> ChestReward::OpenChestAnimation() const {
-    // TODO(feature): the OpenChestAnimationUI of the chest's animation template.
-    return nullptr;
+    if (!_chest || !_chest->OpenChestAnimation) {
+        return nullptr;
+    }
+    return _chest->OpenChestAnimation->GetComponent<OpenChestAnimationUI>();
 }
 
 FollowUpRewards ChestReward::Add(PlayerProfile& profile, const std::string& source) {

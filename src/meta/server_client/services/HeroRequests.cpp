@@ -4,6 +4,7 @@
 #include "core/routines/RoutineHelper.h"
 #include "engine/object/Log.h"
 #include "engine/storage/Preferences.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/pvp/PvpConfig.h"
@@ -35,10 +36,8 @@ Ref<PublicHeroInfo> HeroRequests::GetHeroInfo(std::string_view playfabIdOrNone) 
     if (const auto cached = CacheHeroInfo.find(playfabId); cached != CacheHeroInfo.end()) {
         hero = cached->second;
     } else if (Profile() && playfabId == Profile()->PlayfabId()) {
-        // TODO(feature): HeroesComponent::GetPublicHeroInfo, a fresh record of the player's own hero each time.
-        hero = New<PublicHeroInfo>();
-        hero->PlayfabId = playfabId;
-        return hero;
+        // A fresh record of the player's own hero each time, never cached.
+        return Profile()->Heroes().GetPublicHeroInfo();
     } else {
         hero = MakeHero(playfabId);
         CacheHeroInfo.emplace(playfabId, hero);

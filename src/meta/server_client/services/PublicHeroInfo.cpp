@@ -4,6 +4,8 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/pets/PetItem.h"
 
 #include <algorithm>
 
@@ -18,13 +20,14 @@ DESCRIBE(PublicHeroInfo) {
     FIELD(Rank);
     FIELD(Evolve);
     FIELD(Levels);
+    FIELD(Equip).Optional();
+    FIELD(Pet).Optional();
 }
 
 void PublicHeroInfo::Sync(const PublicHeroInfo* data) {
     if (!data) {
         return;
     }
-    // TODO(feature): Equip and Pet, with the equipment and pets of the heroes feature.
     if (!data->Levels.empty()) {
         Levels = data->Levels;
     }
@@ -34,6 +37,8 @@ void PublicHeroInfo::Sync(const PublicHeroInfo* data) {
     Attack = data->Attack;
     Rank = data->Rank;
     Evolve = data->Evolve;
+    Equip = data->Equip;
+    Pet = data->Pet;
 }
 
 bool PublicHeroInfo::ApplyToHero(Hero& hero, bool applyTraits, bool applyEvolve, bool applyPets) {

@@ -9,8 +9,10 @@
 
 namespace game {
 
+class EquipmentItem;
 class Hero;
 class HeroView;
+class PetItem;
 class Transform;
 
 /// A player's published hero: which hero, its rank and evolve level, the levels of the equipment classes and its base
@@ -21,7 +23,9 @@ public:
     std::string Id;  ///< The hero configuration's name.
     int Rank = 0;
     int Evolve = -1;
-    std::vector<int> Levels;  ///< By equipment class; empty until the owner's copy arrives.
+    std::vector<int> Levels;                ///< By equipment class; empty until the owner's copy arrives.
+    std::vector<Ref<EquipmentItem>> Equip;  ///< The worn items.
+    Ref<PetItem> Pet;                       ///< The selected pet, or none.
 
     /// Server time after which the hero may be asked for again.
     int SyncTimestamp = 0;

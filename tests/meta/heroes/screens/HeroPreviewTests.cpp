@@ -1,7 +1,16 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/screens/HeroModelEquipment.h"
+#include "meta/heroes/screens/HeroViewForUI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -39,6 +48,138 @@ TEST_F(HeroPreviewTest, AWornWeaponWithAViewReplacesThePlaceholdersOfItsKind) {
     model->Visualize({Worn("Equipment/Sword", EquipmentClass::MeleeWeapon)});  // No view of that name.
     EXPECT_FALSE(model->MeleeViews[0].View->IsActiveSelf());
     EXPECT_TRUE(model->EmptyMelee->IsActiveSelf());
+}
+
+/// A menu figure with a wear image for each class but the boots.
+class HeroFigureTest : public HeroPreviewTest {
+protected:
+    HeroFigureTest() {
+        AddContent("templates/Models/Brute.json", R"({ "Children": [ { "Name": "Head" } ] })");
+        Figure = SpawnWith<HeroViewForUI>(R"({ "HeroViewForUI": { "Wears": ["Melee:Image", "Helmet:Image",
+            "Chest:Image", "Gloves:Image", null, "Ranged:Image"] },
+          "Children": [ { "Name": "Melee", "Image": {} }, { "Name": "Helmet", "Image": {} }, { "Name": "Chest", "Image": {} },
+                        { "Name": "Gloves", "Image": {} }, { "Name": "Ranged", "Image": {} } ] })");
+        Brute->ViewUI = Templates::Require("Models/Brute");
+    }
+
+    static Ref<Sprite> Picture() {
+        return New<Sprite>(std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"));
+    }
+
+    static Ref<EquipmentItem> Dressed(const std::string& path, EquipmentClass type, std::vector<Ref<Sprite>> looks) {
+        Ref<EquipmentItemConfig> config = New<EquipmentItemConfig>();
+        config->SetAssetPath(path);
+        config->Class = type;
+        for (Ref<Sprite>& look : looks) {
+            config->Skins.push_back({.Icon = Picture(), .InventoryIcon = look});
+        }
+        Ref<EquipmentItem> item = EquipmentItem::Make(config);
+        item->Rank = 0;
+        item->Slot = static_cast<int32_t>(type);
+        return item;
+    }
+
+    bool Shown(EquipmentClass type) const {
+        return Figure->Wears[static_cast<size_t>(type)]->GetSceneObject().IsActiveSelf();
+    }
+
+    Handle<HeroViewForUI> Figure;
+    Ref<HeroConfig> Plain = New<HeroConfig>();
+    Ref<HeroConfig> Brute = New<HeroConfig>();
+};
+
+TEST_F(HeroFigureTest, WornItemsShowInTheirSkinsInventoryLookAndAHeroWithoutEquipmentWearsNothing) {
+    const Ref<Sprite> plain = Picture();
+    const Ref<Sprite> gilded = Picture();
+    const Ref<EquipmentItem> helmet = Dressed("Equipment/Cap", EquipmentClass::Helmet, {plain, gilded});
+    helmet->Skin = 1;
+    const Ref<EquipmentItem> boots = Dressed("Equipment/Clogs", EquipmentClass::Boots, {plain});  // No wear image.
+    const Ref<EquipmentItem> chest = Dressed("Equipment/Vest", EquipmentClass::Chest, {plain});
+    chest->Slot = -1;  // Held, not worn.
+    const std::vector<Ref<EquipmentItem>> items = {helmet, boots, chest};
+
+    Figure->Refresh(Plain, &items);
+    EXPECT_TRUE(Shown(EquipmentClass::Helmet));
+    EXPECT_EQ(Figure->Wears[1]->OverrideSprite(), gilded);
+    EXPECT_FALSE(Shown(EquipmentClass::Chest));
+    EXPECT_FALSE(Shown(EquipmentClass::MeleeWeapon));
+
+    Plain->HasEquip = false;
+    Figure->Refresh(Plain, &items);
+    for (const Handle<engine::Image>& wear : Figure->Wears) {
+        if (wear) {
+            EXPECT_FALSE(wear->GetSceneObject().IsActiveSelf());
+        }
+    }
+}
+
+TEST_F(HeroFigureTest, WithoutItemsTheHerosDefaultItemsAreWorn) {
+    Ref<EquipmentItemConfig> stick = New<EquipmentItemConfig>();
+    stick->SetAssetPath("Equipment/Stick");
+    stick->Class = EquipmentClass::MeleeWeapon;
+    stick->Icon = Picture();
+    Plain->DefaultItems = {stick};
+
+    Figure->Refresh(Plain, nullptr);
+    EXPECT_TRUE(Shown(EquipmentClass::MeleeWeapon));
+    EXPECT_EQ(Figure->Wears[0]->OverrideSprite(), stick->Icon);
+}
+
+TEST_F(HeroFigureTest, TheHerosModelStaysWhileTheHeroKeepsItAndGoesWithAHeroWithoutOne) {
+    Figure->Refresh(Brute, nullptr);
+    const Handle<SceneObject> model = Figure->View;
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Name(), "Brute");
+    EXPECT_TRUE(model->GetTransform().IsChildOf(Figure->GetTransform()));
+    EXPECT_EQ(model->GetTransform().SiblingIndex() + 1, Figure->Wears[1]->GetTransform().SiblingIndex())
+        << "under the helmet";
+
+    Figure->Refresh(Brute, nullptr);
+    EXPECT_EQ(Figure->View, model);
+
+    Figure->Refresh(Plain, nullptr);
+    RunFrames();
+    EXPECT_FALSE(Figure->View);
+    EXPECT_FALSE(model);
+}
+
+TEST_F(HeroFigureTest, OnlyAHeroWithAWalkInTheMenusMoves) {
+    EXPECT_FALSE(Figure->CanMove());
+    Plain->HasUIMoveAnimation = true;
+    Figure->Refresh(Plain, nullptr);
+    EXPECT_TRUE(Figure->CanMove());
+}
+
+TEST_F(HeroFigureTest, AnotherPlayersHeroIsOursOfTheSameNameOrTheFirstWearingItsRecordsItems) {
+    Ref<HeroesConfig> heroes = New<HeroesConfig>();
+    Plain->SetAssetPath("Heroes/Plain");
+    Brute->SetAssetPath("Heroes/Brute");
+    heroes->Heroes = {Plain, Brute};
+    Ref<EquipmentsConfig> catalogue = New<EquipmentsConfig>();
+    const Ref<EquipmentItem> cap = Dressed("Equipment/Cap", EquipmentClass::Helmet, {Picture()});
+    catalogue->Helmets = {cap->Config()};
+    const Ref<HeroesConfig> previousHeroes = Game::Config()->Heroes;
+    const Ref<EquipmentsConfig> previousCatalogue = Game::Config()->Equipments;
+    Game::Config()->Heroes = heroes;
+    Game::Config()->Equipments = catalogue;
+
+    const Ref<PublicHeroInfo> record = PublicHeroInfo::Parse(R"({"Id": "Brute", "Levels": [1],
+        "Equip": [{"Name": "Cap", "Rank": 0, "Copy": 0, "Slot": 1, "Skin": 0, "Skins": []},
+                  {"Name": "Gone", "Rank": 0, "Copy": 0, "Slot": 0, "Skin": 0, "Skins": []}]})");
+    ASSERT_TRUE(record);
+    Figure->Refresh(*record);
+    EXPECT_EQ(Figure->Config, Brute);
+    EXPECT_TRUE(Shown(EquipmentClass::Helmet));
+    EXPECT_FALSE(Shown(EquipmentClass::MeleeWeapon)) << "an item we do not have is left off";
+    EXPECT_TRUE(TakeError("Replace Gone"));
+
+    record->Id = "Stranger";
+    Figure->Refresh(*record);
+    EXPECT_EQ(Figure->Config, Plain);
+    EXPECT_TRUE(TakeError("Replace Gone"));
+
+    Game::Config()->Heroes = previousHeroes;
+    Game::Config()->Equipments = previousCatalogue;
 }
 
 }

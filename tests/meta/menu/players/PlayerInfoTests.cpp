@@ -1,15 +1,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/screens/EquipmentSlot.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/PlayerInfoUI.h"
+#include "meta/pets/PetItem.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/ButtonSwitch.h"
@@ -23,7 +31,9 @@ class PlayerInfoTest : public EngineTest {
 protected:
     PlayerInfoTest() {
         Localization::LoadAtOnce();
-        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()});
+        Profile =
+            New<PlayerProfile>("Local", New<ProfileModel>(),
+                               ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
         Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
@@ -61,6 +71,31 @@ TEST_F(PlayerInfoTest, AnotherPlayersCardDrawsTheNameLiterallyAndOffersTheAction
     Popup->LikePlayer();
     EXPECT_EQ(Popup->LikesText[0]->GetText(), "42");
     EXPECT_FALSE(Popup->LikeButton->Interactable());
+}
+
+TEST_F(PlayerInfoTest, AnotherPlayersHeroShowsItsWornItemsAtItsLevelsAndItsPetsNickLiterally) {
+    Ref<PublicHeroInfo> hero = New<PublicHeroInfo>();
+    hero->Levels = {3};
+    Ref<EquipmentItem> crowbar = New<EquipmentItem>();
+    crowbar->Name = "Crowbar";
+    crowbar->Rank = 0;
+    crowbar->Slot = 0;
+    hero->Equip = {crowbar};
+    Popup->Init(Card("p2", "Rook"), "PlayerPanel");
+    Popup->RefreshHero(hero);
+    EXPECT_FALSE(Popup->Pet->IsActiveSelf()) << "no pet, no pet's row";
+    ASSERT_EQ(Popup->Slots.size(), 6u);
+    EXPECT_EQ(Popup->Slots[0]->Item, crowbar);
+    EXPECT_EQ(Popup->Slots[0]->Level->GetText(), Localized("common.level_short", 3));
+    EXPECT_FALSE(Popup->Slots[1]->Item);
+    EXPECT_EQ(Popup->Slots[1]->Level->GetText(), Localized("common.level_short", 0))
+        << "a level the record does not hold";
+
+    hero->Pet = New<PetItem>();
+    hero->Pet->Nick = "<b>Fang</b>";
+    Popup->RefreshHero(hero);
+    EXPECT_TRUE(Popup->Pet->IsActiveSelf());
+    EXPECT_EQ(Popup->PetName->PlainText(), "<b>Fang</b>");
 }
 
 TEST_F(PlayerInfoTest, TheOwnCardShowsTheIdAndTheSelfServiceActions) {

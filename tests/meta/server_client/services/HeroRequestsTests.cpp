@@ -24,6 +24,15 @@ TEST_F(Heroes, BotsAreMadeOnTheDeviceAndNeverAskedFor) {
     EXPECT_TRUE(Paths().empty());
 }
 
+TEST_F(Heroes, TheOwnHeroIsMadeAfreshFromTheProfileAndNeverAskedFor) {
+    const Ref<PublicHeroInfo> own = HeroService().GetHeroInfo(Profile->PlayfabId());
+    EXPECT_EQ(own->PlayfabId, Profile->PlayfabId());
+    EXPECT_EQ(own->Evolve, 0) << "the profile's own evolve level, known";
+    EXPECT_NE(HeroService().GetHeroInfo(Profile->PlayfabId()), own);
+    RunFor(0.5f);
+    EXPECT_TRUE(Paths().empty());
+}
+
 TEST_F(Heroes, AStrangersHeroIsAPlaceholderUntilTheServersTextArrives) {
     Peer.Reply = Ok(R"({"Heroes": [{"Key": "p1", "Value": "{\"Id\": \"Ranger\", \"Levels\": [3, 3], \"Rank\": 2}"},
                                    {"Key": "p2", "Value": "{\"Levels\": \"broken\"}"}]})");

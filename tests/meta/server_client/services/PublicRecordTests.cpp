@@ -1,4 +1,6 @@
 #include "engine/reflect/Json.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/pets/PetItem.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "support/EngineTest.h"
@@ -64,6 +66,28 @@ TEST_F(PublicRecords, AHeroWithoutLevelsCannotBeAppliedAndASyncKeepsTheOwner) {
 
     PublicHeroInfo placeholder;
     EXPECT_EQ(placeholder.Evolve, -1);
+}
+
+TEST_F(PublicRecords, AHerosWornItemsAndPetTravelWithItsRecord) {
+    PublicHeroInfo hero;
+    hero.Pet = New<PetItem>();
+    const Ref<PublicHeroInfo> served = PublicHeroInfo::Parse(R"({"Id": "Ranger", "Levels": [1],
+        "Equip": [{"Name": "Crowbar", "Rank": 3, "Copy": 0, "Slot": 0, "Skin": 1, "Skins": [1]}],
+        "Pet": {"Name": "Mole", "Level": 4, "Copy": 0}})");
+    ASSERT_TRUE(served);
+    hero.Sync(served.Get());
+    ASSERT_EQ(hero.Equip.size(), 1u);
+    EXPECT_EQ(hero.Equip[0]->Name, "Crowbar");
+    EXPECT_EQ(hero.Equip[0]->Skin, 1);
+    ASSERT_TRUE(hero.Pet);
+    EXPECT_EQ(hero.Pet->Name, "Mole");
+    EXPECT_EQ(hero.Pet->Level, 4);
+
+    const Ref<PublicHeroInfo> bare = PublicHeroInfo::Parse(R"({"Id": "Ranger", "Levels": [1]})");
+    ASSERT_TRUE(bare);
+    hero.Sync(bare.Get());
+    EXPECT_TRUE(hero.Equip.empty());
+    EXPECT_FALSE(hero.Pet) << "a hero without a pet shows none";
 }
 
 }
