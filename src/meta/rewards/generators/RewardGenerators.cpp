@@ -156,7 +156,7 @@ Ref<IReward> Blueprint::GetReward(PlayerProfile& context) {
         type = static_cast<EquipmentClass>(random.NextInt(0, BlueprintClassCount));
     }
     auto reward = New<ResourceReward>(BlueprintOf(context, type), Count.GetRandom());
-    // TODO(feature): carry InIdleHours over to the reward once resource rewards can be made in idle hours.
+    reward->SetInIdleHours(InIdleHours);
     return reward;
 }
 

@@ -15,7 +15,9 @@
 #include "meta/rewards/generators/RollConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -70,6 +72,34 @@ protected:
 
     Ref<PlayerProfile> Profile;
 };
+
+/// Converts an hour into ten blueprints.
+class TenAnHour final : public IIdleHoursToAmountConverter {
+public:
+    int GetAmountFromHours(float hours) override { return static_cast<int>(hours * 10.0f); }
+};
+
+TEST_F(RewardConfigTest, ABlueprintGeneratorInIdleHoursGrantsTheHoursConvertedByItsResource) {
+    auto blueprint = New<MetaResourceBlueprintConfig>();
+    blueprint->SetAssetPath("Resources/AnyPlan");
+    blueprint->Class = EquipmentClass::None;
+    blueprint->IdleHoursToAmountConverter = New<TenAnHour>();
+    auto resources = New<MetaResourcesConfig>();
+    resources->Resources = {blueprint};
+    resources->InitResources();
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{resources});
+    Profile->Load();
+    RewardGenerators::Blueprint generator;
+    generator.Gold = true;
+    generator.Count = MinMax(3.0f, 3.0f);
+
+    EXPECT_EQ(generator.GetReward(*Profile)->Amount(), 3);
+    generator.InIdleHours = true;
+    const Ref<IReward> hours = generator.GetReward(*Profile);
+    EXPECT_EQ(hours->Amount(), 30);
+    Profile->Resources().CollectRewards(hours, "Quest");
+    EXPECT_EQ(Profile->Resources().GetResourceCount(blueprint.Get()), 30);
+}
 
 TEST_F(RewardConfigTest, ForcedRollSucceedsOnTheLastAttemptOfItsCycle) {
     const Ref<RollConfig> roll = Roll("Chest", 3, true, 0);
