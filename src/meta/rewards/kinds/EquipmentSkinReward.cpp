@@ -21,6 +21,9 @@ DESCRIBE(EquipmentSkinReward, IReward) {
     FIELD_AS("SkinIndex", _skinIndex);
 }
 
+EquipmentSkinReward::EquipmentSkinReward(Ref<EquipmentItemConfig> item, int skinIndex)
+    : _item(std::move(item)), _skinIndex(skinIndex) {}
+
 namespace {
 
 /// The item's skin at the index, or none outside its list.
