@@ -81,6 +81,8 @@ TEST_F(ResourcesComponentTest, BalancesStopAtTheirLimitsInsteadOfWrapping) {
     EXPECT_EQ(Wallet().Gems(), most);
     EXPECT_EQ(Wallet().GetResourceCount(Tickets.Get()), most);
     EXPECT_EQ(Wallet().Gold(), 3 * std::int64_t{most});
+    // What a full balance could not take was never received, so the ledger still agrees.
+    EXPECT_FALSE(Wallet().IsCheater());
     EXPECT_TRUE(Wallet().SubstractGems(most, "Test"));
     EXPECT_EQ(Wallet().Gems(), 0);
 }

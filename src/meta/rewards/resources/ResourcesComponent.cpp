@@ -158,10 +158,13 @@ int ResourcesComponent::GetResourceCount(const MetaResourceConfig* resource) con
 
 // Changes.
 
+// A balance stopped at its limit books only what it took, so that the ledger keeps agreeing with it.
+
 void ResourcesComponent::AddGold(int count, std::string_view source) {
     Model& data = Data();
-    data.Gold = SaturatingArithmetic::Add<std::int64_t>(data.Gold, count);
-    data.RecGold = SaturatingArithmetic::Add<std::int64_t>(data.RecGold, count);
+    const std::int64_t old = data.Gold;
+    data.Gold = SaturatingArithmetic::Add<std::int64_t>(old, count);
+    data.RecGold = SaturatingArithmetic::Add<std::int64_t>(data.RecGold, data.Gold - old);
     if (count >= 1) {
         Analytic().AccumulateEarning("Gold", count, std::string(source));
         Achievements::AddGoldData record;
@@ -172,8 +175,9 @@ void ResourcesComponent::AddGold(int count, std::string_view source) {
 
 void ResourcesComponent::AddGems(int count, std::string_view source) {
     Model& data = Data();
-    data.Gems = SaturatingArithmetic::Add(data.Gems, count);
-    data.RecGems = SaturatingArithmetic::Add<std::int64_t>(data.RecGems, count);
+    const int old = data.Gems;
+    data.Gems = SaturatingArithmetic::Add(old, count);
+    data.RecGems = SaturatingArithmetic::Add<std::int64_t>(data.RecGems, std::int64_t{data.Gems} - old);
     if (count >= 1) {
         Analytic().AccumulateEarning("Gems", count, std::string(source));
         Achievements::AddGemsData record;
@@ -236,10 +240,11 @@ void ResourcesComponent::AddResource(MetaResourceConfig* resource, int count, st
     }
     Analytic().AccumulateEarning(resource->GetAnalyticsId(), amount, std::string(source));
     data.Resources[id] = SaturatingArithmetic::Add(old, amount);
-    if (amount < 0) {
-        AddTo(data.ConsResources, id, -amount);
-    } else if (amount > 0) {
-        AddTo(data.RecResources, id, amount);
+    const int booked = data.Resources[id] - old;
+    if (booked < 0) {
+        AddTo(data.ConsResources, id, -booked);
+    } else if (booked > 0) {
+        AddTo(data.RecResources, id, booked);
     }
     Achievements::CollectedResource record;
     record.ResourceId = id;
