@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/menu/OpenWindowType.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class GachaChestReward;
 class IReward;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
+class SpecialPacksUI;
+enum class CategoryType : int32_t;
 class TabSelector;
 class TextUI;
 class VisualConfig;
@@ -127,6 +130,10 @@ public:
     static void OpenMoneyBox();
     /// The power fund's purchase popup.
     static void OpenPowerFundBuyPopup();
+    /// The shop tab, scrolled to the first shown block of that kind of category.
+    static void OpenMainShop(CategoryType category);
+    /// The special-packs popup at that category (-1: the preferred one); none while no category runs.
+    static Handle<SpecialPacksUI> OpenSpecialPacks(int category);
 
     /// Shows the rewards popup; with a parent to fly from, rewards that all fly go straight to their counters
     /// instead. Runs onClose at once and gives none for an empty list.

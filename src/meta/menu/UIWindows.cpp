@@ -15,6 +15,7 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/shop/CategoryType.h"
 
 namespace game {
 
@@ -57,11 +58,30 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::AlternativeModes:
         UI::OpenAlternativeModes(BattleType::None);
         return true;
-    case OpenWindowType::ShopMainGems:
-    case OpenWindowType::ShopMainGold:
-    case OpenWindowType::ShopBattlePass:
-    case OpenWindowType::ShopDaily:
     case OpenWindowType::GoldRush:
+        UI::OpenAlternativeModes(BattleType::GoldRush);
+        return true;
+    case OpenWindowType::Tower:
+        UI::OpenAlternativeModes(BattleType::Tower);
+        return true;
+    case OpenWindowType::Zoo:
+        UI::OpenAlternativeModes(BattleType::Zoo);
+        return true;
+    case OpenWindowType::Shopping:
+        UI::OpenAlternativeModes(BattleType::Shopping);
+        return true;
+    case OpenWindowType::ShopMainGems:
+        UI::OpenMainShop(CategoryType::Gems);
+        return true;
+    case OpenWindowType::ShopMainGold:
+        UI::OpenMainShop(CategoryType::Gold);
+        return true;
+    case OpenWindowType::ShopBattlePass:
+        UI::OpenMainShop(CategoryType::BattlePass);
+        return true;
+    case OpenWindowType::ShopDaily:
+        UI::OpenMainShop(CategoryType::Daily);
+        return true;
     case OpenWindowType::Traveling:
     case OpenWindowType::AfkChest:
     case OpenWindowType::MoneyBox:
@@ -69,15 +89,12 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::ShopVip:
     case OpenWindowType::PowerFund:
     case OpenWindowType::Chain:
-    case OpenWindowType::Tower:
     case OpenWindowType::GemsMarket:
-    case OpenWindowType::Zoo:
     case OpenWindowType::Pvp:
-    case OpenWindowType::Shopping:
     case OpenWindowType::Mine:
     case OpenWindowType::OrderBoard:
     case OpenWindowType::Roulette:
-        // TODO(feature): the shop, the modes, the gacha, the money box and the events open their windows here.
+        // TODO(feature): the shop, traveling, the chain, the gacha, the money box and the events open here.
         return true;
     default:
         return false;

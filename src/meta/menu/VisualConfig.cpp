@@ -29,6 +29,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(UpgradeRankStarPopup).Optional();
     FIELD(PlayerInfo).Optional();
     FIELD(OpenChestUI).Optional();
+    FIELD(RollbackSelectBonusUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {
@@ -55,7 +56,7 @@ DESCRIBE(VisualConfig::PowerTextColors) {
 DESCRIBE(VisualConfig::PopupShowConfig::ICanShow) {}
 
 DESCRIBE(VisualConfig::PopupShowConfig) {
-    FIELD(Popup);
+    FIELD(Popup).Optional();
     FIELD(ShowCondition);
 }
 

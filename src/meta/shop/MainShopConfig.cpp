@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/ads/Ads.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/IQuestCondition.h"
 #include "meta/shop/MainShopCategoryUI.h"
@@ -33,6 +34,10 @@ DESCRIBE(MainShopConfig::DailyCategory, MainShopConfig::Category) {}
 DESCRIBE(MainShopConfig::PackOffer, MainShopConfig::ICategory) {
     FIELD(PlacementIndex);
     FIELD(PlacementIndexMatch);
+    FIELD_AS("CategoryUI", CategoryUIPrefab);
+}
+
+DESCRIBE(MainShopConfig::FirstPurchase, MainShopConfig::ICategory) {
     FIELD_AS("CategoryUI", CategoryUIPrefab);
 }
 
@@ -158,6 +163,14 @@ std::vector<Ref<ShopItemConfig>> MainShopConfig::Offer::GetItems() {
         }
     }
     return items;
+}
+
+bool MainShopConfig::FirstPurchase::CanShow() {
+    PurchaseComponent& purchases = IGetCurrentPlayer::Profile()->Purchases();
+    purchases.TryActivateFirstPurchase();
+    const PurchaseComponent::FirstPurchaseStatus status = purchases.FirstPurchase();
+    return status == PurchaseComponent::FirstPurchaseStatus::Activated ||
+           status == PurchaseComponent::FirstPurchaseStatus::Available;
 }
 
 bool MainShopConfig::PackOffer::CanShow() {

@@ -33,6 +33,7 @@ public:
 
     class Category;
     class DailyCategory;
+    class FirstPurchase;
     class Offer;
     class PackOffer;
 
@@ -90,6 +91,22 @@ public:
     /// None while no offer can be shown.
     Handle<MainShopCategoryUI> CategoryUI() override;
     std::vector<Ref<ShopItemConfig>> GetItems() override;
+};
+
+}
+
+namespace game {
+
+/// The block of the first-purchase offer, shown while the offer runs or waits to be claimed; asking may start it.
+class MainShopConfig::FirstPurchase final : public MainShopConfig::ICategory {
+public:
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    bool CanShow() override;
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+    /// None: the block shows the offer's rewards itself.
+    std::vector<Ref<ShopItemConfig>> GetItems() override { return {}; }
 };
 
 }

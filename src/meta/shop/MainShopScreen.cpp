@@ -27,9 +27,20 @@ void MainShopScreen::WhenCreated() {
 }
 
 void MainShopScreen::WhenEnabled() {
+    _shown = Handle<MainShopScreen>(this);
     if (!Categories.empty()) {
         Refresh();
     }
+}
+
+void MainShopScreen::WhenDisabled() {
+    if (_shown.Get() == this) {
+        _shown = {};
+    }
+}
+
+Handle<MainShopScreen> MainShopScreen::Shown() {
+    return _shown;
 }
 
 const MainShopConfig* MainShopScreen::Config() const {

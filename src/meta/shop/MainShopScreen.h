@@ -32,6 +32,8 @@ public:
     void ShowBuyResult(ReceivedRewards& received);
     /// Scrolls to the index-th shown block of a kind, clamped to those there are.
     void ScrollToCategory(CategoryType type, int index);
+    /// The screen on the shop tab while that tab shows; none otherwise.
+    static Handle<MainShopScreen> Shown();
 
 private:
     const MainShopConfig* Config() const;
@@ -39,6 +41,9 @@ private:
 
     void WhenCreated() override;
     void WhenEnabled() override;
+    void WhenDisabled() override;
+
+    static inline Handle<MainShopScreen> _shown;
 };
 
 }

@@ -10,6 +10,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/OfferConfig.h"
+#include "meta/shop/OfferPopupConditions.h"
 #include "meta/shop/OffersComponent.h"
 #include "meta/shop/ShopOfferConfig.h"
 #include "support/EngineTest.h"
@@ -232,6 +233,18 @@ TEST_F(OffersTest, ButtonRowShowsTheNewestWithinItsLimitAndStartsNothingWhenFull
     EXPECT_EQ(ids, (std::vector<std::string>{"C", "B", "A"}));
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(Offers().GetActiveOffers().size(), 3u);
+}
+
+TEST_F(OffersTest, TheMainMenuShowsAStartedOfferOnlyWhileItWaitsWithTimeLeft) {
+    AddConfig("Alone", "", 1, 1);
+    const Ref<PopupShowConditions::ShowOffer> rule = New<PopupShowConditions::ShowOffer>();
+    EXPECT_FALSE(rule->UpdateShowStatus());
+    ASSERT_EQ(Walk().size(), 1u);
+    EXPECT_TRUE(rule->UpdateShowStatus());
+    EXPECT_TRUE(rule->DoShow({}));
+    SetNow(Noon + 3600);
+    EXPECT_FALSE(rule->DoShow({})) << "no time left";
+    EXPECT_FALSE(rule->UpdateShowStatus()) << "the finished offer left the list";
 }
 
 }

@@ -4,7 +4,9 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -50,7 +52,12 @@ Ref<Sprite> PointsReward::Icon() const {
     if (_groupType == "BattlePass") {
         return RewardVisuals::Get(RewardVisuals::Picture::BattlePassCoinIcon);
     }
-    // TODO(feature): the points icons of the grand kickoff, clan, clan war and cascade season configurations.
+    if (_groupType == "GrandKickoff") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<GrandKickoffConfig>& config = profile ? profile->GrandKickoff().Config() : Ref<GrandKickoffConfig>();
+        return config ? config->PointsIcon : nullptr;
+    }
+    // TODO(feature): the points icons of the clan, clan war and cascade season configurations.
     return nullptr;
 }
 
@@ -78,10 +85,13 @@ FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string& sou
     if (_groupType == "BattlePass") {
         profile.Battlepass().AddPoints(_amount);
     }
+    if (_groupType == "GrandKickoff") {
+        profile.GrandKickoff().AddPoints(_amount);
+    }
     if (_groupType == "CascadeSeasonPoints") {
         profile.League().Increment(LeaderboardType::CascadeSeason, _amount);
     }
-    // TODO(feature): credit the other tracks: GrandKickoffComponent::AddPoints, ClanComponent::AddPoints or
+    // TODO(feature): credit the other tracks: ClanComponent::AddPoints or
     // AddGiftPoints; clan war points credit nothing.
     profile.Analytic().AccumulateEarning("AchievementPoints", _amount, source);
     return std::nullopt;

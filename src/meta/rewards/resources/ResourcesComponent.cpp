@@ -8,6 +8,7 @@
 #include "meta/modes/AfkChestComponent.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/IReward.h"
@@ -25,6 +26,7 @@
 #include "meta/shop/NotEnoughtOfferUI.h"
 #include "meta/shop/OffersConfig.h"
 #include "meta/shop/ShopItemConfig.h"
+#include "meta/special_packs/SpecialPacksComponent.h"
 
 #include <algorithm>
 
@@ -221,7 +223,10 @@ bool ResourcesComponent::SubstractGems(int value, std::string_view source) {
     Achievements::SubstractGemsData record;
     record.Gems = value;
     Achievements().ProcessData(record, 1);
-    // TODO(feature): below the special packs' GemsOfferShowIfLessThen, set the preference "NotEnoughGemsOffer" to 1.
+    const Ref<SpecialPacksConfig> packs = SpecialPacks().Config();
+    if (packs && data.Gems < packs->GemsOfferShowIfLessThen) {
+        Prefs().SetInt("NotEnoughGemsOffer", 1);
+    }
     return true;
 }
 
