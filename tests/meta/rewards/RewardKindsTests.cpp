@@ -1,5 +1,7 @@
 #include "core/assets/PlayerPrefs.h"
+#include "core/components/display/ViewHolders.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/SelectRewardUI.h"
 #include "meta/menu/VisualConfig.h"
@@ -16,6 +18,7 @@
 #include "meta/rewards/kinds/PointsReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/kinds/SelectReward.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 
 namespace game {
 namespace {
@@ -249,6 +252,26 @@ TEST_F(RewardKindsTest, AChoicesPanelRidesOnTheDecorationOfTheChosenReward) {
     EXPECT_EQ(icon->CustomUI->GetTransform().Parent(), &icon->Icon->GetTransform());
     ASSERT_EQ(icon->CustomUI->GetTransform().ChildCount(), 1);
     choice->OnSelectReward(nullptr);
+}
+
+TEST_F(RewardKindsTest, UnlimitedEnergyShowsItsTimeOnTheIcon) {
+    Ref<GameConfig> game = New<GameConfig>();
+    game->Visual = New<VisualConfig>();
+    game->Visual->EnergyTimer = SpawnWith<IconWithTextUI>(R"({ "Name": "Timer",
+        "IconWithTextUI": { "Icon": "Icon", "Text": "Text" },
+        "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }, { "Name": "Text", "Label": "" }] })");
+    Assets::Add("GameConfig", game);
+    const Handle<ItemIconUI> icon = SpawnWith<ItemIconUI>(R"({ "Rect": { "Size": [224, 224] },
+        "ItemIconUI": { "Icon": "Icon" }, "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }] })");
+
+    icon->Init(Read<IReward>(R"({ "$type": "EnergyReward", "Amount": 5 })"));
+    EXPECT_FALSE(icon->CustomUI);
+    icon->Init(Read<IReward>(R"({ "$type": "EnergyReward", "IsInfinity": true, "InfinityTime": 7200 })"));
+    ASSERT_TRUE(icon->CustomUI);
+    const Handle<IconWithTextUI> timer = icon->CustomUI->GetSceneObject().GetComponent<IconWithTextUI>();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->Text->GetText(), ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(7200));
+    EXPECT_FALSE(timer->Text->GetText().empty());
 }
 
 }

@@ -84,4 +84,9 @@ Handle<SceneObject> SkinMarkForReward() {
     return visual ? visual->SkinMarkForReward : Handle<SceneObject>();
 }
 
+Handle<IconWithTextUI> EnergyTimer() {
+    const VisualConfig* visual = Visual();
+    return visual ? visual->EnergyTimer : Handle<IconWithTextUI>();
+}
+
 }

@@ -10,6 +10,7 @@ class Sprite;
 
 namespace game {
 
+class IconWithTextUI;
 class ResourceFlyEffectConfig;
 
 /// The pictures and fly effects of the game's visual configuration that the reward kinds show.
@@ -34,6 +35,8 @@ Ref<ResourceFlyEffectConfig> Get(Fly fly);
 Ref<Sprite> RarityBackground(game::Rarity rarity);
 /// The mark that a skin reward puts on its icon; none when the configuration has none.
 Handle<SceneObject> SkinMarkForReward();
+/// The timer that an unlimited energy reward puts on its icon; none when the configuration has none.
+Handle<IconWithTextUI> EnergyTimer();
 
 }
 
