@@ -55,24 +55,25 @@ TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
     EXPECT_EQ(announced.back(), PriceConsumeType::ByAds);
 }
 
-TEST_F(WalletPurchasesTest, TheFirstPurchaseOfADoubledItemGrantsItsRewardTwice) {
+TEST_F(WalletPurchasesTest, TheFirstRealMoneyPurchaseOfADoubledItemGrantsItsRewardTwice) {
     const Ref<EventShopItemConfig> item = Assets::Parse<EventShopItemConfig>(R"({ "$type": "EventShopItemConfig",
         "Rewards": [{ "$type": "GoldReward", "Amount": 100 }], "DoubleFirstPurchase": true })");
     item->SetAssetPath("Shop/GoldPack");
-    const auto recordPurchase = [this] {
+    // As the store does, the purchase is booked after its reward was granted.
+    const auto buyForMoney = [this, &item] {
+        const Ref<ReceivedRewards> received = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
         Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
         purchase->Id = "GoldPack";
         Profile->Purchases().AddCompletedPurchaseTransaction(purchase);
+        return received;
     };
 
-    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::Gems);
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::ByAds);
     EXPECT_EQ(Wallet().Gold(), 100);
-    recordPurchase();
-    const Ref<ReceivedRewards> first = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    const Ref<ReceivedRewards> first = buyForMoney();
     EXPECT_EQ(Wallet().Gold(), 300);
     EXPECT_EQ(first->Rewards.size(), 2u);
-    recordPurchase();
-    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    buyForMoney();
     EXPECT_EQ(Wallet().Gold(), 400);
 }
 

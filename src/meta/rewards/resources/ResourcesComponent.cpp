@@ -364,7 +364,7 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
     RewardList rewards = {reward};
-    if (item.DoubleFirstPurchase && IsFirstPurchaseOf(item)) {
+    if (item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item)) {
         rewards.push_back(reward);
     }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
@@ -377,12 +377,12 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     return received;
 }
 
-/// The purchase records hold exactly one record of the item: the one just made.
+/// The purchase records hold no record of the item yet: a purchase is booked only after its reward was granted.
 bool ResourcesComponent::IsFirstPurchaseOf(const ShopItemConfig& item) const {
     const std::string product = item.Id();
     const auto& purchases = Purchases().GetPurchases();
-    const auto count = std::ranges::count(purchases, product, &PurchaseComponent::PurchaseInfo::Product);
-    return count == 1;
+    return std::ranges::none_of(
+        purchases, [&product](const PurchaseComponent::PurchaseInfo& record) { return record.Product == product; });
 }
 
 // Mythic chests.
