@@ -1,12 +1,11 @@
 #include "meta/payments/PurchaseComponent.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/WalletFixture.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/shop/EventShopItemConfig.h"
-#include "meta/shop/PriceConsumeType.h"
-#include "meta/shop/ShopItemRewardConfig.h"
 #include "meta/shop/WalletPrices.h"
 
 namespace game {
@@ -56,27 +55,26 @@ TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
     EXPECT_EQ(announced.back(), PriceConsumeType::ByAds);
 }
 
-/// Gems for real money, doubled on the first purchase: the card promises it, and only the first one pays twice.
-TEST_F(WalletPurchasesTest, AnItemThatDoublesItsFirstPurchasePaysTwiceOnlyUntilItIsBooked) {
-    const Ref<ShopItemRewardConfig> item = Assets::Parse<ShopItemRewardConfig>(R"({ "$type": "ShopItemRewardConfig",
-        "Price": { "$type": "GemsPrice", "Amount": 0 }, "DoubleFirstPurchase": true,
-        "Reward": { "$type": "GemsReward", "Amount": 120 } })");
-    item->SetAssetPath("Shop/Items/Gems/GemsSmall");
+TEST_F(WalletPurchasesTest, TheFirstRealMoneyPurchaseOfADoubledItemGrantsItsRewardTwice) {
+    const Ref<EventShopItemConfig> item = Assets::Parse<EventShopItemConfig>(R"({ "$type": "EventShopItemConfig",
+        "Rewards": [{ "$type": "GoldReward", "Amount": 100 }], "DoubleFirstPurchase": true })");
+    item->SetAssetPath("Shop/GoldPack");
+    // As the store does, the purchase is booked after its reward was granted.
+    const auto buyForMoney = [this, &item] {
+        const Ref<ReceivedRewards> received = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+        Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
+        purchase->Id = "GoldPack";
+        Profile->Purchases().AddCompletedPurchaseTransaction(purchase);
+        return received;
+    };
 
-    const Ref<ReceivedRewards> first = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::ByAds);
+    EXPECT_EQ(Wallet().Gold(), 100);
+    const Ref<ReceivedRewards> first = buyForMoney();
+    EXPECT_EQ(Wallet().Gold(), 300);
     EXPECT_EQ(first->Rewards.size(), 2u);
-    EXPECT_EQ(Wallet().Gems(), 240);
-
-    const Ref<Purchaser::Purchase> booked = New<Purchaser::Purchase>();
-    booked->Id = item->Id();
-    booked->TransactionId = "first";
-    Profile->Purchases().AddCompletedPurchaseTransaction(booked);
-    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
-    EXPECT_EQ(Wallet().Gems(), 360);
-
-    item->DoubleFirstPurchase = false;
-    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
-    EXPECT_EQ(Wallet().Gems(), 480);
+    buyForMoney();
+    EXPECT_EQ(Wallet().Gold(), 400);
 }
 
 }

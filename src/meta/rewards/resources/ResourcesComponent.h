@@ -96,8 +96,6 @@ public:
     void BuyShopItem(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted);
     void BuyShopItemForAds(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted);
     Ref<ReceivedRewards> CompleteShopItemPurchase(ShopItemConfig& item, PriceConsumeType consumeType);
-    /// The item grants its reward twice on this purchase: it doubles its first one and none of it is booked yet.
-    bool FirstPurchaseDoubles(const ShopItemConfig& item);
     /// None unless reward is one of the chest's own rewards and the chests could be paid, from this wallet.
     Ref<ReceivedRewards> OpenMythicChest(MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward);
     Ref<ReceivedRewards> OpenMythicChests(MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward, int count);
@@ -123,6 +121,8 @@ private:
                                                       bool onlyShownInInventory) const;
     void ShowNotEnoughOffer(const Ref<IReward>& missing, bool gold);
     bool IsChestReward(const MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward) const;
+    bool IsFirstPurchaseOf(const ShopItemConfig& item) const;
+    int TrackedAmount(const std::vector<Ref<MetaResourceConfig>>& resources) const;
 };
 
 }
