@@ -2,8 +2,8 @@
 
 #include "core/routines/RoutineHelper.h"
 #include "engine/object/Log.h"
-#include "engine/scene/Time.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/avatars/AvatarComponent.h"
