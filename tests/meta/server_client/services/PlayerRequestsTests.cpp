@@ -1,6 +1,7 @@
 #include "ServicesTest.h"
 #include "engine/reflect/Json.h"
 #include "engine/storage/Preferences.h"
+#include "meta/avatars/AvatarsConfig.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -87,6 +88,17 @@ TEST_F(PlayerCards, TheOwnCardComesFromTheProfileAndBotsFromTheirIds) {
         "me", [&](const Ref<PublicPlayerInfo>& card) { refreshed = card->Name == "Stale"; }, true);
     ASSERT_TRUE(RunUntil([&] { return refreshed; }));
     EXPECT_EQ(Players().GetShortPlayerInfo("me")->SyncTimestamp, -1) << "the next lookup rebuilds it";
+}
+
+TEST_F(PlayerCards, ABotTakesItsNameAndPictureFromTheAvatars) {
+    Ref<AvatarsConfig> avatars = New<AvatarsConfig>();
+    avatars->PlayerNames = {"Rook"};
+    avatars->Avatars.resize(1);
+    Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{avatars});
+    IGetCurrentPlayer::SetProfile(Profile);
+    const Ref<PublicPlayerInfo> bot = Players().GetShortPlayerInfo("bot_12_500");
+    EXPECT_EQ(bot->Name, "Rook");
+    EXPECT_EQ(bot->Avatar % 1000, 0) << "the one picture there is";
 }
 
 TEST_F(PlayerCards, PublicationsWithinASecondGoAsOneThatCarriesTheCard) {
