@@ -166,12 +166,21 @@ void LevelRun::OnBattleStarted(Battle& battle) {
     }
 }
 
+/// Once the game has loaded, the campaign's handler prepares the battle, which may wait for a choice of the player.
 Ref<Cells::Ref<bool>> LevelRun::OnArenaStarted(Battle& battle) {
+    if (HasGame()) {
+        return BattleHandler::OnArenaStarted(battle);
+    }
     ApplyProfileTo(battle);
     return nullptr;
 }
 
+/// A chain battle drops the chain's own boss chest.
 void LevelRun::OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBossDeath) {
+    if (HasGame() && battle.Type() == BattleType::Chain) {
+        BattleHandler::OnWaveCompleted(battle, win, lastBossDeath);
+        return;
+    }
     if (win && lastBossDeath && lastBossDeath->View() && Battle::Config->Drop.BossDrop) {
         Drop::Create(Battle::Config->Drop.BossDrop, lastBossDeath->View()->Position2D());
     }

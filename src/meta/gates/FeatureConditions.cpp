@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
+#include "meta/grand_kickoff/GrandKickoffActivatorComponent.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -171,8 +172,8 @@ bool FeatureConfig::HeroesCount::IsAvailable() const {
 }
 
 bool FeatureConfig::GrandKickoffUnlocked::IsAvailable() const {
-    // TODO(feature): GrandKickoffActivatorComponent::IsEventUnlocked(Feature).
-    return false;
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && Feature && profile->GrandKickoffActivator().IsEventUnlocked(*Feature);
 }
 
 std::string FeatureConfig::ActiveCascadeCaption::GetCaption() const {

@@ -58,6 +58,18 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::AlternativeModes:
         UI::OpenAlternativeModes(BattleType::None);
         return true;
+    case OpenWindowType::GoldRush:
+        UI::OpenAlternativeModes(BattleType::GoldRush);
+        return true;
+    case OpenWindowType::Tower:
+        UI::OpenAlternativeModes(BattleType::Tower);
+        return true;
+    case OpenWindowType::Zoo:
+        UI::OpenAlternativeModes(BattleType::Zoo);
+        return true;
+    case OpenWindowType::Shopping:
+        UI::OpenAlternativeModes(BattleType::Shopping);
+        return true;
     case OpenWindowType::ShopMainGems:
         UI::OpenMainShop(CategoryType::Gems);
         return true;
@@ -70,7 +82,6 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::ShopDaily:
         UI::OpenMainShop(CategoryType::Daily);
         return true;
-    case OpenWindowType::GoldRush:
     case OpenWindowType::Traveling:
     case OpenWindowType::AfkChest:
     case OpenWindowType::MoneyBox:
@@ -78,15 +89,12 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::ShopVip:
     case OpenWindowType::PowerFund:
     case OpenWindowType::Chain:
-    case OpenWindowType::Tower:
     case OpenWindowType::GemsMarket:
-    case OpenWindowType::Zoo:
     case OpenWindowType::Pvp:
-    case OpenWindowType::Shopping:
     case OpenWindowType::Mine:
     case OpenWindowType::OrderBoard:
     case OpenWindowType::Roulette:
-        // TODO(feature): the shop, the modes, the gacha, the money box and the events open their windows here.
+        // TODO(feature): the shop, traveling, the chain, the gacha, the money box and the events open here.
         return true;
     default:
         return false;

@@ -29,6 +29,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(UpgradeRankStarPopup).Optional();
     FIELD(PlayerInfo).Optional();
     FIELD(OpenChestUI).Optional();
+    FIELD(RollbackSelectBonusUI).Optional();
 }
 
 DESCRIBE(VisualConfig::HapticSettings) {

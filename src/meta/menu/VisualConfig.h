@@ -45,10 +45,11 @@ public:
         Handle<game::ResourcesFlyEffectUI> ResourcesFlyEffectUI;
         Handle<game::ResourceFlySimpleEffectUI> ResourceFlySimpleEffectUI;
         Handle<game::SelectRewardUI> SelectRewardUI;
-        Handle<SceneObject> PowerChangedFx;        ///< Optional: the count of a change of the hero's power.
-        Handle<SceneObject> UpgradeRankStarPopup;  ///< Optional: the celebration of an item's new star.
-        Handle<PlayerInfoUI> PlayerInfo;           ///< Optional: the card that a player's row opens.
-        Handle<game::OpenChestUI> OpenChestUI;     ///< Optional: the opening of a chest without a screen of its own.
+        Handle<SceneObject> PowerChangedFx;         ///< Optional: the count of a change of the hero's power.
+        Handle<SceneObject> UpgradeRankStarPopup;   ///< Optional: the celebration of an item's new star.
+        Handle<PlayerInfoUI> PlayerInfo;            ///< Optional: the card that a player's row opens.
+        Handle<game::OpenChestUI> OpenChestUI;      ///< Optional: the opening of a chest without a screen of its own.
+        Handle<SceneObject> RollbackSelectBonusUI;  ///< Optional: the rollback chain's build and bonus choice.
     };
 
     /// The haptic pattern of each interface event.

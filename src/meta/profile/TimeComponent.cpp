@@ -7,8 +7,14 @@
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/TowerComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -122,16 +128,35 @@ void TimeComponent::RunDayChange(int previousDay) {
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
     // TODO(feature): MiningComponent::ResetAdsAttempts, then FriendsComponent::Reset with the previous day.
-    // TODO(feature): the gold rush, shopping, tower and zoo stage modes update their active day, in that order.
+    UpdateStageModesDay();
     Challenges().UpdateActiveDay();
     // TODO(feature): PvpComponent::UpdateActiveDay.
     Energy().ResetAttemps();
-    // TODO(feature): ClanComponent::ResetAttemps, ClanWarComponent::UpdateActiveDay and
-    // RollbackChainComponent::ResetAttempts, in that order.
+    // TODO(feature): ClanComponent::ResetAttemps and ClanWarComponent::UpdateActiveDay, in that order.
+    RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
-    // TODO(feature): FrontierComponent, VirusLabComponent update their active day; MetroComponent::ResetAttempts.
+    // TODO(feature): FrontierComponent, VirusLabComponent update their active day.
+    if (Metro().Config()) {
+        Metro().ResetAttempts();
+    }
     LocalNotifications::RequestPermissionOnDayChange();
+}
+
+/// Gold rush, shopping, tower and zoo, in that order.
+void TimeComponent::UpdateStageModesDay() {
+    if (GoldRush().Config()) {
+        GoldRush().UpdateActiveDay();
+    }
+    if (Shopping().Config()) {
+        Shopping().UpdateActiveDay();
+    }
+    if (Tower().Config()) {
+        Tower().UpdateActiveDay();
+    }
+    if (Zoo().Config()) {
+        Zoo().UpdateActiveDay();
+    }
 }
 
 void TimeComponent::RunTrustedDayChange() {

@@ -58,6 +58,7 @@ private:
 
     void RunDayChange(int previousDay);
     void RunTrustedDayChange();
+    void UpdateStageModesDay();
     void CheckTimeSuspect();
 
     bool _timeCheatReported = false;  ///< The rollback event was sent in this run.

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
@@ -89,13 +91,14 @@ bool MoneyboxIsFull::IsMet() {
 }
 
 bool HasGoldRushNotification::IsMet() {
-    // TODO(feature): the gold-rush mode is unlocked and holds a ticket.
-    return false;
+    PlayerProfile* player = Player();
+    return player && player->GoldRush().Config() && player->GoldRush().Unlocked() &&
+           player->GoldRush().GetTickets() > 0;
 }
 
 bool HasZooNotification::IsMet() {
-    // TODO(feature): the zoo mode is unlocked and holds a ticket.
-    return false;
+    PlayerProfile* player = Player();
+    return player && player->Zoo().Config() && player->Zoo().Unlocked() && player->Zoo().GetTickets() > 0;
 }
 
 bool QuestCondition::IsMet() {

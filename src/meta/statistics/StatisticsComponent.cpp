@@ -6,6 +6,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
@@ -127,7 +128,8 @@ StatisticsComponent::Statistic StatisticsComponent::GetStatistic() const {
     }
     statistic.Zombie = Data().Common.Zombie;
     statistic.TaskCompleted = Data().Common.TaskCompleted;
-    // TODO(feature): MiningLevel from the mining mode, and EvilLand from the roguelike chain's stage less one.
+    statistic.EvilLand = RollbackChain().Stage() - 1;
+    // TODO(feature): MiningLevel from the mining mode.
     return statistic;
 }
 

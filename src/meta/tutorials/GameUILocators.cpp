@@ -6,9 +6,14 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/screens/HeroEquipmentUI.h"
 #include "meta/heroes/screens/InventoryUI.h"
+#include "meta/orderboard/OrderBoardComponent.h"
+#include "meta/orderboard/OrderBoardTaskUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/tutorials/FeatureQuestConditions.h"
 #include "presentation/widgets/Button.h"
+
+#include <optional>
 
 namespace game {
 
@@ -121,9 +126,19 @@ Handle<SceneObject> FirstEquippedWeaponCanUpgrade::Locate(bool) const {
     return screen ? screen->GetFirstWeaponCanUpgradeView() : nullptr;
 }
 
+/// The close button of the view of the slot that the condition picks, or of any view when it picks none.
 Handle<SceneObject> OrderBoardTaskForRemove::Locate(bool) const {
-    // TODO(feature): the first OrderBoardTaskUI::GetCloseButtonIfNeedSkip(Slot->GetSlot()), once the order board
-    // exists.
+    const auto* condition = dynamic_cast<const QuestConditions::HasOrderBoardTaskForRemove*>(Slot.Get());
+    const OrderBoardComponent::Slot* slot = condition ? condition->GetSlot() : nullptr;
+    std::optional<int> index;
+    if (slot && IGetCurrentPlayer::Profile()) {
+        index = static_cast<int>(slot - IGetCurrentPlayer::Profile()->OrderBoard().Slots().data());
+    }
+    for (const Handle<OrderBoardTaskUI>& view : OrderBoardTaskUI::OpenViews()) {
+        if (Handle<SceneObject> button = view->GetCloseButtonIfNeedSkip(index ? &*index : nullptr)) {
+            return button;
+        }
+    }
     return nullptr;
 }
 

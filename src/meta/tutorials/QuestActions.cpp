@@ -11,13 +11,18 @@
 #include "engine/ui/EventSystem.h"
 #include "meta/heroes/screens/EquipTab.h"
 #include "meta/modes/TeleportComponent.h"
+#include "meta/orderboard/OrderBoardComponent.h"
+#include "meta/orderboard/OrderBoardTaskUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/TimeComponent.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/tutorials/GameActions.h"
 #include "meta/tutorials/QuestsComponent.h"
 #include "meta/tutorials/TutorialConfig.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -210,9 +215,20 @@ Routine ForceMarkQuestCompleted::Play() const {
 }
 
 Routine SetOrderBoardTaskTime::Play() const {
-    // TODO(feature): the first empty slot of OrderBoardComponent::Slots waits until Timestamp + RemainTime, and every
-    // active OrderBoardTaskUI refreshes, once the order board exists.
-    co_return;
+    PlayerProfile* profile = CurrentProfile();
+    if (!profile) {
+        co_return;
+    }
+    std::vector<OrderBoardComponent::Slot>& slots = profile->OrderBoard().Slots();
+    const auto empty =
+        std::ranges::find_if(slots, [](const OrderBoardComponent::Slot& slot) { return !slot.HasTask(); });
+    if (empty == slots.end()) {
+        co_return;
+    }
+    empty->Timestamp = TimeComponent::Timestamp() + RemainTime;
+    for (const Handle<OrderBoardTaskUI>& view : OrderBoardTaskUI::OpenViews()) {
+        view->Refresh();
+    }
 }
 
 Routine SelectEquipTab::Play() const {

@@ -12,11 +12,13 @@
 #include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
+#include "meta/quests/tutorials/FeatureQuestConditions.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/WalletPrices.h"
+#include "meta/tutorials/QuestActions.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
@@ -192,6 +194,36 @@ TEST_F(OrderBoardTest, CollectingPaysTheScaledRewardAndEmptiesTheSlotForItsCoold
     SetNow(Start + 121);
     TheBoard().CheckTasks();
     EXPECT_TRUE(TheBoard().Slots()[0].Achievement);
+}
+
+TEST_F(OrderBoardTest, ATutorialSetsWhenTheFirstEmptySlotFills) {
+    TheBoard().CheckTasks();
+    CompleteSlot(0);
+    TheBoard().CollectReward(0);
+    QuestActions::SetOrderBoardTaskTime action;
+    action.RemainTime = 5;
+    Routine play = action.Play();
+    EXPECT_FALSE(play.Step()) << "Ends at once";
+
+    EXPECT_EQ(TheBoard().Slots()[0].Timestamp, Start + 5) << "Instead of the cooldown's end at Start + 120";
+    SetNow(Start + 6);
+    TheBoard().CheckTasks();
+    EXPECT_TRUE(TheBoard().Slots()[0].Achievement);
+}
+
+TEST_F(OrderBoardTest, AnUntouchedOrderCanBeDroppedOnceEnoughLevelsPassed) {
+    SetCampaignLevel(2);
+    TheBoard().CheckTasks();
+    QuestConditions::HasOrderBoardTaskForRemove condition;
+    condition.Levels = 3;
+    const int32_t assigned = TheBoard().Slots()[0].Level;
+    SetCampaignLevel(assigned + 3);
+    EXPECT_FALSE(condition.IsMet()) << "Levels passed must exceed Levels";
+
+    SetCampaignLevel(assigned + 4);
+    ASSERT_EQ(condition.GetSlot(), &TheBoard().Slots()[0]);
+    CompleteSlot(0);
+    EXPECT_NE(condition.GetSlot(), &TheBoard().Slots()[0]) << "A finished order is not dropped";
 }
 
 TEST_F(OrderBoardTest, RecentIdsKeepOnlyTheNewestUpToTheIgnoreCount) {

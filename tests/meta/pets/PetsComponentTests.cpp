@@ -6,6 +6,11 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/AchievementConfig.h"
+#include "meta/quests/achievements/Achievement.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/CollectionAchievements.h"
+#include "meta/quests/tutorials/FeatureQuestConditions.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -57,6 +62,28 @@ protected:
     Ref<PetConfig> Boar = MakePet("Pets/Boar", Rarity::Legendary);
     Ref<PlayerProfile> Profile;
 };
+
+TEST_F(PetsTest, AnOwnedPetCountsForItsAchievementAndTheSelectedOneForTutorials) {
+    Component().Add(Dog, 1);
+    const std::pair<Ref<PetConfig>, float> cases[] = {{Dog, 1.0f}, {Cat, 0.0f}, {nullptr, 1.0f}};
+    for (const auto& [pet, value] : cases) {
+        auto type = New<Achievements::HasPet>();
+        type->Pet = pet;
+        auto config = New<AchievementConfig>();
+        config->SetType(type);
+        const Ref<Achievement> achievement = Profile->Achievements().CreateAchievement(
+            config, 0.0f, AchievementsComponent::ConfiguredAmount, false, true);
+        EXPECT_EQ(achievement->Value, value) << (pet ? pet->AssetPath() : "any pet");
+    }
+
+    QuestConditions::HasEquippedPet selected;
+    selected.Pet = Dog;
+    EXPECT_TRUE(selected.IsMet());
+    selected.Pet = Cat;
+    EXPECT_FALSE(selected.IsMet());
+    selected.Pet = nullptr;
+    EXPECT_FALSE(selected.IsMet()) << "A pet is selected";
+}
 
 TEST_F(PetsTest, TheFirstPetIsSelectedAndAnOwnedKindOnlyGainsCopies) {
     Component().Add(Dog, 2);

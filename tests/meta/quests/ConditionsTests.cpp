@@ -121,6 +121,19 @@ TEST_F(ConditionsTest, ThePlayerIdSeedComesFromTheIdsTextAlone) {
     EXPECT_EQ(first, static_cast<int32_t>(0x9a74bd9du)) << "32-bit FNV-1a of the text";
 }
 
+TEST_F(ConditionsTest, AnOfferSeedWithoutItsOfferFallsBackToThePlayerId) {
+    QuestConditions::Probability::OfferEndTime seed;
+    IGetCurrentPlayer::SetProfile(nullptr);
+    EXPECT_EQ(seed.Seed(), 0) << "No player";
+
+    IGetCurrentPlayer::SetPlayfabId("A1B2C3");
+    IGetCurrentPlayer::SetProfile(
+        New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()}));
+    EXPECT_EQ(seed.Seed(), QuestConditions::Probability::PlayerId().Seed());
+    EXPECT_TRUE(TakeError("OfferEndTime offer not found "));
+    IGetCurrentPlayer::SetProfile(nullptr);
+}
+
 TEST_F(ConditionsTest, AMissingModalNameDiffersFromAnEmptyOne) {
     QuestConditions::ModalWindowActive none;
     EXPECT_TRUE(none.IsMet());

@@ -1,3 +1,4 @@
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -37,6 +38,25 @@ TEST_F(MetaValueGettersTest, TablesStepBetweenLinesAndClampTheirIndexes) {
     table.RarityOffset = -1;
     EXPECT_EQ(table.Get(0, 1), 2.0f);   // Below 0 after the offset: the first rarity.
     EXPECT_EQ(table.Get(2, 9), 20.0f);  // Beyond both ends: the last rarity's last level.
+}
+
+TEST_F(MetaValueGettersTest, RfmSegmentPicksTheFirstEntryNamingThePlayersSegment) {
+    auto profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()});
+    IGetCurrentPlayer::SetProfile(profile);
+    const std::string segment = profile->Purchases().RFMSegment();
+    FloatFromRfmSegment value;
+    value.DefaultValue = 7.0f;
+    EXPECT_EQ(value.Get(), 7.0f) << "No entries";
+    value.Values = {
+        {.Rfm = segment + "Other", .Value = 1.0f}, {.Rfm = segment, .Value = 3.0f}, {.Rfm = segment, .Value = 4.0f}};
+    EXPECT_EQ(value.Get(), 3.0f);
+    value.Values.erase(value.Values.begin() + 1, value.Values.end());
+    EXPECT_EQ(value.Get(), 7.0f) << "No entry names the segment";
+}
+
+TEST_F(MetaValueGettersTest, PetAttackNeedsABattleHero) {
+    ValueGetters::PetAttackValue value;
+    EXPECT_EQ(value.Get(), 0.0f);
 }
 
 }

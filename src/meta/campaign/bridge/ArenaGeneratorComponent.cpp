@@ -5,6 +5,9 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/menu/MainMenuBattleConfig.h"
 
 #include <algorithm>
@@ -107,8 +110,16 @@ ArenaConfig::DropAmountConfig ArenaGeneratorComponent::MakeDropAmounts() const {
     ArenaConfig::DropAmountConfig drop;
     drop.MainChainLevel = MainChain().Level();
     // TODO(modes): GoldPerHour from AfkChestComponent::GoldForSeconds(Level, 3600).
-    // TODO(modes): GoldRush from GoldRushComponent::GetGold, Energy from ShoppingComponent::GetEnergy, Eggs and
-    // Bones from ZooComponent.
+    if (GoldRush().Config()) {
+        drop.GoldRush = GoldRush().GetGold();
+    }
+    if (Shopping().Config()) {
+        drop.Energy = Shopping().GetEnergy();
+    }
+    if (Zoo().Config()) {
+        drop.Eggs = Zoo().GetEggs();
+        drop.Bones = Zoo().GetBones();
+    }
     drop.Blueprints = 0.0f;
     return drop;
 }

@@ -19,6 +19,8 @@
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
+#include "meta/modes/rollback/RollbackSelectBonusUI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -76,7 +78,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
             Profile()->ApplyToHero(*hero, true, true);
         }
     }
-    // TODO(modes): a rollback-chain battle adds RollbackChainComponent::ApplyBonusesToHero.
+    if (battle.Type() == BattleType::Chain && Profile() && battle.Hero) {
+        Profile()->RollbackChain().ApplyBonusesToHero(*battle.Hero);
+    }
     // TODO(events): the champions battle's progress panel.
 }
 
@@ -84,9 +88,16 @@ void BattleHandler::OnBattleStarted(Battle& battle) {
     battle.OnBattleCompleted.Add(this, &BattleHandler::ShowBattleCompletedUI);
 }
 
+/// A chain battle that waits for a bonus choice begins once the choice popup is gone, unless the battle went first.
 Ref<Cells::Ref<bool>> BattleHandler::OnArenaStarted(Battle& battle) {
     const Ref<Cells::Ref<bool>> started = New<Cells::Ref<bool>>();
-    // TODO(modes): a rollback-chain battle waits for its bonus choice, else tells the chain OnLevelStarted.
+    if (battle.Type() == BattleType::Chain && Profile()) {
+        RollbackChainComponent& chain = Profile()->RollbackChain();
+        if (chain.IsNeedSelectBonus() && WaitForBonusChoice(battle, started)) {
+            return started;
+        }
+        chain.OnLevelStarted();
+    }
     ApplyProfileTo(battle);
     started->Value = true;
     return started;
@@ -106,7 +117,9 @@ void BattleHandler::OnWaveCompleted(Battle& battle, bool win, IUnitDeath* lastBo
             Drop::Create(bossDrop, position);
             return;
         }
-        // TODO(modes): a rollback-chain battle drops RollbackChainComponent::GetBossDrop there.
+        if (battle.Type() == BattleType::Chain && Profile() && Profile()->RollbackChain().GetBossDrop()) {
+            Drop::Create(Profile()->RollbackChain().GetBossDrop(), position);
+        }
         return;
     }
     // A boss level without a configured chest drops nothing rather than an empty rule.
@@ -169,13 +182,37 @@ std::string BattleHandler::GetPlayerName() {
 }
 
 int BattleHandler::GetRollbackChainLevel() {
-    // TODO(modes): RollbackChainComponent::Level.
-    return 0;
+    return Profile() ? Profile()->RollbackChain().Level() : 0;
 }
 
 int BattleHandler::GetRollbackChainLevelsCount() {
-    // TODO(modes): LevelsInChain of the rollback chain's configuration.
-    return 0;
+    if (!Profile() || !Profile()->RollbackChain().Config()) {
+        return 0;
+    }
+    return Profile()->RollbackChain().Config()->LevelsInChain;
+}
+
+/// The profile is applied only while the battle that waited is still the active one: the popup is also destroyed when
+/// the player leaves for the menu or the scene unloads.
+bool BattleHandler::WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started) {
+    const Handle<SceneObject>& popupTemplate = Game::Config() && Game::Config()->Visual
+                                                   ? Game::Config()->Visual->UI.RollbackSelectBonusUI
+                                                   : Handle<SceneObject>{};
+    const Handle<SceneObject> popup = popupTemplate ? UI::ShowPopup(popupTemplate) : Handle<SceneObject>{};
+    const Handle<RollbackSelectBonusUI> choice = popup ? popup->GetComponent<RollbackSelectBonusUI>() : nullptr;
+    if (!choice) {
+        return false;
+    }
+    choice->Init(nullptr, 1, -1);
+    const Handle<Battle> waiting(&battle);
+    choice->OnDestroyed.Add([this, waiting, started] {
+        if (!waiting || Battle::Active.Get() != waiting.Get()) {
+            return;
+        }
+        ApplyProfileTo(*waiting);
+        started->Value = true;
+    });
+    return true;
 }
 
 void BattleHandler::ShowBattleCompletedUI() {

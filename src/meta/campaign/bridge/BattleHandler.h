@@ -40,6 +40,8 @@ protected:
 
 private:
     static void ShowDebugResult();
+    /// Shows the rollback chain's choice before the battle; false when there is no popup to show.
+    bool WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started);
 };
 
 }

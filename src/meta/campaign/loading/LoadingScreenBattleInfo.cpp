@@ -2,8 +2,13 @@
 
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/hud/ArenaFeaturesListUI.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/runtime/spawning/SpawnConfig.h"
+#include "battle/units/UnitView.h"
 #include "battle/units/unit/HeorStatsStringExtensions.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/routines/Wait.h"
 #include "engine/animation/Animator.h"
 #include "engine/format/Format.h"
@@ -12,13 +17,43 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace game {
+
+namespace {
+
+/// A random preview elite version among the enemies that have one; none when none has.
+EnemyConfigRef RandomEliteVersion(const std::vector<EnemyConfigRef>& enemies) {
+    std::vector<EnemyConfigRef> versions;
+    for (const EnemyConfigRef& enemy : enemies) {
+        const Ref<EnemyConfig> config = enemy ? enemy.Get() : nullptr;
+        if (config && config->GetPreviewEliteVersion()) {
+            versions.push_back(config->GetPreviewEliteVersion());
+        }
+    }
+    return versions.empty() ? EnemyConfigRef{} : CollectionExtensions::GetRandom(versions);
+}
+
+/// A random elite that the campaign level has opened, else the fallback.
+EnemyConfigRef UnlockedEliteOr(const EnemyConfigRef& fallback, int level) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !profile->MainChain().Config() || !profile->MainChain().Config()->Levels) {
+        return fallback;
+    }
+    const std::vector<EnemyConfigRef>& elites =
+        profile->MainChain().Config()->Levels->GetEliteEnemiesUnlockedAtLevel(level);
+    return elites.empty() ? fallback : CollectionExtensions::GetRandom(elites);
+}
+
+}
 
 namespace {
 
@@ -40,6 +75,7 @@ DESCRIBE(LoadingScreenBattleInfo, Component) {
     FIELD(ParticipantsCountText).Optional();
     FIELD(HeroParent).Optional();
     FIELD(EnemyParent).Optional();
+    FIELD(DefaultEnemy).Optional();
     FIELD(TestRoot).Optional();
     METHOD(OnShowFeatures);
 }
@@ -91,7 +127,65 @@ void LoadingScreenBattleInfo::InitializeEnemyView() {
     if (HeroParent) {
         HeroParent->SetActive(false);
     }
-    // TODO(feature): the preview of the level's boss or newest elite enemy, once EnemyViewFitter fits unit views.
+    DestroyEnemyView();
+    const Ref<SpawnConfig> spawn =
+        ArenaConfig && !ArenaConfig->Infos.empty() ? ArenaConfig->Infos[0].LoadSpawn() : nullptr;
+    if (!spawn) {
+        return;
+    }
+    if (const EnemyConfigRef boss = spawn->TryGetBossConfig()) {
+        SetEnemyView(boss, false);
+        return;
+    }
+    if (spawn->EnemyConfigForPreview) {
+        SetEnemyView(spawn->EnemyConfigForPreview, false);
+        return;
+    }
+    const int level = ArenaConfig->Features ? ArenaConfig->Features->MainChainLevel : 0;
+    if (const EnemyConfigRef fresh = RandomEliteVersion(spawn->GetNewEnemies(level))) {
+        SetEnemyView(fresh, true);
+        return;
+    }
+    const std::vector<EnemyConfigRef> elites = spawn->GetEliteEnemies();
+    if (!elites.empty()) {
+        SetEnemyView(CollectionExtensions::GetRandom(elites), false);
+        return;
+    }
+    if (const EnemyConfigRef basic = RandomEliteVersion(spawn->GetBasicEnemies())) {
+        SetEnemyView(basic, true);
+        return;
+    }
+    SetEnemyView(UnlockedEliteOr(DefaultEnemy, level), true);
+}
+
+/// The enemy's view under the preview's parent, at its first frame, fitted into the frame and running on real time.
+void LoadingScreenBattleInfo::SetEnemyView(const EnemyConfigRef& enemy, bool hideEyes) {
+    const Ref<EnemyConfig> config = enemy ? enemy.Get() : nullptr;
+    if (!config || !config->View || !EnemyParent) {
+        return;
+    }
+    UnitView = Instantiate(config->View, Handle<Transform>(&EnemyParent->GetTransform()));
+    for (const Handle<engine::Animator>& animator :
+         UnitView->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
+        animator->Update(0.0f);
+        animator->UpdateMode = engine::AnimatorUpdate::Unscaled;
+    }
+    if (hideEyes) {
+        for (const Handle<Transform>& child : UnitView->GetComponentsInChildren<Transform>(Inactive::Include)) {
+            if (child->GetSceneObject().Name().starts_with(EnemyViewFitter::EliteEyeName)) {
+                child->GetSceneObject().SetActive(false);
+            }
+        }
+    }
+    UnitView->CollectTickables();
+    ViewFitter->Fit(*config, *UnitView);
+}
+
+void LoadingScreenBattleInfo::DestroyEnemyView() {
+    if (UnitView) {
+        Destroy(Handle<SceneItem>(&UnitView->GetSceneObject()));
+    }
+    UnitView = {};
 }
 
 void LoadingScreenBattleInfo::Hide() {
@@ -117,11 +211,15 @@ Routine LoadingScreenBattleInfo::RevealFeatures() {
 
 void LoadingScreenBattleInfo::WhenDisabled() {
     TestMode = false;
+    DestroyEnemyView();
     ArenaConfig = nullptr;
     LoadingTime = 0.0f;
 }
 
 void LoadingScreenBattleInfo::EachFrame() {
+    if (UnitView) {
+        UnitView->UpdateTickables(Time::UnscaledDelta());
+    }
     if (ArenaConfig && ArenaConfig->BattleType == BattleType::Pvp) {
         LoadingTime += Time::UnscaledDelta();
         UpdateParticipantsCount();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "battle/units/UnitConfigRef.h"
+#include "meta/campaign/loading/EnemyViewFitter.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
@@ -35,6 +38,9 @@ public:
     Handle<Label> ParticipantsCountText;
     Handle<SceneObject> HeroParent;
     Handle<SceneObject> EnemyParent;
+    EnemyConfigRef DefaultEnemy;  ///< Optional: the preview when the level names no enemy of its own.
+    Ref<EnemyViewFitter> ViewFitter = New<EnemyViewFitter>();
+    Handle<game::UnitView> UnitView;  ///< The enemy preview shown now.
     Ref<game::ArenaConfig> ArenaConfig;
     float BeforeLoadTime = 0.0f;
     float LoadingTime = 0.0f;
@@ -49,6 +55,8 @@ public:
 private:
     void ShowPowers(const game::ArenaConfig& config);
     void InitializeEnemyView();
+    void SetEnemyView(const EnemyConfigRef& enemy, bool hideEyes);
+    void DestroyEnemyView();
     Routine RevealFeatures();
     void UpdateParticipantsCount();
 

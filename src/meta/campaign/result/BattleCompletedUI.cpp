@@ -17,10 +17,15 @@
 #include "engine/ui/Label.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
+#include "meta/campaign/result/OrderBoardChangeUI.h"
 #include "meta/menu/ItemListUI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
+#include "meta/modes/rollback/RollbackSelectBonusUI.h"
 #include "meta/moneybox/MoneyBoxAddedUI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
@@ -77,6 +82,7 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(LoseDescription).Optional();
     FIELD(Rewards).Optional();
     FIELD(MoneyBoxAdded).Optional();
+    FIELD(OrderBoardChange).Optional();
     FIELD(EnableMarkUI).Optional();
     METHOD(Close);
     METHOD(Retry);
@@ -120,7 +126,9 @@ void BattleCompletedUI::Settle(Battle& battle) {
     }
     // TODO(feature): BattleCompletedHeaderUI::Init(level) shows the lore task's character, once the order board exists.
     const Ref<ReceivedRewards> granted = Profile().MainChain().EndLevel(battle);
-    // TODO(feature): OrderBoardChangeUI::Init(stats), once the order board exists.
+    if (OrderBoardChange) {
+        OrderBoardChange->Init(stats);
+    }
     if (shown == BattleStats::Results::Win) {
         ShowWin(battle, granted.Get());
     }
@@ -193,9 +201,33 @@ void BattleCompletedUI::LeaveBattle(Battle& battle, Callback onMainMenuLoaded) {
     battleResult->Type = battle.Type();
     battleResult->Results = result;
     battleResult->RewardsToShow = RewardsToShowInMeta;
-    // TODO(feature): a won chain battle goes on to the rollback chain's next level, once the chain exists.
+    if (ContinueChain(battle, battleResult)) {
+        return;
+    }
     // TODO(feature): a clan-war battle returns to the clan war's scene, once clan wars exist.
     Game::OpenMainMenu(battleResult, true, std::move(onMainMenuLoaded));
+}
+
+/// A won chain level with levels left goes on to the choice of a bonus or straight to the next level.
+bool BattleCompletedUI::ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult) {
+    RollbackChainComponent& chain = Profile().RollbackChain();
+    const bool won = battle.Hero->BattleStats->Result == BattleStats::Results::Win;
+    if (battle.Type() != BattleType::Chain || !won || !chain.Config() || chain.IsAllLevelsCompleted()) {
+        return false;
+    }
+    const Handle<SceneObject>& choiceTemplate = Game::Config() && Game::Config()->Visual
+                                                    ? Game::Config()->Visual->UI.RollbackSelectBonusUI
+                                                    : Handle<SceneObject>{};
+    if (chain.IsNeedSelectBonus() && choiceTemplate) {
+        const Handle<SceneObject> popup = UI::ShowPopup(choiceTemplate);
+        if (const Handle<RollbackSelectBonusUI> choice =
+                popup ? popup->GetComponent<RollbackSelectBonusUI>() : nullptr) {
+            choice->Init(battleResult, 1, -1);
+            return true;
+        }
+    }
+    chain.StartLevel();
+    return true;
 }
 
 void BattleCompletedUI::OnNext() {

@@ -13,6 +13,7 @@ class Battle;
 class BattleResult;
 class ItemListUI;
 class MoneyBoxAddedUI;
+class OrderBoardChangeUI;
 class ReceivedRewards;
 
 /// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
@@ -29,8 +30,9 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
-    Handle<MoneyBoxAddedUI> MoneyBoxAdded;  ///< Optional: the money box's panel of a won main battle.
-    bool EnableMarkUI = true;               ///< The enemy markers' state once the screen has gone.
+    Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
+    Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
+    bool EnableMarkUI = true;                     ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
     void Close();
@@ -48,6 +50,7 @@ private:
     void Settle(Battle& battle);
     void ShowWin(Battle& battle, ReceivedRewards* granted);
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
+    bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
     void DestroyScreen();
 
     void WhenCreated() override;

@@ -4,9 +4,15 @@
 #include "meta/campaign/stage_modes/AlternativeModePanel.h"
 #include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/TowerComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/modes/AdCinemaComponent.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -17,6 +23,20 @@ DESCRIBE(IAlternativeModeInfo) {
 }
 
 DESCRIBE(ChallengesAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(GoldRushAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(ShoppingAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(ZooAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(TowerAlternativeMode, IAlternativeModeInfo) {}
+
+DESCRIBE(MetroAlternativeMode, IAlternativeModeInfo) {
+    FIELD(MetroMapUI);
+}
+
+DESCRIBE(RollbackChainAlternativeMode, IAlternativeModeInfo) {}
 
 DESCRIBE(AdCinemaAlternativeMode, IAlternativeModeInfo) {
     FIELD(CinemaUI);
@@ -56,6 +76,40 @@ IStageModeComponent* ChallengesAlternativeMode::StageMode() const {
     return profile && profile->Challenges().Config() ? &profile->Challenges() : nullptr;
 }
 
+IStageModeComponent* GoldRushAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->GoldRush().Config() ? &profile->GoldRush() : nullptr;
+}
+
+IStageModeComponent* ShoppingAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Shopping().Config() ? &profile->Shopping() : nullptr;
+}
+
+IStageModeComponent* ZooAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Zoo().Config() ? &profile->Zoo() : nullptr;
+}
+
+IStageModeComponent* TowerAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Tower().Config() ? &profile->Tower() : nullptr;
+}
+
+bool MetroAlternativeMode::Show() const {
+    const FeatureConfig* feature = Feature();
+    return !feature || !feature->IsDisabled();
+}
+
+IStageModeComponent* MetroAlternativeMode::StageMode() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->Metro().Config() ? &profile->Metro() : nullptr;
+}
+
+void MetroAlternativeMode::ShowStartUI() const {
+    UI::ShowPopup(MetroMapUI);
+}
+
 const FeatureConfig* AdCinemaAlternativeMode::Feature() const {
     return CinemaFeature.Get();
 }
@@ -70,6 +124,16 @@ bool AdCinemaAlternativeMode::NeedShowNotification(bool byAds) const {
 
 void AdCinemaAlternativeMode::ShowStartUI() const {
     UI::ShowPopup(CinemaUI);
+}
+
+const FeatureConfig* RollbackChainAlternativeMode::Feature() const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->RollbackChain().Config() ? profile->RollbackChain().Config()->Feature.Get() : nullptr;
+}
+
+bool RollbackChainAlternativeMode::NeedShowNotification(bool byAds) const {
+    PlayerProfile* profile = CurrentProfile();
+    return profile && profile->RollbackChain().Config() && profile->RollbackChain().NeedShowNotification(byAds);
 }
 
 }

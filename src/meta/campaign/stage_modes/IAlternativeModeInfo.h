@@ -31,6 +31,40 @@ public:
     IStageModeComponent* StageMode() const override;
 };
 
+/// The gold rush's entry.
+class GoldRushAlternativeMode final : public IAlternativeModeInfo {
+public:
+    IStageModeComponent* StageMode() const override;
+};
+
+/// The shopping mode's entry.
+class ShoppingAlternativeMode final : public IAlternativeModeInfo {
+public:
+    IStageModeComponent* StageMode() const override;
+};
+
+/// The zoo's entry.
+class ZooAlternativeMode final : public IAlternativeModeInfo {
+public:
+    IStageModeComponent* StageMode() const override;
+};
+
+/// The tower's entry.
+class TowerAlternativeMode final : public IAlternativeModeInfo {
+public:
+    IStageModeComponent* StageMode() const override;
+};
+
+/// The metro's entry: hidden while the metro is switched off, and its map in place of a start popup.
+class MetroAlternativeMode final : public IAlternativeModeInfo {
+public:
+    Handle<SceneObject> MetroMapUI;  ///< The map popup.
+
+    bool Show() const override;
+    IStageModeComponent* StageMode() const override;
+    void ShowStartUI() const override;
+};
+
 /// The ad cinema's entry: no stage mode, its own screen and the cinema's badge.
 class AdCinemaAlternativeMode final : public IAlternativeModeInfo {
 public:
@@ -40,6 +74,14 @@ public:
     const FeatureConfig* Feature() const override;
     bool NeedShowNotification(bool byAds) const override;
     void ShowStartUI() const override;
+};
+
+/// The rollback chain's entry: no stage mode, its own panel, the chain's gate and badge.
+class RollbackChainAlternativeMode final : public IAlternativeModeInfo {
+public:
+    const FeatureConfig* Feature() const override;
+    bool NeedShowNotification(bool byAds) const override;
+    void ShowStartUI() const override {}
 };
 
 }

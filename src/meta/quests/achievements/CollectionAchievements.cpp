@@ -2,8 +2,16 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/pets/PetItem.h"
+#include "meta/pets/PetsComponent.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -83,8 +91,12 @@ float HasPet::GetChange(const IAchievementData& record) const {
     return collected->Amount >= 1 ? 1.0f : 0.0f;
 }
 
-void HasPet::Initialize(Achievement&, PlayerProfile&) const {
-    // TODO(feature): Value = 1 when PetsComponent::Collection holds the pet (or any when unset), once pets exist.
+/// A pet already owned counts at once.
+void HasPet::Initialize(Achievement& achievement, PlayerProfile& profile) const {
+    const auto owned = [this](const Ref<PetItem>& pet) { return Matches(Pet, pet->GetConfig()); };
+    if (std::ranges::any_of(profile.Pets().Collection(), owned)) {
+        achievement.Value = 1.0f;
+    }
 }
 
 bool HasHero::IsEqual(const IAchievementType* other) const {
@@ -100,8 +112,12 @@ float HasHero::GetChange(const IAchievementData& record) const {
     return collected->Amount >= 1 ? 1.0f : 0.0f;
 }
 
-void HasHero::Initialize(Achievement&, PlayerProfile&) const {
-    // TODO(feature): Value = 1 when HeroesComponent::Collection holds the hero (or any when unset), once heroes exist.
+/// A hero already owned counts at once.
+void HasHero::Initialize(Achievement& achievement, PlayerProfile& profile) const {
+    const auto owned = [this](const Ref<HeroItem>& hero) { return Matches(Hero, hero->Config()); };
+    if (std::ranges::any_of(profile.Heroes().Collection(), owned)) {
+        achievement.Value = 1.0f;
+    }
 }
 
 bool EvolveAddUpgrade::IsEqual(const IAchievementType* other) const {

@@ -1,13 +1,20 @@
 #include "meta/quests/achievements/MetaValueGetters.h"
 
+#include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/unit/HeroStats.h"
 #include "engine/reflect/Describe.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/heroes/EvolveBonusConfig.h"
+#include "meta/heroes/PetConfig.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/resources/GoldIdleHoursToAmountConverter.h"
 
 namespace game {
 
@@ -16,7 +23,30 @@ DESCRIBE(ValueGetters::ByLevelConditional, IValueGetter) {
     FIELD(LessEq);
     FIELD(Greater);
 }
+DESCRIBE(ValueGetters::GoldAmountFromIdle, IValueGetter) {
+    FIELD(Hours);
+}
+DESCRIBE(ValueGetters::BlueprintsAmountFromIdle, IValueGetter) {
+    FIELD(Hours);
+}
+DESCRIBE(ValueGetters::EvolveBonusValue, IValueGetter) {
+    FIELD(Bonus);
+}
+DESCRIBE(ValueGetters::PetAttackValue, IValueGetter) {
+    FIELD(Pet);
+}
 DESCRIBE(CurrentLevel, IFloatValue) {}
+DESCRIBE(EvolveBonusValue, IFloatValue) {
+    FIELD(Bonus);
+}
+DESCRIBE(FloatFromRfmSegment::RfmSegmentWithValue) {
+    FIELD(Rfm);
+    FIELD(Value);
+}
+DESCRIBE(FloatFromRfmSegment, IFloatValue) {
+    FIELD(DefaultValue);
+    FIELD(Values).Optional();
+}
 DESCRIBE(HeroActions::AddGems, IUnitAction) {
     FIELD(Amount);
     FIELD(Source);
@@ -29,6 +59,31 @@ int MainLevel() {
     return profile ? profile->MainChain().Level() : 0;
 }
 
+float CurrentEvolveBonus(const Ref<EvolveBonusConfig>& bonus) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && bonus ? profile->Evolve().GetBonusValue(bonus->Id) : 0.0f;
+}
+
+}
+
+float ValueGetters::GoldAmountFromIdle::Get() {
+    return static_cast<float>(GoldIdleHoursToAmountConverter::AmountFromHours(Hours));
+}
+
+float ValueGetters::BlueprintsAmountFromIdle::Get() {
+    return static_cast<float>(BlueprintIdleHoursToAmountConverter::AmountFromHours(Hours));
+}
+
+float ValueGetters::EvolveBonusValue::Get() {
+    return CurrentEvolveBonus(Bonus);
+}
+
+float ValueGetters::PetAttackValue::Get() {
+    const Ref<Battle>& battle = Battle::Active;
+    if (!Pet || !battle || !battle->Hero || !battle->Hero->Stats) {
+        return 0.0f;
+    }
+    return Pet->Attack * battle->Hero->Stats->Attack * 100.0f;
 }
 
 float ValueGetters::ByLevelConditional::Get() {
@@ -37,6 +92,24 @@ float ValueGetters::ByLevelConditional::Get() {
 
 float CurrentLevel::Get() {
     return Game::Inited() ? static_cast<float>(MainLevel()) : 0.0f;
+}
+
+float EvolveBonusValue::Get() {
+    return CurrentEvolveBonus(Bonus);
+}
+
+float FloatFromRfmSegment::Get() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return DefaultValue;
+    }
+    const std::string& segment = profile->Purchases().RFMSegment();
+    for (const RfmSegmentWithValue& entry : Values) {
+        if (entry.Rfm == segment) {
+            return entry.Value;
+        }
+    }
+    return DefaultValue;
 }
 
 void HeroActions::AddGems::Apply(Hero& hero, const UnitActionContext&) {

@@ -5,10 +5,46 @@
 #include "core/values/Value.h"
 
 #include <string>
+#include <vector>
 
 namespace game {
 
+class EvolveBonusConfig;
+class PetConfig;
+
 namespace ValueGetters {
+
+/// The idle gold of that many hours.
+class GoldAmountFromIdle final : public IValueGetter {
+public:
+    float Hours = 0.0f;
+
+    float Get() override;
+};
+
+/// The idle blueprints of that many hours.
+class BlueprintsAmountFromIdle final : public IValueGetter {
+public:
+    float Hours = 0.0f;
+
+    float Get() override;
+};
+
+/// The current player's value of an evolve bonus; 0 without a player or a bonus.
+class EvolveBonusValue final : public IValueGetter {
+public:
+    Ref<EvolveBonusConfig> Bonus;
+
+    float Get() override;
+};
+
+/// A pet's attack share of the active battle's hero attack, in percent; 0 without a battle or a hero.
+class PetAttackValue final : public IValueGetter {
+public:
+    Ref<PetConfig> Pet;
+
+    float Get() override;
+};
 
 /// Greater once the main campaign has passed Level, else LessEq.
 class ByLevelConditional final : public IValueGetter {
@@ -25,6 +61,29 @@ public:
 /// The main campaign's current level once the game has booted; 0 before.
 class CurrentLevel final : public ValueFloatWithoutInputs {
 public:
+    float Get() override;
+};
+
+/// The current player's value of an evolve bonus, as a leaf of the value graph.
+class EvolveBonusValue final : public ValueFloatWithoutInputs {
+public:
+    Ref<EvolveBonusConfig> Bonus;
+
+    float Get() override;
+};
+
+/// A number chosen by the player's purchase segment: the first entry naming it, else the default.
+class FloatFromRfmSegment final : public ValueFloatWithoutInputs {
+public:
+    /// One segment's number.
+    struct RfmSegmentWithValue {
+        std::string Rfm;
+        float Value = 0.0f;
+    };
+
+    float DefaultValue = 0.0f;
+    std::vector<RfmSegmentWithValue> Values;
+
     float Get() override;
 };
 

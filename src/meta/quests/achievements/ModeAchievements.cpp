@@ -1,6 +1,16 @@
 #include "meta/quests/achievements/ModeAchievements.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/TowerComponent.h"
+#include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/campaign/stage_modes/metro/MetroComponent.h"
+#include "meta/modes/rollback/RollbackChainBonusConfig.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
 
 namespace game {
@@ -18,6 +28,12 @@ DESCRIBE(Achievements::TowerFloorCompleted, IAchievementType, IAchievementData) 
     FIELD(Floor);
 }
 DESCRIBE(Achievements::RollbackChainComplete, IAchievementType, IAchievementData) {}
+DESCRIBE(Achievements::RollbackChainCollectBonus::Data, IAchievementData) {
+    FIELD(Id);
+}
+DESCRIBE(Achievements::RollbackChainCollectBonus, IAchievementType) {
+    FIELD(Bonus).Optional();
+}
 DESCRIBE(Achievements::GoldRushPlayLevel, IAchievementType, IAchievementData) {}
 DESCRIBE(Achievements::ZooPlayLevel, IAchievementType, IAchievementData) {}
 DESCRIBE(Achievements::ShoppingPlayLevel, IAchievementType, IAchievementData) {}
@@ -50,6 +66,32 @@ namespace Achievements {
 
 namespace {
 
+/// The mode of the battle type among the current profile's stage modes; none for another type or without its
+/// configuration.
+const IStageModeComponent* StageModeOf(BattleType mode) {
+    PlayerProfile* profile = IGetCurrentPlayer::Profile().Get();
+    if (!profile) {
+        return nullptr;
+    }
+    switch (mode) {
+    case BattleType::GoldRush:
+        return profile->GoldRush().Config() ? &profile->GoldRush() : nullptr;
+    case BattleType::Shopping:
+        return profile->Shopping().Config() ? &profile->Shopping() : nullptr;
+    case BattleType::Zoo:
+        return profile->Zoo().Config() ? &profile->Zoo() : nullptr;
+    case BattleType::Tower:
+        return profile->Tower().Config() ? &profile->Tower() : nullptr;
+    case BattleType::Metro:
+        return profile->Metro().Config() ? &profile->Metro() : nullptr;
+    case BattleType::Challenge:
+        return profile->Challenges().Config() ? &profile->Challenges() : nullptr;
+    default:
+        // TODO(feature): the rollback chain answers for BattleType::Chain once it exists.
+        return nullptr;
+    }
+}
+
 bool MiningUnlocked() {
     // TODO(feature): the Feature of the mining component's configuration is unlocked, once mining exists.
     return false;
@@ -57,9 +99,13 @@ bool MiningUnlocked() {
 
 }
 
+bool IsModeUnlocked(BattleType mode) {
+    const IStageModeComponent* stageMode = StageModeOf(mode);
+    return stageMode && stageMode->Unlocked();
+}
+
 bool TowerFloorCompleted::IsVisible() const {
-    // TODO(feature): the Feature of TowerComponent's configuration is unlocked, once the tower exists.
-    return false;
+    return IsModeUnlocked(BattleType::Tower);
 }
 
 bool TowerFloorCompleted::IsEqual(const IAchievementType* other) const {
@@ -76,9 +122,34 @@ float TowerFloorCompleted::GetChange(const IAchievementData& record) const {
     return beyond ? 1.0f : 0.0f;
 }
 
+namespace {
+
+bool RollbackChainUnlocked() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->RollbackChain().Config() && profile->RollbackChain().Unlocked();
+}
+
+}
+
 bool RollbackChainComplete::IsVisible() const {
-    // TODO(feature): RollbackChainComponent::Unlocked, once the rollback chain exists.
-    return false;
+    return RollbackChainUnlocked();
+}
+
+bool RollbackChainCollectBonus::IsVisible() const {
+    return RollbackChainUnlocked();
+}
+
+bool RollbackChainCollectBonus::IsEqual(const IAchievementType* other) const {
+    const auto* same = SameClass<RollbackChainCollectBonus>(other);
+    return same && same->Bonus == Bonus;
+}
+
+float RollbackChainCollectBonus::GetChange(const IAchievementData& record) const {
+    const auto* collected = RecordAs<Data>(record);
+    if (!collected) {
+        return 0.0f;
+    }
+    return !Bonus || Bonus->Id == collected->Id ? 1.0f : 0.0f;
 }
 
 float RollbackChainComplete::GetChange(const IAchievementData& record) const {

@@ -6,6 +6,7 @@
 
 namespace game {
 class ChallengeConfig;
+class RollbackChainBonusConfig;
 }
 
 namespace game::Achievements {
@@ -48,6 +49,22 @@ public:
     float GetChange(const IAchievementData& record) const override;
 };
 
+/// Rollback-chain bonuses taken or raised, of one bonus or of any when Bonus is unset.
+class RollbackChainCollectBonus final : public IAchievementType {
+public:
+    /// A bonus of the rollback chain was taken or raised by a level.
+    class Data final : public IAchievementData {
+    public:
+        int Id = 0;
+    };
+
+    Ref<RollbackChainBonusConfig> Bonus;  ///< Optional.
+
+    bool IsVisible() const override;
+    bool IsEqual(const IAchievementType* other) const override;
+    float GetChange(const IAchievementData& record) const override;
+};
+
 /// Finished levels of one battle type, won or lost; also a record that no feature reports.
 class PlayLevelBase : public IAchievementType, public IAchievementData {
 public:
@@ -66,14 +83,14 @@ protected:
     virtual BattleType Mode() const = 0;
 };
 
+/// Whether the current profile's mode of that battle type is unlocked; false for a mode that it lacks.
+bool IsModeUnlocked(BattleType mode);
+
 /// One mode's levels; visible while the mode is unlocked.
 template <class TBase, BattleType TMode>
 class ModeLevel : public TBase {
 public:
-    bool IsVisible() const override {
-        // TODO(feature): the Unlocked of the mode's component, once the stage modes exist; until then none is.
-        return false;
-    }
+    bool IsVisible() const override { return IsModeUnlocked(TMode); }
 
 protected:
     BattleType Mode() const override { return TMode; }

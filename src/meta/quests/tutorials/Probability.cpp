@@ -2,11 +2,14 @@
 
 #include "core/random/SubtractiveRandom.h"
 #include "engine/format/DateTime.h"
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/shop/OfferConfig.h"
+#include "meta/shop/OffersComponent.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -29,6 +32,9 @@ DESCRIBE(QuestConditions::Probability::HourInDay, ISeedGetter) {}
 DESCRIBE(QuestConditions::Probability::Sum, ISeedGetter) {
     FIELD(Seeds);
 }
+DESCRIBE(QuestConditions::Probability::OfferEndTime, ISeedGetter) {
+    FIELD(Offer);
+}
 
 namespace {
 
@@ -48,6 +54,20 @@ namespace QuestConditions {
 
 int Probability::PlayerId::Seed() {
     return TextHash(IGetCurrentPlayer::PlayfabId());
+}
+
+int Probability::OfferEndTime::Seed() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return 0;
+    }
+    for (const Ref<OffersComponent::Offer>& offer : profile->Offers().GetActiveOffers()) {
+        if (Offer && offer->Config() == Offer) {
+            return offer->EndTimestamp;
+        }
+    }
+    Log::Error("OfferEndTime offer not found " + (Offer ? std::string(Offer->AssetName()) : std::string()));
+    return PlayerId().Seed();
 }
 
 Probability::Constant::Constant() {

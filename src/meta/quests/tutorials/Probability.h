@@ -8,6 +8,8 @@
 
 namespace game {
 
+class OfferConfig;
+
 namespace QuestConditions {
 
 /// Met when one draw of a generator seeded from the game's state falls below Value, so that a stable seed splits
@@ -56,6 +58,15 @@ public:
     class Sum final : public ISeedGetter {
     public:
         std::vector<Ref<ISeedGetter>> Seeds;
+
+        int Seed() override;
+    };
+
+    /// When the player's running offer of that configuration ends, in unix seconds; the player id's seed when none
+    /// runs, and 0 without a player.
+    class OfferEndTime final : public ISeedGetter {
+    public:
+        Ref<OfferConfig> Offer;
 
         int Seed() override;
     };

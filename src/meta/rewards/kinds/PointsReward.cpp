@@ -3,7 +3,9 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -49,7 +51,12 @@ Ref<Sprite> PointsReward::Icon() const {
     if (_groupType == "BattlePass") {
         return RewardVisuals::Get(RewardVisuals::Picture::BattlePassCoinIcon);
     }
-    // TODO(feature): the points icons of the grand kickoff, clan, clan war and cascade season configurations.
+    if (_groupType == "GrandKickoff") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<GrandKickoffConfig>& config = profile ? profile->GrandKickoff().Config() : Ref<GrandKickoffConfig>();
+        return config ? config->PointsIcon : nullptr;
+    }
+    // TODO(feature): the points icons of the clan, clan war and cascade season configurations.
     return nullptr;
 }
 
@@ -77,10 +84,13 @@ FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
     if (_groupType == "BattlePass") {
         profile.Battlepass().AddPoints(_amount);
     }
+    if (_groupType == "GrandKickoff") {
+        profile.GrandKickoff().AddPoints(_amount);
+    }
     if (_groupType == "CascadeSeasonPoints") {
         profile.League().Increment(LeaderboardType::CascadeSeason, _amount);
     }
-    // TODO(feature): credit the other tracks: GrandKickoffComponent::AddPoints, ClanComponent::AddPoints or
+    // TODO(feature): credit the other tracks: ClanComponent::AddPoints or
     // AddGiftPoints; clan war points credit nothing.
     // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.
     return std::nullopt;

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "battle/units/unit/HeroStatType.h"
+#include "core/math/Comparator.h"
+#include "meta/orderboard/OrderBoardComponent.h"
+#include "meta/quests/tutorials/QuestConditionWithPlayerProfile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+class PetConfig;
+
+namespace QuestConditions {
+
+/// The evolve level reached.
+class EvolveUpgradeLevel final : public QuestConditionWithPlayerProfile {
+public:
+    ComparatorInt Level;
+
+    bool IsMet() const override;
+};
+
+/// Nothing evolved yet, and the gold for the first evolve is there.
+class CanStartEvolveTutorial final : public QuestConditionWithPlayerProfile {
+public:
+    bool IsMet() const override;
+};
+
+/// A VIP level of that id is active.
+class HasVipLevel final : public QuestConditionWithPlayerProfile {
+public:
+    std::string Id;
+
+    bool IsMet() const override;
+};
+
+/// The battle pass points of the season.
+class BattlePassPoints final : public QuestConditionWithPlayerProfile {
+public:
+    ComparatorInt Points;
+
+    bool IsMet() const override;
+};
+
+/// Either premium track of the battle pass is owned.
+class HasAnyBattlePass final : public QuestConditionWithPlayerProfile {
+public:
+    bool IsMet() const override;
+};
+
+/// The draws and the level of a gacha; a gacha the player never drew from is not met.
+class GachaAmountAndLevel final : public QuestConditionWithPlayerProfile {
+public:
+    std::string Id;
+    ComparatorInt Amount;
+    ComparatorInt Level;
+
+    bool IsMet() const override;
+};
+
+/// Advertising is switched off for the player.
+class CanSkipAds final : public IQuestCondition {
+public:
+    bool IsMet() const override;
+};
+
+/// The advertisements watched the day before.
+class AdsForPreviousDay final : public IQuestCondition {
+public:
+    ComparatorInt Count;
+
+    bool IsMet() const override;
+};
+
+/// The player's variant of an AB test; a test the player is not in matches only an empty Variant.
+class ABTestVariant final : public QuestConditionWithPlayerProfile {
+public:
+    std::string Test;
+    std::optional<std::string> Variant;
+
+    bool IsMet() const override;
+};
+
+/// Some worn item has a skin the player has not looked at.
+class HasNewEquippedItemSkin final : public QuestConditionWithPlayerProfile {
+public:
+    bool IsMet() const override;
+};
+
+/// Some pet of the collection has that stat at its rarity and level.
+class HasPetWithStat final : public QuestConditionWithPlayerProfile {
+public:
+    HeroStatType Stat = HeroStatType::Attack;
+    ComparatorFloat Value;
+
+    bool IsMet() const override;
+};
+
+/// The selected pet is Pet; with no pet selected, Pet is unset.
+class HasEquippedPet final : public QuestConditionWithPlayerProfile {
+public:
+    Ref<PetConfig> Pet;
+
+    bool IsMet() const override;
+};
+
+/// The board has its single slot, whose task is done and waits to be collected.
+class CanCollectOrderBoardSingleTask final : public QuestConditionWithPlayerProfile {
+public:
+    bool IsMet() const override;
+};
+
+/// An order untouched for more than Levels campaign levels, which the player may cancel.
+class HasOrderBoardTaskForRemove final : public QuestConditionWithPlayerProfile {
+public:
+    int32_t Levels = 0;
+
+    bool IsMet() const override;
+    /// The first slot in order whose task is open, has no progress and was set more than Levels levels ago.
+    const OrderBoardComponent::Slot* GetSlot() const;
+};
+
+}
+
+}
