@@ -162,7 +162,9 @@ Handle<WeaponView> EquipmentItemExtensions::AddWeaponWithSkin(HeroWeaponsHolder&
     }
     const int index = static_cast<int>(ShownViews(holder).size());
     const Handle<WeaponView> view = Instantiate(original, &holder.GetTransform());
-    view->GetTransform().SetLocalPosition2D(holder.GetWeaponPosition(index));
+    // A weapon with a place of its own takes it, as in battle; any other takes the slot of its turn, one hand each.
+    const Vector2 position = config.UseCustomPosition ? config.CustomPosition : holder.GetWeaponPosition(index);
+    view->GetTransform().SetLocalPosition2D(position);
     if (const Ref<IWeaponSkin> skin = SkinOf(item)) {
         skin->SetTo(view->GetComponentsInChildren<WeaponSkinIcon>(Inactive::Include));
     }
