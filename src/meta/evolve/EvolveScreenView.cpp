@@ -168,7 +168,13 @@ void EvolveScreenView::RefreshOfferButton() {
 
 void EvolveScreenView::RefreshProgressSlider() {
     const EvolveComponent& evolve = Profile().Evolve();
-    ProgressSlider->SetTo(evolve.UpgradedLevel(), evolve.GetSegmentData(evolve.SegmentNum()));
+    const int32_t segment = evolve.SegmentNum();
+    ProgressSlider->SetTo(evolve.UpgradedLevel(), evolve.GetSegmentData(segment), evolve.GetSegmentData(segment + 1),
+                          [screen = Handle(this)] {
+                              if (screen) {
+                                  screen->RefreshProgressSlider();
+                              }
+                          });
 }
 
 void EvolveScreenView::OnUpgradeButton() {
@@ -184,39 +190,9 @@ void EvolveScreenView::OnUpgradeButton() {
     RefreshBonusesList();
     ShowLevelUpFx(result->UpgradedRegularBonusId);
     RefreshUpgradeButton();
-    const int32_t level = evolve.UpgradedLevel();
-    const Ref<ReceivedRewards> rewards = result->ReceivedRewards;
-    ProgressSlider->SetTargetUpgradedLevel(
-        level, [screen = Handle(this), level, rewards] { screen->OnUpgradeReached(level, rewards); });
-}
-
-void EvolveScreenView::OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards) {
-    const EvolveComponent& evolve = Profile().Evolve();
-    std::function<void()> next = [rewards] {
-        if (rewards) {
-            UI::ShowRewards(rewards.Get());
-        }
-    };
-    // One after the other: the status, the periodic bonus, then the segment's gold.
-    const Ref<EvolveBonusConfig> periodic =
-        evolve.IsPeriodicBonusLevelUpAtLevel(level) ? evolve.GetPeriodicBonusFor(level) : nullptr;
-    if (periodic) {
-        const int32_t bonusLevel = evolve.GetBonusLevel(periodic->Id, level);
-        next = [screen = Handle(this), periodic, bonusLevel, next] {
-            if (screen) {
-                screen->ShowSpecialBonusUpgradedPopup(periodic, bonusLevel, next);
-            }
-        };
-    }
-    if (evolve.IsStatusLevelUpAtLevel(level)) {
-        ShowStatusUpgradedPopup(evolve.GetStatusLevelFor(level), next);
-    } else {
-        next();
-    }
     RefreshStatus();
-    if (level % std::max(1, evolve.Config()->LevelsInSegment) == 0) {
-        RefreshProgressSlider();
-    }
+    ProgressSlider->SetTargetUpgradedLevel(evolve.UpgradedLevel(), result->ReceivedRewards);
+    UI::RefreshUI();
 }
 
 void EvolveScreenView::ShowSpecialBonusUpgradedPopup(const Ref<EvolveBonusConfig>& bonus, int32_t level,

@@ -57,7 +57,6 @@ private:
     void Setup();
     void ShowLevelUpFx(int32_t bonusId);
     std::vector<Handle<EvolveBonusView>> Rows();
-    void OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards);
 
     Ref<GoldPrice> _price;
     Handle<EvolveUpgradeLevelFx> _levelUpFxTemplate;
