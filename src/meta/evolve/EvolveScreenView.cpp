@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/evolve/EvolveBonusView.h"
 #include "meta/evolve/EvolveComponent.h"
+#include "meta/evolve/EvolveConfig.h"
+#include "meta/evolve/EvolveOfferUI.h"
 #include "meta/evolve/EvolveProgressSliderUI.h"
 #include "meta/evolve/EvolveSpecialBonusUpgradedPopup.h"
 #include "meta/evolve/EvolveStatusUpgradedPopup.h"
@@ -31,6 +33,7 @@ DESCRIBE(EvolveScreenView, Component) {
     FIELD(UpgradeButton);
     FIELD(UpgradePrice);
     FIELD(OfferButtonContainer).Optional();
+    FIELD(OfferButton).Optional();
     FIELD(StatusUpgradedPopup);
     FIELD(SpecialBonusUpgradedPopup);
     FIELD(LevelUpFxContainer).Optional();
@@ -38,6 +41,9 @@ DESCRIBE(EvolveScreenView, Component) {
 
 void EvolveScreenView::WhenStarted() {
     UpgradeButton->onClick().Add(this, &EvolveScreenView::OnUpgradeButton);
+    if (OfferButton) {
+        OfferButton->onClick().Add(this, &EvolveScreenView::OnOfferButton);
+    }
     _started = true;
     Setup();
 }
@@ -193,6 +199,21 @@ void EvolveScreenView::OnUpgradeButton() {
     RefreshStatus();
     ProgressSlider->SetTargetUpgradedLevel(evolve.UpgradedLevel(), result->ReceivedRewards);
     UI::RefreshUI();
+}
+
+void EvolveScreenView::OnOfferButton() {
+    if (ProgressSlider->IsLockedByAnimation()) {
+        return;
+    }
+    const Ref<EvolveConfig>& config = Profile().Evolve().Config();
+    const Handle<EvolveOfferUI> popup = config ? UI::ShowPopup(config->OfferUI) : nullptr;
+    if (popup) {
+        popup->SetOnBuyAction([screen = Handle(this)] {
+            if (screen) {
+                screen->RefreshAll();
+            }
+        });
+    }
 }
 
 void EvolveScreenView::ShowSpecialBonusUpgradedPopup(const Ref<EvolveBonusConfig>& bonus, int32_t level,
