@@ -1,8 +1,10 @@
 #include "meta/menu/players/PlayerInfoUI.h"
 
 #include "core/extensions/StringExtensions.h"
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
+#include "engine/window/Clipboard.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/avatars/SelectAvatarUI.h"
@@ -355,7 +357,15 @@ void PlayerInfoUI::ShowReportPopup() {
 }
 
 void PlayerInfoUI::CopyPlayerId() {
-    // TODO(feature): put the player id on the system clipboard and say so.
+    if (!Info || Info->PlayfabId.empty()) {
+        return;
+    }
+    // Only a copy that the system took is announced.
+    if (!engine::Clipboard::SetText(Info->PlayfabId)) {
+        engine::Log::Warning("[PlayerInfoUI] The player id could not be copied");
+        return;
+    }
+    UI::ShowGlobalMessage(Localization::Get("profile.ui.id_copied"));
 }
 
 }

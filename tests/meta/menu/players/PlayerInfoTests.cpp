@@ -1,3 +1,4 @@
+#include "core/components/display/ViewHolders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "meta/avatars/AvatarComponent.h"
@@ -107,6 +108,15 @@ TEST_F(PlayerInfoTest, TheOwnCardShowsTheIdAndTheSelfServiceActions) {
     EXPECT_FALSE(Shown(*Popup->ReportButton));
     EXPECT_FALSE(Shown(*Popup->LikeButton));
     EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
+}
+
+TEST_F(PlayerInfoTest, AnIdThatCouldNotBeCopiedIsNotAnnouncedAsCopied) {
+    Popup->Init(Card("Local", "Dusty"));
+    SceneObject& interface = Popup->GetTransform().Parent()->GetSceneObject();
+    const std::size_t shownBefore = interface.GetComponentsInChildren<TextUI>().size();
+    Popup->CopyPlayerId();
+    EXPECT_TRUE(WasLogged("could not be copied")) << "a test opens no window, so there is no clipboard";
+    EXPECT_EQ(interface.GetComponentsInChildren<TextUI>().size(), shownBefore);
 }
 
 TEST_F(PlayerInfoTest, LockingInvitationsFlipsTheSettingAndKeepsIt) {
