@@ -14,6 +14,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
@@ -141,7 +142,7 @@ bool MainChainComponent::StartLevel(const Ref<ArenaConfig>&, int energy) {
     const bool unlimited = stock.GetInfinityRemainTime() > 0;
     if (!unlimited && stock.GetAmount() < energy) {
         stock.ShowBuyPopup();
-        // TODO(services): the analytics event "zero_energy".
+        Analytics::SendEvent("zero_energy");
         return false;
     }
     Achievements().ProcessData(Achievements::StartMainLevel(), 1);
