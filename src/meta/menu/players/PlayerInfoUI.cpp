@@ -1,10 +1,8 @@
 #include "meta/menu/players/PlayerInfoUI.h"
 
 #include "core/extensions/StringExtensions.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
-#include "engine/window/Clipboard.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/avatars/SelectAvatarUI.h"
@@ -27,6 +25,7 @@
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "meta/statistics/StatisticsComponent.h"
 #include "meta/statistics/screens/StatisticsUI.h"
+#include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -360,11 +359,7 @@ void PlayerInfoUI::CopyPlayerId() {
     if (!Info || Info->PlayfabId.empty()) {
         return;
     }
-    // Only a copy that the system took is announced.
-    if (!engine::Clipboard::SetText(Info->PlayfabId)) {
-        engine::Log::Warning("[PlayerInfoUI] The player id could not be copied");
-        return;
-    }
+    Clipboard::SetText(Info->PlayfabId);
     UI::ShowGlobalMessage(Localization::Get("profile.ui.id_copied"));
 }
 

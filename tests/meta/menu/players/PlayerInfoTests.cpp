@@ -17,6 +17,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
+#include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -110,13 +111,13 @@ TEST_F(PlayerInfoTest, TheOwnCardShowsTheIdAndTheSelfServiceActions) {
     EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
 }
 
-TEST_F(PlayerInfoTest, AnIdThatCouldNotBeCopiedIsNotAnnouncedAsCopied) {
+TEST_F(PlayerInfoTest, TheOwnIdGoesToTheClipboardAndTheCopyIsAnnounced) {
     Popup->Init(Card("Local", "Dusty"));
     SceneObject& interface = Popup->GetTransform().Parent()->GetSceneObject();
     const std::size_t shownBefore = interface.GetComponentsInChildren<TextUI>().size();
     Popup->CopyPlayerId();
-    EXPECT_TRUE(WasLogged("could not be copied")) << "a test opens no window, so there is no clipboard";
-    EXPECT_EQ(interface.GetComponentsInChildren<TextUI>().size(), shownBefore);
+    EXPECT_EQ(Clipboard::GetText(), "Local");
+    EXPECT_EQ(interface.GetComponentsInChildren<TextUI>().size(), shownBefore + 1);
 }
 
 TEST_F(PlayerInfoTest, LockingInvitationsFlipsTheSettingAndKeepsIt) {
