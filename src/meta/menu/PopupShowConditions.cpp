@@ -9,7 +9,6 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/menu/MainChainLevels.h"
-#include "meta/notifications/LocalNotifications.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/PurchasesConfig.h"
 #include "meta/profile/Game.h"
@@ -42,10 +41,6 @@ DESCRIBE(PopupShowConditions::RateUs, VisualConfig::PopupShowConfig::ICanShow) {
 
 DESCRIBE(PopupShowConditions::QuestCondition, VisualConfig::PopupShowConfig::ICanShow) {
     FIELD(Condition).Optional();
-}
-
-DESCRIBE(PopupShowConditions::LocalNotificationActivate, VisualConfig::PopupShowConfig::ICanShow) {
-    FIELD(FromLevel);
 }
 
 DESCRIBE(PopupShowConditions::AfterBattle, VisualConfig::PopupShowConfig::ICanShow) {}
@@ -138,13 +133,6 @@ bool RateUs::UpdateShowStatus() {
 
 bool QuestCondition::UpdateShowStatus() {
     return QuestConditionChecker::IsMetSafe(Condition.Get());
-}
-
-bool LocalNotificationActivate::UpdateShowStatus() {
-    const PermissionStatus status = LocalNotifications::GetPermissionStatus();
-    const bool notAllowed = status == PermissionStatus::NotRequested || status == PermissionStatus::Denied ||
-                            status == PermissionStatus::NotificationsBlockedForApp;
-    return notAllowed && MainChainLevels::Level() >= FromLevel;
 }
 
 bool AfterBattle::UpdateShowStatus() {

@@ -68,14 +68,6 @@ public:
     bool UpdateShowStatus() override;
 };
 
-/// From a main-chain level on, while the player has not allowed notifications.
-class LocalNotificationActivate final : public ICanShow {
-public:
-    int FromLevel = 0;
-
-    bool UpdateShowStatus() override;
-};
-
 /// On coming back from any battle.
 class AfterBattle final : public ICanShow {
 public:
