@@ -8,6 +8,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/CategoryType.h"
 #include "presentation/widgets/Button.h"
 
 namespace game {
@@ -32,8 +33,7 @@ void GemsDisplay::Refresh() {
 }
 
 void GemsDisplay::OnBuyButtonClick() {
-    // TODO(feature): the main shop opens at its gems, once the shop exists.
-    UI::OpenShopTab();
+    UI::OpenMainShop(CategoryType::Gems);
 }
 
 void GemsDisplay::WhenCreated() {
@@ -53,8 +53,7 @@ void GoldDisplay::Refresh() {
 }
 
 void GoldDisplay::OnBuyButtonClick() {
-    // TODO(feature): the main shop opens at its gold, once the shop exists.
-    UI::OpenShopTab();
+    UI::OpenMainShop(CategoryType::Gold);
 }
 
 void GoldDisplay::WhenCreated() {

@@ -6,6 +6,7 @@
 #include "meta/mail/MailboxComponent.h"
 #include "meta/menu/settings/SaveProgressNotification.h"
 #include "meta/profile/PlayerProfile.h"
+#include "presentation/widgets/AndroidBackButton.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ DESCRIBE(SettingsTooltipUI, RefreshableUI) {
     FIELD(Panel);
     FIELD(CalendarButton).Optional();
     METHOD(OnTap);
+    METHOD(ClosePanel);
 }
 
 SettingsTooltipUI::SettingsTooltipUI()
@@ -21,7 +23,33 @@ SettingsTooltipUI::SettingsTooltipUI()
       SaveProgressNotification(New<game::SaveProgressNotification>()) {}
 
 void SettingsTooltipUI::OnTap() {
-    Panel->SetActive(!Panel->IsActiveSelf());
+    SetPanelOpen(!Panel->IsActiveSelf());
+}
+
+void SettingsTooltipUI::ClosePanel() {
+    SetPanelOpen(false);
+}
+
+void SettingsTooltipUI::SetPanelOpen(bool open) {
+    Panel->SetActive(open);
+    AndroidBackButton::Unregister({this, &SettingsTooltipUI::ClosePanel});
+    if (open) {
+        AndroidBackButton::Register({this, &SettingsTooltipUI::ClosePanel});
+    }
+}
+
+/// A hidden button folds its panel.
+void SettingsTooltipUI::WhenDisabled() {
+    RefreshableUI::WhenDisabled();
+    if (Panel) {
+        Panel->SetActive(false);
+    }
+    AndroidBackButton::Unregister({this, &SettingsTooltipUI::ClosePanel});
+}
+
+void SettingsTooltipUI::WhenDestroyed() {
+    RefreshableUI::WhenDestroyed();
+    AndroidBackButton::Unregister({this, &SettingsTooltipUI::ClosePanel});
 }
 
 void SettingsTooltipUI::Refresh() {

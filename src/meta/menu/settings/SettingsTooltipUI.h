@@ -8,7 +8,8 @@ class DiaryNotification;
 class SaveProgressNotification;
 
 /// The settings button of the top bar and the panel it pops out. The button carries one badge for everything behind
-/// the panel: unread mail, the event calendar, the diary and the save-progress reminder.
+/// the panel: unread mail, the event calendar, the diary and the save-progress reminder. While the panel is open the
+/// back key folds it.
 class SettingsTooltipUI final : public RefreshableUI {
 public:
     Handle<SceneObject> Notification;
@@ -21,9 +22,16 @@ public:
 
     /// The button was tapped: the panel opens, or closes when it was open.
     void OnTap();
+    /// The back key folds an open panel.
+    void ClosePanel();
     void Refresh() override;
 
+protected:
+    void WhenDisabled() override;
+    void WhenDestroyed() override;
+
 private:
+    void SetPanelOpen(bool open);
     bool NeedShowNotification();
 };
 
