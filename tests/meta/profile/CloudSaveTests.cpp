@@ -230,9 +230,8 @@ TEST_F(CloudSaveTest, AWipedDeviceTakesItsServerCopyWithoutAskingHoweverLateTheS
     IGetCurrentPlayer::SetPlayfabId(IGetCurrentPlayer::LocalId);
     Server.Reply = LoginAsP();
     LoginAuth::Instance().Login();
-    IGetCurrentPlayer::SetProfile(
-        New<PlayerProfile>(IGetCurrentPlayer::LocalId, PlayerProfileSaver::Load(IGetCurrentPlayer::LocalId),
-                           ProfileConfigs{}));
+    IGetCurrentPlayer::SetProfile(New<PlayerProfile>(
+        IGetCurrentPlayer::LocalId, PlayerProfileSaver::Load(IGetCurrentPlayer::LocalId), ProfileConfigs{}));
     PlayerProfileSaver::Save(nullptr, true);
     EXPECT_TRUE(PlayerProfileSaver::Instance().LoadedFromScratch()) << "a save while the login is on its way";
 
