@@ -363,11 +363,18 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     const Ref<IReward> reward = item.GetReward();
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
+    const bool doubled =
+        item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item);
     RewardList rewards = {reward};
-    if (item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item)) {
+    if (doubled) {
         rewards.push_back(reward);
     }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
+    // The popup shows a doubled reward as one tile of twice the amount. Rewards that opened into others keep their
+    // own screens, so those stay apart.
+    if (doubled && received->AdditionalReward.empty()) {
+        received->Rewards = RewardsExtension::Merge(received->GetList());
+    }
     item.CompletePurchase(consumeType);
     Achievements::BuyItemData record;
     record.Item = Ref<ShopItemConfig>(item);
