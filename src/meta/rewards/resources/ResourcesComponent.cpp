@@ -53,6 +53,29 @@ PROFILE_COMPONENT_WITH_MODEL(Resources, ResourcesComponent, "Resources");
 
 namespace {
 
+/// A chest opens on a screen of its own, which a merged list would lose.
+bool HoldsChest(const ReceivedRewards& received) {
+    return std::ranges::any_of(received.Rewards,
+                               [](const Ref<IReward>& reward) { return Cast<IChestReward>(reward) != nullptr; });
+}
+
+/// One tile of twice the amount for each reward of a doubled grant. The reward was recorded twice, and a reward
+/// that turned into others holds the follow-ups of both grants in one list, which is taken once.
+RewardList MergedDoubleGrant(const ReceivedRewards& received) {
+    RewardList granted;
+    std::vector<const IReward*> expanded;
+    for (const Ref<IReward>& reward : received.Rewards) {
+        const RewardList* followUps = received.GetAdditionalRewards(reward);
+        if (!followUps) {
+            granted.push_back(reward);
+        } else if (std::ranges::find(expanded, reward.Get()) == expanded.end()) {
+            expanded.push_back(reward.Get());
+            granted.insert(granted.end(), followUps->begin(), followUps->end());
+        }
+    }
+    return RewardsExtension::Merge(granted);
+}
+
 int ValueOf(const Balances& balances, const std::string& id) {
     const int* value = balances.Find(id);
     return value ? *value : 0;
@@ -370,10 +393,8 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
         rewards.push_back(reward);
     }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
-    // The popup shows a doubled reward as one tile of twice the amount. Rewards that opened into others keep their
-    // own screens, so those stay apart.
-    if (doubled && received->AdditionalReward.empty()) {
-        received->Rewards = RewardsExtension::Merge(received->GetList());
+    if (doubled && !HoldsChest(*received)) {
+        received->Rewards = MergedDoubleGrant(*received);
     }
     item.CompletePurchase(consumeType);
     Achievements::BuyItemData record;
