@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "meta/ads/Ads.h"
 #include "meta/ads/BaseAds.h"
-#include "engine/scene/SceneObject.h"
 
 #include <functional>
 #include <string>

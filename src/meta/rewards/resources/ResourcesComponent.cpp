@@ -386,8 +386,7 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     const Ref<IReward> reward = item.GetReward();
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
-    const bool doubled =
-        item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item);
+    const bool doubled = item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item);
     RewardList rewards = {reward};
     if (doubled) {
         rewards.push_back(reward);
