@@ -1,6 +1,5 @@
 #include "meta/menu/PopupShowConditions.h"
 
-#include "core/random/SystemRandom.h"
 #include "core/services/TimeController.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -19,6 +18,7 @@
 #include "meta/server_client/ServerConnection.h"
 
 #include <algorithm>
+#include <random>
 
 namespace game {
 
@@ -76,6 +76,13 @@ constexpr const char* RateUsKey = "RateUs";
 /// The device preference that is set once a running first-purchase offer showed by itself.
 constexpr const char* FirstPurchaseKey = "FirstPurchase";
 
+/// The keys' own source, seeded by the device: a rule loaded in the middle of a run must not shift the draws of
+/// the global source, which a seeded battle repeats.
+std::mt19937& KeySource() {
+    static std::mt19937 source{std::random_device{}()};
+    return source;
+}
+
 }
 
 std::string ShowByDays::UniqueKey() const {
@@ -98,14 +105,14 @@ void ShowByDays::FixKey() {
 
 /// Random hexadecimal digits in the 8-4-4-4-12 form.
 std::string ShowByDays::NewGuid() {
-    SystemRandom random;
+    std::uniform_int_distribution<int> hexDigit(0, 15);
     std::string guid;
     for (const int length : {8, 4, 4, 4, 12}) {
         if (!guid.empty()) {
             guid += '-';
         }
         for (int digit = 0; digit < length; ++digit) {
-            guid += "0123456789abcdef"[random.NextInt(16)];
+            guid += "0123456789abcdef"[hexDigit(KeySource())];
         }
     }
     return guid;

@@ -2,6 +2,7 @@
 
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -23,21 +24,6 @@ DESCRIBE(AdCinemaComponent::Model, ProfileComponentWithData::IData) {
 }
 
 PROFILE_COMPONENT_WITH_MODEL(AdCinema, AdCinemaComponent, "AdCinema");
-
-namespace {
-
-/// Players who bought their way out of advertisements.
-bool SkipAds() {
-    // TODO(feature): Ads::SkipAds once the advertising facade exists.
-    return false;
-}
-
-bool CanShowRewardedAds() {
-    // TODO(feature): Ads::CanShowAds for a rewarded advertisement, without message, once the facade exists.
-    return false;
-}
-
-}
 
 void AdCinemaComponent::GameStart() {
     _rewards.clear();
@@ -62,11 +48,11 @@ bool AdCinemaComponent::NeedShowNotification() const {
     if (RefreshTime() > 0 && _rewards.empty()) {
         return false;
     }
-    return IsFree() || CanShowRewardedAds();
+    return IsFree() || Ads::CanShowAds(false, false);
 }
 
 float AdCinemaComponent::WeightOf(const AdCinemaConfig::RewardWithWeights& entry) const {
-    if (SkipAds()) {
+    if (Ads::SkipAds()) {
         return entry.WeightVip;
     }
     return Data().Day != TimeComponent::DayOfYear() ? entry.WeightSeenAdsToday : entry.Weight;
@@ -136,16 +122,17 @@ void AdCinemaComponent::ShowAds(std::function<void(Ref<ReceivedRewards>)> comple
     const bool picked = SelectedReward >= 0 && SelectedReward < static_cast<int>(_rewards.size());
     const Ref<IReward> reward = picked ? _rewards[SelectedReward] : nullptr;
     if (!IsFree()) {
-        // TODO(feature): Ads::OnShowAds("AdCinema", ...) whose success collects the reward captured above; until the
-        // advertising facade exists every advertisement counts as failed and grants nothing.
-        if (completed) {
-            completed(nullptr);
-        }
+        Ads::OnShowAds(AdsId, [cinema = Handle<AdCinemaComponent>(this), reward, completed](bool success) {
+            const Ref<ReceivedRewards> received = success && cinema ? cinema->CollectReward(reward) : nullptr;
+            if (completed) {
+                completed(received);
+            }
+        });
         return;
     }
     const Ref<ReceivedRewards> received = CollectReward(reward);
     Data().Count = 0;
-    const int pause = SkipAds() ? Config()->RefreshIntervalLongVip : Config()->RefreshIntervalLong;
+    const int pause = Ads::SkipAds() ? Config()->RefreshIntervalLongVip : Config()->RefreshIntervalLong;
     Data().Timestamp = TimeComponent::Timestamp() + pause;
     if (completed) {
         completed(received);
@@ -167,7 +154,7 @@ Ref<ReceivedRewards> AdCinemaComponent::CollectReward(const Ref<IReward>& picked
     if (picked) {
         resourceId = Json(picked->Id());
     }
-    Analytics::SendEvent("AdsCinemaReward", Json::MakeObject({{"VIP", SkipAds()},
+    Analytics::SendEvent("AdsCinemaReward", Json::MakeObject({{"VIP", Ads::SkipAds()},
                                                               {"ResourceID", resourceId},
                                                               {"Amount", picked ? picked->Amount() : 0},
                                                               {"NumberOfReward", model.CountDay}}));

@@ -26,6 +26,7 @@ public:
     };
 
     static constexpr const char* Source = "AdCinema";
+    static constexpr const char* AdsId = "AdCinema";  ///< The placement of its rewarded advertisement.
 
     /// The rewards on offer: the configuration's own, never granted uncopied.
     const std::vector<Ref<IReward>>& Rewards() const { return _rewards; }

@@ -27,7 +27,10 @@ protected:
         StartBattle();
         TheStats().Result = BattleStats::Results::Lose;
         TheStats().SetGoldCollected(100);
-        return Battle::NewSceneObject("Result")->AddComponent<BattleCompletedUI>();
+        const Ref<BattleCompletedUI> screen = New<BattleCompletedUI>();
+        screen->RetryButton = Battle::NewSceneObject("RetryButton");
+        Battle::NewSceneObject("Result")->AddComponent(*screen);
+        return screen;
     }
 
     Ref<MainChainConfig> Chain = New<MainChainConfig>();
@@ -41,7 +44,9 @@ TEST_F(BattleCompletedUITest, AnEndedChainOrTowerRunIsNotStartedAgain) {
         Step();
         EXPECT_TRUE(screen) << EnumName(type) << " keeps its result screen";
         EXPECT_EQ(TheStats().Result, BattleStats::Results::Lose) << EnumName(type);
+        EXPECT_FALSE(screen->RetryButton->IsActiveSelf()) << EnumName(type) << " hides its retry button";
     }
+    EXPECT_TRUE(OpenAfterLoss(BattleType::Main)->RetryButton->IsActiveSelf());
 }
 
 TEST_F(BattleCompletedUITest, OpeningTheScreenSettlesTheLossOnceAndReturningLeavesItSettled) {

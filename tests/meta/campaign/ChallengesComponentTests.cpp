@@ -13,6 +13,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedAds.h"
 
 namespace game {
 namespace {
@@ -160,6 +161,24 @@ TEST_F(ChallengesTest, AnInterruptedAdTicketIsRestoredPastTheLimitAndStopsTheRef
     EXPECT_EQ(Challenges().GetAdsCount(), 1);
     EXPECT_EQ(Challenges().GetRefillRemainTime(), 0);
     EXPECT_FALSE(Challenges().CanGetTicketByAds(false)) << "no advertisement can be shown here";
+}
+
+TEST_F(ChallengesTest, AWatchedAdvertisementGivesATicketAndAnAbandonedOneNothing) {
+    const Handle<ScriptedAds> ads = ScriptedAds::Install();
+    ASSERT_TRUE(Challenges().CanGetTicketByAds(false));
+    std::vector<bool> reported;
+    const auto record = [&reported](bool success) { reported.push_back(success); };
+    ads->Watched = false;
+    Challenges().GetTicketByAds(record);
+    EXPECT_EQ(Challenges().GetTickets(), 3);
+    ads->Watched = true;
+    Challenges().GetTicketByAds(record);
+    EXPECT_EQ(ads->LastId, "Challenges");
+    EXPECT_EQ(Challenges().GetTickets(), 4);
+    EXPECT_EQ(reported, (std::vector<bool>{false, true}));
+    Challenges().GetTicketByAds({});
+    EXPECT_EQ(Challenges().GetAdsCount(), 0);
+    EXPECT_FALSE(Challenges().CanGetTicketByAds(false)) << "the day's advertisement tickets are used up";
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/services/TimeController.h"
+#include "engine/math/Random.h"
 #include "engine/storage/Preferences.h"
 #include "meta/menu/PopupShowConditions.h"
 #include "support/EngineTest.h"
@@ -62,6 +63,17 @@ TEST_F(PopupConditionsTest, ShowByDaysShowsOnceADayAndAtOnceTheFirstTime) {
     EXPECT_TRUE(EveryDays(3)->UpdateShowStatus());
     EXPECT_EQ(daily->UniqueKey().size(), std::string("ShowByDays_").size() + 36);
     EXPECT_NE(daily->Key, EveryDays(1)->Key);
+}
+
+TEST_F(PopupConditionsTest, ShowByDaysKeysDrawNothingFromTheGlobalSource) {
+    engine::Random::SeedRun(42);
+    const int expected = engine::Random::NextSeed();
+    engine::Random::SeedRun(42);
+    const Ref<ShowByDays> rule = EveryDays(1);
+    const std::string first = rule->Key;
+    rule->FixKey();
+    EXPECT_NE(rule->Key, first);
+    EXPECT_EQ(engine::Random::NextSeed(), expected);
 }
 
 TEST_F(PopupConditionsTest, ListsStopAtTheirFirstAnswerSoThatLaterConditionsRecordNothing) {

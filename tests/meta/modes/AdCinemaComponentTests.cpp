@@ -10,6 +10,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedAds.h"
 
 #include <algorithm>
 
@@ -132,6 +133,23 @@ TEST_F(AdCinemaTest, AFailedAdvertisementGrantsNothingAndKeepsTheOffer) {
     EXPECT_EQ(Profile->Resources().Gold(), gold);
     EXPECT_EQ(Model().Count, 0);
     EXPECT_EQ(Cinema().Rewards().size(), 3u);
+}
+
+TEST_F(AdCinemaTest, AWatchedAdvertisementGrantsThePickMadeWhenItStarted) {
+    const Handle<ScriptedAds> ads = ScriptedAds::Install();
+    EXPECT_TRUE(Cinema().NeedShowNotification());
+    Cinema().UpdateRewards();
+    Cinema().SelectedReward = 2;
+    const int amount = Cinema().Rewards()[2]->Amount();
+    const int64_t gold = Profile->Resources().Gold();
+    Ref<ReceivedRewards> received;
+    Cinema().ShowAds([&received](Ref<ReceivedRewards> grant) { received = grant; });
+    EXPECT_EQ(ads->LastId, "AdCinema");
+    ASSERT_TRUE(received);
+    EXPECT_EQ(Profile->Resources().Gold(), gold + amount);
+    EXPECT_EQ(Model().Count, 1);
+    EXPECT_EQ(Model().Timestamp, Start + 600);
+    EXPECT_TRUE(Cinema().Rewards().empty());
 }
 
 TEST_F(AdCinemaTest, TheOfferIsRebuiltFromItsSavedIndicesAtGameStart) {

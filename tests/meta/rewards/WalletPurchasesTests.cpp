@@ -72,7 +72,8 @@ TEST_F(WalletPurchasesTest, TheFirstRealMoneyPurchaseOfADoubledItemGrantsItsRewa
     EXPECT_EQ(Wallet().Gold(), 100);
     const Ref<ReceivedRewards> first = buyForMoney();
     EXPECT_EQ(Wallet().Gold(), 300);
-    EXPECT_EQ(first->Rewards.size(), 2u);
+    ASSERT_EQ(first->Rewards.size(), 1u) << "the popup shows one tile of twice the amount";
+    EXPECT_EQ(first->Rewards.front()->Amount(), 200);
     buyForMoney();
     EXPECT_EQ(Wallet().Gold(), 400);
 }

@@ -83,6 +83,7 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(Rewards).Optional();
     FIELD(MoneyBoxAdded).Optional();
     FIELD(OrderBoardChange).Optional();
+    FIELD(RetryButton).Optional();
     FIELD(EnableMarkUI).Optional();
     METHOD(Close);
     METHOD(Retry);
@@ -116,6 +117,9 @@ void BattleCompletedUI::Settle(Battle& battle) {
     }
     if (LosePanel) {
         LosePanel->SetActive(lost);
+    }
+    if (RetryButton) {
+        RetryButton->SetActive(CanRetry(battle));
     }
     if (MoneyBoxAdded) {
         MoneyBoxAdded->GetSceneObject().SetActive(false);
@@ -235,13 +239,17 @@ void BattleCompletedUI::OnNext() {
     Close();
 }
 
-/// Only for battles that may be fought again; an ended chain or tower run may not.
+/// A lost chain run starts again from its panel, and a tower's floor costs a ticket there: neither is fought again
+/// from here.
+bool BattleCompletedUI::CanRetry(const Battle& battle) {
+    const BattleType type = battle.Type();
+    return type != BattleType::Chain && type != BattleType::Tower;
+}
+
+/// Only for battles that may be fought again.
 void BattleCompletedUI::Retry() {
-    if (HasHeroAndArena()) {
-        const BattleType type = Battle::Active->Type();
-        if (type == BattleType::Chain || type == BattleType::Tower) {
-            return;
-        }
+    if (HasHeroAndArena() && !CanRetry(*Battle::Active)) {
+        return;
     }
     TimeController::Instance().Unpause(this);
     BattleLauncher::RetryBattle();

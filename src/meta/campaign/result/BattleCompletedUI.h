@@ -32,6 +32,7 @@ public:
     Handle<ItemListUI> Rewards;
     Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
     Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
+    Handle<SceneObject> RetryButton;              ///< Optional: hidden where the battle may not be fought again.
     bool EnableMarkUI = true;                     ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
@@ -52,6 +53,7 @@ private:
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
     bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
     void DestroyScreen();
+    static bool CanRetry(const Battle& battle);
 
     void WhenCreated() override;
     void WhenStarted() override;

@@ -6,6 +6,7 @@
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
@@ -109,25 +110,19 @@ bool ChallengesComponent::CanStart() {
 }
 
 bool ChallengesComponent::CanGetTicketByAds(bool showGlobalMessageIfCant) {
-    if (GetAdsCount() < 1) {
-        return false;
-    }
-    // TODO(feature): Ads::CanShowAds(showGlobalMessageIfCant, false) once the advertising facade exists; until then
-    // no advertisement can be shown.
-    (void)showGlobalMessageIfCant;
-    return false;
+    return GetAdsCount() >= 1 && Ads::CanShowAds(showGlobalMessageIfCant, false);
 }
 
+/// The daily limit is the caller's to check, through CanGetTicketByAds.
 void ChallengesComponent::GetTicketByAds(std::function<void(bool)> onAdsShown) {
-    // TODO(feature): Ads::OnShowAds(Name, ...) whose success calls CompleteTicketByAds; until the advertising facade
-    // exists every advertisement counts as failed.
-    const bool success = false;
-    if (success) {
-        CompleteTicketByAds();
-    }
-    if (onAdsShown) {
-        onAdsShown(success);
-    }
+    Ads::OnShowAds(Name, [challenges = Handle<ChallengesComponent>(this), onAdsShown](bool success) {
+        if (success && challenges) {
+            challenges->CompleteTicketByAds();
+        }
+        if (onAdsShown) {
+            onAdsShown(success);
+        }
+    });
 }
 
 int ChallengesComponent::GetAdsCount() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/ads/Ads.h"
 #include "meta/campaign/stage_modes/ChallengesConfig.h"
 #include "meta/campaign/stage_modes/IStageModeComponent.h"
 #include "meta/profile/ProfileComponentBase.h"
@@ -14,7 +15,8 @@ class IDroppedReward;
 /// The challenges: a battle a stage on the challenges in turn, paid with a ticket when it is won; tickets refill with
 /// time, top up daily and come for advertisements, and a passed stage can be completed again at once.
 class ChallengesComponent final : public ProfileComponentWithModel<ChallengesComponent, ChallengesConfig>,
-                                  public IStageModeComponent {
+                                  public IStageModeComponent,
+                                  public Ads::IRestoreHandler {
 public:
     /// Saved under "Challenges".
     class Model final : public ProfileComponentWithData::IData {
@@ -59,8 +61,7 @@ public:
     /// Called by the time component when the active day changes.
     void UpdateActiveDay();
     /// Completes the ticket of an advertisement that the app lost; false for another advertisement.
-    // TODO(feature): offered through Ads::IRestoreHandler at main-menu load once the advertising facade exists.
-    bool Restore(const std::string& adsId);
+    bool Restore(const std::string& adsId) override;
     /// Advertisement tickets left today.
     int GetAdsCount() const;
 

@@ -53,6 +53,29 @@ PROFILE_COMPONENT_WITH_MODEL(Resources, ResourcesComponent, "Resources");
 
 namespace {
 
+/// A chest opens on a screen of its own, which a merged list would lose.
+bool HoldsChest(const ReceivedRewards& received) {
+    return std::ranges::any_of(received.Rewards,
+                               [](const Ref<IReward>& reward) { return Cast<IChestReward>(reward) != nullptr; });
+}
+
+/// One tile of twice the amount for each reward of a doubled grant. The reward was recorded twice, and a reward
+/// that turned into others holds the follow-ups of both grants in one list, which is taken once.
+RewardList MergedDoubleGrant(const ReceivedRewards& received) {
+    RewardList granted;
+    std::vector<const IReward*> expanded;
+    for (const Ref<IReward>& reward : received.Rewards) {
+        const RewardList* followUps = received.GetAdditionalRewards(reward);
+        if (!followUps) {
+            granted.push_back(reward);
+        } else if (std::ranges::find(expanded, reward.Get()) == expanded.end()) {
+            expanded.push_back(reward.Get());
+            granted.insert(granted.end(), followUps->begin(), followUps->end());
+        }
+    }
+    return RewardsExtension::Merge(granted);
+}
+
 int ValueOf(const Balances& balances, const std::string& id) {
     const int* value = balances.Find(id);
     return value ? *value : 0;
@@ -363,11 +386,15 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     const Ref<IReward> reward = item.GetReward();
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
+    const bool doubled = item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item);
     RewardList rewards = {reward};
-    if (item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item)) {
+    if (doubled) {
         rewards.push_back(reward);
     }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
+    if (doubled && !HoldsChest(*received)) {
+        received->Rewards = MergedDoubleGrant(*received);
+    }
     item.CompletePurchase(consumeType);
     Achievements::BuyItemData record;
     record.Item = Ref<ShopItemConfig>(item);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+#include "meta/ads/Ads.h"
+#include "meta/ads/BaseAds.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+/// An ad network whose rewarded ad is always ready and ends at once, watched or not as the test says.
+class ScriptedAds final : public BaseAds {
+public:
+    bool Watched = true;
+    int Shown = 0;
+    std::string LastId;
+
+    /// Puts a new one behind the advertising facade.
+    static Handle<ScriptedAds> Install() {
+        const Handle<ScriptedAds> ads = SceneObject::Create("ScriptedAds")->AddComponent<ScriptedAds>();
+        Ads::Init(*ads);
+        return ads;
+    }
+
+    void Init() override {}
+    bool CanShowAds(bool interstitial) override { return !interstitial; }
+    void Show(const std::string& id, std::function<void(bool)> onCompleted, bool) override {
+        ++Shown;
+        LastId = id;
+        onCompleted(Watched);
+    }
+};
+
+}
