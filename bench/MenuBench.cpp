@@ -18,6 +18,7 @@ namespace {
 
 constexpr Vector2Int WindowSize = {1080, 1920};
 constexpr int RefreshedViews = 50;
+constexpr float IdleAfterSeconds = 10.0f;
 
 /// A view as cheap as a counter: one number written into one label.
 class CounterView final : public RefreshableUI {
@@ -30,6 +31,8 @@ public:
 void FrameOfMainMenu(benchmark::State& state) {
     Playthrough play(BenchLaunchSettings("bench-menu-data"), WindowSize);
     OpenMainMenu(play);
+    // The popups that the menu queues on entry load their templates in the first seconds; the idle frame comes after.
+    play.RunSeconds(IdleAfterSeconds);
     const AllocationCounter allocations;
     for (auto _ : state) {
         play.RunFrames();
