@@ -116,6 +116,7 @@ void GameServer::RegisterHandlers() {
     _admin = std::make_unique<AdminHandlers>(context);
     _hubHandlers = std::make_unique<HubHandlers>(context);
     _purchases = std::make_unique<PurchaseHandlers>(context);
+    _cardPayments = std::make_unique<CardPaymentHandlers>(context);
     _promoCodes = std::make_unique<PromoCodeHandlers>(context);
     _auth->Register(*_router);
     _saves->Register(*_router);
@@ -126,6 +127,7 @@ void GameServer::RegisterHandlers() {
     _admin->Register(*_router);
     _hubHandlers->Register(*_router);
     _purchases->Register(*_router);
+    _cardPayments->Register(*_router);
     _promoCodes->Register(*_router);
 }
 

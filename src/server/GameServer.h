@@ -3,6 +3,7 @@
 #include "server/Accounts.h"
 #include "server/AdminHandlers.h"
 #include "server/AuthHandlers.h"
+#include "server/CardPaymentHandlers.h"
 #include "server/Database.h"
 #include "server/FriendsHandlers.h"
 #include "server/GameSettings.h"
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
     std::unique_ptr<PurchaseHandlers> _purchases;
+    std::unique_ptr<CardPaymentHandlers> _cardPayments;
     std::unique_ptr<PromoCodeHandlers> _promoCodes;
     std::unique_ptr<RequestQueue> _queue;
     boost::asio::io_context _context;

@@ -1,9 +1,13 @@
 #include "server/PurchaseHandlers.h"
 
 #include "server/HandlerBinding.h"
+#include "server/PaymentPages.h"
 #include "server/RandomText.h"
 
 namespace server {
+
+using PaymentPages::Escaped;
+using PaymentPages::Page;
 
 namespace {
 
@@ -32,48 +36,6 @@ constexpr const char* PayPath = "pay/station";
 
 Json VerificationReply(std::string_view error, std::string_view suspect = {}) {
     return {{"Suspect", suspect}, {"Error", error}};
-}
-
-/// Text for an HTML page: the five characters that could open markup are written as entities.
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (char character : text) {
-        switch (character) {
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&#39;";
-            break;
-        default:
-            escaped += character;
-        }
-    }
-    return escaped;
-}
-
-ServerReply Page(std::string_view title, std::string_view body) {
-    ServerReply reply;
-    reply.ContentType = "text/html; charset=utf-8";
-    reply.Body = "<!doctype html><html><head><meta charset=\"utf-8\"><title>" + std::string(title) +
-                 "</title></head><body style=\"font-family:sans-serif;text-align:center\"><h1>" + std::string(title) +
-                 "</h1>" + std::string(body) + "</body></html>";
-    return reply;
-}
-
-std::string PayButton(const std::string& query, std::string_view action, std::string_view label) {
-    return "<form method=\"post\" action=\"/" + std::string(PayPath) + "?" + query + "&action=" + std::string(action) +
-           "\" style=\"display:inline\"><button id=\"" + std::string(action) +
-           "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
 }
 
 long long TierPrice(long long tier) {
@@ -234,7 +196,8 @@ ServerReply PurchaseHandlers::ShowPayPage(ServerRequest& request) {
         return Page("Payment " + Escaped(status), what + "<p>You can return to the game.</p>");
     }
     const std::string query = "order=" + order + "&token=" + request.QueryValue("token");
-    return Page("Payment", what + PayButton(query, "pay", "Pay") + PayButton(query, "cancel", "Cancel"));
+    return Page("Payment", what + PaymentPages::Button(PayPath, query, "pay", "Pay") +
+                               PaymentPages::Button(PayPath, query, "cancel", "Cancel"));
 }
 
 ServerReply PurchaseHandlers::AnswerPayPage(ServerRequest& request) {

@@ -18,8 +18,19 @@ ServerReply Router::Handle(ServerRequest& request) {
     return reply;
 }
 
+std::string Router::WildcardOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return {};
+    }
+    return path.substr(0, slash + 1) + "*";
+}
+
 ServerReply Router::Dispatch(ServerRequest& request) {
     auto found = _routes.find({request.Method, request.Path});
+    if (found == _routes.end()) {
+        found = _routes.find({request.Method, WildcardOf(request.Path)});
+    }
     if (found == _routes.end()) {
         return ServerReply::Error(404, "no such path: " + request.Path);
     }

@@ -11,7 +11,8 @@
 namespace server {
 
 /// Finds the handler of a request by its method and its exact, case-sensitive path, checks who may call it, runs it
-/// in one database transaction and puts the envelope on the reply. A path without a handler answers 404.
+/// in one database transaction and puts the envelope on the reply. A path without a handler answers 404. A route
+/// whose path ends in "/*" takes every path below it of one more segment that has no route of its own.
 class Router {
 public:
     enum class Access {
@@ -34,6 +35,8 @@ private:
         Handler Run;
     };
 
+    /// "a/b/c" gives "a/b/*".
+    static std::string WildcardOf(const std::string& path);
     ServerReply Dispatch(ServerRequest& request);
     ServerReply RunRoute(const Route& route, ServerRequest& request);
     bool Admit(Access access, ServerRequest& request) const;

@@ -1,11 +1,15 @@
-// The commands of scripts that pay for things: buy a shop item for real money, and answer the payment page that
-// the game opened, as a player in the browser would.
+// The commands of scripts that pay for things: buy a shop item for real money, answer the payment page that the
+// game opened, as a player in the browser would, choose the player's payment provider, and script the local store.
 
 #include "engine/assets/Assets.h"
 #include "engine/net/Http.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/menu/UI.h"
+#include "meta/payments/LocalPlatformStore.h"
+#include "meta/payments/LocalRuStore.h"
 #include "meta/payments/PurchaseComponent.h"
+#include "meta/payments/RuPaymentProvider.h"
+#include "meta/payments/RuStorePurchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -15,6 +19,7 @@
 #include "meta/shop/ShopItemConfig.h"
 #include "platform/browser/Browser.h"
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -47,7 +52,9 @@ PlayerProfile& CurrentProfile() {
 
 /// Posts the page's form for that button and waits for the page's answer.
 void PressOnPaymentPage(const std::string& action, Playthrough& play) {
-    if (LastOpened().find("/pay/station?") == std::string::npos) {
+    const bool station = LastOpened().find("/pay/station?") != std::string::npos;
+    const bool card = LastOpened().find("/card/pay?") != std::string::npos;
+    if (!station && !card) {
         Throw("the game opened no payment page");
     }
     const auto reply = std::make_shared<std::optional<HttpResponse>>();
@@ -93,6 +100,62 @@ SCRIPT_COMMAND("expect-price", "TIER \"TEXT\"") {
     if (shown != expected) {
         Throw("tier " + std::to_string(tier) + " shows \"" + shown + "\"");
     }
+}
+
+/// Assigns the player's payment provider, as the routing would: Yookassa, Xsolla or RuStore.
+SCRIPT_COMMAND("payment-provider", "NAME") {
+    const RuPaymentProvider provider = RuPaymentProviders::Parse(arguments.TakeText());
+    if (provider == RuPaymentProvider::None) {
+        throw ScriptUsageError("payment-provider takes Yookassa, Xsolla or RuStore");
+    }
+    CurrentProfile().Purchases().SetRuPaymentProvider(provider, "");
+    // The router resolves on its next call, and a provider that starts an SDK starts it then.
+    Purchaser::GetStoreName();
+    play.RunFrames();
+}
+
+/// The card shop's id and secret, for the game and for a server started after this.
+SCRIPT_COMMAND("card-shop", "\"ID\" \"SECRET\"") {
+    const std::string shop = arguments.TakeText();
+    const std::string secret = arguments.TakeText();
+    setenv("DUSTWARD_CARD_SHOP_ID", shop.c_str(), 1);
+    setenv("DUSTWARD_CARD_SHOP_SECRET", secret.c_str(), 1);
+}
+
+/// Scripts the local store: "device" makes this run a device that has the store, "fail CALL ERROR" makes the next
+/// such call fail, "delay SECONDS" slows every answer.
+SCRIPT_COMMAND("local-store", "device | fail CALL ERROR | delay SECONDS") {
+    LocalRuStore store(LocalRuStore::DefaultFolder());
+    if (arguments.Accept("device")) {
+        store.SetEmulatesDevice(true);
+    } else if (arguments.Accept("fail")) {
+        const std::string call = arguments.TakeText();
+        store.AddStep(call, arguments.TakeText());
+    } else if (arguments.Accept("delay")) {
+        store.SetDelay(static_cast<float>(arguments.TakeInteger()));
+    } else {
+        throw ScriptUsageError("local-store takes device, fail or delay");
+    }
+}
+
+/// Sets the currency of the platform's local app store, which a spawned Payments/PlatformStore starts with.
+SCRIPT_COMMAND("platform-store", "currency CODE") {
+    if (!arguments.Accept("currency")) {
+        throw ScriptUsageError("platform-store takes currency CODE");
+    }
+    LocalPlatformStore(LocalRuStore::DefaultFolder()).SetCurrency(arguments.TakeText());
+}
+
+/// Purchases the local store keeps that are not acknowledged yet.
+SCRIPT_VALUE("store-unacknowledged") {
+    const LocalRuStore store(LocalRuStore::DefaultFolder());
+    return static_cast<int64_t>(std::ranges::count_if(store.Purchases(), [](const ProductPurchase& purchase) {
+        return purchase.acknowledgementState != AcknowledgementState::ACKNOWLEDGED;
+    }));
+}
+
+SCRIPT_VALUE("store-purchases") {
+    return static_cast<int64_t>(LocalRuStore(LocalRuStore::DefaultFolder()).Purchases().size());
 }
 
 SCRIPT_VALUE("purchases-count") {

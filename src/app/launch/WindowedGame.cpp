@@ -9,6 +9,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/storage/Preferences.h"
 #include "engine/window/Window.h"
+#include "platform/clipboard/Clipboard.h"
 
 namespace game {
 
@@ -23,12 +24,14 @@ constexpr float CapOverRefreshRate = 1.05f;
 
 WindowedGame::WindowedGame() : _window(Window::Open("Dustward")) {
     Graphics::Initialize();
+    Clipboard::SetSystemWriter(&Window::SetClipboardText);
     if (!AudioDevice::Open()) {
         Log::Info("There is no sound device; the game stays silent.");
     }
 }
 
 WindowedGame::~WindowedGame() {
+    Clipboard::SetSystemWriter({});
     Application::Stop();
     AudioDevice::Close();
     Graphics::Shutdown();

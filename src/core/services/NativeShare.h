@@ -4,7 +4,8 @@
 
 namespace game::NativeShare {
 
-/// Hands a text to the system's share sheet. A desktop has none, so there the text goes to the log.
+/// Hands a text to the system's share sheet. A desktop has none, so there the message goes
+/// to the clipboard and the log.
 void ShareText(const std::string& subject, const std::string& message);
 
 }

@@ -31,6 +31,7 @@ std::vector<System>& Systems() {
 
 std::vector<Callback> posted;
 bool quitRequested = false;
+bool appPaused = false;
 
 // The math and format modules lie below the registry, so their statics are reset from here.
 ON_RESET {
@@ -105,7 +106,12 @@ void Post(Callback work) {
 }
 
 void SetAppPaused(bool paused) {
+    appPaused = paused;
     Lifecycle::TellAppPaused(paused);
+}
+
+bool IsAppPaused() {
+    return appPaused;
 }
 
 void RequestQuit() {

@@ -30,6 +30,8 @@ void Post(Callback work);
 
 /// Tells every component that the application went to the background or came back.
 void SetAppPaused(bool paused);
+/// Whether the application is in the background now.
+bool IsAppPaused();
 /// Asks the main loop to end after this frame.
 void RequestQuit();
 bool IsQuitRequested();

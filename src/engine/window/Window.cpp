@@ -162,4 +162,8 @@ int Window::RefreshRate() const {
     return mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshRate;
 }
 
+void Window::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
 }

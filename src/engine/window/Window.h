@@ -35,6 +35,9 @@ public:
 
     Vector2Int PixelSize() const;
 
+    /// Puts the text on the system clipboard; nothing happens without a display.
+    static void SetClipboardText(const std::string& text);
+
     /// Of the display that the window is on, in hertz.
     int RefreshRate() const;
 

@@ -1,10 +1,14 @@
 #include "meta/console/ConsoleErrorButtonUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+
 #include "presentation/widgets/Button.h"
+#include <algorithm>
 
 namespace game {
 
@@ -32,7 +36,6 @@ Ref<Console::IErrorButton> ConsoleErrorButtonUI::Create(Console& console) {
 void ConsoleErrorButtonUI::Init(std::function<void()> clickAction, std::function<void()> reportAction) {
     _clickAction = std::move(clickAction);
     Button->onClick().Add([this] {
-        // TODO(feature): dragging the button, its saved position, and no click after a drag.
         if (_clickAction && !Dragged) {
             _clickAction();
         }
@@ -52,6 +55,62 @@ void ConsoleErrorButtonUI::SetCounts(int errors, int warnings) {
 
 void ConsoleErrorButtonUI::SetVisible(bool visible) {
     GetSceneObject().SetActive(visible);
+}
+
+}
+
+namespace game {
+
+engine::RectTransform& ConsoleErrorButtonUI::ButtonRect() const {
+    return *Button->GetSceneObject().GetComponent<engine::RectTransform>();
+}
+
+void ConsoleErrorButtonUI::WhenStarted() {
+    if (engine::Preferences::HasKey(PositionXKey)) {
+        const float x = engine::Preferences::GetFloat(PositionXKey);
+        const float y = engine::Preferences::GetFloat(PositionYKey);
+        ButtonRect().SetAnchoredPosition({x, y});
+    }
+    Clamp();
+}
+
+void ConsoleErrorButtonUI::WhenRectChanged() {
+    Clamp();
+}
+
+void ConsoleErrorButtonUI::Clamp() {
+    const engine::RectTransform* root = GetSceneObject().GetComponent<engine::RectTransform>().Get();
+    if (root == nullptr || !Button) {
+        return;
+    }
+    const Vector2 area = root->LocalRect().Size();
+    const Vector2 size = ButtonRect().LocalRect().Size();
+    if (area.X < size.X || area.Y < size.Y) {
+        return;
+    }
+    const Vector2 position = ButtonRect().AnchoredPosition();
+    const float x = std::clamp(position.X, size.X * 0.5f, area.X - size.X * 0.5f);
+    const float y = std::clamp(position.Y, size.Y * 0.5f, area.Y - size.Y * 0.5f);
+    ButtonRect().SetAnchoredPosition({x, y});
+}
+
+void ConsoleErrorButtonUI::OnPotentialDrag(engine::PointerEvent& event) {
+    Dragged = false;
+}
+
+void ConsoleErrorButtonUI::OnDrag(engine::PointerEvent& event) {
+    Dragged = true;
+    const float scale = GetTransform().WorldScale().X;
+    const Vector2 position = ButtonRect().AnchoredPosition();
+    ButtonRect().SetAnchoredPosition({position.X + event.Delta.X / scale, position.Y + event.Delta.Y / scale});
+}
+
+void ConsoleErrorButtonUI::OnEndDrag(engine::PointerEvent& event) {
+    Clamp();
+    const Vector2 position = ButtonRect().AnchoredPosition();
+    engine::Preferences::SetFloat(PositionXKey, position.X);
+    engine::Preferences::SetFloat(PositionYKey, position.Y);
+    engine::Preferences::Flush();
 }
 
 }

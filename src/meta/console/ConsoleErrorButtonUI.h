@@ -2,12 +2,14 @@
 
 #include "core/services/Console.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvent.h"
 
 #include <functional>
 
 namespace engine {
 
 class Label;
+class RectTransform;
 
 }
 
@@ -15,8 +17,9 @@ namespace game {
 
 class Button;
 
-/// The floating button that counts captured errors and warnings and opens the console when tapped.
-class ConsoleErrorButtonUI final : public Component, public Console::IErrorButton {
+/// The floating button that counts captured errors and warnings and opens the console when tapped. It can be dragged
+/// anywhere inside its root, keeps its place across runs, and a drag is never taken for a tap.
+class ConsoleErrorButtonUI final : public Component, public Console::IErrorButton, public engine::IDragHandler {
 public:
     static constexpr const char* TemplateName = "ConsoleErrorButton";
     static constexpr const char* PositionXKey = "ConsoleErrorButtonX";
@@ -35,8 +38,18 @@ public:
     void SetCounts(int errors, int warnings) override;
     void SetVisible(bool visible) override;
 
+    void OnPotentialDrag(engine::PointerEvent& event) override;
+    void OnDrag(engine::PointerEvent& event) override;
+    void OnEndDrag(engine::PointerEvent& event) override;
+    /// Keeps the whole button inside the root, when the root is large enough for it.
+    void Clamp();
+
 private:
     std::function<void()> _clickAction;
+
+    void WhenStarted() override;
+    void WhenRectChanged() override;
+    engine::RectTransform& ButtonRect() const;
 };
 
 }

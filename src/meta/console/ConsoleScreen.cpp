@@ -10,7 +10,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "engine/ui/Toggle.h"
+#include "meta/console/ConsoleLogsUI.h"
 #include "meta/console/ConsoleScreenHandler.h"
+#include "meta/console/ConsoleSuggestions.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -20,11 +23,15 @@ namespace game {
 DESCRIBE(ConsoleScreen, Component) {
     FIELD(FastButtonRef);
     FIELD(InputField);
-    FIELD(LogText);
+    FIELD(Logs);
     FIELD(PlayerData);
     FIELD(CopyPlayerId);
     FIELD(HistoryPrev);
     FIELD(HistoryNext);
+    FIELD(LogFilter);
+    FIELD(WarningFilter);
+    FIELD(ErrorFilter);
+    FIELD(SearchField);
     FIELD(ConsoleHandler).Optional();
 }
 
@@ -56,7 +63,26 @@ void ConsoleScreen::SetUp() {
     });
     HistoryPrev->onClick().Add([this] { MovePrev(); });
     HistoryNext->onClick().Add([this] { MoveNext(); });
-    // TODO(feature): the category toggles, the search field and the suggestion list.
+    ConnectFilters();
+    Suggestions = New<ConsoleSuggestions>(InputField);
+}
+
+void ConsoleScreen::ConnectFilters() {
+    const std::pair<Handle<engine::Toggle>, Console::LogCategory> filters[] = {
+        {LogFilter, Console::LogCategory::Log},
+        {WarningFilter, Console::LogCategory::Warning},
+        {ErrorFilter, Console::LogCategory::Error},
+    };
+    for (const auto& [toggle, category] : filters) {
+        toggle->SetIsOnWithoutNotify(true);
+        toggle->OnValueChanged.Add([this, category](bool visible) { Logs->SetCategoryVisible(category, visible); });
+    }
+    SearchField->SetTextWithoutNotify("");
+    SearchField->OnValueChanged.Add([this](const std::string& text) { Logs->SetSearch(text); });
+}
+
+bool ConsoleScreen::IsSearchFocused() const {
+    return SearchField->IsFocused();
 }
 
 bool ConsoleScreen::IgnoreInput() const {
@@ -77,24 +103,11 @@ void ConsoleScreen::MoveCaretToEnd() {
 }
 
 void ConsoleScreen::ReloadData(const std::vector<Console::LogData>& lines, bool forceToEnd) {
-    std::vector<const Console::LogData*> shown;
-    for (auto line = lines.rbegin(); line != lines.rend() && static_cast<int>(shown.size()) < ShownLines; ++line) {
-        if (_showCaptured || !line->LogType) {
-            shown.push_back(&*line);
-        }
-    }
-    std::string text;
-    for (auto line = shown.rbegin(); line != shown.rend(); ++line) {
-        if (!text.empty()) {
-            text += "\n";
-        }
-        text += (*line)->Text;
-    }
-    LogText->SetText(text);
+    Logs->ReloadData(&lines, forceToEnd);
 }
 
 void ConsoleScreen::ShowHideLogs(bool show) {
-    _showCaptured = show;
+    Logs->ShowHideLogs(show);
 }
 
 void ConsoleScreen::ShowConsole(const std::vector<Console::LogData>& lines) {
@@ -131,6 +144,7 @@ void ConsoleScreen::OnEndEdit(const std::string& text) {
         return;
     }
     InputField->SetTextWithoutNotify("");
+    Suggestions->Refresh("");
     if (!Console::IsIgnoredCommand(text)) {
         AddToHistory(text);
         CurrentCommandIndex = -1;

@@ -10,13 +10,16 @@ namespace engine {
 
 class Label;
 class TextInput;
+class Toggle;
 
 }
 
 namespace game {
 
 class Button;
+class ConsoleLogsUI;
 class ConsoleScreenHandler;
+class ConsoleSuggestions;
 
 /// The console window: the lines, the command line with its history, the fast-call buttons and the player line.
 class ConsoleScreen final : public Component, public Console::IScreen {
@@ -24,16 +27,20 @@ public:
     static constexpr const char* TemplateName = "ConsoleScreen";
     static constexpr const char* CommandHistoryKey = "ConsoleCommandHistory";
     static constexpr int MaxHistoryCount = 50;
-    static constexpr int ShownLines = 60;  ///< The newest lines that the view draws.
 
     Handle<Button> FastButtonRef;
     Handle<engine::TextInput> InputField;
-    Handle<engine::Label> LogText;
+    Handle<ConsoleLogsUI> Logs;
     Handle<engine::Label> PlayerData;
     Handle<Button> CopyPlayerId;
     Handle<Button> HistoryPrev;
     Handle<Button> HistoryNext;
+    Handle<engine::Toggle> LogFilter;
+    Handle<engine::Toggle> WarningFilter;
+    Handle<engine::Toggle> ErrorFilter;
+    Handle<engine::TextInput> SearchField;
     Handle<ConsoleScreenHandler> ConsoleHandler;
+    Ref<ConsoleSuggestions> Suggestions;
 
     int CurrentCommandIndex = -1;
     std::vector<std::string> Commands;
@@ -50,7 +57,7 @@ public:
     void ShowConsole(const std::vector<Console::LogData>& lines) override;
     void HideConsole() override;
     bool IsActive() const override { return _isActive; }
-    bool IsSearchFocused() const override { return false; }
+    bool IsSearchFocused() const override;
     void MovePrev() override;
     void MoveNext() override;
 
@@ -61,7 +68,6 @@ public:
 
 private:
     bool _isActive = false;
-    bool _showCaptured = true;
 
     void SetUp();
     void LoadHistory();
@@ -70,6 +76,7 @@ private:
     static bool WasSubmitted();
     void OnEndEdit(const std::string& text);
     void ShowHistoryEntry();
+    void ConnectFilters();
 };
 
 }

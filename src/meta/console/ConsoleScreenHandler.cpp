@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
+#include "platform/clipboard/Clipboard.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ std::optional<std::string> ConsoleScreenHandler::PlayerId() const {
 
 void ConsoleScreenHandler::CopyPlayerId() {
     const std::string id = PlayerId().value_or("");
-    // TODO(feature): put the id on the system clipboard.
+    Clipboard::SetText(id);
     engine::Log::Info("Copy PlayerProfile id " + id + " to Clipboard");
 }
 

@@ -4,8 +4,10 @@
 #include "core/services/StoreVerifier.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/console/ConsoleCommandBuilder.h"
 #include "meta/notifications/LocalNotifications.h"
+#include "meta/profile/PlayerProfile.h"
 
 #include <stdexcept>
 
@@ -99,8 +101,8 @@ void Production::FlushEconomy() {
     if (!Profile()) {
         throw std::runtime_error("No player profile");
     }
-    // TODO(feature): ForceFlushBatchedEvents of the profile's analytics component.
-    throw std::runtime_error("The profile has no analytics component");
+    Profile()->Analytic().ForceFlushBatchedEvents();
+    engine::Log::Info("Economy events flushed");
 }
 
 }

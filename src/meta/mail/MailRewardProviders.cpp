@@ -2,10 +2,20 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/PetConfig.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/cosmetic/MiningToolReward.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
+#include "meta/rewards/kinds/HeroRewards.h"
+#include "meta/rewards/kinds/PetRewards.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -73,6 +83,27 @@ std::optional<Record> ReadPayload(const std::string& payload) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+/// The first of the list with that asset name, exactly; none when there is none.
+template <class Config>
+Ref<Config> FindByName(const std::vector<Ref<Config>>& list, const std::string& name) {
+    for (const Ref<Config>& each : list) {
+        if (each && each->AssetName() == name) {
+            return each;
+        }
+    }
+    return nullptr;
+}
+
+const Ref<EquipmentsConfig>* LoadedEquipment() {
+    const Ref<GameConfig>& game = Game::Config();
+    return game && game->Equipments ? &game->Equipments : nullptr;
+}
+
+const Ref<PetsConfig>* LoadedPets() {
+    const Ref<GameConfig>& game = Game::Config();
+    return game && game->Pets ? &game->Pets : nullptr;
 }
 
 }
@@ -158,24 +189,58 @@ bool NamedItemsMailProvider::ValidatePayload(const std::string& payload) const {
     if (!items || items->List.empty()) {
         return false;
     }
-    // TODO(heroes): also check the names against the heroes, equipment and pets configurations once they load.
-    return std::ranges::all_of(
-        items->List, [](const MailboxConfig::ItemWithAmount& item) { return !item.Name.empty() && item.Amount >= 1; });
+    const bool checkNames = CanCheckNames();
+    return std::ranges::all_of(items->List, [this, checkNames](const MailboxConfig::ItemWithAmount& item) {
+        return !item.Name.empty() && item.Amount >= 1 && (!checkNames || IsKnown(item.Name));
+    });
 }
 
-Ref<IReward> MailboxConfig::HeroesProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
-    // TODO(heroes): a HeroReward of the hero of that asset name, once heroes exist.
-    return nullptr;
+// Heroes
+
+bool MailboxConfig::HeroesProvider::CanCheckNames() const {
+    return static_cast<bool>(HeroConfig::Config());
 }
 
-Ref<IReward> MailboxConfig::EquipmentProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
-    // TODO(heroes): an EquipmentItemReward of the item of that asset name, once equipment exists.
-    return nullptr;
+bool MailboxConfig::HeroesProvider::IsKnown(const std::string& name) const {
+    return static_cast<bool>(FindByName(HeroConfig::Config()->Heroes, name));
 }
 
-Ref<IReward> MailboxConfig::PetsProvider::MakeReward(const MailboxConfig::ItemWithAmount&) {
-    // TODO(heroes): a PetReward of the pet of that asset name, once pets exist.
-    return nullptr;
+Ref<IReward> MailboxConfig::HeroesProvider::MakeReward(const MailboxConfig::ItemWithAmount& item) {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    const Ref<HeroConfig> hero = heroes ? FindByName(heroes->Heroes, item.Name) : nullptr;
+    return hero ? New<HeroReward>(hero, item.Amount) : nullptr;
+}
+
+// Equipment
+
+bool MailboxConfig::EquipmentProvider::CanCheckNames() const {
+    return LoadedEquipment() != nullptr;
+}
+
+bool MailboxConfig::EquipmentProvider::IsKnown(const std::string& name) const {
+    return static_cast<bool>(FindByName((*LoadedEquipment())->AllItems(), name));
+}
+
+Ref<IReward> MailboxConfig::EquipmentProvider::MakeReward(const MailboxConfig::ItemWithAmount& item) {
+    const Ref<EquipmentsConfig>* equipment = LoadedEquipment();
+    const Ref<EquipmentItemConfig> found = equipment ? FindByName((*equipment)->AllItems(), item.Name) : nullptr;
+    return found ? New<EquipmentItemReward>(found, item.Amount) : nullptr;
+}
+
+// Pets
+
+bool MailboxConfig::PetsProvider::CanCheckNames() const {
+    return LoadedPets() != nullptr;
+}
+
+bool MailboxConfig::PetsProvider::IsKnown(const std::string& name) const {
+    return static_cast<bool>(FindByName((*LoadedPets())->Pets, name));
+}
+
+Ref<IReward> MailboxConfig::PetsProvider::MakeReward(const MailboxConfig::ItemWithAmount& item) {
+    const Ref<PetsConfig>* pets = LoadedPets();
+    const Ref<PetConfig> pet = pets ? FindByName((*pets)->Pets, item.Name) : nullptr;
+    return pet ? New<PetReward>(pet, item.Amount) : nullptr;
 }
 
 // Chests
@@ -187,27 +252,13 @@ RewardList MailboxConfig::ChestsProvider::GetRewards(const std::string& payload,
     return NamedItemsMailProvider::GetRewards(payload, consume);
 }
 
-bool MailboxConfig::ChestsProvider::ValidatePayload(const std::string& payload) const {
-    if (!NamedItemsMailProvider::ValidatePayload(payload)) {
-        return false;
-    }
-    if (!AvailableChests) {
-        return true;
-    }
-    const auto items = ReadPayload<MailboxConfig::ItemsList>(payload);
-    return std::ranges::all_of(items->List, [this](const MailboxConfig::ItemWithAmount& item) {
-        return std::ranges::any_of(
-            *AvailableChests, [&item](const Ref<Asset>& chest) { return chest && chest->AssetName() == item.Name; });
-    });
+bool MailboxConfig::ChestsProvider::IsKnown(const std::string& name) const {
+    return static_cast<bool>(FindByName(*AvailableChests, name));
 }
 
 Ref<IReward> MailboxConfig::ChestsProvider::MakeReward(const MailboxConfig::ItemWithAmount& item) {
-    for (const Ref<RewardChestConfig>& chest : *AvailableChests) {
-        if (chest && chest->AssetName() == item.Name) {
-            return New<ChestReward>(chest, item.Amount);
-        }
-    }
-    return nullptr;
+    const Ref<RewardChestConfig> chest = FindByName(*AvailableChests, item.Name);
+    return chest ? New<ChestReward>(chest, item.Amount) : nullptr;
 }
 
 // Mining tools
@@ -217,8 +268,17 @@ RewardList MailboxConfig::MiningProvider::GetRewards(const std::string& payload,
     if (!items) {
         return {};
     }
-    // TODO(mining): a MiningToolReward of each defined tool type, once mining tools exist.
-    return {};
+    RewardList rewards;
+    for (const MiningItem& item : items->List) {
+        if (!IsDefinedType(item.Type)) {
+            continue;
+        }
+        Ref<MiningToolReward> tools = New<MiningToolReward>();
+        tools->ToolType = static_cast<MiningToolType>(item.Type);
+        tools->SetAmount(std::max(item.Amount, 1));
+        rewards.push_back(tools);
+    }
+    return rewards;
 }
 
 bool MailboxConfig::MiningProvider::ValidatePayload(const std::string& payload) const {

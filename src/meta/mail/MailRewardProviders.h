@@ -63,6 +63,10 @@ public:
 protected:
     /// The word of the template: "HeroName".
     virtual std::string TemplateName() const = 0;
+    /// Whether the configuration that holds the named things is loaded, so that names can be checked.
+    virtual bool CanCheckNames() const = 0;
+    /// Whether a thing of that asset name exists; asked only when names can be checked.
+    virtual bool IsKnown(const std::string& name) const = 0;
     /// The reward of one entry whose amount is at least 1; none when the name is not known.
     virtual Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) = 0;
 };
@@ -70,18 +74,24 @@ protected:
 class MailboxConfig::HeroesProvider final : public NamedItemsMailProvider {
 protected:
     std::string TemplateName() const override { return "HeroName"; }
+    bool CanCheckNames() const override;
+    bool IsKnown(const std::string& name) const override;
     Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
 class MailboxConfig::EquipmentProvider final : public NamedItemsMailProvider {
 protected:
     std::string TemplateName() const override { return "WeaponName"; }
+    bool CanCheckNames() const override;
+    bool IsKnown(const std::string& name) const override;
     Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
 class MailboxConfig::PetsProvider final : public NamedItemsMailProvider {
 protected:
     std::string TemplateName() const override { return "PetName"; }
+    bool CanCheckNames() const override;
+    bool IsKnown(const std::string& name) const override;
     Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 
@@ -91,10 +101,11 @@ public:
     std::optional<std::vector<Ref<RewardChestConfig>>> AvailableChests;
 
     RewardList GetRewards(const std::string& payload, bool consume) override;
-    bool ValidatePayload(const std::string& payload) const override;
 
 protected:
     std::string TemplateName() const override { return "ChestName"; }
+    bool CanCheckNames() const override { return AvailableChests.has_value(); }
+    bool IsKnown(const std::string& name) const override;
     Ref<IReward> MakeReward(const MailboxConfig::ItemWithAmount& item) override;
 };
 

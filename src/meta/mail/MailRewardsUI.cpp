@@ -3,6 +3,7 @@
 #include "core/extensions/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/menu/ItemIconUI.h"
+#include "meta/rewards/RewardsExtension.h"
 
 namespace game {
 
@@ -13,22 +14,10 @@ DESCRIBE(MailRewardsUI, Component) {
 void MailRewardsUI::Show(const RewardList& rewards) {
     TransformExtensions::DestroyAllChilds(GetTransform(), &Tile->GetTransform());
     Tile->SetActive(true);
-    for (const Ref<IReward>& reward : Merged(rewards)) {
+    for (const Ref<IReward>& reward : RewardsExtension::Merge(rewards)) {
         AddTile(reward);
     }
     Tile->SetActive(false);
-}
-
-RewardList MailRewardsUI::Merged(const RewardList& rewards) {
-    RewardList merged;
-    for (const Ref<IReward>& reward : rewards) {
-        const bool joined =
-            std::ranges::any_of(merged, [&reward](const Ref<IReward>& each) { return each->Merge(*reward); });
-        if (!joined) {
-            merged.push_back(reward->Copy());
-        }
-    }
-    return merged;
 }
 
 void MailRewardsUI::AddTile(const Ref<IReward>& reward) {

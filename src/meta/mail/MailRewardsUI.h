@@ -14,7 +14,6 @@ public:
     void Show(const RewardList& rewards);
 
 private:
-    static RewardList Merged(const RewardList& rewards);
     void AddTile(const Ref<IReward>& reward);
 };
 

@@ -1,10 +1,9 @@
-// What scenarios read of the mailbox and the wallet.
+// What scenarios read of the mailbox.
 
 #include "engine/script/ScriptCommands.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
 
@@ -17,11 +16,6 @@ SCRIPT_VALUE("unread-mails") {
     }
     const auto mails = profile->Mailbox().Mails();
     return std::ranges::count_if(mails, [](const Ref<MailboxComponent::Mail>& mail) { return !mail->Seen; });
-}
-
-SCRIPT_VALUE("wallet-gems") {
-    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    return profile ? profile->Resources().Gems() : 0;
 }
 
 }

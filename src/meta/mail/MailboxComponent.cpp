@@ -5,9 +5,11 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -233,7 +235,7 @@ bool MailboxComponent::TryRegisterRewardMail(const Mail& mail) {
         stamp->Count++;
         return true;
     }
-    // TODO(analytics): the analytics event RewardMailBlocked with Id (the header) and DateDelta (delta).
+    Analytics::SendEvent("RewardMailBlocked", Json::MakeObject({{"Id", mail.Header}, {"DateDelta", delta}}));
     engine::Log::Error(engine::Format("[Mailbox] reward mail '{0}' blocked by dedup ({1}/{2} within {3}s, delta={4}s)",
                                       mail.Header, stamp->Count, maxCount, seconds, delta));
     return false;
@@ -305,7 +307,7 @@ std::vector<Ref<MailboxComponent::Mail>> MailboxComponent::Mails() {
 }
 
 bool MailboxComponent::NeedShowNotification() {
-    if (Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) < Settings().NotificationFromLevel) {
+    if (MainChain().Level() < Settings().NotificationFromLevel) {
         return false;
     }
     return std::ranges::any_of(Mails(), [](const Ref<Mail>& mail) { return !mail->Seen; });
@@ -316,7 +318,8 @@ RewardList MailboxComponent::Read(Mail& mail) {
         return {};
     }
     mail.Seen = true;
-    // TODO(analytics): the analytics event CollectMailReward (a mail with rewards) or ReadMail, with Id = the header.
+    const char* event = mail.HasRewards() ? "CollectMailReward" : "ReadMail";
+    Analytics::SendEvent(event, Json::MakeObject({{"Id", mail.Header}}));
     return mail.GetRewards(Settings(), true);
 }
 
@@ -415,10 +418,10 @@ void MailboxComponent::MailInvitation::GetClanInfo(PlayerProfile& profile) {
         ClanId,
         [mail, clanId = ClanId, profile = Handle<PlayerProfile>(&profile)](const ClanInfo* info) {
             const std::string clanName = info ? info->Name : std::string();
-            // TODO(menu): the player's own name in the invitation's text, once the player panel keeps it.
+            const std::string playerName = profile ? profile->Avatar().Name() : std::string();
             mail->Reciever = Localized("mail_ui.dear_player");
             mail->Header = Localized("clan_ui.mail_header");
-            mail->Text = Localized("clan_ui.mail_text", "", clanName);
+            mail->Text = Localized("clan_ui.mail_text", playerName, clanName);
             mail->Sender = Localized("clan_ui.mail_sender", clanName);
             if (!profile) {
                 return;

@@ -2,6 +2,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Label.h"
+#include "meta/notifications/scheduled/ScheduledNotificationsComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
 
@@ -21,7 +24,10 @@ Routine SwitchLanguageUI::SwitchLanguage(SystemLanguage language) {
     while (request && !request->IsDone) {
         co_yield NextFrame;
     }
-    // TODO(feature): scheduled notifications are cancelled on a change, so that they come again in the new language.
+    // Cancelled on a change, so that the reminders come again in the new language at the next refresh.
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        profile->ScheduledNotifications().CancelAll();
+    }
     Localization::SetLanguage(language);
     Localization::UnloadUnusedLocales();
     Destroy(GetSceneObject());

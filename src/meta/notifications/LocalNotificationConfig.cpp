@@ -15,6 +15,8 @@ DESCRIBE(LocalNotificationConfig::ChanelConfig) {
 }
 
 DESCRIBE(LocalNotificationConfig) {
+    FIELD(CanRequestPermissionOnStart).Optional();
+    FIELD(CanRequestPermissionOnDayChange).Optional();
     FIELD(Chanels);
     FIELD(Icons);
 }

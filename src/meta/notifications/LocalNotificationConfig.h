@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/interfaces/IStaticCondition.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,8 @@ struct LocalNotificationConfig {
         bool ShowBudge = false;
     };
 
-    // TODO(feature): CanRequestPermissionOnStart and CanRequestPermissionOnDayChange, once static conditions stand.
+    Ref<IStaticCondition> CanRequestPermissionOnStart;      ///< None: the game never asks at start by itself.
+    Ref<IStaticCondition> CanRequestPermissionOnDayChange;  ///< None: never on a new day either.
     std::vector<ChanelConfig> Chanels;
     std::vector<std::string> Icons;
 

@@ -108,11 +108,22 @@ void LocalNotifications::RequestNotificationPermission(std::function<void(Permis
 }
 
 void LocalNotifications::RequestPermissionOnStart() {
-    // TODO(feature): ask when CanRequestPermissionOnStart is set and met, once static conditions stand.
+    if (Implementation) {
+        RequestPermissionWhen(Implementation->Config.CanRequestPermissionOnStart);
+    }
 }
 
 void LocalNotifications::RequestPermissionOnDayChange() {
-    // TODO(feature): ask when CanRequestPermissionOnDayChange is set and met, once static conditions stand.
+    if (Implementation) {
+        RequestPermissionWhen(Implementation->Config.CanRequestPermissionOnDayChange);
+    }
+}
+
+void LocalNotifications::RequestPermissionWhen(const Ref<IStaticCondition>& condition) {
+    if (!condition || GetPermissionStatus() != PermissionStatus::NotRequested || !condition->IsMet()) {
+        return;
+    }
+    RequestNotificationPermission({});
 }
 
 void LocalNotifications::ScheduleNotification(int id, const std::string& text, std::int64_t time,

@@ -50,6 +50,9 @@ public:
     void RequestIgnoreBatteryOptimizations();
 
 private:
+    /// Asks for the permission when the condition is set and met and the player was never asked.
+    static void RequestPermissionWhen(const Ref<IStaticCondition>& condition);
+
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;

@@ -2,6 +2,23 @@
 
 #include "core/extensions/DateTimeExtensions.h"
 #include "engine/format/DateTime.h"
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(LocalNotificationSchedules::Offset, LocalNotificationSchedules::ISchedule) {
+    FIELD_AS("Seconds", OffsetSeconds);
+}
+
+DESCRIBE(LocalNotificationSchedules::OffsetDays, LocalNotificationSchedules::ISchedule) {
+    FIELD(Days);
+}
+
+DESCRIBE(LocalNotificationSchedules::ExactTime, LocalNotificationSchedules::ISchedule) {
+    FIELD(Date);
+}
+
+}
 
 namespace game::LocalNotificationSchedules {
 

@@ -1,5 +1,10 @@
 #include "meta/payments/PurchaseComponent.h"
 
+#include "meta/abtests/ABTestComponent.h"
+#include "meta/abtests/ABTestLocalStorage.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/WalletAchievements.h"
+
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
@@ -141,8 +146,23 @@ void PurchaseComponent::UpdateVersion(const std::string&, const std::string&) {
     if (Data().RuProvider != RuPaymentProvider::None) {
         return;
     }
-    // TODO(feature): the variant of the retired A/B test "RuPayment" from the profile's A/B tests, else from the
-    // device's A/B store, moves an unassigned player to its provider ("XsollaWeb" meaning Xsolla).
+    std::optional<std::string> variant = ABTests().GetVariant(LegacyRuPaymentTestId);
+    if (!variant || variant->empty()) {
+        variant = ABTestLocalStorage::GetVariant(LegacyRuPaymentTestId);
+    }
+    if (!variant || variant->empty()) {
+        return;
+    }
+    const RuPaymentProvider provider =
+        *variant == LegacyXsollaWebVariant ? RuPaymentProvider::Xsolla : RuPaymentProviders::Parse(*variant);
+    if (provider == RuPaymentProvider::None) {
+        return;
+    }
+    // The profile is saved by the version update that runs this.
+    Data().RuProvider = provider;
+    Analytics::SendTechEvent(
+        "RuPaymentProvider",
+        Json::MakeObject({{"Provider", RuPaymentProviders::Name(provider)}, {"From", ""}, {"Migration", "ABTest"}}));
 }
 
 void PurchaseComponent::OnMainMenuLoaded() {
@@ -325,7 +345,7 @@ void PurchaseComponent::AddCompletedPurchaseTransaction(const Ref<Purchaser::Pur
     if (RemovePending(model.Pending, purchase->TransactionId) == 0) {
         RemovePending(model.Pending, purchase->StoreId);
     }
-    // TODO(feature): report Achievements.BuyInAppPurchase with count 1 to the achievement bus.
+    Achievements().ProcessData(Achievements::BuyInAppPurchase(), 1);
     Server().Statistics().UpdateStatistics({{"Revenue", model.RealSpend}});
     // TODO(feature): in a clan, send the whole record list with ServerHttpRequests::SendPurchaseToClan.
 }

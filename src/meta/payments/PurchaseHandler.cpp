@@ -1,7 +1,10 @@
 #include "meta/payments/PurchaseHandler.h"
 
+#include "meta/menu/UI.h"
+
 #include "core/routines/RoutineHelper.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/CheckAgreements.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/RuPaymentConfig.h"
@@ -13,6 +16,7 @@
 #include "meta/profile/TimeComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/ShopMessages.h"
 
 namespace game {
@@ -79,6 +83,10 @@ void PurchaseHandler::RegisterEmail(const std::string& email, std::function<void
     if (Profile()) {
         Profile()->Prefs().RegisterEmail(email, std::move(onCompleted));
     }
+}
+
+Handle<SceneObject> PurchaseHandler::ShowPopup(const Handle<SceneObject>& popupTemplate) {
+    return UI::ShowPopup(popupTemplate);
 }
 
 int32_t PurchaseHandler::ReceiptVatCode() const {
@@ -198,6 +206,49 @@ void PurchaseHandler::GetXsollaStatus(const XsollaStatusRequest& request, Xsolla
     WhenProfileReady([request, callback] {
         Profile()->Server().Requests().GetXsollaStatus<XsollaStatusResponse>(request, callback);
     });
+}
+
+void PurchaseHandler::ValidatePurchase(const StoreDelivery& product, const Purchaser::PendingPurchase* pending,
+                                       bool valid, OnValidated onValidated) {
+    std::optional<Purchaser::PendingPurchase> pendingCopy;
+    if (pending) {
+        pendingCopy = *pending;
+    }
+    WhenProfileReady([product, pendingCopy, valid, onValidated] {
+        if (!valid || product.Receipt.empty()) {
+            Analytics::SendEvent("PurchaseCashValidateInvalid",
+                                 Json::MakeObject({{"product", product.ProductId}, {"reciept", product.Receipt}}));
+            Profile()->Prefs().AddSuspect(SuspectTag);
+            onValidated(InvalidPurchase);
+            return;
+        }
+        Analytics::SendEvent("PurchaseCashServerValidateStarted", Json::MakeObject({{"reciept", product.Receipt}}));
+        PurchaseVerificationRequest request;
+        request.ProductId = product.ProductId;
+        request.TransactionId = product.TransactionId;
+        if (pendingCopy) {
+            request.InGameProductId = pendingCopy->Id;
+            request.Payload = pendingCopy->Payload;
+        }
+        request.ReceiptData = product.Receipt;
+        request.Platform = PlatformStorePurchaser::IsAndroid() ? "GooglePlay" : "AppleAppStore";
+        SendValidationRequest(request, onValidated);
+    });
+}
+
+void PurchaseHandler::OnInitialized(PlatformStorePurchaser::InitResult result) {
+    if (result == PlatformStorePurchaser::InitResult::Ru) {
+        ServerRegistry::ApplyRegion("RU");
+        return;
+    }
+    if (result != PlatformStorePurchaser::InitResult::PlatformStore) {
+        return;
+    }
+    const std::string country = CheckAgreements::Country.Value();
+    const std::optional<ServerConnectionConfig::RegionalProxy> proxy = ServerRegistry::ActiveRegionalProxy();
+    if (!country.empty() && country != "RU" && proxy && proxy->Name == "RU") {
+        ServerRegistry::RemoveRegionalProxy();
+    }
 }
 
 void PurchaseHandler::ValidateRuStorePurchase(const Ref<Purchaser::Purchase>& purchase,

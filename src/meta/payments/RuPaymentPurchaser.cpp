@@ -1,13 +1,19 @@
 #include "meta/payments/RuPaymentPurchaser.h"
 
+#include "core/routines/RoutineHelper.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/RuPaymentConfig.h"
+#include "meta/payments/RuStorePurchaser.h"
 #include "meta/payments/XsollaSdkPurchaser.h"
+#include "meta/payments/YookassaPurchaser.h"
 #include "meta/server_client/MaintenanceHandler.h"
+#include "presentation/widgets/InputBlockerUI.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -113,12 +119,14 @@ bool RuPaymentPurchaser::IsUsable(RuPaymentProvider provider) {
     if (MaintenanceHandler::IsFeatureDisabled(RuPaymentProviders::Name(provider))) {
         return false;
     }
-    // TODO(feature): RuStore is usable only where RuStorePurchaser::IsSupported holds and its instance is still
-    // initialising or available; until that provider exists it never serves.
-    if (provider == RuPaymentProvider::RuStore) {
+    if (provider != RuPaymentProvider::RuStore) {
+        return GetProvider(provider) != nullptr;
+    }
+    if (!RuStorePurchaser::IsSupported()) {
         return false;
     }
-    return GetProvider(provider) != nullptr;
+    const Ref<RuStorePurchaser> store = RuStore();
+    return store && (store->IsInitializing() || store->IsAvailable());
 }
 
 RuPaymentProvider RuPaymentPurchaser::ResolveActive() {
@@ -160,8 +168,11 @@ std::string RuPaymentPurchaser::DescribeUnavailable(RuPaymentProvider provider) 
     if (provider != RuPaymentProvider::RuStore) {
         return {};
     }
-    // TODO(feature): the RuStore provider's StateDescription once it is supported on the device.
-    return "Платформа не поддерживается (нужен Android-девайс)";
+    if (!RuStorePurchaser::IsSupported()) {
+        return "Платформа не поддерживается (нужен Android-девайс)";
+    }
+    const Ref<RuStorePurchaser> store = RuStore();
+    return store ? store->StateDescription() : std::string();
 }
 
 Ref<Purchaser::IImplementation> RuPaymentPurchaser::GetProvider(RuPaymentProvider provider) {
@@ -183,8 +194,20 @@ Ref<Purchaser::IImplementation> RuPaymentPurchaser::CreateProvider(RuPaymentProv
     if (provider == RuPaymentProvider::Xsolla) {
         return New<XsollaSdkPurchaser>(_handler);
     }
-    // TODO(feature): RuStorePurchaser for RuStore and YookassaPurchaser for every other value.
-    return nullptr;
+    if (provider == RuPaymentProvider::RuStore) {
+        return New<RuStorePurchaser>(_handler);
+    }
+    return New<YookassaPurchaser>(_handler);
+}
+
+Ref<RuStorePurchaser> RuPaymentPurchaser::RuStore() {
+    return Ref<RuStorePurchaser>(dynamic_cast<RuStorePurchaser*>(GetProvider(RuPaymentProvider::RuStore).Get()));
+}
+
+bool RuPaymentPurchaser::HasRuStorePending() {
+    const std::vector<Purchaser::PendingPurchase> pending = _handler->GetPendingPurchases();
+    return std::ranges::any_of(
+        pending, [](const Purchaser::PendingPurchase& entry) { return entry.Store == RuStorePurchaser::StoreName; });
 }
 
 Ref<Purchaser::IImplementation> RuPaymentPurchaser::Active() {
@@ -238,8 +261,19 @@ Ref<IPurchaseProduct> RuPaymentPurchaser::GetProduct(const Purchaser::ProductPre
 
 void RuPaymentPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                              Purchaser::CompletePurchase completePurchase) {
-    // TODO(feature): a RuStore provider that is still initialising is waited for (at most 15 s, input blocked).
-    BuyWithActive(std::move(product), std::move(payload), tier, std::move(completePurchase));
+    const Ref<RuStorePurchaser> store = Ref<RuStorePurchaser>(dynamic_cast<RuStorePurchaser*>(Active().Get()));
+    if (!store || !store->IsInitializing()) {
+        BuyWithActive(std::move(product), std::move(payload), tier, std::move(completePurchase));
+        return;
+    }
+    // The store is still starting: wait for it with input blocked, then buy from whoever serves by then.
+    InputBlockerUI::Show();
+    const Ref<RuPaymentPurchaser> self = this;
+    RoutineHelper::LaunchRoutineWithCompletion(store->WaitInitialized({}),
+                                               [self, product, payload, tier, completePurchase] {
+                                                   InputBlockerUI::Hide();
+                                                   self->BuyWithActive(product, payload, tier, completePurchase);
+                                               });
 }
 
 void RuPaymentPurchaser::BuyWithActive(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
@@ -259,9 +293,12 @@ void RuPaymentPurchaser::BuyWithActive(Ref<IPurchaseProduct> product, std::strin
 }
 
 void RuPaymentPurchaser::CheckPendingPurchases(Callback onCompleted) {
-    ResolveActive();
-    // TODO(feature): RuStore joins the list on a supported device when it is active or has pending purchases.
-    CheckNext({RuPaymentProvider::Yookassa, RuPaymentProvider::Xsolla}, 0, std::move(onCompleted));
+    const RuPaymentProvider active = ResolveActive();
+    std::vector<RuPaymentProvider> providers{RuPaymentProvider::Yookassa, RuPaymentProvider::Xsolla};
+    if (RuStorePurchaser::IsSupported() && (active == RuPaymentProvider::RuStore || HasRuStorePending())) {
+        providers.push_back(RuPaymentProvider::RuStore);
+    }
+    CheckNext(providers, 0, std::move(onCompleted));
 }
 
 void RuPaymentPurchaser::CheckNext(std::vector<RuPaymentProvider> providers, size_t index, Callback onCompleted) {

@@ -12,6 +12,7 @@ namespace game {
 
 class PurchaseHandler;
 class RuPaymentConfig;
+class RuStorePurchaser;
 
 /// The back-end that start-up installs: it hands every call of the purchase facade to the payment provider that
 /// serves the player now. The provider is the one saved in the player's books (assigned once, moved by migrations),
@@ -59,6 +60,10 @@ private:
     void BuyWithActive(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                        Purchaser::CompletePurchase completePurchase);
     Ref<Purchaser::IImplementation> Active();
+    /// The store provider, made on first need, which starts its SDK.
+    Ref<RuStorePurchaser> RuStore();
+    /// Some pending purchase of the books is one of the store's.
+    bool HasRuStorePending();
     void CheckNext(std::vector<RuPaymentProvider> providers, size_t index, Callback onCompleted);
 
     Ref<PurchaseHandler> _handler;

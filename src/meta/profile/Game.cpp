@@ -394,6 +394,10 @@ void Game::HandlePlayerIdChanged(const std::string& oldPlayerId, const std::stri
     ServerConnection& server = IGetCurrentPlayer::Profile()->Server();
     server.Signals().Connect(false, token);
     server.Requests().SetAuthToken(token);
+    if (sessionHandler) {
+        // The old profile's hub went with it: a lost session must close, and a recovery reopen, the new one.
+        sessionHandler->SignalR = &server.Signals();
+    }
     Log::Info(Format("[Game.HandlePlayerIdChanged] Profile reloaded for {0}, Level: {1}", newPlayerId, CurrentLevel()));
 }
 

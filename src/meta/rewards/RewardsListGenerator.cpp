@@ -6,7 +6,10 @@
 #include "core/values/IValueGetter.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
+#include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EvolveBonusConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/RewardsSortComparer.h"
 
@@ -40,6 +43,12 @@ float ArenaFeatureValue(ActiveArenaFeatures::Variable variable) {
     return battle->Arena->Config->Features->Get(variable);
 }
 
+/// The current player's value of an evolve bonus; 0 without a player.
+float EvolveBonusValue(int id) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Evolve().GetBonusValue(id) : 0.0f;
+}
+
 }
 
 float RewardsListGenerator::RewardGeneratorConfig::RaisedChance() const {
@@ -49,8 +58,7 @@ float RewardsListGenerator::RewardGeneratorConfig::RaisedChance() const {
         raise = chance * ArenaFeatureValue(ArenaFeatureAddChance) / 100.0f;
     }
     if (EvolveBonus) {
-        // TODO(feature): the current profile's EvolveComponent::GetBonusValue(EvolveBonus->Id).
-        const float bonus = 0.0f;
+        const float bonus = EvolveBonusValue(EvolveBonus->Id);
         raise += EvolveBonus->ApplyAsRelativePercent ? chance * bonus / 100.0f : bonus / 100.0f;
     }
     return chance + raise;

@@ -21,17 +21,4 @@ DESCRIBE(ClanWarRequest) {
     FIELD(BossHp);
 }
 
-DESCRIBE(ClanWarRecordsResponse::Record) {
-    FIELD(Player);
-    FIELD(Opponent);
-    FIELD(Win);
-    FIELD(ObjectId);
-    FIELD(Points);
-    FIELD(Timestamp);
-}
-
-DESCRIBE(ClanWarRecordsResponse) {
-    FIELD(Records);
-}
-
 }

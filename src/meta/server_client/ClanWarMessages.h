@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The clan war bodies that stand alone; the map and its season come with the clan war.
+// The clan war bodies that stand alone; the map and its season come with the clan war, and the attack records with
+// the services (services/ClanWarRecordsResponse.h).
 
 /// "clanwar/get"
 struct ClanWarGetRequest {
@@ -25,21 +26,6 @@ struct ClanWarRequest {
     std::int32_t Point = 0;
     bool Win = false;
     float BossHp = 0.0f;
-};
-
-/// The reply of "clanwar/getrecords".
-struct ClanWarRecordsResponse {
-    /// One attack.
-    struct Record {
-        std::string Player;
-        std::string Opponent;
-        bool Win = false;
-        std::int32_t ObjectId = 0;
-        std::int32_t Points = 0;
-        std::int32_t Timestamp = 0;
-    };
-
-    std::vector<Record> Records;
 };
 
 }

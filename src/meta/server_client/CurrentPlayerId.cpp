@@ -1,5 +1,6 @@
 #include "meta/server_client/CurrentPlayerId.h"
 
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -20,8 +21,7 @@ int MainChainLevel(const Handle<PlayerProfile>& profile) {
     if (!chosen) {
         return -1;
     }
-    // TODO(feature): the level of the profile's main campaign, once the campaign component exists.
-    return -1;
+    return chosen->MainChain().Level();
 }
 
 std::string DeviceId() {

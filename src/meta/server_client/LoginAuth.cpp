@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Time.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
@@ -17,6 +18,11 @@ Ref<LoginAuth> instance;
 
 ON_RESET {
     instance = nullptr;
+}
+
+/// Whole seconds, as the login reports its time: 2.9 s counts as 2.
+std::int64_t WholeSeconds(double seconds) {
+    return static_cast<std::int64_t>(seconds);
 }
 
 }
@@ -71,8 +77,11 @@ void LoginAuth::Login(std::function<void(bool success)> completion) {
 
 void LoginAuth::OnLoginFailed(double elapsedSeconds) {
     engine::Log::Warning(engine::Format("[LoginAuth] DeviceId auth login failed {0}", elapsedSeconds));
-    // TODO(feature): the technical analytics event "AuthLogin" with Provider "Device", Result false, Time (whole
-    // seconds) and Error "unknown".
+    // Neither the device id nor any token goes with the event.
+    Analytics::SendTechEvent(
+        "AuthLogin",
+        engine::Json::MakeObject(
+            {{"Provider", "Device"}, {"Result", false}, {"Time", WholeSeconds(elapsedSeconds)}, {"Error", "unknown"}}));
     if (LoggedIn()) {
         engine::Log::Info("[LoginAuth] Login failed but have cached credentials, continuing offline");
         engine::Log::Info("[LoginAuth] Cached: PlayerId=" + PlayerId() +
@@ -90,8 +99,10 @@ void LoginAuth::OnLoginSuccess(AuthProviderType provider, const AuthResponse& re
     _lastLoginTokenUpdated = true;
     engine::Log::Info(engine::Format("{0} auth login success {1} relinkFrom={2} time={3}", engine::EnumName(provider),
                                      reply.PlayerId, reply.RelinkFromPlayerId, elapsedSeconds));
-    // TODO(feature): the technical analytics event "AuthLogin" with Provider, Result true, Time and
-    // RelinkFromPlayerId.
+    Analytics::SendTechEvent("AuthLogin", engine::Json::MakeObject({{"Provider", engine::EnumName(provider)},
+                                                                    {"Result", true},
+                                                                    {"Time", WholeSeconds(elapsedSeconds)},
+                                                                    {"RelinkFromPlayerId", reply.RelinkFromPlayerId}}));
     OnLoginSuccessNotify.Raise();
     CurrentPlayerId::OnLoginTokenUpdated(reply.Token);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Text.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "meta/server_client/ApplicationQuit.h"
 #include "meta/server_client/ServerConnectionConfig.h"
@@ -189,6 +190,7 @@ void MaintenanceHandler::ShowForcedUpdate() {
     box.MainText = Localized("UpdateApplicationMessage");
     box.Caption = Localized("NewVersion");
     box.OkButtonText = Localized("Update");
+    box.CustomUI = Templates::Require(ForceUpdateTemplateName)->GetComponent<SystemMessageUI>();
     box.YesAction = [] {
         Browser::OpenUrl(ServerConnectionConfig::Instance().UpdateUrl());
         SaveProfileAndQuit();

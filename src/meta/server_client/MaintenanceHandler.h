@@ -24,6 +24,8 @@ public:
     static constexpr const char* DisabledFeaturesKey = "CHECK_MAINTENANCE_DISABLED_FEATURES";
     static constexpr const char* ExecutedKillTokenKey = "CHECK_MAINTENANCE_KILL_TOKEN";
     static constexpr const char* KillFallbackMessageKey = "maintainance_message";
+    /// The template of the box that asks for an update.
+    static constexpr const char* ForceUpdateTemplateName = "ForceUpdateUI";
     static constexpr char DisabledFeaturesSeparator = '\n';
     static constexpr const char* KillFallbackText = "The game is temporarily unavailable. Please try again later.";
 

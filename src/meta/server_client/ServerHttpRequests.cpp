@@ -2,12 +2,14 @@
 
 #include "core/assets/PlayerPrefs.h"
 #include "core/routines/RoutineHelper.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Gzip.h"
 #include "meta/analytics/Analytics.h"
@@ -64,6 +66,23 @@ std::uint32_t HashOf(const std::string& text) {
     return hash;
 }
 
+/// The outcome kind of an exchange, as the "ServerError" event names it.
+const char* ResultName(engine::HttpResult result) {
+    switch (result) {
+    case engine::HttpResult::InProgress:
+        return "InProgress";
+    case engine::HttpResult::Success:
+        return "Success";
+    case engine::HttpResult::ConnectionError:
+        return "ConnectionError";
+    case engine::HttpResult::ProtocolError:
+        return "ProtocolError";
+    case engine::HttpResult::DataProcessingError:
+        return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
 bool IsCompressedPath(const std::string& path) {
     return std::ranges::find(ServerHttpRequests::CompressedRequestPaths, path) !=
            ServerHttpRequests::CompressedRequestPaths.end();
@@ -82,9 +101,9 @@ ServerHttpRequests::ServerHttpRequests(std::string customHost, std::string custo
       _customHost(std::move(customHost)),
       _customSaveHost(std::move(customSaveHost)),
       _version(std::to_string(GetAppVersionInt(engine::BuildInfo::Version()))),
-      _platform("Standalone") {
-    // TODO(feature): the build number and build timestamp come from the application configuration.
-}
+      _platform(engine::EnumName(ApplicationConfig::Platform())),
+      _buildNumber(ApplicationConfig::Build()),
+      _timestamp(ApplicationConfig::BuildTimestamp()) {}
 
 void ServerHttpRequests::Init(PlayerProfile& profile) {
     _profile = profile;
@@ -440,9 +459,10 @@ void ServerHttpRequests::ReportFailure(const Exchange& exchange, const engine::H
     } else {
         engine::Log::Error(line);
     }
-    Analytics::SendTechEvent(
-        "ServerError", engine::Json::MakeObject(
-                           {{"Error", error}, {"Code", response.Status}, {"Url", url}, {"Result", response.Text}}));
+    Analytics::SendTechEvent("ServerError", engine::Json::MakeObject({{"Error", error},
+                                                                      {"Code", std::int64_t{response.Status}},
+                                                                      {"Url", url},
+                                                                      {"Result", ResultName(response.Result)}}));
     exchange.Callback(error, false);
 }
 

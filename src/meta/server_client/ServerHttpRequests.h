@@ -29,6 +29,7 @@ namespace game {
 
 class PlayerProfile;
 class ServerConnectionConfig;
+struct ClanWarRecordsResponse;
 struct ServersListResponse;
 struct VersionResponse;
 
@@ -201,7 +202,12 @@ public:
     /// The same for several: each message of the reply is copied over the first sent one with its Timestamp.
     void SendClanChatMessages(const std::string& clanId, const std::vector<ClanMessage>& messages,
                               std::function<void(bool success, const std::vector<ClanMessage>& stored)> callback);
-    // TODO(feature): SendPurchaseToClan ("clans/purchases"), once the purchase records of the payments exist.
+    /// "clans/purchases": the player's purchases that give the clan gifts, as the payments record them. The callback
+    /// gets the clan's gift list, or null when no reply came.
+    template <class Purchase>
+    void SendPurchaseToClan(const std::string& clanId, const std::string& playerId,
+                            const std::vector<Purchase>& purchases,
+                            std::function<void(const std::vector<ClanGift>* gifts)> callback);
 
     // leaderboards, players and heroes
     void GetLeaderboard(const LeaderboardRequest& request, ReplyCallback<LeaderboardResponse> callback);
@@ -377,6 +383,18 @@ private:
 template <class Request>
 void ServerHttpRequests::SwapDevice(const Request& request, ReplyCallback<AuthResponse> callback) {
     Call<AuthResponse>("auth/swapdevice", request, std::move(callback), {.ProcessEnvelope = false});
+}
+
+template <class Purchase>
+void ServerHttpRequests::SendPurchaseToClan(const std::string& clanId, const std::string& playerId,
+                                            const std::vector<Purchase>& purchases,
+                                            std::function<void(const std::vector<ClanGift>* gifts)> callback) {
+    const engine::Json request = engine::Json::MakeObject(
+        {{"Id", clanId}, {"PlayerId", playerId}, {"Purchases", engine::Serializer::Write(purchases)}});
+    ReplyCallback<ClanGiftResponse> onReply = [callback = std::move(callback)](const ClanGiftResponse* reply, bool) {
+        callback(reply ? &reply->Gifts : nullptr);
+    };
+    Call<ClanGiftResponse>("clans/purchases", request.Dump(), std::move(onReply));
 }
 
 template <class Body>

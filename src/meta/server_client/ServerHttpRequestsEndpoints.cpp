@@ -3,6 +3,7 @@
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/VersionResponse.h"
+#include "meta/server_client/services/ClanWarRecordsResponse.h"
 
 namespace game {
 

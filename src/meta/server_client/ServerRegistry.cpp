@@ -305,8 +305,10 @@ bool ServerRegistry::RemoveRegionalProxy() {
     Data().RegionalProxy.clear();
     Save();
     amplitudeHostChanged.Raise();
-    Analytics::SendEvent("RegionalServerSwitch",
-                         engine::Json::MakeObject({{"Name", "global"}, {"PreviousName", previousName}}));
+    engine::Json parameters = RegionDiagnosticJson();
+    parameters.Set("Name", "global");
+    parameters.Set("PreviousName", previousName);
+    Analytics::SendEvent("RegionalServerSwitch", parameters);
     return true;
 }
 

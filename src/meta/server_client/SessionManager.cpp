@@ -7,6 +7,7 @@
 #include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Base64.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/server_client/LoginAuth.h"
 
 namespace game {
@@ -96,17 +97,26 @@ void SessionManager::NotifySessionInvalid(SessionInvalidSource source) {
     engine::Log::Warning(
         engine::Format("[SessionManager] Session invalid (hadSession={0}, source={1}), clearing and notifying",
                        hadSession ? "True" : "False", engine::EnumName(source)));
-    // TODO(feature): the technical analytics event "SessionConflict" with Source, SessionId and HadSession.
+    SendConflict(source, {});
     ClearSession();
     OnSessionInvalid.Raise(hadSession, source);
 }
 
 void SessionManager::NotifySessionKicked(const std::string& reason) {
     engine::Log::Warning("[SessionManager] Session kicked (source=SignalR): " + reason);
-    // TODO(feature): the technical analytics event "SessionConflict" with Source SignalR, SessionId, HadSession and
-    // Reason.
+    SendConflict(SessionInvalidSource::SignalR, reason);
     ClearSession();
     OnSessionKicked.Raise(reason);
+}
+
+void SessionManager::SendConflict(SessionInvalidSource source, const std::optional<std::string>& reason) const {
+    const std::string sessionId = SessionId().value_or("");
+    engine::Json parameters = engine::Json::MakeObject(
+        {{"Source", engine::EnumName(source)}, {"SessionId", sessionId}, {"HadSession", !sessionId.empty()}});
+    if (reason) {
+        parameters.Set("Reason", *reason);
+    }
+    Analytics::SendTechEvent("SessionConflict", parameters);
 }
 
 DESCRIBE(SessionManager::JwtPayload) {

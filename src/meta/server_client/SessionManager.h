@@ -57,6 +57,9 @@ public:
     void NotifySessionKicked(const std::string& reason);
 
 private:
+    /// The "SessionConflict" event of the session that became invalid; a kick names its reason.
+    void SendConflict(SessionInvalidSource source, const std::optional<std::string>& reason) const;
+
     std::optional<SessionInfo> _session;
     Handle<LoginAuth> _auth;
 };

@@ -1,13 +1,21 @@
 #include "core/services/Console.h"
 #include "core/services/SubModuleBase.h"
 #include "engine/object/Log.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerEvent.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/console/ConsoleErrorButtonUI.h"
 #include "meta/console/ConsoleScreen.h"
 #include "meta/console/GameConsoleModules.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/notifications/LocalNotificationsDesktop.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "platform/clipboard/Clipboard.h"
+#include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +133,50 @@ TEST_F(GameConsoleModulesTest, WindowKeepsADistinctBoundedHistory) {
     screen->MoveNext();
     EXPECT_EQ(screen->GetInputText(), "command 0");
     EXPECT_EQ(engine::Preferences::GetString(ConsoleScreen::CommandHistoryKey).substr(0, 10), "command 0\n");
+}
+
+TEST_F(GameConsoleModulesTest, PlayerIdGoesToTheClipboardAndEconomyFlushes) {
+    const Ref<PlayerProfile> profile = New<PlayerProfile>("A1B2C3", New<ProfileModel>(), ProfileConfigs{});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    Console::EnableAdmin();
+    TheConsole().Show();
+    auto* screen = dynamic_cast<ConsoleScreen*>(TheConsole().ScreenInstance.Get());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->PlayerData->GetText(), "Id: A1B2C3 LT");
+    screen->CopyPlayerId->onClick().Raise();
+    EXPECT_EQ(Clipboard::GetText(), "A1B2C3");
+
+    profile->Analytic().AccumulateSpending("Gems", 5, "Shop");
+    Console::Command("p flusheconomy");
+    EXPECT_TRUE(Warnings.empty());
+    IGetCurrentPlayer::SetProfile({});
+}
+
+TEST_F(GameConsoleModulesTest, TheErrorButtonIsDraggedKeptInsideAndRemembered) {
+    Console::EnableAdmin();
+    Console::Command("p logs");
+    Console::SetErrorButtonEnabled(true);
+    auto* button = dynamic_cast<ConsoleErrorButtonUI*>(TheConsole().ErrorButton.Get());
+    ASSERT_NE(button, nullptr);
+    RunFrames(1);
+    auto& face = *button->Button->GetSceneObject().GetComponent<engine::RectTransform>();
+    engine::PointerEvent event;
+    button->OnPotentialDrag(event);
+    event.Delta = {-100000.0f, 0.0f};
+    button->OnDrag(event);
+    EXPECT_TRUE(button->Dragged);
+    button->OnEndDrag(event);
+    EXPECT_FLOAT_EQ(face.AnchoredPosition().X, face.LocalRect().Width * 0.5f) << "snapped back inside";
+    EXPECT_FLOAT_EQ(engine::Preferences::GetFloat(ConsoleErrorButtonUI::PositionXKey), face.AnchoredPosition().X);
+
+    bool opened = false;
+    button->Init([&opened] { opened = true; }, {});
+    button->Button->onClick().Raise();
+    EXPECT_FALSE(opened) << "no tap after a drag";
+    button->OnPotentialDrag(event);
+    button->Button->onClick().Raise();
+    EXPECT_TRUE(opened);
 }
 
 }

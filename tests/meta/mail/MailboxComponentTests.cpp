@@ -1,6 +1,12 @@
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/mail/MailRewardProviders.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/quests/tutorials/QuestConditions.h"
@@ -93,6 +99,18 @@ protected:
     Ref<CountingProvider> _provider;
     Ref<PlayerProfile> _profile;
 };
+
+TEST_F(MailboxComponentTest, TheBadgeWaitsForTheCampaignLevelAndAnUnreadMail) {
+    _config->NotificationFromLevel = 3;
+    Mailbox().AddMail(PlainMail("read", true));
+    EXPECT_FALSE(Mailbox().NeedShowNotification());
+    Mailbox().AddMail(PlainMail("news"));
+    EXPECT_FALSE(Mailbox().NeedShowNotification());
+    static_cast<MainChainComponent::Model&>(*_profile->MainChain().SavedData()).Level = 3;
+    EXPECT_TRUE(Mailbox().NeedShowNotification());
+    Mailbox().ReadAll();
+    EXPECT_FALSE(Mailbox().NeedShowNotification());
+}
 
 TEST_F(MailboxComponentTest, ASecondRewardMailOfAHeaderWithinTheWindowIsRefused) {
     EXPECT_TRUE(Mailbox().AddMail(RewardMail("season", 1000)));
@@ -383,6 +401,57 @@ TEST(MailRewardProvidersTest, PayloadsAreCheckedAndUnreadableOnesYieldNothing) {
     MailboxConfig::MiningProvider mining;
     EXPECT_TRUE(mining.ValidatePayload(R"({"List":[{"Type":2,"Amount":5}]})"));
     EXPECT_FALSE(mining.ValidatePayload(R"({"List":[{"Type":3,"Amount":5}]})"));
+    const RewardList tools = mining.GetRewards(R"({"List":[{"Type":1,"Amount":0},{"Type":3,"Amount":5}]})", true);
+    ASSERT_EQ(tools.size(), 1u);
+    EXPECT_EQ(tools[0]->Id(), "MiningDrill");
+    EXPECT_EQ(tools[0]->Amount(), 1);
+}
+
+/// A game whose heroes, gear and pets hold one each: the hero Rook, the item Cleaver and the pet Cat.
+class NamedMailProvidersTest : public EngineTest {
+protected:
+    NamedMailProvidersTest() {
+        Ref<GameConfig> game = New<GameConfig>();
+        Ref<HeroConfig> rook = Named<HeroConfig>("Heroes/Rook");
+        game->Heroes = New<HeroesConfig>();
+        game->Heroes->Heroes = {rook};
+        game->Equipments = New<EquipmentsConfig>();
+        game->Equipments->MeleeWeapons = {Named<EquipmentItemConfig>("Items/Cleaver")};
+        game->Pets = New<PetsConfig>();
+        game->Pets->Pets = {Named<PetConfig>("Pets/Cat")};
+        Assets::Add("GameConfig", game);
+    }
+
+    template <class Config>
+    static Ref<Config> Named(const std::string& path) {
+        Ref<Config> config = New<Config>();
+        config->SetAssetPath(path);
+        return config;
+    }
+};
+
+TEST_F(NamedMailProvidersTest, HeroesGearAndPetsAreFoundByTheirExactAssetName) {
+    MailboxConfig::HeroesProvider heroes;
+    MailboxConfig::EquipmentProvider equipment;
+    MailboxConfig::PetsProvider pets;
+    const std::pair<MailboxConfig::IRewardsProvider*, std::string> cases[] = {
+        {&heroes, "Rook"}, {&equipment, "Cleaver"}, {&pets, "Cat"}};
+    for (const auto& [provider, name] : cases) {
+        const std::string known = R"({"List":[{"Name":")" + name + R"(","Amount":0}]})";
+        const std::string unknown = R"({"List":[{"Name":"Nobody","Amount":2},{"Name":")" + name + R"(","Amount":3}]})";
+        EXPECT_TRUE(provider->ValidatePayload(R"({"List":[{"Name":")" + name + R"(","Amount":1}]})")) << name;
+        EXPECT_FALSE(provider->ValidatePayload(known)) << name;
+        EXPECT_FALSE(provider->ValidatePayload(unknown)) << name;
+        const RewardList once = provider->GetRewards(known, true);
+        ASSERT_EQ(once.size(), 1u) << name;
+        EXPECT_EQ(once[0]->Amount(), 1) << name;
+        const RewardList skipped = provider->GetRewards(unknown, true);
+        ASSERT_EQ(skipped.size(), 1u) << name;
+        EXPECT_EQ(skipped[0]->Amount(), 3) << name;
+        EXPECT_TRUE(provider->GetRewards(R"({"List":[{"Name":"rook","Amount":1}]})", true).empty()) << name;
+    }
+    EXPECT_EQ(heroes.GetRewards(R"({"List":[{"Name":"Rook","Amount":1}]})", true)[0]->Id(), "CommonHero");
+    EXPECT_EQ(pets.GetRewards(R"({"List":[{"Name":"Cat","Amount":1}]})", true)[0]->Id(), "Pet");
 }
 
 }

@@ -20,6 +20,12 @@ public:
 
 using Status = PermissionStatus;
 
+class Switch final : public IStaticCondition {
+public:
+    bool Met = true;
+    bool IsMet() override { return Met; }
+};
+
 class LocalNotificationsTest : public EngineTest {};
 
 TEST_F(LocalNotificationsTest, SyncKeepsWhatThePlayerChose) {
@@ -43,6 +49,32 @@ TEST_F(LocalNotificationsTest, SyncKeepsWhatThePlayerChose) {
         LocalNotifications::SyncPermissionStatus();
         EXPECT_EQ(LocalNotifications::GetPermissionStatus(), test.Expected) << static_cast<int>(test.Stored);
     }
+}
+
+TEST_F(LocalNotificationsTest, AsksByItselfOnlyWhenItsConditionHoldsAndNobodyAsked) {
+    auto system = New<SystemWith>();
+    LocalNotifications::Implementation = system;
+    LocalNotifications::SetPermissionStatus(Status::NotRequested);
+    LocalNotifications::RequestPermissionOnStart();
+    LocalNotifications::RequestPermissionOnDayChange();
+    EXPECT_EQ(LocalNotifications::GetPermissionStatus(), Status::NotRequested);
+
+    auto condition = New<Switch>();
+    condition->Met = false;
+    system->Config.CanRequestPermissionOnDayChange = condition;
+    LocalNotifications::RequestPermissionOnDayChange();
+    EXPECT_EQ(LocalNotifications::GetPermissionStatus(), Status::NotRequested);
+    condition->Met = true;
+    LocalNotifications::RequestPermissionOnStart();
+    EXPECT_EQ(LocalNotifications::GetPermissionStatus(), Status::NotRequested);
+    LocalNotifications::RequestPermissionOnDayChange();
+    // The system's answer is stored: this one blocks the app, as a system without a permission service does.
+    EXPECT_EQ(LocalNotifications::GetPermissionStatus(), Status::NotificationsBlockedForApp);
+
+    system->Config.CanRequestPermissionOnStart = condition;
+    LocalNotifications::SetPermissionStatus(Status::Denied);
+    LocalNotifications::RequestPermissionOnStart();
+    EXPECT_EQ(LocalNotifications::GetPermissionStatus(), Status::Denied);
 }
 
 TEST_F(LocalNotificationsTest, WithoutImplementationNothingIsScheduledAndRequestsAnswerNotRequested) {

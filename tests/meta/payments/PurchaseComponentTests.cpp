@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/abtests/ABTestLocalStorage.h"
 #include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -263,6 +264,26 @@ TEST_F(PurchaseComponentTest, MigrationsAreRecordedOnceAndTheProviderSaved) {
     Books().ResetRuPaymentProvider();
     EXPECT_EQ(Books().RuProvider(), RuPaymentProvider::None);
     EXPECT_TRUE(Model().RuMigrations.empty());
+}
+
+TEST_F(PurchaseComponentTest, AVersionUpdateCarriesTheRetiredTestsProviderToAnUnassignedPlayer) {
+    const std::vector<std::pair<std::string, RuPaymentProvider>> cases = {
+        {"XsollaWeb", RuPaymentProvider::Xsolla},
+        {"RuStore", RuPaymentProvider::RuStore},
+        {"Nonsense", RuPaymentProvider::None},
+        {"", RuPaymentProvider::None},
+    };
+    for (const auto& [variant, provider] : cases) {
+        Books().ResetRuPaymentProvider();
+        ABTestLocalStorage::SetVariant(PurchaseComponent::LegacyRuPaymentTestId, variant);
+        Books().UpdateVersion("1.0", "1.1");
+        EXPECT_EQ(Books().RuProvider(), provider) << variant;
+    }
+    // An assigned player keeps the provider.
+    Books().SetRuPaymentProvider(RuPaymentProvider::Yookassa, "");
+    ABTestLocalStorage::SetVariant(PurchaseComponent::LegacyRuPaymentTestId, "XsollaWeb");
+    Books().UpdateVersion("1.1", "1.2");
+    EXPECT_EQ(Books().RuProvider(), RuPaymentProvider::Yookassa);
 }
 
 }

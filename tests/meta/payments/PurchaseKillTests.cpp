@@ -1,8 +1,10 @@
 #include "core/routines/RoutineHelper.h"
 #include "engine/storage/Preferences.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/LocalRuStore.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/PurchaseHandler.h"
+#include "meta/payments/RuStorePurchaser.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -12,6 +14,7 @@
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -84,6 +87,46 @@ public:
     bool HasInternet() override { return true; }
 };
 
+/// The game's real handler and books before the store; the server announces and validates a little later, as over
+/// a network.
+class BooksOverStore final : public RuStorePurchaser::IHandler {
+public:
+    Ref<IPurchaseProduct> Get(const Purchaser::ProductPredicate& predicate) override {
+        const Ref<IPurchaseProduct> pack = New<GemsPack>();
+        return predicate(*pack) ? pack : nullptr;
+    }
+    bool Inited() const override { return true; }
+    std::string PlayerId() override { return _game->PlayerId(); }
+    std::string RFMSegment() override { return _game->RFMSegment(); }
+    int32_t PurchasesCount() override { return _game->PurchasesCount(); }
+    std::vector<Purchaser::PendingPurchase> GetPendingPurchases() override { return _game->GetPendingPurchases(); }
+    void StartPurchase(const Purchaser::PendingPurchase& pending, std::function<void(bool)> completed) override {
+        _game->StartPurchase(pending);
+        RoutineHelper::InvokeWithFrameDelay([completed] { completed(true); }, 15);
+    }
+    void ValidateRuStorePurchase(const Ref<Purchaser::Purchase>&, const Purchaser::PendingPurchase*,
+                                 OnValidated onValidated) override {
+        RoutineHelper::InvokeWithFrameDelay([onValidated] { onValidated(""); }, 15);
+    }
+    void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) override {
+        _game->HandleCompletedPurchase(purchase, handled);
+    }
+    void CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& purchase) override {
+        _game->CompleteUnhandledPurchase(purchase);
+    }
+    void RemovePendingPurchase(const std::string& transactionId) override {
+        _game->RemovePendingPurchase(transactionId);
+    }
+    bool IsPurchaseCompleted(const std::string& transactionId) const override {
+        return _game->IsPurchaseCompleted(transactionId);
+    }
+    void SaveProfile() override { _game->SaveProfile(); }
+    int32_t Timestamp() override { return _game->Timestamp(); }
+
+private:
+    Ref<PurchaseHandler> _game = New<PurchaseHandler>();
+};
+
 /// Runs of the game over one device: each boots from what the last one saved.
 class PurchaseKillTest : public EngineTest {
 protected:
@@ -92,17 +135,26 @@ protected:
     }
     ~PurchaseKillTest() override { Preferences::Close(); }
 
-    /// A new run: boot, install the pay station, and let the main menu finish what the last run left open.
-    void StartRun() {
+    /// A new run: boot, install the pay station or the store, and let the main menu finish what the last run left
+    /// open.
+    void StartRun(bool overStore = false) {
         EXPECT_TRUE(Preferences::Open(Store));
         Localization::LoadAtOnce();
         // As at start-up: the back-end is there before the profile, whose start checks what was left open.
-        Purchaser::SetImplementation(New<HeadlessStation>(New<BooksOverStation>(Orders)), true);
+        if (overStore) {
+            RuStorePurchaser::SetSupported(true);
+            const Ref<LocalRuStore> device = New<LocalRuStore>(StoreFolder);
+            device->SetDelay(0.25f);
+            RuStorePayClient::Instance() = device;
+            Purchaser::SetImplementation(New<RuStorePurchaser>(New<BooksOverStore>()), true);
+        } else {
+            Purchaser::SetImplementation(New<HeadlessStation>(New<BooksOverStation>(Orders)), true);
+        }
         Routine boot = Game::Load();
         while (boot.StepThrough()) {
             RunFrames();
         }
-        Menu = Spawn(R"({ "PendingPurchaseHandler": {} })");
+        Menu = Spawn(R"({ "PendingPurchaseHandler": {}, "GameManagers": {} })");
         RunSeconds(1);
     }
 
@@ -128,6 +180,7 @@ protected:
     }
 
     std::string Store;
+    std::string StoreFolder = TemporaryFolder() + "/store";
     Handle<SceneObject> Menu;
     std::shared_ptr<StationOrders> Orders = std::make_shared<StationOrders>();
 };
@@ -161,6 +214,35 @@ TEST_F(PurchaseKillTest, APurchaseKilledAtAnyFrameIsGrantedExactlyOnce) {
         EXPECT_EQ(Gems() - before, ordered ? PackGems : 0) << "killed at frame " << killAt;
         EXPECT_EQ(Books().PurchasesCount(), ordered ? 1 : 0) << "killed at frame " << killAt;
         EXPECT_TRUE(Books().GetPendingPurchases().empty()) << "killed at frame " << killAt;
+        Kill();
+    }
+}
+
+TEST_F(PurchaseKillTest, AStorePurchaseKilledAtAnyFrameIsGrantedAndAcknowledgedExactlyOnce) {
+    // Announced after 15 frames, paid a quarter second later, validated 15 frames after that, acknowledged last.
+    constexpr int LastFrame = 90;
+    for (int killAt = 0; killAt <= LastFrame; killAt += 3) {
+        ASSERT_TRUE(Preferences::Open(Store));
+        Preferences::DeleteAll();
+        Preferences::Close();
+        std::filesystem::remove_all(StoreFolder);
+        StartRun(true);
+        const int before = Gems();
+        Buy();
+        RunFrames(killAt);
+        Kill();
+        StartRun(true);
+        RunSeconds(12);
+        const LocalRuStore owned(StoreFolder);
+        const bool paid = !owned.Purchases().empty();
+        EXPECT_EQ(Gems() - before, paid ? PackGems : 0) << "killed at frame " << killAt;
+        EXPECT_EQ(Books().PurchasesCount(), paid ? 1 : 0) << "killed at frame " << killAt;
+        for (const ProductPurchase& purchase : owned.Purchases()) {
+            EXPECT_EQ(purchase.acknowledgementState, AcknowledgementState::ACKNOWLEDGED) << "killed at " << killAt;
+        }
+        if (paid) {
+            EXPECT_TRUE(Books().GetPendingPurchases().empty()) << "killed at frame " << killAt;
+        }
         Kill();
     }
 }

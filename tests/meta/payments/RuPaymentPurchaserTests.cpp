@@ -1,7 +1,9 @@
+#include "meta/payments/LocalRuStore.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/RuPaymentConfig.h"
 #include "meta/payments/RuPaymentPurchaser.h"
+#include "meta/payments/RuStorePurchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -99,6 +101,32 @@ TEST_F(RoutedProfileTest, AnUnusableProviderIsServedByTheFirstUsableFallback) {
     EXPECT_EQ(Router->Name(), "Xsolla");
     EXPECT_EQ(Router->GetPrice(2), "199 ₽");
     EXPECT_EQ(Books().RuProvider(), RuPaymentProvider::RuStore) << "a fallback is no reassignment";
+}
+
+TEST_F(RoutedProfileTest, TheStoreServesOnlyOnADeviceThatHasItAndItsPendingPurchasesAreCheckedThere) {
+    Books().SetRuPaymentProvider(RuPaymentProvider::RuStore, "");
+    Routing->Fallback = {RuPaymentProvider::RuStore, RuPaymentProvider::Xsolla};
+    Books().StartPurchase({"GemsPack", "order-1", "", 0, "RuStore"});
+    const Ref<LocalRuStore> store = New<LocalRuStore>(std::string());
+    RuStorePayClient::Instance() = store;
+    store->AddStep("Purchases", "Silent");
+    bool checked = false;
+
+    RuStorePurchaser::SetSupported(false);
+    EXPECT_EQ(Router->ResolveActive(), RuPaymentProvider::Xsolla);
+    Router->CheckPendingPurchases([&checked] { checked = true; });
+    EXPECT_TRUE(checked) << "the store is not asked on a desktop";
+
+    Spawn(R"({ "GameManagers": {} })");
+    RuStorePurchaser::SetSupported(true);
+    EXPECT_EQ(Router->ResolveActive(), RuPaymentProvider::RuStore) << "a store that starts counts as usable";
+    RunFrames(5);
+    EXPECT_EQ(Router->GetPrice(2), "199 ₽");
+    Books().SetRuPaymentProvider(RuPaymentProvider::Xsolla, "");
+    checked = false;
+    Router->CheckPendingPurchases([&checked] { checked = true; });
+    RunFrames(5);
+    EXPECT_FALSE(checked) << "the store's owned purchases were asked for, and it never answers";
 }
 
 }

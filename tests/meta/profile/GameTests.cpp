@@ -8,6 +8,9 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/profile/ProfileTest.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/SessionHandler.h"
+#include "meta/server_client/SignalRequests.h"
 
 namespace game {
 namespace {
@@ -91,6 +94,8 @@ TEST_F(GameTest, TheBootAfterAReloadEndsTheReloadAndHearsOfPlayerChangesOnce) {
     EXPECT_EQ(IGetCurrentPlayer::Profile()->PlayfabId(), "B");
     EXPECT_FALSE(Preferences::HasKey("PlayerProfile_Local")) << "the old player's save was kept";
     EXPECT_TRUE(Game::Inited());
+    EXPECT_EQ(Game::Sessions().SignalR.Get(), &IGetCurrentPlayer::Profile()->Server().Signals())
+        << "a lost session closes the new profile's hub";
 }
 
 TEST_F(GameTest, TheMainMenuChangeTellsTheProfileAndSavesIt) {

@@ -1,3 +1,4 @@
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
@@ -76,6 +77,28 @@ TEST_F(CollectionRewardsTest, ARandomPickIsTheSameForAPlayerAndSeedAndKeptInCopi
         picks.insert(PickFor(player, 12345));
     }
     EXPECT_GT(picks.size(), 1u);
+}
+
+TEST_F(CollectionRewardsTest, AFilteredPickPrefersWhatThePlayerHasOrLacksAndFallsBackToAll) {
+    const auto pickWith = [](const std::string& filter) {
+        return PickOf(*Assets::Parse<IReward>(R"({ "$type": "EquipmentRandomForPlayerReward", "Class": "Helmet",
+            "Rarity": "Rare", "Seed": 77, "Filter": ")" +
+                                              filter + R"(" })"));
+    };
+    const std::string unfiltered = pickWith("None");
+    for (int index = 0; index < 8; ++index) {
+        const std::string name = "Helmet" + std::to_string(index);
+        if (name != unfiltered) {
+            Profile->Equip().AddEquipment(Assets::Require<EquipmentItemConfig>("Items/" + name), 1);
+        }
+    }
+    EXPECT_EQ(pickWith("HasNotCopy"), unfiltered);
+    const std::string owned = pickWith("HasCopy");
+    EXPECT_NE(owned, unfiltered);
+
+    Profile->Equip().AddEquipment(Assets::Require<EquipmentItemConfig>("Items/" + unfiltered), 1);
+    EXPECT_EQ(pickWith("HasNotCopy"), unfiltered);
+    EXPECT_EQ(pickWith("HasCopy"), unfiltered);
 }
 
 TEST_F(CollectionRewardsTest, OnlyThePlainItemRewardTakesAnotherAmount) {

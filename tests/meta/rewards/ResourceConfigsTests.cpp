@@ -1,3 +1,4 @@
+#include "meta/modes/AfkChestConfig.h"
 #include "meta/rewards/WalletFixture.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
@@ -49,6 +50,27 @@ TEST_F(ResourceConfigsTest, ABlueprintGrantIsHeldToItsIdleHoursOnlyWithAnIdleChe
 
     EXPECT_EQ(blueprint->GetAmountFromHours(3.0f), 30);
     EXPECT_EQ(blueprint->ClampAmount(100000, nullptr, "Battle"), 100000);
+}
+
+TEST_F(ResourceConfigsTest, TheWalletHoldsABlueprintGrantToItsIdleHoursWhenThePlayerHasAnIdleChest) {
+    const Ref<MetaResourceBlueprintConfig> blueprint = Blueprint("Resources/BootsPlan", EquipmentClass::Boots);
+    blueprint->IdleHoursToAmountConverter = New<TenAnHour>();
+    blueprint->MaxAmountInIdleHours = 3.0f;
+    Config->Resources = {blueprint};
+    Config->InitResources();
+
+    Wallet().AddResource(blueprint.Get(), 100, "Battle");
+    EXPECT_EQ(Wallet().GetResourceCount(blueprint.Get()), 100);
+
+    const Ref<PlayerProfile> player =
+        New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, New<AfkChestConfig>()});
+    player->Load();
+    player->Resources().AddResource(blueprint.Get(), 100, "Battle");
+    EXPECT_EQ(player->Resources().GetResourceCount(blueprint.Get()), 30);
+    EXPECT_TRUE(TakeError("Validation failed BootsPlan 100 Battle"));
+    player->Resources().AddResource(blueprint.Get(), 20, "Battle");
+    EXPECT_EQ(player->Resources().GetResourceCount(blueprint.Get()), 50);
+    EXPECT_TRUE(player->Resources().GetResourceExcess().empty());
 }
 
 TEST_F(ResourceConfigsTest, AppearSettingsDependOnHowManyElementsFly) {

@@ -1,3 +1,4 @@
+#include "meta/analytics/AnalyticsConfig.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -80,6 +81,8 @@ TEST_F(ResourcesComponentTest, BalancesStopAtTheirLimitsInsteadOfWrapping) {
     EXPECT_EQ(Wallet().Gems(), most);
     EXPECT_EQ(Wallet().GetResourceCount(Tickets.Get()), most);
     EXPECT_EQ(Wallet().Gold(), 3 * std::int64_t{most});
+    // What a full balance could not take was never received, so the ledger still agrees.
+    EXPECT_FALSE(Wallet().IsCheater());
     EXPECT_TRUE(Wallet().SubstractGems(most, "Test"));
     EXPECT_EQ(Wallet().Gems(), 0);
 }
@@ -234,6 +237,23 @@ TEST_F(ResourcesComponentTest, AnalyticsDataCutsReceivedAmountsToRoundFigures) {
 
     EXPECT_EQ(data["ReceivedGold"].AsInteger(), 120000);
     EXPECT_EQ(data["ReceivedGems"].AsInteger(), 2000);
+}
+
+TEST_F(ResourcesComponentTest, AnalyticsDataSumsConsumedAndHeldOfEveryTrackedGroup) {
+    Ref<AnalyticsConfig> analytics = New<AnalyticsConfig>();
+    analytics->SourceNames.Sources = {{"Test", {}, {"Test"}}};
+    analytics->ResourcesForTrack = {{"Chance", {Tickets, Dice, nullptr}}, {"Nothing", {}}};
+    const Ref<PlayerProfile> player =
+        New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, analytics});
+    player->Load();
+    player->Resources().AddResource(Tickets.Get(), 7, "Test");
+    player->Resources().SubstractResource(Tickets.Get(), 3, "Test");
+    player->Resources().AddResource(Dice.Get(), 2, "Test");
+    engine::OrderedMap<std::string, Json> data;
+    player->Resources().FillAnalyticsData(data);
+
+    EXPECT_EQ(data["Chance"].AsInteger(), 9);
+    EXPECT_EQ(data["Nothing"].AsInteger(), 0);
 }
 
 }

@@ -1,4 +1,11 @@
 #include "core/assets/PlayerPrefs.h"
+#include "core/components/display/ViewHolders.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/WalletFixture.h"
@@ -11,6 +18,7 @@
 #include "meta/rewards/kinds/PointsReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/kinds/SelectReward.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 
 namespace game {
 namespace {
@@ -201,6 +209,69 @@ TEST_F(RewardKindsTest, ActiveEventCoinsWithoutAnEventAreGems) {
     EXPECT_EQ(coins->Id(), "Gems");
     EXPECT_EQ(Wallet().Gems(), 3);
     IGetCurrentPlayer::SetProfile(nullptr);
+}
+
+TEST_F(RewardKindsTest, AResourcesIconEffectSitsOnTheIconAndKeepsItsSizeInAScaledIcon) {
+    const Handle<ItemIconUI> icon = SpawnWith<ItemIconUI>(R"({ "Rect": { "Size": [224, 224] },
+        "ItemIconUI": { "Icon": "Icon" }, "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }] })");
+    icon->GetTransform().SetLocalScale(Vector3{0.5f, 0.25f, 1.0f});
+    const Ref<ResourceReward> tickets = New<ResourceReward>(Tickets, 3.0f);
+    icon->Init(tickets);
+    EXPECT_FALSE(icon->CustomUI);
+
+    Tickets->ItemIconFx = Spawn(R"({ "Name": "Sparkle" })");
+    icon->Init(tickets);
+    ASSERT_TRUE(icon->CustomUI);
+    const Transform& effect = icon->CustomUI->GetTransform();
+    EXPECT_EQ(effect.Parent(), &icon->Icon->GetTransform());
+    EXPECT_FLOAT_EQ(effect.LocalScale().X, 2.0f);
+    EXPECT_FLOAT_EQ(effect.LocalScale().Y, 4.0f);
+}
+
+TEST_F(RewardKindsTest, AChoicesPanelRidesOnTheDecorationOfTheChosenReward) {
+    Ref<GameConfig> game = New<GameConfig>();
+    game->Visual = New<VisualConfig>();
+    const Handle<ReplaceSelectRewardUI> panel =
+        Spawn(R"({ "Name": "ReplacePanel" })")->AddComponent<ReplaceSelectRewardUI>();
+    panel->ReplacePanel = Spawn(R"({ "Name": "Replace" })");
+    panel->AddPanel = Spawn(R"({ "Name": "Add" })");
+    game->Visual->ReplaceSelectRewardUI = panel;
+    Assets::Add("GameConfig", game);
+    const Handle<ItemIconUI> icon = SpawnWith<ItemIconUI>(R"({ "Rect": { "Size": [224, 224] },
+        "ItemIconUI": { "Icon": "Icon" }, "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }] })");
+    Tickets->ItemIconFx = Spawn(R"({ "Name": "Sparkle" })");
+    const Ref<SelectReward> choice = New<SelectReward>();
+    choice->Rewards = {New<GemsReward>(5), New<ResourceReward>(Tickets, 2.0f)};
+
+    icon->Init(choice);
+    ASSERT_TRUE(icon->CustomUI);
+    EXPECT_TRUE(icon->CustomUI->GetSceneObject().GetComponent<ReplaceSelectRewardUI>());
+    choice->OnSelectReward(choice->Rewards[1]);
+    icon->Init(choice);
+    ASSERT_TRUE(icon->CustomUI);
+    EXPECT_EQ(icon->CustomUI->GetTransform().Parent(), &icon->Icon->GetTransform());
+    ASSERT_EQ(icon->CustomUI->GetTransform().ChildCount(), 1);
+    choice->OnSelectReward(nullptr);
+}
+
+TEST_F(RewardKindsTest, UnlimitedEnergyShowsItsTimeOnTheIcon) {
+    Ref<GameConfig> game = New<GameConfig>();
+    game->Visual = New<VisualConfig>();
+    game->Visual->EnergyTimer = SpawnWith<IconWithTextUI>(R"({ "Name": "Timer",
+        "IconWithTextUI": { "Icon": "Icon", "Text": "Text" },
+        "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }, { "Name": "Text", "Label": "" }] })");
+    Assets::Add("GameConfig", game);
+    const Handle<ItemIconUI> icon = SpawnWith<ItemIconUI>(R"({ "Rect": { "Size": [224, 224] },
+        "ItemIconUI": { "Icon": "Icon" }, "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }] })");
+
+    icon->Init(Read<IReward>(R"({ "$type": "EnergyReward", "Amount": 5 })"));
+    EXPECT_FALSE(icon->CustomUI);
+    icon->Init(Read<IReward>(R"({ "$type": "EnergyReward", "IsInfinity": true, "InfinityTime": 7200 })"));
+    ASSERT_TRUE(icon->CustomUI);
+    const Handle<IconWithTextUI> timer = icon->CustomUI->GetSceneObject().GetComponent<IconWithTextUI>();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->Text->GetText(), ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(7200));
+    EXPECT_FALSE(timer->Text->GetText().empty());
 }
 
 }

@@ -1,3 +1,5 @@
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/WalletFixture.h"
@@ -51,6 +53,28 @@ TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
     Wallet().BuyShopItemForAds(*item, {});
     EXPECT_EQ(Wallet().Gold(), 200);
     EXPECT_EQ(announced.back(), PriceConsumeType::ByAds);
+}
+
+TEST_F(WalletPurchasesTest, TheFirstRealMoneyPurchaseOfADoubledItemGrantsItsRewardTwice) {
+    const Ref<EventShopItemConfig> item = Assets::Parse<EventShopItemConfig>(R"({ "$type": "EventShopItemConfig",
+        "Rewards": [{ "$type": "GoldReward", "Amount": 100 }], "DoubleFirstPurchase": true })");
+    item->SetAssetPath("Shop/GoldPack");
+    // As the store does, the purchase is booked after its reward was granted.
+    const auto buyForMoney = [this, &item] {
+        const Ref<ReceivedRewards> received = Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::InApp);
+        Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
+        purchase->Id = "GoldPack";
+        Profile->Purchases().AddCompletedPurchaseTransaction(purchase);
+        return received;
+    };
+
+    Wallet().CompleteShopItemPurchase(*item, PriceConsumeType::ByAds);
+    EXPECT_EQ(Wallet().Gold(), 100);
+    const Ref<ReceivedRewards> first = buyForMoney();
+    EXPECT_EQ(Wallet().Gold(), 300);
+    EXPECT_EQ(first->Rewards.size(), 2u);
+    buyForMoney();
+    EXPECT_EQ(Wallet().Gold(), 400);
 }
 
 }

@@ -1,6 +1,8 @@
 #include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
+#include "engine/storage/Preferences.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
@@ -11,6 +13,8 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/VersionResponse.h"
 #include "platform/network/InternetReachability.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/widgets/SystemMessageUI.h"
 
 #include <gmock/gmock.h>
 
@@ -66,6 +70,8 @@ TEST_F(ServerHttpRequestsTest, PostsTheBodyWithTheClientHeadersAndParsesTheReply
     EXPECT_THAT(request.Head, HasSubstr("Authorization: Bearer abc.def.ghi"));
     EXPECT_THAT(request.Head, HasSubstr("playfabId: Local"));
     EXPECT_THAT(request.Head, HasSubstr("level: -1"));
+    EXPECT_THAT(request.Head, HasSubstr("platform: GooglePlay\r\n"));
+    EXPECT_THAT(request.Head, HasSubstr("build: 1\r\n"));
     EXPECT_THAT(request.Head, HasSubstr("Content-Type: application/json"));
     EXPECT_EQ(request.Body, R"({"DeviceId":"device-1"})");
     EXPECT_EQ(playerId, "p1");
@@ -156,6 +162,20 @@ TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerEr
     TakeError("WWW Error");
 }
 
+TEST_F(ServerHttpRequestsTest, AFailureIsReportedWithItsOutcomeKindAndNotTheServersReply) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Server.Reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 14\r\nConnection: close\r\n\r\nno such path 1";
+    EXPECT_EQ(CallVersion(), false);
+    TakeError("WWW Error");
+
+    const std::vector<engine::Json> sent = analytics->Sent("ServerError");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["Code"].AsInteger(), 404);
+    EXPECT_EQ(sent[0]["Result"].AsText(), "ProtocolError");
+    EXPECT_THAT(sent[0]["Url"].AsText(), HasSubstr("/settings/version"));
+    EXPECT_THAT(sent[0].Dump(), Not(HasSubstr("no such path")));
+}
+
 TEST_F(ServerHttpRequestsTest, WithoutATimeOutADroppedConnectionCountsAsATimeOut) {
     const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
     std::optional<bool> outcome;
@@ -243,7 +263,7 @@ TEST_F(ServerHttpRequestsTest, AStoredReplyAnswersOnlyTheBodyItWasFetchedFor) {
     EXPECT_EQ(Server.Requests.size(), 2u);
 }
 
-TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSendNothing) {
+TEST_F(ServerHttpRequestsTest, AProfileClientSendsNothingForALocalPlayerOrOfflineAndItsCampaignLevelOtherwise) {
     AddContent("configs/GameConfig.json",
                R"({ "$type": "GameConfig", "InitPlayer": "InitPlayer", "Battle": "Tests/Battle/Config" })");
     const Ref<PlayerProfile> local = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{});
@@ -253,6 +273,13 @@ TEST_F(ServerHttpRequestsTest, AProfileClientOfALocalPlayerAndAnOfflineDeviceSen
 
     const Ref<PlayerProfile> player = New<PlayerProfile>("p1", New<ProfileModel>(), ProfileConfigs{});
     Client->Init(*player);
+    EXPECT_EQ(CallVersion(), false);
+    ASSERT_EQ(Server.Requests.size(), 1u);
+    EXPECT_THAT(Server.Requests[0].Head, HasSubstr("level: 1\r\n")) << "the bound profile's campaign level";
+    EXPECT_THAT(Server.Requests[0].Head, HasSubstr("playfabId: p1\r\n"));
+    TakeError("WWW Error");
+
+    Server.Requests.clear();
     InternetReachability::SetNetworkReachable(false);
     EXPECT_EQ(CallVersion(), false);
     EXPECT_EQ(Client->LastError(), "No Connection");
@@ -304,6 +331,21 @@ TEST_F(ServerHttpRequestsTest, TheEnvelopeOfAReplyReachesMaintenanceAndTheDisabl
     Server.Reply = Ok("{}", "X-Env-T: 1800000000\r\n");
     EXPECT_EQ(CallVersion(), true);
     EXPECT_TRUE(MaintenanceHandler::GetDisabledFeatures().empty());
+}
+
+TEST_F(ServerHttpRequestsTest, AHigherRequiredVersionHoldsTheGameUnderOneUpdateBox) {
+    Localization::LoadAtOnce();
+    Server.Reply = Ok("{}", "X-Env-T: 1800000000\r\nX-Env-C: 99.0.0\r\n");
+    EXPECT_EQ(CallVersion(), true);
+    MaintenanceHandler& maintenance = MaintenanceHandler::Instance();
+    EXPECT_TRUE(maintenance.UnderMaintenance());
+    const Handle<SystemMessageUI> box = maintenance.ActiveMessage();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->GetTransform().Find("Window/Body/Emblem")) << "the update box's own template";
+
+    EXPECT_EQ(CallVersion(), true);
+    EXPECT_EQ(maintenance.ActiveMessage(), box) << "the same state shows no second box";
+    EXPECT_EQ(engine::Preferences::GetString(MaintenanceHandler::RequiredClientVersionKey), "99.0.0");
 }
 
 TEST_F(ServerHttpRequestsTest, AnUnauthorizedReplyOfTheCurrentSessionReportsItInvalid) {

@@ -3,6 +3,7 @@
 #include "engine/reflect/Serializer.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/ui/Label.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "presentation/localisation/Localization.h"
@@ -85,12 +86,37 @@ TEST_F(ServerEndpointsTest, EachMethodPostsItsPathAndBody) {
              client->template LoadPlayerData<EmptyResponse>([done](auto*, bool) { done(); });
          }},
         {"POST /settings/version ", "{}", [](auto client, Done done) { client->Ping([done](bool) { done(); }, 5); }},
+        {"POST /clans/purchases ",
+         R"({"Id":"c1","PlayerId":"p1","Purchases":[{"Product":"gems_1","Id":"t1","Timestamp":5,"Tier":2}]})",
+         [](auto client, Done done) {
+             const std::vector<PurchaseComponent::PurchaseInfo> purchases = {
+                 {.Product = "gems_1", .Id = "t1", .Timestamp = 5, .Tier = 2}};
+             client->SendPurchaseToClan("c1", "p1", purchases, [done](const std::vector<ClanGift>*) { done(); });
+         }},
     };
     for (const auto& entry : cases) {
         const auto request = Sent([&](Done done) { entry.Send(Client, done); });
         EXPECT_THAT(request.Head, HasSubstr(entry.Line));
         EXPECT_EQ(request.Body, entry.Body) << entry.Line;
     }
+}
+
+TEST_F(ServerEndpointsTest, APurchaseReportToTheClanAnswersWithTheClansGiftsOrNothing) {
+    std::vector<std::optional<std::size_t>> answers;
+    const auto send = [&](std::function<void()> done) {
+        Client->SendPurchaseToClan("c1", "p1", std::vector<PurchaseComponent::PurchaseInfo>{},
+                                   [&answers, done](const std::vector<ClanGift>* gifts) {
+                                       answers.push_back(gifts ? std::optional(gifts->size()) : std::nullopt);
+                                       done();
+                                   });
+    };
+    Server.Reply = Ok(R"({"Gifts":[{"Id":"g1","Tier":1},{"Id":"g2","Tier":2}]})");
+    Sent(send);
+    Server.Reply = Status(500);
+    Sent(send);
+    TakeError("WWW Error");
+
+    EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{2u, std::nullopt}));
 }
 
 TEST_F(ServerEndpointsTest, TheDeviceSwapAndTheProbeNeverFeedTheEnvelope) {

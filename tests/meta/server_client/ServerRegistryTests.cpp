@@ -1,8 +1,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerConfigFile.h"
 #include "meta/server_client/ServerEnvelope.h"
+#include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/ShardSeasons.h"
 #include "meta/server_client/VersionResponse.h"
@@ -60,6 +62,44 @@ TEST_F(ServerRegistryTest, TheRegionChoosesTheLastMatchingServerUntilOneIsPinned
     ServerRegistry::PinActiveServer();
     ServerRegistry::ApplyRegion("de");
     EXPECT_EQ(ServerRegistry::ActiveServer().Name, "Ru2");
+}
+
+TEST_F(ServerRegistryTest, ARegionalProxyRoutesTheActiveServerAndEachChangeIsReportedOnce) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    ServerRegistry::GameServerData server = ServerNamed("Ru1", "ru");
+    server.RegionalProxies = {{.Name = "ru",
+                               .MainUrl = "https://ru-main.example",
+                               .SaveUrl = "https://ru-save.example",
+                               .AmplitudeUrl = "https://ru-stats.example"}};
+    ServerRegistry::ApplyServers({server});
+    ServerRegistry::SetActiveServer("Ru1");
+    int hostChanges = 0;
+    ServerRegistry::AmplitudeHostChanged().Add([&hostChanges] { ++hostChanges; });
+
+    ServerRegistry::ApplyRegion("ru");
+    const Ref<ServerHttpRequests> client = New<ServerHttpRequests>();
+    EXPECT_EQ(client->GetHost(false), "https://ru-main.example");
+    EXPECT_EQ(client->GetHost(true), "https://ru-save.example");
+    EXPECT_EQ(ServerRegistry::SignalUrl(), "https://ru-main.example/hub");
+    EXPECT_EQ(ServerRegistry::SignalTargetServer(), "Ru1");
+    EXPECT_FALSE(ServerRegistry::SwitchToRegionalProxy("ru", true)) << "already in use";
+
+    ServerRegistry::ApplyRegion("de");
+    EXPECT_EQ(client->GetHost(false), "https://Ru1.example");
+    EXPECT_FALSE(ServerRegistry::SignalTargetServer().has_value());
+    EXPECT_FALSE(ServerRegistry::RemoveRegionalProxy()) << "no proxy in use";
+
+    EXPECT_EQ(hostChanges, 2);
+    const std::vector<engine::Json> sent = analytics->Sent("RegionalServerSwitch");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["Name"].AsText(), "ru");
+    EXPECT_EQ(sent[0]["Amplitude"].AsText(), "https://ru-stats.example");
+    EXPECT_EQ(sent[1]["Name"].AsText(), "global");
+    EXPECT_EQ(sent[1]["PreviousName"].AsText(), "ru");
+    for (const engine::Json& event : sent) {
+        EXPECT_NE(event.Find("Language"), nullptr) << event.Dump();
+        EXPECT_NE(event.Find("SystemRegion"), nullptr) << event.Dump();
+    }
 }
 
 TEST_F(ServerRegistryTest, AnUnknownPinFallsBackToTheAssetsFirstServerWithOneReport) {

@@ -1,5 +1,7 @@
 #include "ServerClientTest.h"
 #include "engine/storage/Base64.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/server_client/CurrentPlayerId.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/SessionHandler.h"
 #include "meta/server_client/SessionManager.h"
@@ -23,6 +25,8 @@ std::string TokenWithPayload(const std::string& json) {
 }
 
 using SessionTest = EngineTest;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(SessionTest, TheTokenNamesItsSessionAndItsPlayer) {
     const std::string longForm = TokenService::NameIdentifierClaim;
@@ -106,6 +110,45 @@ TEST_F(SessionHandlerTest, AFailedLoginKeepsTheStoredCredentialsAndLogsNoToken) 
     EXPECT_TRUE(Login.LoggedIn());
     EXPECT_TRUE(WasLogged("continuing offline"));
     EXPECT_FALSE(WasLogged(token));
+}
+
+TEST_F(SessionHandlerTest, TheSessionConflictEventDescribesTheLostSessionAndOnlyAKickNamesAReason) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Login.Session().SetSessionFromToken(TokenWithPayload(R"({"sid":"s1","nameid":"p1"})"));
+    Login.Session().NotifySessionInvalid(SessionInvalidSource::Http401);
+    Login.Session().NotifySessionInvalid(SessionInvalidSource::CheckOwner);
+    Login.Session().SetSessionFromToken(TokenWithPayload(R"({"sid":"s2","nameid":"p1"})"));
+    Login.Session().NotifySessionKicked("another device");
+
+    const std::vector<engine::Json> sent = analytics->Sent("SessionConflict");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].Dump(), R"({"Source":"Http401","SessionId":"s1","HadSession":true})");
+    EXPECT_EQ(sent[1].Dump(), R"({"Source":"CheckOwner","SessionId":"","HadSession":false})");
+    EXPECT_EQ(sent[2].Dump(), R"({"Source":"SignalR","SessionId":"s2","HadSession":true,"Reason":"another device"})");
+}
+
+TEST_F(SessionHandlerTest, TheLoginEventTellsTheOutcomeInWholeSecondsAndNeverCarriesTheDeviceOrAToken) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    const std::string stored = TokenWithPayload(R"({"sid":"old-session","nameid":"p1"})");
+    CredentialStore::Set(LoginAuth::JwtTokenKey, stored);
+    InternetReachability::SetNetworkReachable(false);
+    Login.Login({});
+    InternetReachability::SetNetworkReachable(true);
+    const std::string fresh = TokenWithPayload(R"({"sid":"new-session","nameid":"p2"})");
+    Server.Reply = Ok(R"({"Token":")" + fresh + R"(","PlayerId":"p2","RelinkFromPlayerId":""})");
+    std::optional<bool> logged;
+    Login.Login([&](bool success) { logged = success; });
+    RunUntil([&] { return logged.has_value(); });
+
+    const std::vector<engine::Json> sent = analytics->Sent("AuthLogin");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Dump(), R"({"Provider":"Device","Result":false,"Time":0,"Error":"unknown"})");
+    EXPECT_EQ(sent[1].Dump(), R"({"Provider":"Device","Result":true,"Time":0,"RelinkFromPlayerId":""})");
+    for (const engine::Json& event : sent) {
+        EXPECT_THAT(event.Dump(), Not(HasSubstr(CurrentPlayerId::DeviceId())));
+        EXPECT_THAT(event.Dump(), Not(HasSubstr(stored)));
+        EXPECT_THAT(event.Dump(), Not(HasSubstr(fresh)));
+    }
 }
 
 }

@@ -4,6 +4,7 @@
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/ArenaFeatureConfig.h"
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
@@ -14,11 +15,13 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/menu/MainMenuBattleConfig.h"
 #include "meta/modes/TeleportComponent.h"
@@ -41,6 +44,7 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace game {
@@ -260,8 +264,7 @@ int MainChainComponent::PowerLevel(int levelIndex, LevelType levelType) const {
 
 std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) {
     const bool win = battle.Hero->BattleStats->Result == BattleStats::Results::Win;
-    // TODO(services): "LevelCompleted" or "LevelFailed" with PowerDiff, MyPowerBigger, Fails, Time, Level,
-    // EvolveLevel, the features and the profile's common analytics fields.
+    SendEndLevelEvent(battle, win);
     OrderBoard().CompleteMainChainLevel(battle);
     HeroShouts().SetMoment(win ? HeroShoutMoment::MainLevelsWin : HeroShoutMoment::MainLevelsLoose);
     std::vector<Ref<IReward>> rewards;
@@ -276,6 +279,36 @@ std::vector<Ref<IDroppedReward>> MainChainComponent::OnEndLevel(Battle& battle) 
     strike.Win = win;
     Achievements().ProcessData(strike, 1);
     return {rewards.begin(), rewards.end()};
+}
+
+void MainChainComponent::SendEndLevelEvent(Battle& battle, bool win) const {
+    const Ref<Arena>& arena = battle.Arenas.empty() ? battle.Arena : battle.Arenas.front();
+    if (!arena || !arena->Config) {
+        return;
+    }
+    const ArenaConfig& config = *arena->Config;
+    const float heroPower = static_cast<float>(HeroPower());
+    const float enemyPower = config.Scale.PowerUI;
+    engine::OrderedMap<std::string, Json> data;
+    data["PowerDiff"] = 100 * static_cast<int64_t>(std::trunc(std::fabs(heroPower - enemyPower) / 100.0f));
+    data["MyPowerBigger"] = enemyPower < heroPower;
+    data["Fails"] = LoseLevelCount();
+    data["Time"] = 5 * static_cast<int64_t>(std::trunc(battle.Time / 5.0f));
+    data["Level"] = Level();
+    data["EvolveLevel"] = Evolve().UpgradedLevel();
+    if (config.Features) {
+        int number = 1;
+        for (const Ref<ArenaFeatureConfig>& feature : config.Features->AppliedFeatures) {
+            data["Feature" + std::to_string(number)] = std::string(feature->AssetName());
+            number += 1;
+        }
+    }
+    Profile().FillAnalyticsData(data, config);
+    Json parameters = Json::MakeObject();
+    for (const auto& [key, value] : data) {
+        parameters.Set(key, value);
+    }
+    Analytics::SendEvent(win ? "LevelCompleted" : "LevelFailed", parameters);
 }
 
 /// The configured rewards are shared by every player's grants, so the level hands out copies.

@@ -92,6 +92,9 @@ private:
     /// Sets the level index to the asked level.
     static std::vector<ArenaInfo> DebugArenas(int& levelIndex);
     void ReportAchievements(Battle& battle);
+    /// "LevelCompleted" or "LevelFailed" with the battle's power gap, fails, time, level and features, and the
+    /// profile's own fields.
+    void SendEndLevelEvent(Battle& battle, bool win) const;
     void OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards);
     void OnLevelLost();
     /// The gold of a lost battle after the penalty, truncated.

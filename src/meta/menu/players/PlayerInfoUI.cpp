@@ -25,6 +25,7 @@
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "meta/statistics/StatisticsComponent.h"
 #include "meta/statistics/screens/StatisticsUI.h"
+#include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -355,7 +356,11 @@ void PlayerInfoUI::ShowReportPopup() {
 }
 
 void PlayerInfoUI::CopyPlayerId() {
-    // TODO(feature): put the player id on the system clipboard and say so.
+    if (!Info || Info->PlayfabId.empty()) {
+        return;
+    }
+    Clipboard::SetText(Info->PlayfabId);
+    UI::ShowGlobalMessage(Localization::Get("profile.ui.id_copied"));
 }
 
 }

@@ -4,6 +4,7 @@
 #include "engine/object/Statics.h"
 #include "engine/reflect/Describe.h"
 #include "meta/battlepass/BattlePassConfig.h"
+#include "meta/events/EventActiveByTimeConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
@@ -34,7 +35,9 @@ DESCRIBE(RewardByCondition::ByLaunchNum, RewardByCondition::IPersistentIndex) {
     FIELD(Key);
 }
 
-DESCRIBE(RewardByCondition::ByActiveEventNum, RewardByCondition::ByLaunchNum) {}
+DESCRIBE(RewardByCondition::ByActiveEventNum, RewardByCondition::ByLaunchNum) {
+    FIELD(Event).Optional();
+}
 DESCRIBE(RewardByCondition::ByBattlePassSeason, RewardByCondition::ByLaunchNum) {
     FIELD(BattlePass).Optional();
 }
@@ -171,13 +174,11 @@ const std::string& RewardByCondition::ByLaunchNum::StoredKey(std::string& cache,
 }
 
 Ref<Asset> RewardByCondition::ByActiveEventNum::Source() const {
-    // TODO(feature): the Event asset.
-    return nullptr;
+    return Event;
 }
 
-int32_t RewardByCondition::ByActiveEventNum::NumAt(int32_t) const {
-    // TODO(feature): EventActiveByTimeConfig::EventNum at the timestamp.
-    return 0;
+int32_t RewardByCondition::ByActiveEventNum::NumAt(int32_t timestamp) const {
+    return Event ? Event->EventNum(timestamp) : 0;
 }
 
 Ref<Asset> RewardByCondition::ByBattlePassSeason::Source() const {

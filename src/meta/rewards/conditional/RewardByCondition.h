@@ -8,6 +8,7 @@
 namespace game {
 
 class BattlePassConfigBase;
+class EventActiveByTimeConfig;
 
 class IQuestCondition;
 
@@ -103,7 +104,7 @@ private:
 /// One position for each launch of a timed event.
 class RewardByCondition::ByActiveEventNum final : public RewardByCondition::ByLaunchNum {
 public:
-    // TODO(feature): Event, an EventActiveByTimeConfig whose EventNum counts the launches, once timed events exist.
+    Ref<EventActiveByTimeConfig> Event;  ///< Its EventNum counts the launches.
 
 protected:
     Ref<Asset> Source() const override;

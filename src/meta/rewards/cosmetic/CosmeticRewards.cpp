@@ -3,12 +3,15 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/avatars/AvatarsConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/AchievementConfig.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/vip/VipComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -31,6 +34,23 @@ const VipConfig* CurrentVipConfig() {
     return profile ? profile->Vip().Config().Get() : nullptr;
 }
 
+/// The icon of the first entry that the achievement unlocks; none without one.
+Ref<Sprite> IconUnlockedBy(const std::vector<AvatarsConfig::IconWithCondition>& entries,
+                           const Ref<AchievementConfig>& achievement) {
+    for (const AvatarsConfig::IconWithCondition& entry : entries) {
+        if (entry.Condition == achievement) {
+            return entry.Icon;
+        }
+    }
+    return nullptr;
+}
+
+/// The current player's avatar configuration; none without one.
+const AvatarsConfig* CurrentAvatars() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->Avatar().Config().Get() : nullptr;
+}
+
 }
 
 Ref<IReward> OneOffReward::WithAmount(int amount) const {
@@ -50,8 +70,7 @@ std::string AchievementUnlockReward::Description() const {
 }
 
 Ref<Sprite> AchievementUnlockReward::IconBack() const {
-    // TODO(feature): the visual configuration's FrameBack, once it names one.
-    return nullptr;
+    return RewardVisuals::Get(RewardVisuals::Picture::FrameBack);
 }
 
 FollowUpRewards AchievementUnlockReward::Add(PlayerProfile& profile, const std::string&) {
@@ -62,8 +81,8 @@ FollowUpRewards AchievementUnlockReward::Add(PlayerProfile& profile, const std::
 }
 
 Ref<Sprite> FrameReward::Icon() const {
-    // TODO(feature): the Icon of the first of the avatar configuration's Frames whose Condition is the achievement.
-    return nullptr;
+    const AvatarsConfig* avatars = CurrentAvatars();
+    return avatars && Achievement ? IconUnlockedBy(avatars->Frames, Achievement) : nullptr;
 }
 
 Ref<IReward> FrameReward::Copy() const {
@@ -71,8 +90,8 @@ Ref<IReward> FrameReward::Copy() const {
 }
 
 Ref<Sprite> AvatarReward::Icon() const {
-    // TODO(feature): the Icon of the first of the avatar configuration's Avatars whose Condition is the achievement.
-    return nullptr;
+    const AvatarsConfig* avatars = CurrentAvatars();
+    return avatars && Achievement ? IconUnlockedBy(avatars->Avatars, Achievement) : nullptr;
 }
 
 Ref<IReward> AvatarReward::Copy() const {

@@ -4,8 +4,8 @@
 #include "core/random/SystemRandom.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 
 namespace game {
 
@@ -48,8 +48,7 @@ RarityByMainLevel::RarityByMainLevel()
                 {game::Rarity::Legendary, Constant(40.0f)}}) {}
 
 game::Rarity RarityByMainLevel::Get(PlayerProfile& profile, bool) {
-    // TODO(feature): MainChainComponent::Level; until the campaign exists its stand-in keeps the level in preferences.
-    const float level = static_cast<float>(profile.Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1));
+    const float level = static_cast<float>(profile.MainChain().Level());
     game::Rarity rarity = game::Rarity::Common;
     for (const Config& entry : Rarities) {
         if (Evaluate(entry.Level) <= level) {

@@ -5,13 +5,14 @@
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipmentClass.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/quests/IQuestCondition.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/IAchievementData.h"
+#include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
@@ -92,8 +93,16 @@ constexpr int BlueprintClassCount = 5;
 
 /// The main campaign's level that is played next.
 int32_t MainCampaignLevel(PlayerProfile& profile) {
-    // TODO(feature): MainChainComponent::Level; until the campaign exists its stand-in keeps the level in preferences.
-    return profile.Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    return profile.MainChain().Level();
+}
+
+/// The boss chest of the level caps of the main campaign's configuration; none without them.
+RewardList LevelCapsBossChest(PlayerProfile& profile, int32_t level) {
+    const Ref<MainChainConfig>& chain = profile.MainChain().Config();
+    if (!chain || !chain->Rewards) {
+        return {};
+    }
+    return chain->Rewards->GetBossChestReward(level).value_or(RewardList());
 }
 
 Ref<MetaResourceConfig> BlueprintOf(PlayerProfile& profile, EquipmentClass type) {
@@ -147,7 +156,7 @@ Ref<IReward> Blueprint::GetReward(PlayerProfile& context) {
         type = static_cast<EquipmentClass>(random.NextInt(0, BlueprintClassCount));
     }
     auto reward = New<ResourceReward>(BlueprintOf(context, type), Count.GetRandom());
-    // TODO(feature): carry InIdleHours over to the reward once resource rewards can be made in idle hours.
+    reward->SetInIdleHours(InIdleHours);
     return reward;
 }
 
@@ -209,8 +218,8 @@ RewardList Boss::GetRewards(PlayerProfile& context) {
         }
         break;
     }
-    // TODO(feature): the main campaign configuration's LevelsRewardConfig::GetBossChestReward(level - 1).
-    return {};
+    // The campaign has moved on when a won level's chest opens, so the level just won is the one before.
+    return LevelCapsBossChest(context, level - 1);
 }
 
 RewardList ListByProbability::GetRewards(PlayerProfile& context) {

@@ -14,10 +14,15 @@ DESCRIBE(ActiveEventCoinsReward, IReward) {
 
 Ref<IReward> ActiveEventCoinsReward::Reward() const {
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
-        for (Provider* provider : profile->GetComponents<Provider>()) {
-            if (Ref<IReward> reward = provider->Reward()) {
-                return reward;
-            }
+        return RewardOf(*profile);
+    }
+    return New<GemsReward>(1);
+}
+
+Ref<IReward> ActiveEventCoinsReward::RewardOf(PlayerProfile& profile) {
+    for (Provider* provider : profile.GetComponents<Provider>()) {
+        if (Ref<IReward> reward = provider->Reward()) {
+            return reward;
         }
     }
     return New<GemsReward>(1);
@@ -58,7 +63,8 @@ std::string ActiveEventCoinsReward::AmountUI() const {
 }
 
 FollowUpRewards ActiveEventCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
-    const Ref<IReward> reward = Reward();
+    // The granted profile's own events decide, as the current player may be another one.
+    const Ref<IReward> reward = RewardOf(profile);
     for (int repetition = 0; repetition < _amount; ++repetition) {
         reward->Add(profile, source);
     }

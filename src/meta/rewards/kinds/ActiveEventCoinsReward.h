@@ -16,6 +16,8 @@ public:
 
     /// The first active event's coins among the current profile's components, else one gem. Resolved at every call.
     Ref<IReward> Reward() const;
+    /// The coins of the first running event of that profile; a gem without one.
+    static Ref<IReward> RewardOf(PlayerProfile& profile);
 
     std::string Id() const override;
     std::string Caption() const override;

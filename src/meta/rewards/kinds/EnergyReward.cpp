@@ -1,12 +1,15 @@
 #include "meta/rewards/kinds/EnergyReward.h"
 
+#include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Label.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -51,9 +54,14 @@ Ref<ResourceFlyEffectConfig> EnergyReward::FlyConfig() const {
     return RewardVisuals::Get(RewardVisuals::Fly::Energy);
 }
 
-Handle<Component> EnergyReward::InstantiateCustomUI(Transform&, ItemIconUI&) const {
-    // TODO(feature): an unlimited one puts the visual configuration's energy timer, showing its time, under parent.
-    return nullptr;
+Handle<Component> EnergyReward::InstantiateCustomUI(Transform& parent, ItemIconUI&) const {
+    const Handle<IconWithTextUI> timer = RewardVisuals::EnergyTimer();
+    if (!_isInfinity || !timer) {
+        return nullptr;
+    }
+    const Handle<IconWithTextUI> shown = Instantiate(timer, &parent);
+    shown->Text->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(_infinityTime));
+    return shown;
 }
 
 FollowUpRewards EnergyReward::Add(PlayerProfile& profile, const std::string& source) {

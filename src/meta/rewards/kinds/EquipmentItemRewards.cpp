@@ -7,11 +7,13 @@
 #include "engine/render/Sprite.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/ISeedGetter.h"
 #include "meta/rewards/RewardsLog.h"
@@ -195,9 +197,25 @@ Ref<EquipmentItemConfig> EquipmentRandomForPlayerReward::RecalculateReward() con
     std::vector<Ref<EquipmentItemConfig>> candidates = ItemsOfClass(_class);
     std::erase_if(candidates, [&](const Ref<EquipmentItemConfig>& item) { return !item || item->Rarity != _rarity; });
     const Ref<SystemRandom> random = New<SystemRandom>(PlayerIdHash::SeedForCurrentPlayer(seed));
-    // TODO(feature): with HasCopy or HasNotCopy and the current profile's equipment, first draw among the candidates
-    // the player owns, or does not own.
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (profile && _filter != FilterType::None) {
+        const bool wanted = _filter == FilterType::HasCopy;
+        std::vector<Ref<EquipmentItemConfig>> narrowed = candidates;
+        std::erase_if(narrowed, [&](const Ref<EquipmentItemConfig>& item) {
+            return OwnsEquipment(profile->Equip(), *item) != wanted;
+        });
+        if (Ref<EquipmentItemConfig> pick = CollectionExtensions::GetRandom(narrowed, Handle<IRandom>(random))) {
+            return pick;
+        }
+    }
     return CollectionExtensions::GetRandom(candidates, Handle<IRandom>(random));
+}
+
+/// The player holds a copy of the item or has built it.
+bool EquipmentRandomForPlayerReward::OwnsEquipment(const EquipComponent& equipment, const EquipmentItemConfig& item) {
+    return std::ranges::any_of(equipment.Items(), [&item](const Ref<EquipmentItem>& owned) {
+        return owned->Name == item.AssetName() && (owned->Copy > 0 || owned->IsUnlocked());
+    });
 }
 
 Ref<IReward> EquipmentRandomForPlayerReward::Copy() const {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class EquipComponent;
 class EquipmentItemConfig;
 class ISeedGetter;
 
@@ -91,6 +92,8 @@ public:
 
 private:
     DESCRIBED;
+
+    static bool OwnsEquipment(const EquipComponent& equipment, const EquipmentItemConfig& item);
 
     EquipmentClass _class = EquipmentClass::MeleeWeapon;
     game::Rarity _rarity = game::Rarity::Common;

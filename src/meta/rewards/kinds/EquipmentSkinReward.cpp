@@ -3,8 +3,10 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/RewardsSortComparer.h"
@@ -18,6 +20,9 @@ DESCRIBE(EquipmentSkinReward, IReward) {
     FIELD_AS("Item", _item);
     FIELD_AS("SkinIndex", _skinIndex);
 }
+
+EquipmentSkinReward::EquipmentSkinReward(Ref<EquipmentItemConfig> item, int skinIndex)
+    : _item(std::move(item)), _skinIndex(skinIndex) {}
 
 namespace {
 
@@ -73,14 +78,17 @@ Ref<ResourceFlyEffectConfig> EquipmentSkinReward::FlyConfig() const {
     return RewardVisuals::Get(RewardVisuals::Fly::Item);
 }
 
-Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconUI&) const {
-    // TODO(feature): a copy of the visual configuration's SkinMarkForReward under the icon's own view.
-    return nullptr;
+Handle<Component> EquipmentSkinReward::InstantiateCustomUI(Transform&, ItemIconUI& icon) const {
+    const Handle<SceneObject> mark = RewardVisuals::SkinMarkForReward();
+    if (!mark) {
+        return nullptr;
+    }
+    return Handle<Component>(&Instantiate(mark, &icon.GetTransform())->GetTransform());
 }
 
-FollowUpRewards EquipmentSkinReward::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards EquipmentSkinReward::Add(PlayerProfile& profile, const std::string& source) {
     profile.Equip().UnlockSkin(_item, _skinIndex);
-    // TODO(feature): report the earning of Id, 1 and the source to analytics.
+    profile.Analytic().AccumulateEarning(Id(), 1, source);
     return std::nullopt;
 }
 

@@ -9,6 +9,9 @@ class EquipmentItemConfig;
 /// A look of an equipment item, unlocked for good.
 class EquipmentSkinReward final : public IReward {
 public:
+    EquipmentSkinReward() = default;
+    EquipmentSkinReward(Ref<EquipmentItemConfig> item, int skinIndex);
+
     /// "Skin_" with the item's asset name and the index.
     std::string Id() const override;
     int SortingOrder() const override;

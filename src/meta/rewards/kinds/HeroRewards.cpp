@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -76,9 +77,9 @@ Ref<ResourceFlyEffectConfig> HeroRewardBase::FlyConfig() const {
     return RewardVisuals::Get(RewardVisuals::Fly::Item);
 }
 
-FollowUpRewards HeroRewardBase::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards HeroRewardBase::Add(PlayerProfile& profile, const std::string& source) {
     profile.Heroes().Add(Hero(), Amount());
-    // TODO(feature): report the earning of Id, the amount and the source to analytics.
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
     return std::nullopt;
 }
 

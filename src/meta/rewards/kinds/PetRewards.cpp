@@ -6,9 +6,11 @@
 #include "engine/render/Sprite.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/pets/PetItem.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/ISeedGetter.h"
 #include "meta/rewards/RewardsSortComparer.h"
@@ -106,9 +108,21 @@ Ref<PetConfig> PetRandomForPlayerReward::RecalculateReward() const {
     std::vector<Ref<PetConfig>> candidates = game && game->Pets ? game->Pets->Pets : std::vector<Ref<PetConfig>>();
     std::erase_if(candidates, [&](const Ref<PetConfig>& pet) { return !pet || pet->Rarity != _rarity; });
     const Ref<SystemRandom> random = New<SystemRandom>(PlayerIdHash::SeedForCurrentPlayer(seed));
-    // TODO(feature): with HasPet or HasNotPet and the current profile's pet collection, first draw among the
-    // candidates the player has, or has not.
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (profile && _filter != FilterType::None) {
+        const bool wanted = _filter == FilterType::HasPet;
+        std::vector<Ref<PetConfig>> narrowed = candidates;
+        std::erase_if(narrowed, [&](const Ref<PetConfig>& pet) { return HasPet(profile->Pets(), *pet) != wanted; });
+        if (Ref<PetConfig> pick = CollectionExtensions::GetRandom(narrowed, Handle<IRandom>(random))) {
+            return pick;
+        }
+    }
     return CollectionExtensions::GetRandom(candidates, Handle<IRandom>(random));
+}
+
+bool PetRandomForPlayerReward::HasPet(const PetsComponent& pets, const PetConfig& pet) {
+    return std::ranges::any_of(pets.Collection(),
+                               [&pet](const Ref<PetItem>& owned) { return owned && owned->Name == pet.AssetName(); });
 }
 
 Ref<IReward> PetRandomForPlayerReward::Copy() const {

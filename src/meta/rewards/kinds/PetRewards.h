@@ -7,6 +7,7 @@ namespace game {
 
 class ISeedGetter;
 class PetConfig;
+class PetsComponent;
 
 /// What the rewards of a pet share: copies of the pet, shown as the pet.
 class PetRewardBase : public IReward {
@@ -62,6 +63,9 @@ public:
 
 private:
     DESCRIBED;
+
+    /// The collection holds a pet of that kind.
+    static bool HasPet(const PetsComponent& pets, const PetConfig& pet);
 
     game::Rarity _rarity = game::Rarity::Common;
     int _seed = engine::Random::Range(0, 2147483647);  ///< Authored rewards keep theirs.

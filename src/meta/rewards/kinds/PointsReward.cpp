@@ -2,6 +2,7 @@
 
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
@@ -80,7 +81,7 @@ Ref<ResourceFlyEffectConfig> PointsReward::FlyConfig() const {
     return nullptr;
 }
 
-FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
+FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string& source) {
     if (_groupType == "BattlePass") {
         profile.Battlepass().AddPoints(_amount);
     }
@@ -92,7 +93,7 @@ FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string&) {
     }
     // TODO(feature): credit the other tracks: ClanComponent::AddPoints or
     // AddGiftPoints; clan war points credit nothing.
-    // TODO(feature): report the earning of "AchievementPoints", the amount and the source to analytics.
+    profile.Analytic().AccumulateEarning("AchievementPoints", _amount, source);
     return std::nullopt;
 }
 

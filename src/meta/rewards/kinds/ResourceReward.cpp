@@ -5,7 +5,10 @@
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/analytics/AnalyticsComponent.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
@@ -130,9 +133,17 @@ std::string ResourceReward::AmountUI() const {
     return std::to_string(GetAmount());
 }
 
-Handle<Component> ResourceReward::InstantiateCustomUI(Transform&, ItemIconUI&) const {
-    // TODO(feature): the resource's ItemIconFx under the icon's image, scaled back by the container's scale.
-    return nullptr;
+Handle<Component> ResourceReward::InstantiateCustomUI(Transform& parent, ItemIconUI& icon) const {
+    if (!_config->ItemIconFx || !icon.Icon) {
+        return nullptr;
+    }
+    const Handle<SceneObject> effect = Instantiate(_config->ItemIconFx, &icon.Icon->GetTransform());
+    // The effect keeps its own size however the container is scaled.
+    const Vector3 scale = parent.LocalScale();
+    if (scale.X != 0.0f && scale.Y != 0.0f) {
+        effect->GetTransform().SetLocalScale(Vector3{1.0f / scale.X, 1.0f / scale.Y, 1.0f});
+    }
+    return Handle<Component>(&effect->GetTransform());
 }
 
 FollowUpRewards ResourceReward::Add(PlayerProfile& profile, const std::string& source) {
@@ -171,7 +182,8 @@ void ResourceReward::Validate(PlayerProfile& profile, const std::string& source)
         _inIdleHours = false;
     }
     RewardsLog::Error(engine::Format("Validation failed {0} {1} {2}", _config->AssetName(), amount, source));
-    // TODO(feature): send "ResourceMaxAmountValidationFailed" with Id, Amount and Origin to analytics.
+    Analytics::SendEvent("ResourceMaxAmountValidationFailed",
+                         Json::MakeObject({{"Id", _config->GetAnalyticsId()}, {"Amount", amount}, {"Origin", source}}));
 }
 
 }

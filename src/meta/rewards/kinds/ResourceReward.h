@@ -33,6 +33,8 @@ public:
 
     const Ref<MetaResourceConfig>& Config() const { return _config; }
     bool InIdleHours() const { return _inIdleHours; }
+    /// The amount then counts idle hours, which the resource turns into an amount when granted.
+    void SetInIdleHours(bool inIdleHours) { _inIdleHours = inIdleHours; }
     /// The idle hours' amount when in idle hours and the resource converts them, else Amount cut toward zero.
     int GetAmount() const;
     /// The resource converts idle hours into an amount.

@@ -39,6 +39,8 @@ Ref<Sprite> Get(Picture picture) {
         return visual->PointsBack;
     case Picture::BattlePassCoinIcon:
         return visual->BattlePassCoinIcon;
+    case Picture::FrameBack:
+        return visual->FrameBack;
     }
     return nullptr;
 }
@@ -75,6 +77,16 @@ Ref<ResourceFlyEffectConfig> Get(Fly fly) {
 Ref<Sprite> RarityBackground(game::Rarity rarity) {
     const VisualConfig* visual = Visual();
     return visual ? visual->GetEquipmentRarityBackgrounds(static_cast<int>(rarity)) : nullptr;
+}
+
+Handle<SceneObject> SkinMarkForReward() {
+    const VisualConfig* visual = Visual();
+    return visual ? visual->SkinMarkForReward : Handle<SceneObject>();
+}
+
+Handle<IconWithTextUI> EnergyTimer() {
+    const VisualConfig* visual = Visual();
+    return visual ? visual->EnergyTimer : Handle<IconWithTextUI>();
 }
 
 }

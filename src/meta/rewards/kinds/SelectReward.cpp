@@ -80,14 +80,21 @@ Ref<Sprite> SelectReward::IconBack() const {
     return chosen ? chosen->IconBack() : nullptr;
 }
 
-Handle<Component> SelectReward::InstantiateCustomUI(Transform& parent, ItemIconUI&) const {
+Handle<Component> SelectReward::InstantiateCustomUI(Transform& parent, ItemIconUI& icon) const {
     const Handle<ReplaceSelectRewardUI>& badge = UI::Config().ReplaceSelectRewardUI;
     if (!badge) {
         return nullptr;
     }
     const Handle<ReplaceSelectRewardUI> shown = Instantiate(badge, &parent);
     shown->Init(Ref<SelectReward>(const_cast<SelectReward*>(this)));
-    return shown;
+    // The chosen reward's own decoration carries the panel, so that the icon keeps both.
+    const Ref<IReward> chosen = Reward();
+    const Handle<Component> decoration = chosen ? chosen->InstantiateCustomUI(parent, icon) : nullptr;
+    if (!decoration) {
+        return shown;
+    }
+    shown->GetTransform().SetParent(&decoration->GetTransform());
+    return decoration;
 }
 
 FollowUpRewards SelectReward::Add(PlayerProfile& profile, const std::string& source) {

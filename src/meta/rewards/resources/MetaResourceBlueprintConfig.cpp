@@ -2,6 +2,8 @@
 
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/modes/AfkChestComponent.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/resources/GoldIdleHoursToAmountConverter.h"
 
@@ -28,8 +30,7 @@ int MetaResourceBlueprintConfig::GetAmountFromHours(float hours) {
 }
 
 int MetaResourceBlueprintConfig::ClampAmount(int amount, AfkChestComponent* afkChest, std::string_view source) {
-    // TODO(feature): also leave the amount alone while the idle chest is not initialised.
-    if (amount < 1 || !afkChest || MaxAmountInIdleHours <= 0.0f) {
+    if (amount < 1 || !afkChest || MaxAmountInIdleHours <= 0.0f || !afkChest->IsInited()) {
         return amount;
     }
     const int maximum = GetAmountFromHours(MaxAmountInIdleHours);
@@ -37,7 +38,10 @@ int MetaResourceBlueprintConfig::ClampAmount(int amount, AfkChestComponent* afkC
         return amount;
     }
     RewardsLog::Error(engine::Format("Validation failed {0} {1} {2}", AssetName(), amount, source));
-    // TODO(feature): send "ResourceMaxAmountValidationFailed" with Id, Amount, MaxAmount and Origin to analytics.
+    Analytics::SendEvent(
+        "ResourceMaxAmountValidationFailed",
+        Json::MakeObject(
+            {{"Id", GetAnalyticsId()}, {"Amount", amount}, {"MaxAmount", maximum}, {"Origin", std::string(source)}}));
     return maximum;
 }
 

@@ -5,6 +5,8 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/modes/AfkChestComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
@@ -158,10 +160,13 @@ int ResourcesComponent::GetResourceCount(const MetaResourceConfig* resource) con
 
 // Changes.
 
+// A balance stopped at its limit books only what it took, so that the ledger keeps agreeing with it.
+
 void ResourcesComponent::AddGold(int count, std::string_view source) {
     Model& data = Data();
-    data.Gold = SaturatingArithmetic::Add<std::int64_t>(data.Gold, count);
-    data.RecGold = SaturatingArithmetic::Add<std::int64_t>(data.RecGold, count);
+    const std::int64_t old = data.Gold;
+    data.Gold = SaturatingArithmetic::Add<std::int64_t>(old, count);
+    data.RecGold = SaturatingArithmetic::Add<std::int64_t>(data.RecGold, data.Gold - old);
     if (count >= 1) {
         Analytic().AccumulateEarning("Gold", count, std::string(source));
         Achievements::AddGoldData record;
@@ -172,8 +177,9 @@ void ResourcesComponent::AddGold(int count, std::string_view source) {
 
 void ResourcesComponent::AddGems(int count, std::string_view source) {
     Model& data = Data();
-    data.Gems = SaturatingArithmetic::Add(data.Gems, count);
-    data.RecGems = SaturatingArithmetic::Add<std::int64_t>(data.RecGems, count);
+    const int old = data.Gems;
+    data.Gems = SaturatingArithmetic::Add(old, count);
+    data.RecGems = SaturatingArithmetic::Add<std::int64_t>(data.RecGems, std::int64_t{data.Gems} - old);
     if (count >= 1) {
         Analytic().AccumulateEarning("Gems", count, std::string(source));
         Achievements::AddGemsData record;
@@ -228,8 +234,9 @@ void ResourcesComponent::AddResource(MetaResourceConfig* resource, int count, st
     if (!resource) {
         return;
     }
-    // TODO(feature): pass the profile's idle chest, so that blueprint grants are held to its yield.
-    int amount = resource->ClampAmount(count, nullptr, source);
+    // A chest without its configuration yields nothing to measure a blueprint grant against.
+    AfkChestComponent* afkChest = AfkChest().Config() ? &AfkChest() : nullptr;
+    int amount = resource->ClampAmount(count, afkChest, source);
     Model& data = Data();
     const std::string id = resource->Id();
     const int old = data.Resources[id];
@@ -238,10 +245,11 @@ void ResourcesComponent::AddResource(MetaResourceConfig* resource, int count, st
     }
     Analytic().AccumulateEarning(resource->GetAnalyticsId(), amount, std::string(source));
     data.Resources[id] = SaturatingArithmetic::Add(old, amount);
-    if (amount < 0) {
-        AddTo(data.ConsResources, id, -amount);
-    } else if (amount > 0) {
-        AddTo(data.RecResources, id, amount);
+    const int booked = data.Resources[id] - old;
+    if (booked < 0) {
+        AddTo(data.ConsResources, id, -booked);
+    } else if (booked > 0) {
+        AddTo(data.RecResources, id, booked);
     }
     Achievements::CollectedResource record;
     record.ResourceId = id;
@@ -355,9 +363,10 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     const Ref<IReward> reward = item.GetReward();
     const std::string source = item.Source();
     reward->Validate(Profile(), source);
-    const RewardList rewards = {reward};
-    // TODO(feature): with DoubleFirstPurchase, grant the reward twice when the purchase records hold exactly one
-    // record of the item's id.
+    RewardList rewards = {reward};
+    if (item.DoubleFirstPurchase && consumeType == PriceConsumeType::InApp && IsFirstPurchaseOf(item)) {
+        rewards.push_back(reward);
+    }
     Ref<ReceivedRewards> received = CollectRewards(rewards, source, false);
     item.CompletePurchase(consumeType);
     Achievements::BuyItemData record;
@@ -366,6 +375,14 @@ Ref<ReceivedRewards> ResourcesComponent::CompleteShopItemPurchase(ShopItemConfig
     Achievements().ProcessData(record, item.AchievementBuyCount);
     OnCompleteShopItemPurchase(consumeType, *received);
     return received;
+}
+
+/// The purchase records hold no record of the item yet: a purchase is booked only after its reward was granted.
+bool ResourcesComponent::IsFirstPurchaseOf(const ShopItemConfig& item) const {
+    const std::string product = item.Id();
+    const auto& purchases = Purchases().GetPurchases();
+    return std::ranges::none_of(
+        purchases, [&product](const PurchaseComponent::PurchaseInfo& record) { return record.Product == product; });
 }
 
 // Mythic chests.
@@ -472,8 +489,26 @@ bool ResourcesComponent::IsCheater() const {
 void ResourcesComponent::FillAnalyticsData(engine::OrderedMap<std::string, Json>& data) const {
     data["ReceivedGold"] = MathUtils::Round(Data().RecGold, std::int64_t{10000});
     data["ReceivedGems"] = MathUtils::Round(Data().RecGems, std::int64_t{1000});
-    // TODO(feature): for each ResourcesForTrack entry of the analytics configuration, its name to the sum of consumed
-    // and held over its resources.
+    if (!Analytic().Config()) {
+        return;
+    }
+    for (const AnalyticsConfig::ResourcesForTrackData& track : Analytic().Config()->ResourcesForTrack) {
+        data[track.Name] = TrackedAmount(track.Resources);
+    }
+}
+
+/// Consumed plus held over the resources, as a 32-bit sum that stops at its limits.
+int ResourcesComponent::TrackedAmount(const std::vector<Ref<MetaResourceConfig>>& resources) const {
+    int sum = 0;
+    for (const Ref<MetaResourceConfig>& resource : resources) {
+        if (!resource) {
+            continue;
+        }
+        const std::string id = resource->Id();
+        sum = SaturatingArithmetic::Add(sum, ValueOf(Data().ConsResources, id));
+        sum = SaturatingArithmetic::Add(sum, ValueOf(Data().Resources, id));
+    }
+    return sum;
 }
 
 // Lifecycle.

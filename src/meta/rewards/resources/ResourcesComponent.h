@@ -121,6 +121,8 @@ private:
                                                       bool onlyShownInInventory) const;
     void ShowNotEnoughOffer(const Ref<IReward>& missing, bool gold);
     bool IsChestReward(const MetaResourceMythicChestConfig& chest, const Ref<IReward>& reward) const;
+    bool IsFirstPurchaseOf(const ShopItemConfig& item) const;
+    int TrackedAmount(const std::vector<Ref<MetaResourceConfig>>& resources) const;
 };
 
 }

@@ -5,6 +5,7 @@
 #include "engine/object/Statics.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -77,12 +78,9 @@ void RequestForcedSave(const std::shared_ptr<Flush>& flush) {
     if (flush->Done) {
         return;
     }
-    // TODO(cloud): PlayerProfileSaver::ForceCloudSave, which passes the upload's rate limit, once the cloud save has
-    // it.
-    PlayerProfileSaver::Save(nullptr, false, [flush](bool success) {
+    PlayerProfileSaver::ForceCloudSave([flush](bool success, const std::string& error) {
         if (!success && !flush->Done) {
-            engine::Log::Warning(
-                "[AccountSwitcher] Save flush before switch failed: the cloud save did not go through");
+            engine::Log::Warning("[AccountSwitcher] Save flush before switch failed: " + error);
         }
         flush->Complete(success);
     });
@@ -146,9 +144,10 @@ void AccountSwitcher::Commit(const std::string& serverName, const std::function<
     if (commitAction) {
         commitAction();
     }
+    const std::string fromServer = ServerRegistry::ActiveServer().Name;
     ReportSwitch(serverName);
     ServerRegistry::SetActiveServer(serverName);
-    ResetIdentity();
+    ResetIdentity(fromServer);
     Game::RestartLoading("AccountSwitcher.SwitchTo");
 }
 
@@ -157,15 +156,24 @@ void AccountSwitcher::ReportSwitch(const std::string& serverName) {
     if (active.empty() || active == serverName) {
         return;
     }
-    // TODO(analytics): the analytics event ServerSwitch with From, To, PlayerId, TargetExists and TargetLevel.
+    const ServerRegistry::AccountEntry* target = ServerRegistry::GetAccount(serverName);
+    const bool targetExists = target && !target->Account.PlayerId.empty();
+    const std::string playerId = IGetCurrentPlayer::IsLocal() ? std::string() : IGetCurrentPlayer::PlayfabId();
+    Analytics::SendEvent("ServerSwitch",
+                         engine::Json::MakeObject({{"From", active},
+                                                   {"To", serverName},
+                                                   {"PlayerId", playerId},
+                                                   {"TargetExists", targetExists},
+                                                   {"TargetLevel", targetExists ? target->Account.Level : 0}}));
 }
 
-void AccountSwitcher::ResetIdentity() {
+void AccountSwitcher::ResetIdentity(const std::string& fromServer) {
     const std::string localKey = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::LocalId);
     const std::string localRecord = Preferences::GetString(localKey);
     if (IGetCurrentPlayer::IsLocal() && !localRecord.empty()) {
         // A player who never logged in has no copy on any server: keep the progress rather than delete the only one.
-        Preferences::SetString(LocalBackupKeyPrefix + ServerRegistry::ActiveServer().Name, localRecord);
+        const std::string server = fromServer.empty() ? ServerRegistry::ActiveServer().Name : fromServer;
+        Preferences::SetString(LocalBackupKeyPrefix + server, localRecord);
     }
     Game::ClearAuthData();
     Preferences::SetString("PlayfabId", IGetCurrentPlayer::LocalId);

@@ -40,7 +40,9 @@ public:
     static void FlushSave(std::function<void(bool)> callback);
     static void Commit(const std::string& serverName, const std::function<void()>& commitAction = {});
     static void ReportSwitch(const std::string& serverName);
-    static void ResetIdentity();
+    /// Forgets the login and the offline player's local copy; an offline player's progress is kept aside under the
+    /// server it was played on (the active one unless named).
+    static void ResetIdentity(const std::string& fromServer = {});
 
 private:
     static void ShowFlushFailed(const std::string& serverName, const std::function<void()>& commitAction);

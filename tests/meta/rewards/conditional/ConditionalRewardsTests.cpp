@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/events/EventActiveByTimeConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
@@ -100,6 +101,29 @@ TEST_F(ConditionalRewardTest, SessionIndexHoldsUntilTheIndexesReset) {
     EXPECT_EQ(choice->Id(), "B");
     RewardByCondition::ResetPersistentIndexes();
     EXPECT_EQ(choice->Id(), "A");
+}
+
+TEST_F(ConditionalRewardTest, AnEventLaunchKeepsItsChoiceUntilTheNextLaunch) {
+    // Weekly launches from 2026-03-01, so the test's clock stands in launch 0 and a week later in launch 1.
+    Ref<EventActiveByTimeConfig> event = New<EventActiveByTimeConfig>();
+    event->SetAssetPath("Events/Race");
+    event->StartTime =
+        static_cast<int32_t>((DateTime(2026, 3, 1, 0, 0, 0, DateTimeKind::Utc) - DateTime::UnixEpoch()).TotalSeconds());
+    event->Interval = 7 * 86400;
+    event->Duration = 3 * 86400;
+    auto byLaunch = New<RewardByCondition::ByActiveEventNum>();
+    byLaunch->Key = "k";
+    byLaunch->Event = event;
+    const Ref<RewardByCondition> choice = Choice({{Off, A}, {nullptr, B}});
+    choice->PersistentIndex = byLaunch;
+
+    EXPECT_EQ(choice->Id(), "B");
+    EXPECT_EQ(Profile->Prefs().GetInt("RewardByCondition_Race_k_Index", -1), 1);
+    Off->On = true;
+    EXPECT_EQ(choice->Id(), "B");
+    SetDay(DateTime(2026, 3, 9, 10, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(choice->Id(), "A");
+    EXPECT_EQ(Profile->Prefs().GetInt("RewardByCondition_Race_k_Num", -1), 1);
 }
 
 TEST_F(ConditionalRewardTest, DailyChoiceIsStoredForTheDayAndMadeAgainTheNext) {

@@ -1,3 +1,8 @@
+#include "engine/render/Sprite.h"
+#include "meta/avatars/AvatarsConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
 #include "meta/quests/AchievementConfig.h"
 #include "meta/rewards/cosmetic/CosmeticRewards.h"
 #include "meta/rewards/cosmetic/MiningToolReward.h"
@@ -50,6 +55,31 @@ TEST_F(CosmeticRewardTest, FrameWithoutAnAchievementShowsNoTexts) {
     frame.Achievement->DescriptionKey = "Win {0} battles";
     frame.Achievement->DescriptionParams = {"10"};
     EXPECT_EQ(frame.Description(), "Win 10 battles");
+}
+
+TEST_F(CosmeticRewardTest, FramesAndAvatarsShowTheIconThatTheirAchievementUnlocks) {
+    const Ref<AchievementConfig> veteran = New<AchievementConfig>();
+    const Ref<AchievementConfig> other = New<AchievementConfig>();
+    const Ref<Sprite> gold = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    const Ref<Sprite> silver = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    const Ref<Sprite> face = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    Ref<AvatarsConfig> avatars = New<AvatarsConfig>();
+    avatars->Frames = {{silver, other}, {gold, veteran}, {silver, veteran}};
+    avatars->Avatars = {{face, veteran}};
+    const Ref<PlayerProfile> player = New<PlayerProfile>("P", New<ProfileModel>(), ProfileConfigs{avatars});
+    player->Load();
+    IGetCurrentPlayer::SetProfile(player);
+
+    FrameReward frame;
+    AvatarReward avatar;
+    EXPECT_FALSE(frame.Icon());
+    frame.Achievement = veteran;
+    avatar.Achievement = veteran;
+    EXPECT_EQ(frame.Icon(), gold);
+    EXPECT_EQ(avatar.Icon(), face);
+    avatar.Achievement = New<AchievementConfig>();
+    EXPECT_FALSE(avatar.Icon());
+    IGetCurrentPlayer::SetProfile(nullptr);
 }
 
 }

@@ -1,4 +1,6 @@
 #include "engine/math/Random.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -13,7 +15,9 @@
 #include "meta/rewards/generators/RollConfig.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -25,6 +29,11 @@ protected:
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>()});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    /// The main campaign's level that is played next.
+    void SetCampaignLevel(int level) const {
+        static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData()).Level = level;
     }
 
     static Ref<RollConfig> Roll(const std::string& name, int attempts, bool force, float percent) {
@@ -63,6 +72,34 @@ protected:
 
     Ref<PlayerProfile> Profile;
 };
+
+/// Converts an hour into ten blueprints.
+class TenAnHour final : public IIdleHoursToAmountConverter {
+public:
+    int GetAmountFromHours(float hours) override { return static_cast<int>(hours * 10.0f); }
+};
+
+TEST_F(RewardConfigTest, ABlueprintGeneratorInIdleHoursGrantsTheHoursConvertedByItsResource) {
+    auto blueprint = New<MetaResourceBlueprintConfig>();
+    blueprint->SetAssetPath("Resources/AnyPlan");
+    blueprint->Class = EquipmentClass::None;
+    blueprint->IdleHoursToAmountConverter = New<TenAnHour>();
+    auto resources = New<MetaResourcesConfig>();
+    resources->Resources = {blueprint};
+    resources->InitResources();
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{resources});
+    Profile->Load();
+    RewardGenerators::Blueprint generator;
+    generator.Gold = true;
+    generator.Count = MinMax(3.0f, 3.0f);
+
+    EXPECT_EQ(generator.GetReward(*Profile)->Amount(), 3);
+    generator.InIdleHours = true;
+    const Ref<IReward> hours = generator.GetReward(*Profile);
+    EXPECT_EQ(hours->Amount(), 30);
+    Profile->Resources().CollectRewards(hours, "Quest");
+    EXPECT_EQ(Profile->Resources().GetResourceCount(blueprint.Get()), 30);
+}
 
 TEST_F(RewardConfigTest, ForcedRollSucceedsOnTheLastAttemptOfItsCycle) {
     const Ref<RollConfig> roll = Roll("Chest", 3, true, 0);
@@ -181,10 +218,27 @@ TEST_F(RewardConfigTest, BossGeneratorTakesTheListOfTheCurrentLevelWhenItsCondit
     auto off = New<Switch>();
     RewardGenerators::Boss boss;
     boss.ByLevel = {{4, off, {New<GoldReward>(40)}}};
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    SetCampaignLevel(4);
     EXPECT_TRUE(boss.GetRewards(*Profile).empty());
     off->On = true;
     EXPECT_EQ(Amounts(boss.GetRewards(*Profile)), std::vector<int>{40});
+}
+
+TEST_F(RewardConfigTest, BossGeneratorFallsBackToTheCapOfTheLevelJustWon) {
+    auto chain = New<MainChainConfig>();
+    chain->Rewards = New<LevelsRewardConfig>();
+    chain->Rewards->Rewards = {{1, ListOf({5}), nullptr}, {10, ListOf({50, 60}), nullptr}};
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), chain});
+    Profile->Load();
+    auto off = New<Switch>();
+    RewardGenerators::Boss boss;
+    boss.ByLevel = {{11, off, {New<GoldReward>(40)}}};
+    SetCampaignLevel(11);
+    EXPECT_EQ(Amounts(boss.GetRewards(*Profile)), (std::vector<int>{50, 60}));
+    SetCampaignLevel(10);
+    EXPECT_EQ(Amounts(boss.GetRewards(*Profile)), std::vector<int>{5});
+    SetCampaignLevel(1);
+    EXPECT_TRUE(boss.GetRewards(*Profile).empty());
 }
 
 TEST_F(RewardConfigTest, LevelCapsAndCustomLevels) {
@@ -234,7 +288,7 @@ TEST_F(RewardConfigTest, RarityFollowsTheCampaignLevel) {
     const std::pair<int, Rarity> cases[] = {{1, Rarity::Common}, {19, Rarity::Common},    {20, Rarity::Rare},
                                             {39, Rarity::Epic},  {40, Rarity::Legendary}, {90, Rarity::Legendary}};
     for (const auto& [level, rarity] : cases) {
-        Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+        SetCampaignLevel(level);
         EXPECT_EQ(byLevel.Get(*Profile, false), rarity) << level;
     }
 }

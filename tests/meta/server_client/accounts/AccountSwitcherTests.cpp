@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/server_client/LoginAuth.h"
@@ -114,6 +115,24 @@ TEST_F(AccountSearchTest, TheServersAreAskedInTurnUntilOneHoldsThePlayer) {
     EXPECT_EQ(ServerRegistry::Data().SelectedServer, "Far2");
     EXPECT_EQ(IGetCurrentPlayer::PlayfabId(), IGetCurrentPlayer::LocalId);
     TakeError("scenes/Loading.json");
+}
+
+TEST_F(AccountSearchTest, ACommittedSwitchIsReportedAndKeepsTheOfflineProgressUnderTheServerItWasPlayedOn) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    ServerRegistry::SetAccount("Far1", LookupAccount{.PlayerId = "player-4", .Level = 12});
+    Preferences::SetString(PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::LocalId), R"({"SaveVersion":3})");
+
+    // The loading scene does not build over this test's content; the switch has done its work by then.
+    engine::Guard([] { AccountSwitcher::Commit("Far1"); });
+    AccountSwitcher::ReportSwitch("Far1");
+    TakeError("scenes/Loading.json");
+
+    const std::vector<engine::Json> sent = analytics->Sent("ServerSwitch");
+    ASSERT_EQ(sent.size(), 1u) << "a switch to the active server is not reported";
+    EXPECT_EQ(sent[0].Dump(), R"({"From":"Home","To":"Far1","PlayerId":"","TargetExists":true,"TargetLevel":12})");
+    EXPECT_EQ(Preferences::GetString(AccountSwitcher::LocalBackupKeyPrefix + std::string("Home")),
+              R"({"SaveVersion":3})");
+    EXPECT_FALSE(Preferences::HasKey(AccountSwitcher::LocalBackupKeyPrefix + std::string("Far1")));
 }
 
 TEST_F(AccountSearchTest, ADeviceSwapThatTheServerRefusesSwitchesNothing) {

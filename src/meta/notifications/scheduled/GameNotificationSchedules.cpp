@@ -1,0 +1,50 @@
+#include "meta/notifications/scheduled/GameNotificationSchedules.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/energy/EnergyComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+
+namespace game {
+
+DESCRIBE(LocalNotificationSchedules::ByCondition, LocalNotificationSchedules::ISchedule) {
+    FIELD(Condition).Optional();
+    FIELD(Schedule).Optional();
+}
+
+DESCRIBE(LocalNotificationSchedules::LavaEventStart, LocalNotificationSchedules::ISchedule) {}
+
+DESCRIBE(LocalNotificationSchedules::EnergyRestored, LocalNotificationSchedules::ISchedule) {}
+
+DESCRIBE(LocalNotificationSchedules::CascadeSeasonStart, LocalNotificationSchedules::ISchedule) {}
+
+}
+
+namespace game::LocalNotificationSchedules {
+
+int ByCondition::Seconds() const {
+    if (!Schedule || !QuestConditionChecker::IsMetSafe(Condition.Get())) {
+        return 0;
+    }
+    return Schedule->Seconds();
+}
+
+int LavaEventStart::Seconds() const {
+    // TODO(feature): LavaKingComponent::RemainTime of the current profile, once the lava event stands.
+    return 0;
+}
+
+int EnergyRestored::Seconds() const {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return 0;
+    }
+    return profile->Energy().GetFullRestorationTime();
+}
+
+int CascadeSeasonStart::Seconds() const {
+    // TODO(feature): RemainTime of the cascade-season event component, once that event stands.
+    return 0;
+}
+
+}

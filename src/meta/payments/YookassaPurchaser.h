@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/net/Http.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/payments/Purchaser.h"
+#include "meta/payments/YookassaConfig.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The provider that sells a tier by card: it creates the payment with the card-payment service itself, opens the
+/// payment's confirmation page in the browser and asks the service for the payment until it is no longer
+/// "pending". The receipt goes to the player's e-mail, which a purchase asks for first when the profile has none.
+class YookassaPurchaser : public Purchaser::IImplementation {
+public:
+    /// What the provider asks of the game.
+    class IHandler : public Purchaser::IHandlerBase {
+    public:
+        virtual std::vector<Purchaser::PendingPurchase> GetPendingPurchases() = 0;
+        virtual void SetEmail(const std::string& email) = 0;
+        virtual void StartPurchase(const Purchaser::PendingPurchase& pending) = 0;
+        virtual void CancelPurchase(const std::string& transactionId) = 0;
+        virtual std::string Email() const = 0;
+        virtual std::string PlayerId() = 0;
+        virtual int32_t ReceiptVatCode() const = 0;
+        virtual std::string RFMSegment() = 0;
+        virtual int32_t PurchasesCount() = 0;
+        virtual Handle<SceneObject> ShowPopup(const Handle<SceneObject>& popupTemplate) = 0;
+        virtual void RegisterEmail(const std::string& email, std::function<void(bool)> onCompleted) = 0;
+        virtual void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) = 0;
+    };
+
+    /// The payment as the service describes it; only the fields the game reads.
+    struct PurchaseResponse {
+        std::string Id;
+        std::string Status;
+        std::string ConfirmationUrl;
+        std::string ProductId;
+        int32_t Tier = 0;
+
+        /// None when the text is not a JSON object.
+        static std::optional<PurchaseResponse> Parse(const std::string& text);
+    };
+
+    static constexpr int PendingBatchAnalyticsThreshold = 2;
+    static constexpr int32_t DefaultVatCode = 1;
+    static constexpr const char* StoreName = "Yookassa";
+
+    explicit YookassaPurchaser(Ref<IHandler> handler);
+
+    std::string Name() const override { return StoreName; }
+    std::string GetPrice(int32_t tier) override;
+    std::string GetPriceWithoutCurrency(int32_t tier);
+    double GetPriceValue(int32_t tier) override;
+    std::string GetIsoCurrencyCode() override { return "RUB"; }
+    void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
+             Purchaser::CompletePurchase completePurchase) override;
+    void CheckPendingPurchases(Callback onCompleted) override;
+    std::string TermsUrl() override { return "GameSettingsPopup_TermsUrl_RU"; }
+    std::string PrivacyUrl() override { return "GameSettingsPopup_PrivacyUrl_RU"; }
+    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override;
+
+    static bool IsYookassaPending(const Purchaser::PendingPurchase& pending);
+    /// HTTP Basic authentication of the user and password.
+    static std::string GetAuthenticateHeader(const std::string& user, const std::string& password);
+    /// The request body that creates a payment, its fields in the service's order.
+    Json BuildRequest(int32_t tier, const std::string& productId, const std::string& description,
+                      const std::string& email, int32_t vatCode);
+    virtual bool HasInternet();
+    /// Payment ids that a check follows now; a background check skips them.
+    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking; }
+
+protected:
+    Ref<YookassaConfig> Config() const;
+
+private:
+    struct StatusCheck;
+
+    void ShowNoInternet();
+    void AskForEmail(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
+                     const Purchaser::CompletePurchase& completePurchase);
+    Routine DoCompletePurchase(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
+                               Purchaser::CompletePurchase completePurchase);
+    void OnCreateFailed(const engine::HttpResponse& response, const Json& request, const Ref<IPurchaseProduct>& product,
+                        const std::string& payload, int32_t tier, const Purchaser::CompletePurchase& completePurchase);
+    Routine CheckPurchaseStatus(Purchaser::PendingPurchase pending, Purchaser::CompletePurchase completePurchase,
+                                bool showCancel, bool sendStartEvent);
+    void FinishCheck(const StatusCheck& check);
+    engine::HttpRequest ApiRequest(std::string method, const std::string& path, const std::string& idempotenceKey);
+    void StopChecking(const std::string& transactionId);
+
+    Ref<IHandler> _purchases;
+    std::vector<std::string> _checking;
+};
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "server/ServerRequest.h"
+
+#include <string>
+#include <string_view>
+
+/// The small HTML pages on which a player (or a test) pays for an order or cancels it.
+namespace server::PaymentPages {
+
+/// Text for an HTML page: the five characters that could open markup are written as entities.
+std::string Escaped(std::string_view text);
+/// A whole page with its title as heading; the body is markup already.
+ServerReply Page(std::string_view title, std::string_view body);
+/// A button that posts to /path?query&action=action.
+std::string Button(std::string_view path, const std::string& query, std::string_view action, std::string_view label);
+
+}
