@@ -12,7 +12,8 @@ using namespace server;
 
 namespace {
 
-/// Every path that reads a body, the loopback ones included: the fuzzer calls as this machine.
+/// Every path that reads a body, the loopback ones included: the fuzzer calls as this machine. The deletions of the
+/// player and its save are left out, since they would end the fuzzing player.
 constexpr const char* Paths[] = {
     "auth/device",
     "auth/linkSocial",
