@@ -2,6 +2,9 @@
 #include "MenuBoot.h"
 
 #include "battle/runtime/core/Battle.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Loop.h"
 #include "engine/script/Playthrough.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/RefreshableUI.h"
@@ -9,6 +12,8 @@
 #include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace game {
 
@@ -28,17 +33,22 @@ public:
     void Refresh() override { GetComponent<Label>()->SetText(std::to_string(++Value)); }
 };
 
+/// A whole frame of the menu: its background battle's step, the screen, and the draw list that a driver would get.
 void FrameOfMainMenu(benchmark::State& state) {
     Playthrough play(BenchLaunchSettings("bench-menu-data"), WindowSize);
     OpenMainMenu(play);
     // The popups that the menu queues on entry load their templates in the first seconds; the idle frame comes after.
     play.RunSeconds(IdleAfterSeconds);
+    int mostDrawCalls = 0;
+    const Callback draw = [&] { mostDrawCalls = std::max(mostDrawCalls, Graphics::BuildFrame().DrawCalls()); };
     const AllocationCounter allocations;
     for (auto _ : state) {
-        play.RunFrames();
+        Loop::Frame(Playthrough::FrameSeconds, draw);
     }
+    play.CheckLog();
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocations_per_frame"] = static_cast<double>(allocations.Count()) / frames;
+    state.counters["draw_calls"] = mostDrawCalls;
     state.counters["enemies"] = Battle::Active ? static_cast<double>(Battle::Active->Enemies.size()) : -1.0;
 }
 
