@@ -1,5 +1,5 @@
 // Saving the profile as every scene change does: every component's BeforeSave, the record to JSON, one committed
-// flush of the preferences. The cloud upload is left out; it runs off the main thread.
+// flush of the preferences. The cloud upload is left out.
 #include "MenuBoot.h"
 
 #include "engine/storage/Preferences.h"
