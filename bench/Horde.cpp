@@ -18,6 +18,7 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "meta/profile/Game.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ LaunchSettings Settings() {
 
 Horde::Horde(int walkers) : _play(Settings(), WindowSize), _walkers(walkers) {
     StartBattle();
+    // The first blow to the hero would read the game's settings in the middle of a counted frame.
+    Game::Config();
     ArmHero();
     SpawnWalkers();
     while (_steps < HordePlan::SettlingSteps) {

@@ -9,24 +9,28 @@ namespace game::ShardSeasons {
 
 namespace {
 
-std::optional<std::string> loadedServer;
-Values loaded;
+std::optional<std::string> LoadedServer;
+std::int32_t LoadedClanFirst = DefaultClanFirst;
+std::int32_t LoadedPlayerFirst = DefaultPlayerFirst;
 
 ON_RESET {
-    loadedServer.reset();
-    loaded = {};
+    LoadedServer.reset();
+    LoadedClanFirst = DefaultClanFirst;
+    LoadedPlayerFirst = DefaultPlayerFirst;
 }
 
 void Load() {
     const std::optional<std::string> server = CurrentServer();
-    if (loadedServer && server == loadedServer) {
+    if (LoadedServer && server == LoadedServer) {
         return;
     }
-    loadedServer = server;
-    loaded = {};
+    LoadedServer = server;
+    LoadedClanFirst = DefaultClanFirst;
+    LoadedPlayerFirst = DefaultPlayerFirst;
     if (server && !server->empty()) {
         if (const std::optional<Values> stored = TryParse(engine::Preferences::GetString(KeyPrefix + *server))) {
-            loaded = *stored;
+            LoadedClanFirst = stored->ClanFirst;
+            LoadedPlayerFirst = stored->PlayerFirst;
         }
     }
 }
@@ -51,12 +55,12 @@ std::optional<Values> TryParse(const std::string& text) {
 
 std::int32_t ClanFirst() {
     Load();
-    return loaded.ClanFirst;
+    return LoadedClanFirst;
 }
 
 std::int32_t PlayerFirst() {
     Load();
-    return loaded.PlayerFirst;
+    return LoadedPlayerFirst;
 }
 
 std::int32_t ClanShift() {
@@ -73,10 +77,11 @@ void Apply(const std::string& text) {
         return;
     }
     Load();
-    if (values->ClanFirst == loaded.ClanFirst && values->PlayerFirst == loaded.PlayerFirst) {
+    if (values->ClanFirst == LoadedClanFirst && values->PlayerFirst == LoadedPlayerFirst) {
         return;
     }
-    loaded = *values;
+    LoadedClanFirst = values->ClanFirst;
+    LoadedPlayerFirst = values->PlayerFirst;
     const std::optional<std::string> server = CurrentServer();
     if (server && !server->empty()) {
         engine::Preferences::SetString(KeyPrefix + *server, text);

@@ -28,6 +28,8 @@
 #include "meta/rewards/kinds/EquipmentItemRewards.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/HeroRequests.h"
 #include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
@@ -262,6 +264,7 @@ void EquipmentItemDetails::DoEquip(int slot) {
     HapticService::Haptic(UI::Config().Haptic.ChangeEquipment);
     if (EquipmentItem* equipment = Equipment()) {
         Profile().Equip().EquipItem(*equipment, slot);
+        Profile().Server().Heroes().UpdateHeroInfo();
     }
 }
 
@@ -269,6 +272,7 @@ void EquipmentItemDetails::OnUnequip() {
     HapticService::Haptic(UI::Config().Haptic.ChangeEquipment);
     if (EquipmentItem* equipment = Equipment()) {
         Profile().Equip().Unequip(*equipment);
+        Profile().Server().Heroes().UpdateHeroInfo();
     }
     OnBack();
 }

@@ -4,13 +4,16 @@
 #include "core/routines/RoutineHelper.h"
 #include "engine/object/Log.h"
 #include "engine/storage/Preferences.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/pvp/PvpConfig.h"
 #include "meta/server_client/PlayerMessages.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/services/BotHeroLooks.h"
 #include "meta/server_client/services/BotId.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
@@ -62,8 +65,18 @@ Ref<PublicHeroInfo> HeroRequests::MakeHero(const std::string& playfabId) {
     } else {
         FillPlaceholderHero(*hero);
     }
-    // TODO(feature): every generated item takes the equipment class of its configuration as its Slot.
+    BotHeroLooks::WearAll(*hero);
     return hero;
+}
+
+BotHeroLooks HeroRequests::Looks() const {
+    BotHeroLooks looks;
+    if (Profile()) {
+        looks.Heroes = Profile()->Heroes().Config().Get();
+        looks.Equipment = Profile()->Equip().Config().Get();
+        looks.Pets = Profile()->Pets().Config().Get();
+    }
+    return looks;
 }
 
 void HeroRequests::FillBotHero(PublicHeroInfo& hero) {
@@ -77,11 +90,16 @@ void HeroRequests::FillBotHero(PublicHeroInfo& hero) {
     }
     const PvpConfig::PowerToStats& stats = bots.Stats[static_cast<size_t>(index)];
     const PvpConfig::PowerToStats previous = bots.PreviousBracket(index);
-    // TODO(feature): Id, a random hero of at most stats.HeroRarity; six random items of stats.Rarity, one from each
-    // equipment list; the class levels, one a slot; all with the heroes feature's configurations.
+    const BotHeroLooks looks = Looks();
+    looks.DrawHero(hero, stats.HeroRarity, random);
+    looks.DrawItems(hero, stats.Rarity, random);
     const auto from = static_cast<float>(previous.Power);
     const auto to = static_cast<float>(stats.Power);
     const auto value = static_cast<float>(power);
+    for (int slot = 0; slot < looks.LevelCount(); ++slot) {
+        hero.Levels.push_back(GetValue(value, from, to, static_cast<float>(previous.Level),
+                                       static_cast<float>(stats.Level), stats.LevelRandom, random.NextFloat()));
+    }
     hero.Evolve = GetValue(value, from, to, static_cast<float>(previous.Evolve), static_cast<float>(stats.Evolve),
                            stats.EvolveRandom, random.NextFloat());
     hero.Attack = GetValueFloat(value, from, to, previous.Hero.Attack, stats.Hero.Attack, stats.HeroStatsRandom.Attack,
@@ -90,12 +108,30 @@ void HeroRequests::FillBotHero(PublicHeroInfo& hero) {
                                  stats.HeroStatsRandom.Defence, random.NextFloat());
     hero.Health = GetValueFloat(value, from, to, previous.Hero.Health, stats.Hero.Health, stats.HeroStatsRandom.Health,
                                 random.NextFloat());
-    // TODO(feature): Pet, a random pet of stats.PetRarity.
+    looks.DrawPet(hero, stats.PetRarity, random);
+}
+
+int HeroRequests::PlaceholderPower(const std::string& playfabId) {
+    const Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(playfabId);
+    if (card && card->Statistics.Power != 0) {
+        return card->Statistics.Power;
+    }
+    if (!Profile() || !Profile()->Equip().Stats()) {
+        return 0;
+    }
+    return Profile()->Equip().Stats()->Power;
 }
 
 void HeroRequests::FillPlaceholderHero(PublicHeroInfo& hero) {
-    // TODO(feature): six random items of the rarity of the bracket of the player's power, seeded with that power,
-    // from the equipment lists of the heroes feature. The rest stays as in a new record, which cannot be applied.
+    // Only the worn items are made up: the rest stays as in a new record, which no battle hero can be made of.
+    const int power = PlaceholderPower(hero.PlayfabId);
+    const Ref<PvpConfig> pvp = PvpConfig::Get();
+    const int index = pvp->Bots.BracketIndex(power);
+    if (index < 0) {
+        return;
+    }
+    SystemRandom random(power);
+    Looks().DrawItems(hero, pvp->Bots.Stats[static_cast<size_t>(index)].Rarity, random);
 }
 
 void HeroRequests::Queue(const Ref<PublicHeroInfo>& hero) {

@@ -12,6 +12,7 @@ namespace game {
 
 class PublicHeroInfo;
 class TimeComponent;
+struct BotHeroLooks;
 struct HeroesResponse;
 
 /// Gives every screen and mode the published hero of any player by id. A lookup never waits: it answers from
@@ -46,7 +47,11 @@ public:
 
 private:
     Ref<PublicHeroInfo> MakeHero(const std::string& playfabId);
+    /// The profile's hero, equipment and pet configurations that made-up heroes draw from.
+    BotHeroLooks Looks() const;
     void FillBotHero(PublicHeroInfo& hero);
+    /// A stranger's power: that of the card, else the player's own.
+    int PlaceholderPower(const std::string& playfabId);
     void FillPlaceholderHero(PublicHeroInfo& hero);
     void Queue(const Ref<PublicHeroInfo>& hero);
     void OnHeroes(const std::vector<Ref<PublicHeroInfo>>& batch, const HeroesResponse* reply, bool success);

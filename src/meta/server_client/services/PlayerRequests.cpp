@@ -2,10 +2,14 @@
 
 #include "core/routines/RoutineHelper.h"
 #include "engine/object/Log.h"
+#include "engine/reflect/Serializer.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/pvp/PvpConfig.h"
@@ -15,6 +19,7 @@
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/BotCard.h"
 #include "meta/server_client/services/PlayerCardMessages.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/statistics/StatisticsComponent.h"
 
 #include <algorithm>
@@ -166,7 +171,12 @@ void PlayerRequests::Save(const PublicPlayerInfo& card) {
 
 void PlayerRequests::FillBotInfo(PublicPlayerInfo& card) {
     BotCard::Looks looks;
-    // TODO(feature): the names and the number of avatars come from the avatar configuration.
+    if (Profile()) {
+        if (const Ref<AvatarsConfig>& avatars = Profile()->Avatar().Config()) {
+            looks.Names = avatars->PlayerNames;
+            looks.AvatarCount = static_cast<int>(avatars->Avatars.size());
+        }
+    }
     const Ref<PvpConfig> pvp = PvpConfig::Get();
     BotCard::Fill(card, looks, pvp->Bots);
 }
@@ -203,7 +213,7 @@ Routine PlayerRequests::SendPlayerInfo(Ref<PlayerRequests> self) {
 std::optional<std::string> PlayerRequests::HeroTextToSend() {
     std::optional<std::string> heroText;
     if (HeroInfoDirty) {
-        // TODO(feature): the JSON of HeroesComponent::GetPublicHeroInfo, once the heroes are in the profile.
+        heroText = Serializer::Write(*Profile()->Heroes().GetPublicHeroInfo()).Dump();
     }
     if (heroText && *heroText == LastSentHeroJson) {
         heroText.reset();
@@ -260,7 +270,7 @@ struct AccountDeletion {
         if (!Save || !Server) {
             return;
         }
-        // TODO(feature): the analytics event "DeleteAccount" with "Save" and "Server".
+        Analytics::SendEvent("DeleteAccount", Json::MakeObject({{"Save", *Save}, {"Server", *Server}}));
         if (OnCompleted) {
             OnCompleted(*Save, *Server);
         }
@@ -270,8 +280,10 @@ struct AccountDeletion {
 void PlayerRequests::DeletePlayer(std::function<void(bool save, bool server)> onCompleted) {
     auto deletion = std::make_shared<AccountDeletion>();
     deletion->OnCompleted = std::move(onCompleted);
-    // TODO(feature): PlayerProfileSaver::DeleteFromCloud, with the cloud save's deletion.
-    deletion->Save = false;
+    PlayerProfileSaver::DeleteFromCloud([deletion](bool success) {
+        deletion->Save = success;
+        deletion->TryFinish();
+    });
     Server()->Requests().DeletePlayer(PlayfabId(), [deletion](bool success) {
         deletion->Server = success;
         deletion->TryFinish();

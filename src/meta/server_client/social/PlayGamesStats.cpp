@@ -16,13 +16,13 @@ namespace {
 using Event = PlayGamesPlatform::Event;
 
 std::map<std::string, std::int64_t> pending;
-StatisticsComponent::Statistic lastSentProgress;
-bool hasSentProgress = false;
+StatisticsComponent::Statistic LastSentProgress;
+bool HasSentProgress = false;
 
 ON_RESET {
     pending.clear();
-    lastSentProgress = {};
-    hasSentProgress = false;
+    LastSentProgress = {};
+    HasSentProgress = false;
 }
 
 /// The Amount of a distance record, as a number.
@@ -37,11 +37,11 @@ double AmountOf(const engine::Object& record) {
 
 /// Adds the progress events when the values changed since the last ones sent, or none were sent yet.
 void AddProgress(const StatisticsComponent::Statistic& progress, std::vector<Event>& events) {
-    const bool changed = lastSentProgress.From(progress);
-    if (hasSentProgress && !changed) {
+    const bool changed = LastSentProgress.From(progress);
+    if (HasSentProgress && !changed) {
         return;
     }
-    hasSentProgress = true;
+    HasSentProgress = true;
     PlayGamesAchievements::Report(progress);
     events.push_back({PlayGamesStats::ProgressEvent, {{PlayGamesStats::CurrentProgressProperty, progress.Level}}});
     events.push_back({PlayGamesStats::PlayerStatsEvent,

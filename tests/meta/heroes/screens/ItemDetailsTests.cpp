@@ -8,6 +8,8 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/PlayerRequests.h"
 #include "presentation/widgets/Button.h"
 
 namespace game {
@@ -50,6 +52,19 @@ TEST_F(ItemDetailsTest, StarsAreExchangedOnlyBetweenOwnItemsWithTheControlsOn) {
     preview->Rank = 4;
     Details->SetTo(preview, true);
     EXPECT_FALSE(StarExchangeShown());
+}
+
+TEST_F(ItemDetailsTest, PuttingOnOrTakingOffAnItemPublishesTheHero) {
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    PlayerRequests& players = Profile->Server().Players();
+    Details->SetTo(sword, true);
+    Details->OnEquip();
+    EXPECT_TRUE(players.HeroInfoDirty) << "the next publication carries the hero in its new gear";
+
+    players.HeroInfoDirty = false;
+    Details->SetTo(sword, true);
+    Details->OnUnequip();
+    EXPECT_TRUE(players.HeroInfoDirty);
 }
 
 TEST_F(ItemDetailsTest, RaisingTheClassAsFarAsPossibleStopsAtAFreeLevel) {

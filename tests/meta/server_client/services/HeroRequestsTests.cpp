@@ -1,6 +1,12 @@
 #include "ServicesTest.h"
 #include "engine/reflect/Json.h"
 #include "engine/storage/Preferences.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/PetConfig.h"
+#include "meta/pets/PetItem.h"
 #include "meta/server_client/services/HeroRequests.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 
@@ -22,6 +28,64 @@ TEST_F(Heroes, BotsAreMadeOnTheDeviceAndNeverAskedFor) {
     EXPECT_EQ(sameStrength->Attack, bot->Attack) << "bots of one power carry one hero";
     RunFor(0.5f);
     EXPECT_TRUE(Paths().empty());
+}
+
+template <class Config>
+Ref<Config> Named(const std::string& path, Rarity rarity) {
+    Ref<Config> config = New<Config>();
+    config->SetAssetPath(path);
+    config->Rarity = rarity;
+    return config;
+}
+
+/// A profile whose configurations offer one hero, helmet, sword and pet of each of two rarities.
+class HeroesWithConfigs : public Heroes {
+protected:
+    HeroesWithConfigs() {
+        HeroList->Heroes = {Named<HeroConfig>("Heroes/Brute", Rarity::Epic),
+                            Named<HeroConfig>("Heroes/Scout", Rarity::Common)};
+        Catalogue->Slots = 2;
+        Catalogue->Helmets = {Item("Items/RustyCap", Rarity::Common, EquipmentClass::Helmet),
+                              Item("Items/SteelCap", Rarity::Uncommon, EquipmentClass::Helmet)};
+        Catalogue->MeleeWeapons = {Item("Items/Machete", Rarity::Uncommon, EquipmentClass::MeleeWeapon)};
+        PetList->Pets = {Named<PetConfig>("Pets/Hound", Rarity::Common), Named<PetConfig>("Pets/Drake", Rarity::Rare)};
+        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{HeroList, Catalogue, PetList});
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    static Ref<EquipmentItemConfig> Item(const std::string& path, Rarity rarity, EquipmentClass type) {
+        Ref<EquipmentItemConfig> item = Named<EquipmentItemConfig>(path, rarity);
+        item->Class = type;
+        return item;
+    }
+
+    Ref<HeroesConfig> HeroList = New<HeroesConfig>();
+    Ref<EquipmentsConfig> Catalogue = New<EquipmentsConfig>();
+    Ref<PetsConfig> PetList = New<PetsConfig>();
+};
+
+TEST_F(HeroesWithConfigs, ABotWearsTheItemsHeroAndPetOfItsBracketAndHasLevels) {
+    // Power 3000 lies in the bracket up to 5000: uncommon items and heroes, common pets, class levels from 5 to 20.
+    const Ref<PublicHeroInfo> bot = HeroService().GetHeroInfo("bot_4_3000_20");
+    EXPECT_EQ(bot->Id, "Scout") << "the one hero of at most uncommon rarity";
+    ASSERT_EQ(bot->Equip.size(), 2u) << "one uncommon item from each list that has one";
+    EXPECT_EQ(bot->Equip[0]->Name, "SteelCap");
+    EXPECT_EQ(bot->Equip[1]->Name, "Machete");
+    for (const Ref<EquipmentItem>& item : bot->Equip) {
+        EXPECT_EQ(item->Slot, static_cast<int>(item->Config()->Class)) << "made items are worn";
+    }
+    ASSERT_EQ(bot->Levels.size(), 3u) << "one a class slot and one more";
+    for (const int level : bot->Levels) {
+        EXPECT_GE(level, 5);
+        EXPECT_LE(level, 30);
+    }
+    ASSERT_TRUE(bot->Pet);
+    EXPECT_EQ(bot->Pet->Name, "Hound");
+
+    const Ref<PublicHeroInfo> stranger = HeroService().GetHeroInfo("p1");
+    ASSERT_EQ(stranger->Equip.size(), 1u) << "a player of no known power wears the first bracket's common items";
+    EXPECT_EQ(stranger->Equip[0]->Name, "RustyCap");
+    EXPECT_TRUE(stranger->Levels.empty()) << "no battle hero is made of it before the server's copy";
 }
 
 TEST_F(Heroes, TheOwnHeroIsMadeAfreshFromTheProfileAndNeverAskedFor) {

@@ -1,8 +1,11 @@
 #include "ServicesTest.h"
 #include "engine/reflect/Json.h"
 #include "engine/storage/Preferences.h"
+#include "meta/avatars/AvatarsConfig.h"
+#include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 
 namespace game {
@@ -87,6 +90,17 @@ TEST_F(PlayerCards, TheOwnCardComesFromTheProfileAndBotsFromTheirIds) {
     EXPECT_EQ(Players().GetShortPlayerInfo("me")->SyncTimestamp, -1) << "the next lookup rebuilds it";
 }
 
+TEST_F(PlayerCards, ABotTakesItsNameAndPictureFromTheAvatars) {
+    Ref<AvatarsConfig> avatars = New<AvatarsConfig>();
+    avatars->PlayerNames = {"Rook"};
+    avatars->Avatars.resize(1);
+    Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{avatars});
+    IGetCurrentPlayer::SetProfile(Profile);
+    const Ref<PublicPlayerInfo> bot = Players().GetShortPlayerInfo("bot_12_500");
+    EXPECT_EQ(bot->Name, "Rook");
+    EXPECT_EQ(bot->Avatar % 1000, 0) << "the one picture there is";
+}
+
 TEST_F(PlayerCards, PublicationsWithinASecondGoAsOneThatCarriesTheCard) {
     Players().UpdatePlayerInfo(true);
     RunFor(0.5f);
@@ -99,6 +113,33 @@ TEST_F(PlayerCards, PublicationsWithinASecondGoAsOneThatCarriesTheCard) {
     const Json body = Json::Parse(BodyOf("player/update"));
     EXPECT_EQ(body["Info"]["PlayfabId"].AsText(), "me");
     EXPECT_EQ(body["Ban"].AsText(), "") << "only a flagged profile sends its suspect tags";
+}
+
+TEST_F(PlayerCards, APublicationCarriesTheHeroOnlyWhileItChanged) {
+    Players().UpdatePlayerInfo(true);
+    ASSERT_TRUE(RunUntil([&] { return Paths().size() == 1; }));
+    RunFor(0.2f);
+    const Ref<PublicHeroInfo> sent = PublicHeroInfo::Parse(Json::Parse(BodyOf("player/update"))["HeroInfo"].AsText());
+    ASSERT_TRUE(sent) << "the hero goes with the card when asked for";
+    EXPECT_EQ(sent->PlayfabId, "me");
+
+    Players().UpdatePlayerInfo(true);
+    ASSERT_TRUE(RunUntil([&] { return Paths().size() == 2; }));
+    RunFor(0.2f);
+    EXPECT_EQ(Json::Parse(BodyOf("player/update"))["HeroInfo"].AsText(), "") << "an unchanged hero is not sent again";
+}
+
+TEST_F(PlayerCards, DeletingTheAccountDeletesTheCloudSaveAndTheServerRecord) {
+    PlayerProfileSaver::EnableSaveToCloud("me", "token-of-me");
+    Peer.Reply = Ok(R"({"Success": true})");
+    std::optional<std::pair<bool, bool>> deleted;
+    Players().DeletePlayer([&](bool save, bool server) { deleted = {save, server}; });
+    ASSERT_TRUE(RunUntil([&] { return deleted.has_value(); }));
+
+    EXPECT_EQ(*deleted, std::make_pair(true, true));
+    const std::vector<std::string> paths = Paths();
+    EXPECT_NE(std::ranges::find(paths, "save/delete"), paths.end());
+    EXPECT_NE(std::ranges::find(paths, "player/delete"), paths.end());
 }
 
 }
