@@ -18,6 +18,7 @@
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/ShopMessages.h"
 #include "meta/server_client/VersionResponse.h"
+#include "meta/server_client/services/ClanWarRecordsResponse.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 
