@@ -44,4 +44,29 @@ void EvolveBonusView::SetTo(const EvolveBonusViewData& data) {
     ValueText->SetText(data.Config->GetAddValueTextForLevel(data.Level));
 }
 
+void EvolveBonusView::SetTo(const EvolveOfferConfig::BonusAndLevels& offer, int32_t currentLevel) {
+    if (Locked) {
+        Locked->SetActive(false);
+    }
+    if (OfferBadge) {
+        OfferBadge->SetActive(true);
+    }
+    LevelText->GetSceneObject().SetActive(true);
+    ValueText->GetSceneObject().SetActive(true);
+    const Ref<EvolveBonusConfig>& bonus = offer.Bonus;
+    if (!bonus) {
+        return;
+    }
+    Icon->SetSprite(bonus->Icon);
+    for (const Handle<EvolveRaritySwitcher>& switcher : RaritySwitchers) {
+        if (switcher) {
+            switcher->SetTo(bonus->Rarity);
+        }
+    }
+    Title->SetText(bonus->GetTitle());
+    LevelText->SetText(Format("+{0}", offer.Levels));
+    const float gain = bonus->GetBonusValue(currentLevel + offer.Levels) - bonus->GetBonusValue(currentLevel);
+    ValueText->SetText(bonus->GetAddValueTextForValue(gain));
+}
+
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "meta/evolve/EvolveConfig.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,6 +36,8 @@ public:
     std::vector<Handle<EvolveRaritySwitcher>> RaritySwitchers;  ///< Set to the bonus's rarity.
 
     void SetTo(const EvolveBonusViewData& data);
+    /// A bonus of an offer: the levels it adds to the bonus's current level and the value they add.
+    void SetTo(const EvolveOfferConfig::BonusAndLevels& offer, int32_t currentLevel);
 };
 
 }

@@ -5,6 +5,7 @@
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "meta/evolve/EvolveComponent.h"
+#include "meta/evolve/EvolveOfferUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -98,6 +99,7 @@ DESCRIBE(EvolveConfig, Asset) {
     FIELD(RegularPresets).Optional();
     FIELD(MaxRarityBonusesLevelDiff).Optional();
     FIELD(Offers).Optional();
+    FIELD(OfferUI).Optional();
     FIELD(AllBonuses);
     FIELD(Ids).Optional();
     FIELD(UpgradePricesRange).Optional();

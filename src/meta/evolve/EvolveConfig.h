@@ -13,6 +13,7 @@ namespace game {
 class FeatureConfig;
 class IDamageBonusCondition;
 class IQuestCondition;
+class EvolveOfferUI;
 class IReward;
 
 /// A real-money pack of extra evolve bonus levels.
@@ -112,6 +113,7 @@ public:
     std::vector<Ref<EvolveBonusConfig>> RegularPresets;
     std::vector<int32_t> MaxRarityBonusesLevelDiff;
     std::vector<OfferSelector> Offers;
+    Handle<EvolveOfferUI> OfferUI;  ///< Optional: the popup that sells the active offer.
     std::vector<Ref<EvolveBonusConfig>> AllBonuses;
     int32_t Ids = 0;
     std::string UpgradePricesRange;

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/evolve/EvolveBonusView.h"
 #include "meta/evolve/EvolveComponent.h"
+#include "meta/evolve/EvolveConfig.h"
+#include "meta/evolve/EvolveOfferUI.h"
 #include "meta/evolve/EvolveProgressSliderUI.h"
 #include "meta/evolve/EvolveSpecialBonusUpgradedPopup.h"
 #include "meta/evolve/EvolveStatusUpgradedPopup.h"
@@ -31,6 +33,7 @@ DESCRIBE(EvolveScreenView, Component) {
     FIELD(UpgradeButton);
     FIELD(UpgradePrice);
     FIELD(OfferButtonContainer).Optional();
+    FIELD(OfferButton).Optional();
     FIELD(StatusUpgradedPopup);
     FIELD(SpecialBonusUpgradedPopup);
     FIELD(LevelUpFxContainer).Optional();
@@ -38,6 +41,9 @@ DESCRIBE(EvolveScreenView, Component) {
 
 void EvolveScreenView::WhenStarted() {
     UpgradeButton->onClick().Add(this, &EvolveScreenView::OnUpgradeButton);
+    if (OfferButton) {
+        OfferButton->onClick().Add(this, &EvolveScreenView::OnOfferButton);
+    }
     _started = true;
     Setup();
 }
@@ -168,7 +174,13 @@ void EvolveScreenView::RefreshOfferButton() {
 
 void EvolveScreenView::RefreshProgressSlider() {
     const EvolveComponent& evolve = Profile().Evolve();
-    ProgressSlider->SetTo(evolve.UpgradedLevel(), evolve.GetSegmentData(evolve.SegmentNum()));
+    const int32_t segment = evolve.SegmentNum();
+    ProgressSlider->SetTo(evolve.UpgradedLevel(), evolve.GetSegmentData(segment), evolve.GetSegmentData(segment + 1),
+                          [screen = Handle(this)] {
+                              if (screen) {
+                                  screen->RefreshProgressSlider();
+                              }
+                          });
 }
 
 void EvolveScreenView::OnUpgradeButton() {
@@ -184,38 +196,23 @@ void EvolveScreenView::OnUpgradeButton() {
     RefreshBonusesList();
     ShowLevelUpFx(result->UpgradedRegularBonusId);
     RefreshUpgradeButton();
-    const int32_t level = evolve.UpgradedLevel();
-    const Ref<ReceivedRewards> rewards = result->ReceivedRewards;
-    ProgressSlider->SetTargetUpgradedLevel(
-        level, [screen = Handle(this), level, rewards] { screen->OnUpgradeReached(level, rewards); });
+    RefreshStatus();
+    ProgressSlider->SetTargetUpgradedLevel(evolve.UpgradedLevel(), result->ReceivedRewards);
+    UI::RefreshUI();
 }
 
-void EvolveScreenView::OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards) {
-    const EvolveComponent& evolve = Profile().Evolve();
-    std::function<void()> next = [rewards] {
-        if (rewards) {
-            UI::ShowRewards(rewards.Get());
-        }
-    };
-    // One after the other: the status, the periodic bonus, then the segment's gold.
-    const Ref<EvolveBonusConfig> periodic =
-        evolve.IsPeriodicBonusLevelUpAtLevel(level) ? evolve.GetPeriodicBonusFor(level) : nullptr;
-    if (periodic) {
-        const int32_t bonusLevel = evolve.GetBonusLevel(periodic->Id, level);
-        next = [screen = Handle(this), periodic, bonusLevel, next] {
+void EvolveScreenView::OnOfferButton() {
+    if (ProgressSlider->IsLockedByAnimation()) {
+        return;
+    }
+    const Ref<EvolveConfig>& config = Profile().Evolve().Config();
+    const Handle<EvolveOfferUI> popup = config ? UI::ShowPopup(config->OfferUI) : nullptr;
+    if (popup) {
+        popup->SetOnBuyAction([screen = Handle(this)] {
             if (screen) {
-                screen->ShowSpecialBonusUpgradedPopup(periodic, bonusLevel, next);
+                screen->RefreshAll();
             }
-        };
-    }
-    if (evolve.IsStatusLevelUpAtLevel(level)) {
-        ShowStatusUpgradedPopup(evolve.GetStatusLevelFor(level), next);
-    } else {
-        next();
-    }
-    RefreshStatus();
-    if (level % std::max(1, evolve.Config()->LevelsInSegment) == 0) {
-        RefreshProgressSlider();
+        });
     }
 }
 

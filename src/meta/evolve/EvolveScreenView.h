@@ -32,6 +32,7 @@ public:
     Handle<game::Button> UpgradeButton;
     Handle<Text> UpgradePrice;
     Handle<SceneObject> OfferButtonContainer;  ///< Optional: shown while an offer is active.
+    Handle<game::Button> OfferButton;          ///< Optional.
     Handle<EvolveStatusUpgradedPopup> StatusUpgradedPopup;
     Handle<EvolveSpecialBonusUpgradedPopup> SpecialBonusUpgradedPopup;
     Handle<Transform> LevelUpFxContainer;  ///< Optional: its first EvolveUpgradeLevelFx is the template of the rest.
@@ -43,6 +44,7 @@ public:
     void RefreshOfferButton();
     void RefreshProgressSlider();
     void OnUpgradeButton();
+    void OnOfferButton();
     /// onClose runs once the popup is closed, at once when it cannot be shown.
     void ShowStatusUpgradedPopup(int32_t statusLevel, std::function<void()> onClose);
     /// The same for a periodic bonus at its new level.
@@ -57,7 +59,6 @@ private:
     void Setup();
     void ShowLevelUpFx(int32_t bonusId);
     std::vector<Handle<EvolveBonusView>> Rows();
-    void OnUpgradeReached(int32_t level, const Ref<ReceivedRewards>& rewards);
 
     Ref<GoldPrice> _price;
     Handle<EvolveUpgradeLevelFx> _levelUpFxTemplate;

@@ -2,6 +2,10 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/evolve/EvolveComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/screens/HeroViewInUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/Text.h"
 
@@ -13,6 +17,7 @@ DESCRIBE(EvolveStatusUpgradedPopup, Component) {
     FIELD(AttackText);
     FIELD(HealthText);
     FIELD(DefenceText);
+    FIELD(HeroView).Optional();
 }
 
 namespace {
@@ -41,6 +46,10 @@ void EvolveStatusUpgradedPopup::SetTo(int32_t newStatusLevel) {
     AttackText->SetText(StatLine(config->AttackBonusConfig, before[0], after[0]));
     HealthText->SetText(StatLine(config->HealthBonusConfig, before[1], after[1]));
     DefenceText->SetText(StatLine(config->DefenceBonusConfig, before[2], after[2]));
+    if (HeroView) {
+        const Ref<HeroItem> selected = Profile().Heroes().Selected();
+        HeroView->SetEquipTo(selected ? selected->Config() : nullptr, Profile().Equip().Items());
+    }
 }
 
 }

@@ -7,6 +7,7 @@
 
 namespace game {
 
+class HeroViewInUI;
 class Text;
 
 /// The popup of a status rise: the previous and the new status, and for attack, health and defence the previous and
@@ -18,6 +19,7 @@ public:
     Handle<Text> AttackText;
     Handle<Text> HealthText;
     Handle<Text> DefenceText;
+    Handle<HeroViewInUI> HeroView;  ///< Optional: the selected hero in the player's items.
 
     void SetTo(int32_t newStatusLevel);
 };

@@ -1,11 +1,13 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 
+#include "battle/behaviours/vocabulary/EvaluationContext.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/weapons/IWeaponSkin.h"
 #include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
 #include "battle/units/weapons/WeaponContext.h"
+#include "core/values/VariablesScope.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Reflection.h"
 #include "engine/render/Sprite.h"
@@ -144,7 +146,10 @@ Ref<WeaponConfig> EquipmentItemConfig::GetWeaponArchetype(const EquipmentsConfig
     for (const Ref<IWeaponConfigModificator>& modificator : modificators) {
         modificator->ApplyTo(*copy);
     }
-    // TODO(heroes): freeze the copy's own variables to constants once the modificators can set them.
+    // The built weapon keeps the values its modificators gave, whatever their sources do later.
+    if (copy->Context && copy->Context->Scope) {
+        copy->Context->Scope->Freeze();
+    }
     WeaponArchetypesByRarity.push_back({modificators, copy});
     return copy;
 }

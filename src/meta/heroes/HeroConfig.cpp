@@ -171,6 +171,15 @@ float HeroesConfig::GetStat(HeroStatType, game::Rarity, int32_t) const {
     return 0;
 }
 
+Ref<HeroConfig> HeroesConfig::GetHeroOrFirst(const std::string& name) const {
+    for (const Ref<HeroConfig>& hero : Heroes) {
+        if (hero && hero->Id() == name) {
+            return hero;
+        }
+    }
+    return Heroes.empty() ? nullptr : Heroes.front();
+}
+
 const std::vector<Ref<HeroConfig>>& HeroRewardBySeasonConfig::GetHeroesByRarity(game::Rarity rarity) const {
     switch (rarity) {
     case game::Rarity::Epic:

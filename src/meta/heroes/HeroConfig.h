@@ -88,6 +88,8 @@ public:
     /// The copies of that hero that leave the rank.
     Ref<HeroCopyPrice> GetPriceForLevel(const Ref<HeroConfig>& config, int32_t rank) const;
     int32_t GetPriceAmount(int32_t rank) const;
+    /// The hero of that asset name, the first hero when none has it; none for an empty list.
+    Ref<HeroConfig> GetHeroOrFirst(const std::string& name) const;
     /// Heroes add no stats of their own; their traits do.
     float GetStat(HeroStatType statType, game::Rarity rarity, int32_t level) const;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "meta/heroes/HeroTraitsUI.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/heroes/screens/HeroViewForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/IPrice.h"
@@ -17,7 +18,7 @@ namespace game {
 
 DESCRIBE(HeroInfoDetailedUI, Component) {
     FIELD(Name);
-    FIELD(Preview);
+    FIELD(HeroViewForUI);
     FIELD(HeroTraitsUI);
     FIELD(BuyPanel);
     FIELD(BuyPrice);
@@ -61,8 +62,7 @@ void HeroInfoDetailedUI::RefreshUI() {
     const bool canPay = item && item->Copy >= price;
     const bool unlocked = item && item->IsUnlocked();
     Name->SetText(LocalizationExtensions::Localized(_hero->Id()));
-    Preview->SetSprite(_hero->Icon);
-    // TODO(feature): the hero's figure with its default equipment, once hero previews show a configuration.
+    HeroViewForUI->Refresh(_hero, nullptr);
     HeroTraitsUI->Init(_hero, info);
     UpdatePrice->SetText(PriceColorExtension::PriceWithColor(Format("{0}/{1}", item ? item->Copy : 0, price), canPay));
     BuyPrice->SetText(_hero->Price ? _hero->Price->AmountText() : std::string());

@@ -12,6 +12,7 @@ namespace game {
 
 class HeroConfig;
 class HeroTraitsUI;
+class HeroViewForUI;
 class Text;
 
 /// The detailed popup of a hero: its name, look, stars and traits, and the panels to unlock, rank up, buy or select
@@ -19,7 +20,7 @@ class Text;
 class HeroInfoDetailedUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Text> Name;
-    Handle<engine::Image> Preview;  ///< The hero's look.
+    Handle<game::HeroViewForUI> HeroViewForUI;  ///< The hero in its default items.
     Handle<HeroTraitsUI> HeroTraitsUI;
     Handle<SceneObject> BuyPanel;
     Handle<Text> BuyPrice;

@@ -10,6 +10,7 @@
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/IEquipmentItemUIInfoPopup.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/heroes/screens/HeroViewForUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -25,7 +26,7 @@ DESCRIBE(HeroInfoUI, Component) {
     FIELD(ApplyButton);
     FIELD(Stars);
     FIELD(HeroName);
-    FIELD(Preview);
+    FIELD(HeroViewForUI);
     METHOD(Select);
 }
 
@@ -46,8 +47,7 @@ void HeroInfoUI::Init(const Ref<HeroConfig>& hero) {
     }
     HeroesComponent& heroes = Profile().Heroes();
     const Ref<HeroItem> item = heroes.GetItem(hero.Get());
-    // TODO(feature): the hero's figure wearing the player's equipment, once hero previews show a configuration.
-    Preview->SetSprite(hero->Icon);
+    HeroViewForUI->Refresh(hero, &Profile().Equip().Items());
     HeroName->SetText(LocalizationExtensions::Localized(hero->Id()));
     const int32_t stars = item ? item->Rank + 1 : 0;
     for (size_t index = 0; index < Stars.size(); ++index) {

@@ -14,6 +14,7 @@ class HeroConfig;
 class HeroInfoDetailedUI;
 class HeroItemIconUI;
 class HeroTraitsUI;
+class HeroViewForUI;
 class IIconUIData;
 class ItemListUI;
 class Text;
@@ -24,7 +25,7 @@ public:
     Handle<SceneObject> ApplyButton;
     std::vector<Handle<SceneObject>> Stars;
     Handle<Text> HeroName;
-    Handle<engine::Image> Preview;
+    Handle<game::HeroViewForUI> HeroViewForUI;  ///< The hero in the player's equipment.
 
     void Init(const Ref<HeroConfig>& hero);
     void Select();

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "engine/object/Handle.h"
 #include "engine/reflect/TypeInfo.h"
+
+#include <string>
 
 namespace game {
 
 class DirectProjectile;
 class IFloatValue;
+class IValue;
 class IWeaponFindTargetCreatorRanged;
 class WeaponConfig;
+class WeaponView;
 
 /// A change to a freshly copied battle weapon configuration, which an item's trait puts on its weapon.
 class IWeaponConfigModificator : public virtual Object {
@@ -47,6 +52,30 @@ public:
     void ApplyTo(WeaponConfig& weapon) override;
 };
 
-// TODO(heroes): the weapon view and the weapon's context variable modificators.
+/// Gives the weapon another look: a melee weapon takes only a melee view.
+class ChangeWeaponViewModificator final : public IWeaponConfigModificator {
+public:
+    Handle<WeaponView> View;
+
+    void ApplyTo(WeaponConfig& weapon) override;
+};
+
+/// Sets a variable of the weapon's own scope.
+class SetWeaponContextVariable final : public IWeaponConfigModificator {
+public:
+    std::string Name;
+    Ref<IValue> Value;
+
+    void ApplyTo(WeaponConfig& weapon) override;
+};
+
+/// Multiplies a number variable of the weapon's own scope, which then holds the product as a constant.
+class MultiplyWeaponContextVariable final : public IWeaponConfigModificator {
+public:
+    std::string Name;
+    Ref<IFloatValue> Value;
+
+    void ApplyTo(WeaponConfig& weapon) override;
+};
 
 }

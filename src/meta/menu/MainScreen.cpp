@@ -1,9 +1,12 @@
 #include "meta/menu/MainScreen.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/campaign/result/BattleResult.h"
 #include "meta/menu/BattleLauncherMainMenu.h"
 #include "meta/menu/MainChainLevels.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
+#include "meta/rewards/ReceivedRewards.h"
 
 namespace game {
 
@@ -33,7 +36,10 @@ void MainScreen::StartPlain(int level) {
     BattleLauncherMainMenu->CreateBattle(level, BattleLauncherMainMenu::Config().GetSegmentFor(level), 1);
     BattleLauncherMainMenu->InitializeHeroShouts();
     UI::UnlockShowPopups();
-    // TODO(feature): the last battle's rewards show in the rewards popup once it exists.
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    if (result && result->RewardsToShow) {
+        UI::ShowRewards(result->RewardsToShow.Get());
+    }
 }
 
 /// The hero walks on to the marker of the new level.

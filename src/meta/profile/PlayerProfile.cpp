@@ -12,6 +12,7 @@
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentItemExtensions.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/pets/PetItem.h"
@@ -188,8 +189,8 @@ void PlayerProfile::DressView(const Ref<HeroItem>& selectedHero, Hero& hero) {
     if (!view || !config) {
         return;
     }
-    // TODO(feature): the owned items' wears, at most 2 weapons, from EquipmentItemExtensions::ApplyTo.
-    view->Apply({config->Wears.begin(), config->Wears.end()});
+    // The battle weapons come with the items themselves: the view only changes its wear here.
+    EquipmentItemExtensions::ApplyTo(Equip().Items(), selectedHero.Get(), view.Get(), nullptr, 2, false);
 }
 
 void PlayerProfile::ApplyEquipment(const Ref<HeroItem>& selectedHero, bool replaceFavoriteWeapon, Hero& hero,

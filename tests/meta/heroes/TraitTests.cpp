@@ -1,8 +1,16 @@
+#include "battle/behaviours/vocabulary/EvaluationContext.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
+#include "battle/units/weapons/MeleeWeaponConfig.h"
+#include "battle/units/weapons/MeleeWeaponView.h"
+#include "battle/units/weapons/RangedWeaponConfig.h"
 #include "battle/units/weapons/WeaponConfig.h"
+#include "battle/units/weapons/WeaponView.h"
+#include "core/values/FloatNodes.h"
 #include "core/values/IValue.h"
+#include "core/values/VariablesScope.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Reflection.h"
+#include "engine/scene/Templates.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/heroes/HeroStatBonuses.h"
 #include "meta/heroes/TraitPreset.h"
@@ -145,6 +153,37 @@ TEST_F(TraitTest, AModificatorThatDoesNotFitTheWeaponLeavesItAsItWas) {
     EXPECT_TRUE(TakeError("Only  DirectProjectileWeaponConfig support ChangeDirectProjectileModificator"));
     speed->ApplyTo(*sword);
     EXPECT_EQ(sword->Damage, damage);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TraitTest, ViewAndVariableModificatorsChangeOnlyTheWeaponsThatFitThem) {
+    const Ref<WeaponConfig> melee = Clone(*Assets::Load<WeaponConfig>("Weapons/Sword"));
+    const Ref<WeaponConfig> ranged = Clone(*Assets::Load<WeaponConfig>("Weapons/Pistol"));
+    const Handle<WeaponView> gun = Templates::Require("Weapons/Pistol")->GetComponent<WeaponView>();
+    const Handle<MeleeWeaponView> blade = Cast<MeleeWeaponView>(Cast<MeleeWeaponConfig>(melee)->View);
+
+    ChangeWeaponViewModificator look;
+    look.View = gun;
+    look.ApplyTo(*melee);
+    EXPECT_TRUE(TakeError("Melee weapon requires melee weapon view"));
+    EXPECT_EQ(Cast<MeleeWeaponConfig>(melee)->View, blade);
+    look.ApplyTo(*ranged);
+    EXPECT_EQ(Cast<RangedWeaponConfig>(ranged)->View, gun);
+
+    SetWeaponContextVariable set;
+    set.Name = "Spread";
+    set.Value = New<FloatConstant>(4.0F);
+    MultiplyWeaponContextVariable multiply;
+    multiply.Name = "Spread";
+    multiply.Value = New<FloatConstant>(1.5F);
+    set.ApplyTo(*ranged);
+    multiply.ApplyTo(*ranged);
+    EXPECT_FLOAT_EQ(Evaluate(ranged->Context->Scope->GetValueAs<IFloatValue>("Spread")), 6.0F);
 }
 
 }

@@ -36,15 +36,7 @@ Ref<Sprite> WearSprite(const EquipmentItem& item) {
 /// The hero of that asset name, the first hero when there is none of that name.
 Ref<HeroConfig> HeroNamed(const std::string& name) {
     const Ref<HeroesConfig> heroes = HeroConfig::Config();
-    if (!heroes || heroes->Heroes.empty()) {
-        return nullptr;
-    }
-    for (const Ref<HeroConfig>& hero : heroes->Heroes) {
-        if (hero && hero->Id() == name) {
-            return hero;
-        }
-    }
-    return heroes->Heroes.front();
+    return heroes ? heroes->GetHeroOrFirst(name) : nullptr;
 }
 
 }

@@ -1,10 +1,15 @@
 #include "meta/server_client/services/PublicHeroInfo.h"
 
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hero/HeroWeaponsHolder.h"
+#include "battle/units/unit/HeroView.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemExtensions.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroItem.h"
 #include "meta/pets/PetItem.h"
 
 #include <algorithm>
@@ -50,15 +55,22 @@ bool PublicHeroInfo::ApplyToHero(Hero& hero, bool applyTraits, bool applyEvolve,
     Health = std::max(Health, 1.0f);
     // TODO(feature): with applyEvolve, the evolve component adds its bonuses for Evolve to a copy of the stats.
     hero.Init(*this, nullptr);
-    InitView({}, {}, 2, false);
+    InitView(hero.Transform ? Cast<HeroView>(hero.Transform->View) : nullptr, {}, 2, false);
     // TODO(feature): each equipped item applies itself at the level of its class, the DuplicateIfOne item twice,
     // then the pet (with applyPets) and the hero item of Id at Rank.
     return true;
 }
 
-void PublicHeroInfo::InitView(Handle<HeroView> view, Handle<Transform> heroWeaponsHolder, int maxWeaponsCount,
+void PublicHeroInfo::InitView(Handle<HeroView> view, Handle<HeroWeaponsHolder> heroWeaponsHolder, int maxWeaponsCount,
                               bool allEquiped) {
-    // TODO(feature): EquipmentItemExtensions::ApplyTo dresses the view, with the equipment of the heroes feature.
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    const Ref<HeroConfig> config = heroes ? heroes->GetHeroOrFirst(Id) : nullptr;
+    const Ref<HeroItem> hero = config ? HeroItem::Make(config) : nullptr;
+    if (hero) {
+        hero->Rank = Rank;
+    }
+    EquipmentItemExtensions::ApplyTo(Equip, hero.Get(), view.Get(), heroWeaponsHolder.Get(), maxWeaponsCount,
+                                     allEquiped);
 }
 
 Ref<PublicHeroInfo> PublicHeroInfo::Parse(std::string_view text) {

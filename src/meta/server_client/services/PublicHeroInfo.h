@@ -12,8 +12,8 @@ namespace game {
 class EquipmentItem;
 class Hero;
 class HeroView;
+class HeroWeaponsHolder;
 class PetItem;
-class Transform;
 
 /// A player's published hero: which hero, its rank and evolve level, the levels of the equipment classes and its base
 /// stats. Every hero of a PvP or clan-war battle is set up from one. One record stands for one player and is shared.
@@ -36,8 +36,9 @@ public:
     void Sync(const PublicHeroInfo* data);
     /// Sets the battle hero up from this record; false when the record has no levels yet.
     bool ApplyToHero(Hero& hero, bool applyTraits, bool applyEvolve, bool applyPets);
-    /// Dresses a hero view in the hero's equipment.
-    void InitView(Handle<HeroView> view, Handle<Transform> heroWeaponsHolder, int maxWeaponsCount, bool allEquiped);
+    /// Dresses a hero view, and the views of its weapons, in the hero's equipment; either may be none.
+    void InitView(Handle<HeroView> view, Handle<HeroWeaponsHolder> heroWeaponsHolder, int maxWeaponsCount,
+                  bool allEquiped);
 
     /// Null when the text is no hero, so that one bad text never gets further.
     static Ref<PublicHeroInfo> Parse(std::string_view text);

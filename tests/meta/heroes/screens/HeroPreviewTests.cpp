@@ -8,6 +8,7 @@
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/screens/HeroModelEquipment.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
+#include "meta/heroes/screens/HeroViewInEquipment.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
@@ -180,6 +181,21 @@ TEST_F(HeroFigureTest, AnotherPlayersHeroIsOursOfTheSameNameOrTheFirstWearingIts
 
     Game::Config()->Heroes = previousHeroes;
     Game::Config()->Equipments = previousCatalogue;
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(HeroPreviewTest, TheBattleLookHeroSwingsAfterEachDrawnIntervalCarryingTheOvershoot) {
+    const Handle<HeroViewInEquipment> hero =
+        SpawnWith<HeroViewInEquipment>(R"({ "HeroViewInEquipment": { "AttackTime": [2, 2], "TimeToAttack": 0.5 } })");
+    RunSeconds(0.6F);
+    EXPECT_NEAR(hero->TimeToAttack, 1.9F, 0.02F);
+    RunSeconds(2.0F);
+    EXPECT_NEAR(hero->TimeToAttack, 1.9F, 0.02F);  // Without weapons to swing, the clock runs on all the same.
 }
 
 }
