@@ -5,10 +5,18 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
+#include "meta/campaign/result/BattleResult.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/menu/MainChainLevels.h"
+#include "meta/payments/PurchaseComponent.h"
+#include "meta/payments/PurchasesConfig.h"
+#include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/IQuestCondition.h"
+#include "meta/server_client/ServerConnection.h"
 
 #include <algorithm>
 
@@ -31,6 +39,32 @@ DESCRIBE(PopupShowConditions::RateUs, VisualConfig::PopupShowConfig::ICanShow) {
     FIELD(Levels);
 }
 
+DESCRIBE(PopupShowConditions::QuestCondition, VisualConfig::PopupShowConfig::ICanShow) {
+    FIELD(Condition).Optional();
+}
+
+DESCRIBE(PopupShowConditions::AfterBattle, VisualConfig::PopupShowConfig::ICanShow) {}
+
+DESCRIBE(PopupShowConditions::AfterMainBattle, VisualConfig::PopupShowConfig::ICanShow) {}
+
+DESCRIBE(PopupShowConditions::HasInternet, VisualConfig::PopupShowConfig::ICanShow) {}
+
+DESCRIBE(PopupShowConditions::LastBattle, VisualConfig::PopupShowConfig::ICanShow) {
+    FIELD(Type);
+    FIELD(AnyResult);
+    FIELD(Result);
+}
+
+DESCRIBE(PopupShowConditions::ExitFromMode, VisualConfig::PopupShowConfig::ICanShow) {
+    FIELD(Types);
+}
+
+DESCRIBE(PopupShowConditions::FeatureUnlocked, VisualConfig::PopupShowConfig::ICanShow) {
+    FIELD(Feature);
+}
+
+DESCRIBE(PopupShowConditions::FirstPurchase, VisualConfig::PopupShowConfig::ICanShow) {}
+
 }
 
 namespace game::PopupShowConditions {
@@ -39,6 +73,8 @@ namespace {
 
 /// The profile preference that is set once the player was asked for a rating.
 constexpr const char* RateUsKey = "RateUs";
+/// The device preference that is set once a running first-purchase offer showed by itself.
+constexpr const char* FirstPurchaseKey = "FirstPurchase";
 
 }
 
@@ -93,6 +129,60 @@ bool RateUs::UpdateShowStatus() {
     // TODO(campaign): a player who has lost a level of the main chain is never asked.
     const int completed = MainChainLevels::Level() - 1;
     return std::ranges::find(Levels, completed) != Levels.end();
+}
+
+bool QuestCondition::UpdateShowStatus() {
+    return QuestConditionChecker::IsMetSafe(Condition.Get());
+}
+
+bool AfterBattle::UpdateShowStatus() {
+    return static_cast<bool>(Game::LastBattleResult());
+}
+
+bool AfterMainBattle::UpdateShowStatus() {
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    return result && result->Type == BattleType::Main;
+}
+
+bool HasInternet::UpdateShowStatus() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->Server().HasInternetAndTrustedTime();
+}
+
+bool LastBattle::UpdateShowStatus() {
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    return result && result->Type == Type && (AnyResult || result->Results == Result);
+}
+
+bool ExitFromMode::UpdateShowStatus() {
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    return result && !result->OpenWindow && std::ranges::find(Types, result->Type) != Types.end();
+}
+
+bool FeatureUnlocked::UpdateShowStatus() {
+    return Feature && Feature->IsUnlocked();
+}
+
+bool FirstPurchase::UpdateShowStatus() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return false;
+    }
+    using Status = PurchaseComponent::FirstPurchaseStatus;
+    const Status status = profile->Purchases().FirstPurchase();
+    if (status == Status::Available) {
+        return true;
+    }
+    if (status != Status::Activated || Preferences::HasKey(FirstPurchaseKey)) {
+        return false;
+    }
+    const FirstPurchaseConfig* config =
+        profile->Purchases().Config() ? profile->Purchases().Config()->FirstPurchase.Get() : nullptr;
+    if (!config || MainChainLevels::Level() < config->ForceShowAtLevel) {
+        return false;
+    }
+    Preferences::SetInt(FirstPurchaseKey, 1);
+    return true;
 }
 
 }

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "battle/runtime/arena/BattleType.h"
+#include "battle/runtime/core/BattleStats.h"
 #include "meta/menu/VisualConfig.h"
 
 #include <string>
 #include <vector>
+
+namespace game {
+
+class FeatureConfig;
+class IQuestCondition;
+
+}
 
 /// The kinds of conditions under which the main menu shows a popup by itself. Those that remember record the show
 /// themselves, so that each popup comes back only when its condition allows it again.
@@ -48,6 +57,64 @@ class RateUs final : public ICanShow {
 public:
     std::vector<int> Levels;
 
+    bool UpdateShowStatus() override;
+};
+
+/// While the quest condition is met; a missing condition always is.
+class QuestCondition final : public ICanShow {
+public:
+    Ref<IQuestCondition> Condition;
+
+    bool UpdateShowStatus() override;
+};
+
+/// On coming back from any battle.
+class AfterBattle final : public ICanShow {
+public:
+    bool UpdateShowStatus() override;
+};
+
+/// On coming back from a battle of the main chain.
+class AfterMainBattle final : public ICanShow {
+public:
+    bool UpdateShowStatus() override;
+};
+
+/// While the server can be reached and the clock is trusted.
+class HasInternet final : public ICanShow {
+public:
+    bool UpdateShowStatus() override;
+};
+
+/// On coming back from a battle of this type that ended so, or ended at all with AnyResult.
+class LastBattle final : public ICanShow {
+public:
+    BattleType Type = BattleType::Main;
+    bool AnyResult = false;
+    BattleStats::Results Result = BattleStats::Results::None;
+
+    bool UpdateShowStatus() override;
+};
+
+/// On leaving one of these modes, unless the player left it to open a window.
+class ExitFromMode final : public ICanShow {
+public:
+    std::vector<BattleType> Types;
+
+    bool UpdateShowStatus() override;
+};
+
+/// While the feature is unlocked.
+class FeatureUnlocked final : public ICanShow {
+public:
+    Ref<FeatureConfig> Feature;
+
+    bool UpdateShowStatus() override;
+};
+
+/// While the first-purchase offer waits to be bought; a running offer shows by itself once, from its level on.
+class FirstPurchase final : public ICanShow {
+public:
     bool UpdateShowStatus() override;
 };
 

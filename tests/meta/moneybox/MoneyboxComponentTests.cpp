@@ -1,6 +1,8 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/storage/Preferences.h"
 #include "meta/moneybox/MoneyboxComponent.h"
+#include "meta/moneybox/MoneyboxPopupConditions.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
@@ -130,4 +132,29 @@ TEST_F(MoneyboxTest, BuyingGrantsTheGemsAndStartsOverAtTheFirstLevel) {
 }
 
 }
+}
+
+namespace game {
+
+TEST_F(MoneyboxTest, TheMainMenuShowsTheBoxOncePerLevelAndOnceMoreWhenItIsFull) {
+    PopupShowConditions::Moneybox opened;
+    PopupShowConditions::MoneyboxFull full;
+    EXPECT_FALSE(opened.UpdateShowStatus()) << "a box that has not started";
+
+    Box().UpdateMoneyBox();
+    EXPECT_TRUE(opened.UpdateShowStatus());
+    EXPECT_FALSE(opened.UpdateShowStatus()) << "the same level again";
+    EXPECT_FALSE(full.UpdateShowStatus()) << "100 of 1,100 gems";
+
+    Box().AddToMoneyBox(1000);
+    EXPECT_TRUE(full.UpdateShowStatus());
+    EXPECT_FALSE(full.UpdateShowStatus());
+
+    SetNow(Start + 3 * Day);
+    Box().UpdateMoneyBox();
+    EXPECT_TRUE(opened.UpdateShowStatus()) << "the next level";
+    EXPECT_EQ(Preferences::GetInt("Moneybox"), 1);
+    EXPECT_EQ(Preferences::GetInt("MoneyboxFull"), 0);
+}
+
 }

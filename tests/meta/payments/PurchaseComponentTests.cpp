@@ -2,11 +2,13 @@
 #include "engine/format/DateTime.h"
 #include "meta/abtests/ABTestLocalStorage.h"
 #include "meta/menu/FirstPurchaseConfig.h"
+#include "meta/menu/PopupShowConditions.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/XCoinConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/ClanMessages.h"
@@ -287,4 +289,28 @@ TEST_F(PurchaseComponentTest, AVersionUpdateCarriesTheRetiredTestsProviderToAnUn
 }
 
 }
+}
+
+namespace game {
+
+TEST_F(PurchaseComponentTest, TheMainMenuShowsARunningFirstPurchaseOnceFromItsLevelAndAnUnclaimedOneEveryTime) {
+    PopupShowConditions::FirstPurchase condition;
+    Config->FirstPurchase->ForceShowAtLevel = 4;
+    EXPECT_FALSE(condition.UpdateShowStatus()) << "not activated";
+
+    ASSERT_TRUE(Books().TryActivateFirstPurchase());
+    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 3);
+    EXPECT_FALSE(condition.UpdateShowStatus());
+    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    EXPECT_TRUE(condition.UpdateShowStatus());
+    EXPECT_FALSE(condition.UpdateShowStatus()) << "a running offer shows by itself once";
+
+    Books().AddCompletedPurchaseTransaction(Bought("GemsPack", 5, "whole"));
+    ASSERT_EQ(Books().FirstPurchase(), PurchaseComponent::FirstPurchaseStatus::Available);
+    EXPECT_TRUE(condition.UpdateShowStatus());
+    EXPECT_TRUE(condition.UpdateShowStatus());
+    Books().ClaimFirstPurchaseReward();
+    EXPECT_FALSE(condition.UpdateShowStatus());
+}
+
 }

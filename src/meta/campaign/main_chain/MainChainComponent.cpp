@@ -145,7 +145,7 @@ bool MainChainComponent::StartLevel(const Ref<ArenaConfig>&, int energy) {
     const bool unlimited = stock.GetInfinityRemainTime() > 0;
     if (!unlimited && stock.GetAmount() < energy) {
         stock.ShowBuyPopup();
-        // TODO(services): the analytics event "zero_energy".
+        Analytics::SendEvent("zero_energy");
         return false;
     }
     Achievements().ProcessData(Achievements::StartMainLevel(), 1);

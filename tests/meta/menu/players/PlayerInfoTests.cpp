@@ -1,3 +1,4 @@
+#include "core/components/display/ViewHolders.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "meta/avatars/AvatarComponent.h"
@@ -16,6 +17,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
+#include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -107,6 +109,15 @@ TEST_F(PlayerInfoTest, TheOwnCardShowsTheIdAndTheSelfServiceActions) {
     EXPECT_FALSE(Shown(*Popup->ReportButton));
     EXPECT_FALSE(Shown(*Popup->LikeButton));
     EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
+}
+
+TEST_F(PlayerInfoTest, TheOwnIdGoesToTheClipboardAndTheCopyIsAnnounced) {
+    Popup->Init(Card("Local", "Dusty"));
+    SceneObject& interface = Popup->GetTransform().Parent()->GetSceneObject();
+    const std::size_t shownBefore = interface.GetComponentsInChildren<TextUI>().size();
+    Popup->CopyPlayerId();
+    EXPECT_EQ(Clipboard::GetText(), "Local");
+    EXPECT_EQ(interface.GetComponentsInChildren<TextUI>().size(), shownBefore + 1);
 }
 
 TEST_F(PlayerInfoTest, LockingInvitationsFlipsTheSettingAndKeepsIt) {
