@@ -2,6 +2,10 @@
 
 #include "engine/format/Text.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -18,6 +22,32 @@ bool HasLineBreak(const HttpRequest& request) {
         head += name + value;
     }
     return head.find_first_of("\r\n") != std::string::npos;
+}
+
+constexpr const char* RefusedRedirectError = "A redirect to plain http off this machine was refused";
+
+/// 127.0.0.0/8 and ::1, also written as an IPv4-mapped address.
+bool IsLoopback(const sockaddr* address) {
+    if (address->sa_family == AF_INET) {
+        const in_addr& ip = reinterpret_cast<const sockaddr_in*>(address)->sin_addr;
+        return (ntohl(ip.s_addr) >> 24) == 127;
+    }
+    if (address->sa_family == AF_INET6) {
+        const in6_addr& ip = reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr;
+        return IN6_IS_ADDR_LOOPBACK(&ip) || (IN6_IS_ADDR_V4MAPPED(&ip) && ip.s6_addr[12] == 127);
+    }
+    return false;
+}
+
+/// The address of a server as curl tells it, in text; none of a known family when it does not parse.
+sockaddr_storage ServerAddress(const char* ip) {
+    sockaddr_storage address{};
+    if (inet_pton(AF_INET, ip, &reinterpret_cast<sockaddr_in*>(&address)->sin_addr) == 1) {
+        address.ss_family = AF_INET;
+    } else if (inet_pton(AF_INET6, ip, &reinterpret_cast<sockaddr_in6*>(&address)->sin6_addr) == 1) {
+        address.ss_family = AF_INET6;
+    }
+    return address;
 }
 
 }
@@ -46,6 +76,8 @@ void HttpExchange::Finish(CURLcode code) {
     _response.Status = static_cast<int>(status);
     if (code == CURLE_BAD_CONTENT_ENCODING || code == CURLE_WRITE_ERROR) {
         End(HttpResult::DataProcessingError, "The reply could not be read");
+    } else if (_redirectRefused) {
+        End(HttpResult::ConnectionError, RefusedRedirectError);
     } else if (code != CURLE_OK) {
         End(HttpResult::ConnectionError,
             code == CURLE_OPERATION_TIMEDOUT ? "Request timeout" : curl_easy_strerror(code));
@@ -82,6 +114,11 @@ void HttpExchange::SetUp(const HttpRequest& request) {
     curl_easy_setopt(_transfer, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(_transfer, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
     curl_easy_setopt(_transfer, CURLOPT_HEADERDATA, this);
+    // A new connection is refused before it is made, a reused one before the request goes out.
+    curl_easy_setopt(_transfer, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    curl_easy_setopt(_transfer, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(_transfer, CURLOPT_PREREQFUNCTION, &BeforeRequest);
+    curl_easy_setopt(_transfer, CURLOPT_PREREQDATA, this);
     if (request.Method != "GET") {
         curl_easy_setopt(_transfer, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_body.size()));
         curl_easy_setopt(_transfer, CURLOPT_POSTFIELDS, _body.data());
@@ -116,6 +153,35 @@ size_t HttpExchange::ReceiveHeader(char* bytes, size_t, size_t count, void* exch
         headers.emplace_back(line.substr(0, colon), Text::Trim(line.substr(colon + 1)));
     }
     return count;
+}
+
+curl_socket_t HttpExchange::OpenSocket(void* exchange, curlsocktype, curl_sockaddr* address) {
+    if (static_cast<HttpExchange*>(exchange)->RefusesRedirectTo(&address->addr)) {
+        return CURL_SOCKET_BAD;
+    }
+    return socket(address->family, address->socktype, address->protocol);
+}
+
+int HttpExchange::BeforeRequest(void* exchange, char* serverIp, char*, int, int) {
+    const sockaddr_storage server = ServerAddress(serverIp);
+    if (static_cast<HttpExchange*>(exchange)->RefusesRedirectTo(reinterpret_cast<const sockaddr*>(&server))) {
+        return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
+}
+
+bool HttpExchange::RefusesRedirectTo(const sockaddr* server) {
+    long redirects = 0;
+    curl_easy_getinfo(_transfer, CURLINFO_REDIRECT_COUNT, &redirects);
+    const char* url = nullptr;
+    curl_easy_getinfo(_transfer, CURLINFO_EFFECTIVE_URL, &url);
+    const std::string_view https = "https://";
+    const std::string_view scheme = std::string_view(url ? url : "").substr(0, https.size());
+    const bool secure = Text::EqualsIgnoreCase(scheme, https);
+    if (redirects > 0 && !secure && !IsLoopback(server)) {
+        _redirectRefused = true;
+    }
+    return _redirectRefused;
 }
 
 }

@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+struct sockaddr;
+
 namespace engine {
 
 /// One request on its way, and the reply so far. Private to the HTTP client.
@@ -25,11 +27,17 @@ private:
     void SetUp(const HttpRequest& request);
     static size_t ReceiveBody(char* bytes, size_t, size_t count, void* exchange);
     static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* exchange);
+    static curl_socket_t OpenSocket(void* exchange, curlsocktype, curl_sockaddr* address);
+    static int BeforeRequest(void* exchange, char* serverIp, char*, int, int);
+    /// A redirect may lead to https anywhere, and to plain http only on this machine: the request's headers carry
+    /// secrets that must not cross a network in the clear.
+    bool RefusesRedirectTo(const sockaddr* server);
 
     CURLM* _group;
     CURL* _transfer;
     curl_slist* _headers = nullptr;
     std::string _body;
+    bool _redirectRefused = false;
     Http::Completion _completed;
     HttpResponse _response;
 };

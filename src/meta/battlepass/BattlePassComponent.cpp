@@ -13,6 +13,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/statistics/StatisticsComponent.h"
 
 namespace game {
 
@@ -70,7 +71,7 @@ bool BattlePassComponent::AddPoints(int32_t points) {
         AddLevel(1);
         return true;
     }
-    // TODO(feature): StatisticsComponent::UpdateValues once the player's statistics are kept.
+    Statistics().UpdateValues();
     return false;
 }
 
@@ -279,7 +280,7 @@ void BattlePassComponent::AddLevel(int32_t count) {
         record.Level = model.Level;
         Achievements().ProcessData(record, 1);
     }
-    // TODO(feature): StatisticsComponent::UpdateValues once the player's statistics are kept.
+    Statistics().UpdateValues();
 }
 
 std::vector<int32_t>& BattlePassComponent::Track(BattlePassRewardType type) {

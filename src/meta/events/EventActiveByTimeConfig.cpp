@@ -137,13 +137,25 @@ std::string EventActiveByTimeConfig::EventWithNameInfo::ToString() const {
 }
 
 void EventActiveByTimeConfig::OnPreprocessBuild() {
+    CheckSchedule();
+}
+
+void EventActiveByTimeConfig::CheckContent() const {
+    CheckSchedule();
+}
+
+void EventActiveByTimeConfig::CheckSchedule() const {
     if (!Enabled) {
         return;
     }
     std::string message;
-    if (!Schedule.Validate(message)) {
-        Throw(std::string(AssetName()) + ": невалидное расписание — " + message);
+    if (Schedule.Validate(message)) {
+        return;
     }
+    // While the file is still being read the asset has no name yet; the reader names the file itself.
+    const std::string name(AssetName());
+    const std::string prefix = name.empty() ? std::string() : name + ": ";
+    Throw(prefix + "невалидное расписание — " + message);
 }
 
 }

@@ -83,8 +83,11 @@ public:
 
     /// Refuses to package an enabled event whose list of launches is not valid.
     void OnPreprocessBuild() override;
+    /// The same refusal when the content is read and checked.
+    void CheckContent() const;
 
 private:
+    void CheckSchedule() const;
     std::int32_t PeriodOffsetAt(std::int32_t t) const;
 };
 

@@ -89,6 +89,12 @@ struct Flag final : public virtual Object {
     bool IsSet;
 };
 
+/// A scene change that a reload cut short leaves its curtain down, and the reload's boot opens the main menu without
+/// one of its own.
+bool CurtainLeftDown() {
+    return LoadingScreen::Instance && LoadingScreen::IsVisible();
+}
+
 void WarnOfFailedLogin(bool success) {
     if (!success) {
         Log::Warning("[Game.Load] LoginAuth.Login failed");
@@ -513,7 +519,7 @@ Routine Game::OpenMainMenuRoutine(Ref<BattleResult> result, bool showLoading, Ca
         }
         co_yield NextFrame;
     }
-    if (showLoading) {
+    if (showLoading || CurtainLeftDown()) {
         co_yield LoadingScreen::Hide();
     }
     if (token.IsCancelled()) {

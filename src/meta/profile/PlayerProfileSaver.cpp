@@ -19,6 +19,7 @@
 #include "meta/profile/PlayerProfilePatcher.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/SessionManager.h"
 #include "meta/server_client/TokenService.h"
@@ -260,12 +261,20 @@ void PlayerProfileSaver::DoSave(ProfileModel* record, bool skipCloudSave,
     }
     ProfileModel& saved = record ? *record : IGetCurrentPlayer::Profile()->Save();
     const std::string json = SaveToPlayerPrefs(saved, _playerId);
-    _loadedFromScratch = false;
+    if (!ServerStillToAnswer()) {
+        _loadedFromScratch = false;
+    }
     if (_saveToCloudEnabled && !skipCloudSave) {
         SaveToCloud(json, onCompleted);
     } else {
         complete(true);
     }
+}
+
+/// While the login of a new start, or the ownership check after it, is on its way, the saves of that start are still
+/// the new start: a wiped device whose server copy answers late takes it back without a question.
+bool PlayerProfileSaver::ServerStillToAnswer() const {
+    return _isCheckingServerSave || LoginAuth::LoginInFlight();
 }
 
 void PlayerProfileSaver::ProcessLoginResult(bool tokenUpdated, const std::string& token, Completion onCompleted) {

@@ -82,7 +82,8 @@ public:
                  std::function<void(bool)> onChoice) override;
     bool CanResolve() const override;
 
-    /// The last load found no record and made a new one; cleared by any save.
+    /// The last load found no record and made a new one; cleared by the first save made once the server has had its
+    /// say: no login on its way and no ownership check running.
     bool LoadedFromScratch() const { return _loadedFromScratch; }
     /// The last load found a record that could not be read; the player has not been told yet.
     bool HasDamagedRecord() const { return _hasDamagedRecord; }
@@ -95,6 +96,7 @@ public:
 private:
     Ref<ProfileModel> DoLoad(const std::string& playerId);
     void DoSave(ProfileModel* record, bool skipCloudSave, const std::function<void(bool)>& onCompleted);
+    bool ServerStillToAnswer() const;
     Ref<ProfileModel> ReadOrSetAside(const std::string& json, int saveVersion, const std::string& key);
     void LoadLastRequestId();
     void SaveToCloud(const std::string& json, const std::function<void(bool)>& onCompleted);

@@ -40,6 +40,10 @@ bool LoginAuth::LoggedIn() const {
     return !JwtToken().empty();
 }
 
+bool LoginAuth::LoginInFlight() {
+    return instance && instance->_loginsInFlight > 0;
+}
+
 std::string LoginAuth::JwtToken() const {
     return CredentialStore::Get(JwtTokenKey).value_or("");
 }
@@ -60,6 +64,7 @@ void LoginAuth::Login(std::function<void(bool success)> completion) {
     engine::Log::Info(engine::Format("[LoginAuth] Device login started: PlayerId={0}, HasToken={1}", PlayerId(),
                                      token.empty() ? "False" : "True"));
     Ref<LoginAuth> self(this);
+    ++_loginsInFlight;
     client->LoginByDevice(CurrentPlayerId::DeviceId(),
                           [self, started, completion](const AuthResponse* reply, bool success) {
                               const double elapsed = engine::Time::Real() - started;
@@ -69,6 +74,7 @@ void LoginAuth::Login(std::function<void(bool success)> completion) {
                               } else {
                                   self->OnLoginFailed(elapsed);
                               }
+                              --self->_loginsInFlight;
                               if (completion) {
                                   completion(accepted);
                               }

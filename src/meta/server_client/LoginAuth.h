@@ -31,6 +31,8 @@ public:
 
     /// A token is stored.
     bool LoggedIn() const;
+    /// A login has been sent and its outcome is not handled yet.
+    static bool LoginInFlight();
     void Login(std::function<void(bool success)> completion = {});
     void OnLoginSuccess(AuthProviderType provider, const AuthResponse& reply, double elapsedSeconds);
     /// Another account's credentials, from a social restore; the session is not changed.
@@ -48,6 +50,7 @@ private:
 
     Ref<SessionManager> _session;
     bool _lastLoginTokenUpdated = false;
+    int _loginsInFlight = 0;
 };
 
 }

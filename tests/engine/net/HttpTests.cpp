@@ -26,6 +26,8 @@ protected:
         return response;
     }
 
+    std::string Port() const { return Server.Address().substr(Server.Address().rfind(':') + 1); }
+
     LoopbackListener Server;
     const std::string Url = Server.Address() + "/secret";
 };
@@ -66,6 +68,41 @@ TEST_F(HttpTest, SilenceAndUnsafeRequestsAreConnectionErrors) {
     }
     for (const LoopbackListener::Request& received : Server.Requests) {
         EXPECT_THAT(received.Head, testing::Not(HasSubstr("Injected")));
+    }
+}
+
+/// A redirect keeps the rule of the first address: plain http is followed on this machine only, so that a header
+/// holding a secret never crosses the network in the clear.
+TEST_F(HttpTest, ARedirectIsFollowedToPlainHttpOnThisMachineOnly) {
+    HttpRequest request = HttpRequest::Get(Url);
+    request.Headers.emplace_back("token", "device-secret");
+    request.TimeoutSeconds = 5;
+    const std::string home = "HTTP/1.1 302 Found\r\nLocation: http://localhost:" + Port() +
+                             "/home\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    Server.Reply = home;
+    HttpResponse followed;
+    Http::Send(request, [&](const HttpResponse& ended) { followed = ended; });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (followed.Result == HttpResult::InProgress && std::chrono::steady_clock::now() < deadline) {
+        RunFrames();
+        Server.Poll();
+        if (!Server.Requests.empty()) {
+            Server.Reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        }
+    }
+    EXPECT_EQ(followed.Result, HttpResult::Success);
+    EXPECT_EQ(followed.Text, "ok");
+    ASSERT_EQ(Server.Requests.size(), 2u);
+    EXPECT_THAT(Server.Requests[1].Head, testing::AllOf(HasSubstr("GET /home "), HasSubstr("token: device-secret")));
+
+    for (const char* away : {"http://198.51.100.7:8080/steal", "http://[2001:db8::7]/steal"}) {
+        Server.Requests.clear();
+        const std::string reply = std::string("HTTP/1.1 307 Moved\r\nLocation: ") + away +
+                                  "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        const HttpResponse refused = Exchange(request, reply);
+        EXPECT_EQ(refused.Result, HttpResult::ConnectionError) << away;
+        EXPECT_EQ(refused.Error, "A redirect to plain http off this machine was refused") << away;
+        EXPECT_EQ(Server.Requests.size(), 1u) << away;
     }
 }
 

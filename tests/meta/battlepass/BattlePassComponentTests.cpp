@@ -13,6 +13,7 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/statistics/StatisticsComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
@@ -232,6 +233,45 @@ TEST_F(BattlepassRewardCellTest, ALevelOfNoPointsDrawsItsBarWithoutDividingByZer
     EXPECT_FLOAT_EQ(FillOf(0), 1.0f);
     EXPECT_FLOAT_EQ(FillOf(1), 0.25f);
     EXPECT_FLOAT_EQ(FillOf(2), 0.0f);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+/// The same pass in a profile that also tracks the defeated enemies.
+class BattlePassStatisticsTest : public BattlePassTest {
+protected:
+    BattlePassStatisticsTest() {
+        Statistics->Types = {StatisticType::Zombie};
+        Statistics->TableLeague = {{1}};
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet, Statistics});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~BattlePassStatisticsTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+
+    StatisticsComponent::Model& Kept() const {
+        return static_cast<StatisticsComponent::Model&>(*Profile->Statistics().SavedData());
+    }
+    int SeenKills() const {
+        const std::vector<StatisticsComponent::StatisticsProgress>& progresses = Profile->Statistics().Progresses();
+        return progresses.empty() ? -1 : progresses.front().Value;
+    }
+
+    Ref<StatisticsConfig> Statistics = New<StatisticsConfig>();
+};
+
+TEST_F(BattlePassStatisticsTest, PointsAndLevelsBringTheStatisticsUpToDate) {
+    Kept().Common.Zombie = 40;
+    EXPECT_FALSE(Pass().AddPoints(10));
+    EXPECT_EQ(SeenKills(), 40);
+
+    Kept().Common.Zombie = 90;
+    EXPECT_TRUE(Pass().AddPoints(350));
+    EXPECT_EQ(SeenKills(), 90);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "meta/events/EventActiveByTimeConfig.h"
 #include "meta/events/EventLaunchEnumerator.h"
 
@@ -119,6 +120,24 @@ TEST(EventScheduleTest, PackagingRefusesOnlyAnEnabledBrokenSchedule) {
     EXPECT_NO_THROW(config->OnPreprocessBuild());
     config->Enabled = true;
     EXPECT_ANY_THROW(config->OnPreprocessBuild());
+}
+
+TEST(EventScheduleTest, ReadingTheContentRefusesAnEnabledBrokenSchedule) {
+    const std::string_view overlapping = R"({ "$type": "EventActiveByTimeConfig", "Enabled": ENABLED,
+        "Schedule": { "Launches": [{ "StartDate": 0, "Duration": 100 }, { "StartDate": 50, "Duration": 10 }] } })";
+    std::string disabled(overlapping);
+    disabled.replace(disabled.find("ENABLED"), 7, "false");
+    EXPECT_NO_THROW(engine::Assets::Parse<EventActiveByTimeConfig>(disabled));
+
+    std::string enabled(overlapping);
+    enabled.replace(enabled.find("ENABLED"), 7, "true");
+    try {
+        engine::Assets::Parse<EventActiveByTimeConfig>(enabled);
+        ADD_FAILURE() << "an overlapping schedule was read";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("невалидное расписание — Запуск [1]"), std::string::npos)
+            << error.what();
+    }
 }
 
 }

@@ -1,5 +1,6 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
@@ -11,11 +12,14 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/profile/ProfileTest.h"
 #include "meta/profile/SaveAnalytics.h"
+#include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/ServerConnectionConfig.h"
+#include "platform/network/InternetReachability.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/SystemMessageUI.h"
 #include "support/LoopbackListener.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace game {
@@ -55,6 +59,22 @@ Json BodyOf(const engine::LoopbackListener::Request& request) {
         return Json::Parse(request.Body);
     }
     return Json::Parse(Gzip::Decompress(request.Body, 1 << 24).value_or(""));
+}
+
+/// The reply of "auth/device" that logs this device in as player P with a session.
+std::string LoginAsP() {
+    std::string payload = Base64::Encode(R"({"sid":"s1","nameid":"P"})");
+    std::ranges::replace(payload, '+', '-');
+    std::ranges::replace(payload, '/', '_');
+    std::erase(payload, '=');
+    const std::string token = "eyJhbGciOiJIUzI1NiJ9." + payload + ".signature";
+    return Ok(Json::MakeObject({{"Token", token}, {"PlayerId", "P"}, {"RelinkFromPlayerId", ""}}).Dump());
+}
+
+/// The ownership check's answer: the server holds another copy, at that level.
+std::string ServerHoldsLevel(int level) {
+    return Ok(Json::MakeObject({{"Success", true}, {"HasSave", true}, {"Version", 21}, {"Data", RecordAtLevel(level)}})
+                  .Dump());
 }
 
 std::string Conflict(const std::string& serverRecord, int version) {
@@ -200,6 +220,57 @@ TEST_F(CloudSaveTest, AtLoginAFreshDeviceTakesABetterServerCopyWithoutAsking) {
         PlayerProfileSaver::ReadSerializedProfile(Preferences::GetString("PlayerProfile_P"), 3);
     EXPECT_EQ(New<PlayerProfile>("P", kept, ProfileConfigs{})->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 9);
     EXPECT_EQ(Preferences::GetInt("PlayerProfile_VersionP"), 21);
+}
+
+/// A device whose preferences were wiped starts anew as "Local" while its login is on its way; the first battle and
+/// the first grants save meanwhile. Those saves are the new start's own: the server's better copy comes back silently.
+TEST_F(CloudSaveTest, AWipedDeviceTakesItsServerCopyWithoutAskingHoweverLateTheServerAnswers) {
+    PlayerProfileSaver::Deinit();
+    Preferences::DeleteKey("PlayerProfile_P");
+    IGetCurrentPlayer::SetPlayfabId(IGetCurrentPlayer::LocalId);
+    Server.Reply = LoginAsP();
+    LoginAuth::Instance().Login();
+    IGetCurrentPlayer::SetProfile(New<PlayerProfile>(
+        IGetCurrentPlayer::LocalId, PlayerProfileSaver::Load(IGetCurrentPlayer::LocalId), ProfileConfigs{}));
+    PlayerProfileSaver::Save(nullptr, true);
+    EXPECT_TRUE(PlayerProfileSaver::Instance().LoadedFromScratch()) << "a save while the login is on its way";
+
+    RunUntil([&] { return !Server.Requests.empty(); });
+    Server.Reply = ServerHoldsLevel(9);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!WasLogged("[CheckServerSaveOnLogin] Calling CheckOwner") && std::chrono::steady_clock::now() < deadline) {
+        RunFrames();
+    }
+    ASSERT_EQ(IGetCurrentPlayer::PlayfabId(), "P");
+    PlayerProfileSaver::Save(nullptr, true);
+    EXPECT_TRUE(PlayerProfileSaver::Instance().LoadedFromScratch()) << "a save while the ownership check runs";
+
+    RunUntil([&] { return GameLoadingTransition::IsActive() || SystemMessageUI::CurrentBox; });
+    EXPECT_FALSE(SystemMessageUI::CurrentBox) << "the player was asked";
+    EXPECT_TRUE(GameLoadingTransition::IsActive()) << "the game did not reload with the server's copy";
+    const Ref<ProfileModel> kept =
+        PlayerProfileSaver::ReadSerializedProfile(Preferences::GetString("PlayerProfile_P"), 3);
+    EXPECT_EQ(New<PlayerProfile>("P", kept, ProfileConfigs{})->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 9);
+}
+
+/// Once the login has failed, what the player does on the new start is this device's own progress: when the server
+/// is back, its other copy is a real conflict, and the player chooses.
+TEST_F(CloudSaveTest, AfterAFailedLoginTheNewStartIsTheDevicesOwnAndTheOwnershipCheckAsks) {
+    PlayerProfileSaver::Deinit();
+    Preferences::DeleteKey("PlayerProfile_P");
+    InternetReachability::SetNetworkReachable(false);
+    LoginAuth::Instance().Login();
+    InternetReachability::SetNetworkReachable(true);
+    IGetCurrentPlayer::SetProfile(New<PlayerProfile>("P", PlayerProfileSaver::Load("P"), ProfileConfigs{}));
+    PlayerProfileSaver::Save(nullptr, true);
+    EXPECT_FALSE(PlayerProfileSaver::Instance().LoadedFromScratch());
+
+    PlayerProfileSaver::EnableSaveToCloud("P", "header.payload.signature");
+    Server.Reply = ServerHoldsLevel(9);
+    PlayerProfileSaver::CheckServerSaveOnLogin([](bool) {});
+    RunUntil([&] { return static_cast<bool>(SystemMessageUI::CurrentBox); });
+    EXPECT_TRUE(SystemMessageUI::CurrentBox);
+    EXPECT_FALSE(GameLoadingTransition::IsActive());
 }
 
 TEST_F(CloudSaveTest, AtLoginADeviceWithItsOwnRecordIsAsked) {
