@@ -1,20 +1,19 @@
 // The main menu: a frame of its screen over the background battle, and a refresh of many views at once.
+#include "MenuBoot.h"
+
 #include "battle/runtime/core/Battle.h"
-#include "engine/assets/Content.h"
-#include "engine/build_info/BuildInfo.h"
-#include "engine/object/Log.h"
-#include "engine/reflect/Describe.h"
-#include "engine/scene/Scenes.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Loop.h"
 #include "engine/script/Playthrough.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/RefreshableUI.h"
 #include "meta/menu/UI.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace game {
 
@@ -24,6 +23,7 @@ namespace {
 
 constexpr Vector2Int WindowSize = {1080, 1920};
 constexpr int RefreshedViews = 50;
+constexpr float IdleAfterSeconds = 10.0f;
 
 /// A view as cheap as a counter: one number written into one label.
 class CounterView final : public RefreshableUI {
@@ -33,33 +33,27 @@ public:
     void Refresh() override { GetComponent<Label>()->SetText(std::to_string(++Value)); }
 };
 
-LaunchSettings Settings() {
-    return {.DataFolder = BuildInfo::SourceRoot() + "/build/bench-menu-data", .Seed = 1, .Arguments = {"-noLogToFile"}};
-}
-
-/// Boots a player who is past the first levels into the main menu.
-void OpenMainMenu(Playthrough& play) {
-    Content::SetFolders({BuildInfo::SourceRoot() + "/content", BuildInfo::SourceRoot() + "/bench/content"});
-    Log::SetConsoleOutput(false);
-    play.Start(Game::LoadingScene);
-    play.WaitUntilClear([] { return Game::Inited() ? std::string() : "the game is still booting"; });
-    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 3);
-    Game::OpenMainMenu(nullptr, false);
-    play.WaitUntilClear([] { return Scenes::CurrentName() == Game::MainMenuScene ? "" : "the main menu is loading"; });
-    play.RunSeconds(2.0f);
-}
-
+/// A whole frame of the menu: its background battle's step, the screen, and the draw list that a driver would get.
 void FrameOfMainMenu(benchmark::State& state) {
-    Playthrough play(Settings(), WindowSize);
+    Playthrough play(BenchLaunchSettings("bench-menu-data"), WindowSize);
     OpenMainMenu(play);
+    // The popups that the menu queues on entry load their templates in the first seconds; the idle frame comes after.
+    play.RunSeconds(IdleAfterSeconds);
+    int mostDrawCalls = 0;
+    const Callback draw = [&] { mostDrawCalls = std::max(mostDrawCalls, Graphics::BuildFrame().DrawCalls()); };
+    const AllocationCounter allocations;
     for (auto _ : state) {
-        play.RunFrames();
+        Loop::Frame(Playthrough::FrameSeconds, draw);
     }
+    play.CheckLog();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations.Count()) / frames;
+    state.counters["draw_calls"] = mostDrawCalls;
     state.counters["enemies"] = Battle::Active ? static_cast<double>(Battle::Active->Enemies.size()) : -1.0;
 }
 
 void RefreshOfViews(benchmark::State& state) {
-    Playthrough play(Settings(), WindowSize);
+    Playthrough play(BenchLaunchSettings("bench-menu-data"), WindowSize);
     OpenMainMenu(play);
     for (int index = 0; index < RefreshedViews; ++index) {
         const Handle<SceneObject> view = SceneObject::Create("View", UI::Transform);

@@ -1,49 +1,98 @@
-#include "engine/scene/Loop.h"
+// Saving the profile as every scene change does: every component's BeforeSave, the record to JSON, one committed
+// flush of the preferences. The cloud upload is left out.
+#include "MenuBoot.h"
+
 #include "engine/storage/Preferences.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/PrefsComponent.h"
-#include "meta/profile/ProfileModel.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/statistics/StatisticsComponent.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace game {
 namespace {
 
-/// A play-hour of marks and counters in the profile's own store.
-void PlayAnHour(PlayerProfile& profile) {
-    PrefsComponent& prefs = profile.Prefs();
-    for (int index = 0; index < 400; ++index) {
+constexpr int LevelsInAnHour = 30;
+constexpr int KillsInALevel = 150;
+constexpr int MailsInAnHour = 25;
+constexpr int HeroUpgradesInAnHour = 3;
+constexpr int MarksInAnHour = 400;
+
+/// The marks and counters that screens, tutorials and offers leave in the profile's own store.
+void LeaveMarks(PrefsComponent& prefs) {
+    for (int index = 0; index < MarksInAnHour; ++index) {
         prefs.SetInt("Counter_" + std::to_string(index), index * 7);
-        prefs.SetString("Mark_" + std::to_string(index), "seen at level " + std::to_string(index % 30));
+        prefs.SetString("Mark_" + std::to_string(index), "seen at level " + std::to_string(index % LevelsInAnHour));
     }
+}
+
+void WinLevels(PlayerProfile& profile) {
+    for (int level = 0; level < LevelsInAnHour; ++level) {
+        profile.Statistics().AddBattleStatistics(KillsInALevel);
+        profile.Statistics().EndMainChainLevel(true);
+        profile.Resources().AddGold(250, "Bench");
+        profile.Resources().AddGems(5, "Bench");
+    }
+    profile.Prefs().SetInt(PrefsComponent::CampaignLevelKey, LevelsInAnHour);
+}
+
+void ReceiveMails(MailboxComponent& mailbox) {
+    for (int index = 0; index < MailsInAnHour; ++index) {
+        const Ref<MailboxComponent::Mail> mail = New<MailboxComponent::Mail>();
+        mail->Id = mailbox.GetNextId();
+        mail->Header = "Bench mail " + std::to_string(index);
+        mail->Text = "A letter of the kind the server sends, with a few lines of text in it.";
+        mail->Sender = "Dustward";
+        mail->Date = 1'800'000'000 + index * 120;
+        mailbox.AddMail(mail);
+    }
+}
+
+/// Every hero the game knows, each raised a few levels.
+void GatherHeroes(HeroesComponent& heroes) {
+    if (!heroes.Config()) {
+        return;
+    }
+    for (const Ref<HeroConfig>& hero : heroes.Config()->Heroes) {
+        const Ref<HeroItem> item = heroes.Add(hero, 50);
+        for (int upgrade = 0; item && upgrade < HeroUpgradesInAnHour; ++upgrade) {
+            heroes.UpgradeLevel(item, false);
+        }
+    }
+}
+
+/// A play-hour on the live profile of a booted game: levels won, their statistics and gold, mails, heroes, marks.
+void PlayAnHour(PlayerProfile& profile) {
+    WinLevels(profile);
+    ReceiveMails(profile.Mailbox());
+    GatherHeroes(profile.Heroes());
+    LeaveMarks(profile.Prefs());
     profile.Time().UpdateActiveDay();
 }
 
-/// What every scene change does: every component's BeforeSave, the record to JSON, and one committed flush.
 void SaveProfileLocally(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-bench-profile";
-    std::filesystem::create_directories(folder);
-    Preferences::Open((folder / "preferences.db").string());
-    const Ref<PlayerProfile> profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{});
-    IGetCurrentPlayer::SetProfile(profile);
-    PlayerProfileSaver::EnableSaveToCloud("Local", {});
+    engine::Playthrough play(BenchLaunchSettings("bench-profile-data"), {1080, 1920});
+    OpenMainMenu(play);
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
     PlayAnHour(*profile);
+    const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::PlayfabId());
     size_t bytes = 0;
     for (auto _ : state) {
         PlayerProfileSaver::Save(nullptr, true);
-        bytes = Preferences::GetString(PlayerProfileSaver::GetPlayerProfileKey("Local")).size();
+        bytes = Preferences::GetString(key).size();
     }
     state.counters["record_bytes"] = static_cast<double>(bytes);
-    Loop::Restart();
-    std::filesystem::remove_all(folder);
+}
+
 }
 
 BENCHMARK(SaveProfileLocally)->Unit(benchmark::kMillisecond);
 
-}
 }

@@ -11,7 +11,15 @@ file(GLOB fuzzed_sources CONFIGURE_DEPENDS
     src/engine/storage/Gzip.cpp
     src/engine/text/RichText.cpp
     src/engine/text/TextLayout.cpp
-    src/engine/text/Utf8.cpp)
+    src/engine/text/Utf8.cpp
+    src/meta/profile/PlayerProfilePatcher.cpp
+    src/meta/profile/ProfileModel.cpp
+    src/meta/promo/PromoCodesComponent.cpp
+    src/meta/server_client/HubProtocol.cpp
+    src/meta/server_client/SessionManager.cpp
+    src/meta/server_client/services/Public*.cpp
+    src/presentation/localisation/ProfanityFilterConfig.cpp
+    src/server/*.cpp)
 set_property(SOURCE ${fuzzed_sources} APPEND PROPERTY COMPILE_OPTIONS
     -fsanitize-coverage=inline-8bit-counters,pc-table,trace-cmp)
 
@@ -27,3 +35,8 @@ dustward_fuzzer(templates SOURCES TemplateFuzzer.cpp ContentFuzzing.cpp DEPENDS 
 dustward_fuzzer(rich-text SOURCES RichTextFuzzer.cpp DEPENDS engine_text)
 dustward_fuzzer(format SOURCES FormatFuzzer.cpp DEPENDS engine_format engine_math)
 dustward_fuzzer(decompress SOURCES DecompressFuzzer.cpp DEPENDS core_extensions)
+dustward_fuzzer(profile-record SOURCES ProfileRecordFuzzer.cpp DEPENDS ${whole_game})
+dustward_fuzzer(server-replies SOURCES ServerReplyFuzzer.cpp DEPENDS ${whole_game})
+dustward_fuzzer(server-requests SOURCES ServerRequestFuzzer.cpp DEPENDS server)
+dustward_fuzzer(hub-frames SOURCES HubFrameFuzzer.cpp DEPENDS server meta)
+dustward_fuzzer(player-texts SOURCES PlayerTextFuzzer.cpp DEPENDS ${whole_game})

@@ -47,6 +47,8 @@ public:
     void Stop();
 
     ServerClock& Clock() { return _clock; }
+    /// Answers one request in this thread, as the listener would; for tools that drive the handlers directly.
+    Router& Routes() { return *_router; }
 
 private:
     static std::string SigningKey(Database& database);

@@ -104,20 +104,20 @@ void HubConnection::OnMessage(const Json& message) {
         Finish("A message could not be read.");
         return;
     }
-    int type = message.value("type", 0);
-    if (type == HubProtocol::Invocation) {
-        OnInvocation(message);
-    } else if (type == HubProtocol::Close) {
+    const HubProtocol::Received received = HubProtocol::Read(message);
+    if (received.Type == HubProtocol::Invocation) {
+        OnInvocation(received);
+    } else if (received.Type == HubProtocol::Close) {
         Finish("");
     }
 }
 
-void HubConnection::OnInvocation(const Json& message) {
-    std::string target = message.value("target", "");
-    std::string invocationId = message.value("invocationId", "");
+void HubConnection::OnInvocation(const HubProtocol::Received& message) {
+    const std::string& target = message.Target;
+    const std::string& invocationId = message.InvocationId;
     std::string error;
     if (target == "SetPlayfabId") {
-        const Json& arguments = message.value("arguments", Json::array());
+        const Json& arguments = message.Arguments;
         bool matches = arguments.size() == 1 && arguments[0].is_string() && arguments[0] == _playerId;
         if (!matches) {
             std::cerr << "dustward-server: a hub connection of " << _playerId << " named another player\n";

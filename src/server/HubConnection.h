@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Hub.h"
+#include "server/HubProtocol.h"
 
 #include <chrono>
 #include <deque>
@@ -32,7 +33,7 @@ private:
     void Read();
     void OnMessages(const std::string& text);
     void OnMessage(const Json& message);
-    void OnInvocation(const Json& message);
+    void OnInvocation(const HubProtocol::Received& message);
     void WriteNext();
     void KeepAlive();
     void Finish(std::string_view error);

@@ -19,11 +19,42 @@ std::vector<Json> TakeMessages(std::string& buffer) {
     return messages;
 }
 
+namespace {
+
+/// The text under the key, or empty when it is missing or not a text.
+std::string TextOf(const Json& message, const char* key) {
+    const auto found = message.find(key);
+    return found != message.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+/// The whole number under the key, or 0 when it is missing or not a whole number.
+int IntegerOf(const Json& message, const char* key) {
+    const auto found = message.find(key);
+    return found != message.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+}
+
+Received Read(const Json& message) {
+    Received received;
+    if (!message.is_object()) {
+        return received;
+    }
+    received.Type = IntegerOf(message, "type");
+    received.Target = TextOf(message, "target");
+    received.InvocationId = TextOf(message, "invocationId");
+    const auto arguments = message.find("arguments");
+    if (arguments != message.end() && arguments->is_array()) {
+        received.Arguments = *arguments;
+    }
+    return received;
+}
+
 std::string HandshakeReply(const Json& request) {
-    if (!request.is_object() || request.value("protocol", "") != "json") {
+    if (!request.is_object() || TextOf(request, "protocol") != "json") {
         return Frame({{"error", "Only the json protocol is spoken here."}});
     }
-    if (request.value("version", 0) != 1) {
+    if (IntegerOf(request, "version") != 1) {
         return Frame({{"error", "Only version 1 of the json protocol is spoken here."}});
     }
     return Frame(Json::object());

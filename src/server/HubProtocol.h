@@ -19,6 +19,15 @@ std::string Frame(const Json& message);
 /// JSON object comes out as a null value.
 std::vector<Json> TakeMessages(std::string& buffer);
 
+/// What a client's message asks for. A field of another type than the protocol's reads as absent.
+struct Received {
+    int Type = 0;
+    std::string Target;
+    std::string InvocationId;
+    Json Arguments = Json::array();
+};
+Received Read(const Json& message);
+
 std::string HandshakeReply(const Json& request);
 std::string InvocationOf(std::string_view target, const Json& argument);
 std::string CompletionOf(const std::string& invocationId, std::string_view error);

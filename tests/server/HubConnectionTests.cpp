@@ -54,6 +54,20 @@ TEST_F(HubTest, AnswersInvocationsAndPushesToThePlayerOfTheToken) {
     EXPECT_FALSE(hub.WaitFor(1, "RefreshFriends", std::chrono::milliseconds(500)));
 }
 
+TEST_F(HubTest, MessagesWithFieldsOfTheWrongTypeAreAnsweredAndTheServerStaysUp) {
+    Player ann = Login("ann");
+    HubTestClient hub(Port(), "access_token=" + ann.Token);
+    ASSERT_TRUE(hub.Connected());
+    hub.Send({{"type", "1"}, {"invocationId", "1"}, {"target", "SetPlayfabId"}});
+    hub.Send({{"type", 1}, {"invocationId", 2}, {"target", 3}});
+    hub.Send({{"type", 1.5}});
+    hub.Send({{"type", 1}, {"invocationId", "4"}, {"target", "SetPlayfabId"}, {"arguments", "ann"}});
+    std::optional<Json> completion = hub.WaitFor(3, "", std::chrono::seconds(5));
+    ASSERT_TRUE(completion);
+    EXPECT_EQ((*completion)["invocationId"], "4");
+    EXPECT_EQ(Login("bob").Token.empty(), false);
+}
+
 }
 
 }

@@ -18,10 +18,30 @@ TEST(HubProtocol, TakesWholeMessagesAndKeepsTheRest) {
 TEST(HubProtocol, AnswersTheHandshakeOfJsonVersionOneOnly) {
     EXPECT_EQ(HubProtocol::HandshakeReply({{"protocol", "json"}, {"version", 1}}), std::string("{}") + '\x1e');
     for (const Json& request :
-         {Json{{"protocol", "messagepack"}, {"version", 1}}, Json{{"protocol", "json"}, {"version", 2}}, Json()}) {
+         {Json{{"protocol", "messagepack"}, {"version", 1}}, Json{{"protocol", "json"}, {"version", 2}}, Json(),
+          Json{{"protocol", 1}, {"version", 1}}, Json{{"protocol", "json"}, {"version", "1"}},
+          Json{{"protocol", "json"}, {"version", 1.5}}}) {
         Json reply = Json::parse(
             HubProtocol::HandshakeReply(request).substr(0, HubProtocol::HandshakeReply(request).size() - 1));
         EXPECT_TRUE(reply.contains("error")) << request;
+    }
+}
+
+TEST(HubProtocol, ReadsFieldsOfTheWrongTypeAsAbsent) {
+    const HubProtocol::Received sound = HubProtocol::Read(
+        {{"type", 1}, {"target", "SetPlayfabId"}, {"invocationId", "7"}, {"arguments", Json::array({"p"})}});
+    EXPECT_EQ(sound.Type, 1);
+    EXPECT_EQ(sound.Target, "SetPlayfabId");
+    EXPECT_EQ(sound.InvocationId, "7");
+    EXPECT_EQ(sound.Arguments, Json::array({"p"}));
+    for (const Json& message :
+         {Json{{"type", "1"}, {"target", 1}, {"invocationId", 7}, {"arguments", "p"}},
+          Json{{"type", 1e30}, {"target", nullptr}, {"arguments", Json::object()}}, Json(), Json::array({1})}) {
+        const HubProtocol::Received received = HubProtocol::Read(message);
+        EXPECT_EQ(received.Type, 0) << message;
+        EXPECT_EQ(received.Target, "") << message;
+        EXPECT_EQ(received.InvocationId, "") << message;
+        EXPECT_EQ(received.Arguments, Json::array()) << message;
     }
 }
 

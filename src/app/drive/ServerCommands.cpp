@@ -1,6 +1,8 @@
 // The commands of scripts that run a real game server beside the game: start it on a free port of this machine,
 // stop it, start it again on the same port and data, and switch things on it through its admin paths.
 
+#include "core/logging/FileLogger.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/application/Application.h"
 #include "engine/net/Http.h"
 #include "engine/object/Log.h"
@@ -56,6 +58,8 @@ public:
 
     bool IsRunning() const { return _process > 0; }
     const std::string& Url() const { return _url; }
+    bool HasFolder() const { return !_folder.empty(); }
+    std::string LogPath() const { return _folder + "/server.log"; }
 
     void Start() {
         if (IsRunning()) {
@@ -96,8 +100,6 @@ private:
         }
         _folder = pattern;
     }
-
-    std::string LogPath() const { return _folder + "/server.log"; }
 
     /// The first start takes any free port; later ones take the same, so that the game finds the server again.
     void Spawn() {
@@ -299,6 +301,48 @@ void LinkSocial(AuthProviderType type, const std::string& token, Playthrough& pl
 
 }
 
+namespace {
+
+/// What no log of this install may hold: the session token, the signature at its end, and the device id.
+std::vector<std::string> SecretsOfThisInstall() {
+    constexpr size_t ShortestSecret = 8;
+    const std::string token = LoginAuth::Instance().JwtToken();
+    const std::vector<std::string> candidates = {token, token.substr(token.find_last_of('.') + 1),
+                                                 ApplicationConfig::DeviceId()};
+    std::vector<std::string> secrets;
+    for (const std::string& candidate : candidates) {
+        if (candidate.size() >= ShortestSecret) {
+            secrets.push_back(candidate);
+        }
+    }
+    return secrets;
+}
+
+/// Every log of this run: the game's files under Logs in its data folder, its earlier starts included, and the
+/// scenario server's.
+std::vector<std::filesystem::path> LogsOfThisRun() {
+    FileLogger::FlushNow();
+    std::vector<std::filesystem::path> logs;
+    const std::filesystem::path folder = std::filesystem::path(Application::DataFolder()) / "Logs";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file()) {
+            logs.push_back(entry.path());
+        }
+    }
+    if (Server().HasFolder()) {
+        logs.push_back(Server().LogPath());
+    }
+    return logs;
+}
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}
+
 /// `server start` before the game starts, or before a restart, points the game at a fresh server; after a
 /// `server stop` it starts the same server again on its port and data.
 SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-google USER|second-device-google USER") {
@@ -348,6 +392,31 @@ SCRIPT_VALUE("disabled-features") {
 
 SCRIPT_VALUE("server") {
     return Server().IsRunning() ? Server().Url() : std::string();
+}
+
+/// Reads every log that this run wrote and fails on the first secret of the install that one of them holds. A run
+/// that wrote no log at all fails too, for then nothing was checked.
+SCRIPT_COMMAND("expect-no-secrets-in-logs", "") {
+    const std::vector<std::string> secrets = SecretsOfThisInstall();
+    if (secrets.empty()) {
+        Throw("this install has no token or device id to look for");
+    }
+    const std::vector<std::filesystem::path> logs = LogsOfThisRun();
+    size_t bytesRead = 0;
+    for (const std::filesystem::path& log : logs) {
+        const std::string text = ReadWhole(log);
+        bytesRead += text.size();
+        for (size_t index = 0; index < secrets.size(); ++index) {
+            if (text.find(secrets[index]) != std::string::npos) {
+                Throw(log.string() + " holds secret " + std::to_string(index + 1) + " of the install");
+            }
+        }
+    }
+    if (bytesRead == 0) {
+        Throw("no log was written");
+    }
+    Log::Info("[expect-no-secrets-in-logs] " + std::to_string(logs.size()) + " logs, " + std::to_string(bytesRead) +
+              " bytes, " + std::to_string(secrets.size()) + " secrets looked for");
 }
 
 }

@@ -1,0 +1,150 @@
+// The input is the body of a request to one of the server's paths, sent with the token of a logged-in player.
+// Every reply must be an answer with a status, never a crash, and the other player's save must stay as it was.
+
+#include "server/GameServer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace server;
+
+namespace {
+
+/// Every path that reads a body, the loopback ones included: the fuzzer calls as this machine. The deletions of the
+/// player and its save are left out, since they would end the fuzzing player.
+constexpr const char* Paths[] = {
+    "auth/device",
+    "auth/linkSocial",
+    "auth/relinkSocial",
+    "auth/unlinkSocial",
+    "auth/linkedSocials",
+    "auth/lookup",
+    "auth/swapdevice",
+    "friends/GetFriends",
+    "friends/invite",
+    "friends/AcceptFriend",
+    "friends/RemoveFriend",
+    "friends/SendEnergy",
+    "friends/like",
+    "friends/find",
+    "hub/negotiate",
+    "leaderboard/report",
+    "leaderboard/get",
+    "league/bucket",
+    "player/update",
+    "player/get",
+    "hero/get",
+    "player/setemail",
+    "report/cheater",
+    "promocodes/redeem",
+    "purchases/start",
+    "purchases/validate",
+    "xsolla/token",
+    "xsolla/status",
+    "xcoin/balance",
+    "xcoin/spend",
+    "xcoin/purchasesreported",
+    "save/save",
+    "save/checkOwner",
+    "save/load",
+    "save/makesnapshot",
+    "settings/version",
+    "settings/configoverrideget",
+    "admin/settings",
+    "admin/mail",
+    "admin/change",
+    "admin/promocode",
+    "admin/xcoin",
+    "admin/clock",
+};
+
+/// A server over a folder of its own, never started: requests go straight to its router.
+class FuzzedServer {
+public:
+    FuzzedServer() {
+        _folder = std::filesystem::temp_directory_path() / ("dustward-fuzz-server-" + std::to_string(getpid()));
+        std::filesystem::remove_all(_folder);
+        std::filesystem::create_directories(_folder);
+        ServerOptions options;
+        options.Port = 0;
+        options.DataFolder = _folder.string();
+        options.Threads = 1;
+        _server = std::make_unique<GameServer>(options);
+        PlayerToken = Login("fuzz-player");
+        OtherToken = Login("fuzz-other");
+        Send("save/save", R"({"Data":"kept","Version":1})", OtherToken);
+        OtherSave = Send("save/load", "{}", OtherToken).Body;
+    }
+
+    ~FuzzedServer() {
+        _server.reset();
+        std::filesystem::remove_all(_folder);
+    }
+
+    ServerReply Send(const std::string& path, std::string body, const std::string& token) {
+        ServerRequest request;
+        request.Method = "POST";
+        request.Path = path;
+        request.Body = std::move(body);
+        request.FromLoopback = true;
+        request.Headers["authorization"] = "Bearer " + token;
+        request.Headers["content-type"] = "application/json";
+        return _server->Routes().Handle(request);
+    }
+
+    std::string PlayerToken;
+    std::string OtherToken;
+    std::string OtherSave;
+
+private:
+    std::string Login(const std::string& deviceId) {
+        const ServerReply reply = Send("auth/device", R"({"DeviceId":")" + deviceId + R"("})", "");
+        const Json body = Json::parse(reply.Body, nullptr, false);
+        const std::string token = body.is_object() ? FindText(body, "Token") : "";
+        if (token.empty()) {
+            std::abort();
+        }
+        return token;
+    }
+
+    /// The value of the key anywhere in the reply, which may wrap its data in an envelope.
+    static std::string FindText(const Json& json, const std::string& key) {
+        if (json.contains(key) && json[key].is_string()) {
+            return json[key].get<std::string>();
+        }
+        for (const Json& value : json) {
+            if (value.is_object()) {
+                std::string found = FindText(value, key);
+                if (!found.empty()) {
+                    return found;
+                }
+            }
+        }
+        return {};
+    }
+
+    std::filesystem::path _folder;
+    std::unique_ptr<GameServer> _server;
+};
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
+    static FuzzedServer server;
+    if (size == 0) {
+        return 0;
+    }
+    constexpr size_t PathCount = std::size(Paths);
+    const std::string path = Paths[static_cast<unsigned char>(data[0]) % PathCount];
+    const ServerReply reply = server.Send(path, std::string(data + 1, size - 1), server.PlayerToken);
+    if (reply.Status < 200 || reply.Status >= 600) {
+        std::abort();
+    }
+    const bool mayTouchOthers = path.starts_with("admin/");
+    if (!mayTouchOthers && server.Send("save/load", "{}", server.OtherToken).Body != server.OtherSave) {
+        std::abort();
+    }
+    return 0;
+}
