@@ -59,6 +59,15 @@ std::string MessageOf(const std::string* replyMessage, const ServerHttpRequests&
     return client.LastError().value_or("");
 }
 
+/// The same for a client held weakly, as the transport keeps it alive while the request is in flight: holding it
+/// from its own completion would be a cycle.
+std::string MessageOf(const std::string* replyMessage, const Handle<ServerHttpRequests>& client) {
+    if (replyMessage && !replyMessage->empty()) {
+        return *replyMessage;
+    }
+    return client ? client->LastError().value_or("") : std::string();
+}
+
 SocialLinksComponent* LinksOf(const Ref<PlayerProfile>& profile) {
     return profile ? &profile->SocialLinks() : nullptr;
 }
@@ -145,7 +154,8 @@ void SocialLinkManager::RefreshLinkedSocials(std::function<void(bool)> onComplet
     const std::string playerId = Auth.PlayerId();
     Ref<ServerHttpRequests> client = Client(Auth.JwtToken());
     client->GetLinkedSocials(
-        [this, client, playerId, complete, silentError](const LinkedSocialsResponse* reply, bool success) {
+        [this, asked = Handle<ServerHttpRequests>(client), playerId, complete,
+         silentError](const LinkedSocialsResponse* reply, bool success) {
             if (Auth.PlayerId() != playerId) {
                 return;
             }
@@ -159,7 +169,7 @@ void SocialLinkManager::RefreshLinkedSocials(std::function<void(bool)> onComplet
                 return;
             }
             ShowLinkSocialError(Codes::RefreshLinkedSocials, "RefreshLinkedSocials", AuthProviderType::Device,
-                                MessageOf(nullptr, *client), silentError);
+                                MessageOf(nullptr, asked), silentError);
             complete(false);
         },
         silentError ? std::nullopt : std::optional(DropRetry));
@@ -204,10 +214,11 @@ void SocialLinkManager::Link(AuthProviderType type, const std::string& token, Li
     Ref<ServerHttpRequests> client = Client(Auth.JwtToken());
     client->LinkSocial(
         {.ProviderType = type, .Token = token},
-        [this, client, type, token, start, onCompleted, silentError](const LinkSocialResponse* reply, bool success) {
+        [this, asked = Handle<ServerHttpRequests>(client), type, token, start, onCompleted,
+         silentError](const LinkSocialResponse* reply, bool success) {
             if (!success || !reply || reply->Result == LinkSocialResult::Error) {
                 ShowLinkSocialError(Codes::LinkSocialFailed, "LinkSocial", type,
-                                    MessageOf(reply ? &reply->Message : nullptr, *client), silentError);
+                                    MessageOf(reply ? &reply->Message : nullptr, asked), silentError);
                 onCompleted(LinkSocialResult::Error);
                 return;
             }
@@ -389,9 +400,10 @@ void SocialLinkManager::KeepCurrentProgressCore(AuthProviderType type, const std
                                       .DeviceId = CredentialStore::DeviceId()};
     client->RelinkSocial(
         request,
-        [this, client, type, freshToken, start, onCompleted, silent](const RelinkSocialResponse* reply, bool success) {
+        [this, asked = Handle<ServerHttpRequests>(client), type, freshToken, start, onCompleted,
+         silent](const RelinkSocialResponse* reply, bool success) {
             const bool done = success && reply && reply->Success;
-            const std::string message = MessageOf(reply ? &reply->Message : nullptr, *client);
+            const std::string message = MessageOf(reply ? &reply->Message : nullptr, asked);
             engine::Log::Info(Format("[SocialLinkManager] KeepCurrentProgress {0} success={1} message={2} time={3}",
                                      ToString(type), done, message, Elapsed(start)));
             LinkSocialAnalytics::SendRelinkSocial(type, "Current", done, Elapsed(start));
@@ -435,9 +447,10 @@ void SocialLinkManager::RestoreProgressCore(AuthProviderType type, const std::st
                                       .DeviceId = CredentialStore::DeviceId()};
     client->RelinkSocial(
         request,
-        [this, client, type, oldPlayerId, start, onCompleted, silent](const RelinkSocialResponse* reply, bool success) {
+        [this, asked = Handle<ServerHttpRequests>(client), type, oldPlayerId, start, onCompleted,
+         silent](const RelinkSocialResponse* reply, bool success) {
             const bool done = success && reply && reply->Success;
-            const std::string message = MessageOf(reply ? &reply->Message : nullptr, *client);
+            const std::string message = MessageOf(reply ? &reply->Message : nullptr, asked);
             engine::Log::Info(Format("[SocialLinkManager] RestoreProgress {0} success={1} message={2} time={3}",
                                      ToString(type), done, message, Elapsed(start)));
             if (!done) {
@@ -499,7 +512,8 @@ void SocialLinkManager::Unlink(AuthProviderType type, std::function<void(bool)> 
     Ref<ServerHttpRequests> client = Client(Auth.JwtToken());
     client->UnlinkSocial(
         type,
-        [this, client, type, complete](const UnlinkSocialResponse* reply, bool success) {
+        [this, asked = Handle<ServerHttpRequests>(client), type, complete](const UnlinkSocialResponse* reply,
+                                                                           bool success) {
             if (success && reply && reply->Success) {
                 engine::Log::Info(
                     Format("Provider {0} unlinked on server, message={1}", ToString(type), reply->Message));
@@ -511,7 +525,7 @@ void SocialLinkManager::Unlink(AuthProviderType type, std::function<void(bool)> 
                 complete(true);
                 return;
             }
-            const std::string message = MessageOf(reply ? &reply->Message : nullptr, *client);
+            const std::string message = MessageOf(reply ? &reply->Message : nullptr, asked);
             ShowLinkSocialError(Codes::UnlinkFailed, "Unlink", type, message, false);
             LinkSocialAnalytics::SendUnlinkSocial(type, false, message.empty() ? "Unknown error" : message);
             complete(false);
