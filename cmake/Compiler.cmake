@@ -32,7 +32,9 @@ add_link_options(-rdynamic)  # So that a logged stack names its functions.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Paths are hashed relative to the checkout, and a precompiled header by its checksum file, so that all checkouts on
-# a machine share one cache.
+# a machine share one cache. The cache keeps its check that no header changed while a source compiled: with several
+# checkouts building and editing at once, an object built from a header's old text would otherwise be filed under
+# the new text and handed to every other checkout.
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env
@@ -40,7 +42,7 @@ if(CCACHE)
         CCACHE_NOHASHDIR=1
         CCACHE_DEPEND=1
         CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_SLOPPINESS=pch_defines,time_macros
         CCACHE_MAXSIZE=20G
         ${CCACHE})
 endif()
