@@ -10,6 +10,7 @@
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 
@@ -68,7 +69,8 @@ void UnitView::PrepareMaterials() {
 }
 
 void UnitView::ApplyAngleCorrection() {
-    if (IsSeenInPerspective()) {
+    // A view that a menu shows on its canvas faces the screen, whatever the battle behind the menu looks like.
+    if (IsSeenInPerspective() && !engine::Canvas::Of(*this)) {
         GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     }
 }

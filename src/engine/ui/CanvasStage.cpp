@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasStage.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -38,9 +39,14 @@ void CanvasStage::FitStage() {
 }
 
 void CanvasStage::Paint(Painter& painter, Color tint) {
-    if (_group && _group->IsActiveAndEnabled()) {
-        _group->DrawMembers(painter);
+    if (!_group || !_group->IsActiveAndEnabled()) {
+        return;
     }
+    // The groups' fading reaches the figure; the tint of a pressed control does not.
+    const float opacity = painter.Opacity();
+    painter.SetOpacity(opacity * tint.A);
+    _group->DrawMembers(painter);
+    painter.SetOpacity(opacity);
 }
 
 void CanvasStage::WhenCreated() {

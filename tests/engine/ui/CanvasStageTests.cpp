@@ -4,6 +4,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasStage.h"
 #include "support/AllocationCounter.h"
 
@@ -92,6 +93,15 @@ TEST_F(CanvasStageTest, AHiddenStageDrawsNothingAndAShownOneAllocatesNothing) {
         Graphics::BuildFrame();
     }
     EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST_F(CanvasStageTest, AFigureFadesWithTheGroupsAroundIt) {
+    Show(Scene);
+    Node("Well").AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    const DrawList& frame = Graphics::BuildFrame();
+    EXPECT_NEAR(static_cast<float>(VertexMarked(frame, 1).Color >> 24), 128.0f, 1.0f);
+    // Shapes drawn after the stage are no fainter than the group makes them.
+    EXPECT_NEAR(static_cast<float>(VertexMarked(frame, 20).Color >> 24), 128.0f, 1.0f);
 }
 
 TEST_F(CanvasStageTest, ALargerRectangleShowsTheFrameLarger) {
