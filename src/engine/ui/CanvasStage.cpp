@@ -3,12 +3,20 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 
 namespace engine {
+
+namespace {
+
+/// Stage units: a frame of no width or height still has a scale.
+constexpr float MinimumFrameSide = 0.0001f;
+
+}
 
 DESCRIBE(CanvasStage, Graphic) {
     FIELD(Stage);
@@ -24,17 +32,32 @@ void CanvasStage::FitStage() {
         return;
     }
     const Rect rect = LocalRect();
-    const float width = std::max(Frame.Width, 0.0001f);
-    const float height = std::max(Frame.Height, 0.0001f);
+    const float width = std::max(Frame.Width, MinimumFrameSide);
+    const float height = std::max(Frame.Height, MinimumFrameSide);
     _stageScale = std::min(rect.Width / width, rect.Height / height);
-    const Vector2 position = rect.Center() - Frame.Center() * _stageScale;
-    const Vector3 local = {position.X, position.Y, 0.0f};
-    if (Stage->LocalPosition() != local) {
-        Stage->SetLocalPosition(local);
-    }
+    const Vector2 fromMiddle = Frame.Center() * -_stageScale;
+    PlaceStage(rect.Center() + fromMiddle, fromMiddle);
     const Vector3 scale = Vector3::One * _stageScale;
     if (Stage->LocalScale() != scale) {
         Stage->SetLocalScale(scale);
+    }
+}
+
+/// A stage that is a UI element keeps its place through the layout by sitting at the middle of this rectangle.
+void CanvasStage::PlaceStage(Vector2 position, Vector2 fromMiddle) {
+    auto* rect = Cast<RectTransform>(Stage.Get());
+    if (rect && rect->Parent().Get() == &GetTransform()) {
+        const RectTransform::Placement centred = {.AnchoredPosition = fromMiddle, .SizeDelta = Vector2::Zero};
+        const RectTransform::Placement& placement = rect->GetPlacement();
+        if (placement.AnchoredPosition != centred.AnchoredPosition || placement.SizeDelta != centred.SizeDelta ||
+            placement.AnchorMin != centred.AnchorMin || placement.AnchorMax != centred.AnchorMax) {
+            rect->SetPlacement(centred);
+        }
+        return;
+    }
+    const Vector3 local = {position.X, position.Y, 0.0f};
+    if (Stage->LocalPosition() != local) {
+        Stage->SetLocalPosition(local);
     }
 }
 

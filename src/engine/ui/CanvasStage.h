@@ -37,6 +37,7 @@ private:
     void WhenRectChanged() override;
     void WhenFieldsChanged() override;
     void TakeOverStage();
+    void PlaceStage(Vector2 position, Vector2 fromMiddle);
 
     Handle<SortingGroup> _group;
     float _stageScale = 0;
