@@ -28,8 +28,8 @@ const BattleConfig::EffectsConfig* Effects() {
 }
 
 DESCRIBE(EnemyViewInTraveling, Component) {
-    FIELD(EnemySpawnPoint);
-    FIELD(EnemyKillPoint);
+    FIELD(EnemySpawnPoint).Optional();
+    FIELD(EnemyKillPoint).Optional();
     FIELD(SpawnToKillEnemyTime).Optional();
     FIELD(KnockbackPower).Optional();
 }

@@ -52,10 +52,10 @@ void StillPhysicsOf(SceneObject& object) {
 }
 
 DESCRIBE(HeroViewInTraveling, Component) {
-    FIELD(HeroView);
-    FIELD(HeroWeaponsHolder);
+    FIELD(HeroView).Optional();
+    FIELD(HeroWeaponsHolder).Optional();
     FIELD(HeroAnimator).Optional();
-    FIELD(ShootPoint);
+    FIELD(ShootPoint).Optional();
     FIELD(ProjectileTime).Optional();
     FIELD(MeleeTime).Optional();
 }

@@ -24,7 +24,7 @@ const engine::AnimatorId IsMoving("IsMoving");
 }
 
 DESCRIBE(PetViewInTraveling, Component) {
-    FIELD(PetContainer);
+    FIELD(PetContainer).Optional();
 }
 
 void PetViewInTraveling::WhenCreated() {
