@@ -68,16 +68,14 @@ void HeroViewInTraveling::WhenCreated() {
         HeroWeaponsHolder->SyncTransform = HeroView->AnimatorAnimations->GetTransform();
     }
     if (HasProfile()) {
-        const Ref<HeroItem> hero = Profile().Heroes().Selected();
-        SetEquipTo(hero ? hero->Config() : nullptr, Profile().Equip().Items());
+        SetEquipTo(Profile().Heroes().Selected(), Profile().Equip().Items());
     }
 }
 
-void HeroViewInTraveling::SetEquipTo(const Ref<HeroConfig>& hero, const std::vector<Ref<EquipmentItem>>& items) {
-    const Ref<HeroItem> heroItem = hero ? HeroItem::Make(hero) : nullptr;
-    EquipmentItemExtensions::ApplyTo(items, heroItem.Get(), HeroView.Get(), HeroWeaponsHolder.Get(), MaxShownWeapons,
+void HeroViewInTraveling::SetEquipTo(const Ref<HeroItem>& hero, const std::vector<Ref<EquipmentItem>>& items) {
+    EquipmentItemExtensions::ApplyTo(items, hero.Get(), HeroView.Get(), HeroWeaponsHolder.Get(), MaxShownWeapons,
                                      false);
-    CollectWeapons(heroItem, items);
+    CollectWeapons(hero, items);
     Behaviours = HeroWeaponsHolder ? HeroWeaponsHolder->GetComponentsInChildren<BattleBehaviourWithUpdate>()
                                    : std::vector<Handle<BattleBehaviourWithUpdate>>{};
     UpdateAims();

@@ -16,7 +16,6 @@ namespace game {
 
 class BattleBehaviourWithUpdate;
 class EquipmentItem;
-class HeroConfig;
 class HeroItem;
 class HeroView;
 class HeroWeaponsHolder;
@@ -64,8 +63,8 @@ public:
     float TimeForNextAttack() const;
     void DoAttack();
     void RotateTowardsDirection();
-    /// Dresses the figure in the items, with at most two weapons, and aims them at the shoot point.
-    void SetEquipTo(const Ref<HeroConfig>& hero, const std::vector<Ref<EquipmentItem>>& items);
+    /// Dresses the figure as the hero in the items, with at most two weapons, and aims them at the shoot point.
+    void SetEquipTo(const Ref<HeroItem>& hero, const std::vector<Ref<EquipmentItem>>& items);
 
 private:
     void WhenCreated() override;
