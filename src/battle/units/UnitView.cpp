@@ -10,7 +10,6 @@
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 
 namespace game {
 
@@ -69,8 +68,7 @@ void UnitView::PrepareMaterials() {
 }
 
 void UnitView::ApplyAngleCorrection() {
-    // A view that a menu shows on its canvas faces the screen, whatever the battle behind the menu looks like.
-    if (IsSeenInPerspective() && !engine::Canvas::Of(*this)) {
+    if (IsSeenInPerspective()) {
         GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
     }
 }

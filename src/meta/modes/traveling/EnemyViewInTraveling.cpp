@@ -5,6 +5,7 @@
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/DeathLook.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -37,6 +38,7 @@ DESCRIBE(EnemyViewInTraveling, Component) {
 void EnemyViewInTraveling::Initialize(const EnemyConfig& config, int goldReward) {
     GetTransform().SetLocalScale(FacingLeft);
     if (const Handle<UnitView> original = config.GetUnitView()) {
+        const engine::Random::Aside aside;
         View = Instantiate(original, Handle<Transform>(&GetTransform()));
         View->GetTransform().SetLocalPosition({});
         View->GetTransform().SetLocalScale(Vector3::One * config.GetViewScale());

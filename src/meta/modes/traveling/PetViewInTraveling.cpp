@@ -3,6 +3,7 @@
 #include "battle/units/UnitConfig.h"
 #include "battle/units/UnitView.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -38,6 +39,7 @@ void PetViewInTraveling::WhenCreated() {
     if (!original) {
         return;
     }
+    const engine::Random::Aside aside;
     PetView = Instantiate(original, Handle<Transform>(&PetContainer->GetTransform()));
     PetView->GetTransform().SetLocalPosition({});
     PetView->GetTransform().SetLocalScale(Vector3::One * unit->GetViewScale());
