@@ -5,6 +5,7 @@
 #include "meta/menu/OpenChestUI.h"
 #include "meta/menu/RewardsPopupUI.h"
 #include "meta/menu/UI.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
 #include "presentation/localisation/Localization.h"
@@ -136,6 +137,17 @@ TEST_F(OpenChestTest, ASkipGoesStraightToTheSummaryAndAnEmptyChestOnlyRunsTheClo
 
     EXPECT_FALSE(Open({}));
     EXPECT_EQ(Closes, 1);
+}
+
+TEST_F(OpenChestTest, ReceivedChestsOpenFirstAndTheirFirstScreenIsTheOneGivenBack) {
+    ReceivedRewards received;
+    const Ref<ChestReward> chest = New<ChestReward>(Config, 1);
+    received.Add(chest, Named({"A", "B"}));
+    received.Add(New<NamedReward>("Gold"), std::nullopt);
+    const Handle<SceneObject> shown = UI::ShowRewards(&received);
+    ASSERT_TRUE(shown) << "the chest's screen is what the player sees first";
+    EXPECT_TRUE(shown->GetComponent<OpenChestUI>());
+    EXPECT_FALSE(Summary());
 }
 
 }
