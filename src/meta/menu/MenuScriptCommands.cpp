@@ -1,5 +1,6 @@
 // What scenarios ask of the popups of the menus.
 #include "engine/object/Error.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
@@ -74,6 +75,17 @@ SCRIPT_COMMAND("grant-gear", "ITEM PET HERO") {
     const Ref<ReceivedRewards> received =
         IGetCurrentPlayer::Profile()->Resources().CollectRewards(rewards, "Script", true);
     UI::ShowRewards(received.Get());
+    play.RunFrames();
+}
+
+/// Opens a window by its type's name, as a button or a notification would: "Pets", "OrderBoard".
+SCRIPT_COMMAND("open-window", "TYPE") {
+    const std::string name = arguments.TakeText();
+    const std::optional<OpenWindowType> type = engine::ParseEnum<OpenWindowType>(name);
+    if (!type) {
+        throw Error("No window type " + name);
+    }
+    UI::OpenWindow(*type);
     play.RunFrames();
 }
 
