@@ -164,7 +164,8 @@ void ItemIconUI::SetProgress(int progress, int max) {
 void ItemIconUI::SetPartProgress(float current, float max) {
     const bool existed = PartProgress != nullptr;
     if (!existed) {
-        const Handle<SceneObject> barTemplate = Profile().Equip().Config()->PartProgress;
+        const EquipmentsConfig* catalogue = Catalogue();
+        const Handle<SceneObject> barTemplate = catalogue ? catalogue->PartProgress : nullptr;
         if (!barTemplate) {
             return;
         }
@@ -305,7 +306,8 @@ void ItemIconUI::ShowRank(bool canEquip) {
     }
     const int stars = Item->StarsUI();
     const int rank = Item->RankUI();
-    const bool equipmentRank = canEquip && (rank > 0 || ShowEmptyRank) && Item->PartsCount() < 0;
+    const bool ranked = rank > 0 || ShowEmptyRank;
+    const bool equipmentRank = canEquip && ranked && Item->PartsCount() < 0 && Catalogue();
     RankContainer->SetActive(stars > 0 || equipmentRank);
     if (equipmentRank) {
         ShowEquipmentRank(rank);
@@ -316,7 +318,7 @@ void ItemIconUI::ShowRank(bool canEquip) {
 
 /// Whole stars up to the rank's value and a last one filled to its fraction; four and a half shows four full stars.
 void ItemIconUI::ShowEquipmentRank(int rank) {
-    const EquipmentsConfig& catalogue = *Profile().Equip().Config();
+    const EquipmentsConfig& catalogue = *Catalogue();
     const Ref<Sprite> starIcon = catalogue.RarityRankIcon(static_cast<game::Rarity>(catalogue.RankToRarity(rank)));
     float value = catalogue.RankToStars(rank);
     if (value == 0.0f && rank >= 1) {
@@ -354,8 +356,14 @@ void ItemIconUI::ShowStars(int stars) {
     });
 }
 
+/// The current player's equipment catalogue; none without a player.
+const EquipmentsConfig* ItemIconUI::Catalogue() const {
+    return HasProfile() ? Profile().Equip().Config().Get() : nullptr;
+}
+
 void ItemIconUI::ShowEquipmentInfo() {
-    const Handle<EquipmentItemDetails> popupTemplate = Profile().Equip().Config()->ItemUI;
+    const EquipmentsConfig* catalogue = Catalogue();
+    const Handle<EquipmentItemDetails> popupTemplate = catalogue ? catalogue->ItemUI : nullptr;
     if (!popupTemplate) {
         return;
     }

@@ -19,6 +19,7 @@ namespace game {
 
 class Button;
 class EquipmentItem;
+class EquipmentsConfig;
 class HeroConfig;
 class IEquipmentItemUIData;
 class IIconUIData;
@@ -110,6 +111,7 @@ private:
     void ShowRank(bool canEquip);
     void ShowEquipmentRank(int rank);
     void ShowStars(int stars);
+    const EquipmentsConfig* Catalogue() const;
     void ShowEquipmentInfo();
     void ShowPetInfo();
     void ShowHeroInfo();
