@@ -169,6 +169,8 @@ public:
     void Initialize(Achievement& achievement, PlayerProfile& profile) const override;
 };
 
+// TODO(feature): MiningLevelValue, the mining level plus Delta as a required amount, once mining exists.
+
 /// Mining levels gained.
 class AddMiningLevel final : public IAchievementType {
 public:
