@@ -13,6 +13,7 @@ DESCRIBE(EvolveSpecialBonusUpgradedPopup, Component) {
     FIELD(Title);
     FIELD(Description);
     FIELD(LockCloseTime).Optional();
+    METHOD(Close);
 }
 
 void EvolveSpecialBonusUpgradedPopup::SetTo(const EvolveBonusConfig& bonus, int32_t level) {

@@ -19,6 +19,7 @@ DESCRIBE(EvolveStatusUpgradedPopup, Component) {
     FIELD(DefenceText);
     FIELD(HeroView).Optional();
     FIELD(LockCloseTime).Optional();
+    METHOD(Close);
 }
 
 namespace {
