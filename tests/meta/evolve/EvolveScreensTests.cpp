@@ -1,11 +1,15 @@
+#include "engine/input/InputFeed.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/evolve/EvolveBonusView.h"
 #include "meta/evolve/EvolveBonusesListView.h"
+#include "meta/evolve/EvolveExtraSkillUI.h"
+#include "meta/evolve/EvolveSkillTooltipUI.h"
 #include "meta/evolve/EvolveSpecialBonusUpgradedPopup.h"
 #include "meta/heroes/EvolveBonusConfig.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
 #include "presentation/widgets/CloseButton.h"
 #include "presentation/widgets/ModalWindow.h"
 #include "support/EngineTest.h"
@@ -114,6 +118,32 @@ TEST_F(EvolveScreensTest, APopupIgnoresItsCloseButtonsForItsFirstHalfSecondOfRea
     ok->Close();
     RunFrames();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(EvolveScreensTest, TheSkillTooltipStaysThroughATapOnItsBuyButtonAndGoesOnAnyOtherRelease) {
+    const Handle<SceneObject> screen = Spawn(R"({ "Rect": "Fill", "Children": [
+      { "Name": "Tile", "Template": "UI/Kit/IconButton",
+        "EvolveExtraSkillUI": { "Button": ".:Button", "Tooltip": "Tip:EvolveSkillTooltipUI" } },
+      { "Name": "Tip", "Active": false, "EvolveSkillTooltipUI": { "BuyButton": "Tip/Buy:Button" },
+        "Children": [ { "Name": "Buy", "Template": "UI/Kit/GreenButton" } ] } ] })");
+    RunFrames();
+    const Handle<EvolveSkillTooltipUI> tip = screen->GetComponentInChildren<EvolveSkillTooltipUI>(Inactive::Include);
+    screen->GetComponentInChildren<EvolveExtraSkillUI>()->OnTap();
+    EXPECT_TRUE(tip->GetSceneObject().IsActiveSelf());
+
+    tip->BuyButton->SetIsPointerDown(true);
+    engine::InputFeed::FingerDown(1, {10, 10});
+    RunFrames();
+    engine::InputFeed::FingerUp(1, {10, 10});
+    RunFrames(2);
+    EXPECT_TRUE(tip->GetSceneObject().IsActiveSelf()) << "a press on the buy button";
+
+    tip->BuyButton->SetIsPointerDown(false);
+    engine::InputFeed::FingerDown(1, {10, 10});
+    RunFrames();
+    engine::InputFeed::FingerUp(1, {10, 10});
+    RunFrames(2);
+    EXPECT_FALSE(tip->GetSceneObject().IsActiveSelf());
 }
 
 }
