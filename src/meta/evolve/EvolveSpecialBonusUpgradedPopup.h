@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "meta/evolve/EvolvePopupCloseLock.h"
 #include "presentation/widgets/CloseButton.h"
-#include "engine/scene/Component.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "meta/evolve/EvolvePopupCloseLock.h"
-#include "presentation/widgets/CloseButton.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/widgets/CloseButton.h"
 
 #include <cstdint>
 #include <functional>
