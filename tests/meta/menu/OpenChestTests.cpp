@@ -8,6 +8,8 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/animation/AnimationSequence.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
@@ -148,6 +150,23 @@ TEST_F(OpenChestTest, ReceivedChestsOpenFirstAndTheirFirstScreenIsTheOneGivenBac
     ASSERT_TRUE(shown) << "the chest's screen is what the player sees first";
     EXPECT_TRUE(shown->GetComponent<OpenChestUI>());
     EXPECT_FALSE(Summary());
+}
+
+TEST_F(OpenChestTest, OfSeveralChestsOnlyTheFirstShowsAsALevelsReward) {
+    ReceivedRewards received;
+    received.Add(New<ChestReward>(Config, 1), Named({"A"}));
+    received.Add(New<ChestReward>(Config, 1), Named({"B"}));
+    const Handle<SceneObject> first = UI::ShowRewards(&received, {}, {}, true);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->GetComponent<AnimationPlayer>()->GetAnimation("RewardAppear")->IsActive());
+    RunSeconds(2.5f);
+    first->GetComponent<OpenChestUI>()->Close();
+    RunFrames();
+    const Handle<OpenChestUI> second = Interface->GetComponentInChildren<OpenChestUI>();
+    ASSERT_TRUE(second);
+    const Handle<AnimationPlayer> player = second->GetComponent<AnimationPlayer>();
+    EXPECT_TRUE(player->GetAnimation("Appear")->IsActive());
+    EXPECT_FALSE(player->GetAnimation("RewardAppear")->IsActive());
 }
 
 }
