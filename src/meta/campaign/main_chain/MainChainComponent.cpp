@@ -219,10 +219,11 @@ void MainChainComponent::AddMythicHelp(ArenaConfig& arena) const {
     }
 }
 
-/// The developers' battle: the default arena with the asked landscape, spawn and features, then the extra arenas.
+/// The developers' battle: the default arena with the asked landscape, spawn and features, then the extra arenas. The
+/// default arena is that of the first map.
 std::vector<ArenaInfo> MainChainComponent::DebugArenas(int& levelIndex) {
     const BattleDebugStartUI::Config debug = BattleDebugStartUI::LoadConfig();
-    std::vector<ArenaInfo> arenas = {{.Landscape = "LS_01", .Spawn = "SC_01"}};
+    std::vector<ArenaInfo> arenas = {{.Landscape = "DryFlats", .Spawn = "DryFlats"}};
     if (!debug.Spawn.empty()) {
         arenas[0].Spawn = debug.Spawn;
     }
