@@ -31,7 +31,8 @@ std::vector<Console::Method> Production::GetMethods() const {
         Parameter("cloudVersion", Console::ParameterKind::Int32),
     };
     auto useInGame = [](const std::vector<Console::Value>& values) {
-        UseInGame(std::get<std::string>(values[0]), std::get<std::string>(values[1]), std::get<std::int32_t>(values[2]));
+        UseInGame(std::get<std::string>(values[0]), std::get<std::string>(values[1]),
+                  std::get<std::int32_t>(values[2]));
     };
     return {
         Command("Logs", "Enable logs", &Logs),

@@ -145,7 +145,7 @@ public:
     /// In priority order: on each entry to the main menu the first that can show queues its popup.
     std::vector<Ref<PopupShowConfig>> PopupsShowInMainMenu;
 
-    /// Installs ButtonSkins and ButtonColorPresets as the looks that all buttons share. The game's loading calls it once.
+    /// Installs ButtonSkins and ButtonColorPresets as the looks that all buttons share; the game's loading calls it.
     void SetButtonPresets() const;
     /// The background of that rarity, clamped into the list; none for an empty list.
     Ref<Sprite> GetEquipmentRarityBackgrounds(int rarity) const;

@@ -45,7 +45,8 @@ SCRIPT_COMMAND("collect-resource", "NAME AMOUNT") {
         Throw("No resource " + name);
     }
     const float amount = static_cast<float>(arguments.TakeInteger());
-    const Ref<ReceivedRewards> received = wallet.CollectRewards(New<ResourceReward>(std::move(resource), amount), "Script");
+    const Ref<ReceivedRewards> received =
+        wallet.CollectRewards(New<ResourceReward>(std::move(resource), amount), "Script");
     UI::ShowRewards(received.Get());
     play.RunFrames();
 }
