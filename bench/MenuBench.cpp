@@ -41,6 +41,8 @@ void FrameOfMainMenu(benchmark::State& state) {
     play.RunSeconds(IdleAfterSeconds);
     int mostDrawCalls = 0;
     const Callback draw = [&] { mostDrawCalls = std::max(mostDrawCalls, Graphics::BuildFrame().DrawCalls()); };
+    // The first frame drawn lays out the screen's texts and rasterises their glyphs; the idle frame is the next one.
+    Loop::Frame(Playthrough::FrameSeconds, draw);
     const AllocationCounter allocations;
     for (auto _ : state) {
         Loop::Frame(Playthrough::FrameSeconds, draw);
