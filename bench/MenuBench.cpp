@@ -70,7 +70,8 @@ void RefreshOfViews(benchmark::State& state) {
 
 }
 
-BENCHMARK(FrameOfMainMenu)->Name("MainMenuFrame")->Unit(benchmark::kMillisecond);
+// A fixed minute of the menu, so that the allocations of its battle, which come in waves, compare between runs.
+BENCHMARK(FrameOfMainMenu)->Name("MainMenuFrame")->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshOfViews)->Name("RefreshFiftyViews")->Unit(benchmark::kMicrosecond);
 
 }
