@@ -381,6 +381,11 @@ SCRIPT_VALUE("cloud-version") {
     return PlayerProfileSaver::GetCloudVersion();
 }
 
+/// Whether an upload of the record has gone to the server and not yet come back.
+SCRIPT_VALUE("cloud-upload-in-flight") {
+    return PlayerProfileSaver::IsSaveToCloudInProcess();
+}
+
 /// The features that the server has switched off, as the game keeps them.
 SCRIPT_VALUE("disabled-features") {
     Json features = Json::MakeArray();
