@@ -133,10 +133,13 @@ class Loop:
         self.server = Server(os.path.join(build, "dustward-server"), os.path.join(folder, "server"))
         self.player = ""
         self.runs = 0
+        self.last_run = None
 
     def play(self, script):
         self.runs += 1
-        return Run(self.build, script, self.data, self.server, os.path.join(self.folder, "shots", str(self.runs)))
+        self.last_run = Run(self.build, script, self.data, self.server,
+                            os.path.join(self.folder, "shots", str(self.runs)))
+        return self.last_run
 
     def play_whole(self, script):
         run = self.play(script)
@@ -161,15 +164,16 @@ class Loop:
             self.server.post("pay/station?order=%s&token=%s&action=%s" % (order, token, action))
 
     def server_copy(self):
+        """The version of the server's copy of the record and the purchases that it books."""
         rows = self.server.query("SELECT version, data FROM saves WHERE player = ?", self.player)
         if not rows:
             raise Failure("the server has no copy of the record")
         version, data = rows[0]
         try:
-            json.loads(data)
+            record = json.loads(data)
         except ValueError as error:
             raise Failure("the server's copy of the record is damaged: %s" % error)
-        return version
+        return version, len(record["Purchases"]["Purchases"])
 
     def check(self, why):
         """Starts the game again and checks it against the server: the same player with a whole profile, every paid
@@ -178,19 +182,22 @@ class Loop:
         gems = START_GEMS + PACK_GEMS * (paid + 1 if paid > 0 else 0)
         script = os.path.join(self.folder, "check.drive")
         with open(script, "w") as file:
-            file.write(CHECK_SCRIPT.format(player=self.player, paid=paid, gems=gems))
+            file.write(CHECK_SCRIPT.format(player=self.player, paid=paid, gems=gems, here=HERE))
         run = self.play(script)
         if run.finish() != 0:
             raise Failure("after %s:\n%s" % (why, tail(run.output())))
         checked = run.all_marks()[-1]
-        version = self.server_copy()
+        version, booked = self.server_copy()
         if version != checked["cloud-version"]:
             raise Failure("after %s: the server's copy is at version %d and the game's at %d" %
                           (why, version, checked["cloud-version"]))
+        if booked != paid:
+            raise Failure("after %s: the server's copy books %d purchases of %d" % (why, booked, paid))
         return paid
 
 
-CHECK_SCRIPT = """timeout 30
+CHECK_SCRIPT = """# Written by loop_kill.py for one check.
+timeout 30
 wait game-loaded = true
 wait scene = MainMenu
 wait player-id != "Local"
@@ -202,6 +209,7 @@ wait purchases-count >= {paid}
 wait 3
 expect purchases-count = {paid}
 expect wallet-gems = {gems}
+include {here}/upload.drive
 mark checked purchases-count wallet-gems cloud-version
 """
 
@@ -248,6 +256,39 @@ def kill_game(loop, fractions):
     return kills
 
 
+def kill_server(loop, quick):
+    """Kills the server that long after an order was made and after an upload began, and starts it again on the same
+    port and data a little later; the browser pays the order once the server is back. The order's status is asked
+    every 3 s, so that outage is long enough for one request to find the server gone. The pass must end well by
+    itself, and the next start must find everything on both sides."""
+    plan = [("ordered", "outage_purchase.drive", [0.0, 2.0] if quick else [0.0, 1.0, 2.0], 3.5),
+            ("upload", "outage_upload.drive", [0.0, 0.01] if quick else [0.0, 0.005, 0.03], 1.0)]
+    loop.check("the set-up")
+    kills = 0
+    for step, script, delays, outage in plan:
+        for delay in delays:
+            run = loop.play(os.path.join(HERE, script))
+            came = run.wait_for(step)
+            if came is None:
+                raise Failure("the pass ended before %s:\n%s" % (step, tail(run.output())))
+            time.sleep(max(0.0, came[0] + delay - time.monotonic()))
+            loop.server.kill()
+            kills += 1
+            time.sleep(outage)
+            loop.server.start()
+            loop.answer_open_orders(True)
+            why = "the server killed %.0f ms after %s" % (delay * 1000, step)
+            if run.finish() != 0:
+                raise Failure("the game did not get over %s:\n%s" % (why, tail(run.output())))
+            paid = loop.check(why)
+            output = run.output()
+            cut = "%d uploads and %d requests failed" % (output.count("[SaveToCloud] Failed"),
+                                                          output.count("; WWW Error"))
+            print("%s and back %.1f s later (%s): %d purchases, all granted once" % (why, outage, cut, paid),
+                  flush=True)
+    return kills
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -264,11 +305,14 @@ def main():
             fractions = [0.0, 0.5] if options.quick else [0.0, 0.2, 0.4, 0.6, 0.8]
             kills = kill_game(loop, fractions)
         else:
-            kills = 0
+            kills = kill_server(loop, options.quick)
         print("%d kills in %.1f s" % (kills, time.monotonic() - started))
     except Failure as failure:
         print("FAILED " + str(failure), file=sys.stderr)
-        print("The runs' data and screenshots are kept in " + folder, file=sys.stderr)
+        if loop.last_run:
+            with open(os.path.join(folder, "last_run.log"), "w") as file:
+                file.write(loop.last_run.output())
+        print("The runs' data, screenshots and last_run.log are kept in " + folder, file=sys.stderr)
         return 1
     finally:
         loop.server.stop()

@@ -40,6 +40,8 @@ private:
     std::string _path;
 };
 
+bool playsAgainstOutsideServer = false;
+
 /// The folder that the options name, made when missing, or else a fresh one that goes with the run.
 std::string DataFolderOf(const DriveOptions& options, std::optional<TemporaryFolder>& fresh) {
     if (options.DataFolder.empty()) {
@@ -94,6 +96,10 @@ std::string Play(const std::vector<ScriptLine>& lines, Playthrough& play) {
 
 }
 
+bool PlaysAgainstOutsideServer() {
+    return playsAgainstOutsideServer;
+}
+
 std::string RunScript(const DriveOptions& options) {
     std::string failure;
     try {
@@ -107,7 +113,8 @@ std::string RunScript(const DriveOptions& options) {
         const std::string data = DataFolderOf(options, fresh);
         // A run plays against an address where no server listens, so that a server that happens to run on this
         // machine cannot change it; a script that wants one points the game at it.
-        const std::string server = options.ServerUrl.empty() ? NoServerUrl : options.ServerUrl;
+        playsAgainstOutsideServer = !options.ServerUrl.empty();
+        const std::string server = playsAgainstOutsideServer ? options.ServerUrl : NoServerUrl;
         const std::vector<std::string> arguments = {"--server", server};
         Playthrough play({data, options.Seed, StartSceneName, arguments}, options.WindowSize);
         play.OutFolder = options.OutFolder;
