@@ -16,6 +16,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/CategoryType.h"
+#include "meta/shop/ShopType.h"
 
 namespace game {
 
@@ -82,19 +83,23 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::ShopDaily:
         UI::OpenMainShop(CategoryType::Daily);
         return true;
+    case OpenWindowType::ShopVip:
+        UI::OpenShop(ShopType::Vip);
+        return true;
+    case OpenWindowType::PowerFund:
+        UI::OpenShop(ShopType::PowerFund);
+        return true;
     case OpenWindowType::Traveling:
     case OpenWindowType::AfkChest:
     case OpenWindowType::MoneyBox:
     case OpenWindowType::Gacha:
-    case OpenWindowType::ShopVip:
-    case OpenWindowType::PowerFund:
     case OpenWindowType::Chain:
     case OpenWindowType::GemsMarket:
     case OpenWindowType::Pvp:
     case OpenWindowType::Mine:
     case OpenWindowType::OrderBoard:
     case OpenWindowType::Roulette:
-        // TODO(feature): the shop, traveling, the chain, the gacha, the money box and the events open here.
+        // TODO(feature): traveling, the chain, the gacha, the money box and the events open here.
         return true;
     default:
         return false;
