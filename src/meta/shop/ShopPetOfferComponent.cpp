@@ -25,7 +25,8 @@ void ShopPetOfferComponent::TryActivateOffer() {
         table.Add(offer, offer->Weight->Get());
     }
     if (table.Count() > 0) {
-        Activate(*table.Get());
+        SystemRandom random = ShopOfferSlot::FreshSource();
+        Activate(*table.Get(Handle<IRandom>(&random)));
     }
 }
 

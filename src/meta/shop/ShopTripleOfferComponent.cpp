@@ -32,7 +32,8 @@ void ShopTripleOfferComponent::TryActivateOffer() {
     if (table.Count() == 0) {
         return;
     }
-    const Ref<ShopTripleOfferConfig> drawn = table.Get();
+    SystemRandom random = ShopOfferSlot::FreshSource();
+    const Ref<ShopTripleOfferConfig> drawn = table.Get(Handle<IRandom>(&random));
     std::vector<int32_t> rewards = DrawRewards(*drawn, rewardsCount);
     if (static_cast<int32_t>(rewards.size()) != rewardsCount) {
         return;
@@ -46,9 +47,10 @@ std::vector<int32_t> ShopTripleOfferComponent::DrawRewards(const ShopTripleOffer
     for (const int32_t index : offer.RewardsMet()) {
         table.Add(index, 1.0f);
     }
+    SystemRandom random = ShopOfferSlot::FreshSource();
     std::vector<int32_t> drawn;
     while (static_cast<int32_t>(drawn.size()) < count && table.Count() > 0) {
-        drawn.push_back(table.GetAndRemove());
+        drawn.push_back(table.GetAndRemove(Handle<IRandom>(&random)));
     }
     return drawn;
 }

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/math/Random.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -181,6 +182,21 @@ TEST_F(ShopSlotOfferTest, ATripleOfferNeedsEnoughRewardsMetAndShowsThemOnce) {
     Open(Ref<ProfileModel>(&Profile->Save()));
     EXPECT_EQ(Profile->ShopTripleOffer().SelectedRewards(), shown);
     EXPECT_FALSE(Profile->ShopTripleOffer().HasOfferToShow());
+}
+
+TEST_F(ShopSlotOfferTest, DrawingOffersTakesNothingFromTheGlobalSource) {
+    AddPet("Cat", 2, 1);
+    AddPet("Dog", 2, 1);
+    AddTriple("Five", {nullptr, nullptr, nullptr, nullptr, nullptr});
+    Open(New<ProfileModel>());
+    engine::Random::SeedRun(42);
+    const int expected = engine::Random::NextSeed();
+    engine::Random::SeedRun(42);
+    Profile->ShopPetOffer().TryActivateOffer();
+    Profile->ShopTripleOffer().TryActivateOffer();
+    EXPECT_TRUE(Profile->ShopPetOffer().HasOfferToShow());
+    EXPECT_TRUE(Profile->ShopTripleOffer().HasOfferToShow());
+    EXPECT_EQ(engine::Random::NextSeed(), expected);
 }
 
 TEST_F(ShopSlotOfferTest, TheShopsCategoriesDrawAndListTheRunningOffers) {
