@@ -27,6 +27,7 @@ class ReceivedRewards;
 class ResourcesFlyRecieverUI;
 class SpecialPacksUI;
 enum class CategoryType : int32_t;
+enum class ShopType : int32_t;
 class TabSelector;
 class TextUI;
 class VisualConfig;
@@ -132,6 +133,8 @@ public:
     static void OpenPowerFundBuyPopup();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
+    /// The shop tab on one of its shops.
+    static void OpenShop(ShopType type);
     /// The special-packs popup at that category (-1: the preferred one); none while no category runs.
     static Handle<SpecialPacksUI> OpenSpecialPacks(int category);
 

@@ -30,6 +30,7 @@
 #include "meta/shop/MainShopComponent.h"
 #include "meta/shop/MarketTabsUI.h"
 #include "meta/shop/MarketsConfig.h"
+#include "meta/shop/ShopType.h"
 
 namespace game {
 
@@ -144,6 +145,12 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::ShopDaily:
         UI::OpenMainShop(CategoryType::Daily);
         return true;
+    case OpenWindowType::ShopVip:
+        UI::OpenShop(ShopType::Vip);
+        return true;
+    case OpenWindowType::PowerFund:
+        UI::OpenShop(ShopType::PowerFund);
+        return true;
     case OpenWindowType::Chain:
         UI::OpenAlternativeModes(BattleType::Chain);
         return true;
@@ -171,11 +178,6 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::Mine:
         UI::OpenAlternativeModes(BattleType::None);
         // TODO(feature): the mining game opens over the modes, once mining exists.
-        return true;
-    case OpenWindowType::ShopVip:
-    case OpenWindowType::PowerFund:
-        // TODO(feature): the VIP and power-fund shops are selected on the shop tab, once the shop has its tab bar.
-        UI::OpenShopTab();
         return true;
     case OpenWindowType::Roulette:
         // TODO(feature): the roulette opens here, once the event exists.

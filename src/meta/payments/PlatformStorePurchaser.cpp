@@ -11,6 +11,7 @@
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/PurchaseHandler.h"
 #include "meta/payments/PurchaseTiers.h"
+#include "meta/payments/StorePlatform.h"
 #include "platform/network/InternetReachability.h"
 #include "presentation/widgets/InputBlockerUI.h"
 
@@ -81,8 +82,7 @@ bool PlatformStorePurchaser::IsPurchaseRunning() {
 }
 
 bool PlatformStorePurchaser::IsAndroid() {
-    // TODO(feature): true on an Android build, once the game is built for Android.
-    return false;
+    return StorePlatforms::Current() == StorePlatform::Android;
 }
 
 void PlatformStorePurchaser::WhenCreated() {
@@ -401,6 +401,9 @@ void PlatformStorePurchaser::ProcessDelivery(const StoreDelivery& delivery) {
     purchase->Currency = Upper(GetIsoCurrencyCode());
     purchase->Store = Name();
     const bool valid = CheckReceipt(delivery.Receipt);
+    if (valid && IsAndroid()) {
+        UnwrapAndroidReceipt(*purchase);
+    }
     bool exists = true;
     if (!IsPurchaseRunning()) {
         const std::string id = purchase->Id;
@@ -451,6 +454,25 @@ void PlatformStorePurchaser::OnDeliveryValidated(const StoreDelivery& delivery,
     GamePurchaseHandler->CompleteUnhandledPurchase(purchase);
     if (GamePurchaseHandler->IsPurchaseCompleted(purchase->TransactionId)) {
         service->ConfirmPendingPurchase(delivery.TransactionId);
+    }
+}
+
+void PlatformStorePurchaser::UnwrapAndroidReceipt(Purchaser::Purchase& purchase) {
+    try {
+        const Json receipt = Json::Parse(purchase.Reciept);
+        const Json* payload = receipt.Find("Payload");
+        if (!payload || !payload->IsText()) {
+            return;
+        }
+        const Json inner = Json::Parse(payload->AsText());
+        const Json* json = inner.Find("json");
+        const Json* signature = inner.Find("signature");
+        std::string unwrapped = json && json->IsText() ? json->AsText() : purchase.Reciept;
+        std::string unwrappedSignature = signature && signature->IsText() ? signature->AsText() : std::string();
+        purchase.Reciept = std::move(unwrapped);
+        purchase.RecieptSignature = std::move(unwrappedSignature);
+    } catch (const std::exception&) {
+        // An unreadable receipt stays as the store gave it, and stays valid.
     }
 }
 

@@ -87,6 +87,9 @@ private:
     void ProcessDelivery(const StoreDelivery& delivery);
     void ProcessReward(const StoreDelivery& delivery);
     static bool CheckReceipt(const std::string& receipt);
+    /// On Android the store wraps the signed purchase data in its receipt: that data becomes the receipt and its
+    /// signature is kept beside it.
+    static void UnwrapAndroidReceipt(Purchaser::Purchase& purchase);
     void OnDeliveryValidated(const StoreDelivery& delivery, const Ref<Purchaser::Purchase>& purchase,
                              const Purchaser::PendingPurchase& pending, bool exists, const std::string& error);
     void SendPurchaseAnalytics(const Purchaser::Purchase& purchase);

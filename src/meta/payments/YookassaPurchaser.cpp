@@ -10,6 +10,7 @@
 #include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/OrderIds.h"
+#include "meta/payments/StorePlatform.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "meta/payments/YookassaEmailRegistrationUI.h"
 #include "meta/server_client/SafeUrl.h"
@@ -150,8 +151,8 @@ Json YookassaPurchaser::BuildRequest(int32_t tier, const std::string& productId,
                                      const std::string& email, int32_t vatCode) {
     const Ref<YookassaConfig> config = Config();
     const Json amount = Json::MakeObject({{"value", GetPriceWithoutCurrency(tier)}, {"currency", "RUB"}});
-    // TODO(feature): RedirectUrlIOS on iOS devices, once the game runs on one.
-    const std::string returnUrl = config ? config->RedirectUrl : std::string();
+    const bool onIPhone = StorePlatforms::Current() == StorePlatform::IPhone;
+    const std::string returnUrl = !config ? std::string() : onIPhone ? config->RedirectUrlIOS : config->RedirectUrl;
     const Json item = Json::MakeObject({{"amount", amount},
                                         {"description", description},
                                         {"quantity", "1"},

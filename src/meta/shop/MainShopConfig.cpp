@@ -12,6 +12,8 @@
 #include "meta/shop/ShopOfferConfig.h"
 #include "meta/shop/ShopPackOfferComponent.h"
 #include "meta/shop/ShopPackOfferConfig.h"
+#include "meta/shop/ShopPetOfferComponent.h"
+#include "meta/shop/ShopTripleOfferComponent.h"
 
 namespace game {
 
@@ -34,6 +36,14 @@ DESCRIBE(MainShopConfig::DailyCategory, MainShopConfig::Category) {}
 DESCRIBE(MainShopConfig::PackOffer, MainShopConfig::ICategory) {
     FIELD(PlacementIndex);
     FIELD(PlacementIndexMatch);
+    FIELD_AS("CategoryUI", CategoryUIPrefab);
+}
+
+DESCRIBE(MainShopConfig::PetOffer, MainShopConfig::ICategory) {
+    FIELD_AS("CategoryUI", CategoryUIPrefab);
+}
+
+DESCRIBE(MainShopConfig::TripleOffer, MainShopConfig::ICategory) {
     FIELD_AS("CategoryUI", CategoryUIPrefab);
 }
 
@@ -188,6 +198,26 @@ std::vector<Ref<ShopItemConfig>> MainShopConfig::PackOffer::GetItems() {
         }
     }
     return items;
+}
+
+bool MainShopConfig::PetOffer::CanShow() {
+    ShopPetOfferComponent& pets = IGetCurrentPlayer::Profile()->ShopPetOffer();
+    pets.TryActivateOffer();
+    return pets.HasOfferToShow();
+}
+
+std::vector<Ref<ShopItemConfig>> MainShopConfig::PetOffer::GetItems() {
+    return {IGetCurrentPlayer::Profile()->ShopPetOffer().GetActiveOffer()};
+}
+
+bool MainShopConfig::TripleOffer::CanShow() {
+    ShopTripleOfferComponent& triples = IGetCurrentPlayer::Profile()->ShopTripleOffer();
+    triples.TryActivateOffer();
+    return triples.HasOfferToShow();
+}
+
+std::vector<Ref<ShopItemConfig>> MainShopConfig::TripleOffer::GetItems() {
+    return {IGetCurrentPlayer::Profile()->ShopTripleOffer().GetActiveOffer()};
 }
 
 }

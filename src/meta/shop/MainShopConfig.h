@@ -36,6 +36,8 @@ public:
     class FirstPurchase;
     class Offer;
     class PackOffer;
+    class PetOffer;
+    class TripleOffer;
 
     Ref<IQuestCondition> AdsNotificationUnlocked;  ///< Optional: absent counts as met.
     std::vector<Ref<ICategory>> Categories;
@@ -124,6 +126,34 @@ public:
     /// Lets the placement draw an offer when its time is up.
     bool CanShow() override;
     Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+    std::vector<Ref<ShopItemConfig>> GetItems() override;
+};
+
+}
+
+namespace game {
+
+/// The block of the running pet offer; asking lets the pet offer draw one when its time is up.
+class MainShopConfig::PetOffer final : public MainShopConfig::ICategory {
+public:
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    bool CanShow() override;
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+    /// One entry: the running offer, empty when none runs.
+    std::vector<Ref<ShopItemConfig>> GetItems() override;
+};
+
+/// The block of the running triple offer; asking lets the triple offer draw one when its time is up.
+class MainShopConfig::TripleOffer final : public MainShopConfig::ICategory {
+public:
+    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
+
+    game::CategoryType Type() const override { return game::CategoryType::None; }
+    bool CanShow() override;
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+    /// One entry: the running offer, empty when none runs.
     std::vector<Ref<ShopItemConfig>> GetItems() override;
 };
 

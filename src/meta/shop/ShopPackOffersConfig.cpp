@@ -1,10 +1,8 @@
 #include "meta/shop/ShopPackOffersConfig.h"
 
-#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "meta/shop/ShopPackOfferConfig.h"
-
-#include <set>
+#include "meta/shop/UniqueOfferNames.h"
 
 namespace game {
 
@@ -15,12 +13,7 @@ DESCRIBE(ShopPackOffersConfig, Asset) {
 }
 
 void ShopPackOffersConfig::CheckContent() const {
-    std::set<std::string> names;
-    for (const Ref<ShopPackOfferConfig>& offer : Offers) {
-        if (offer && !names.insert(offer->Id()).second) {
-            Throw("The pack offer " + offer->Id() + " is listed twice");
-        }
-    }
+    CheckUniqueOfferNames(Offers, "pack offer");
 }
 
 }

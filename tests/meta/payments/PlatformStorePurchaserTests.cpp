@@ -3,6 +3,7 @@
 #include "meta/payments/LocalPlatformStore.h"
 #include "meta/payments/PlatformStorePurchaser.h"
 #include "meta/payments/PurchaseTiers.h"
+#include "meta/payments/StorePlatform.h"
 #include "platform/network/InternetReachability.h"
 #include "support/EngineTest.h"
 
@@ -25,6 +26,7 @@ public:
     std::set<std::string> Completed;
     std::vector<PlatformStorePurchaser::InitResult> Results;
     int Validations = 0;
+    Ref<Purchaser::Purchase> Last;  ///< The last purchase granted.
 
     Ref<IPurchaseProduct> Get(const Purchaser::ProductPredicate& predicate) override {
         const Ref<IPurchaseProduct> pack = New<Pack>();
@@ -49,6 +51,7 @@ public:
         }
     }
     void CompleteUnhandledPurchase(const Ref<Purchaser::Purchase>& purchase) override {
+        Last = purchase;
         Completed.insert(purchase->TransactionId);
     }
     bool IsPurchaseCompleted(const std::string& transactionId) const override {
@@ -154,6 +157,29 @@ TEST_F(PlatformStoreTest, AReceiptThatFailsTheCheckIsRejectedAndNeverConfirmed) 
     RunFrames(10);
     EXPECT_FALSE(granted);
     EXPECT_EQ(Service->Unconfirmed().size(), 1u);
+}
+
+TEST_F(PlatformStoreTest, OnAndroidTheSignedDataInsideTheReceiptBecomesTheReceipt) {
+    StorePlatforms::SetStandIn(StorePlatform::Android);
+    Books->Pending = {{"GemsPack", PurchaseTiers::GetProductId(5), "", 0, "GooglePlay"},
+                      {"GemsPack", PurchaseTiers::GetProductId(2), "", 0, "GooglePlay"}};
+    const Handle<PlatformStorePurchaser> store = Started("EUR");
+    EXPECT_EQ(store->Name(), "GooglePlay");
+    const std::string wrapped =
+        R"({"Store":"LocalPlatformStore","Payload":"{\"json\":\"{\\\"orderId\\\":\\\"GPA.1\\\"}\",\"signature\":\"c2ln\"}"})";
+    store->ProcessPurchase({PurchaseTiers::GetProductId(5), "T-3", wrapped});
+    RunFrames(5);
+    const Ref<Purchaser::Purchase> unwrapped = Books->Last;
+    EXPECT_EQ(unwrapped ? unwrapped->Reciept : "", R"({"orderId":"GPA.1"})");
+    EXPECT_EQ(unwrapped ? unwrapped->RecieptSignature : "", "c2ln");
+
+    const std::string unreadable = R"({"Store":"LocalPlatformStore","Payload":"not json"})";
+    store->ProcessPurchase({PurchaseTiers::GetProductId(2), "T-4", unreadable});
+    RunFrames(5);
+    EXPECT_EQ(Books->Completed, (std::set<std::string>{"T-3", "T-4"}));
+    EXPECT_NE(Books->Last, unwrapped);
+    EXPECT_EQ(Books->Last ? Books->Last->Reciept : "", unreadable);
+    StorePlatforms::SetStandIn(std::nullopt);
 }
 
 TEST_F(PlatformStoreTest, SumsAreWrittenLikeTheStoresOwnPrices) {

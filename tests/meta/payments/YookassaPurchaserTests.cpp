@@ -1,3 +1,6 @@
+#include "core/assets/ObjectFromResources.h"
+#include "meta/payments/StorePlatform.h"
+#include "meta/payments/YookassaConfig.h"
 #include "meta/payments/YookassaPurchaser.h"
 #include "support/EngineTest.h"
 
@@ -59,6 +62,25 @@ TEST_F(YookassaTest, TheRequestCarriesTheReceiptInTheServicesFieldOrder) {
     EXPECT_EQ(request["receipt"]["customer"]["email"].AsText(), "ann@example.org");
     EXPECT_EQ(purchaser->GetPriceWithoutCurrency(-30), "30");
     EXPECT_DOUBLE_EQ(purchaser->GetPriceValue(-30), 0.3);
+}
+
+TEST_F(YookassaTest, ThePaymentPageReturnsToTheAddressOfTheDevice) {
+    const Ref<YookassaConfig> config = ObjectFromResources<YookassaConfig>::Get();
+    ASSERT_TRUE(config);
+    const std::string iosAddress = config->RedirectUrlIOS;
+    config->RedirectUrlIOS = "https://dustward.game/ios-payment-done";
+    const Ref<YookassaPurchaser> purchaser = New<YookassaPurchaser>(New<RequestHandler>());
+    const auto returnUrl = [&purchaser] {
+        return purchaser->BuildRequest(5, "GemsPack", "Gems", "ann@example.org", 1)["confirmation"]["return_url"]
+            .AsText();
+    };
+    EXPECT_EQ(returnUrl(), config->RedirectUrl);
+    StorePlatforms::SetStandIn(StorePlatform::IPhone);
+    EXPECT_EQ(returnUrl(), "https://dustward.game/ios-payment-done");
+    StorePlatforms::SetStandIn(StorePlatform::Android);
+    EXPECT_EQ(returnUrl(), config->RedirectUrl);
+    StorePlatforms::SetStandIn(std::nullopt);
+    config->RedirectUrlIOS = iosAddress;
 }
 
 TEST_F(YookassaTest, APaymentReplyIsReadForWhatTheGameNeeds) {

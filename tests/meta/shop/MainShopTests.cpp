@@ -1,5 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/menu/ShowNotificationUI.h"
+#include "meta/powerfund/PowerFundUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
@@ -14,12 +16,17 @@
 #include "meta/shop/MainShopComponent.h"
 #include "meta/shop/MainShopConfig.h"
 #include "meta/shop/MainShopItemDailyUI.h"
+#include "meta/shop/MainShopNotification.h"
 #include "meta/shop/MainShopScreen.h"
 #include "meta/shop/ShopItemRewardByBuyCountConfig.h"
+#include "meta/shop/ShopTabs.h"
 #include "meta/shop/ShopsConfig.h"
+#include "meta/shop/ShopsTabButton.h"
 #include "meta/shop/WalletPrices.h"
+#include "meta/vip/VipShopUI.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
+#include "presentation/widgets/TabBarUI.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -30,6 +37,14 @@ class Switch final : public IQuestCondition {
 public:
     bool On = false;
     bool IsMet() const override { return On; }
+};
+
+/// A badge condition the test sets.
+class FixedNotification final : public NotificationConditions::INotificationCondition {
+public:
+    explicit FixedNotification(bool met) : Met(met) {}
+    bool Met = false;
+    bool IsMet() override { return Met; }
 };
 
 /// An item that the test can make invalid.
@@ -280,6 +295,39 @@ TEST_F(MainShopTest, ByDayBlueprintsStayTheSameAllDayAndComeFromTheDrawableClass
     }
     EXPECT_GT(seen.size(), 1u);
     EXPECT_FALSE(seen.contains(Profile->Resources().Config()->GetBlueprint(EquipmentClass::RangedWeapon)->Caption()));
+}
+
+TEST_F(MainShopTest, TheShopBarTurnsToTheFirstGeneralBadgeElseTheFirstAdsBadge) {
+    const Handle<ShopTabs> tabs = SpawnWith<ShopTabs>(R"({ "Template": "Shop/ShopTab" })");
+    ASSERT_EQ(tabs->Tabs.size(), 3u);
+    EXPECT_EQ(tabs->TabBarIndexesByType.at(ShopType::PowerFund), 2);
+    EXPECT_TRUE(tabs->MainShopUI->GetSceneObject().IsActiveInHierarchy());
+    const auto setBadge = [&](int tab, bool general, bool ads) {
+        const Handle<ShowNotificationUI> badge = tabs->Tabs[tab]->NotificationUI;
+        badge->ShowGeneralCondition = New<FixedNotification>(general);
+        badge->ShowAdsCondition = New<FixedNotification>(ads);
+    };
+    setBadge(0, false, false);
+    setBadge(1, false, true);
+    setBadge(2, true, false);
+    tabs->TrySelectShopWithNotification();
+    EXPECT_TRUE(tabs->PowerFundUI->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_FALSE(tabs->VipShopUI->GetSceneObject().IsActiveInHierarchy());
+
+    setBadge(2, false, false);
+    tabs->TrySelectShopWithNotification();
+    EXPECT_TRUE(tabs->VipShopUI->GetSceneObject().IsActiveInHierarchy());
+    setBadge(1, false, false);
+    tabs->TrySelectShopWithNotification();  // No badge: the selection stays.
+    EXPECT_TRUE(tabs->VipShopUI->GetSceneObject().IsActiveInHierarchy());
+    tabs->SelectShop(static_cast<ShopType>(1));
+    EXPECT_TRUE(tabs->VipShopUI->GetSceneObject().IsActiveInHierarchy());
+    tabs->SelectShop(ShopType::Main);
+    EXPECT_FALSE(tabs->VipShopUI->GetSceneObject().IsActiveInHierarchy());
+
+    MainShopNotification unknown;
+    unknown.Type = static_cast<NotificationType>(2);
+    EXPECT_THROW(unknown.IsMet(), std::out_of_range);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/math/Random.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
@@ -163,6 +164,21 @@ TEST_F(ShopItemTest, RealMoneyPriceReportsInAppOrNoneThroughThePurchaseDoor) {
     price->Consume("Shop", [&reports](PriceConsumeType type) { reports.push_back(type); });
     EXPECT_EQ(reports, (std::vector<PriceConsumeType>{PriceConsumeType::InApp, PriceConsumeType::None}));
     EXPECT_EQ(store->Payload, "pack-1");
+}
+
+TEST_F(ShopItemTest, PayloadGuidsDrawNothingFromTheGlobalSource) {
+    engine::Random::SeedRun(42);
+    const int expected = engine::Random::NextSeed();
+    engine::Random::SeedRun(42);
+    auto payload = New<ShopItemConfig::GuidPayload>();
+    const std::string first = payload->Guid;
+    payload->FixGuid();
+    ShopItemConfig::IdPayload byId;
+    EXPECT_NE(payload->Guid, first);
+    EXPECT_EQ(payload->Guid.size(), 36u);
+    EXPECT_EQ(payload->Guid[14], '4');
+    EXPECT_NE(byId.Id, payload->Guid);
+    EXPECT_EQ(engine::Random::NextSeed(), expected);
 }
 
 TEST_F(ShopItemTest, UnhandledPurchaseGrantsTheItemAndShowsIt) {

@@ -1,0 +1,36 @@
+#include "meta/payments/StorePlatform.h"
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
+
+namespace game {
+
+namespace {
+
+std::optional<StorePlatform>& StandIn() {
+    static std::optional<StorePlatform> platform;
+    return platform;
+}
+
+constexpr StorePlatform BuildPlatform() {
+#if defined(__ANDROID__)
+    return StorePlatform::Android;
+#elif defined(__APPLE__) && TARGET_OS_IPHONE
+    return StorePlatform::IPhone;
+#else
+    return StorePlatform::Desktop;
+#endif
+}
+
+}
+
+StorePlatform StorePlatforms::Current() {
+    return StandIn().value_or(BuildPlatform());
+}
+
+void StorePlatforms::SetStandIn(std::optional<StorePlatform> platform) {
+    StandIn() = platform;
+}
+
+}
