@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "meta/console/ConsoleLogCellUI.h"
+#include "platform/clipboard/Clipboard.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
@@ -106,10 +107,27 @@ TEST_F(ConsoleLogsUITest, CapturedMessagesShowTheirFirstLineUntilExpandedAndLong
     EXPECT_EQ(expanded->Text->GetText(), "Error Bridge\nat frame 2");
     EXPECT_TRUE(expanded->CopyButton->GetSceneObject().IsActiveSelf());
     EXPECT_GT(Lines[0].CellSize, collapsed);
+    Lines[0].CallStack = "Bridge::Build";
+    expanded->CopyButton->onClick().Raise();
+    EXPECT_EQ(Clipboard::GetText(), "Error Bridge\nat frame 2\nBridge::Build");
     EXPECT_EQ(ConsoleLogsUI::GetDisplayText(Own("a\nb")), "a\nb");
     const std::string shown = ConsoleLogsUI::GetDisplayText(Own(std::string(20000, 'x')));
     EXPECT_EQ(engine::Text::Length(shown), 12000);
     EXPECT_TRUE(shown.ends_with("x…"));
+}
+
+TEST_F(ConsoleLogsUITest, ALongLineIsMeasuredAsItWrapsInItsCell) {
+    std::string words;
+    for (int index = 0; index < 60; ++index) {
+        words += "wasteland ";
+    }
+    Lines = {Own("short"), Own(words)};
+    View->ReloadData(&Lines, true);
+    RunFrames(1);
+    EXPECT_GT(Lines[1].CellSize, 3.0f * Lines[0].CellSize);
+    const Handle<ConsoleLogCellUI> cell = CellShowing(words);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->Text->Arranged().Overflows());
 }
 
 TEST_F(ConsoleLogsUITest, AThousandLinesNeedOnlyTheCellsInSight) {
