@@ -97,7 +97,7 @@ def read_reply(connection):
     response = http.client.HTTPResponse(connection)
     try:
         response.begin()
-    except (http.client.RemoteDisconnected, ConnectionResetError, http.client.BadStatusLine):
+    except (OSError, http.client.HTTPException):
         return None
     body = response.read()
     if response.getheader("Content-Encoding") == "gzip":
@@ -107,10 +107,14 @@ def read_reply(connection):
 
 def exchange(port, raw, timeout=20):
     """Sends raw bytes as they stand and reads one reply."""
-    with connect(port, timeout) as connection:
+    try:
+        connection = connect(port, timeout)
+    except OSError:
+        return None
+    with connection:
         try:
             connection.sendall(raw)
-        except (BrokenPipeError, ConnectionResetError):
+        except OSError:
             pass
         return read_reply(connection)
 
@@ -317,17 +321,22 @@ class Attack:
 
     def run(self):
         self.honest.start()
+        steps = [
+            self.tokens,
+            self.ids_of_others,
+            self.others_purchases_and_friends,
+            self.huge_requests,
+            self.gzip_bombs,
+            self.malformed_json,
+            self.hub_frames,
+            self.slow_clients,
+            self.connection_flood,
+            self.expired_sessions,
+            self.victims_untouched,
+        ]
         try:
-            self.tokens()
-            self.ids_of_others()
-            self.huge_requests()
-            self.gzip_bombs()
-            self.malformed_json()
-            self.hub_frames()
-            self.slow_clients()
-            self.connection_flood()
-            self.expired_sessions()
-            self.victims_untouched()
+            for step in steps:
+                self.run_step(step)
         finally:
             self.honest.stopping.set()
             self.honest.join(timeout=20)
@@ -340,6 +349,13 @@ class Attack:
             self.server.remove()
         print(f"{len(self.passed)} passed, {len(self.failed)} failed")
         return not self.failed
+
+    def run_step(self, step):
+        """A step that breaks off, for a server that stopped answering or closed on it, counts as a failure."""
+        try:
+            step()
+        except (OSError, http.client.HTTPException, ValueError, KeyError, AttributeError) as error:
+            self.check(step.__name__.replace("_", " "), False, f"broke off: {type(error).__name__} {error}")
 
     def tokens(self):
         header, payload, signature = token_parts(self.bob.token)
@@ -405,6 +421,23 @@ class Attack:
         hub.close()
         self.bob.save("bob's record")
 
+    def others_purchases_and_friends(self):
+        receipt = {"TransactionId": "alice-receipt", "Platform": "Android", "ReceiptData": "r", "ProductId": "gems"}
+        self.alice.post("purchases/validate", receipt)
+        reply = self.bob.post("purchases/validate", receipt)
+        error = reply.json().get("Error") if reply and reply.status == 200 else None
+        self.check("another player's receipt is refused", error == "DuplicateTransaction", error)
+        order = self.alice.post("xsolla/token", {"InGameProductId": "gems", "ProductId": "gems", "Tier": 1}).json()
+        reply = self.bob.post("xsolla/status", {"OrderId": order.get("OrderId", "")})
+        status = reply.json().get("Status") if reply and reply.status == 200 else None
+        self.check("another player's order cannot be read", status == "NotFound" and "OrderId" in order, f"{status} {order}")
+        reply = self.bob.post("friends/AcceptFriend", {"Id": self.alice.id})
+        befriended = reply.json().get("Friend") if reply and reply.status == 200 else "no reply"
+        self.check("a friendship that was never offered cannot be accepted", befriended is None, befriended)
+        self.expect_status("energy goes to friends only", self.bob.post("friends/SendEnergy", {"Id": self.alice.id}), 403)
+        friends = self.alice.post("friends/GetFriends").json().get("Friends")
+        self.check("Alice has no friend she did not choose", friends == [], friends)
+
     def huge_requests(self):
         too_long = LARGEST_BODY + 1
         raw = request_bytes("save/save", token=self.bob.token).replace(b"Content-Length: 0", f"Content-Length: {too_long}".encode())
@@ -465,16 +498,14 @@ class Attack:
         }
         for name, body in bodies.items():
             self.expect_status("refuses " + name, post(self.port, "save/save", body, self.bob.token), 400)
-        # A record that the server must open again later, when it adds a mail to it.
+        # The server opens a record again to add a mail to it, and one nested this deep once ended the server there.
         deep = '{"Deep": ' + "[" * 200000 + "]" * 200000 + "}"
-        self.bob.save(deep)
+        version = self.bob.post("save/load").json()["Version"]
+        self.expect_status("refuses a record nested too deeply", self.bob.post("save/save", {"Version": version, "Data": deep}), 400)
         post(self.port, "admin/mail", {"PlayerId": self.bob.id, "Mail": {"Header": "Hello", "Text": "Hi"}})
-        reply = self.bob.post("save/load")
-        self.check("a deeply nested record is handed back with its mail", reply is not None and reply.status == 200, reply.status if reply else "no reply")
-        if reply and reply.status == 200:
-            self.bob.post("save/save", {"Version": reply.json()["Version"], "Data": "bob's record"})
-        else:
-            self.bob.save("bob's record")
+        reply = self.bob.post("save/save", {"Version": version, "Data": "bob's record"})
+        self.expect_status("a save with a mail waiting is answered", reply, 200)
+        self.bob.save("bob's record")
 
     def hub_frames(self):
         frames = {
@@ -525,7 +556,10 @@ class Attack:
         started = time.monotonic()
         for index in range(len(raw)):
             for connection in sockets:
-                connection.send(raw[index : index + 1])
+                try:
+                    connection.send(raw[index : index + 1])
+                except OSError:
+                    pass
             time.sleep(0.01)
         answered = 0
         for connection in sockets:
