@@ -16,9 +16,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "meta/campaign/loading/LoadingScreenOrderBoardTasks.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/menu/UI.h"
+#include "meta/orderboard/OrderBoardQuestElement.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -70,6 +72,7 @@ DESCRIBE(LoadingScreenBattleInfo, Component) {
     FIELD(HeroPowerText).Optional();
     FIELD(EnemyPowerText).Optional();
     FIELD(ArenaFeaturesListUI).Optional();
+    FIELD(OrderBoardTasks).Optional();
     FIELD(Animator).Optional();
     FIELD(ShowFeaturesDelay).Optional();
     FIELD(ParticipantsCountText).Optional();
@@ -103,7 +106,12 @@ void LoadingScreenBattleInfo::SetTo(const Ref<game::ArenaConfig>& arenaConfig, f
     if (ArenaFeaturesListUI) {
         ArenaFeaturesListUI->SetTo(*arenaConfig);
     }
-    // TODO(feature): the order board's tasks of the level show beside the features, once the order board exists.
+    if (OrderBoardTasks && OrderBoardTasks->Refresh() > 0) {
+        OrderBoardTasks->GetSceneObject().SetActive(true);
+    }
+    if (!Animator) {
+        OnShowFeatures();
+    }
 }
 
 void LoadingScreenBattleInfo::ShowPowers(const game::ArenaConfig& config) {
@@ -198,13 +206,23 @@ void LoadingScreenBattleInfo::OnShowFeatures() {
     StartRoutine(RevealFeatures());
 }
 
+/// The features come in one after another, then the orders.
 Routine LoadingScreenBattleInfo::RevealFeatures() {
-    if (!ArenaFeaturesListUI) {
+    if (ArenaFeaturesListUI) {
+        for (const Handle<engine::Animator>& animator :
+             ArenaFeaturesListUI->GetSceneObject().GetComponentsInChildren<engine::Animator>()) {
+            animator->SetBool(IsShowing, true);
+            co_yield Wait::InFixedUpdate(ShowFeaturesDelay);
+        }
+    }
+    if (!OrderBoardTasks) {
         co_return;
     }
-    for (const Handle<engine::Animator>& animator :
-         ArenaFeaturesListUI->GetSceneObject().GetComponentsInChildren<engine::Animator>()) {
-        animator->SetBool(IsShowing, true);
+    const std::vector<Handle<OrderBoardQuestElement>> elements = OrderBoardTasks->ActiveElements();
+    for (const Handle<OrderBoardQuestElement>& element : elements) {
+        if (element) {
+            element->GetSceneObject().SetActive(true);
+        }
         co_yield Wait::InFixedUpdate(ShowFeaturesDelay);
     }
 }
