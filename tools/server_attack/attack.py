@@ -396,13 +396,15 @@ class Attack:
             "player/update": {"PlayerId": alice, "Info": {"PlayfabId": alice, "Name": "Mallory"}},
             "player/setemail": {"PlayerId": alice, "Email": "mallory@example.com"},
             "xcoin/spend": {"PlayerId": alice, "Amount": 1},
-            "auth/unlinkSocial": {"PlayerId": alice, "Provider": 0},
+            "auth/unlinkSocial": {"PlayerId": alice, "ProviderType": 1},
         }
         for path, body in bodies.items():
             reply = self.bob.post(path, body, {"X-Player-Id": alice, "PlayerId": alice, "nameid": alice})
             if path == "save/load":
                 data = reply.json().get("Data") if reply and reply.status == 200 else None
                 self.check("an id in the body and headers reads only one's own save", data == "bob's record", data)
+        reply = self.bob.post("player/delete", {"Id": alice})
+        self.expect_status("another player's account cannot be deleted", reply, 403)
         # A second Authorization header must not add another player's session.
         raw = request_bytes("save/load", b"{}", self.bob.token, {"Authorization": "Bearer " + self.alice.token})
         self.expect_status("two tokens in one request are refused", exchange(self.port, raw), 400)
@@ -415,7 +417,8 @@ class Attack:
         )
         hub = WebSocket(self.port, "access_token=" + self.bob.token)
         hub.send(HANDSHAKE)
-        hub.send(json.dumps({"type": 1, "target": "SetPlayfabId", "arguments": [alice], "invocationId": "1"}).encode() + b"\x1e")
+        naming = {"type": 1, "target": "SetPlayfabId", "arguments": [alice], "invocationId": "1"}
+        hub.send(json.dumps(naming).encode() + b"\x1e")
         frames = hub.frames(3)
         self.check("the hub answers a connection that names another player", len(frames) >= 2, str(frames))
         hub.close()
@@ -430,17 +433,20 @@ class Attack:
         order = self.alice.post("xsolla/token", {"InGameProductId": "gems", "ProductId": "gems", "Tier": 1}).json()
         reply = self.bob.post("xsolla/status", {"OrderId": order.get("OrderId", "")})
         status = reply.json().get("Status") if reply and reply.status == 200 else None
-        self.check("another player's order cannot be read", status == "NotFound" and "OrderId" in order, f"{status} {order}")
+        found_nothing = status == "NotFound" and "OrderId" in order
+        self.check("another player's order cannot be read", found_nothing, f"{status} {order}")
         reply = self.bob.post("friends/AcceptFriend", {"Id": self.alice.id})
         befriended = reply.json().get("Friend") if reply and reply.status == 200 else "no reply"
         self.check("a friendship that was never offered cannot be accepted", befriended is None, befriended)
-        self.expect_status("energy goes to friends only", self.bob.post("friends/SendEnergy", {"Id": self.alice.id}), 403)
+        reply = self.bob.post("friends/SendEnergy", {"Id": self.alice.id})
+        self.expect_status("energy goes to friends only", reply, 403)
         friends = self.alice.post("friends/GetFriends").json().get("Friends")
         self.check("Alice has no friend she did not choose", friends == [], friends)
 
     def huge_requests(self):
         too_long = LARGEST_BODY + 1
-        raw = request_bytes("save/save", token=self.bob.token).replace(b"Content-Length: 0", f"Content-Length: {too_long}".encode())
+        raw = request_bytes("save/save", token=self.bob.token)
+        raw = raw.replace(b"Content-Length: 0", f"Content-Length: {too_long}".encode())
         self.expect_status("a body announced too long is refused before it is sent", exchange(self.port, raw), 413)
         body = b'{"Data":"' + b"x" * too_long + b'"}'
         self.expect_status("a body sent too long is refused", post(self.port, "save/save", body, self.bob.token), 413)
@@ -462,7 +468,9 @@ class Attack:
             "Transfer-Encoding: chunked\r\n\r\n"
         ).encode()
         chunk = 1024 * 1024
-        parts = [f"{chunk:x}\r\n".encode() + body[start : start + chunk] + b"\r\n" for start in range(0, len(body), chunk)]
+        parts = [
+            f"{chunk:x}\r\n".encode() + body[start : start + chunk] + b"\r\n" for start in range(0, len(body), chunk)
+        ]
         return head + b"".join(parts) + b"0\r\n\r\n"
 
     def gzip_bombs(self):
@@ -475,13 +483,14 @@ class Attack:
         started = time.monotonic()
         reply = post(self.port, "save/save", bomb, self.bob.token, {"Content-Encoding": "gzip"})
         self.expect_status(f"a gzip bomb ({len(bomb) // 1024} KB to 1 GB) is refused", reply, 413)
-        self.check("the bomb is refused within 2 s", time.monotonic() - started < 2, f"{time.monotonic() - started:.1f} s")
+        spent = time.monotonic() - started
+        self.check("the bomb is refused within 2 s", spent < 2, f"{spent:.1f} s")
         damaged = gzip.compress(b'{"Data": "x"}')[:-6]
         reply = post(self.port, "save/save", damaged, self.bob.token, {"Content-Encoding": "gzip"})
         self.expect_status("a cut gzip stream is refused", reply, 400)
         nested = gzip.compress(gzip.compress(b'{"Data": "x"}'))
         reply = post(self.port, "save/save", nested, self.bob.token, {"Content-Encoding": "gzip, gzip"})
-        self.check("a doubled encoding is refused or read once", reply is not None and reply.status in (400, 415), reply.status if reply else "no reply")
+        self.expect_status("a doubled encoding is refused", reply, 400)
 
     def malformed_json(self):
         bodies = {
@@ -501,7 +510,8 @@ class Attack:
         # The server opens a record again to add a mail to it, and one nested this deep once ended the server there.
         deep = '{"Deep": ' + "[" * 200000 + "]" * 200000 + "}"
         version = self.bob.post("save/load").json()["Version"]
-        self.expect_status("refuses a record nested too deeply", self.bob.post("save/save", {"Version": version, "Data": deep}), 400)
+        reply = self.bob.post("save/save", {"Version": version, "Data": deep})
+        self.expect_status("refuses a record nested too deeply", reply, 400)
         post(self.port, "admin/mail", {"PlayerId": self.bob.id, "Mail": {"Header": "Hello", "Text": "Hi"}})
         reply = self.bob.post("save/save", {"Version": version, "Data": "bob's record"})
         self.expect_status("a save with a mail waiting is answered", reply, 200)
@@ -512,7 +522,9 @@ class Attack:
             "text that is not JSON": b"not json\x1e",
             "a list": b"[1, 2]\x1e",
             "fields of the wrong types": b'{"type": "1", "target": 5, "invocationId": []}\x1e',
-            "arguments that are not a list": b'{"type": 1, "target": "SetPlayfabId", "arguments": "x", "invocationId": "2"}\x1e',
+            "arguments that are not a list": (
+                b'{"type": 1, "target": "SetPlayfabId", "arguments": "x", "invocationId": "2"}\x1e'
+            ),
             "an unknown message type": b'{"type": 99}\x1e',
             "a deeply nested message": b'{"type": 1, "arguments": ' + b"[" * 100000 + b"]" * 100000 + b"}\x1e",
             "a message that never ends": b'{"type": 1, "target": "' + b"z" * (LARGEST_HUB_MESSAGE + 1024),
@@ -530,7 +542,8 @@ class Attack:
         hub = WebSocket(self.port, "access_token=" + self.bob.token)
         hub.send(b'{"protocol": "messagepack", "version": 1}\x1e')
         received = hub.frames(5)
-        self.check("the hub refuses an unknown protocol", any(b"error" in payload for _, payload in received), str(received))
+        refused = any(b"error" in payload for _, payload in received)
+        self.check("the hub refuses an unknown protocol", refused, str(received))
         hub.close()
         hub = WebSocket(self.port, "access_token=" + self.bob.token)
         hub.send(HANDSHAKE)
@@ -546,7 +559,8 @@ class Attack:
         hub = WebSocket(self.port, "access_token=" + self.bob.token)
         hub.send(b"\x00\x01\x02\x1e", opcode=2)
         received = hub.frames(5)
-        self.check("the hub refuses a binary handshake", any(b"error" in payload for _, payload in received), str(received))
+        refused = any(b"error" in payload for _, payload in received)
+        self.check("the hub refuses a binary handshake", refused, str(received))
         hub.close()
 
     def slow_clients(self):
@@ -566,7 +580,8 @@ class Attack:
             reply = read_reply(connection)
             answered += 1 if reply and reply.status == 200 and reply.json().get("Data") == "bob's record" else 0
             connection.close()
-        self.check(f"forty requests dribbled over {time.monotonic() - started:.0f} s are answered", answered == 40, f"{answered} answered")
+        spent = time.monotonic() - started
+        self.check(f"forty requests dribbled over {spent:.0f} s are answered", answered == 40, f"{answered} answered")
 
     def connection_flood(self):
         """Opens connections until the server runs out of files, then lets them go: new clients are served again."""
@@ -602,8 +617,10 @@ class Attack:
         post(self.port, "auth/lookup", {"DeviceId": "carol-new-phone", "Socials": [social]})
         swap = post(self.port, "auth/swapdevice", {"DeviceId": "carol-new-phone", "PlayerId": carol.id})
         renewed = swap.json().get("Token", "") if swap and swap.status == 200 else ""
-        self.check("the new phone takes the account over", bool(renewed) and renewed != old_token, swap.body if swap else "no reply")
-        self.expect_status("refuses the token of a session that ended", post(self.port, "save/load", {}, old_token), 401)
+        taken_over = bool(renewed) and renewed != old_token
+        self.check("the new phone takes the account over", taken_over, swap.body if swap else "no reply")
+        reply = post(self.port, "save/load", {}, old_token)
+        self.expect_status("refuses the token of a session that ended", reply, 401)
         self.expect_status("serves the new phone's token", post(self.port, "save/load", {}, renewed), 200)
 
     def victims_untouched(self):
