@@ -2,6 +2,7 @@
 
 #include "server/HttpSession.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <boost/asio/strand.hpp>
@@ -12,6 +13,10 @@ namespace net = boost::asio;
 using tcp = net::ip::tcp;
 
 namespace {
+
+/// How long the listener rests when it cannot take a connection, such as when the process is out of files: the
+/// connection waits in the queue meanwhile, and trying again at once would only spin.
+constexpr auto AcceptPause = std::chrono::milliseconds(100);
 
 tcp::acceptor Bind(net::io_context& context, const std::string& host, unsigned short port) {
     boost::system::error_code error;
@@ -46,6 +51,7 @@ HttpListener::HttpListener(net::io_context& context, const std::string& host, un
                            HttpServices services)
     : _context(context),
       _acceptor(Bind(context, host, port)),
+      _pause(context),
       _services(std::make_shared<HttpServices>(std::move(services))) {}
 
 unsigned short HttpListener::Port() const {
@@ -66,8 +72,20 @@ void HttpListener::Accept() {
         if (error == net::error::operation_aborted || !_acceptor.is_open()) {
             return;
         }
-        if (!error) {
-            std::make_shared<HttpSession>(std::move(socket), _services)->Start();
+        if (error) {
+            AcceptLater();
+            return;
+        }
+        std::make_shared<HttpSession>(std::move(socket), _services)->Start();
+        Accept();
+    });
+}
+
+void HttpListener::AcceptLater() {
+    _pause.expires_after(AcceptPause);
+    _pause.async_wait([this](boost::system::error_code error) {
+        if (error || !_acceptor.is_open()) {
+            return;
         }
         Accept();
     });

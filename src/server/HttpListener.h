@@ -10,6 +10,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 namespace server {
 
@@ -40,9 +41,11 @@ public:
 
 private:
     void Accept();
+    void AcceptLater();
 
     boost::asio::io_context& _context;
     boost::asio::ip::tcp::acceptor _acceptor;
+    boost::asio::steady_timer _pause;
     std::shared_ptr<HttpServices> _services;
 };
 

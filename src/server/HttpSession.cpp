@@ -82,9 +82,15 @@ void HttpSession::OnRead(beast::error_code error) {
         return;
     }
     if (error == http::error::body_limit) {
-        BeastReply reply = Reply(_parser->get(), ServerReply::Error(413, "the body is too long"));
-        reply.keep_alive(false);
-        Write(std::move(reply));
+        Refuse(ServerReply::Error(413, "the body is too long"));
+        return;
+    }
+    if (error == http::error::header_limit) {
+        Refuse(ServerReply::Error(431, "the request line and headers are too long"));
+        return;
+    }
+    if (IsMalformed(error)) {
+        Refuse(ServerReply::Error(400, "the request is not HTTP/1.1"));
         return;
     }
     if (error) {
@@ -110,6 +116,21 @@ void HttpSession::OnRead(beast::error_code error) {
         boost::asio::post(self->_stream.get_executor(),
                           [self, reply = std::move(reply)] { self->Write(self->Reply(self->_parser->get(), reply)); });
     });
+}
+
+bool HttpSession::IsMalformed(beast::error_code error) {
+    // A client that went away in the middle of a request is owed no answer; one that sent something else is.
+    bool fromParser = error.category() == http::make_error_code(http::error::bad_method).category();
+    return fromParser && error != http::error::partial_message && error != http::error::end_of_stream;
+}
+
+void HttpSession::Refuse(const ServerReply& refusal) {
+    // What was read may not even hold a version, so the refusal speaks HTTP/1.1 and ends the connection.
+    BeastRequest unread;
+    unread.version(11);
+    BeastReply reply = Reply(unread, refusal);
+    reply.keep_alive(false);
+    Write(std::move(reply));
 }
 
 void HttpSession::Upgrade() {
@@ -147,13 +168,21 @@ ServerRequest HttpSession::Translate(const BeastRequest& beastRequest, std::opti
     request.Path = std::string(path);
     request.Query = question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
     for (const auto& field : beastRequest) {
-        request.Headers[Lower(field.name_string())] = std::string(field.value().data(), field.value().size());
+        std::string name = Lower(field.name_string());
+        // Two credentials in one request leave it unclear whose request it is.
+        if (name == "authorization" && request.Headers.contains(name)) {
+            refusal = ServerReply::Error(400, "a request carries one Authorization header");
+        }
+        request.Headers[name] = std::string(field.value().data(), field.value().size());
     }
     request.FromLoopback = _fromLoopback;
     request.Body = beastRequest.body();
     if (Lower(request.Header("content-encoding")) == "gzip") {
-        std::optional<std::string> inflated = engine::Gzip::Decompress(request.Body, LargestBody);
-        if (!inflated) {
+        // One byte past the longest body tells a stream that inflates too far, without inflating the rest.
+        std::optional<std::string> inflated = engine::Gzip::DecompressPrefix(request.Body, LargestBody + 1);
+        if (inflated && inflated->size() > LargestBody) {
+            refusal = ServerReply::Error(413, "the body is too long once inflated");
+        } else if (!inflated) {
             refusal = ServerReply::Error(400, "the body is not a whole gzip stream");
         } else {
             request.Body = std::move(*inflated);

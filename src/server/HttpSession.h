@@ -25,6 +25,9 @@ private:
     void OnRead(boost::beast::error_code error);
     void Write(BeastReply reply);
     void Upgrade();
+    /// Answers a request that cannot be read and closes the connection.
+    void Refuse(const ServerReply& refusal);
+    static bool IsMalformed(boost::beast::error_code error);
     ServerRequest Translate(const BeastRequest& beastRequest, std::optional<ServerReply>& refusal) const;
     BeastReply Reply(const BeastRequest& beastRequest, const ServerReply& reply) const;
 

@@ -1,5 +1,7 @@
 #include "server/HubProtocol.h"
 
+#include "server/JsonDepth.h"
+
 namespace server::HubProtocol {
 
 std::string Frame(const Json& message) {
@@ -11,8 +13,10 @@ std::vector<Json> TakeMessages(std::string& buffer) {
     std::size_t start = 0;
     for (std::size_t end = buffer.find(RecordSeparator); end != std::string::npos;
          end = buffer.find(RecordSeparator, start)) {
-        Json message = Json::parse(buffer.substr(start, end - start), nullptr, false);
-        messages.push_back(message.is_object() ? message : Json());
+        std::string_view text = std::string_view(buffer).substr(start, end - start);
+        // A message nested too deeply is not read: copying it would recurse past the end of the stack.
+        Json message = JsonDepth::Within(text) ? Json::parse(text, nullptr, false) : Json();
+        messages.push_back(message.is_object() ? std::move(message) : Json());
         start = end + 1;
     }
     buffer.erase(0, start);

@@ -1,6 +1,7 @@
 #include "server/PlayerHandlers.h"
 
 #include "server/HandlerBinding.h"
+#include "server/JsonDepth.h"
 #include "server/PlayerCard.h"
 
 namespace server {
@@ -20,7 +21,7 @@ std::vector<std::string> AskedIds(const ServerRequest& request) {
 
 /// The published hero when it is a JSON object of the player's, else nothing.
 std::optional<std::string> CheckedHero(const std::string& text, const std::string& playerId) {
-    if (text.empty() || text.size() > LongestHero) {
+    if (text.empty() || text.size() > LongestHero || !JsonDepth::Within(text)) {
         return std::nullopt;
     }
     Json hero = Json::parse(text, nullptr, false);

@@ -1,6 +1,7 @@
 #include "server/SaveHandlers.h"
 
 #include "server/HandlerBinding.h"
+#include "server/JsonDepth.h"
 
 #include <ctime>
 
@@ -47,6 +48,10 @@ ServerReply SaveHandlers::Save(ServerRequest& request) {
     long long requestId = Field::Integer(body, "RequestId");
     if (data.empty()) {
         throw BadRequest("Data must hold the record");
+    }
+    // The record is opened again to add mails to it; one that nests too deeply could not be written back.
+    if (!JsonDepth::Within(data)) {
+        throw BadRequest("Data nests too deeply");
     }
     std::optional<StoredSave> stored = Stored(request.PlayerId);
     // A retry repeats the stored save's id on the version that save was made on; the same id on another version is

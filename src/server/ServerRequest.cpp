@@ -1,5 +1,7 @@
 #include "server/ServerRequest.h"
 
+#include "server/JsonDepth.h"
+
 namespace server {
 
 std::string ServerRequest::Header(std::string_view lowerCaseName) const {
@@ -27,6 +29,13 @@ const Json& ServerRequest::JsonBody() const {
     }
     if (Body.find_first_not_of(" \t\r\n") == std::string::npos) {
         return _json.emplace(Json::object());
+    }
+    // The parser would stop at a NUL and take what stands before it for the whole body.
+    if (Body.find('\0') != std::string::npos) {
+        throw BadRequest("the body is not a JSON object");
+    }
+    if (!JsonDepth::Within(Body)) {
+        throw BadRequest("the body nests too deeply");
     }
     Json body = Json::parse(Body, nullptr, false);
     if (!body.is_object()) {

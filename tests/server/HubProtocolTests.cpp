@@ -15,6 +15,16 @@ TEST(HubProtocol, TakesWholeMessagesAndKeepsTheRest) {
     EXPECT_EQ(buffer, R"({"type":1,"tar)");
 }
 
+TEST(HubProtocol, ReadsAMessageNestedTooDeeplyAsUnreadable) {
+    // Copying such a message recursed once a level and ended the server.
+    std::string deep = R"({"type":1,"arguments":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    std::string buffer = deep + '\x1e' + R"({"type":6})" + '\x1e';
+    std::vector<Json> messages = HubProtocol::TakeMessages(buffer);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].is_null());
+    EXPECT_EQ(messages[1]["type"], 6);
+}
+
 TEST(HubProtocol, AnswersTheHandshakeOfJsonVersionOneOnly) {
     EXPECT_EQ(HubProtocol::HandshakeReply({{"protocol", "json"}, {"version", 1}}), std::string("{}") + '\x1e');
     for (const Json& request :

@@ -45,6 +45,35 @@ TEST_F(RouterTest, RefusesWhatItCannotRead) {
     EXPECT_EQ(tooLong.Header("X-Env-T").empty(), false);
 }
 
+TEST_F(RouterTest, RefusesBodiesMeantToHarmTheServer) {
+    Player player = Login("router-device");
+    std::string nul = std::string(R"({"Version":0,"Data":"x"})") + '\0' + R"({"Data":"y"})";
+    EXPECT_EQ(Send("save/save", nul, {.Token = player.Token}).Status, 400);
+    std::string deep = R"({"Data":"x","Deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(Send("save/save", deep, {.Token = player.Token}).Status, 400);
+    TestReply bomb = Send("save/save", std::string(17 * 1024 * 1024, '0'), {.Token = player.Token, .Gzip = true});
+    EXPECT_EQ(bomb.Status, 413);
+    EXPECT_EQ(Post("save/load", Json(), player.Token).Status, 200);
+}
+
+TEST_F(RouterTest, RefusesARequestThatCarriesTwoTokens) {
+    namespace http = boost::beast::http;
+    Player first = Login("first-device");
+    Player second = Login("second-device");
+    boost::asio::io_context context;
+    boost::beast::tcp_stream stream(context);
+    stream.connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), Port()));
+    http::request<http::string_body> request{http::verb::post, "/save/load", 11};
+    request.insert(http::field::authorization, "Bearer " + first.Token);
+    request.insert(http::field::authorization, "Bearer " + second.Token);
+    request.prepare_payload();
+    http::write(stream, request);
+    boost::beast::flat_buffer buffer;
+    http::response<http::string_body> reply;
+    http::read(stream, buffer, reply);
+    EXPECT_EQ(reply.result(), http::status::bad_request);
+}
+
 TEST_F(RouterTest, TellsAClientThatAsksFirstToGoOn) {
     namespace http = boost::beast::http;
     boost::asio::io_context context;

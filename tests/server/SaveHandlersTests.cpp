@@ -42,6 +42,15 @@ TEST_F(SaveTest, AnIdOfTheStoredSaveOnANewerVersionIsANewSaveNotARetry) {
     EXPECT_EQ(loaded["Data"], R"({"Level":2})");
 }
 
+TEST_F(SaveTest, ARecordNestedTooDeeplyIsRefusedSinceAMailCouldNotBeWrittenIntoIt) {
+    // Such a record, stored, ended the server at the next save once a mail waited for it.
+    std::string deep = R"({"Deep":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    TestReply refused = Send("save/save", Json{{"Version", 0}, {"Data", deep}}.dump(), {.Token = _player.Token});
+    EXPECT_EQ(refused.Status, 400);
+    EXPECT_EQ(refused.BodyJson()["Error"], "Data nests too deeply");
+    EXPECT_EQ(Save(0, R"({"Level":1})", 1)["Version"], 1);
+}
+
 TEST_F(SaveTest, TakesAGzippedRecordAndKeepsItAcrossARestart) {
     std::string record = Json{{"Blob", std::string(50 * 1024, 'q')}}.dump();
     Json body = {{"Version", 0}, {"Data", record}, {"RequestId", 1}};

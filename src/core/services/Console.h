@@ -81,9 +81,9 @@ public:
         virtual std::string GetInputText() const = 0;
         virtual void SetInputText(const std::string& text) = 0;
         virtual void MoveCaretToEnd() = 0;
-        virtual void ReloadData(const std::vector<LogData>& lines, bool forceToEnd) = 0;
+        virtual void ReloadData(std::vector<LogData>& lines, bool forceToEnd) = 0;
         virtual void ShowHideLogs(bool show) = 0;
-        virtual void ShowConsole(const std::vector<LogData>& lines) = 0;
+        virtual void ShowConsole(std::vector<LogData>& lines) = 0;
         virtual void HideConsole() = 0;
         virtual bool IsActive() const = 0;
         virtual bool IsSearchFocused() const = 0;

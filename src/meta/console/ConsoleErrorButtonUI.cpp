@@ -34,10 +34,10 @@ Ref<Console::IErrorButton> ConsoleErrorButtonUI::Create(Console& console) {
 }
 
 void ConsoleErrorButtonUI::Init(std::function<void()> clickAction, std::function<void()> reportAction) {
-    _clickAction = std::move(clickAction);
+    ClickAction = std::move(clickAction);
     Button->onClick().Add([this] {
-        if (_clickAction && !Dragged) {
-            _clickAction();
+        if (ClickAction && !Dragged) {
+            ClickAction();
         }
     });
     if (BugReportButton) {

@@ -29,6 +29,7 @@ public:
     Handle<engine::Label> ErrorsText;
     Handle<engine::Label> WarningsText;
     Handle<game::Button> BugReportButton;
+    std::function<void()> ClickAction;  ///< Opens the console.
     bool Dragged = false;
 
     /// Makes the button under the console.
@@ -45,8 +46,6 @@ public:
     void Clamp();
 
 private:
-    std::function<void()> _clickAction;
-
     void WhenStarted() override;
     void WhenRectChanged() override;
     engine::RectTransform& ButtonRect() const;

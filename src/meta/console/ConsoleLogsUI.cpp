@@ -1,33 +1,79 @@
 #include "meta/console/ConsoleLogsUI.h"
 
 #include "engine/format/Text.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
+#include "meta/console/ConsoleLogCellUI.h"
+
+#include <algorithm>
 
 namespace game {
 
 DESCRIBE(ConsoleLogsUI, Component) {
-    FIELD(LogText);
+    FIELD(TextHeightPadding);
+    FIELD(Scroller);
+    FIELD(LogCell);
+    FIELD(TextCell);
 }
 
-void ConsoleLogsUI::ReloadData(const std::vector<Console::LogData>* lines, bool forceToEnd) {
+void ConsoleLogsUI::WhenCreated() {
+    Scroller->SetSource(Handle<engine::IListSource>(this));
+}
+
+void ConsoleLogsUI::WhenStarted() {
+    ReloadData(nullptr, false);
+}
+
+void ConsoleLogsUI::WhenRectChanged() {
+    SizesDirty = true;
+}
+
+void ConsoleLogsUI::ReloadData(std::vector<Console::LogData>* lines, bool forceToEnd) {
     if (lines != nullptr) {
         AllLogs = lines;
     }
-    // The label always shows the newest lines, so it is always at the bottom.
-    ApplyFilter(forceToEnd);
+    ApplyFilter(forceToEnd || IsAtBottom());
+}
+
+bool ConsoleLogsUI::IsAtBottom() const {
+    const float size = Scroller->ScrollSize();
+    if (size <= 0.0f) {
+        return true;
+    }
+    return Scroller->ScrollPosition() >= size - BottomThreshold;
 }
 
 void ConsoleLogsUI::ApplyFilter(bool jumpToEnd) {
+    if (SizesDirty && AllLogs != nullptr) {
+        SizesDirty = false;
+        for (Console::LogData& line : *AllLogs) {
+            line.CellSize = -1.0f;
+        }
+    }
     Logs.clear();
-    if (AllLogs != nullptr) {
-        for (const Console::LogData& line : *AllLogs) {
-            if (!HasFilter() || IsVisible(line)) {
+    if (HasFilter() && AllLogs != nullptr) {
+        for (Console::LogData& line : *AllLogs) {
+            if (IsVisible(line)) {
                 Logs.push_back(&line);
             }
         }
     }
-    Draw();
+    ResizeScroller(!jumpToEnd);
+    const int count = GetNumberOfCells();
+    if (jumpToEnd && count > 0) {
+        Scroller->JumpToDataIndex(count - 1, 1.0f, 1.0f);
+    }
+}
+
+void ConsoleLogsUI::ResizeScroller(bool keepPosition) {
+    const float position = Scroller->ScrollPosition();
+    Scroller->ReloadData(0.0f);
+    const float size = Scroller->ScrollSize();
+    if (keepPosition && position > 0.0f && size > 0.0f) {
+        Scroller->ReloadData(engine::Math::Clamp01(position / size));
+    }
 }
 
 bool ConsoleLogsUI::HasFilter() const {
@@ -45,6 +91,11 @@ bool ConsoleLogsUI::IsVisible(const Console::LogData& line) const {
         return true;
     }
     return engine::Text::ToLower(line.Text).find(engine::Text::ToLower(SearchText)) != std::string::npos;
+}
+
+Console::LogData& ConsoleLogsUI::ShownLine(int index) const {
+    const auto at = static_cast<std::size_t>(index);
+    return HasFilter() ? *Logs.at(at) : AllLogs->at(at);
 }
 
 void ConsoleLogsUI::SetCategoryVisible(Console::LogCategory category, bool visible) {
@@ -72,6 +123,58 @@ void ConsoleLogsUI::ToggleExpand(Console::LogData& line) {
     ApplyFilter(false);
 }
 
+int ConsoleLogsUI::GetNumberOfCells() {
+    if (HasFilter()) {
+        return static_cast<int>(Logs.size());
+    }
+    return AllLogs != nullptr ? static_cast<int>(AllLogs->size()) : 0;
+}
+
+float ConsoleLogsUI::GetCellViewSize(int dataIndex) {
+    Console::LogData& line = ShownLine(dataIndex);
+    if (line.CellSize <= 0.0f) {
+        line.CellSize = MeasureLine(line);
+    }
+    return line.CellSize;
+}
+
+Handle<engine::ListCell> ConsoleLogsUI::GetCellView(engine::RecyclingList& list, int dataIndex) {
+    Console::LogData& line = ShownLine(dataIndex);
+    const Handle<ConsoleLogCellUI> cell = list.GetCellView(line.LogType ? LogCell : TextCell);
+    cell->SetData(line, [view = Handle<ConsoleLogsUI>(this)](Console::LogData& toggled) {
+        if (view) {
+            view->ToggleExpand(toggled);
+        }
+    });
+    return cell;
+}
+
+const ConsoleLogCellUI& ConsoleLogsUI::TemplateFor(const Console::LogData& line) const {
+    return line.LogType ? *LogCell : *TextCell;
+}
+
+float ConsoleLogsUI::LayoutWidth(const ConsoleLogCellUI& cellTemplate) const {
+    const engine::RectTransform& text = cellTemplate.Text->GetRectTransform();
+    const float width =
+        Scroller->GetRectTransform().LocalRect().Width + text.SizeDelta().X - Scroller->Padding.Total().X;
+    return width > 0.0f ? width : text.LocalRect().Width;
+}
+
+float ConsoleLogsUI::MeasureLine(const Console::LogData& line) const {
+    const ConsoleLogCellUI& cellTemplate = TemplateFor(line);
+    const bool collapsed = IsCollapsed(line);
+    const float width = collapsed ? CollapsedWidth : LayoutWidth(cellTemplate) - cellTemplate.CopyButtonInset();
+    float height = cellTemplate.Text->PreferredSize(GetDisplayText(line), width).Y;
+    if (line.LogType) {
+        height += TextHeightPadding;
+    }
+    if (line.Expanded) {
+        const float twoLines = cellTemplate.Text->PreferredSize("A\nA", CollapsedWidth).Y + TextHeightPadding;
+        height = std::max(height, twoLines);
+    }
+    return height;
+}
+
 bool ConsoleLogsUI::IsCollapsed(const Console::LogData& line) {
     return line.LogType.has_value() && !line.Expanded;
 }
@@ -85,19 +188,6 @@ std::string ConsoleLogsUI::GetDisplayText(const Console::LogData& line) {
         text = engine::Text::Substring(text, 0, MaxDisplayLength - 1) + "…";
     }
     return text;
-}
-
-void ConsoleLogsUI::Draw() {
-    if (!LogText) {
-        return;
-    }
-    const std::size_t first = Logs.size() > ShownLines ? Logs.size() - ShownLines : 0;
-    std::string text;
-    for (std::size_t index = first; index < Logs.size(); ++index) {
-        text += index > first ? "\n" : "";
-        text += GetDisplayText(*Logs[index]);
-    }
-    LogText->SetText(text);
 }
 
 }

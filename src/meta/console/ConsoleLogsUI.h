@@ -2,42 +2,53 @@
 
 #include "core/services/Console.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RecyclingList.h"
 
 #include <set>
 #include <string>
 #include <vector>
 
-namespace engine {
-
-class Label;
-
-}
-
 namespace game {
 
+class ConsoleLogCellUI;
+
 /// The console's log: the line list through its filters (hidden categories of captured messages, the console's own
-/// lines only, a search text), each captured message collapsed to its first line until it is expanded.
-class ConsoleLogsUI final : public Component {
+/// lines only, a search text) in a scrolling list of reused cells, each captured message collapsed to its first line
+/// until it is expanded. At the bottom it follows new lines; scrolled up, it stays where it is.
+class ConsoleLogsUI final : public Component, public engine::IListSource {
 public:
     static constexpr float BottomThreshold = 50.0f;
+    static constexpr float CollapsedWidth = 10000.0f;
     static constexpr int MaxDisplayLength = 12000;
-    static constexpr int ShownLines = 60;  ///< The newest visible lines that the label draws.
 
-    const std::vector<Console::LogData>* AllLogs = nullptr;  ///< The console's own list, not a copy.
-    std::vector<const Console::LogData*> Logs;               ///< The lines shown, in order.
+    std::vector<Console::LogData>* AllLogs = nullptr;  ///< The console's own list, not a copy.
+    /// The lines shown while a filter is on; without one the view reads AllLogs itself and this stays empty.
+    std::vector<Console::LogData*> Logs;
     bool ShowOnlyCommands = false;
     std::set<Console::LogCategory> HiddenCategories;
     std::string SearchText;
-    Handle<engine::Label> LogText;
+    bool SizesDirty = false;
+    float TextHeightPadding = 0.0f;
+    Handle<engine::RecyclingList> Scroller;
+    Handle<ConsoleLogCellUI> LogCell;   ///< The template of captured messages.
+    Handle<ConsoleLogCellUI> TextCell;  ///< The template of the console's own lines.
 
-    void ReloadData(const std::vector<Console::LogData>* lines, bool forceToEnd);
+    void ReloadData(std::vector<Console::LogData>* lines, bool forceToEnd);
     void ApplyFilter(bool jumpToEnd);
     void SetCategoryVisible(Console::LogCategory category, bool visible);
     void SetSearch(const std::string& text);
     void ShowHideLogs(bool show);
     void ToggleExpand(Console::LogData& line);
+    /// Within 50 units of the end, or nothing to scroll.
+    bool IsAtBottom() const;
     bool HasFilter() const;
     bool IsVisible(const Console::LogData& line) const;
+    /// The shown line at that index.
+    Console::LogData& ShownLine(int index) const;
+
+    int GetNumberOfCells() override;
+    float GetCellViewSize(int dataIndex) override;
+    Handle<engine::ListCell> GetCellView(engine::RecyclingList& list, int dataIndex) override;
 
     /// A captured message that is not expanded.
     static bool IsCollapsed(const Console::LogData& line);
@@ -45,7 +56,14 @@ public:
     static std::string GetDisplayText(const Console::LogData& line);
 
 private:
-    void Draw();
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenRectChanged() override;
+
+    void ResizeScroller(bool keepPosition);
+    float MeasureLine(const Console::LogData& line) const;
+    float LayoutWidth(const ConsoleLogCellUI& cellTemplate) const;
+    const ConsoleLogCellUI& TemplateFor(const Console::LogData& line) const;
 };
 
 }

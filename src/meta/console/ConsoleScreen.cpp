@@ -102,7 +102,7 @@ void ConsoleScreen::MoveCaretToEnd() {
     InputField->Focus();
 }
 
-void ConsoleScreen::ReloadData(const std::vector<Console::LogData>& lines, bool forceToEnd) {
+void ConsoleScreen::ReloadData(std::vector<Console::LogData>& lines, bool forceToEnd) {
     Logs->ReloadData(&lines, forceToEnd);
 }
 
@@ -110,7 +110,7 @@ void ConsoleScreen::ShowHideLogs(bool show) {
     Logs->ShowHideLogs(show);
 }
 
-void ConsoleScreen::ShowConsole(const std::vector<Console::LogData>& lines) {
+void ConsoleScreen::ShowConsole(std::vector<Console::LogData>& lines) {
     _isActive = true;
     CurrentCommandIndex = -1;
     ShownFrame = engine::Time::FrameCount();

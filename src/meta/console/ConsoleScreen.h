@@ -52,9 +52,9 @@ public:
     std::string GetInputText() const override;
     void SetInputText(const std::string& text) override;
     void MoveCaretToEnd() override;
-    void ReloadData(const std::vector<Console::LogData>& lines, bool forceToEnd) override;
+    void ReloadData(std::vector<Console::LogData>& lines, bool forceToEnd) override;
     void ShowHideLogs(bool show) override;
-    void ShowConsole(const std::vector<Console::LogData>& lines) override;
+    void ShowConsole(std::vector<Console::LogData>& lines) override;
     void HideConsole() override;
     bool IsActive() const override { return _isActive; }
     bool IsSearchFocused() const override;

@@ -32,6 +32,8 @@ public:
     static Handle<LocalNotifications> Instance();
 
     static PermissionStatus GetPermissionStatus();
+    /// The same stored status.
+    static PermissionStatus NativePermissionStatus() { return GetPermissionStatus(); }
     static void SetPermissionStatus(PermissionStatus status);
     static void SyncPermissionStatus();
     static void RequestNotificationPermission(std::function<void(PermissionStatus)> onComplete);

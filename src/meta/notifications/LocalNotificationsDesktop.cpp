@@ -5,6 +5,8 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Json.h"
 #include "engine/storage/Preferences.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/widgets/SystemMessageUI.h"
 
 #include <algorithm>
 
@@ -65,8 +67,27 @@ void LocalNotificationsDesktop::Start() {
         }
     }
     std::erase_if(scheduled, [now](const Scheduled& item) { return item.Time <= now; });
+    std::stable_sort(_delivered.begin(), _delivered.end(),
+                     [](const Scheduled& left, const Scheduled& right) { return left.Time < right.Time; });
     Save(scheduled);
-    // TODO(feature): show the delivered notifications as a system message box.
+    ShowDelivered();
+}
+
+void LocalNotificationsDesktop::ShowDelivered() const {
+    if (_delivered.empty()) {
+        return;
+    }
+    // A phone would have put these in its tray while the game was closed; here they wait in one box.
+    std::string text;
+    for (const Scheduled& item : _delivered) {
+        text += text.empty() ? "" : "\n\n";
+        text += item.Text;
+    }
+    SystemMessageUI::Show({
+        .MainText = text,
+        .Caption = Localized("notifications_ui.title"),
+        .OkButtonText = Localized("OK_Button_Text"),
+    });
 }
 
 void LocalNotificationsDesktop::RegisterChanels() {

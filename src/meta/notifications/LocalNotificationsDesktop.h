@@ -39,6 +39,8 @@ private:
     std::vector<Scheduled> _delivered;
 
     static void Save(const std::vector<Scheduled>& scheduled);
+    /// Shows what fell due while the game was closed, oldest first, in one system message.
+    void ShowDelivered() const;
     void RegisterChanels();
 };
 

@@ -1,7 +1,10 @@
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/notifications/LocalNotificationsDesktop.h"
 #include "meta/notifications/NotificationSchedules.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +100,7 @@ TEST_F(LocalNotificationsTest, DesktopStoreOutlivesARestartAndDropsWhatFellDue) 
     engine::Preferences::Close();
     Restart();
     ASSERT_TRUE(engine::Preferences::Open(path));
+    Localization::LoadAtOnce();
     Spawn(R"({ "LocalNotifications": {} })");
     RunFrames(1);
     EXPECT_TRUE(LocalNotifications::IsNotificationScheduled(1));
@@ -108,6 +112,35 @@ TEST_F(LocalNotificationsTest, DesktopStoreOutlivesARestartAndDropsWhatFellDue) 
     ASSERT_EQ(desktop->Delivered().size(), 1u);
     EXPECT_EQ(desktop->Delivered().front().Text, "past");
     LocalNotifications::CancelAllNotifications();
+    engine::Preferences::Close();
+}
+
+TEST_F(LocalNotificationsTest, WhatFellDueWhileClosedIsShownOnceOnTheNextStartOldestFirst) {
+    const std::string path = TemporaryFolder() + "/prefs.db";
+    ASSERT_TRUE(engine::Preferences::Open(path));
+    Spawn(R"({ "LocalNotifications": {} })");
+    RunFrames(1);
+    EXPECT_FALSE(SystemMessageUI::CurrentBox);
+    LocalNotifications::ScheduleNotification(3, "second", 2000, "reminders", "", "");
+    LocalNotifications::ScheduleNotification(4, "first", 1000, "reminders", "", "");
+    LocalNotifications::ScheduleNotification(5, "not yet", 4102444800, "reminders", "", "");
+    engine::Preferences::Flush();
+    engine::Preferences::Close();
+    Restart();
+    ASSERT_TRUE(engine::Preferences::Open(path));
+    Localization::LoadAtOnce();
+    Spawn(R"({ "LocalNotifications": {} })");
+    RunFrames(1);
+    ASSERT_TRUE(SystemMessageUI::CurrentBox);
+    EXPECT_EQ(SystemMessageUI::CurrentBox->MessageText->GetText(), "first\n\nsecond");
+    SystemMessageUI::CurrentBox->YesClick();
+    engine::Preferences::Close();
+    Restart();
+    ASSERT_TRUE(engine::Preferences::Open(path));
+    Localization::LoadAtOnce();
+    Spawn(R"({ "LocalNotifications": {} })");
+    RunFrames(1);
+    EXPECT_FALSE(SystemMessageUI::CurrentBox);
     EXPECT_FALSE(LocalNotifications::IsNotificationScheduled(1));
     engine::Preferences::Close();
 }
