@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/format/Format.h"
 #include "engine/math/Math.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
@@ -172,6 +173,8 @@ void LoadingScreenBattleInfo::SetEnemyView(const EnemyConfigRef& enemy, bool hid
     if (!config || !config->View || !EnemyParent) {
         return;
     }
+    // The preview comes before the battle, and takes nothing from the draws that the battle's seeded run will make.
+    const engine::Random::Aside aside;
     UnitView = Instantiate(config->View, Handle<Transform>(&EnemyParent->GetTransform()));
     for (const Handle<engine::Animator>& animator :
          UnitView->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
@@ -236,6 +239,7 @@ void LoadingScreenBattleInfo::WhenDisabled() {
 
 void LoadingScreenBattleInfo::EachFrame() {
     if (UnitView) {
+        const engine::Random::Aside aside;
         UnitView->UpdateTickables(Time::UnscaledDelta());
     }
     if (ArenaConfig && ArenaConfig->BattleType == BattleType::Pvp) {
