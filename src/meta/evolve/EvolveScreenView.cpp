@@ -3,7 +3,7 @@
 #include "core/services/HapticService.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/evolve/EvolveBonusView.h"
+#include "meta/evolve/EvolveBonusesListView.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/evolve/EvolveConfig.h"
 #include "meta/evolve/EvolveOfferUI.h"
@@ -28,7 +28,7 @@ DESCRIBE(EvolveScreenView, Component) {
     FIELD(AttackValue);
     FIELD(HealthValue);
     FIELD(DefenceValue);
-    FIELD(BonusesContainer);
+    FIELD(BonusesList);
     FIELD(ProgressSlider);
     FIELD(UpgradeButton);
     FIELD(UpgradePrice);
@@ -125,36 +125,30 @@ void EvolveScreenView::RefreshStatus() {
     show(DefenceValue, config->DefenceBonusConfig, values[2]);
 }
 
-std::vector<Handle<EvolveBonusView>> EvolveScreenView::Rows() {
-    std::vector<Handle<EvolveBonusView>> rows;
-    for (engine::Transform* child : BonusesContainer->Children()) {
-        if (const Handle<EvolveBonusView> row = child->GetComponent<EvolveBonusView>()) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
 void EvolveScreenView::RefreshBonusesList() {
     const EvolveComponent& evolve = Profile().Evolve();
     if (!evolve.Config()) {
         return;
     }
-    const std::vector<Ref<EvolveBonusConfig>>& bonuses = evolve.Config()->RegularBonuses;
-    std::vector<Handle<EvolveBonusView>> rows = Rows();
-    while (!rows.empty() && rows.size() < bonuses.size()) {
-        rows.push_back(Instantiate(rows.front(), BonusesContainer));
-    }
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const bool used = index < bonuses.size() && bonuses[index];
-        rows[index]->GetSceneObject().SetActive(used);
-        if (used) {
-            const int32_t id = bonuses[index]->Id;
-            rows[index]->SetTo({.Config = bonuses[index],
-                                .Level = evolve.GetBonusLevel(id),
-                                .OfferLevels = evolve.GetBonusOfferLevels(id)});
+    std::vector<EvolveBonusViewData> rows;
+    for (const Ref<EvolveBonusConfig>& bonus : evolve.Config()->RegularBonuses) {
+        if (bonus) {
+            rows.push_back({.Config = bonus,
+                            .Level = evolve.GetBonusLevel(bonus->Id),
+                            .OfferLevels = evolve.GetBonusOfferLevels(bonus->Id)});
         }
     }
+    BonusesList->SetTo(rows);
+}
+
+void EvolveScreenView::BonusUpgraded(int32_t bonusId) {
+    const EvolveComponent& evolve = Profile().Evolve();
+    const Ref<EvolveBonusConfig> bonus = evolve.GetBonusConfig(bonusId);
+    if (!bonus) {
+        return;
+    }
+    BonusesList->BonusUpgraded(
+        {.Config = bonus, .Level = evolve.GetBonusLevel(bonusId), .OfferLevels = evolve.GetBonusOfferLevels(bonusId)});
 }
 
 void EvolveScreenView::RefreshUpgradeButton() {
@@ -193,7 +187,7 @@ void EvolveScreenView::OnUpgradeButton() {
         return;
     }
     HapticService::Haptic(UI::Config().Haptic.UpgradeEvolve);
-    RefreshBonusesList();
+    BonusUpgraded(result->UpgradedRegularBonusId);
     ShowLevelUpFx(result->UpgradedRegularBonusId);
     RefreshUpgradeButton();
     RefreshStatus();

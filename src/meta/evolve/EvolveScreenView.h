@@ -3,12 +3,11 @@
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
 #include <functional>
-#include <vector>
 
 namespace game {
 
 class Button;
-class EvolveBonusView;
+class EvolveBonusesListView;
 class EvolveProgressSliderUI;
 class EvolveSpecialBonusUpgradedPopup;
 class EvolveStatusUpgradedPopup;
@@ -27,7 +26,7 @@ public:
     Handle<Text> AttackValue;
     Handle<Text> HealthValue;
     Handle<Text> DefenceValue;
-    Handle<Transform> BonusesContainer;  ///< Its EvolveBonusView children are the rows; the first is cloned for more.
+    Handle<EvolveBonusesListView> BonusesList;
     Handle<EvolveProgressSliderUI> ProgressSlider;
     Handle<game::Button> UpgradeButton;
     Handle<Text> UpgradePrice;
@@ -58,7 +57,8 @@ private:
     /// Takes the level-up effect template from the container and clears the effects left from before.
     void Setup();
     void ShowLevelUpFx(int32_t bonusId);
-    std::vector<Handle<EvolveBonusView>> Rows();
+    /// Refills the raised bonus's row and plays its unlock effect.
+    void BonusUpgraded(int32_t bonusId);
 
     Ref<GoldPrice> _price;
     Handle<EvolveUpgradeLevelFx> _levelUpFxTemplate;

@@ -18,6 +18,8 @@ DESCRIBE(EvolveStatusUpgradedPopup, Component) {
     FIELD(HealthText);
     FIELD(DefenceText);
     FIELD(HeroView).Optional();
+    FIELD(LockCloseTime).Optional();
+    METHOD(Close);
 }
 
 namespace {
@@ -50,6 +52,18 @@ void EvolveStatusUpgradedPopup::SetTo(int32_t newStatusLevel) {
         const Ref<HeroItem> selected = Profile().Heroes().Selected();
         HeroView->SetEquipTo(selected ? selected->Config() : nullptr, Profile().Equip().Items());
     }
+}
+
+void EvolveStatusUpgradedPopup::WhenEnabled() {
+    _closeLock.Start(LockCloseTime);
+}
+
+void EvolveStatusUpgradedPopup::EachFrame() {
+    _closeLock.Tick();
+}
+
+void EvolveStatusUpgradedPopup::Close() {
+    _closeLock.TryClose(*this);
 }
 
 }

@@ -8,6 +8,8 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -139,7 +141,10 @@ Ref<ReceivedRewards> GachaComponent::Grant(const GachaConfig::GachaData& chest, 
     LevelUp(chest, record);
     Analytic().AccumulateEarning(chest.Analytics.OpenChest + opening.AnalyticsName, opening.AnalyticsAmount,
                                  opening.SourceName);
-    // TODO(feature): the achievement record OpenGacha {Id, Amount = opening.AnalyticsAmount}, processed once.
+    Achievements::OpenGacha opened;
+    opened.Id = record.Id;
+    opened.Amount = opening.AnalyticsAmount;
+    Achievements().ProcessData(opened, 1);
     MarkNotEnoughOffer(chest);
     return received;
 }

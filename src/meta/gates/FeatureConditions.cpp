@@ -85,7 +85,7 @@ PlayerProfile* CurrentProfile() {
 /// The level of the main campaign that is played next; 0 without a profile.
 int32_t MainCampaignLevel() {
     PlayerProfile* profile = CurrentProfile();
-    // TODO(feature): MainChainComponent::Level; until the campaign exists its stand-in keeps the level in preferences.
+    // The campaign mirrors its level into the preferences, where the developer tools also set it.
     return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
 }
 

@@ -131,4 +131,8 @@ std::vector<std::string> EquipmentItem::GetTags() const {
     return _config->GetTags(*catalogue, Rank);
 }
 
+std::vector<Handle<HeroWear>> EquipmentItem::GetWears() const {
+    return _config ? _config->Wear : std::vector<Handle<HeroWear>>{};
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/units/unit/HeroWear.h"
 #include "meta/heroes/IEquipmentItemUIData.h"
 
 #include <cstdint>
@@ -14,8 +15,9 @@ class Hero;
 class HeroItem;
 
 /// One item the player holds: parts while Rank is -1, then a built item with spare copies for its rank upgrades.
-/// Saved by the name of its configuration, which it finds again in the catalogue after a load.
-class EquipmentItem final : public IEquipmentItemUIData {
+/// Saved by the name of its configuration, which it finds again in the catalogue after a load. A hero's figure
+/// wears the pieces of its configuration.
+class EquipmentItem final : public IEquipmentItemUIData, public IHeroWearSource {
 public:
     std::string Name;
     int32_t Rank = -1;
@@ -59,6 +61,11 @@ public:
     /// Those of its configuration at its rank.
     std::vector<Trait> GetTraits() const override;
     std::vector<std::string> GetTags() const override;
+
+    // How a hero's figure wears it.
+    Ref<Sprite> GetIcon() const override { return IconUI(); }
+    /// The pieces of its configuration.
+    std::vector<Handle<HeroWear>> GetWears() const override;
 
 private:
     Ref<EquipmentItemConfig> _config;

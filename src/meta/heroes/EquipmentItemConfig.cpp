@@ -3,6 +3,7 @@
 #include "battle/behaviours/vocabulary/EvaluationContext.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/unit/HeroWear.h"
 #include "battle/units/weapons/IWeaponSkin.h"
 #include "battle/units/weapons/Weapon.h"
 #include "battle/units/weapons/WeaponConfig.h"
@@ -53,6 +54,7 @@ DESCRIBE(EquipmentItemConfig, AbstractConfig) {
     FIELD(WeaponArchetype).Optional();
     FIELD(DefaultTrait).Optional();
     FIELD(Traits);
+    FIELD(Wear).Optional();
 }
 
 std::string EquipmentItemConfig::Caption() const {

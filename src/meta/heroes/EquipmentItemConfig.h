@@ -18,6 +18,7 @@ namespace game {
 
 class EquipmentsConfig;
 class Hero;
+class HeroWear;
 class HeroItem;
 class IShopItemPrice;
 class IWeaponConfigModificator;
@@ -70,6 +71,7 @@ public:
     Ref<WeaponConfig> WeaponArchetype;   ///< Weapon classes only.
     Ref<TraitPresetEquip> DefaultTrait;  ///< Works whenever the item is worn.
     std::vector<TraitConfigEquip> Traits;
+    std::vector<Handle<HeroWear>> Wear;  ///< Pieces the item puts on a hero's figure; often none.
     /// Built weapons by their modificators; kept for the run, never saved.
     mutable std::vector<WeaponArchetypeWithModificators> WeaponArchetypesByRarity;
 

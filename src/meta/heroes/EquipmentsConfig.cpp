@@ -8,6 +8,7 @@
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EvolveBonusConfig.h"
+#include "meta/heroes/screens/EquipmentItemDetails.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -79,6 +80,8 @@ DESCRIBE(EquipmentsConfig, Asset) {
     FIELD(StarExchangeCurrency);
     FIELD(StarExchangePrices);
     FIELD(StarExchangePopup).Optional();
+    FIELD(ItemUI).Optional();
+    FIELD(PartProgress).Optional();
     FIELD(Feature).Optional();
     FIELD(SlotColors).Optional();
     FIELD(RankMax);
@@ -217,6 +220,16 @@ const EquipmentsConfig::RarityConfig* EquipmentsConfig::GetRarity(game::Rarity r
 int32_t EquipmentsConfig::PriceForRank(int32_t rank) const {
     const int32_t* price = ClampedEntry(PricesForRank, rank);
     return price ? *price : 0;
+}
+
+Ref<Sprite> EquipmentsConfig::RaritySlot(game::Rarity rarity) const {
+    const RarityConfig* entry = GetRarity(rarity);
+    return entry ? entry->Slot : nullptr;
+}
+
+Ref<Sprite> EquipmentsConfig::RarityRankIcon(game::Rarity rarity) const {
+    const RarityConfig* entry = GetRarity(rarity);
+    return entry ? entry->Rank : nullptr;
 }
 
 engine::Color EquipmentsConfig::RarityColor(game::Rarity rarity) const {

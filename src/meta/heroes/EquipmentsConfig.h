@@ -19,6 +19,7 @@ namespace game {
 
 class EquipmentItem;
 class EquipmentItemConfig;
+class EquipmentItemDetails;
 class EvolveBonusConfig;
 class MetaResourceConfig;
 
@@ -97,6 +98,8 @@ public:
     Ref<MetaResourceConfig> StarExchangeCurrency;
     std::vector<StarExchangePriceByRarity> StarExchangePrices;
     Handle<SceneObject> StarExchangePopup;  ///< Optional: the popup that exchanges the ranks of two items.
+    Handle<EquipmentItemDetails> ItemUI;    ///< Optional: the details popup that an item's icon opens on tap.
+    Handle<SceneObject> PartProgress;       ///< Optional: the parts bar of an icon, a slider with its label.
     Ref<FeatureConfig> Feature;             ///< Optional: the gate of the equipment screens and the star exchange.
     SlotColorsConfig SlotColors;
     int32_t RankMax = 0;
@@ -136,6 +139,10 @@ public:
     /// The price in copies of raising rank r, clamped into the list; 0 for an empty list.
     int32_t PriceForRank(int32_t rank) const;
 
+    /// The tile of that rarity; none for an empty list.
+    Ref<Sprite> RaritySlot(game::Rarity rarity) const;
+    /// The rank star of that rarity; none for an empty list.
+    Ref<Sprite> RarityRankIcon(game::Rarity rarity) const;
     engine::Color RarityColor(game::Rarity rarity) const;
     std::string RarityName(game::Rarity rarity) const;
     /// None out of range.

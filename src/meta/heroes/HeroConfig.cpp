@@ -7,6 +7,7 @@
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/HeroInfoDetailedUI.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
 #include "meta/profile/Game.h"
@@ -54,6 +55,7 @@ DESCRIBE(HeroesConfig, Asset) {
     FIELD(TraitsFavoriteWeaponUnlockLevels).Optional();
     FIELD(HeroRewardBySeason).Optional();
     FIELD(PricesForLevel).Optional();
+    FIELD(HeroInfoDetailedUI).Optional();
 }
 
 DESCRIBE(HeroRewardBySeasonConfig, Asset) {

@@ -21,6 +21,7 @@ class EquipmentItemConfig;
 class FeatureConfig;
 class HeroCopyPrice;
 class HeroesConfig;
+class HeroInfoDetailedUI;
 class HeroRewardBySeasonConfig;
 class IShopItemPrice;
 class IUnitAction;
@@ -84,6 +85,7 @@ public:
     std::vector<int32_t> TraitsFavoriteWeaponUnlockLevels;
     Ref<HeroRewardBySeasonConfig> HeroRewardBySeason;  ///< Optional.
     GridInt PricesForLevel;  ///< Column 0 the rank from -1, column 1 the copies that leave it.
+    Handle<game::HeroInfoDetailedUI> HeroInfoDetailedUI;  ///< Optional: the popup that a hero's icon opens on tap.
 
     /// The copies of that hero that leave the rank.
     Ref<HeroCopyPrice> GetPriceForLevel(const Ref<HeroConfig>& config, int32_t rank) const;

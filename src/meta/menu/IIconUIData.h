@@ -12,15 +12,16 @@ class Transform;
 
 namespace game {
 
+class IIconUIDataTooltip;
 class ItemIconUI;
-class TooltipData;
 
-/// What the common item icon shows of a thing: a reward, an item, a price. Everything but the icon, its back, the
-/// rarity and the texts has a default.
+/// What the common item icon shows of a thing: a reward, an item, a price. Everything but the icon, the rarity and
+/// the texts has a default.
 class IIconUIData : public virtual Object {
 public:
     virtual Ref<Sprite> IconUI() const = 0;
-    virtual Ref<Sprite> IconBackUI() const = 0;
+    /// The equipment's tile of the rarity by default.
+    virtual Ref<Sprite> IconBackUI() const;
     virtual game::Rarity RarityUI() const = 0;
     virtual std::string CaptionUI() const = 0;
     virtual std::string DescriptionUI() const = 0;
@@ -33,7 +34,8 @@ public:
     virtual Ref<Sprite> StarIconUI() const { return nullptr; }
     /// Places a view of its own under the parent; none by default, and the icon draws itself.
     virtual Handle<Component> InstantiateCustomUI(Transform& parent, ItemIconUI& icon) const;
-    virtual Ref<TooltipData> Tooltip() const { return nullptr; }
+    /// A popup of its own that a tap opens; none by default.
+    virtual Handle<IIconUIDataTooltip> Tooltip() const { return {}; }
     /// -1: the thing is not made of parts.
     virtual int PartsCount() const { return -1; }
     virtual int RequiredParts() const { return -1; }

@@ -6,15 +6,37 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/HeroInfoDetailedUI.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/PetConfig.h"
+#include "meta/heroes/screens/EquipmentItemDetails.h"
+#include "meta/heroes/screens/RaritySwitcher.h"
 #include "meta/menu/IIconUIData.h"
+#include "meta/menu/IIconUIDataTooltip.h"
 #include "meta/menu/ItemIconRankUI.h"
 #include "meta/menu/TooltipsFactory.h"
+#include "meta/menu/UI.h"
+#include "meta/pets/PetInfoUI.h"
+#include "meta/pets/PetItem.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
+#include "meta/rewards/kinds/HeroRewards.h"
+#include "meta/rewards/kinds/PetRewards.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/tooltips/TextWithTitleTooltip.h"
 
 namespace game {
 
 namespace {
+
+/// A shared hold on a thing that the data hands out by reference; things made by New are the only ones kept.
+template <class T>
+Ref<T> OwnedRef(const T& thing) {
+    return RefBase::CanOwn(thing) ? Ref<T>(const_cast<T*>(&thing)) : nullptr;
+}
 
 /// Makes the mark from its template the first time it is to show; a mark that was never made stays unmade.
 void SetMark(ItemIconUI& icon, Handle<SceneObject>& mark, const Handle<SceneObject>& markTemplate, bool shown) {
@@ -45,7 +67,10 @@ DESCRIBE(ItemIconUI, BehaviourWithPlayerProfile) {
     FIELD(WearableTemplate).Optional();
     FIELD(CanvasGroup).Optional();
     FIELD(Button).Optional();
+    FIELD(RaritySwitchers).Optional();
     FIELD(ShowTooltipOnTapByDefault);
+    FIELD(ShowEquipmentInfoIfItem);
+    FIELD(ShowPetInfoIfPet);
     FIELD(IgnoreCustomUI);
     FIELD(TooltipTemplate).Optional();
     FIELD(OverrideTooltipTail);
@@ -56,9 +81,9 @@ DESCRIBE(ItemIconUI, BehaviourWithPlayerProfile) {
 }
 
 void ItemIconUI::Init(const Ref<IIconUIData>& item, bool equiped, bool wearable, bool selected, bool upgrade,
-                      bool isNew, [[maybe_unused]] bool canEquip) {
+                      bool isNew, bool canEquip) {
     Item = item;
-    // TODO(feature): equipment, pets and heroes behind the data open their own details, once they exist.
+    Resolve(item->ResolvedUI());
     UpdateTapTarget();
     SetMark(*this, Equipped, EquippedTemplate, equiped);
     SetWearable(wearable);
@@ -69,8 +94,13 @@ void ItemIconUI::Init(const Ref<IIconUIData>& item, bool equiped, bool wearable,
     if (Caption) {
         Caption->SetText(item->CaptionUI());
     }
+    if (PartProgress) {
+        PartProgress->SetActive(false);
+    }
     Icon->SetSprite(item->IconUI());
-    // TODO(feature): parts of the icon that switch their look by rarity follow it, once there are such parts.
+    for (const Handle<RaritySwitcher>& switcher : RaritySwitchers) {
+        switcher->SetTo(item->RarityUI());
+    }
     if (Background && item->IconBackUI()) {
         Background->SetSprite(item->IconBackUI());
     }
@@ -78,19 +108,22 @@ void ItemIconUI::Init(const Ref<IIconUIData>& item, bool equiped, bool wearable,
         Tooltip()->SetData(item->CaptionUI(), item->DescriptionUI());
     }
     SetAmount(item->AmountUI());
-    if (RankContainer) {
-        // TODO(feature): equipment draws its rank as stars of its rarity, once equipment has ranks.
-        const int stars = item->StarsUI();
-        RankContainer->SetActive(stars > 0);
-        if (stars > 0) {
-            ShowStars(stars);
-        }
-    }
+    ShowRank(canEquip);
     if (PartIcon) {
         PartIcon->SetActive(item->PartsCount() >= 0);
     }
     Destroy(CustomUI);
     CustomUI = IgnoreCustomUI ? nullptr : item->InstantiateCustomUI(GetTransform(), *this);
+}
+
+void ItemIconUI::Init(const Ref<IEquipmentItemUIData>& item, bool selected, Callback onTap,
+                      EquipComponent::EquipBudgeType equipBudgeType, bool wearable) {
+    Item = item;
+    const bool unmarked = equipBudgeType == EquipComponent::EquipBudgeType::None;
+    const bool upgrade = equipBudgeType == EquipComponent::EquipBudgeType::Arrow;
+    const bool isNew = equipBudgeType == EquipComponent::EquipBudgeType::Marker;
+    Init(item, item->Equipped(), wearable && unmarked, selected, upgrade, isNew, item->CanEquip());
+    SetOnTapAction(std::move(onTap));
 }
 
 void ItemIconUI::SetSelected(bool selected) {
@@ -128,6 +161,29 @@ void ItemIconUI::SetProgress(int progress, int max) {
     Amount->SetText(Format(pattern, progress, max));
 }
 
+void ItemIconUI::SetPartProgress(float current, float max) {
+    const bool existed = PartProgress != nullptr;
+    if (!existed) {
+        const EquipmentsConfig* catalogue = Catalogue();
+        const Handle<SceneObject> barTemplate = catalogue ? catalogue->PartProgress : nullptr;
+        if (!barTemplate) {
+            return;
+        }
+        PartProgress = Instantiate(barTemplate, &GetTransform());
+    }
+    PartProgress->SetActive(true);
+    if (const Handle<Slider> slider = PartProgress->GetComponentInChildren<Slider>()) {
+        slider->SetMaxValue(max);
+        slider->SetValue(current);
+    }
+    if (const Handle<Label> text = PartProgress->GetComponentInChildren<Label>()) {
+        text->SetText(Format("{0}/{1}", current, max));
+    }
+    if (!existed) {
+        PartProgress->GetTransform().SetSiblingIndex(1);
+    }
+}
+
 void ItemIconUI::SetOnTapAction(Callback onTap) {
     OnTapAction = std::move(onTap);
     UpdateTapTarget();
@@ -141,9 +197,27 @@ void ItemIconUI::OnTap() {
     ShowItemInfo();
 }
 
-/// The data's own popup first; otherwise its tooltip, unless that one is pressed and held.
+/// The details of the equipment, pet or hero behind the data first, then the data's own popup, then its tooltip,
+/// unless that one is pressed and held.
 void ItemIconUI::ShowItemInfo() {
-    // TODO(feature): a data's own information popup opens here, once some data has one.
+    if (NeedShowEquipmentInfo()) {
+        ShowEquipmentInfo();
+        return;
+    }
+    if (NeedShowPetInfo()) {
+        ShowPetInfo();
+        return;
+    }
+    if (HeroItem) {
+        ShowHeroInfo();
+        return;
+    }
+    if (const Handle<IIconUIDataTooltip> popupTemplate = Item ? Item->Tooltip() : nullptr) {
+        if (const Handle<IIconUIDataTooltip> popup = UI::ShowPopup(popupTemplate)) {
+            popup->Init(Item);
+        }
+        return;
+    }
     const bool tapShows = TooltipBackTouchBehaviour != game::TooltipBackTouchBehaviour::BlockTouch;
     if (NeedShowTooltip() && tapShows && !Tooltip()->IsVisible()) {
         Tooltip()->Show();
@@ -184,10 +258,88 @@ bool ItemIconUI::NeedShowTooltip() const {
     return TooltipTemplate && ShowTooltipOnTapByDefault;
 }
 
+bool ItemIconUI::NeedShowEquipmentInfo() const {
+    return EquipmentItem && ShowEquipmentInfoIfItem;
+}
+
+bool ItemIconUI::NeedShowPetInfo() const {
+    return PetItem && ShowPetInfoIfPet;
+}
+
+/// Finds the equipment, pet or hero that the data stands for; a reward of one is shown as a new one of its kind.
+void ItemIconUI::Resolve(const IIconUIData& resolved) {
+    EquipmentItem = nullptr;
+    PetItem = nullptr;
+    HeroItem = nullptr;
+    if (const auto* item = Cast<game::EquipmentItem>(&resolved)) {
+        EquipmentItem = OwnedRef(*item);
+    } else if (const auto* reward = Cast<EquipmentItemRewardBase>(&resolved)) {
+        if (const Ref<EquipmentItemConfig> config = reward->Config()) {
+            EquipmentItem = game::EquipmentItem::Make(config);
+        }
+    }
+    if (const auto* pet = Cast<game::PetItem>(&resolved)) {
+        PetItem = OwnedRef(*pet);
+    } else if (const auto* reward = Cast<PetRewardBase>(&resolved)) {
+        if (const Ref<PetConfig> config = reward->Pet()) {
+            PetItem = New<game::PetItem>(config, 0);
+        }
+    }
+    if (const auto* hero = Cast<game::HeroItem>(&resolved)) {
+        HeroItem = hero->Config();
+    } else if (const auto* reward = Cast<HeroRewardBase>(&resolved)) {
+        HeroItem = reward->Hero();
+    }
+}
+
 void ItemIconUI::UpdateTapTarget() {
     if (CanvasGroup) {
-        CanvasGroup->SetBlocksRaycasts(OnTapAction != nullptr || NeedShowTooltip());
+        const bool showsInfo = NeedShowTooltip() || NeedShowEquipmentInfo() || NeedShowPetInfo();
+        CanvasGroup->SetBlocksRaycasts(OnTapAction != nullptr || showsInfo);
     }
+}
+
+/// Equipment that can be worn shows its rank as stars of its rank's rarity; anything else shows its own stars.
+void ItemIconUI::ShowRank(bool canEquip) {
+    if (!RankContainer) {
+        return;
+    }
+    const int stars = Item->StarsUI();
+    const int rank = Item->RankUI();
+    const bool ranked = rank > 0 || ShowEmptyRank;
+    const bool equipmentRank = canEquip && ranked && Item->PartsCount() < 0 && Catalogue();
+    RankContainer->SetActive(stars > 0 || equipmentRank);
+    if (equipmentRank) {
+        ShowEquipmentRank(rank);
+    } else if (stars > 0) {
+        ShowStars(stars);
+    }
+}
+
+/// Whole stars up to the rank's value and a last one filled to its fraction; four and a half shows four full stars.
+void ItemIconUI::ShowEquipmentRank(int rank) {
+    const EquipmentsConfig& catalogue = *Catalogue();
+    const Ref<Sprite> starIcon = catalogue.RarityRankIcon(static_cast<game::Rarity>(catalogue.RankToRarity(rank)));
+    float value = catalogue.RankToStars(rank);
+    if (value == 0.0f && rank >= 1) {
+        value = 4.0f;
+    }
+    const auto whole = static_cast<int>(value);
+    const float fraction = value - static_cast<float>(whole);
+    int count = whole;
+    float lastFill = 1.0f;
+    if (whole == 4) {
+        count = 4;
+    } else if (whole == 0 || fraction > 0.0f) {
+        count = whole + 1;
+        lastFill = fraction;
+    }
+    SetRankStars(count, [starIcon, count, lastFill](ItemIconRankUI& star, int index) {
+        if (starIcon) {
+            star.Icon->SetSprite(starIcon);
+        }
+        star.Icon->SetFillAmount(index == count - 1 ? lastFill : 1.0f);
+    });
 }
 
 /// The data's own star picture, when it has one, replaces the template's look and its background.
@@ -204,6 +356,42 @@ void ItemIconUI::ShowStars(int stars) {
     });
 }
 
+/// The current player's equipment catalogue; none without a player.
+const EquipmentsConfig* ItemIconUI::Catalogue() const {
+    return HasProfile() ? Profile().Equip().Config().Get() : nullptr;
+}
+
+void ItemIconUI::ShowEquipmentInfo() {
+    const EquipmentsConfig* catalogue = Catalogue();
+    const Handle<EquipmentItemDetails> popupTemplate = catalogue ? catalogue->ItemUI : nullptr;
+    if (!popupTemplate) {
+        return;
+    }
+    if (const Handle<EquipmentItemDetails> popup = UI::ShowPopup(popupTemplate)) {
+        popup->SetTo(EquipmentItem, false);
+    }
+}
+
+void ItemIconUI::ShowPetInfo() {
+    const Ref<PetsConfig>& pets = PetConfig::Config();
+    if (!pets || !pets->PetInfoUI) {
+        return;
+    }
+    if (const Handle<PetInfoUI> popup = UI::ShowPopup(pets->PetInfoUI)) {
+        popup->Init(PetItem, false);
+    }
+}
+
+void ItemIconUI::ShowHeroInfo() {
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes || !heroes->HeroInfoDetailedUI) {
+        return;
+    }
+    if (const Handle<HeroInfoDetailedUI> popup = UI::ShowPopup(heroes->HeroInfoDetailedUI)) {
+        popup->Init(HeroItem, true);
+    }
+}
+
 void ItemIconUI::OnPressed() {
     if (IsPressAndHold()) {
         Tooltip()->Show();
@@ -218,7 +406,8 @@ void ItemIconUI::OnReleased() {
 
 bool ItemIconUI::IsPressAndHold() const {
     const bool holds = TooltipBackTouchBehaviour == game::TooltipBackTouchBehaviour::BlockTouch;
-    return !OnTapAction && NeedShowTooltip() && holds;
+    const bool showsDetails = NeedShowEquipmentInfo() || NeedShowPetInfo();
+    return !OnTapAction && !showsDetails && NeedShowTooltip() && holds;
 }
 
 void ItemIconUI::WhenCreated() {

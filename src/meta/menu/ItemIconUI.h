@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/heroes/EquipComponent.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "presentation/widgets/tooltips/TooltipHelper.h"
 
@@ -17,13 +18,20 @@ class Label;
 namespace game {
 
 class Button;
+class EquipmentItem;
+class EquipmentsConfig;
+class HeroConfig;
+class IEquipmentItemUIData;
 class IIconUIData;
 class ItemIconRankUI;
+class PetItem;
+class RaritySwitcher;
 class TextWithTitleTooltip;
 class TitleWithDescriptionTooltipView;
 
 /// The square icon of everything the player owns, wins or pays with: a picture on its rarity's background, an
-/// amount, rank stars and small marks. A tap shows what the thing is, or runs the owner's action.
+/// amount, rank stars and small marks. A tap shows what the thing is (the details of equipment, a pet or a hero
+/// behind it, its own popup or its text tooltip), or runs the owner's action.
 class ItemIconUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Image> Background;  ///< Optional.
@@ -38,7 +46,8 @@ public:
     Handle<SceneObject> NewTag;
     Handle<SceneObject> UpgradeTagTemplate;
     Handle<SceneObject> UpgradeTag;
-    Handle<SceneObject> PartIcon;  ///< Optional.
+    Handle<SceneObject> PartIcon;      ///< Optional.
+    Handle<SceneObject> PartProgress;  ///< Made on first use.
     Handle<SceneObject> SelectedTagTemplate;
     Handle<SceneObject> SelectedTag;
     Handle<SceneObject> EquippedTemplate;
@@ -49,7 +58,10 @@ public:
     Handle<SceneObject> Wearable;
     Handle<engine::CanvasGroup> CanvasGroup;  ///< Optional: decides whether the icon takes taps.
     Handle<game::Button> Button;              ///< Optional.
+    std::vector<Handle<RaritySwitcher>> RaritySwitchers;
     bool ShowTooltipOnTapByDefault = true;
+    bool ShowEquipmentInfoIfItem = true;
+    bool ShowPetInfoIfPet = true;
     bool IgnoreCustomUI = false;
     Handle<TitleWithDescriptionTooltipView> TooltipTemplate;
     bool OverrideTooltipTail = false;
@@ -61,10 +73,16 @@ public:
     Callback OnTapAction;
     Handle<Component> CustomUI;
     Ref<IIconUIData> Item;
+    Ref<game::EquipmentItem> EquipmentItem;  ///< The equipment behind the data, if any.
+    Ref<game::PetItem> PetItem;              ///< The pet behind the data, if any.
+    Ref<HeroConfig> HeroItem;                ///< The hero behind the data, if any.
 
     /// Lists and popups pass false for every mark. Keeps the tap action of an earlier owner.
     void Init(const Ref<IIconUIData>& item, bool equiped = false, bool wearable = false, bool selected = false,
               bool upgrade = false, bool isNew = false, bool canEquip = false);
+    /// The inventory's form: the marks follow the item and its badge, and the tap runs onTap.
+    void Init(const Ref<IEquipmentItemUIData>& item, bool selected, Callback onTap,
+              EquipComponent::EquipBudgeType equipBudgeType, bool wearable);
     void SetSelected(bool selected);
     void SetWearable(bool wearable);
     void SetUpgrade(bool upgrade);
@@ -73,6 +91,8 @@ public:
     void SetAmount(const std::string& text);
     /// Red while the progress falls short.
     void SetProgress(int progress, int max);
+    /// The parts bar, made from the equipment's template on first use.
+    void SetPartProgress(float current, float max);
     void SetOnTapAction(Callback onTap);
     void OnTap();
     void ShowItemInfo();
@@ -81,10 +101,20 @@ public:
     /// Centred in a row; configure styles each star.
     void SetRankStars(int count, const std::function<void(ItemIconRankUI&, int)>& configure);
 
-private:
     bool NeedShowTooltip() const;
+    bool NeedShowEquipmentInfo() const;
+    bool NeedShowPetInfo() const;
+
+private:
+    void Resolve(const IIconUIData& resolved);
     void UpdateTapTarget();
+    void ShowRank(bool canEquip);
+    void ShowEquipmentRank(int rank);
     void ShowStars(int stars);
+    const EquipmentsConfig* Catalogue() const;
+    void ShowEquipmentInfo();
+    void ShowPetInfo();
+    void ShowHeroInfo();
     void OnPressed();
     void OnReleased();
     bool IsPressAndHold() const;

@@ -1,27 +1,12 @@
 #include "meta/menu/ItemListUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/rewards/IReward.h"
+#include "meta/rewards/RewardsExtension.h"
 
 namespace game {
-
-namespace {
-
-/// Copies in which each reward takes in every later one that it can merge with.
-std::vector<Ref<IReward>> Merged(const std::vector<Ref<IReward>>& rewards) {
-    std::vector<Ref<IReward>> merged;
-    for (const Ref<IReward>& reward : rewards) {
-        const bool absorbed =
-            std::ranges::any_of(merged, [&](const Ref<IReward>& kept) { return kept->Merge(*reward); });
-        if (!absorbed) {
-            merged.push_back(reward->Copy());
-        }
-    }
-    return merged;
-}
-
-}
 
 DESCRIBE(ItemListUI::EffectWithAmount) {
     FIELD(Rarity);
@@ -36,9 +21,12 @@ DESCRIBE(ItemListUI, Component) {
 }
 
 void ItemListUI::Init(const std::vector<Ref<IReward>>& rewards, bool merge) {
-    // TODO(feature): RewardsExtension::Merge of the rewards' own module takes this place once it exists.
-    const std::vector<Ref<IReward>> shown = merge ? Merged(rewards) : rewards;
+    const std::vector<Ref<IReward>> shown = merge ? RewardsExtension::Merge(rewards) : rewards;
     Init(std::vector<Ref<IIconUIData>>(shown.begin(), shown.end()));
+}
+
+void ItemListUI::Init(const std::vector<Ref<EquipmentItem>>& items) {
+    Init(std::vector<Ref<IIconUIData>>(items.begin(), items.end()));
 }
 
 void ItemListUI::Init(const std::vector<Ref<IIconUIData>>& items,

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class EquipmentItem;
 class IIconUIData;
 class IReward;
 class ItemIconUI;
@@ -25,7 +26,7 @@ public:
     };
 
     Handle<ItemIconUI> RewardRef;
-    std::vector<Handle<SceneObject>> EffectsByRarity;  ///< By rarity, from Common.
+    std::vector<Handle<SceneObject>> EffectsByRarity;  ///< By rarity value.
     std::vector<EffectWithAmount> EffectsByAmount;
     std::vector<Handle<ItemIconUI>> Items;
     std::vector<Handle<SceneObject>> Effects;
@@ -33,6 +34,7 @@ public:
 
     /// With merge, equal rewards are shown as one.
     void Init(const std::vector<Ref<IReward>>& rewards, bool merge);
+    void Init(const std::vector<Ref<EquipmentItem>>& items);
     /// A tap on an icon calls onTap with its item, when given.
     void Init(const std::vector<Ref<IIconUIData>>& items,
               const std::function<void(const Ref<IIconUIData>&)>& onTap = {});

@@ -7,6 +7,7 @@
 #include "meta/menu/MainScreenResourcesComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/tutorials/TutorialsParent.h"
 
 namespace game {
 
@@ -16,8 +17,8 @@ DESCRIBE(MainScreenResourcesController, BehaviourWithPlayerProfile) {
 }
 
 bool MainScreenResourcesController::IsOnMainScreen() const {
-    // TODO(feature): a running tutorial keeps the main screen from counting as seen, once tutorials exist.
-    return IsActiveAndEnabled() && !UI::ShowPopupsLocked() && UI::PopupsCount() == 0;
+    const bool free = !UI::ShowPopupsLocked() && UI::PopupsCount() == 0 && !TutorialsParent::IsTutorialActive();
+    return IsActiveAndEnabled() && free;
 }
 
 void MainScreenResourcesController::EnterMainScreen() {

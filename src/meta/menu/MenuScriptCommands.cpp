@@ -1,18 +1,43 @@
 // What scenarios ask of the popups of the menus.
+#include "engine/object/Error.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroConfig.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/menu/GamepadNavigation.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/HeroRewards.h"
+#include "meta/rewards/kinds/PetRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 namespace game {
+
+namespace {
+
+template <class T>
+Ref<T> FindNamed(const std::vector<Ref<T>>& configs, const std::string& name) {
+    for (const Ref<T>& config : configs) {
+        if (config && config->Id() == name) {
+            return config;
+        }
+    }
+    throw Error("Nothing is named " + name);
+}
+
+}
 
 SCRIPT_COMMAND("popup", "TEMPLATE") {
     UI::ShowPopup(Templates::Require(arguments.TakeText()));
@@ -33,6 +58,34 @@ SCRIPT_COMMAND("grant", "GOLD GEMS") {
     const Ref<ReceivedRewards> received =
         IGetCurrentPlayer::Profile()->Resources().CollectRewards(rewards, "Script", true);
     UI::ShowRewards(received.Get());
+    play.RunFrames();
+}
+
+/// Grants a copy of an equipment item, a pet and a hero by their asset names, and shows them as every grant.
+SCRIPT_COMMAND("grant-gear", "ITEM PET HERO") {
+    const std::string itemName = arguments.TakeText();
+    const std::string petName = arguments.TakeText();
+    const std::string heroName = arguments.TakeText();
+    const GameConfig& config = *Game::Config();
+    const std::vector<Ref<IReward>> rewards = {
+        New<EquipmentItemReward>(FindNamed(config.Equipments->AllItems(), itemName), 1),
+        New<PetReward>(FindNamed(config.Pets->Pets, petName), 1),
+        New<HeroReward>(FindNamed(config.Heroes->Heroes, heroName), 1),
+    };
+    const Ref<ReceivedRewards> received =
+        IGetCurrentPlayer::Profile()->Resources().CollectRewards(rewards, "Script", true);
+    UI::ShowRewards(received.Get());
+    play.RunFrames();
+}
+
+/// Opens a window by its type's name, as a button or a notification would: "Pets", "OrderBoard".
+SCRIPT_COMMAND("open-window", "TYPE") {
+    const std::string name = arguments.TakeText();
+    const std::optional<OpenWindowType> type = engine::ParseEnum<OpenWindowType>(name);
+    if (!type) {
+        throw Error("No window type " + name);
+    }
+    UI::OpenWindow(*type);
     play.RunFrames();
 }
 

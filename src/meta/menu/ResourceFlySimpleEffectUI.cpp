@@ -53,8 +53,7 @@ void ResourceFlySimpleEffectUI::ShowRewards(const std::vector<Ref<IReward>>& rew
         const float delay = DelayBetweenRewards * static_cast<float>(index);
         StartRoutine(CreateLater(delay, effects[index], GridPosition(index, count)));
     }
-    // TODO(feature): the whole effect goes after its entries on unscaled time, once objects can be destroyed so.
-    Destroy(GetSceneObject(), static_cast<float>(count) * DelayBetweenRewards + FlyTime);
+    StartRoutine(DestroyAfter(static_cast<float>(count) * DelayBetweenRewards + FlyTime));
 }
 
 void ResourceFlySimpleEffectUI::CreateEffect(const Effect& effect, Vector2 anchoredPosition) {
@@ -108,6 +107,12 @@ Routine ResourceFlySimpleEffectUI::CreateLater(float delay, Effect effect, Vecto
         co_yield WaitRealSeconds(delay);
     }
     CreateEffect(effect, anchoredPosition);
+}
+
+/// On unscaled time, so that the effect goes even while the game stands still.
+Routine ResourceFlySimpleEffectUI::DestroyAfter(float seconds) {
+    co_yield WaitRealSeconds(seconds);
+    Destroy(GetSceneObject());
 }
 
 }

@@ -48,6 +48,7 @@ public:
 
 private:
     Routine CreateLater(float delay, Effect effect, Vector2 anchoredPosition);
+    Routine DestroyAfter(float seconds);
 };
 
 }

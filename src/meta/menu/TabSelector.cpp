@@ -1,14 +1,37 @@
 #include "meta/menu/TabSelector.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Scenes.h"
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/evolve/EvolveConfig.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/heroes/screens/EquipTab.h"
 #include "meta/menu/RefreshableUI.h"
 #include "meta/menu/ResourcesFlyRecieverUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shop/MainShopComponent.h"
+#include "meta/shop/ShopsConfig.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "presentation/widgets/TabBarUI.h"
 
 namespace game {
+
+namespace {
+
+bool IsLocked(const Ref<FeatureConfig>& feature) {
+    return feature && !feature->IsUnlocked();
+}
+
+Ref<FeatureConfig> ShopFeature(PlayerProfile& profile) {
+    const Ref<ShopsConfig>& shops = profile.MainShop().Shops;
+    return shops ? shops->Feature : nullptr;
+}
+
+}
 
 DESCRIBE(TabSelector::ResourcesFlyRecieverTarget) {
     FIELD(Name);
@@ -24,6 +47,7 @@ DESCRIBE(TabSelector, BehaviourWithPlayerProfile) {
     FIELD(ShopIndex);
     FIELD(EvolveIndex);
     FIELD(FriendIndex);
+    FIELD(PetsIndex).Optional();
     FIELD(ResourcesFlyRecieverTargets).Optional();
     METHOD(OpenMain);
 }
@@ -56,6 +80,17 @@ void TabSelector::OpenFriends() {
     OpenTab(FriendIndex);
 }
 
+void TabSelector::OpenPets() {
+    if (PetsIndex >= 0) {
+        OpenTab(PetsIndex);
+        return;
+    }
+    OpenEquipment();
+    if (const Handle<EquipTab> equipTab = Scenes::FindComponent<EquipTab>()) {
+        equipTab->Select(1);
+    }
+}
+
 bool TabSelector::OnSelect(int index) {
     if (IsRefused(index)) {
         return false;
@@ -85,10 +120,17 @@ void TabSelector::HandleBackButton() {
     }
 }
 
-bool TabSelector::IsRefused([[maybe_unused]] int index) const {
-    // TODO(feature): a banned player is refused the friends tab with the cheater message, once the profile has bans.
-    // TODO(feature): the friends, evolve and shop tabs are refused while their features are locked.
-    return false;
+/// A banned player is told why the friends are shut; locked features are refused without a word.
+bool TabSelector::IsRefused(int index) const {
+    if (index == FriendIndex && HasProfile() && Profile().Ban) {
+        SystemMessageUI::Show({.MainText = Localized("clan_ui.cheater"), .OkButtonText = Localized("common.close")});
+        return true;
+    }
+    // TODO(feature): the friends tab is refused while the friends' feature is locked, once friends exist.
+    if (index == EvolveIndex && HasProfile() && IsLocked(Profile().Evolve().Config()->Feature)) {
+        return true;
+    }
+    return index == ShopIndex && HasProfile() && IsLocked(ShopFeature(Profile()));
 }
 
 /// The content goes first among the siblings, so that the bar and the top bar lie above it.

@@ -25,6 +25,7 @@ public:
     int ShopIndex = 0;
     int EvolveIndex = 0;
     int FriendIndex = 0;
+    int PetsIndex = -1;  ///< The pets' own tab; -1: the pets are a page of the equipment tab.
 
     /// A counter inside the tabs that rewards fly to, by name.
     struct ResourcesFlyRecieverTarget {
@@ -46,6 +47,8 @@ public:
     void OpenShop();
     void OpenEvolve();
     void OpenFriends();
+    /// The pets' own tab, or the equipment tab turned to its pets page.
+    void OpenPets();
     /// Whether the tab may be selected; accepting it creates its content the first time.
     bool OnSelect(int index);
     /// The first of that name.

@@ -51,24 +51,24 @@ std::vector<OpenedChest> ChestsOf(const ReceivedRewards& rewards) {
     return gacha;
 }
 
-void ShowChest(const OpenedChest& opened, bool showAsLevelReward, Callback onClose) {
+Handle<SceneObject> ShowChest(const OpenedChest& opened, bool showAsLevelReward, Callback onClose) {
     if (const Ref<GachaChestReward> gacha = Cast<GachaChestReward>(opened.Chest)) {
-        UI::ShowGachaChestRewards(gacha, &opened.Contents, std::move(onClose));
-        return;
+        return UI::ShowGachaChestRewards(gacha, &opened.Contents, std::move(onClose));
     }
-    UI::ShowRewards(Cast<ChestReward>(opened.Chest), &opened.Contents, std::move(onClose), showAsLevelReward);
+    return UI::ShowRewards(Cast<ChestReward>(opened.Chest), &opened.Contents, std::move(onClose), showAsLevelReward);
 }
 
-/// Opens the chests from `index` on, one screen at a time, then runs `then`.
-void ShowChestsInTurn(std::vector<OpenedChest> chests, size_t index, bool showAsLevelReward, Callback then) {
+/// Opens the chests from `index` on, one screen at a time, then runs `then`. Only the first chest may show as a
+/// level's reward. Gives the screen shown now, or none.
+Handle<SceneObject> ShowChestsInTurn(std::vector<OpenedChest> chests, size_t index, bool showAsLevelReward,
+                                     Callback then) {
     if (index >= chests.size()) {
         RunClose(then);
-        return;
+        return {};
     }
     const OpenedChest opened = chests[index];
-    ShowChest(opened, showAsLevelReward, [chests = std::move(chests), index, showAsLevelReward, then] {
-        ShowChestsInTurn(chests, index + 1, showAsLevelReward, then);
-    });
+    return ShowChest(opened, showAsLevelReward,
+                     [chests = std::move(chests), index, then] { ShowChestsInTurn(chests, index + 1, false, then); });
 }
 
 }
@@ -121,10 +121,9 @@ Handle<SceneObject> UI::ShowRewards(const ReceivedRewards* rewards, const std::s
     for (const OpenedChest& opened : chests) {
         rest->Remove(opened.Chest);
     }
-    ShowChestsInTurn(std::move(chests), 0, showAsLevelReward, [rest, caption, onClose, fxParent, haptic] {
+    return ShowChestsInTurn(std::move(chests), 0, showAsLevelReward, [rest, caption, onClose, fxParent, haptic] {
         ShowRewards(rest->GetList(), caption, onClose, fxParent, true, haptic);
     });
-    return {};
 }
 
 Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, const std::string& caption,

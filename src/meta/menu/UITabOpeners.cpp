@@ -1,10 +1,30 @@
 // The tab openers of UI: each one the same way everywhere, whatever asks for it.
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/evolve/EvolveConfig.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/shop/MainShopComponent.h"
+#include "meta/shop/ShopsConfig.h"
 
 namespace game {
 
 namespace {
+
+/// A locked feature shows its locked text, and its tab stays shut.
+bool RefusedAsLocked(const Ref<FeatureConfig>& feature) {
+    if (!feature || feature->IsUnlocked()) {
+        return false;
+    }
+    UI::ShowGlobalMessage(feature->LockedDescription());
+    return true;
+}
 
 /// Does nothing more when no tab bar lives, outside the main menu.
 void SwitchTab(void (TabSelector::*open)()) {
@@ -14,6 +34,28 @@ void SwitchTab(void (TabSelector::*open)()) {
     }
 }
 
+Ref<FeatureConfig> ShopFeature() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<ShopsConfig> shops = profile ? profile->MainShop().Shops : nullptr;
+    return shops ? shops->Feature : nullptr;
+}
+
+Ref<FeatureConfig> EquipmentFeature() {
+    const Ref<GameConfig>& config = Game::Config();
+    return config && config->Equipments ? config->Equipments->Feature : nullptr;
+}
+
+Ref<FeatureConfig> EvolveFeature() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<EvolveConfig> evolve = profile ? profile->Evolve().Config() : nullptr;
+    return evolve ? evolve->Feature : nullptr;
+}
+
+Ref<FeatureConfig> PetsFeature() {
+    const Ref<PetsConfig>& pets = PetConfig::Config();
+    return pets ? pets->Feature : nullptr;
+}
+
 }
 
 void UI::OpenMainTab() {
@@ -21,18 +63,21 @@ void UI::OpenMainTab() {
 }
 
 void UI::OpenShopTab() {
-    // TODO(feature): a locked shop shows its locked text instead, once shops have their feature gate.
-    SwitchTab(&TabSelector::OpenShop);
+    if (!RefusedAsLocked(ShopFeature())) {
+        SwitchTab(&TabSelector::OpenShop);
+    }
 }
 
 void UI::OpenEquipmentTab() {
-    // TODO(feature): locked equipment shows its locked text instead, once equipment has its feature gate.
-    SwitchTab(&TabSelector::OpenEquipment);
+    if (!RefusedAsLocked(EquipmentFeature())) {
+        SwitchTab(&TabSelector::OpenEquipment);
+    }
 }
 
 void UI::OpenEvolveTab() {
-    // TODO(feature): a locked evolve shows its locked text instead, once evolve has its feature gate.
-    SwitchTab(&TabSelector::OpenEvolve);
+    if (!RefusedAsLocked(EvolveFeature())) {
+        SwitchTab(&TabSelector::OpenEvolve);
+    }
 }
 
 void UI::OpenFriends() {
@@ -41,8 +86,9 @@ void UI::OpenFriends() {
 }
 
 void UI::OpenPets() {
-    // TODO(feature): locked pets show their locked text, and the equipment tab turns to its pets page, once pets exist.
-    SwitchTab(&TabSelector::OpenEquipment);
+    if (!RefusedAsLocked(PetsFeature())) {
+        SwitchTab(&TabSelector::OpenPets);
+    }
 }
 
 }

@@ -9,13 +9,27 @@
 #include "engine/ui/Graphic.h"
 #include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/gacha/GachaComponent.h"
+#include "meta/gacha/GachaConfig.h"
+#include "meta/gacha/GachaUI.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/menu/MainChainLevels.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
+#include "meta/modes/AfkChestComponent.h"
+#include "meta/modes/AfkChestConfig.h"
+#include "meta/modes/traveling/TravelingComponent.h"
+#include "meta/modes/traveling/TravelingConfig.h"
+#include "meta/orderboard/OrderBoardComponent.h"
+#include "meta/orderboard/OrderBoardConfig.h"
+#include "meta/orderboard/OrderBoardUI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/CategoryType.h"
+#include "meta/shop/MainShopComponent.h"
+#include "meta/shop/MarketTabsUI.h"
+#include "meta/shop/MarketsConfig.h"
 
 namespace game {
 
@@ -43,6 +57,54 @@ bool OpenTabWindow(OpenWindowType type) {
         return true;
     default:
         return false;
+    }
+}
+
+/// False, after its locked text, when the feature is locked.
+bool IsOpen(const Ref<FeatureConfig>& feature) {
+    if (!feature || feature->IsUnlocked()) {
+        return true;
+    }
+    UI::ShowGlobalMessage(feature->LockedDescription());
+    return false;
+}
+
+void OpenTraveling() {
+    const Ref<TravelingConfig>& config = IGetCurrentPlayer::Profile()->Traveling().Config();
+    if (config && IsOpen(config->Feature)) {
+        UI::ShowPopup(config->UI);
+    }
+}
+
+void OpenAfkChest() {
+    const Ref<AfkChestConfig>& config = IGetCurrentPlayer::Profile()->AfkChest().Config();
+    if (config && IsOpen(config->Feature)) {
+        UI::ShowPopup(config->UI);
+    }
+}
+
+void OpenGacha() {
+    if (const Ref<GachaConfig>& config = IGetCurrentPlayer::Profile()->Gacha().Config()) {
+        UI::ShowPopup(config->UI);
+    }
+}
+
+/// The markets replace what is on screen, then turn to the market asked for.
+void OpenMarkets(MarketType type) {
+    const Ref<MarketsConfig>& markets = IGetCurrentPlayer::Profile()->MainShop().Markets;
+    if (!markets || !IsOpen(markets->Feature)) {
+        return;
+    }
+    UI::DestroyAllPopups();
+    if (const Handle<MarketTabsUI> popup = MarketTabsUI::Open()) {
+        popup->SelectMarket(type);
+    }
+}
+
+void OpenOrderBoard() {
+    UI::DestroyAllPopups();
+    if (const Ref<OrderBoardConfig>& config = IGetCurrentPlayer::Profile()->OrderBoard().Config()) {
+        UI::ShowPopup(config->OrderBoardUI);
     }
 }
 
@@ -82,19 +144,41 @@ bool OpenFeatureWindow(OpenWindowType type) {
     case OpenWindowType::ShopDaily:
         UI::OpenMainShop(CategoryType::Daily);
         return true;
+    case OpenWindowType::Chain:
+        UI::OpenAlternativeModes(BattleType::Chain);
+        return true;
+    case OpenWindowType::Pvp:
+        UI::OpenAlternativeModes(BattleType::Pvp);
+        return true;
     case OpenWindowType::Traveling:
+        OpenTraveling();
+        return true;
     case OpenWindowType::AfkChest:
+        OpenAfkChest();
+        return true;
     case OpenWindowType::MoneyBox:
+        UI::OpenMoneyBox();
+        return true;
     case OpenWindowType::Gacha:
+        OpenGacha();
+        return true;
+    case OpenWindowType::GemsMarket:
+        OpenMarkets(MarketType::Gems);
+        return true;
+    case OpenWindowType::OrderBoard:
+        OpenOrderBoard();
+        return true;
+    case OpenWindowType::Mine:
+        UI::OpenAlternativeModes(BattleType::None);
+        // TODO(feature): the mining game opens over the modes, once mining exists.
+        return true;
     case OpenWindowType::ShopVip:
     case OpenWindowType::PowerFund:
-    case OpenWindowType::Chain:
-    case OpenWindowType::GemsMarket:
-    case OpenWindowType::Pvp:
-    case OpenWindowType::Mine:
-    case OpenWindowType::OrderBoard:
+        // TODO(feature): the VIP and power-fund shops are selected on the shop tab, once the shop has its tab bar.
+        UI::OpenShopTab();
+        return true;
     case OpenWindowType::Roulette:
-        // TODO(feature): the shop, traveling, the chain, the gacha, the money box and the events open here.
+        // TODO(feature): the roulette opens here, once the event exists.
         return true;
     default:
         return false;

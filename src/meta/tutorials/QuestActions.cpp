@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/heroes/screens/EquipTab.h"
 #include "meta/modes/TeleportComponent.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -252,7 +253,7 @@ Routine ScrollToTeleport::Play() const {
 }
 
 Routine SetAlternativeModesScroll::Play() const {
-    // TODO(feature): AlternativeModesUI::ScrollPosition = Position, once the alternative-modes window exists.
+    AlternativeModesUI::ScrollPosition = Position;
     co_return;
 }
 

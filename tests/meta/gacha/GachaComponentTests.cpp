@@ -10,6 +10,10 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/AchievementConfig.h"
+#include "meta/quests/achievements/Achievement.h"
+#include "meta/quests/achievements/AchievementsComponent.h"
+#include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/generators/RandomRewardConfig.h"
@@ -135,6 +139,26 @@ TEST_F(GachaTest, AnOpeningWithoutCallbackIsAlreadyPaid) {
     EXPECT_EQ(Record().Level, 2);
     ASSERT_NE(Component().Open("Crate", 0, Unused()), nullptr);
     EXPECT_EQ(Resources().Gems(), 5);
+}
+
+TEST_F(GachaTest, AnOpeningCountsForTheAchievementsOfItsChest) {
+    const auto track = [this](const std::string& id) {
+        const Ref<Achievements::OpenGacha> type = New<Achievements::OpenGacha>();
+        type->Id = id;
+        const Ref<AchievementConfig> config = New<AchievementConfig>();
+        config->SetType(type);
+        config->SetRequiredAmount(100.0f);
+        return Profile->Achievements().CreateAchievement(config, 0.0f, AchievementsComponent::ConfiguredAmount, false,
+                                                         true);
+    };
+    const Ref<Achievement> crates = track("Crate");
+    const Ref<Achievement> others = track("Other");
+    Resources().AddGems(10, "Test");
+    ASSERT_NE(Component().Open("Crate", 0, Unused()), nullptr);
+    Resources().AddResource(Safe.Get(), 3, "Test");
+    ASSERT_NE(Component().Open("Crate", 1, Unused()), nullptr);
+    EXPECT_EQ(crates->Value, 10.0f + 3.0f) << "ten draws for gems, then three safes";
+    EXPECT_EQ(others->Value, 0.0f);
 }
 
 TEST_F(GachaTest, SafesOpenUpToTheMostAtOnceAndAddTheirPoints) {

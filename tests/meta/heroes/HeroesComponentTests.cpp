@@ -1,4 +1,6 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
+#include "engine/assets/Assets.h"
+#include "meta/battlepass/BattlePassComponent.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/heroes/HeroStatBonuses.h"
 #include "meta/heroes/HeroesComponent.h"
@@ -6,6 +8,8 @@
 #include "meta/heroes/WeaponConfigModificators.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/shop/CopyPrices.h"
 
@@ -154,6 +158,35 @@ TEST_F(HeroesTest, AServerChangeAndADeletionKeepTheSelectionOnTheSameHero) {
     EXPECT_EQ(Collection().Collection().size(), 2U);
     Collection().Delete(Collection().GetItem(Scout.Get()));
     EXPECT_EQ(Collection().Selected(), brute);
+}
+
+TEST_F(HeroesTest, ASeasonGivesTheHeroAtItsNumberRoundTheListOfTheRarity) {
+    const Ref<HeroConfig> third = MakeHero("Third", Rarity::Epic);
+    HeroRewardBySeasonConfig seasons;
+    seasons.RareHeroes = {Sage};
+    seasons.EpicHeroes = {Brute, Scout, third};
+    IGetCurrentPlayer::SetProfile(Profile);
+    static_cast<BattlePassComponent::Model&>(*Profile->Battlepass().SavedData()).Season = 5;
+    constexpr int pass = static_cast<int>(HeroRewardBySeasonConfig::SeasonType::BattlePass);
+    EXPECT_EQ(seasons.GetHeroForSeason(Rarity::Epic, pass), third) << "5 modulo 3";
+    EXPECT_EQ(seasons.GetHeroForSeason(Rarity::Common, pass), Sage) << "a rarity without a list of its own";
+    EXPECT_EQ(seasons.GetHeroForSeason(Rarity::Legendary, pass), nullptr);
+    Brute->FavoriteWeapon = Sword;
+    static_cast<BattlePassComponent::Model&>(*Profile->Battlepass().SavedData()).Season = 3;
+    EXPECT_EQ(seasons.GetHeroFavoriteWeaponForSeason(Rarity::Epic, pass), Sword);
+    IGetCurrentPlayer::SetProfile(nullptr);
+}
+
+TEST_F(HeroesTest, ASeasonHeroRewardOfTheContentGivesCopiesOfItsEpicHero) {
+    const Ref<HeroRewardBySeasonConfig> seasons = Assets::Load<HeroRewardBySeasonConfig>("Heroes/SeasonHeroes");
+    Heroes->HeroRewardBySeason = seasons;
+    const Ref<IReward> reward =
+        Assets::Parse<IReward>(R"({ "$type": "HeroRewardBySeason", "Rarity": "Epic", "Amount": 10 })");
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->Amount(), 10);
+    const Ref<HeroRewardBase> hero = Cast<HeroRewardBase>(reward);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->Hero(), seasons->EpicHeroes.front());
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/ResourceFlySimpleEffectUI.h"
@@ -30,6 +31,23 @@ public:
 
 private:
     int _amount;
+};
+
+/// Gold that flies as gold does, and grants nothing.
+class FlyingGold final : public IReward {
+public:
+    std::string Id() const override { return "Gold"; }
+    std::string Caption() const override { return "Gold"; }
+    std::string Description() const override { return {}; }
+    int Amount() const override { return 10; }
+    Ref<IReward> WithAmount(int) const override { return New<FlyingGold>(); }
+    Ref<Sprite> Icon() const override { return Assets::Require<Sprite>("UI/Icons/Coin"); }
+    Ref<Sprite> IconBack() const override { return nullptr; }
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override {
+        return Assets::Require<ResourceFlyEffectConfig>("Resources/Fly/Gold");
+    }
+    FollowUpRewards Add(PlayerProfile&, const std::string&) override { return std::nullopt; }
+    Ref<IReward> Copy() const override { return New<FlyingGold>(); }
 };
 
 /// The real amount is whatever the test says.
@@ -113,6 +131,17 @@ TEST_F(FlyEffectTest, TheGamesPlainEffectShowsAnEntryWithItsPictureAndAmount) {
     EXPECT_EQ(entry->Text->GetText(), "+25");
     EXPECT_EQ(entry->Icon->GetSprite(), coin);
     EXPECT_FLOAT_EQ(entry->GetRectTransform().AnchoredPosition().X, 190.0f);
+}
+
+TEST_F(FlyEffectTest, ThePlainEffectGoesOnTimeEvenWhileTheGameStandsStill) {
+    const auto effect = SpawnWith<ResourceFlySimpleEffectUI>(R"({ "Template": "Menu/Fly/Simple" })");
+    const Handle<SceneObject> object = &effect->GetSceneObject();
+    Time::SetScale(0.0f);
+    effect->ShowRewards({New<FlyingGold>()}, false);
+    RunSeconds(effect->DelayBetweenRewards + effect->FlyTime + 0.5f);
+    const bool gone = !object;
+    Time::SetScale(1.0f);
+    EXPECT_TRUE(gone);
 }
 
 }

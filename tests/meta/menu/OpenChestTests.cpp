@@ -5,8 +5,11 @@
 #include "meta/menu/OpenChestUI.h"
 #include "meta/menu/RewardsPopupUI.h"
 #include "meta/menu/UI.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
+#include "presentation/animation/AnimationPlayer.h"
+#include "presentation/animation/AnimationSequence.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
@@ -136,6 +139,34 @@ TEST_F(OpenChestTest, ASkipGoesStraightToTheSummaryAndAnEmptyChestOnlyRunsTheClo
 
     EXPECT_FALSE(Open({}));
     EXPECT_EQ(Closes, 1);
+}
+
+TEST_F(OpenChestTest, ReceivedChestsOpenFirstAndTheirFirstScreenIsTheOneGivenBack) {
+    ReceivedRewards received;
+    const Ref<ChestReward> chest = New<ChestReward>(Config, 1);
+    received.Add(chest, Named({"A", "B"}));
+    received.Add(New<NamedReward>("Gold"), std::nullopt);
+    const Handle<SceneObject> shown = UI::ShowRewards(&received);
+    ASSERT_TRUE(shown) << "the chest's screen is what the player sees first";
+    EXPECT_TRUE(shown->GetComponent<OpenChestUI>());
+    EXPECT_FALSE(Summary());
+}
+
+TEST_F(OpenChestTest, OfSeveralChestsOnlyTheFirstShowsAsALevelsReward) {
+    ReceivedRewards received;
+    received.Add(New<ChestReward>(Config, 1), Named({"A"}));
+    received.Add(New<ChestReward>(Config, 1), Named({"B"}));
+    const Handle<SceneObject> first = UI::ShowRewards(&received, {}, {}, true);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->GetComponent<AnimationPlayer>()->GetAnimation("RewardAppear")->IsActive());
+    RunSeconds(2.5f);
+    first->GetComponent<OpenChestUI>()->Close();
+    RunFrames();
+    const Handle<OpenChestUI> second = Interface->GetComponentInChildren<OpenChestUI>();
+    ASSERT_TRUE(second);
+    const Handle<AnimationPlayer> player = second->GetComponent<AnimationPlayer>();
+    EXPECT_TRUE(player->GetAnimation("Appear")->IsActive());
+    EXPECT_FALSE(player->GetAnimation("RewardAppear")->IsActive());
 }
 
 }

@@ -1,8 +1,15 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "meta/evolve/EvolveConfig.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/widgets/AndroidBackButton.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "presentation/widgets/TabBarUI.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +68,27 @@ TEST_F(TabSelectorTest, BackGoesToTheMainTabAndThereToTheDefaultAction) {
     EXPECT_EQ(defaults, 0);
     selector->HandleBackButton();
     EXPECT_EQ(defaults, 1);
+}
+
+TEST_F(TabSelectorTest, ALockedEvolveAndABannedPlayersFriendsAreRefusedAndTheChoiceStays) {
+    Localization::LoadAtOnce();
+    const Ref<EvolveConfig> evolve = New<EvolveConfig>();
+    evolve->Feature = New<FeatureConfig>();
+    evolve->Feature->DisableFeature = true;
+    Ref<PlayerProfile> profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{evolve});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    const Handle<TabSelector> selector = Bar();
+    EXPECT_FALSE(selector->OnSelect(1)) << "the evolve tab stays shut while its feature is locked";
+    EXPECT_EQ(TabSelector::LastIndex, 0);
+
+    evolve->Feature->DisableFeature = false;
+    EXPECT_TRUE(selector->OnSelect(1));
+    profile->Ban = true;
+    EXPECT_FALSE(selector->OnSelect(1)) << "a banned player is shown why the friends are shut";
+    EXPECT_TRUE(SystemMessageUI::CurrentBox);
+    EXPECT_TRUE(selector->OnSelect(2)) << "other tabs stay open to a banned player";
+    IGetCurrentPlayer::SetProfile(nullptr);
 }
 
 }

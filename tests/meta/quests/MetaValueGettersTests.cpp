@@ -1,3 +1,7 @@
+#include "meta/modes/rollback/RollbackBonusValue.h"
+#include "meta/modes/rollback/RollbackChainBonusConfig.h"
+#include "meta/modes/rollback/RollbackChainComponent.h"
+#include "meta/modes/rollback/RollbackChainConfig.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -52,6 +56,29 @@ TEST_F(MetaValueGettersTest, RfmSegmentPicksTheFirstEntryNamingThePlayersSegment
     EXPECT_EQ(value.Get(), 3.0f);
     value.Values.erase(value.Values.begin() + 1, value.Values.end());
     EXPECT_EQ(value.Get(), 7.0f) << "No entry names the segment";
+}
+
+TEST_F(MetaValueGettersTest, RollbackBonusValuesReadTheBonusAtItsTakenLevel) {
+    const Ref<RollbackChainBonusConfig> bonus = New<RollbackChainBonusConfig>();
+    bonus->Id = 7;
+    bonus->BonusValues = {5.0f, 12.0f};
+    const Ref<RollbackChainConfig> chain = New<RollbackChainConfig>();
+    chain->AllBonuses = {bonus};
+    auto profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{chain, New<MetaResourcesConfig>()});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    ValueGetters::RollbackBonusValue getter;
+    RollbackBonusValue leaf;
+    EXPECT_EQ(getter.Get(), 0.0f) << "no bonus configured";
+    getter.Bonus = bonus;
+    leaf.Bonus = bonus;
+    EXPECT_EQ(getter.Get(), 0.0f) << "not taken yet";
+    profile->RollbackChain().UpgradeBonus(7);
+    profile->RollbackChain().UpgradeBonus(7);
+    EXPECT_EQ(getter.Get(), 12.0f);
+    EXPECT_EQ(leaf.Get(), 12.0f);
+    IGetCurrentPlayer::SetProfile({});
+    EXPECT_EQ(leaf.Get(), 0.0f) << "no player";
 }
 
 TEST_F(MetaValueGettersTest, PetAttackNeedsABattleHero) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
+#include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/modes/TeleportComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -148,6 +149,14 @@ TEST_F(GameActionsTest, TheTeleportTutorialGrantsItsBatteriesEachTimeAndAsksForT
     EXPECT_TRUE(ActionRun::Start(QuestActions::ScrollToTeleport())->Ended);
     EXPECT_TRUE(profile->Teleport().NeedTutorialScroll);
     IGetCurrentPlayer::SetProfile({});
+}
+
+TEST_F(GameActionsTest, TheModesWindowOpensWhereTheTutorialSetsItsScroll) {
+    QuestActions::SetAlternativeModesScroll scroll;
+    scroll.Position = 0.25f;
+    EXPECT_TRUE(ActionRun::Start(scroll)->Ended);
+    EXPECT_EQ(AlternativeModesUI::ScrollPosition, 0.25f);
+    AlternativeModesUI::ScrollPosition = 1.0f;
 }
 
 }

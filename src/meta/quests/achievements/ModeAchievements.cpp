@@ -4,9 +4,11 @@
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/campaign/stage_modes/GoldRushComponent.h"
 #include "meta/campaign/stage_modes/ShoppingComponent.h"
+#include "meta/campaign/stage_modes/StageModeBaseConfig.h"
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/modes/rollback/RollbackChainBonusConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -22,6 +24,9 @@ DESCRIBE(Achievements::LevelCompleted, IAchievementData) {
 DESCRIBE(Achievements::StageModeCompleted, IAchievementData) {
     FIELD(Type);
     FIELD(Stage);
+}
+DESCRIBE(Achievements::CompleteStageMode, IAchievementType) {
+    FIELD(Config).Optional();
 }
 DESCRIBE(Achievements::TowerFloorCompleted, IAchievementType, IAchievementData) {
     FIELD(Stage);
@@ -66,30 +71,9 @@ namespace Achievements {
 
 namespace {
 
-/// The mode of the battle type among the current profile's stage modes; none for another type or without its
-/// configuration.
-const IStageModeComponent* StageModeOf(BattleType mode) {
-    PlayerProfile* profile = IGetCurrentPlayer::Profile().Get();
-    if (!profile) {
-        return nullptr;
-    }
-    switch (mode) {
-    case BattleType::GoldRush:
-        return profile->GoldRush().Config() ? &profile->GoldRush() : nullptr;
-    case BattleType::Shopping:
-        return profile->Shopping().Config() ? &profile->Shopping() : nullptr;
-    case BattleType::Zoo:
-        return profile->Zoo().Config() ? &profile->Zoo() : nullptr;
-    case BattleType::Tower:
-        return profile->Tower().Config() ? &profile->Tower() : nullptr;
-    case BattleType::Metro:
-        return profile->Metro().Config() ? &profile->Metro() : nullptr;
-    case BattleType::Challenge:
-        return profile->Challenges().Config() ? &profile->Challenges() : nullptr;
-    default:
-        // TODO(feature): the rollback chain answers for BattleType::Chain once it exists.
-        return nullptr;
-    }
+bool RollbackChainUnlocked() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->RollbackChain().Config() && profile->RollbackChain().Unlocked();
 }
 
 bool MiningUnlocked() {
@@ -99,9 +83,49 @@ bool MiningUnlocked() {
 
 }
 
+IStageModeComponent* ConfiguredStageMode(PlayerProfile& profile, BattleType mode) {
+    switch (mode) {
+    case BattleType::GoldRush:
+        return profile.GoldRush().Config() ? &profile.GoldRush() : nullptr;
+    case BattleType::Shopping:
+        return profile.Shopping().Config() ? &profile.Shopping() : nullptr;
+    case BattleType::Zoo:
+        return profile.Zoo().Config() ? &profile.Zoo() : nullptr;
+    case BattleType::Tower:
+        return profile.Tower().Config() ? &profile.Tower() : nullptr;
+    case BattleType::Metro:
+        return profile.Metro().Config() ? &profile.Metro() : nullptr;
+    case BattleType::Challenge:
+        return profile.Challenges().Config() ? &profile.Challenges() : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 bool IsModeUnlocked(BattleType mode) {
-    const IStageModeComponent* stageMode = StageModeOf(mode);
+    if (mode == BattleType::Chain) {
+        return RollbackChainUnlocked();
+    }
+    PlayerProfile* profile = IGetCurrentPlayer::Profile().Get();
+    const IStageModeComponent* stageMode = profile ? ConfiguredStageMode(*profile, mode) : nullptr;
     return stageMode && stageMode->Unlocked();
+}
+
+bool CompleteStageMode::IsVisible() const {
+    return Config && Config->Feature && Config->Feature->IsUnlocked();
+}
+
+bool CompleteStageMode::IsEqual(const IAchievementType* other) const {
+    const auto* same = SameClass<CompleteStageMode>(other);
+    return same && same->Config == Config;
+}
+
+float CompleteStageMode::GetChange(const IAchievementData& record) const {
+    const auto* completed = RecordAs<StageModeCompleted>(record);
+    if (!completed || !Config || completed->Type != Config->BattleType) {
+        return 0.0f;
+    }
+    return static_cast<float>(completed->Stage);
 }
 
 bool TowerFloorCompleted::IsVisible() const {
@@ -120,15 +144,6 @@ float TowerFloorCompleted::GetChange(const IAchievementData& record) const {
     }
     const bool beyond = reached->Stage > Stage || (reached->Stage == Stage && reached->Floor >= Floor);
     return beyond ? 1.0f : 0.0f;
-}
-
-namespace {
-
-bool RollbackChainUnlocked() {
-    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    return profile && profile->RollbackChain().Config() && profile->RollbackChain().Unlocked();
-}
-
 }
 
 bool RollbackChainComplete::IsVisible() const {

@@ -7,6 +7,9 @@
 namespace game {
 class ChallengeConfig;
 class RollbackChainBonusConfig;
+class IStageModeComponent;
+class PlayerProfile;
+class StageModeBaseConfig;
 }
 
 namespace game::Achievements {
@@ -29,6 +32,17 @@ class StageModeCompleted final : public IAchievementData {
 public:
     BattleType Type = BattleType::None;
     int Stage = 0;
+};
+
+/// The highest stage completed in one mode; offered while the mode's feature is unlocked.
+class CompleteStageMode final : public IAchievementType {
+public:
+    Ref<StageModeBaseConfig> Config;  ///< Optional: unset counts no mode.
+
+    bool IsVisible() const override;
+    AchievementValueChange Change() const override { return AchievementValueChange::Max; }
+    bool IsEqual(const IAchievementType* other) const override;
+    float GetChange(const IAchievementData& record) const override;
 };
 
 /// Tower floors completed at or beyond Stage and Floor; also the record.
@@ -83,7 +97,11 @@ protected:
     virtual BattleType Mode() const = 0;
 };
 
-/// Whether the current profile's mode of that battle type is unlocked; false for a mode that it lacks.
+/// The profile's ticket mode of that battle type; none for another type or while the mode has no configuration.
+IStageModeComponent* ConfiguredStageMode(PlayerProfile& profile, BattleType mode);
+
+/// Whether the current profile's mode of that battle type is unlocked, the rollback chain's included; false for a
+/// mode that it lacks.
 bool IsModeUnlocked(BattleType mode);
 
 /// One mode's levels; visible while the mode is unlocked.
@@ -150,6 +168,8 @@ public:
     float GetChange(const IAchievementData& record) const override;
     void Initialize(Achievement& achievement, PlayerProfile& profile) const override;
 };
+
+// TODO(feature): MiningLevelValue, the mining level plus Delta as a required amount, once mining exists.
 
 /// Mining levels gained.
 class AddMiningLevel final : public IAchievementType {

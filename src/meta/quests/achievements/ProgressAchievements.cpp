@@ -1,7 +1,12 @@
 #include "meta/quests/achievements/ProgressAchievements.h"
 
+#include "core/math/MathUtils.h"
 #include "engine/reflect/Describe.h"
+#include "meta/modes/AfkChestComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -24,6 +29,9 @@ DESCRIBE(Achievements::HeroMoveDistanceData, IAchievementData) {
 DESCRIBE(Achievements::HeroMoveDistance, IAchievementType) {}
 DESCRIBE(Achievements::CollectAfkChestData, IAchievementData) {}
 DESCRIBE(Achievements::CollectAfkChest, IAchievementType) {}
+DESCRIBE(Achievements::GoldInIdleHours, IAchievementValue) {
+    FIELD(Hours);
+}
 
 namespace Achievements {
 
@@ -81,6 +89,22 @@ float HeroMoveDistance::GetChange(const IAchievementData& record) const {
 
 float CollectAfkChest::GetChange(const IAchievementData& record) const {
     return OneFor<CollectAfkChestData>(record);
+}
+
+/// The seconds are rounded to the nearest whole number, a half going to the even neighbour; 0 without an idle chest.
+float GoldInIdleHours::Get(PlayerProfile& profile) const {
+    if (!profile.AfkChest().Config()) {
+        return 0.0f;
+    }
+    const auto seconds = static_cast<int>(std::nearbyint(Hours * 3600.0f));
+    const int gold = profile.AfkChest().GoldForSeconds(seconds);
+    if (gold <= 100) {
+        return static_cast<float>(gold);
+    }
+    if (gold <= 1000) {
+        return static_cast<float>(MathUtils::Round(gold, 100));
+    }
+    return static_cast<float>(MathUtils::Round(gold, 1000));
 }
 
 }

@@ -83,4 +83,12 @@ public:
     float GetChange(const IAchievementData& record) const override;
 };
 
+/// The gold that the idle chest gathers in Hours, cut to hundreds up to 1000 and to thousands above.
+class GoldInIdleHours final : public IAchievementValue {
+public:
+    float Hours = 1.0f;
+
+    float Get(PlayerProfile& profile) const override;
+};
+
 }

@@ -5,6 +5,8 @@
 #include "meta/ads/Ads.h"
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/IStageModeComponent.h"
+#include "meta/campaign/stage_modes/StageModeBaseConfig.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -14,6 +16,7 @@
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/Achievement.h"
+#include "meta/quests/achievements/ModeAchievements.h"
 #include "meta/vip/VipComponent.h"
 
 #include <algorithm>
@@ -51,6 +54,12 @@ DESCRIBE(QuestConditions::HasPetWithStat, IQuestCondition) {
 }
 DESCRIBE(QuestConditions::HasEquippedPet, IQuestCondition) {
     FIELD(Pet).Optional();
+}
+DESCRIBE(QuestConditions::CanStartStageMode, IQuestCondition) {
+    FIELD(Config).Optional();
+}
+DESCRIBE(QuestConditions::ActiveCascadeType, IQuestCondition) {
+    FIELD(TypeIndex);
 }
 DESCRIBE(QuestConditions::CanCollectOrderBoardSingleTask, IQuestCondition) {}
 DESCRIBE(QuestConditions::HasOrderBoardTaskForRemove, IQuestCondition) {
@@ -136,6 +145,21 @@ bool HasEquippedPet::IsMet() const {
         return !Pet;
     }
     return selected->GetConfig() == Pet;
+}
+
+/// The profile's mode of the configuration's battle type decides, when it stands behind the configured feature.
+bool CanStartStageMode::IsMet() const {
+    PlayerProfile* profile = Profile();
+    if (!profile || !Config) {
+        return false;
+    }
+    IStageModeComponent* mode = Achievements::ConfiguredStageMode(*profile, Config->BattleType);
+    return mode && mode->Feature() == Config->Feature.Get() && mode->CanStart();
+}
+
+bool ActiveCascadeType::IsMet() const {
+    // TODO(feature): the cascade event is active and CascadeComponent::TypeConfigIndex equals TypeIndex.
+    return false;
 }
 
 bool CanCollectOrderBoardSingleTask::IsMet() const {

@@ -12,6 +12,7 @@
 namespace game {
 
 class PetConfig;
+class StageModeBaseConfig;
 
 namespace QuestConditions {
 
@@ -106,6 +107,24 @@ public:
 
     bool IsMet() const override;
 };
+
+/// The stage mode behind Config's feature can start a battle now; a profile without such a mode is not met.
+class CanStartStageMode final : public QuestConditionWithPlayerProfile {
+public:
+    Ref<StageModeBaseConfig> Config;
+
+    bool IsMet() const override;
+};
+
+/// The cascade event is active with the type at TypeIndex.
+class ActiveCascadeType final : public QuestConditionWithPlayerProfile {
+public:
+    int32_t TypeIndex = 0;
+
+    bool IsMet() const override;
+};
+
+// TODO(feature): HasClan, ClanLevel, ClanMembers and FriendsAmountNoReachLimit, once clans and friends exist.
 
 /// The board has its single slot, whose task is done and waits to be collected.
 class CanCollectOrderBoardSingleTask final : public QuestConditionWithPlayerProfile {

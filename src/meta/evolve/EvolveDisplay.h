@@ -1,0 +1,17 @@
+#pragma once
+
+#include "meta/menu/RefreshableUI.h"
+
+namespace game {
+
+class Text;
+
+/// The player's evolve level, wherever the menu shows it.
+class EvolveDisplay final : public RefreshableUI {
+public:
+    Handle<Text> Label;
+
+    void Refresh() override;
+};
+
+}

@@ -1,0 +1,9 @@
+#include "meta/menu/IIconUIDataTooltip.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(IIconUIDataTooltip, Component) {}
+
+}
