@@ -23,6 +23,19 @@ void RestoreState(State state);
 /// A fresh non-negative seed for a source of its own. Use it in place of the clock, so that a seeded run repeats.
 int NextSeed();
 
+/// While one lives, draws go on as usual; when it ends, the source is put back where it was. What a menu makes inside
+/// one, such as a figure that picks its look at random, then changes nothing in a seeded run.
+class Aside {
+public:
+    Aside() : _saved(SaveState()) {}
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+    ~Aside() { RestoreState(_saved); }
+
+private:
+    State _saved;
+};
+
 /// 0..1, both included.
 float Value();
 /// Both limits included; they may come in either order.

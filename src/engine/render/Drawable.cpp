@@ -71,7 +71,13 @@ void Drawable::Place() {
     const Transform* parent = own->Parent().Get();
     _container = FindAbove(IsContainer() ? parent : own, [](Drawable& other) { return other.IsContainer(); });
     const auto isWorkingGroup = [](Drawable& other) { return other.IsActiveAndEnabled() && Is<SortingGroup>(other); };
-    Drawable* group = LeavesGroup ? nullptr : FindAbove(Is<SortingGroup>(this) ? parent : own, isWorkingGroup);
+    // A group that something else draws is all of what this is seen in: not even a shadow leaves it.
+    const auto isOwnedGroup = [](Drawable& other) {
+        return other.IsActiveAndEnabled() && Is<SortingGroup>(other) &&
+               static_cast<SortingGroup&>(other).IsDrawnByOwner();
+    };
+    const Transform* start = Is<SortingGroup>(this) ? parent : own;
+    Drawable* group = LeavesGroup ? FindAbove(start, isOwnedGroup) : FindAbove(start, isWorkingGroup);
     (group != nullptr ? static_cast<SortingGroup*>(group)->_members : DrawableSet::TopLevel()).Add(*this);
 }
 

@@ -156,7 +156,7 @@ void Painter::DrawMesh(std::span<const MeshVertex> vertices, std::span<const uin
     const float scale = PixelsPerUnit() / Sprite::PixelsPerUnit;
     AddTriangles(indices, vertices.size(), texture != nullptr ? texture->RegionAt(scale) : Atlas::White(),
                  Wrap::Repeat);
-    const uint32_t packed = (color * _tint).Packed();
+    const uint32_t packed = Shaded(color).Packed();
     for (const MeshVertex& vertex : vertices) {
         AddVertex(vertex.Position, vertex.Uv, packed);
     }
@@ -274,11 +274,16 @@ void Painter::OpenBatch(uint32_t texture) {
 void Painter::AddQuad(Vector2 min, Vector2 max, const TextureRegion& region, Color color, const Rect& uv, Wrap wrap) {
     Prepare(region, wrap, 6);
     AddQuadIndices(static_cast<uint32_t>(_frame.Vertices.size()));
-    const uint32_t packed = (color * _tint).Packed();
+    const uint32_t packed = Shaded(color).Packed();
     AddVertex({min.X, min.Y, 0.0f}, uv.Min(), packed);
     AddVertex({min.X, max.Y, 0.0f}, {uv.X, uv.YMax()}, packed);
     AddVertex({max.X, max.Y, 0.0f}, uv.Max(), packed);
     AddVertex({max.X, min.Y, 0.0f}, {uv.XMax(), uv.Y}, packed);
+}
+
+Color Painter::Shaded(Color color) const {
+    const Color tinted = color * _tint;
+    return _opacity == 1.0f ? tinted : tinted.WithAlpha(tinted.A * _opacity);
 }
 
 void Painter::AddVertex(Vector3 position, Vector2 uv, uint32_t color) {
@@ -288,7 +293,7 @@ void Painter::AddVertex(Vector3 position, Vector2 uv, uint32_t color) {
 
 void Painter::AddVertices(std::span<const Vertex> vertices) {
     for (const Vertex& vertex : vertices) {
-        AddVertex(vertex.Position, vertex.Uv, (vertex.Color * _tint).Packed());
+        AddVertex(vertex.Position, vertex.Uv, Shaded(vertex.Color).Packed());
     }
 }
 

@@ -44,6 +44,10 @@ public:
     void SetMaterial(const Material* material);
     /// 0..1; lasts until the next SetMaterial.
     void SetGrayscale(float amount);
+    /// 0..1: multiplies the opacity of every shape, whatever its material, until it is set again. A canvas fades the
+    /// world that it shows by it.
+    void SetOpacity(float opacity) { _opacity = opacity; }
+    float Opacity() const { return _opacity; }
     /// How many pixels of the target one local unit covers.
     float PixelsPerUnit() const;
     /// False when the local rectangle surely lies outside the view.
@@ -92,6 +96,8 @@ private:
     };
 
     const Rect& Clip() const;
+    /// The colour with the material's tint and the opacity.
+    Color Shaded(Color color) const;
     /// Makes the last batch one that these indices can join, and sets the style of the coming vertices.
     void Prepare(const TextureRegion& region, Wrap wrap, size_t indexCount);
     void OpenBatch(uint32_t texture);
@@ -109,6 +115,7 @@ private:
     Matrix4 _matrix;
     const Material* _shaderMaterial = nullptr;  ///< The material while it has a shader of its own.
     Color _tint;
+    float _opacity = 1.0f;
     Vector4 _uvTransform{1, 1, 0, 0};
     VertexStyle _style;
     bool _hasEffects = false;

@@ -12,8 +12,25 @@ SortingGroup::~SortingGroup() {
     _members.MoveAllTo(DrawableSet::Unplaced());
 }
 
-void SortingGroup::Draw(Painter& painter) {
+void SortingGroup::SetDrawnByOwner(bool drawnByOwner) {
+    if (_isDrawnByOwner == drawnByOwner) {
+        return;
+    }
+    _isDrawnByOwner = drawnByOwner;
+    // Members that leave groups join or leave this one.
+    if (IsActiveAndEnabled()) {
+        UnplaceBelow(GetTransform());
+    }
+}
+
+void SortingGroup::DrawMembers(Painter& painter) {
     _members.DrawGroup(painter);
+}
+
+void SortingGroup::Draw(Painter& painter) {
+    if (!_isDrawnByOwner) {
+        _members.DrawGroup(painter);
+    }
 }
 
 bool SortingGroup::IsSeenBy(const Camera& camera) const {

@@ -11,6 +11,13 @@ class SortingGroup final : public Drawable {
 public:
     ~SortingGroup() override;
 
+    /// Whether something else draws the members at a place of its own, as a canvas does for a figure shown among its
+    /// graphics. The group then draws nothing by itself, and keeps even the members that leave groups.
+    bool IsDrawnByOwner() const { return _isDrawnByOwner; }
+    void SetDrawnByOwner(bool drawnByOwner);
+    /// Draws the members, back to front, whether or not the group is drawn by its owner.
+    void DrawMembers(Painter& painter);
+
     void Draw(Painter& painter) override;
     bool IsSeenBy(const Camera& camera) const override;
 
@@ -24,6 +31,7 @@ private:
     static void UnplaceBelow(const Transform& transform);
 
     DrawableSet _members;
+    bool _isDrawnByOwner = false;
 };
 
 }

@@ -25,17 +25,6 @@ namespace game {
 
 namespace {
 
-/// The view that the weapon shows in battle; none for a kind without one.
-Handle<WeaponView> ViewTemplate(const WeaponConfig& config) {
-    if (const auto* melee = Cast<MeleeWeaponConfig>(&config)) {
-        return melee->View;
-    }
-    if (const auto* ranged = Cast<RangedWeaponConfig>(&config)) {
-        return ranged->View;
-    }
-    return {};
-}
-
 /// The look of the item's skin, the index clamped into its skins; none for an item without skins.
 Ref<IWeaponSkin> SkinOf(const EquipmentItem& item) {
     const Ref<EquipmentItemConfig>& config = item.Config();
@@ -68,6 +57,16 @@ void Remove(SceneObject& object) {
     Destroy(&object);
 }
 
+}
+
+Handle<WeaponView> EquipmentItemExtensions::ViewTemplate(const WeaponConfig& config) {
+    if (const auto* melee = Cast<MeleeWeaponConfig>(&config)) {
+        return melee->View;
+    }
+    if (const auto* ranged = Cast<RangedWeaponConfig>(&config)) {
+        return ranged->View;
+    }
+    return {};
 }
 
 void EquipmentItemExtensions::ApplyTo(const std::vector<Ref<EquipmentItem>>& items, const HeroItem* heroItem,

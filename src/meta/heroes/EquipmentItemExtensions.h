@@ -26,6 +26,11 @@ public:
     /// Appends the view of the weapon to the holder, in the item's skin; none when the weapon has no view.
     static Handle<WeaponView> AddWeaponWithSkin(HeroWeaponsHolder& holder, const WeaponConfig& config,
                                                 const EquipmentItem& item);
+    /// The weapon that the item gives the hero, with the hero's favourite-weapon changes; none for gear that is no
+    /// weapon.
+    static Ref<WeaponConfig> BuildWeapon(EquipmentItem& item, const HeroItem* heroItem);
+    /// The view that the weapon shows in battle; none for a kind without one.
+    static Handle<WeaponView> ViewTemplate(const WeaponConfig& config);
 
 private:
     static void DressView(const std::vector<Ref<EquipmentItem>>& items, const HeroItem* heroItem, HeroView& view,
@@ -33,7 +38,6 @@ private:
     static void ClearWeapons(HeroWeaponsHolder& holder);
     static void AddWeapons(const std::vector<Ref<EquipmentItem>>& items, const HeroItem* heroItem,
                            HeroWeaponsHolder& holder, int32_t maxWeaponsCount, bool allEquiped);
-    static Ref<WeaponConfig> BuildWeapon(EquipmentItem& item, const HeroItem* heroItem);
 };
 
 }

@@ -102,12 +102,27 @@ void BattleLauncherMainMenu::InitializeHeroShouts() {
     shouts->GetTransform().SetPosition(marker->GetTransform().Position());
 }
 
-void BattleLauncherMainMenu::PlayLevelChangeEffect(Callback onCompleted) {
-    Map->PlayLevelChangeEffect(std::move(onCompleted));
+void BattleLauncherMainMenu::PlayLevelChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted) {
+    if (!Map) {
+        CompleteWithoutMap(std::move(onCompleted));
+        return;
+    }
+    Map->PlayLevelChangeEffect(rewards, std::move(onCompleted));
 }
 
-void BattleLauncherMainMenu::PlaySegmentChangeEffect(Callback onCompleted) {
-    Map->PlaySegmentChangeEffect(std::move(onCompleted));
+void BattleLauncherMainMenu::PlaySegmentChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted) {
+    if (!Map) {
+        CompleteWithoutMap(std::move(onCompleted));
+        return;
+    }
+    Map->PlaySegmentChangeEffect(rewards, std::move(onCompleted));
+}
+
+/// A battle that failed to start has no map to play on; the screen must not stay held.
+void BattleLauncherMainMenu::CompleteWithoutMap(Callback onCompleted) {
+    if (onCompleted) {
+        onCompleted();
+    }
 }
 
 void BattleLauncherMainMenu::OnHeroEquipmentChanged() {

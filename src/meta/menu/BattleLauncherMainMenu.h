@@ -8,6 +8,7 @@ namespace game {
 class Battle;
 class Landscape;
 class MainScreenMap;
+class ReceivedRewards;
 
 /// Runs the silent battle of the current level behind the main menu, on the map of its segment. It stands still
 /// while a popup is open or another tab is shown.
@@ -32,11 +33,12 @@ public:
     static constexpr const char* HeroShoutTemplate = "Shouts/HeroShoutController";
 
     void InitializeHeroShouts();
-    void PlayLevelChangeEffect(Callback onCompleted);
-    void PlaySegmentChangeEffect(Callback onCompleted);
+    void PlayLevelChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted);
+    void PlaySegmentChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted);
     void OnHeroEquipmentChanged();
 
 private:
+    static void CompleteWithoutMap(Callback onCompleted);
     bool IsPaused() const;
     /// Also run once at the end of CreateBattle, so that the hero is built at once.
     void Step();

@@ -16,6 +16,8 @@ class Label;
 
 namespace game {
 
+class IReward;
+
 /// Ticks the animated parts of the characters that stand at story levels of the map, on the background battle's
 /// steps, so that they stand still while it is paused. A battle gets at most one.
 class UpdateLevelMarkBattleModule final : public IBattleModule {
@@ -38,13 +40,16 @@ public:
     Handle<Label> LevelNumber;  ///< Optional: the level's number on the mark.
     bool HasReward = false;
 
-    // TODO(feature): the level's reward is shown on its panel once segments carry rewards.
-    void Init(int level, int currentLevel, LevelType type);
+    /// The reward is that of the level on its segment, none where it pays nothing.
+    void Init(int level, int currentLevel, LevelType type, const Ref<IReward>& reward);
     /// Shows the reward's badge while the level-change effect plays; nothing without a reward.
     void ActivateRewardForEffect(bool active);
     Handle<engine::Transform> GetRewardFxParent() const;
 
 private:
+    void ShowReward(int level, int currentLevel, const Ref<IReward>& reward);
+    void PlaceCharacter(int level, int currentLevel, LevelType type);
+    static UpdateLevelMarkBattleModule& MarkModule();
     void ShowState(int level, int currentLevel, LevelType type);
 };
 

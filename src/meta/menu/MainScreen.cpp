@@ -27,26 +27,41 @@ void MainScreen::TryCreateBattle() {
     }
     IsBattleCreated = true;
     const int level = MainChainLevels::Level();
-    // TODO(feature): a won main battle walks the hero on, or flies the chest of its segment, once the game keeps the
-    // last battle's result.
-    StartPlain(level);
+    const MainMenuBattleConfig::Segment segment = BattleLauncherMainMenu::Config().GetSegmentFor(level);
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    const Ref<ReceivedRewards> rewards = result ? result->RewardsToShow : nullptr;
+    const bool hasRewards = rewards && !rewards->GetList().empty();
+    const bool wonMainBattle =
+        result && result->Type == BattleType::Main && result->Results == BattleStats::Results::Win;
+    if (wonMainBattle && hasRewards && level == segment.FirstLevel) {
+        StartSegmentChange(level, rewards);
+        return;
+    }
+    if (wonMainBattle && level != segment.FirstLevel) {
+        StartLevelChange(level, segment, rewards, hasRewards);
+        return;
+    }
+    StartPlain(level, segment, rewards);
 }
 
-void MainScreen::StartPlain(int level) {
-    BattleLauncherMainMenu->CreateBattle(level, BattleLauncherMainMenu::Config().GetSegmentFor(level), 1);
+void MainScreen::StartPlain(int level, const MainMenuBattleConfig::Segment& segment,
+                            const Ref<ReceivedRewards>& rewards) {
+    BattleLauncherMainMenu->CreateBattle(level, segment, 1);
     BattleLauncherMainMenu->InitializeHeroShouts();
     UI::UnlockShowPopups();
-    const Ref<BattleResult>& result = Game::LastBattleResult();
-    if (result && result->RewardsToShow) {
-        UI::ShowRewards(result->RewardsToShow.Get());
-    }
+    UI::ShowRewards(rewards.Get());
 }
 
-/// The hero walks on to the marker of the new level.
-void MainScreen::StartLevelChange(int level) {
-    BattleLauncherMainMenu->CreateBattle(level, BattleLauncherMainMenu::Config().GetSegmentFor(level), 1);
-    UI::UnlockShowPopups();
-    BattleLauncherMainMenu->PlayLevelChangeEffect([screen = Handle<MainScreen>(this)] {
+/// The hero walks on to the marker of the new level; the rewards show on the way, and the screen is held meanwhile.
+void MainScreen::StartLevelChange(int level, const MainMenuBattleConfig::Segment& segment,
+                                  const Ref<ReceivedRewards>& rewards, bool hasRewards) {
+    BattleLauncherMainMenu->CreateBattle(level, segment, 1);
+    if (hasRewards) {
+        InputBlock->SetActive(true);
+    } else {
+        UI::UnlockShowPopups();
+    }
+    BattleLauncherMainMenu->PlayLevelChangeEffect(rewards, [screen = Handle<MainScreen>(this)] {
         if (screen) {
             screen->AfterEffect();
         }
@@ -54,11 +69,11 @@ void MainScreen::StartLevelChange(int level) {
 }
 
 /// The finished segment shows first, with its last level as the current one; the new one is built after its chest.
-void MainScreen::StartSegmentChange(int level) {
+void MainScreen::StartSegmentChange(int level, const Ref<ReceivedRewards>& rewards) {
     const MainMenuBattleConfig::Segment previous = BattleLauncherMainMenu::Config().GetSegmentFor(level - 1);
     BattleLauncherMainMenu->CreateBattle(level - 1, previous, 0);
     InputBlock->SetActive(true);
-    BattleLauncherMainMenu->PlaySegmentChangeEffect([screen = Handle<MainScreen>(this), level] {
+    BattleLauncherMainMenu->PlaySegmentChangeEffect(rewards, [screen = Handle<MainScreen>(this), level] {
         if (!screen) {
             return;
         }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "meta/menu/MainMenuBattleConfig.h"
 #include "meta/menu/RefreshableUI.h"
 
 namespace game {
 
 class BattleLauncherMainMenu;
+class ReceivedRewards;
 
 /// The home tab of the main menu. Once a visit, it starts the background battle of the current level, plays the
 /// progress effect that the last battle earned, and then lets the popups of the main menu show.
@@ -22,9 +24,10 @@ public:
     void TryCreateBattle();
 
 private:
-    void StartPlain(int level);
-    void StartLevelChange(int level);
-    void StartSegmentChange(int level);
+    void StartPlain(int level, const MainMenuBattleConfig::Segment& segment, const Ref<ReceivedRewards>& rewards);
+    void StartLevelChange(int level, const MainMenuBattleConfig::Segment& segment, const Ref<ReceivedRewards>& rewards,
+                          bool hasRewards);
+    void StartSegmentChange(int level, const Ref<ReceivedRewards>& rewards);
     void AfterEffect();
 
     void WhenStarted() override;

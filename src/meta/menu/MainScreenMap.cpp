@@ -11,10 +11,13 @@
 #include "core/components/SplineExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/scene/Time.h"
 #include "meta/menu/LevelMarker.h"
 #include "meta/menu/MainChainLevels.h"
+#include "meta/menu/UI.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "presentation/animation/AnimationPlayer.h"
 
 #include <algorithm>
@@ -27,6 +30,12 @@ namespace {
 constexpr int PathSampleDetail = 20;
 constexpr float BossAnimationSpeed = 0.3f;
 constexpr float ShortestWalk = 1e-5f;
+/// The flying chest is drawn above the menu.
+constexpr int FlyingChestOrder = 5000;
+
+bool HasAnyReward(const Ref<ReceivedRewards>& rewards) {
+    return rewards && !rewards->GetList().empty();
+}
 
 }
 
@@ -48,6 +57,7 @@ DESCRIBE(MainScreenMap, BehaviourWithPlayerProfile) {
     FIELD(ChestViewContainer);
     FIELD(ChestAnimation).Optional();
     FIELD(ChestTarget);
+    FIELD(ChestCanvas).Optional();
     FIELD(ChangeLevelEffect);
     FIELD(ChangeSegmentEffect);
     METHOD(RefreshHeroPosition);
@@ -103,19 +113,19 @@ void MainScreenMap::RefreshHeroPosition() {
     SetHeroAtMarker(CurrentMarkerIndex);
 }
 
-void MainScreenMap::PlayLevelChangeEffect(Callback onCompleted) {
+void MainScreenMap::PlayLevelChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted) {
     if (CurrentMarkerIndex > 0) {
-        StartRoutine(LevelChange(std::move(onCompleted)));
+        StartRoutine(LevelChange(rewards, std::move(onCompleted)));
         return;
     }
-    // TODO(feature): the rewards of the battle show here once the rewards popup exists.
+    UI::ShowRewards(rewards.Get());
     if (onCompleted) {
         onCompleted();
     }
 }
 
-void MainScreenMap::PlaySegmentChangeEffect(Callback onCompleted) {
-    StartRoutine(SegmentChange(std::move(onCompleted)));
+void MainScreenMap::PlaySegmentChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted) {
+    StartRoutine(SegmentChange(rewards, std::move(onCompleted)));
 }
 
 void MainScreenMap::OnChestAnimationCompleted() {
@@ -134,7 +144,9 @@ void MainScreenMap::InitMarkers(int currentLevel, const MainMenuBattleConfig::Se
             }
             loreAheadShown = true;
         }
-        Markers[index]->Init(level, currentLevel, type);
+        const auto reward = segment.Rewards.find(level);
+        const Ref<IReward> levelReward = reward == segment.Rewards.end() ? nullptr : reward->second;
+        Markers[index]->Init(level, currentLevel, type, levelReward);
         if (level == currentLevel) {
             CurrentMarkerIndex = index;
         }
@@ -160,8 +172,14 @@ void MainScreenMap::ShowBoss(const MainMenuBattleConfig::Segment& segment) {
     }
 }
 
+/// The rewards rise from the marker's badge, which then hides.
+void MainScreenMap::ShowLevelReward(const Ref<ReceivedRewards>& rewards, const Handle<LevelMarker>& marker) {
+    UI::ShowRewards(rewards.Get(), {}, {}, false, marker->GetRewardFxParent());
+    marker->ActivateRewardForEffect(false);
+}
+
 /// The walk keeps its own time, so it goes on while a popup holds the battle still.
-Routine MainScreenMap::LevelChange(Callback onCompleted) {
+Routine MainScreenMap::LevelChange(Ref<ReceivedRewards> rewards, Callback onCompleted) {
     const Handle<LevelMarker> current = Markers.at(CurrentMarkerIndex);
     const Handle<LevelMarker> previous = Markers.at(CurrentMarkerIndex - 1);
     const Vector2 walk = current->GetTransform().Position2D() - previous->GetTransform().Position2D();
@@ -172,19 +190,36 @@ Routine MainScreenMap::LevelChange(Callback onCompleted) {
     const Handle<game::Hero> hero = Hero();
     const float length = walk.Magnitude();
     const Vector2 direction = length > ShortestWalk ? walk / length : Vector2{};
-    hero->Move->SetDirection(direction);
-    const float walkTime = hero->Move->Speed() > 0.0f ? length / hero->Move->Speed() : 0.0f;
+    const float speed = hero ? hero->Move->Speed() : 0.0f;
+    if (hero) {
+        hero->Move->SetDirection(direction);
+    }
+    const float walkTime = speed > 0.0f ? length / speed : 0.0f;
+    bool rewardShown = false;
     float elapsed = Time::Delta();
+    const auto reachedRewardPoint = [&] {
+        return walkTime <= 0.0f || elapsed / walkTime >= ChangeLevelEffect.ShowRewardEffectAt;
+    };
+    if (reachedRewardPoint()) {
+        ShowLevelReward(rewards, current);
+        rewardShown = true;
+    }
     while (elapsed < walkTime) {
         co_yield NextFixedStep;
         elapsed += Time::Delta();
+        if (!rewardShown && reachedRewardPoint()) {
+            ShowLevelReward(rewards, current);
+            rewardShown = true;
+        }
     }
     if (const Handle<game::Hero> walker = Hero()) {
         walker->Move->SetDirection({});
     }
     SetHeroAtMarker(CurrentMarkerIndex);
-    // TODO(feature): the level's reward flies to its counter at ShowRewardEffectAt of the walk once rewards fly.
-    const float pause = ChangeLevelEffect.NoRewardPause;
+    if (!rewardShown) {
+        ShowLevelReward(rewards, current);
+    }
+    const float pause = HasAnyReward(rewards) ? ChangeLevelEffect.CollectRewardPause : ChangeLevelEffect.NoRewardPause;
     if (pause > 0.0f) {
         co_yield WaitSeconds(pause);
     }
@@ -193,20 +228,22 @@ Routine MainScreenMap::LevelChange(Callback onCompleted) {
     }
 }
 
-Routine MainScreenMap::SegmentChange(Callback onCompleted) {
-    IsChestAnimationCompleted = false;
-    co_yield WaitSeconds(ChangeSegmentEffect.PauseBeforeStart);
+/// The boss gives way to the chest, which flies off; its rewards then show as those of the finished segment.
+Routine MainScreenMap::SegmentChange(Ref<ReceivedRewards> rewards, Callback onCompleted) {
+    BossViewContainer->SetActive(false);
     ChestViewContainer->SetActive(true);
+    co_yield WaitSeconds(ChangeSegmentEffect.PauseBeforeStart);
+    IsChestAnimationCompleted = false;
+    if (ChestCanvas) {
+        ChestCanvas->SortingLayer = "UI";
+        ChestCanvas->SortingOrder = FlyingChestOrder;
+    }
     if (ChestAnimation && ChestAnimation->PlayAnimation("Fly")) {
         while (!IsChestAnimationCompleted) {
             co_yield NextFrame;
         }
     }
-    ChestViewContainer->SetActive(false);
-    // TODO(feature): the segment's chest opens on its own screen, reward by reward, once chests can be opened.
-    if (onCompleted) {
-        onCompleted();
-    }
+    UI::ShowRewards(rewards.Get(), {}, std::move(onCompleted), true);
 }
 
 }

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Drawable;
 class SpriteShape;
 
 }
@@ -17,6 +18,7 @@ namespace game {
 class AnimationPlayer;
 class Hero;
 class LevelMarker;
+class ReceivedRewards;
 
 /// The level map inside the main menu's background battle: a marker for each level of the segment along a path, the
 /// segment's boss at the path's end, and the hero at the current level. It plays the two progress effects of the main
@@ -41,6 +43,8 @@ public:
     Handle<SceneObject> ChestViewContainer;
     Handle<AnimationPlayer> ChestAnimation;  ///< Plays "Fly".
     Handle<engine::Transform> ChestTarget;
+    /// What draws the chest; it is lifted above the menu while the chest flies.
+    Handle<engine::Drawable> ChestCanvas;
     ChangeLevelEffectData ChangeLevelEffect;
     ChangeSegmentEffectData ChangeSegmentEffect;
     /// The first is that of the segment's first level.
@@ -58,18 +62,20 @@ public:
     /// Stands the hero on the marker, the index clamped, facing along the path.
     void SetHeroAtMarker(int markerIndex);
     void RefreshHeroPosition();
-    /// The hero walks from the previous marker to the current one; at the first marker there is no walk.
-    void PlayLevelChangeEffect(Callback onCompleted);
-    /// The chest of the finished segment flies to the chest target.
-    void PlaySegmentChangeEffect(Callback onCompleted);
+    /// The hero walks from the previous marker to the current one, the rewards showing on the way; at the first
+    /// marker there is no walk and they show at once.
+    void PlayLevelChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted);
+    /// The chest of the finished segment flies to the chest target; onCompleted runs once its rewards are closed.
+    void PlaySegmentChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted);
     /// The end of the chest's flight.
     void OnChestAnimationCompleted();
 
 private:
     void InitMarkers(int currentLevel, const MainMenuBattleConfig::Segment& segment);
     void ShowBoss(const MainMenuBattleConfig::Segment& segment);
-    Routine LevelChange(Callback onCompleted);
-    Routine SegmentChange(Callback onCompleted);
+    void ShowLevelReward(const Ref<ReceivedRewards>& rewards, const Handle<LevelMarker>& marker);
+    Routine LevelChange(Ref<ReceivedRewards> rewards, Callback onCompleted);
+    Routine SegmentChange(Ref<ReceivedRewards> rewards, Callback onCompleted);
 };
 
 }

@@ -3,6 +3,7 @@
 #include "core/math/MathUtils.h"
 #include "engine/reflect/Describe.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EvolveBonusConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -162,8 +163,7 @@ float AfkChestComponent::EvolveValue(const EvolveBonusConfig* bonus) const {
     if (!bonus) {
         return 0.0f;
     }
-    // TODO(feature): EvolveComponent::GetBonusValue(bonus->Id) once evolve is a profile component.
-    return 0.0f;
+    return Evolve().GetBonusValue(bonus->Id);
 }
 
 int AfkChestComponent::AmountForSeconds(int seconds, float perDay) {

@@ -48,12 +48,12 @@ float ShownEnemyPower() {
 }
 
 void TeleportComponent::Load() {
-    _usedBatteriesPerLevel = {0};
+    UsedBatteriesPerLevel = {0};
     if (!Config()) {
         return;
     }
     for (const int batteries : Config()->BatteriesForLevel) {
-        _usedBatteriesPerLevel.push_back(_usedBatteriesPerLevel.back() + batteries);
+        UsedBatteriesPerLevel.push_back(UsedBatteriesPerLevel.back() + batteries);
     }
 }
 
@@ -183,8 +183,8 @@ int TeleportComponent::GetPowerLevelIndex(int levelToPlay) const {
 
 int TeleportComponent::GetTotalLoadedBatteries() const {
     const int level = Data().Level;
-    const int count = static_cast<int>(_usedBatteriesPerLevel.size());
-    int used = _usedBatteriesPerLevel[std::clamp(level, 0, count - 1)];
+    const int count = static_cast<int>(UsedBatteriesPerLevel.size());
+    int used = UsedBatteriesPerLevel[std::clamp(level, 0, count - 1)];
     if (level >= count && !Config()->BatteriesForLevel.empty()) {
         used += Config()->BatteriesForLevel.back() * (level - count + 1);
     }

@@ -62,12 +62,13 @@ public:
     /// For developers.
     void CheatSetLevel(int level);
 
+    /// Prefix sums of the batteries per level, from 0; one entry more than the configuration's list. Built at load.
+    std::vector<int> UsedBatteriesPerLevel;
+
 private:
     std::vector<Ref<IReward>> DrawRewards(int amount) const;
     std::vector<Ref<IDroppedReward>> OnEndLevel(Battle& battle);
     void SendLevelResult(bool win) const;
-
-    std::vector<int> _usedBatteriesPerLevel;  ///< Prefix sums of the batteries per level, from 0.
 };
 
 }

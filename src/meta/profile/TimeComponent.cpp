@@ -129,7 +129,9 @@ void TimeComponent::RunDayChange(int previousDay) {
     OrderBoard().UpdateActiveDay();
     // TODO(feature): MiningComponent::ResetAdsAttempts, then FriendsComponent::Reset with the previous day.
     UpdateStageModesDay();
-    Challenges().UpdateActiveDay();
+    if (Challenges().Config()) {
+        Challenges().UpdateActiveDay();
+    }
     // TODO(feature): PvpComponent::UpdateActiveDay.
     Energy().ResetAttemps();
     // TODO(feature): ClanComponent::ResetAttemps and ClanWarComponent::UpdateActiveDay, in that order.

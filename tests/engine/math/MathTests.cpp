@@ -104,5 +104,19 @@ TEST(Random, RepeatsFromASavedStateWhileSeedsGoTheirOwnWay) {
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
 }
 
+TEST(Random, DrawsMadeAsideLeaveTheSequenceWhereItWas) {
+    Random::SeedRun(7);
+    const float first = Random::Value();
+    const float second = Random::Value();
+    Random::SeedRun(7);
+    EXPECT_EQ(Random::Value(), first);
+    {
+        const Random::Aside aside;
+        Random::Value();
+        Random::Range(0, 10);
+    }
+    EXPECT_EQ(Random::Value(), second);
+}
+
 }
 }

@@ -141,6 +141,15 @@ TEST_F(ChallengesTest, FastCompletionPaysCopiesOfThePreviousStagesRewardsAndKeep
     EXPECT_EQ(Profile->Resources().Gold(), gold + 200) << "without a ticket nothing is paid";
 }
 
+TEST_F(ChallengesTest, FastCompletionLeavesOutTheRewardsKeptForTheGenericFastCompletion) {
+    Config->ModeRewards.push_back({.Reward = New<GemsReward>(1), .Column = 2, .ForFastComplete = true});
+    Model().Stage = 2;
+    const int64_t gems = Profile->Resources().Gems();
+    Challenges().FastComplete();
+    EXPECT_EQ(Profile->Resources().Gems(), gems) << "stage 1 pays no fixed gems, and the flagged 100 gems stay out";
+    EXPECT_EQ(Challenges().GetRewards().size(), 3u) << "the start popup still lists them";
+}
+
 TEST_F(ChallengesTest, StagesWalkTheChallengesAndTheFixedRewardsInTurn) {
     const std::vector<std::pair<int, std::string>> cases = {{1, "A"}, {2, "B"}, {3, "A"}, {4, "B"}};
     for (const auto& [stage, arena] : cases) {

@@ -100,7 +100,7 @@ TEST_F(MainChainComponentTest, ADebugStartPlaysTheStoredBattleFollowedByItsExtra
     const Ref<ArenaConfig> arena = Chain().GetArenaConfig(-1, 7, true);
     EXPECT_EQ(arena->BattleType, BattleType::Debug);
     ASSERT_EQ(arena->Infos.size(), 2u);
-    EXPECT_EQ(arena->Infos[0].Landscape, "LS_01");
+    EXPECT_EQ(arena->Infos[0].Landscape, "DryFlats");
     EXPECT_EQ(arena->Infos[0].Spawn, "SC_05");
     EXPECT_EQ(arena->Infos[0].FeatureIds, std::vector<std::string>{"Horde"});
     EXPECT_EQ(arena->Infos[1].Spawn, "Vault");

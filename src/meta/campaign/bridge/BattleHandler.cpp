@@ -10,11 +10,13 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/BattleUI.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/unit/IUnitDeath.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
+#include "engine/scene/Templates.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/menu/UI.h"
@@ -92,6 +94,7 @@ void BattleHandler::OnBattleStarted(Battle& battle) {
 Ref<Cells::Ref<bool>> BattleHandler::OnArenaStarted(Battle& battle) {
     const Ref<Cells::Ref<bool>> started = New<Cells::Ref<bool>>();
     if (battle.Type() == BattleType::Chain && Profile()) {
+        ShowChainLevelCaption();
         RollbackChainComponent& chain = Profile()->RollbackChain();
         if (chain.IsNeedSelectBonus() && WaitForBonusChoice(battle, started)) {
             return started;
@@ -229,6 +232,11 @@ void BattleHandler::ShowBattleCompletedUI() {
     case BattleStats::BattleCompletedUIType::None:
         break;
     }
+}
+
+/// The run's level stands under the wave counter for the whole chain battle.
+void BattleHandler::ShowChainLevelCaption() {
+    BattleUI::Instantiate(Templates::Require(ChainLevelCaptionTemplate), BattleUI::Anchors::UpCenter);
 }
 
 /// A developer's battle names its result and starts again.

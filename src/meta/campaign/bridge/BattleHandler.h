@@ -38,8 +38,12 @@ protected:
     /// None before the game has loaded.
     static PlayerProfile* Profile();
 
+    /// The template of the rollback chain's level caption, shown at the top of a chain battle.
+    static constexpr const char* ChainLevelCaptionTemplate = "Modes/Rollback/RollbackWave";
+
 private:
     static void ShowDebugResult();
+    static void ShowChainLevelCaption();
     /// Shows the rollback chain's choice before the battle; false when there is no popup to show.
     bool WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started);
 };

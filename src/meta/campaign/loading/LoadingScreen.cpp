@@ -1,6 +1,8 @@
 #include "meta/campaign/loading/LoadingScreen.h"
 
 #include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/arena/ArenaWaveConfig.h"
+#include "battle/runtime/spawning/SpawnConfig.h"
 #include "core/routines/RoutineHelper.h"
 #include "core/routines/Wait.h"
 #include "engine/object/Statics.h"
@@ -10,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "meta/campaign/loading/LoadingScreenBattleInfo.h"
+#include "meta/campaign/loading/LoadingScreenCustomIntro.h"
 
 #include <algorithm>
 
@@ -49,12 +52,20 @@ ShowHideState LoadingScreen::CurrentState() {
     return Require().ShowHideEffect->CurrentState();
 }
 
-/// The marker of a spawn that introduces its own battle is not part of the game yet, so no level has one.
+/// A level introduces itself when a wave of its main spawn shows an object marked as its introduction.
 bool LoadingScreen::HasCustomIntro(const ArenaConfig* arenaConfig) {
     if (!arenaConfig || arenaConfig->Infos.empty()) {
         return false;
     }
-    // TODO(feature): true when a wave of LoadMainSpawn shows an object with LoadingScreenCustomIntro before it.
+    const Ref<SpawnConfig> spawn = arenaConfig->LoadMainSpawn();
+    if (!spawn) {
+        return false;
+    }
+    for (const Ref<ArenaWaveConfig>& wave : spawn->GetAllWaves()) {
+        if (wave && wave->ShowBeforeWave && wave->ShowBeforeWave->GetComponent<LoadingScreenCustomIntro>()) {
+            return true;
+        }
+    }
     return false;
 }
 

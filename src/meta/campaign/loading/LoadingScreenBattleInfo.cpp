@@ -13,12 +13,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/format/Format.h"
 #include "engine/math/Math.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "meta/campaign/loading/LoadingScreenOrderBoardTasks.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/menu/UI.h"
+#include "meta/orderboard/OrderBoardQuestElement.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -70,6 +73,7 @@ DESCRIBE(LoadingScreenBattleInfo, Component) {
     FIELD(HeroPowerText).Optional();
     FIELD(EnemyPowerText).Optional();
     FIELD(ArenaFeaturesListUI).Optional();
+    FIELD(OrderBoardTasks).Optional();
     FIELD(Animator).Optional();
     FIELD(ShowFeaturesDelay).Optional();
     FIELD(ParticipantsCountText).Optional();
@@ -103,7 +107,12 @@ void LoadingScreenBattleInfo::SetTo(const Ref<game::ArenaConfig>& arenaConfig, f
     if (ArenaFeaturesListUI) {
         ArenaFeaturesListUI->SetTo(*arenaConfig);
     }
-    // TODO(feature): the order board's tasks of the level show beside the features, once the order board exists.
+    if (OrderBoardTasks && OrderBoardTasks->Refresh() > 0) {
+        OrderBoardTasks->GetSceneObject().SetActive(true);
+    }
+    if (!Animator) {
+        OnShowFeatures();
+    }
 }
 
 void LoadingScreenBattleInfo::ShowPowers(const game::ArenaConfig& config) {
@@ -164,6 +173,8 @@ void LoadingScreenBattleInfo::SetEnemyView(const EnemyConfigRef& enemy, bool hid
     if (!config || !config->View || !EnemyParent) {
         return;
     }
+    // The preview comes before the battle, and takes nothing from the draws that the battle's seeded run will make.
+    const engine::Random::Aside aside;
     UnitView = Instantiate(config->View, Handle<Transform>(&EnemyParent->GetTransform()));
     for (const Handle<engine::Animator>& animator :
          UnitView->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
@@ -198,13 +209,23 @@ void LoadingScreenBattleInfo::OnShowFeatures() {
     StartRoutine(RevealFeatures());
 }
 
+/// The features come in one after another, then the orders.
 Routine LoadingScreenBattleInfo::RevealFeatures() {
-    if (!ArenaFeaturesListUI) {
+    if (ArenaFeaturesListUI) {
+        for (const Handle<engine::Animator>& animator :
+             ArenaFeaturesListUI->GetSceneObject().GetComponentsInChildren<engine::Animator>()) {
+            animator->SetBool(IsShowing, true);
+            co_yield Wait::InFixedUpdate(ShowFeaturesDelay);
+        }
+    }
+    if (!OrderBoardTasks) {
         co_return;
     }
-    for (const Handle<engine::Animator>& animator :
-         ArenaFeaturesListUI->GetSceneObject().GetComponentsInChildren<engine::Animator>()) {
-        animator->SetBool(IsShowing, true);
+    const std::vector<Handle<OrderBoardQuestElement>> elements = OrderBoardTasks->ActiveElements();
+    for (const Handle<OrderBoardQuestElement>& element : elements) {
+        if (element) {
+            element->GetSceneObject().SetActive(true);
+        }
         co_yield Wait::InFixedUpdate(ShowFeaturesDelay);
     }
 }
@@ -218,6 +239,7 @@ void LoadingScreenBattleInfo::WhenDisabled() {
 
 void LoadingScreenBattleInfo::EachFrame() {
     if (UnitView) {
+        const engine::Random::Aside aside;
         UnitView->UpdateTickables(Time::UnscaledDelta());
     }
     if (ArenaConfig && ArenaConfig->BattleType == BattleType::Pvp) {

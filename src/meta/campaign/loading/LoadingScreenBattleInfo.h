@@ -15,6 +15,7 @@ namespace game {
 
 class ArenaConfig;
 class ArenaFeaturesListUI;
+class LoadingScreenOrderBoardTasks;
 
 /// The loading screen's presentation of the coming battle: its level, the hero's power against the enemies', and the
 /// arena's features.
@@ -33,6 +34,7 @@ public:
     Handle<Label> HeroPowerText;
     Handle<Label> EnemyPowerText;
     Handle<game::ArenaFeaturesListUI> ArenaFeaturesListUI;
+    Handle<LoadingScreenOrderBoardTasks> OrderBoardTasks;
     Handle<engine::Animator> Animator;
     float ShowFeaturesDelay = 0.1f;
     Handle<Label> ParticipantsCountText;
@@ -49,7 +51,7 @@ public:
 
     void SetTo(const Ref<game::ArenaConfig>& arenaConfig, float beforeLoadTime);
     void Hide();
-    /// Called by the panel's animation once it has come in.
+    /// Called by the panel's animation once it has come in; a panel without one reveals them at once.
     void OnShowFeatures();
 
 private:

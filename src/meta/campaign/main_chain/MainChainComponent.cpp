@@ -36,6 +36,7 @@
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
+#include "meta/rewards/kinds/ActiveEventCoinsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -219,10 +220,11 @@ void MainChainComponent::AddMythicHelp(ArenaConfig& arena) const {
     }
 }
 
-/// The developers' battle: the default arena with the asked landscape, spawn and features, then the extra arenas.
+/// The developers' battle: the default arena with the asked landscape, spawn and features, then the extra arenas. The
+/// default arena is that of the first map.
 std::vector<ArenaInfo> MainChainComponent::DebugArenas(int& levelIndex) {
     const BattleDebugStartUI::Config debug = BattleDebugStartUI::LoadConfig();
-    std::vector<ArenaInfo> arenas = {{.Landscape = "LS_01", .Spawn = "SC_01"}};
+    std::vector<ArenaInfo> arenas = {{.Landscape = "DryFlats", .Spawn = "DryFlats"}};
     if (!debug.Spawn.empty()) {
         arenas[0].Spawn = debug.Spawn;
     }
@@ -316,8 +318,7 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     Model& model = Data();
     Achievements::CompleteMainLevel completed;
     completed.LevelType = MainLevelGenerator().GetLevelType(model.Level);
-    // TODO(services): "af_tutorial_completion" and "af_level_achieved" to the attribution service, as
-    // AppslayerEvents asks.
+    SendAttributionEvents(model.Level);
     for (const Ref<IReward>& reward : Config()->Rewards->GetRewards(model.Level)) {
         rewards.push_back(reward->Copy());
     }
@@ -331,14 +332,39 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     model.PowerCoeff = GetEquipPowerCoeff(model.Level);
     model.LoseLevelCount = 0;
     Achievements().ProcessData(completed, 1);
-    // TODO(quests): the hero shout MainLevelsWin and the event coins of the level type.
+    AddEventCoins(completed.LevelType, rewards);
+}
+
+/// The attribution service alone hears of the end of the tutorial and of the levels its steps pick.
+void MainChainComponent::SendAttributionEvents(int level) const {
+    const MainChainConfig::AppslayerEventsConfig& events = Config()->AppslayerEvents;
+    if (level == events.TutorialCompleted) {
+        Analytics::SendEvent(
+            "af_tutorial_completion",
+            Json::MakeObject({{"af_success", "true"}, {"af_tutorial_id", "1"}, {"af_content", "Starting tutorial"}}),
+            AttributionServiceId);
+    }
+    if (events.ShouldSendLevelCompleted(level)) {
+        Analytics::SendEvent("af_level_achieved", Json::MakeObject({{"af_level", level}}), AttributionServiceId);
+    }
+}
+
+/// While a timed event names its coins, a won level pays the amount of its type in them.
+void MainChainComponent::AddEventCoins(LevelType levelType, std::vector<Ref<IReward>>& rewards) {
+    bool eventActive = false;
+    for (ActiveEventCoinsReward::Provider* provider : Profile().GetComponents<ActiveEventCoinsReward::Provider>()) {
+        eventActive = eventActive || provider->Reward();
+    }
+    const int amount = Config()->Rewards->GetEventCoinAmount(levelType);
+    if (eventActive && amount > 0) {
+        rewards.push_back(New<ActiveEventCoinsReward>()->WithAmount(amount));
+    }
 }
 
 void MainChainComponent::OnLevelLost() {
     Model& model = Data();
     model.WinStrike = 0;
     model.LoseLevelCount += 1;
-    // TODO(quests): the hero shout MainLevelsLoose.
 }
 
 Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {

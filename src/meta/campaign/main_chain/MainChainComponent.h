@@ -82,6 +82,9 @@ public:
     /// The equipment's power coefficient at a level.
     static float GetEquipPowerCoeff(int level);
 
+    /// The analytics service that alone receives the attribution events.
+    static constexpr const char* AttributionServiceId = "AppsFlayer";
+
 private:
     void SetLevel(int level);
     void UpdateSegmentNum();
@@ -96,6 +99,8 @@ private:
     /// profile's own fields.
     void SendEndLevelEvent(Battle& battle, bool win) const;
     void OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& rewards);
+    void SendAttributionEvents(int level) const;
+    void AddEventCoins(LevelType levelType, std::vector<Ref<IReward>>& rewards);
     void OnLevelLost();
     /// The gold of a lost battle after the penalty, truncated.
     int PenalisedGold(int gold) const;

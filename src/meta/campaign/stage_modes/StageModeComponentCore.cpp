@@ -141,8 +141,7 @@ void StageModeComponentCore::ProcessRefill() {
         return;
     }
     StageModeModelBase& model = Model();
-    const int now = TimeComponent::Timestamp();
-    const float elapsed = static_cast<float>(now - model.RefillStartTimestamp);
+    const float elapsed = static_cast<float>(TimeComponent::Timestamp() - model.RefillStartTimestamp);
     const float quotient = std::floor(elapsed / static_cast<float>(BaseConfig().AttemptCooldown));
     if (!std::isfinite(quotient) || quotient < 1.0f) {
         return;
@@ -153,8 +152,12 @@ void StageModeComponentCore::ProcessRefill() {
     if (IsRefilling()) {
         model.RefillStartTimestamp += refilled * BaseConfig().AttemptCooldown;
     } else {
-        model.RefillStartTimestamp = std::max(model.RefillStartTimestamp, now);
+        OnRefillFilled();
     }
+}
+
+void StageModeComponentCore::OnRefillFilled() {
+    Model().RefillStartTimestamp = std::max(Model().RefillStartTimestamp, TimeComponent::Timestamp());
 }
 
 void StageModeComponentCore::StartRefillClockWhenFull() {
@@ -230,12 +233,16 @@ void StageModeComponentCore::FastComplete() {
     }
     const int stage = Model().Stage - 1;
     SendModeEvent("FastReward", Json::MakeObject({{"Difficulty", stage}}));
-    const std::vector<Ref<IReward>> rewards = BaseConfig().GetEndLevelRewards(stage, false);
+    const std::vector<Ref<IReward>> rewards = FastCompleteRewards(stage);
     const Ref<ReceivedRewards> received = Siblings().Resources().CollectRewards(rewards, Name(), true);
     if (received) {
         UI::ShowRewards(received.Get());
     }
     ReportLevelCompleted(true);
+}
+
+std::vector<Ref<IReward>> StageModeComponentCore::FastCompleteRewards(int stage) const {
+    return BaseConfig().GetEndLevelRewards(stage, false);
 }
 
 bool StageModeComponentCore::NeedShowNotification(bool byAds) {

@@ -66,7 +66,13 @@ protected:
 
     bool IsRefilling() const;
     void ProcessRefill();
+    /// A refill that filled the stock starts the next refill period now.
+    virtual void OnRefillFilled();
+    /// Time with a full stock never counts towards a refill.
+    void StartRefillClockWhenFull();
     bool SpendTicket();
+    /// What a fast completion of that stage pays: the stage's rewards, those kept for fast completion among them.
+    virtual std::vector<Ref<IReward>> FastCompleteRewards(int stage) const;
     /// The scale of a power level with the mode's coefficient and the enemies' plain hp and damage.
     ArenaConfig::ScaleConfig ScaleAtPower(int powerLevel) const;
     /// The arena of the level, the mode's features after the level's own, ending through OnEndLevel.
@@ -87,7 +93,6 @@ protected:
                                                   const std::vector<std::string>& second);
 
 private:
-    void StartRefillClockWhenFull();
     void CompleteTicketByAds();
     int NextMidnight() const;
 };

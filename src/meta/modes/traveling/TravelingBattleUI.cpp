@@ -1,40 +1,60 @@
 #include "meta/modes/traveling/TravelingBattleUI.h"
 
 #include "battle/runtime/arena/LevelsConfig.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasStage.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
+#include "meta/modes/traveling/EnemyViewInTraveling.h"
+#include "meta/modes/traveling/HeroViewInTraveling.h"
+#include "meta/modes/traveling/PetViewInTraveling.h"
 #include "meta/modes/traveling/TravelingBackUI.h"
 #include "meta/modes/traveling/TravelingComponent.h"
 #include "meta/modes/traveling/TravelingUI.h"
 #include "meta/profile/PlayerProfile.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
+namespace {
+
+/// A schedule never steps by less, so that an interval of zero cannot fill it for ever.
+constexpr float ShortestSpawnInterval = 0.05f;
+/// Seconds that a dropped coin stays on the road.
+constexpr float CoinLifetime = 1.0f;
+
+}
+
 DESCRIBE(TravelingBattleUI::SpawnData) {
-    FIELD(Enemy);
+    FIELD(EnemyConfig);
     FIELD(SpawnTime);
     FIELD(GoldReward);
 }
 
 DESCRIBE(TravelingBattleUI, Component) {
-    FIELD(Window).Optional();
+    FIELD(TravelingUI).Optional();
+    FIELD(HeroView).Optional();
+    FIELD(PetView).Optional();
+    FIELD(EnemyViewTemplate).Optional();
     FIELD(RewardTemplate).Optional();
     FIELD(Backs).Optional();
     FIELD(FirstSpawnTime).Optional();
     FIELD(LastSpawnTimeOffset).Optional();
     FIELD(SpawnInterval).Optional();
-    FIELD(SpawnToKillEnemyTime).Optional();
     FIELD(ExcludeEnemies).Optional();
+    FIELD(BattleScene).Optional();
+    FIELD(BattleImage).Optional();
 }
 
 void TravelingBattleUI::WhenCreated() {
+    if (EnemyViewTemplate) {
+        EnemyViewTemplate->GetSceneObject().SetActive(false);
+    }
     if (RewardTemplate) {
         RewardTemplate->SetActive(false);
     }
@@ -58,15 +78,21 @@ float TravelingBattleUI::SpawnTime() const {
 void TravelingBattleUI::StartTraveling(int goldReward) {
     IsTraveling = true;
     TravelingTime = 0.0f;
+    if (HeroView) {
+        HeroView->StartTraveling();
+    }
+    if (PetView) {
+        PetView->StartTraveling();
+    }
     for (const Handle<TravelingBackUI>& back : Backs) {
         back->StartTraveling();
     }
     Spawns.clear();
     const float end = SpawnTime();
-    for (float time = FirstSpawnTime; time < end; time += std::max(SpawnInterval.GetRandom(), 0.05f)) {
+    for (float time = FirstSpawnTime; time < end; time += std::max(SpawnInterval.GetRandom(), ShortestSpawnInterval)) {
         SpawnData spawn;
         if (!AvailableEnemies.empty()) {
-            spawn.Enemy = CollectionExtensions::GetRandom(AvailableEnemies);
+            spawn.EnemyConfig = CollectionExtensions::GetRandom(AvailableEnemies);
         }
         spawn.SpawnTime = time;
         Spawns.push_back(spawn);
@@ -80,7 +106,13 @@ void TravelingBattleUI::StartTraveling(int goldReward) {
 void TravelingBattleUI::CompleteTraveling() {
     IsTraveling = false;
     Spawns.clear();
-    Enemies.clear();
+    DestroyEnemies();
+    if (HeroView) {
+        HeroView->CompleteTraveling();
+    }
+    if (PetView) {
+        PetView->CompleteTraveling();
+    }
     for (const Handle<TravelingBackUI>& back : Backs) {
         back->CompleteTraveling();
     }
@@ -91,6 +123,9 @@ void TravelingBattleUI::DoUpdate() {
     for (const Handle<TravelingBackUI>& back : Backs) {
         back->DoUpdate(deltaTime);
     }
+    if (HeroView) {
+        HeroView->DoUpdate(deltaTime);
+    }
     UpdateEnemies(deltaTime);
     if (IsTraveling) {
         TravelingTime += deltaTime;
@@ -98,39 +133,76 @@ void TravelingBattleUI::DoUpdate() {
     }
 }
 
-/// An enemy drops its gold as it reaches the kill point.
+/// The hero starts its attack as early as the blow takes, so that it lands as the enemy reaches the kill point, where
+/// the enemy drops its gold.
 void TravelingBattleUI::UpdateEnemies(float deltaTime) {
-    for (WalkingEnemy& enemy : Enemies) {
-        enemy.LivingTime += deltaTime;
-        if (enemy.WasDropRewards || enemy.LivingTime < SpawnToKillEnemyTime) {
-            continue;
+    std::vector<size_t> finished;
+    for (size_t index = 0; index < EnemyViews.size(); ++index) {
+        EnemyViewInTraveling& enemy = *EnemyViews[index];
+        enemy.DoUpdate(deltaTime);
+        if (!enemy.WasAttacked && HeroView && HeroView->TimeForNextAttack() >= enemy.TimeTillDeath()) {
+            enemy.MarkAttacked();
+            HeroView->DoAttack();
         }
-        enemy.WasDropRewards = true;
-        if (enemy.Spawn.GoldReward <= 0) {
-            continue;
+        if (!enemy.WasDropRewards && enemy.TimeTillDeath() <= 0.0f) {
+            enemy.MarkDropRewards();
+            DropRewards(enemy);
         }
-        if (RewardTemplate) {
-            const Handle<SceneObject> coin = Instantiate(RewardTemplate, RewardTemplate->GetTransform().Parent());
-            coin->SetActive(true);
-            Destroy(coin, 1.0f);
-        }
-        if (Window) {
-            Window->AddTravelingCollectedGold(enemy.Spawn.GoldReward);
+        if (enemy.IsCompleted()) {
+            finished.push_back(index);
         }
     }
-    std::erase_if(Enemies, [](const WalkingEnemy& enemy) { return enemy.WasDropRewards; });
+    for (auto index = finished.rbegin(); index != finished.rend(); ++index) {
+        Destroy(Handle<SceneItem>(&EnemyViews[*index]->GetSceneObject()));
+        EnemyViews.erase(EnemyViews.begin() + static_cast<std::ptrdiff_t>(*index));
+    }
+}
+
+void TravelingBattleUI::DropRewards(EnemyViewInTraveling& enemy) {
+    if (enemy.GoldReward <= 0) {
+        return;
+    }
+    if (RewardTemplate) {
+        const Handle<SceneObject> coin = Instantiate(RewardTemplate, RewardTemplate->GetTransform().Parent());
+        coin->SetActive(true);
+        Destroy(coin, CoinLifetime);
+    }
+    if (TravelingUI) {
+        TravelingUI->AddTravelingCollectedGold(enemy.GoldReward);
+    }
 }
 
 void TravelingBattleUI::ProcessEnemySpawn() {
     while (!Spawns.empty() && Spawns.front().SpawnTime <= TravelingTime) {
-        SpawnEnemy(Spawns.front());
+        const SpawnData spawn = Spawns.front();
         Spawns.erase(Spawns.begin());
+        SpawnEnemy(spawn.EnemyConfig, spawn.GoldReward);
     }
 }
 
-void TravelingBattleUI::SpawnEnemy(const SpawnData& spawn) {
-    // TODO(feature): the enemy's unit view walking from the spawn point to the kill point in the rendered scene.
-    Enemies.push_back({.Spawn = spawn});
+void TravelingBattleUI::SpawnEnemy(const EnemyConfigRef& enemy, int goldReward) {
+    if (!EnemyViewTemplate) {
+        return;
+    }
+    const Ref<EnemyConfig> config = enemy ? enemy.Get() : nullptr;
+    const Handle<EnemyViewInTraveling> view =
+        Instantiate(EnemyViewTemplate, EnemyViewTemplate->GetTransform().Parent());
+    view->GetSceneObject().SetActive(true);
+    if (config) {
+        view->Initialize(*config, goldReward);
+    } else {
+        view->GoldReward = goldReward;
+    }
+    EnemyViews.push_back(view);
+}
+
+void TravelingBattleUI::DestroyEnemies() {
+    for (const Handle<EnemyViewInTraveling>& enemy : EnemyViews) {
+        if (enemy) {
+            Destroy(Handle<SceneItem>(&enemy->GetSceneObject()));
+        }
+    }
+    EnemyViews.clear();
 }
 
 }

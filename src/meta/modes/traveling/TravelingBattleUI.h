@@ -6,40 +6,45 @@
 
 #include <vector>
 
+namespace engine {
+class CanvasStage;
+}
+
 namespace game {
 
+class EnemyViewInTraveling;
+class HeroViewInTraveling;
+class PetViewInTraveling;
 class TravelingBackUI;
 class TravelingUI;
 
-/// The journey's scene in the traveling window: the backgrounds slide, enemies come on a schedule through the
-/// journey and each one that reaches the kill point drops its share of the gold.
+/// The journey's scene in the traveling window: the hero and its pet run while the backgrounds slide, enemies of the
+/// player's campaign level come on a schedule, and each one falls to a fake attack at the kill point and drops its
+/// share of the gold. The scene is a small world drawn inside the window's canvas.
 class TravelingBattleUI final : public BehaviourWithPlayerProfile {
 public:
     /// One enemy of the schedule.
     struct SpawnData {
-        EnemyConfigRef Enemy;
+        EnemyConfigRef EnemyConfig;
         float SpawnTime = 0.0f;
         int GoldReward = 0;
     };
 
-    /// An enemy on its way to the kill point.
-    struct WalkingEnemy {
-        SpawnData Spawn;
-        float LivingTime = 0.0f;
-        bool WasDropRewards = false;
-    };
-
-    Handle<TravelingUI> Window;          ///< Set by the window that holds the scene.
-    Handle<SceneObject> RewardTemplate;  ///< Optional: the coin shown where an enemy falls.
+    Handle<game::TravelingUI> TravelingUI;  ///< Set by the window that holds the scene.
+    Handle<HeroViewInTraveling> HeroView;
+    Handle<PetViewInTraveling> PetView;              ///< Optional.
+    Handle<EnemyViewInTraveling> EnemyViewTemplate;  ///< Hidden; each enemy is a copy of it.
+    Handle<SceneObject> RewardTemplate;              ///< Optional: the coin shown where an enemy falls.
     std::vector<Handle<TravelingBackUI>> Backs;
     float FirstSpawnTime = 1.0f;
     float LastSpawnTimeOffset = 1.0f;
     MinMax SpawnInterval = MinMax(1.0f, 2.0f);
-    float SpawnToKillEnemyTime = 4.0f;
     std::vector<EnemyConfigRef> ExcludeEnemies;
+    Handle<SceneObject> BattleScene;          ///< The root of the small world.
+    Handle<engine::CanvasStage> BattleImage;  ///< Shows the small world in the window.
     std::vector<EnemyConfigRef> AvailableEnemies;
+    std::vector<Handle<EnemyViewInTraveling>> EnemyViews;
     std::vector<SpawnData> Spawns;
-    std::vector<WalkingEnemy> Enemies;
     bool IsTraveling = false;
     float TravelingTime = 0.0f;
 
@@ -49,11 +54,13 @@ public:
     void CompleteTraveling();
     void DoUpdate();
     void ProcessEnemySpawn();
-    void SpawnEnemy(const SpawnData& spawn);
+    void SpawnEnemy(const EnemyConfigRef& enemy, int goldReward);
 
 private:
     void WhenCreated() override;
     void UpdateEnemies(float deltaTime);
+    void DropRewards(EnemyViewInTraveling& enemy);
+    void DestroyEnemies();
 };
 
 }

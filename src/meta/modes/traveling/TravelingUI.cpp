@@ -83,7 +83,7 @@ void TravelingUI::WhenCreated() {
     Listen(NextMultiplierButton, this, &TravelingUI::OnNextMultiplierButton);
     Listen(AfkChestButton, this, &TravelingUI::OnAfkChestButton);
     if (TravelingBattleUI) {
-        TravelingBattleUI->Window = Handle<TravelingUI>(this);
+        TravelingBattleUI->TravelingUI = Handle<TravelingUI>(this);
     }
     InputLock = InputLockOverlay::Create(Handle<RectTransform>(&GetSceneObject().UseRectTransform()),
                                          [window = Handle<TravelingUI>(this)] {

@@ -1,0 +1,9 @@
+#include "meta/campaign/loading/LoadingScreenCustomIntro.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(LoadingScreenCustomIntro, Component) {}
+
+}
