@@ -41,6 +41,8 @@ void FrameOfMainMenu(benchmark::State& state) {
     play.RunSeconds(IdleAfterSeconds);
     int mostDrawCalls = 0;
     const Callback draw = [&] { mostDrawCalls = std::max(mostDrawCalls, Graphics::BuildFrame().DrawCalls()); };
+    // The first frame drawn lays out the screen's texts and rasterises their glyphs; the idle frame is the next one.
+    Loop::Frame(Playthrough::FrameSeconds, draw);
     const AllocationCounter allocations;
     for (auto _ : state) {
         Loop::Frame(Playthrough::FrameSeconds, draw);
@@ -68,7 +70,8 @@ void RefreshOfViews(benchmark::State& state) {
 
 }
 
-BENCHMARK(FrameOfMainMenu)->Name("MainMenuFrame")->Unit(benchmark::kMillisecond);
+// A fixed minute of the menu, so that the allocations of its battle, which come in waves, compare between runs.
+BENCHMARK(FrameOfMainMenu)->Name("MainMenuFrame")->Iterations(3600)->Unit(benchmark::kMillisecond);
 BENCHMARK(RefreshOfViews)->Name("RefreshFiftyViews")->Unit(benchmark::kMicrosecond);
 
 }

@@ -49,7 +49,10 @@ ServerReply SaveHandlers::Save(ServerRequest& request) {
         throw BadRequest("Data must hold the record");
     }
     std::optional<StoredSave> stored = Stored(request.PlayerId);
-    if (stored && requestId != 0 && requestId == stored->RequestId) {
+    // A retry repeats the stored save's id on the version that save was made on; the same id on another version is
+    // a new save whose id happens to match, and must not be answered as saved without being stored.
+    const bool isRetry = stored && requestId != 0 && requestId == stored->RequestId && base + 1 == stored->Version;
+    if (isRetry) {
         return ServerReply::FromJson({{"Status", Saved},
                                       {"Version", stored->Version},
                                       {"Data", ""},

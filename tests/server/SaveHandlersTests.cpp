@@ -33,6 +33,15 @@ TEST_F(SaveTest, AVersionGrowsByOneOnTheVersionItWasBasedOn) {
     EXPECT_EQ(loaded["Data"], R"({"Level":2})");
 }
 
+TEST_F(SaveTest, AnIdOfTheStoredSaveOnANewerVersionIsANewSaveNotARetry) {
+    Save(0, R"({"Level":1})", 21);
+    Json again = Save(1, R"({"Level":2})", 21);
+    EXPECT_EQ(again["Status"], 0);
+    EXPECT_EQ(again["Version"], 2);
+    Json loaded = PostJson("save/load", Json(), _player.Token);
+    EXPECT_EQ(loaded["Data"], R"({"Level":2})");
+}
+
 TEST_F(SaveTest, TakesAGzippedRecordAndKeepsItAcrossARestart) {
     std::string record = Json{{"Blob", std::string(50 * 1024, 'q')}}.dump();
     Json body = {{"Version", 0}, {"Data", record}, {"RequestId", 1}};

@@ -49,6 +49,17 @@ std::string DescribeTree(const SceneObject& node, const std::string& indent) {
 
 }
 
+/// Tells a program that watches the run where the script stands: one line of JSON on the standard output, written
+/// at once, with the step's name and the values named after it.
+SCRIPT_COMMAND("mark", "STEP [VALUE...]") {
+    Json line = Json::MakeObject({{"mark", Json(arguments.TakeText())}});
+    for (const ScriptWord& name : arguments.TakeRest()) {
+        line.Set(name.Text, ScriptCommands::ReadValue(name.Text));
+    }
+    std::printf("%s\n", line.Dump().c_str());
+    std::fflush(stdout);
+}
+
 SCRIPT_COMMAND("wait", "SECONDS | CONDITION") {
     if (arguments.IsNumberNext()) {
         play.RunSeconds(arguments.TakeNumber());

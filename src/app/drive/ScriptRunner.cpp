@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace game {
 
@@ -38,6 +39,17 @@ public:
 private:
     std::string _path;
 };
+
+bool playsAgainstOutsideServer = false;
+
+/// The folder that the options name, made when missing, or else a fresh one that goes with the run.
+std::string DataFolderOf(const DriveOptions& options, std::optional<TemporaryFolder>& fresh) {
+    if (options.DataFolder.empty()) {
+        return fresh.emplace().Path();
+    }
+    std::filesystem::create_directories(options.DataFolder);
+    return options.DataFolder;
+}
 
 /// A misspelt command is reported before anything is played.
 void CheckCommandNames(const std::vector<ScriptLine>& lines) {
@@ -84,6 +96,10 @@ std::string Play(const std::vector<ScriptLine>& lines, Playthrough& play) {
 
 }
 
+bool PlaysAgainstOutsideServer() {
+    return playsAgainstOutsideServer;
+}
+
 std::string RunScript(const DriveOptions& options) {
     std::string failure;
     try {
@@ -93,11 +109,14 @@ std::string RunScript(const DriveOptions& options) {
         }
         CheckCommandNames(lines);
 
-        const TemporaryFolder data;
+        std::optional<TemporaryFolder> fresh;
+        const std::string data = DataFolderOf(options, fresh);
         // A run plays against an address where no server listens, so that a server that happens to run on this
         // machine cannot change it; a script that wants one points the game at it.
-        const std::vector<std::string> arguments = {"--server", NoServerUrl};
-        Playthrough play({data.Path(), options.Seed, StartSceneName, arguments}, options.WindowSize);
+        playsAgainstOutsideServer = !options.ServerUrl.empty();
+        const std::string server = playsAgainstOutsideServer ? options.ServerUrl : NoServerUrl;
+        const std::vector<std::string> arguments = {"--server", server};
+        Playthrough play({data, options.Seed, StartSceneName, arguments}, options.WindowSize);
         play.OutFolder = options.OutFolder;
         failure = Play(lines, play);
     } catch (const std::exception& error) {

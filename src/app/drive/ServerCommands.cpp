@@ -1,6 +1,7 @@
 // The commands of scripts that run a real game server beside the game: start it on a free port of this machine,
 // stop it, start it again on the same port and data, and switch things on it through its admin paths.
 
+#include "app/drive/ScriptRunner.h"
 #include "core/logging/FileLogger.h"
 #include "core/services/ApplicationConfig.h"
 #include "engine/application/Application.h"
@@ -177,12 +178,19 @@ void PointGameAtServer() {
 
 START_UP_STEP(-40, PointGameAtServer);
 
+/// Whether every frame lasts as long as its virtual time, as while a server goes away and comes back.
+bool& PacedToWallClock() {
+    static bool paced = false;
+    return paced;
+}
+
 /// A script runs far faster than the clock on the wall, and a real server answers by that clock. While requests
 /// are in flight, a frame lasts as long as its virtual time, so that the game's time-outs mean what they say.
 void PaceFramesToServer() {
     using Clock = std::chrono::steady_clock;
     static Clock::time_point lastFrame = Clock::now();
-    if (Server().IsRunning() && Http::PendingCount() > 0) {
+    const bool serverListens = Server().IsRunning() || PlaysAgainstOutsideServer();
+    if (PacedToWallClock() || (serverListens && Http::PendingCount() > 0)) {
         std::this_thread::sleep_until(lastFrame + std::chrono::microseconds(16667));
     }
     lastFrame = Clock::now();
@@ -367,6 +375,17 @@ SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-g
     }
 }
 
+/// From here on every frame lasts its virtual time, or again only those with requests in flight.
+SCRIPT_COMMAND("pace", "wall-clock | off") {
+    if (arguments.Accept("wall-clock")) {
+        PacedToWallClock() = true;
+    } else if (arguments.Accept("off")) {
+        PacedToWallClock() = false;
+    } else {
+        throw ScriptUsageError("pace takes wall-clock or off");
+    }
+}
+
 /// Forgets every preference of the game, as clearing the application's data does, but keeps the device and its
 /// credentials; lets go of the profile, so that nothing saves it back before the next start.
 SCRIPT_COMMAND("wipe-preferences", "") {
@@ -379,6 +398,11 @@ SCRIPT_COMMAND("wipe-preferences", "") {
 /// The version of the server's copy that the last upload or download of the current player made.
 SCRIPT_VALUE("cloud-version") {
     return PlayerProfileSaver::GetCloudVersion();
+}
+
+/// Whether an upload of the record has gone to the server and not yet come back.
+SCRIPT_VALUE("cloud-upload-in-flight") {
+    return PlayerProfileSaver::IsSaveToCloudInProcess();
 }
 
 /// The features that the server has switched off, as the game keeps them.

@@ -159,6 +159,8 @@ DriveOptions ParseDrive(int count, char** arguments) {
                                      "\" is not a window size: give it as 540x960, each side "
                                      "from 16 to 8192";
     });
+    parser.add_option("--data-dir", options.DataFolder, "Keeps the run's data there, for a later run to start from");
+    parser.add_option("--server", options.ServerUrl, "The game server to start against: http on this machine");
     parser.footer(ScriptCommands::Help());
     ParseOrExit(parser, {arguments + 1, arguments + count});
 

@@ -22,6 +22,10 @@ struct DriveOptions {
     std::string OutFolder;
     std::uint64_t Seed = 1;
     engine::Vector2Int WindowSize = {540, 960};
+    /// Where the run keeps its data; empty for a fresh folder that goes with the run.
+    std::string DataFolder;
+    /// The game server that the game starts against; empty for none.
+    std::string ServerUrl;
 };
 
 /// The options of the three programs. After --help, --version or a mistake these print and end the process.

@@ -151,8 +151,13 @@ void UnitHealth::RaiseHitEvents(const Damage& damage) {
     }
 }
 
-void UnitHealth::Die(const Damage& damage) {
+void UnitHealth::MarkDead() {
     IsDead = true;
+    ++Deaths;
+}
+
+void UnitHealth::Die(const Damage& damage) {
+    MarkDead();
     Killer = Cast<Hero>(damage.Dealer);
 
     // A death action may revive the unit, and even kill it again.
@@ -269,7 +274,7 @@ void UnitHealth::ReturnToPool() {
     OnDamageReceived.Clear();
     OnDeath.Clear();
     Killer = {};
-    IsDead = true;
+    MarkDead();
 }
 
 void UnitHealth::ShowDamageFx(const Damage& damage) const {

@@ -21,6 +21,8 @@ class UnitHealth final : public virtual Object {
 public:
     /// How many more hits may blink and show a number in this logic step, over all units.
     static inline int DamageFxCount = 0;
+    /// Rises each time a unit's health comes to count as dead, so that the battle reads its units' health only then.
+    static inline uint64_t Deaths = 0;
 
     Handle<game::Unit> Unit;
     Handle<UnitHealthChangeFx> DamageFx;  ///< Templates; each may be none.
@@ -78,6 +80,7 @@ private:
     /// False when the hit is dodged.
     bool ApplyDefence(Damage& damage, bool silent);
     float LimitDamage(float value) const;
+    void MarkDead();
     void OpenIgnoreWindow();
     void RaiseHitEvents(const Damage& damage);
     void Die(const Damage& damage);

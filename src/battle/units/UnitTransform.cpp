@@ -70,6 +70,7 @@ Ref<UnitTransform> UnitTransform::Create(UnitRigidbody& body) {
     Ref<UnitTransform> transform = New<UnitTransform>();
     body.SetActive(true);
     transform->Body = body;
+    transform->_rigidbody = body.Rigidbody;
     transform->RoutinesOwner = body;
     transform->_angle->Reset(0.0f);
     transform->_scale->Reset(1.0f);
@@ -145,28 +146,28 @@ void UnitTransform::SetCachedPosition(Vector2 position) {
 }
 
 void UnitTransform::SyncPosition() {
-    SetCachedPosition(Body->Rigidbody->Position());
+    SetCachedPosition(_rigidbody->Position());
 }
 
 void UnitTransform::Teleport(Vector2 position) {
     SetCachedPosition(position);
-    Body->Rigidbody->SetPosition(position);
+    _rigidbody->SetPosition(position);
 }
 
 void UnitTransform::SetVelocity(Vector2 velocity) {
-    Body->Rigidbody->SetVelocity(velocity);
+    _rigidbody->SetVelocity(velocity);
 }
 
 void UnitTransform::MovePosition(Vector2 position) {
-    Body->Rigidbody->MovePosition(position);
+    _rigidbody->MovePosition(position);
 }
 
 void UnitTransform::SetKinematic() {
-    Body->Rigidbody->SetType(BodyType::Kinematic);
+    _rigidbody->SetType(BodyType::Kinematic);
 }
 
 void UnitTransform::EnableFullKinematicContacts() {
-    Body->Rigidbody->SetFullKinematicContacts(true);
+    _rigidbody->SetFullKinematicContacts(true);
 }
 
 void UnitTransform::DisableSolidCollider() {
@@ -176,27 +177,27 @@ void UnitTransform::DisableSolidCollider() {
 }
 
 void UnitTransform::SetInfiniteMass() {
-    Body->Rigidbody->SetMass(InfiniteMass);
+    _rigidbody->SetMass(InfiniteMass);
 }
 
 void UnitTransform::ResetMass() {
-    Body->Rigidbody->SetMass(1.0f);
+    _rigidbody->SetMass(1.0f);
 }
 
 BodyConstraints UnitTransform::Constraints() const {
-    return Body->Rigidbody->Constraints();
+    return _rigidbody->Constraints();
 }
 
 void UnitTransform::SetConstraints(BodyConstraints constraints) {
-    Body->Rigidbody->SetConstraints(constraints);
+    _rigidbody->SetConstraints(constraints);
 }
 
 bool UnitTransform::Simulated() const {
-    return Body->Rigidbody->Simulated();
+    return _rigidbody->Simulated();
 }
 
 void UnitTransform::SetSimulated(bool simulated) {
-    Body->Rigidbody->SetSimulated(simulated);
+    _rigidbody->SetSimulated(simulated);
 }
 
 void UnitTransform::SetRightDirection(Vector2 direction) {
@@ -358,7 +359,7 @@ void UnitTransform::RotateTowardsDirection() {
     if (!View || !View->RotateTowardsDirection || !View->ViewRoot) {
         return;
     }
-    const Vector2 heading = Body->Rigidbody->Velocity().Normalized();
+    const Vector2 heading = _rigidbody->Velocity().Normalized();
     _angle->SetAndUpdate(TiltDegrees * heading.X);
     _scale->SetAndUpdate(1.0f + Stretch * heading.Y);
 

@@ -135,6 +135,8 @@ private:
     void KillSizeTween();
     void DropCollisionSubscribers();
 
+    /// The body's own, reached without its holder: several are read or written every step.
+    Handle<PhysicsBody> _rigidbody;
     Handle<Transform> _weaponsHolder;
     Vector3 _weaponsSize;
     Handle<Transform> _uiHolder;

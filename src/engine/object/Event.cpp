@@ -27,6 +27,20 @@ void EventBase::Remove(Subscription subscription) {
 }
 
 void EventBase::Clear() {
+    if (!_list || _list->Users > 1) {
+        Release();
+        return;
+    }
+    // A subscriber's kept object may touch this event as it goes, so the list is empty before any of them goes.
+    std::vector<Subscriber> dropped = std::move(_list->Subscribers);
+    _list->Subscribers.clear();
+    dropped.clear();
+    if (_list && _list->Users == 1 && _list->Subscribers.empty()) {
+        _list->Subscribers = std::move(dropped);
+    }
+}
+
+void EventBase::Release() {
     List* list = std::exchange(_list, nullptr);
     if (list && --list->Users == 0) {
         delete list;

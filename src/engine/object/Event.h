@@ -21,11 +21,12 @@ public:
     EventBase() = default;
     EventBase(const EventBase& other);
     EventBase& operator=(const EventBase& other);
-    ~EventBase() { Clear(); }
+    ~EventBase() { Release(); }
 
     /// Whether raising it would call anyone.
     bool HasSubscribers() const;
     void Remove(Subscription subscription);
+    /// Drops every subscriber. The list keeps its room, so that an object used again subscribes without allocating.
     void Clear();
 
     /// Removes every subscription that was made with this target.
@@ -70,6 +71,7 @@ protected:
     List* _list = nullptr;
 
 private:
+    void Release();
     void RemoveAllOf(ObjectId owner);
     std::vector<Subscriber>& Edit();
 };

@@ -18,24 +18,25 @@ DESCRIBE(PhysicsBody, Component) {
     FIELD(_fullKinematicContacts);
 }
 
+// A setting written again with its value leaves the simulation alone: a unit's move restates its mass every step.
 void PhysicsBody::SetType(BodyType type) {
+    _settingsChanged = _settingsChanged || type != _type;
     _type = type;
-    _settingsChanged = true;
 }
 
 void PhysicsBody::SetMass(float mass) {
+    _settingsChanged = _settingsChanged || mass != _mass;
     _mass = mass;
-    _settingsChanged = true;
 }
 
 void PhysicsBody::SetConstraints(BodyConstraints constraints) {
+    _settingsChanged = _settingsChanged || constraints != _constraints;
     _constraints = constraints;
-    _settingsChanged = true;
 }
 
 void PhysicsBody::SetDamping(float damping) {
+    _settingsChanged = _settingsChanged || damping != _damping;
     _damping = damping;
-    _settingsChanged = true;
 }
 
 void PhysicsBody::SetSimulated(bool simulated) {
@@ -98,11 +99,17 @@ bool PhysicsBody::UpdatePresence() {
 }
 
 void PhysicsBody::ReattachColliders() {
-    for (const Handle<Collider>& collider : GetComponentsInChildren<Collider>(Inactive::Include)) {
+    // A pooled body is switched on and off with each use; the list that it found last time lends its room. A
+    // reattachment within this one finds the list taken and makes its own.
+    std::vector<Handle<Collider>> colliders = std::move(_foundColliders);
+    GetComponentsInChildren<Collider>(colliders, Inactive::Include);
+    for (const Handle<Collider>& collider : colliders) {
         if (collider) {
             collider->Reattach();
         }
     }
+    colliders.clear();
+    _foundColliders = std::move(colliders);
 }
 
 }

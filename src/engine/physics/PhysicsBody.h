@@ -3,7 +3,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace engine {
+
+class Collider;
 
 /// Dynamic bodies are pushed by contacts; kinematic ones follow only their velocity; static ones stand still.
 enum class BodyType { Dynamic, Kinematic, Static };
@@ -85,6 +89,7 @@ private:
     bool _simulated = true;
     bool _fullKinematicContacts = false;
     bool _isRunning = false;
+    std::vector<Handle<Collider>> _foundColliders;  ///< Empty; kept for its room.
 };
 
 }

@@ -58,6 +58,13 @@ public:
         return FindEvery<T>(Reach::Children, inactive);
     }
 
+    /// The same into a list that the caller keeps, so that a search repeated often reuses its room. Clears it first.
+    template <class T>
+    void GetComponentsInChildren(std::vector<Handle<T>>& list, Inactive inactive) const {
+        list.clear();
+        FindEvery<T>(Reach::Children, inactive, list);
+    }
+
     template <class T>
     std::vector<Handle<T>> GetComponentsInParent() const {
         return FindEvery<T>(Reach::Parents, Inactive::Include);
@@ -90,12 +97,17 @@ private:
     template <class T>
     std::vector<Handle<T>> FindEvery(Reach reach, Inactive inactive) const {
         std::vector<Handle<T>> list;
+        FindEvery<T>(reach, inactive, list);
+        return list;
+    }
+
+    template <class T>
+    void FindEvery(Reach reach, Inactive inactive, std::vector<Handle<T>>& list) const {
         const Visitor append = [](void* found, void* context) {
             static_cast<std::vector<Handle<T>>*>(context)->push_back(static_cast<T*>(found));
             return false;
         };
         Search(reach, inactive, &CastTo<T>, append, &list);
-        return list;
     }
 
     void* FindFirst(Reach reach, Inactive inactive, Caster cast) const;

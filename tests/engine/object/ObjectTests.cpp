@@ -1,4 +1,5 @@
 #include "engine/object/Event.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -20,6 +21,16 @@ public:
 class NamedListener final : public Listener, public INamed {
 public:
     std::string Name() const override { return "Ann"; }
+};
+
+/// Takes itself off an event as it goes, as a worker kept by its subscription may.
+class LeavingListener final : public Listener {
+public:
+    explicit LeavingListener(Event<int>& event) : _event(event) {}
+    ~LeavingListener() override { _event.Remove(*this, &Listener::Count); }
+
+private:
+    Event<int>& _event;
 };
 
 using ObjectTest = EngineTest;
@@ -109,6 +120,40 @@ TEST_F(ObjectTest, OnlyAnOwnedSubscriptionKeepsItsObject) {
     event.Remove(worker, &Listener::Hear);
     EXPECT_FALSE(worker);
     EXPECT_FALSE(event.HasSubscribers());
+}
+
+// A pooled object clears its events on return and subscribes again on its next use, in the middle of a battle.
+TEST_F(ObjectTest, AClearedEventTakesAsManySubscribersAgainWithoutAllocating) {
+    Listener listener;
+    Event<int> event;
+    const auto subscribeThree = [&] {
+        event.Add(listener, &Listener::Hear);
+        event.Add(listener, &Listener::Count);
+        event.Add(listener, &Listener::Hear);
+    };
+    subscribeThree();
+    event.Clear();
+    EXPECT_FALSE(event.HasSubscribers());
+    event(1);
+    EXPECT_TRUE(listener.Heard.empty());
+
+    const AllocationCounter allocations;
+    subscribeThree();
+    EXPECT_EQ(allocations.Count(), 0);
+    event(2);
+    EXPECT_EQ(listener.Heard, (std::vector{2, -1, 2}));
+}
+
+TEST_F(ObjectTest, AKeptSubscriberMayTouchTheEventWhileItIsCleared) {
+    Event<int> event;
+    Listener listener;
+    event.AddOwned(New<LeavingListener>(event), &Listener::Hear);
+    event.Add(listener, &Listener::Hear);
+    event.Clear();
+    RunFrames();
+    event.Add(listener, &Listener::Count);
+    event(5);
+    EXPECT_EQ(listener.Heard, std::vector{-1});
 }
 
 TEST_F(ObjectTest, ALogSubscriberThatLogsDoesNotRecurse) {

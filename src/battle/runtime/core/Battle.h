@@ -246,6 +246,8 @@ private:
     void UpdateAffectAreas(float time);
     void UpdateBehaviours(float time);
     void RemoveDeadUnits();
+    /// Takes out the units that count as dead, and brings the placements of the others up to their bodies.
+    std::vector<Ref<Unit>> TakeDeadUnits();
     void RemoveCollectedDrops();
     void UpdateSpawnMarks(float time);
     void UpdateDeaths(float time);
@@ -272,6 +274,8 @@ private:
     std::vector<Ref<FreezeInfo>> _freezeInfos;
     Handle<game::Arena> _subscribedArena;  ///< The one whose waves decide the battle.
     Handle<Transform> _invisibleMark;
+    uint64_t _deathsSearched = 0;  ///< UnitHealth::Deaths when Units was last searched for the dead.
+    size_t _unitsSearched = 0;
 };
 
 }

@@ -123,13 +123,24 @@ void Battle::UpdateBehaviours(float time) {
 }
 
 void Battle::RemoveDeadUnits() {
-    const auto dead = Extract(Units, [](const Ref<Unit>& unit) { return unit->Health->IsDead; });
+    for (const Ref<Unit>& unit : TakeDeadUnits()) {
+        Guard([&] { HandleUnitDeath(*unit); });
+    }
+}
+
+std::vector<Ref<Unit>> Battle::TakeDeadUnits() {
+    // A unit can only have come to count as dead by a death since the last search, or join the list dead already.
+    const bool mayHoldDead = UnitHealth::Deaths != _deathsSearched || Units.size() != _unitsSearched;
+    std::vector<Ref<Unit>> dead;
+    if (mayHoldDead) {
+        dead = Extract(Units, [](const Ref<Unit>& unit) { return unit->Health->IsDead; });
+    }
+    _deathsSearched = UnitHealth::Deaths;
+    _unitsSearched = Units.size();
     for (const Ref<Unit>& unit : Units) {
         unit->Transform->SyncPosition();
     }
-    for (const Ref<Unit>& unit : dead) {
-        Guard([&] { HandleUnitDeath(*unit); });
-    }
+    return dead;
 }
 
 void Battle::HandleUnitDeath(Unit& unit) {

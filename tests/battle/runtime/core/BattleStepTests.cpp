@@ -63,6 +63,33 @@ TEST_F(BattleStepTest, DeathsAreCountedBySideEvenWhenTheirHandlersChangeTheLists
     EXPECT_EQ(battle.PerfomanceStats.MaxUnits, 4);
 }
 
+// The step looks for the dead only after a death; a unit that joins the list dead already is found all the same.
+TEST_F(BattleStepTest, TheDeadAreTakenOutHoweverTheyCameToCountAsDead) {
+    Battle& battle = StartBattle();
+    Unit& revived = SpawnEnemy({3, 0});
+    const Ref<Unit> late = &SpawnEnemy({6, 0});
+    Unit& killed = SpawnEnemy({9, 0});
+    Step();
+
+    revived.Health->OnDeath.Add([&] { revived.Health->Revive(); });
+    Kill(revived);
+    std::erase(battle.Units, late);
+    Kill(*late);
+    Step();
+    EXPECT_EQ(TheStats().Kills, 0);
+    EXPECT_NE(std::ranges::find(battle.Units, &revived, &Ref<Unit>::Get), battle.Units.end());
+
+    battle.Units.push_back(late);
+    Step();
+    EXPECT_EQ(TheStats().Kills, 1);
+    EXPECT_EQ(std::ranges::find(battle.Units, late), battle.Units.end());
+
+    Kill(killed);
+    Step();
+    EXPECT_EQ(TheStats().Kills, 2);
+    EXPECT_EQ(battle.Units.size(), 2u) << "the hero and the revived one";
+}
+
 TEST_F(BattleStepTest, AUnitThatFailsDoesNotStopTheStep) {
     struct Broken final : IUpdatable {
         void Update(float) override { Throw("broken component"); }
