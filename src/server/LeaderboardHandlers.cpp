@@ -58,8 +58,11 @@ ServerReply LeaderboardHandlers::Get(ServerRequest& request) {
     long long own = PlaceOf(board, request.PlayerId);
     Json records = Json::array();
     if (count < 0) {
+        // The player's own row, or with rows around it asked for (a season's final board), those rows as well.
         if (own >= 0) {
-            records = Rows(board, own, 1);
+            long long first = around > 0 ? std::max(0LL, own - around) : own;
+            long long rows = around > 0 ? std::min(own - first + around + 1, MostRows) : 1;
+            records = Rows(board, first, rows);
         }
     } else {
         long long from = std::max(0LL, Field::Integer(body, "From"));

@@ -25,6 +25,20 @@ TEST_F(LeaderboardTest, RanksByScoreFromPlaceZero) {
     ASSERT_EQ(own["Records"].size(), 1u);
     EXPECT_EQ(own["Records"][0]["Place"], 4);
 
+    // A season's final board asks for the own row with rows around it: the window is cut at the board's ends.
+    const auto placesAround = [&](const Player& player, int rows) {
+        Json reply =
+            PostJson("leaderboard/get", {{"Id", "Cascade"}, {"Count", -1}, {"CountAroundPlayer", rows}}, player.Token);
+        Json places = Json::array();
+        for (const Json& row : reply["Records"]) {
+            places.push_back(row["Place"]);
+        }
+        return places;
+    };
+    EXPECT_EQ(placesAround(players[2], 1), Json::array({1, 2, 3}));
+    EXPECT_EQ(placesAround(players[4], 4), Json::array({0, 1, 2, 3, 4}));
+    EXPECT_EQ(placesAround(players[0], 1), Json::array({3, 4}));
+
     Json around =
         PostJson("leaderboard/get", {{"Id", "Cascade"}, {"Count", 1}, {"CountAroundPlayer", 1}}, players[2].Token);
     Json places = Json::array();

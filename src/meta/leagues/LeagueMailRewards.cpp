@@ -41,6 +41,12 @@ DESCRIBE(LeagueComponent::RewardProcessor, MailboxConfig::IRewardProcessor) {}
 
 DESCRIBE(LeagueComponent::MailRewardProvider, MailboxConfig::IRewardsProvider) {}
 
+std::string LeagueMailKey(LeaderboardType type) {
+    std::string name = EnumName(type);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return "mail." + name;
+}
+
 namespace {
 
 constexpr int RowsAroundPlayer = 4;
@@ -55,12 +61,6 @@ std::optional<T> ReadPayload(const std::string& payload) {
         engine::Log::Warning(std::string("[League] a mail payload could not be read: ") + error.what());
         return std::nullopt;
     }
-}
-
-std::string LowerName(LeaderboardType type) {
-    std::string name = EnumName(type);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return name;
 }
 
 /// The rewards of a final place on a board of the current profile's league configuration; none without them.
@@ -186,7 +186,7 @@ std::string LeagueComponent::MailRewardProvider::GetText(const std::string& mail
     parameters.Set("LeagueId", read->League);
     parameters.Set("Place", place);
     Analytics::SendEvent("LeaderboardFinish", parameters);
-    const std::string key = "mail." + LowerName(read->Type);
+    const std::string key = LeagueMailKey(read->Type);
     const std::optional<RewardList> rewards = RewardsOfPlace(read->Type, place, read->League);
     if (!rewards || rewards->empty()) {
         const std::array<FormatArgument, 1> arguments{FormatArgument(place)};

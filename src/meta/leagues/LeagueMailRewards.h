@@ -10,6 +10,9 @@
 
 namespace game {
 
+/// The start of a board's mail texts: "mail." and the type's name in lower case, as in "mail.cascadeseason".
+std::string LeagueMailKey(LeaderboardType type);
+
 /// Rewrites a season-end reward into the place's reward once the server's final board is known.
 class LeagueComponent::RewardProcessor final : public MailboxConfig::IRewardProcessor {
 public:

@@ -90,6 +90,7 @@ DESCRIBE(GamepadDefaultFocus, Component) {}
 
 ON_RESET {
     GamepadNavigation::GamepadMode = false;
+    GamepadNavigation::EndGuide({});
 }
 
 void GamepadNavigation::Create() {
@@ -99,6 +100,29 @@ void GamepadNavigation::Create() {
 }
 
 START_UP_STEP(60, GamepadNavigation::Create);
+
+void GamepadNavigation::Guide(const Handle<SceneObject>& control, const Handle<SceneObject>& overlay) {
+    GuidedControl = control;
+    GuideOverlay = overlay;
+}
+
+void GamepadNavigation::EndGuide(const Handle<SceneObject>& control) {
+    if (control && control != GuidedControl) {
+        return;
+    }
+    GuidedControl = {};
+    GuideOverlay = {};
+}
+
+Handle<SceneObject> GamepadNavigation::Guided() {
+    if (!GuidedControl || !GuideOverlay || !GuideOverlay->IsActiveInHierarchy()) {
+        return {};
+    }
+    if (!GuidedControl->IsActiveInHierarchy() || !IsInteractableControl(*GuidedControl)) {
+        return {};
+    }
+    return GuidedControl;
+}
 
 Handle<SceneObject> GamepadNavigation::FindTopRoot() {
     Handle<SceneObject> best;
@@ -495,13 +519,17 @@ void GamepadNavigation::EachFrame() {
         Reset();
         return;
     }
-    if (!IsTarget(Focused, root)) {
+    if (const Handle<SceneObject> guided = Guided()) {
+        SetFocus(guided, root);
+    } else if (!IsTarget(Focused, root)) {
         SetFocus(FindFallback(root), root);
     }
     if (!Gamepad::IsPresent() || justSwitchedOn) {
         return;
     }
-    HandleMove(root);
+    if (!Guided()) {
+        HandleMove(root);
+    }
     HandleFreeScroll(root);
     HandleSubmit();
 }

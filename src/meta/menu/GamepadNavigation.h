@@ -47,6 +47,11 @@ public:
 
     /// At each start of the game.
     static void Create();
+    /// Keeps the frame on the control that a tutorial points at, for as long as its overlay stands; moves do nothing
+    /// meanwhile, and the south button presses that control.
+    static void Guide(const Handle<SceneObject>& control, const Handle<SceneObject>& overlay);
+    /// Ends the guidance to that control, if it still stands.
+    static void EndGuide(const Handle<SceneObject>& control);
 
     /// The top window: the message box, the modal window, the popup or a marked window, by their canvases' order.
     static Handle<SceneObject> FindTopRoot();
@@ -58,6 +63,11 @@ public:
     static float DirectionScore(Vector2 from, Vector2 to, Vector2 direction);
 
 private:
+    static inline Handle<SceneObject> GuidedControl;
+    static inline Handle<SceneObject> GuideOverlay;
+
+    /// The guided control while it and its overlay are active and it takes presses.
+    static Handle<SceneObject> Guided();
     bool UpdateInputMode();
     static bool IsActuated();
     void CollectTargets(const Handle<SceneObject>& root);

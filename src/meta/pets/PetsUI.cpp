@@ -39,6 +39,7 @@ DESCRIBE(PetsUI, Component) {
     FIELD(PetPanel);
     FIELD(PetView);
     FIELD(NoPetPanel).Optional();
+    FIELD(EmptyCollection).Optional();
     FIELD(Traits).Optional();
     METHOD(Refresh);
     METHOD(UpgradeAll);
@@ -126,6 +127,9 @@ void PetsUI::RefreshList() {
             self->ShowInfo(pet);
         }
     });
+    if (EmptyCollection) {
+        EmptyCollection->SetActive(sorted.empty());
+    }
     const Ref<PetItem> selected = pets.Selected();
     for (size_t i = 0; i < sorted.size() && i < PetsList->Items.size(); ++i) {
         PetsList->Items[i]->SetSelected(sorted[i] == selected);

@@ -35,9 +35,10 @@ public:
     Handle<Text> Health;
     Handle<Text> Defence;
     Handle<SceneObject> PetPanel;
-    Handle<engine::Image> PetView;   ///< Shows the selected pet's figure.
-    Handle<SceneObject> NoPetPanel;  ///< Optional: shown while no pet is selected.
-    Handle<TraitsListView> Traits;   ///< Optional: the selected pet's traits.
+    Handle<engine::Image> PetView;        ///< Shows the selected pet's figure.
+    Handle<SceneObject> NoPetPanel;       ///< Optional: shown while no pet is selected.
+    Handle<SceneObject> EmptyCollection;  ///< Optional: shown while the player has no pet at all.
+    Handle<TraitsListView> Traits;        ///< Optional: the selected pet's traits.
 
     void Refresh();
     void UpgradeAll();

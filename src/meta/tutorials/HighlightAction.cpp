@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "meta/menu/GamepadNavigation.h"
 #include "meta/tutorials/TutorialConfig.h"
 #include "meta/tutorials/TutorialHighlightController.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -145,6 +146,7 @@ void HighlightAction::ShowOverlay(HighlightSession& session) const {
     session.Clicked = false;
     if (session.MainButton) {
         Button::OnClick.Add(&session, &HighlightSession::OnButtonClick);
+        GamepadNavigation::Guide(&session.MainButton->GetSceneObject(), session.Blocker);
     }
     StopScrolling(session);
     if (ShowHint && Speech && Speech->Actor) {
@@ -248,6 +250,9 @@ void HighlightAction::CleanUp(HighlightSession& session, bool withPointer) {
         }
     }
     Button::OnClick.Remove(&session, &HighlightSession::OnButtonClick);
+    if (session.MainButton) {
+        GamepadNavigation::EndGuide(&session.MainButton->GetSceneObject());
+    }
     if (withPointer && session.Pointer) {
         Destroy(session.Pointer);
     }

@@ -175,9 +175,9 @@ TEST_F(EnergyTest, NewPlayersGetTheAuthoredEnergy) {
     const Ref<PlayerProfile> player = New<PlayerProfile>("Local", start->InitConfig.GetInitSave(), start->Configs);
     player->Load();
     ASSERT_TRUE(player->Energy().Config());
-    EXPECT_EQ(player->Energy().GetMaxEnergy(), 30);
+    EXPECT_EQ(player->Energy().GetMaxEnergy(), 40);
     EXPECT_EQ(player->Energy().Config()->RestorationPeriod, 600);
-    EXPECT_EQ(player->Energy().GetAmount(), 30);
+    EXPECT_EQ(player->Energy().GetAmount(), 40);
 }
 
 TEST_F(EnergyTest, ReadingTheEnergyAllocatesNothing) {

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(BuyEnergyPopupTest, ButtonsShowTheirPacksAndBuyForGems) {
     Profile->Resources().AddGems(100, "Test");
-    ASSERT_TRUE(Profile->Energy().ConsumeEnergy(30, "Level"));
+    ASSERT_TRUE(Profile->Energy().ConsumeEnergy(40, "Level"));
     const Handle<BuyEnergyPopup> popup = Open();
     ASSERT_EQ(popup->Buttons.size(), 2u);
     BuyEnergyPopup::ButtonInfo& gems = popup->Buttons[0];
@@ -69,7 +69,7 @@ TEST_F(BuyEnergyPopupTest, UsedUpPackKeepsItsDisabledSkinAndTellsWhenItRefills) 
     EXPECT_FALSE(gems.Notification->IsActiveSelf());
     EXPECT_EQ(BuyEnergyPopup::SecondsToNextDay(), 30);
     gems.Button->onClick().Raise();
-    EXPECT_EQ(Profile->Energy().GetAmount(), 30 + 90);
+    EXPECT_EQ(Profile->Energy().GetAmount(), 40 + 90);
 }
 
 TEST_F(BuyEnergyPopupTest, PackWithoutTheGemsBuysNothing) {
