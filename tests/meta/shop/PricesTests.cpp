@@ -1,11 +1,15 @@
 #include "core/services/TimeController.h"
+#include "engine/assets/Assets.h"
 #include "engine/format/DateTime.h"
+#include "engine/render/Sprite.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroItem.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -163,7 +167,12 @@ TEST_F(PriceTest, FreePriceFlags) {
 }
 
 TEST_F(PriceTest, AdsPriceWithoutAnAdStoresTheDayAndReportsNone) {
+    Ref<GameConfig> game = New<GameConfig>();
+    game->Visual = New<VisualConfig>();
+    game->Visual->AdsIcon = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    Assets::Add("GameConfig", game);
     auto ads = New<ByAdsPrice>();
+    EXPECT_EQ(ads->Icon(), game->Visual->AdsIcon);
     std::vector<PriceConsumeType> reports;
     EXPECT_TRUE(ads->CanBuy());
     ads->Consume("ShopAd", Recorder(reports));
