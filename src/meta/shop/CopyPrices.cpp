@@ -3,7 +3,12 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -51,6 +56,34 @@ Ref<PetItem> OwnedPet(const Ref<PetConfig>& config) {
         return nullptr;
     }
     return profile->Pets().Find(*config);
+}
+
+/// The current player's first equipment item of that configuration; none without a profile, the item or a catalogue.
+Ref<EquipmentItem> OwnedEquipment(const Ref<EquipmentItemConfig>& config) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !config) {
+        return nullptr;
+    }
+    return profile->Equip().GetEquipment(config.Get());
+}
+
+/// The current player's first hero of that configuration; none without a profile or the hero.
+Ref<HeroItem> OwnedHero(const Ref<HeroConfig>& config) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !config) {
+        return nullptr;
+    }
+    return profile->Heroes().GetItem(config.Get());
+}
+
+/// Takes copies from an owned entry; refused when there is none or it holds too few.
+template <class Item>
+bool TakeFrom(const Ref<Item>& item, int32_t count) {
+    if (!item || item->Copy < count) {
+        return false;
+    }
+    item->Copy -= count;
+    return true;
 }
 
 /// A configuration's own text, or none without it.
@@ -130,14 +163,12 @@ game::Rarity EquipItemPriceBase::RarityUI() const {
 }
 
 int32_t EquipItemPriceBase::PlayerAmount() const {
-    // TODO(feature): the Copy count of the first owned item of GetConfig in EquipComponent::Items, once equipment is
-    // owned; until then the player holds no copies.
-    return 0;
+    const Ref<EquipmentItem> item = OwnedEquipment(GetConfig());
+    return item ? item->Copy : 0;
 }
 
-bool EquipItemPriceBase::TakeCopies(int32_t) {
-    // TODO(feature): subtract from the first owned item's Copy in EquipComponent::Items.
-    return false;
+bool EquipItemPriceBase::TakeCopies(int32_t count) {
+    return TakeFrom(OwnedEquipment(GetConfig()), count);
 }
 
 Ref<IPriceWithAmount> EquipItemPrice::Copy() const {
@@ -145,9 +176,24 @@ Ref<IPriceWithAmount> EquipItemPrice::Copy() const {
 }
 
 Ref<EquipmentItemConfig> EquipItemMaxRankExchangePrice::GetConfig() const {
-    // TODO(feature): the owned item with the most copies among those of this Rarity at their configuration's RankMax,
-    // the earlier one on a tie. With no such item there is nothing to pay with, so the price stays unpayable.
-    return nullptr;
+    // Only an item at the top rank of this rarity qualifies. Without one there is nothing to exchange, so the price
+    // names no item and stays unpayable rather than spending copies of whatever the player owns first.
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<EquipmentsConfig> catalogue = profile ? profile->Equip().Config() : nullptr;
+    if (!catalogue) {
+        return nullptr;
+    }
+    Ref<EquipmentItemConfig> best;
+    int32_t bestCopies = -1;
+    for (const Ref<EquipmentItem>& item : profile->Equip().Items()) {
+        const Ref<EquipmentItemConfig>& config = item->Config(*catalogue);
+        const bool qualifies = config && config->Rarity == Rarity && item->Rank >= catalogue->RankMax;
+        if (qualifies && item->Copy > bestCopies) {
+            best = config;
+            bestCopies = item->Copy;
+        }
+    }
+    return best;
 }
 
 Ref<IPriceWithAmount> EquipItemMaxRankExchangePrice::Copy() const {
@@ -180,12 +226,7 @@ int32_t PetCopyPrice::PlayerAmount() const {
 }
 
 bool PetCopyPrice::TakeCopies(int32_t count) {
-    const Ref<PetItem> pet = OwnedPet(Config);
-    if (!pet || pet->Copy < count) {
-        return false;
-    }
-    pet->Copy -= count;
-    return true;
+    return TakeFrom(OwnedPet(Config), count);
 }
 
 Ref<IPriceWithAmount> PetCopyPrice::Copy() const {
@@ -213,13 +254,12 @@ game::Rarity HeroCopyPriceBase::RarityUI() const {
 }
 
 int32_t HeroCopyPriceBase::PlayerAmount() const {
-    // TODO(feature): the Copy count of the first hero of Hero() in HeroesComponent::Collection, once heroes are owned.
-    return 0;
+    const Ref<HeroItem> hero = OwnedHero(Hero());
+    return hero ? hero->Copy : 0;
 }
 
-bool HeroCopyPriceBase::TakeCopies(int32_t) {
-    // TODO(feature): subtract from the first owned hero's Copy in HeroesComponent::Collection.
-    return false;
+bool HeroCopyPriceBase::TakeCopies(int32_t count) {
+    return TakeFrom(OwnedHero(Hero()), count);
 }
 
 Ref<IPriceWithAmount> HeroCopyPrice::Copy() const {
@@ -227,9 +267,11 @@ Ref<IPriceWithAmount> HeroCopyPrice::Copy() const {
 }
 
 Ref<HeroConfig> HeroBySeasonCopyPrice::Hero() const {
-    // TODO(feature): HeroRewardBySeasonConfig::GetHeroForSeason of Rarity for the current season of the battle pass
-    // or of the cascade season, once they exist; until then no season names a hero.
-    return nullptr;
+    const Ref<HeroesConfig> heroes = HeroConfig::Config();
+    if (!heroes || !heroes->HeroRewardBySeason) {
+        return nullptr;
+    }
+    return heroes->HeroRewardBySeason->GetHeroForSeason(Rarity, static_cast<int>(Season));
 }
 
 Ref<IPriceWithAmount> HeroBySeasonCopyPrice::Copy() const {

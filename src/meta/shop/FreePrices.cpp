@@ -5,6 +5,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/shop/Guid.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -202,8 +203,7 @@ bool ByAdsPrice::CanBuy() const {
 }
 
 Ref<Sprite> ByAdsPrice::Icon() const {
-    // TODO(feature): the visual configuration's ads icon.
-    return nullptr;
+    return RewardVisuals::Get(RewardVisuals::Picture::AdsIcon);
 }
 
 bool ByAdsPrice::Consume(const std::string&) {

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/ads/Ads.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/PurchaseTiers.h"
@@ -131,8 +132,9 @@ void ShopItemConfig::CompletePurchase(PriceConsumeType consumeType) {
         return;
     }
     if (!CustomAnalyticsEventName.empty()) {
-        // TODO(feature): Analytics::SendEvent(CustomAnalyticsEventName, {"Id": CustomAnalyticsId or the asset name,
-        // "PriceType": "ByAds"}) once the analytics facade exists.
+        const std::string id = CustomAnalyticsId.empty() ? std::string(AssetName()) : CustomAnalyticsId;
+        Analytics::SendEvent(CustomAnalyticsEventName,
+                             Json::MakeObject({{"Id", id}, {"PriceType", EnumName(consumeType)}}));
     }
     if (BuyForAdsCount() >= 1) {
         IncrementAdsBuyCountAndDays(true);

@@ -1,5 +1,15 @@
 #include "core/services/TimeController.h"
+#include "engine/assets/Assets.h"
 #include "engine/format/DateTime.h"
+#include "engine/render/Sprite.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroesComponent.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -157,7 +167,12 @@ TEST_F(PriceTest, FreePriceFlags) {
 }
 
 TEST_F(PriceTest, AdsPriceWithoutAnAdStoresTheDayAndReportsNone) {
+    Ref<GameConfig> game = New<GameConfig>();
+    game->Visual = New<VisualConfig>();
+    game->Visual->AdsIcon = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    Assets::Add("GameConfig", game);
     auto ads = New<ByAdsPrice>();
+    EXPECT_EQ(ads->Icon(), game->Visual->AdsIcon);
     std::vector<PriceConsumeType> reports;
     EXPECT_TRUE(ads->CanBuy());
     ads->Consume("ShopAd", Recorder(reports));
@@ -215,6 +230,92 @@ TEST_F(PriceTest, CopyPricesRefuseWhatThePlayerDoesNotHold) {
     auto hero = New<HeroCopyPrice>();
     EXPECT_EQ(hero->AmountUI(), "0");
     EXPECT_TRUE(hero->CanBuy());
+}
+
+/// A current player who owns equipment and a hero, for the prices paid in their copies.
+class CopyPriceTest : public PriceTest {
+protected:
+    CopyPriceTest() {
+        for (const auto& [item, path, rarity] :
+             {std::tuple{Sword, "Equipment/Sword", Rarity::Epic}, std::tuple{Axe, "Equipment/Axe", Rarity::Epic},
+              std::tuple{Bow, "Equipment/Bow", Rarity::Epic}, std::tuple{Club, "Equipment/Club", Rarity::Common}}) {
+            item->SetAssetPath(path);
+            item->Class = EquipmentClass::MeleeWeapon;
+            item->Rarity = rarity;
+        }
+        Catalogue->RankMax = 3;
+        Catalogue->BaseItemStatByType = {HeroStatType::Attack, HeroStatType::Health};
+        EquipmentsConfig::BaseStat attack{.Type = HeroStatType::Attack};
+        attack.ValueByRank.ValuesByRarity = {{10}};
+        Catalogue->BaseStats = {attack};
+        Catalogue->MeleeWeapons = {Sword, Axe, Bow, Club};
+        Knight->SetAssetPath("Heroes/Knight");
+        Heroes->Heroes = {Knight};
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Wallet, Catalogue, Heroes});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~CopyPriceTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+
+    Ref<EquipmentItem> Owned(const Ref<EquipmentItemConfig>& config, int32_t rank, int32_t copies) {
+        Ref<EquipmentItem> item = Profile->Equip().AddFullEquipment(config);
+        item->Rank = rank;
+        item->Copy = copies;
+        return item;
+    }
+
+    Ref<EquipmentItemConfig> Sword = New<EquipmentItemConfig>();
+    Ref<EquipmentItemConfig> Axe = New<EquipmentItemConfig>();
+    Ref<EquipmentItemConfig> Bow = New<EquipmentItemConfig>();
+    Ref<EquipmentItemConfig> Club = New<EquipmentItemConfig>();
+    Ref<EquipmentsConfig> Catalogue = New<EquipmentsConfig>();
+    Ref<HeroConfig> Knight = New<HeroConfig>();
+    Ref<HeroesConfig> Heroes = New<HeroesConfig>();
+};
+
+TEST_F(CopyPriceTest, CopyPricesPayFromTheOwnedItemAndNeverBelowZero) {
+    const Ref<EquipmentItem> sword = Owned(Sword, 0, 3);
+    auto price = New<EquipItemPrice>();
+    price->Config = Sword;
+    price->Value = 2;
+    EXPECT_EQ(price->AmountText(), "3/2");
+    EXPECT_TRUE(price->Consume("Evolve"));
+    EXPECT_EQ(sword->Copy, 1);
+    std::vector<PriceConsumeType> reports;
+    price->Consume("Evolve", Recorder(reports));
+    EXPECT_EQ(reports, std::vector<PriceConsumeType>{PriceConsumeType::None});
+    EXPECT_EQ(sword->Copy, 1);
+
+    Profile->Heroes().Add(Knight, 5);
+    auto hero = New<HeroCopyPrice>();
+    hero->Config = Knight;
+    hero->Value = 3;
+    hero->Consume("Evolve", Recorder(reports));
+    EXPECT_EQ(reports.back(), PriceConsumeType::Resource);
+    EXPECT_EQ(Profile->Heroes().GetItem(Knight.Get())->Copy, 2);
+    EXPECT_FALSE(hero->CanBuy());
+    EXPECT_FALSE(hero->Consume("Evolve"));
+    EXPECT_EQ(Profile->Heroes().GetItem(Knight.Get())->Copy, 2);
+}
+
+TEST_F(CopyPriceTest, ExchangePriceNamesTheBestTopRankItemOfItsRarityOrNone) {
+    auto exchange = New<EquipItemMaxRankExchangePrice>();
+    exchange->Value = 2;
+    exchange->Rarity = Rarity::Epic;
+    const Ref<EquipmentItem> bow = Owned(Bow, 1, 9);    // Below the top rank.
+    const Ref<EquipmentItem> club = Owned(Club, 3, 9);  // Another rarity.
+    EXPECT_FALSE(exchange->GetConfig());
+    EXPECT_FALSE(exchange->Consume("Evolve"));
+    EXPECT_EQ(bow->Copy, 9);
+    EXPECT_EQ(club->Copy, 9);
+
+    const Ref<EquipmentItem> sword = Owned(Sword, 3, 4);
+    const Ref<EquipmentItem> axe = Owned(Axe, 3, 4);
+    EXPECT_EQ(exchange->GetConfig(), Sword);  // The earlier item wins a tie.
+    EXPECT_TRUE(exchange->Consume("Evolve"));
+    EXPECT_EQ(sword->Copy, 2);
+    EXPECT_EQ(exchange->GetConfig(), Axe);  // It follows the player's current best item.
+    EXPECT_EQ(axe->Copy, 4);
 }
 
 }

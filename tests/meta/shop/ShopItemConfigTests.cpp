@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/math/Random.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
@@ -106,6 +107,22 @@ TEST_F(ShopItemTest, AdsPurchasesAreLimitedADayAndSpacedByTheirTimeout) {
     Item->CompletePurchase(PriceConsumeType::ByAds);
     EXPECT_EQ(Item->GetDayAndCount().second, 1);
     EXPECT_EQ(Profile->Prefs().GetInt("ShopItemAds_GemsPile") % 100000, Item->GetDayAndCount().first);
+}
+
+TEST_F(ShopItemTest, AdsPurchaseSendsTheItemsOwnAnalyticsEvent) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Item->CompletePurchase(PriceConsumeType::ByAds);
+    EXPECT_TRUE(analytics->Sent("ShopAdWatched").empty());  // No event name, no event.
+
+    Item->CustomAnalyticsEventName = "ShopAdWatched";
+    Item->CompletePurchase(PriceConsumeType::Gems);
+    Item->CompletePurchase(PriceConsumeType::ByAds);
+    Item->CustomAnalyticsId = "GemsForAd";
+    Item->CompletePurchase(PriceConsumeType::ByAds);
+    const std::vector<Json> sent = analytics->Sent("ShopAdWatched");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].Dump(), R"({"Id":"GemsPile","PriceType":"ByAds"})");
+    EXPECT_EQ(sent[1].Dump(), R"({"Id":"GemsForAd","PriceType":"ByAds"})");
 }
 
 TEST_F(ShopItemTest, FreeDailyPriceAllowsOneMoreAdsPurchaseOnceItsFreeUseIsGone) {

@@ -41,6 +41,8 @@ Ref<Sprite> Get(Picture picture) {
         return visual->BattlePassCoinIcon;
     case Picture::FrameBack:
         return visual->FrameBack;
+    case Picture::AdsIcon:
+        return visual->AdsIcon;
     }
     return nullptr;
 }

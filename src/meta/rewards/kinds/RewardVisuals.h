@@ -25,7 +25,8 @@ enum class Picture {
     EnergyBack,
     PointsBack,
     BattlePassCoinIcon,
-    FrameBack
+    FrameBack,
+    AdsIcon
 };
 enum class Fly { Gold, Gems, Energy, Item, Boost, BattlePass, GrandKickoff, ClanPoints, ClanGiftPoints };
 
