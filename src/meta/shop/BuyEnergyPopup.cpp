@@ -106,20 +106,25 @@ void BuyEnergyPopup::WatchAdForPack(int packIndex) {
     if (!Ads::CanShowAds(true)) {
         return;
     }
+    // The ad may outlive the popup: the energy it was watched for is bought through the component all the same.
     const Handle<BuyEnergyPopup> popup = this;
-    Ads::OnShowAds(EnergyComponent::RestoreAdId, [popup, packIndex](bool success) {
-        if (!popup) {
-            return;
+    const Handle<EnergyComponent> energy = &Profile().Energy();
+    Ads::OnShowAds(EnergyComponent::RestoreAdId, [popup, energy, packIndex](bool success) {
+        if (success && energy) {
+            BuyPack(*energy, packIndex);
         }
-        if (success) {
-            popup->BuyPack(packIndex);
+        if (popup) {
+            popup->Refresh();
         }
-        popup->Refresh();
     });
 }
 
 void BuyEnergyPopup::BuyPack(int packIndex) {
-    const Ref<IReward> reward = Profile().Energy().BuyEnergy(packIndex, false);
+    BuyPack(Profile().Energy(), packIndex);
+}
+
+void BuyEnergyPopup::BuyPack(EnergyComponent& energy, int packIndex) {
+    const Ref<IReward> reward = energy.BuyEnergy(packIndex, false);
     if (reward) {
         // TODO(feature): UI::ShowFlyEffects for the reward, with haptics and a refresh, once fly effects exist.
         UI::RefreshUI();

@@ -8,6 +8,7 @@
 namespace game {
 
 class Button;
+class EnergyComponent;
 class ItemIconUI;
 class Text;
 
@@ -41,6 +42,7 @@ private:
     /// Asks for the rewarded ad that pays the pack, with the no-ads message when none can be shown.
     void WatchAdForPack(int packIndex);
     void BuyPack(int packIndex);
+    static void BuyPack(EnergyComponent& energy, int packIndex);
 };
 
 }

@@ -11,6 +11,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/ScriptedAds.h"
 
 namespace game {
 namespace {
@@ -77,6 +78,21 @@ TEST_F(BuyEnergyPopupTest, PackWithoutTheGemsBuysNothing) {
     popup->Buttons[0].Button->onClick().Raise();
     EXPECT_EQ(Profile->Energy().GetPackCount(0), 0);
     EXPECT_EQ(Profile->Resources().Gems(), 20);
+}
+
+TEST_F(BuyEnergyPopupTest, AnAdWatchedToItsEndPaysItsPackThoughThePopupClosedMeanwhile) {
+    const Handle<ScriptedAds> ads = ScriptedAds::Install();
+    ads->Held = true;
+    ASSERT_TRUE(Profile->Energy().ConsumeEnergy(40, "Level"));
+    const Handle<BuyEnergyPopup> popup = Open();
+    popup->Buttons[1].Button->onClick().Raise();
+    ASSERT_EQ(ads->Shown, 1);
+    popup->Close();
+    RunFrames();
+    ASSERT_FALSE(popup);
+    ads->Finish();
+    EXPECT_EQ(Profile->Energy().GetAmount(), 10);
+    EXPECT_EQ(Profile->Energy().GetPackCount(1), 1);
 }
 
 }
