@@ -5,6 +5,7 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -371,8 +372,9 @@ void EvolveComponent::OnEvolveScreenOpen() {
 }
 
 void EvolveComponent::OnEvolveScreenClose() {
-    if (UpgradedLevel() > _levelOnScreenOpen) {
-        // TODO(feature): AnalyticsComponent::AccumulateEarning ("SkillUpgrade", upgrades made, "Evolve").
+    const int32_t upgrades = UpgradedLevel() - _levelOnScreenOpen;
+    if (upgrades > 0) {
+        Profile().Analytic().AccumulateEarning("SkillUpgrade", upgrades, "Evolve");
     }
 }
 

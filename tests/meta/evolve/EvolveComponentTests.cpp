@@ -1,4 +1,6 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
+#include "meta/analytics/AnalyticsComponent.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -103,6 +105,24 @@ TEST_F(EvolveTest, AnUpgradeIsPaidRaisesARegularBonusAndTheHeroStats) {
 
     EXPECT_FALSE(Evolve().UpgradeLevel(Evolve().GetUpgradePrice()).has_value());  // 50 gold is short.
     EXPECT_EQ(Evolve().UpgradedLevel(), 1);
+}
+
+TEST_F(EvolveTest, ClosingTheScreenCountsTheUpgradesMadeWhileItWasOpen) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Evolve().UpgradeLevel(nullptr);
+    Evolve().OnEvolveScreenOpen();
+    Evolve().OnEvolveScreenClose();
+    Profile->Analytic().ForceFlushBatchedEvents();
+    EXPECT_TRUE(analytics->Sent("Economy").empty()) << "no upgrade, nothing to count";
+
+    Evolve().OnEvolveScreenOpen();
+    Evolve().UpgradeLevel(nullptr);
+    Evolve().UpgradeLevel(nullptr);
+    Evolve().OnEvolveScreenClose();
+    Profile->Analytic().ForceFlushBatchedEvents();
+    const std::vector<engine::Json> sent = analytics->Sent("Economy");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].Dump(), R"({"Source":"Evolve","EarnSkillUpgrade":2,"Origin":"Evolve"})");
 }
 
 TEST_F(EvolveTest, TheSegmentsGoldIsPaidAtItsLevel) {
