@@ -5,8 +5,10 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/IQuestCondition.h"
@@ -239,7 +241,7 @@ void EvolveComponent::CheckOffer() {
     const EvolveConfig::OfferSelector& next = Config()->Offers[static_cast<size_t>(data.BoughtOffersCount)];
     if (QuestConditionChecker::IsMetSafe(next.ActivateCondition.Get())) {
         data.ActiveOfferIndex = data.BoughtOffersCount;
-        // TODO(feature): ActiveOfferRfm takes the player's RFM segment of the moment.
+        data.ActiveOfferRfm = Profile().Purchases().RFMSegment();
     }
 }
 
@@ -249,13 +251,19 @@ Ref<EvolveOfferConfig> EvolveComponent::GetActiveOffer() {
     if (!Config() || index < 0 || index >= static_cast<int32_t>(Config()->Offers.size())) {
         return nullptr;
     }
-    // TODO(feature): the conditions are read under the RFM segment captured in ActiveOfferRfm.
+    // The offer inside the selector is chosen under the segment the player had when it became active.
+    PurchaseComponent& purchases = Profile().Purchases();
+    const std::string current = purchases.RFMSegment();
+    purchases.SetRFMSegment(Data().ActiveOfferRfm);
+    Ref<EvolveOfferConfig> shown;
     for (const EvolveConfig::OfferByCondition& offer : Config()->Offers[static_cast<size_t>(index)].Offers) {
         if (QuestConditionChecker::IsMetSafe(offer.Condition.Get())) {
-            return offer.Offer;
+            shown = offer.Offer;
+            break;
         }
     }
-    return nullptr;
+    purchases.SetRFMSegment(current);
+    return shown;
 }
 
 void EvolveComponent::ResetActiveOffer() {
@@ -371,8 +379,9 @@ void EvolveComponent::OnEvolveScreenOpen() {
 }
 
 void EvolveComponent::OnEvolveScreenClose() {
-    if (UpgradedLevel() > _levelOnScreenOpen) {
-        // TODO(feature): AnalyticsComponent::AccumulateEarning ("SkillUpgrade", upgrades made, "Evolve").
+    const int32_t upgrades = UpgradedLevel() - _levelOnScreenOpen;
+    if (upgrades > 0) {
+        Profile().Analytic().AccumulateEarning("SkillUpgrade", upgrades, "Evolve");
     }
 }
 

@@ -296,7 +296,7 @@ bool EquipComponent::BuildEquipment(EquipmentItem* item) {
     item->Rank = 0;
     item->Copy -= Config()->PartsForUnlock;
     Analytics::SendEvent("GetNewEquip", Json::MakeObject({{"Rarity", EnumName(item->Config()->Rarity)},
-                                                          {"Class", EnumName(item->Config()->Class)}}));
+                                                          {"Type", EnumName(item->Config()->Class)}}));
     RecalculateStats(true);
     return true;
 }
@@ -387,7 +387,7 @@ bool EquipComponent::SwapRank(EquipmentItem* a, EquipmentItem* b) {
     RecalculateStats(true);
     OnHeroEquipmentChanged.Raise();
     Analytics::SendEvent("EquipStarExchange", Json::MakeObject({{"Rarity", EnumName(a->Config()->Rarity)},
-                                                                {"Class", EnumName(a->Config()->Class)}}));
+                                                                {"TypeOfEquip", EnumName(a->Config()->Class)}}));
     return true;
 }
 
@@ -664,15 +664,10 @@ void EquipComponent::AddPets(HeroStatsFromMeta& stats) const {
     }
     const PetsConfig& config = *pets.Config();
     const Ref<PetItem> selected = pets.Selected();
-    for (const Ref<PetItem>& pet : pets.Collection()) {
-        const Ref<PetConfig> kind = pet->GetConfig();
-        const game::Rarity rarity = kind ? kind->Rarity : game::Rarity::Common;
-        HeroStatsExtensions::AddOwnerStats(stats, rarity, pet->Level,
-                                           [&](HeroStatType type, game::Rarity of, int32_t level) {
-                                               return config.GetStat(static_cast<int32_t>(type), of, level);
-                                           });
-        HeroStatsExtensions::ApplyTraits(stats, pet->GetTraits(), pet == selected);
-    }
+    HeroStatsExtensions::ApplyPets(stats, pets.Collection(), selected.Get(),
+                                   [&](HeroStatType type, game::Rarity rarity, int32_t level) {
+                                       return config.GetStat(static_cast<int32_t>(type), rarity, level);
+                                   });
 }
 
 void EquipComponent::AddHeroes(HeroStatsFromMeta& stats) const {

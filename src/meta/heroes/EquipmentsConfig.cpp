@@ -53,7 +53,7 @@ DESCRIBE(EquipmentsConfig::StarExchangePriceByRarity) {
     FIELD(Price);
 }
 
-DESCRIBE(EquipmentsConfig::SlotColorsConfig) {
+DESCRIBE(EquipmentsConfig::SlotColorsData) {
     FIELD(Empty);
     FIELD(Normal);
     FIELD(CanUpgrade);

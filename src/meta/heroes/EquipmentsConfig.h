@@ -65,7 +65,7 @@ public:
     };
 
     /// The backs of the slots of the equipment screen.
-    struct SlotColorsConfig {
+    struct SlotColorsData {
         engine::Color Empty{0.23f, 0.18f, 0.3f, 1.0f};
         engine::Color Normal{0.49f, 0.42f, 0.65f, 1.0f};
         engine::Color CanUpgrade{0.43f, 0.86f, 0.35f, 1.0f};
@@ -101,7 +101,7 @@ public:
     Handle<EquipmentItemDetails> ItemUI;    ///< Optional: the details popup that an item's icon opens on tap.
     Handle<SceneObject> PartProgress;       ///< Optional: the parts bar of an icon, a slider with its label.
     Ref<FeatureConfig> Feature;             ///< Optional: the gate of the equipment screens and the star exchange.
-    SlotColorsConfig SlotColors;
+    SlotColorsData SlotColors;
     int32_t RankMax = 0;
     int32_t RankToRarityStep = 1;
     std::vector<int32_t> TraitAvailableByRank;  ///< The lowest rank at which traits of a rarity work, by rarity.

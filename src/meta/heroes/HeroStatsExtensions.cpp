@@ -9,7 +9,9 @@
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroItem.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/heroes/TraitPreset.h"
+#include "meta/pets/PetItem.h"
 
 namespace game {
 
@@ -82,6 +84,16 @@ int32_t HeroStatsExtensions::GetSkinsStatBonus(const EquipmentItem& item) {
         }
     }
     return bonus;
+}
+
+void HeroStatsExtensions::ApplyPets(HeroStatsFromMeta& stats, const std::vector<Ref<PetItem>>& pets,
+                                    const PetItem* selected, const StatOf& getStat) {
+    for (const Ref<PetItem>& pet : pets) {
+        const Ref<PetConfig> kind = pet->GetConfig();
+        const game::Rarity rarity = kind ? kind->Rarity : game::Rarity::Common;
+        AddOwnerStats(stats, rarity, pet->Level, getStat);
+        ApplyTraits(stats, pet->GetTraits(), pet.Get() == selected);
+    }
 }
 
 void HeroStatsExtensions::ApplyHeroes(HeroStatsFromMeta& stats, const std::vector<Ref<HeroItem>>& heroes,

@@ -14,6 +14,7 @@ class EquipmentItem;
 class EquipmentsConfig;
 class HeroItem;
 class HeroStatsFromMeta;
+class PetItem;
 
 /// Folds each source of the hero's meta-game strength into a stats record.
 class HeroStatsExtensions final {
@@ -31,6 +32,9 @@ public:
     static void ApplyTraits(HeroStatsFromMeta& stats, const std::vector<Trait>& traits, bool equiped);
     /// Skin 0 counts once the item is built; other owned skins count while it is still parts too.
     static int32_t GetSkinsStatBonus(const EquipmentItem& item);
+    /// Each pet's stats by its rarity and level into the pets' parts, then its traits, equipped only when selected.
+    static void ApplyPets(HeroStatsFromMeta& stats, const std::vector<Ref<PetItem>>& pets, const PetItem* selected,
+                          const StatOf& getStat);
     /// Each hero's stats by its rarity and rank into the pets' parts, then its traits, equipped only when selected.
     static void ApplyHeroes(HeroStatsFromMeta& stats, const std::vector<Ref<HeroItem>>& heroes,
                             const HeroItem* selected, const StatOf& getStat);

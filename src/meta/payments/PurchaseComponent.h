@@ -96,6 +96,8 @@ public:
     FirstPurchaseStatus FirstPurchase() const;
     int32_t FirstPurchaseRemainTime() const;
     const std::string& RFMSegment() const { return _rfmSegment; }
+    /// Lets a caller read conditions under a segment captured earlier; it puts the current one back afterwards.
+    void SetRFMSegment(const std::string& segment) { _rfmSegment = segment; }
     std::string GetPayerType() const;
     float GetSpendForTime(int32_t seconds) const;
     /// A new active day.

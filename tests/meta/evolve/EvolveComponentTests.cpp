@@ -1,7 +1,11 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
+#include "meta/analytics/AnalyticsComponent.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipmentFixture.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/shop/WalletPrices.h"
 
@@ -20,6 +24,17 @@ Ref<EvolveBonusConfig> MakeBonus(const std::string& name, int id,
     bonus->CustomValues = {0, 5, 50};
     return bonus;
 }
+
+/// Met only while the profile's purchase segment is the one named.
+class SegmentIs final : public IQuestCondition {
+public:
+    SegmentIs(PlayerProfile& profile, std::string segment) : _profile(profile), _segment(std::move(segment)) {}
+    bool IsMet() const override { return _profile.Purchases().RFMSegment() == _segment; }
+
+private:
+    PlayerProfile& _profile;
+    std::string _segment;
+};
 
 /// A track of ten levels a segment with three regular and four periodic bonuses, on the equipment fixture's profile.
 class EvolveTest : public EquipmentFixture {
@@ -105,6 +120,24 @@ TEST_F(EvolveTest, AnUpgradeIsPaidRaisesARegularBonusAndTheHeroStats) {
     EXPECT_EQ(Evolve().UpgradedLevel(), 1);
 }
 
+TEST_F(EvolveTest, ClosingTheScreenCountsTheUpgradesMadeWhileItWasOpen) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Evolve().UpgradeLevel(nullptr);
+    Evolve().OnEvolveScreenOpen();
+    Evolve().OnEvolveScreenClose();
+    Profile->Analytic().ForceFlushBatchedEvents();
+    EXPECT_TRUE(analytics->Sent("Economy").empty()) << "no upgrade, nothing to count";
+
+    Evolve().OnEvolveScreenOpen();
+    Evolve().UpgradeLevel(nullptr);
+    Evolve().UpgradeLevel(nullptr);
+    Evolve().OnEvolveScreenClose();
+    Profile->Analytic().ForceFlushBatchedEvents();
+    const std::vector<engine::Json> sent = analytics->Sent("Economy");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].Dump(), R"({"Source":"Evolve","EarnSkillUpgrade":2,"Origin":"Evolve"})");
+}
+
 TEST_F(EvolveTest, TheSegmentsGoldIsPaidAtItsLevel) {
     Track->LevelsInSegment = 10;
     for (int level = 1; level < 10; ++level) {
@@ -184,6 +217,20 @@ TEST_F(EvolveTest, AnOfferBecomesActiveAndItsBonusLevelsAreBoughtOnce) {
     EXPECT_EQ(Evolve().GetBonusLevel(Melee->Id), 2);
     EXPECT_EQ(Evolve().GetBonusOfferLevels(50), 0);
     EXPECT_EQ(Evolve().GetActiveOffer(), nullptr);  // The sequence holds one offer.
+}
+
+TEST_F(EvolveTest, TheShownOfferIsChosenUnderTheSegmentOfTheMomentItBecameActive) {
+    Ref<EvolveOfferConfig> forLow = New<EvolveOfferConfig>();
+    Ref<EvolveOfferConfig> forHigh = New<EvolveOfferConfig>();
+    const Ref<IQuestCondition> low = New<SegmentIs>(*Profile, "low");
+    const Ref<IQuestCondition> high = New<SegmentIs>(*Profile, "high");
+    Track->Offers = {{.Offers = {{.Condition = low, .Offer = forLow}, {.Condition = high, .Offer = forHigh}}}};
+    Profile->Purchases().SetRFMSegment("low");
+    EXPECT_EQ(Evolve().GetActiveOffer(), forLow);
+
+    Profile->Purchases().SetRFMSegment("high");
+    EXPECT_EQ(Evolve().GetActiveOffer(), forLow) << "the segment captured at activation decides";
+    EXPECT_EQ(Profile->Purchases().RFMSegment(), "high") << "the player's own segment is put back";
 }
 
 TEST_F(EvolveTest, DamageBonusesReachTheStatsAndBecomeBattleFactorsOnAClone) {

@@ -1,3 +1,4 @@
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileContainer.h"
@@ -28,6 +29,7 @@ TEST_F(EquipComponentTest, AddingCollectsPartsOfOneEntryAndAWholeItemIsBuilt) {
 }
 
 TEST_F(EquipComponentTest, BuildingBuysMissingPartsWithMaterialThenBuildsWithTheSpareCopies) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
     const Ref<EquipmentItem> item = Equip().AddEquipment(Sword, 9);
     EXPECT_FALSE(Equip().BuildEquipment(item.Get()));  // No material held.
     EXPECT_EQ(item->Copy, 9);
@@ -42,6 +44,9 @@ TEST_F(EquipComponentTest, BuildingBuysMissingPartsWithMaterialThenBuildsWithThe
     EXPECT_EQ(item->Rank, 0);
     EXPECT_EQ(item->Copy, 2);
     EXPECT_FALSE(Equip().BuildEquipment(item.Get()));
+    const std::vector<engine::Json> built = analytics->Sent("GetNewEquip");
+    ASSERT_EQ(built.size(), 1U);
+    EXPECT_EQ(built[0].Dump(), R"({"Rarity":"Common","Type":"MeleeWeapon"})");
 }
 
 TEST_F(EquipComponentTest, RankUpgradeTakesCopiesFirstThenMaterial) {
@@ -101,6 +106,7 @@ TEST_F(EquipComponentTest, EquippingLeavesOneItemASlot) {
 }
 
 TEST_F(EquipComponentTest, StarExchangeSwapsRanksOfOwnedItemsOnly) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
     const Ref<EquipmentItem> sword = Built(Sword, 7, 0);
     const Ref<EquipmentItem> axe = Built(Axe, 2, 0);
     const Ref<EquipmentItem> stranger = EquipmentItem::Make(Axe);
@@ -113,6 +119,9 @@ TEST_F(EquipComponentTest, StarExchangeSwapsRanksOfOwnedItemsOnly) {
     EXPECT_EQ(sword->Rank, 2);
     EXPECT_EQ(axe->Rank, 7);
     EXPECT_EQ(Wallet().GetResourceCount(Currency.Get()), 5);
+    const std::vector<engine::Json> swapped = analytics->Sent("EquipStarExchange");
+    ASSERT_EQ(swapped.size(), 1U);
+    EXPECT_EQ(swapped[0].Dump(), R"({"Rarity":"Common","TypeOfEquip":"MeleeWeapon"})");
 }
 
 TEST_F(EquipComponentTest, ServerChangeReplacesItemsOfTheSameName) {

@@ -3,11 +3,14 @@
 #include "meta/heroes/ChangeView.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/pets/ApplyPetToBattle.h"
+#include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "presentation/localisation/Localization.h"
 
 namespace game {
 namespace {
@@ -59,6 +62,24 @@ TEST_F(HeroBattlePresetTest, APresetHeroFightsInPlaceOfTheSelectedOne) {
     EXPECT_EQ(ScoutAction->Applied, 0);
     EXPECT_EQ(Profile->Heroes().Selected()->Config(), Scout) << "the player's own selection stays";
     EXPECT_EQ(Profile->Heroes().Collection().size(), 1U) << "the preset hero is not given to the player";
+}
+
+TEST_F(HeroBattlePresetTest, ATriedPetFightsBesideTheSelectedHeroThoughThePlayerOwnsNone) {
+    Localization::LoadAtOnce();  // A pet's figure carries its name.
+    StartBattle();
+    const Ref<Hero::IData> tried = Parse<Hero::IData>(R"({ "$type": "ApplyPetToBattle", "Pet": "Pets/Mutt" })");
+    ASSERT_TRUE(dynamic_cast<const ApplyPetToBattle*>(tried.Get()));
+    const size_t before = Battle::Active->Units.size();
+    tried->ApplyToHero(TheHero(), true, true);
+    Step();
+    EXPECT_EQ(Battle::Active->Units.size(), before + 1);
+    EXPECT_EQ(ScoutAction->Applied, 1) << "the player's own hero fights";
+    EXPECT_TRUE(Profile->Pets().Collection().empty()) << "the pet is not given to the player";
+
+    ApplyPetToBattle alone;
+    alone.ApplyToHero(TheHero(), true, true);
+    Step();
+    EXPECT_EQ(Battle::Active->Units.size(), before + 1) << "without a pet the hero fights alone";
 }
 
 TEST_F(HeroBattlePresetTest, BothLoadFromContent) {

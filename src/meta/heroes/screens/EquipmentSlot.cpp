@@ -31,7 +31,7 @@ void EquipmentSlot::SetTo(const Ref<EquipmentItem>& item, int level) {
         level = equip.GetLevel(type);
     }
     Level->SetText(Localized("common.level_short", level));
-    const EquipmentsConfig::SlotColorsConfig& colors = equip.Config()->SlotColors;
+    const EquipmentsConfig::SlotColorsData& colors = equip.Config()->SlotColors;
     if (item) {
         Icon->SetActive(true);
         Icon->Init(item);
