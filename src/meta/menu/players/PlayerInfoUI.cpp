@@ -222,6 +222,7 @@ void PlayerInfoUI::ShowOwnActions(bool own) {
     if (own) {
         AllowInvitationButton->TurnOn(!LocksInvite(*Info));
     }
+    // TODO(feature): the own card's switch for removing inactive friends, from the friends settings.
     ChangeNameButton->SetActive(own);
     AvatarButton->SetInteractable(own);
     if (own && AvatarNotification) {
