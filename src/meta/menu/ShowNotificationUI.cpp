@@ -1,6 +1,7 @@
 #include "meta/menu/ShowNotificationUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/ads/Ads.h"
 #include "meta/menu/INotificationCondition.h"
 
 namespace game {
@@ -37,11 +38,15 @@ bool ShowNotificationUI::NeedShowAdsNotification() const {
 
 void ShowNotificationUI::WhenEnabled() {
     RefreshableUI::WhenEnabled();
-    // TODO(feature): an ads badge also redraws when an ad turns out to be unavailable, once ads can be shown.
+    // An ads badge goes out at once when an ad turns out to be unavailable.
+    if (AdsNotification && ShowAdsCondition) {
+        Ads::OnCantShowAdsMessage.Add(this, &ShowNotificationUI::Refresh);
+    }
 }
 
 void ShowNotificationUI::WhenDisabled() {
     RefreshableUI::WhenDisabled();
+    Ads::OnCantShowAdsMessage.Remove(this, &ShowNotificationUI::Refresh);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "meta/ads/Ads.h"
 #include "meta/menu/INotificationCondition.h"
 #include "meta/menu/ShowNotificationUI.h"
 #include "support/EngineTest.h"
@@ -56,6 +57,36 @@ TEST_F(BadgeTest, AListIsMetByItsFirstMetConditionAndSkipsEmptyEntries) {
     list.Conditions = {nullptr, New<Fixed>(false), New<Fixed>(true), later};
     EXPECT_TRUE(list.IsMet());
     EXPECT_EQ(later->Asked, 0);
+}
+
+TEST_F(BadgeTest, AnAdsBadgeGoesOutAtOnceWhenAnAdCannotBeShown) {
+    const Handle<ShowNotificationUI> badge = Badge();
+    const auto ads = New<Fixed>(true);
+    badge->ShowAdsCondition = ads;
+    badge->GetSceneObject().SetActive(false);
+    badge->GetSceneObject().SetActive(true);
+    badge->Refresh();
+    ASSERT_TRUE(badge->AdsNotification->IsActiveSelf());
+    ads->Met = false;
+    Ads::OnCantShowAdsMessage.Raise();
+    EXPECT_FALSE(badge->AdsNotification->IsActiveSelf());
+
+    // Once the badge is off, the event no longer reaches it.
+    badge->GetSceneObject().SetActive(false);
+    const int asked = ads->Asked;
+    Ads::OnCantShowAdsMessage.Raise();
+    EXPECT_EQ(ads->Asked, asked);
+}
+
+TEST_F(BadgeTest, ABadgeWithoutAnAdsConditionIgnoresTheAdsEvent) {
+    const Handle<ShowNotificationUI> badge = Badge();
+    const auto general = New<Fixed>(false);
+    badge->ShowGeneralCondition = general;
+    badge->GetSceneObject().SetActive(false);
+    badge->GetSceneObject().SetActive(true);
+    const int asked = general->Asked;
+    Ads::OnCantShowAdsMessage.Raise();
+    EXPECT_EQ(general->Asked, asked);
 }
 
 }

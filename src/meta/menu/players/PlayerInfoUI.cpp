@@ -18,7 +18,11 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/server_client/FriendsMessages.h"
 #include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/server_client/services/ClanRequests.h"
+#include "meta/server_client/services/FriendsRequests.h"
 #include "meta/server_client/services/HeroRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
@@ -27,9 +31,11 @@
 #include "meta/statistics/screens/StatisticsUI.h"
 #include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/ButtonSwitch.h"
+#include "presentation/widgets/SystemMessageUI.h"
 
 namespace game {
 
@@ -131,9 +137,7 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
     if (StatisticsUI) {
         StatisticsUI->Init(Info);
     }
-    // TODO(feature): the friend and remove-friend buttons, from the friends.
-    FriendButton->GetSceneObject().SetActive(false);
-    RemoveFriendButton->GetSceneObject().SetActive(false);
+    ShowFriendButtons(own);
     // TODO(feature): the clan invitation button, from the own clan.
     ClanButton->GetSceneObject().SetActive(false);
     WatchHero();
@@ -218,6 +222,7 @@ void PlayerInfoUI::ShowOwnActions(bool own) {
     if (own) {
         AllowInvitationButton->TurnOn(!LocksInvite(*Info));
     }
+    // TODO(feature): the own card's switch for removing inactive friends, from the friends settings.
     ChangeNameButton->SetActive(own);
     AvatarButton->SetInteractable(own);
     if (own && AvatarNotification) {
@@ -229,6 +234,37 @@ void PlayerInfoUI::ShowOwnActions(bool own) {
     LikeButton->GetSceneObject().SetActive(!own);
     // TODO(feature): a player the own friends list has liked already cannot be liked again.
     LikeButton->SetInteractable(!own);
+}
+
+void PlayerInfoUI::ShowFriendButtons(bool own) {
+    ServerConnection* server = Server(Profile());
+    if (!server) {
+        FriendButton->GetSceneObject().SetActive(false);
+        RemoveFriendButton->GetSceneObject().SetActive(false);
+        return;
+    }
+    FriendsRequests& friends = server->Friends();
+    // TODO(feature): the add-friend button also waits for the friends feature to unlock, once friends have their gate.
+    const bool canAsk = !own && !LocksInvite(*Info) && !friends.IsFriendOrMe(*Info, true);
+    FriendButton->GetSceneObject().SetActive(canAsk);
+    RemoveFriendButton->GetSceneObject().SetActive(IsAcceptedFriend(friends));
+}
+
+bool PlayerInfoUI::IsAcceptedFriend(FriendsRequests& friends) const {
+    for (const Ref<PublicPlayerInfo>& friendCard : friends.Accepted()) {
+        if (friendCard && friendCard->PlayfabId == Info->PlayfabId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerInfoUI::RefusedAsCheater() {
+    if (!Profile().Ban) {
+        return false;
+    }
+    SystemMessageUI::Show({.MainText = Localized("clan_ui.cheater"), .OkButtonText = Localized("common.close")});
+    return true;
 }
 
 void PlayerInfoUI::ShowNames() {
@@ -320,19 +356,49 @@ void PlayerInfoUI::LikePlayer() {
     Info->Likes += 1;
     ShowLikes();
     LikeButton->SetInteractable(false);
-    // TODO(feature): send friends/like and grant the like reward, from the friends.
+    if (ServerConnection* server = Server(Profile())) {
+        server->Requests().LikePlayer(Info->PlayfabId, 1, [](const LikeResponse*, bool) {});
+    }
+    // TODO(feature): the friends data records the like and may grant a like reward.
 }
 
 void PlayerInfoUI::InviteToClan() {
-    // TODO(feature): invite the player into the own clan.
+    ServerConnection* server = Server(Profile());
+    if (!Info || !server || RefusedAsCheater()) {
+        return;
+    }
+    const Handle<PlayerInfoUI> self(this);
+    server->Clan().Invite(Info->PlayfabId, [self](bool success) {
+        if (!success) {
+            UI::ShowGlobalMessage(Localized("socket_network.connection.error"));
+            return;
+        }
+        UI::ShowGlobalMessage(Localized("clan_ui.invitation_sent"));
+        if (self) {
+            self->ClanButton->SetInteractable(false);
+        }
+    });
 }
 
 void PlayerInfoUI::InviteToFriend() {
-    // TODO(feature): send a friend request.
+    ServerConnection* server = Server(Profile());
+    if (!Info || !server || RefusedAsCheater()) {
+        return;
+    }
+    FriendButton->SetInteractable(false);
+    // TODO(feature): the friends data counts the sent request, with the source "Profile".
+    // The request shows its own result.
+    server->Requests().InviteFriend(Info->PlayfabId, [](bool) {});
 }
 
 void PlayerInfoUI::RemoveFriend() {
-    // TODO(feature): remove the player from the friends.
+    ServerConnection* server = Server(Profile());
+    if (!Info || !server) {
+        return;
+    }
+    server->Friends().RemoveFriend(Info->PlayfabId, {}, false);
+    FriendButton->GetSceneObject().SetActive(true);
+    RemoveFriendButton->GetSceneObject().SetActive(false);
 }
 
 void PlayerInfoUI::ClanInfo() {

@@ -18,6 +18,7 @@ class Button;
 class ButtonSwitch;
 class ChangeNameUI;
 class EquipmentSlot;
+class FriendsRequests;
 class HeroViewForUI;
 class PlayerIconUI;
 class PublicHeroInfo;
@@ -87,6 +88,11 @@ private:
 
     bool IsOwnCard() const;
     void ShowOwnActions(bool own);
+    /// Add-friend for a player who is neither a friend nor asked yet and takes invitations; remove for a friend.
+    void ShowFriendButtons(bool own);
+    bool IsAcceptedFriend(FriendsRequests& friends) const;
+    /// A banned player is told so, and sends nothing.
+    bool RefusedAsCheater();
     void ShowNames();
     void ShowLikes();
     void WatchHero();

@@ -1,5 +1,6 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/heroes/EquipmentItem.h"
@@ -23,6 +24,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/ButtonSwitch.h"
+#include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -129,6 +131,36 @@ TEST_F(PlayerInfoTest, LockingInvitationsFlipsTheSettingAndKeepsIt) {
     Popup->CanInviteTap();
     EXPECT_EQ(Popup->Info->Settings, 0);
     EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
+}
+
+TEST_F(PlayerInfoTest, TheFriendButtonsFollowTheInvitationLockAndTheRemoval) {
+    const Ref<PublicPlayerInfo> locked = Card("p3", "Shut");
+    locked->Settings = 1;
+    Popup->Init(locked, "PlayerPanel");
+    EXPECT_FALSE(Shown(*Popup->FriendButton)) << "a player who locks invitations cannot be asked";
+    EXPECT_FALSE(Shown(*Popup->RemoveFriendButton));
+
+    Popup->Init(Card("p2", "Rook"), "PlayerPanel");
+    EXPECT_TRUE(Shown(*Popup->FriendButton));
+    EXPECT_FALSE(Shown(*Popup->RemoveFriendButton)) << "not a friend yet";
+    Popup->InviteToFriend();
+    EXPECT_FALSE(Popup->FriendButton->Interactable()) << "one request is enough";
+
+    Popup->RemoveFriendButton->GetSceneObject().SetActive(true);
+    Popup->RemoveFriend();
+    EXPECT_TRUE(Shown(*Popup->FriendButton));
+    EXPECT_FALSE(Shown(*Popup->RemoveFriendButton));
+
+    Popup->Init(Card("Local", "Dusty"));
+    EXPECT_FALSE(Shown(*Popup->FriendButton)) << "nobody befriends themselves";
+}
+
+TEST_F(PlayerInfoTest, ABannedPlayerIsToldSoAndSendsNoFriendRequest) {
+    Profile->Ban = true;
+    Popup->Init(Card("p2", "Rook"), "PlayerPanel");
+    Popup->InviteToFriend();
+    EXPECT_TRUE(Popup->FriendButton->Interactable());
+    EXPECT_TRUE(Scenes::FindComponent<SystemMessageUI>());
 }
 
 TEST_F(PlayerInfoTest, APopupNeverGivenACardClosesItself) {
