@@ -95,11 +95,16 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(events): the champions battle's progress panel.
 }
 
-/// A campaign battle counts the gold its hero has picked up, under the gold icon.
+/// A campaign battle counts the gold its hero has picked up, under the gold icon: one row, however many arenas the
+/// battle chains.
 void BattleHandler::ShowCollectedGold(Battle& battle) {
+    const Handle<BattleScoreCounterUI>& counter = BattleScoreCounterUI::Instance;
+    if (!counter || !counter->Scores.empty()) {
+        return;
+    }
     const Ref<Sprite> icon = Game::Config() && Game::Config()->Visual ? Game::Config()->Visual->GoldIcon : nullptr;
     const Handle<Battle> counted(&battle);
-    BattleScoreCounterUI::Set(icon, [counted] {
+    counter->Add(icon, [counted] {
         if (!counted || !counted->Hero) {
             return std::string{};
         }
