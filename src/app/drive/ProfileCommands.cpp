@@ -1,5 +1,6 @@
 // The commands of scripts that look into the player's profile and its saves.
 
+#include "core/services/Console.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/Game.h"
@@ -18,6 +19,12 @@ SCRIPT_COMMAND("damage-save", "") {
     Preferences::SetString(key, R"({ "SaveVersion": 3, "Time": { "AcitveDay": "yesterday" )");
     Preferences::Flush();
     IGetCurrentPlayer::SetProfile(nullptr);
+    play.RunFrames();
+}
+
+/// Opens the administrators' console modules, as the profile of an administrator does when the game has loaded.
+SCRIPT_COMMAND("console-admin", "") {
+    Console::EnableAdmin();
     play.RunFrames();
 }
 

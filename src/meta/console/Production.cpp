@@ -8,6 +8,7 @@
 #include "meta/console/ConsoleCommandBuilder.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
 
 #include <stdexcept>
 
@@ -24,6 +25,15 @@ std::vector<Console::Method> Production::GetMethods() const {
     auto notification = [](const std::vector<Console::Value>& values) {
         Notification(std::get<std::string>(values[0]), std::get<std::int32_t>(values[1]));
     };
+    const std::vector<Console::Parameter> useInGameParameters = {
+        Parameter("playfabId", Console::ParameterKind::Text),
+        Parameter("jwtToken", Console::ParameterKind::Text),
+        Parameter("cloudVersion", Console::ParameterKind::Int32),
+    };
+    auto useInGame = [](const std::vector<Console::Value>& values) {
+        UseInGame(std::get<std::string>(values[0]), std::get<std::string>(values[1]),
+                  std::get<std::int32_t>(values[2]));
+    };
     return {
         Command("Logs", "Enable logs", &Logs),
         Command("Link", "Deep link", &Link),
@@ -36,6 +46,7 @@ std::vector<Console::Method> Production::GetMethods() const {
         Command("NotificationsBattery", "AndroidNotificationCenter Request Ignore Battery Optimizations",
                 &NotificationsBattery),
         Command("FlushEconomy", "Force flush economy analytics events", &FlushEconomy),
+        Command("UseInGame", "Install the current profile as the save of a player id", useInGameParameters, useInGame),
         HelpMethod(),
     };
 }
@@ -103,6 +114,20 @@ void Production::FlushEconomy() {
     }
     Profile()->Analytic().ForceFlushBatchedEvents();
     engine::Log::Info("Economy events flushed");
+}
+
+/// Saves the current progress and installs it as the device's save of that player id, which the game then reloads.
+void Production::UseInGame(const std::string& playfabId, const std::string& jwtToken, int cloudVersion) {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        throw std::runtime_error("Player profile not loaded");
+    }
+    if (playfabId.empty()) {
+        throw std::runtime_error("A player id is needed");
+    }
+    const Ref<ProfileModel> record(&profile->Save());
+    record->UseInGame(playfabId, jwtToken, cloudVersion);
+    engine::Log::Info("Profile installed as the save of " + playfabId);
 }
 
 }

@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// The administrators' console module: logs, store, assets, analytics and notifications.
+/// The administrators' console module: logs, store, assets, analytics, notifications, and moving the progress on this
+/// device to another player id.
 class Production final : public Console::SubModuleBase, public IGetCurrentPlayer {
 public:
     std::vector<Console::Method> GetMethods() const override;
@@ -21,6 +22,7 @@ private:
     static void NotificationsExact();
     static void NotificationsBattery();
     static void FlushEconomy();
+    static void UseInGame(const std::string& playfabId, const std::string& jwtToken, int cloudVersion);
 };
 
 }

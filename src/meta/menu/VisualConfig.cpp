@@ -74,6 +74,8 @@ DESCRIBE(VisualConfig::ResourcesFlyConfigs) {
 
 DESCRIBE(VisualConfig, Asset) {
     FIELD(FrameRate).Optional();
+    FIELD(ButtonSkins);
+    FIELD(ButtonColorPresets);
     FIELD(UI);
     FIELD(GoldIcon);
     FIELD(GemsIcon);
@@ -126,6 +128,11 @@ void VisualConfig::PopupShowConfig::OnPopupShow(const SceneObject& popupTemplate
     if (Popup.Get() == &popupTemplate) {
         ShowCondition->UpdateShowStatus();
     }
+}
+
+void VisualConfig::SetButtonPresets() const {
+    Button::Skins = ButtonSkins;
+    Button::ColorPresets = ButtonColorPresets;
 }
 
 Ref<Sprite> VisualConfig::GetEquipmentRarityBackgrounds(int rarity) const {

@@ -6,6 +6,7 @@
 #include "engine/reflect/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/menu/UI.h"
+#include "presentation/widgets/Button.h"
 
 #include <vector>
 
@@ -113,6 +114,9 @@ public:
     };
 
     int FrameRate = 60;
+    /// Handed to every button by SetButtonPresets; buttons choose from both lists by index.
+    std::vector<Button::ButtonSkin> ButtonSkins;
+    std::vector<Button::ColorPresetWithName> ButtonColorPresets;
     UIs UI;
     Ref<Sprite> GoldIcon;
     Ref<Sprite> GemsIcon;
@@ -141,6 +145,8 @@ public:
     /// In priority order: on each entry to the main menu the first that can show queues its popup.
     std::vector<Ref<PopupShowConfig>> PopupsShowInMainMenu;
 
+    /// Installs ButtonSkins and ButtonColorPresets as the looks that all buttons share; the game's loading calls it.
+    void SetButtonPresets() const;
     /// The background of that rarity, clamped into the list; none for an empty list.
     Ref<Sprite> GetEquipmentRarityBackgrounds(int rarity) const;
     /// None for None, and for a type beyond the list.

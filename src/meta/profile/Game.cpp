@@ -339,7 +339,7 @@ void Game::InstallLocalization(const Ref<LocalizationConfig>& localization) {
 }
 
 void Game::ApplyConfiguration() {
-    // TODO(menu): VisualConfig::SetButtonPresets; the start-up steps install the kit's presets until then.
+    config->Visual->SetButtonPresets();
     Battle::SetConfig(config->Battle);
     // The engine draws without vertical sync; the frame rate is the visual configuration's.
     Application::SetTargetFrameRate(config->Visual->FrameRate);

@@ -14,6 +14,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "platform/clipboard/Clipboard.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
@@ -150,6 +151,30 @@ TEST_F(GameConsoleModulesTest, PlayerIdGoesToTheClipboardAndEconomyFlushes) {
     profile->Analytic().AccumulateSpending("Gems", 5, "Shop");
     Console::Command("p flusheconomy");
     EXPECT_TRUE(Warnings.empty());
+    IGetCurrentPlayer::SetProfile({});
+}
+
+TEST_F(GameConsoleModulesTest, UseInGameInstallsTheCurrentProgressAsAnotherPlayersSave) {
+    Console::EnableAdmin();
+    Console::Command("p useingame Q token 3");
+    ASSERT_EQ(Warnings.size(), 1u);
+    EXPECT_NE(Warnings[0].find("Player profile not loaded"), std::string::npos);
+    EXPECT_FALSE(Preferences::HasKey("PlayerProfile_Q"));
+
+    const Ref<PlayerProfile> profile = New<PlayerProfile>("P", New<ProfileModel>(), ProfileConfigs{});
+    profile->Load();
+    profile->Resources().AddGems(40, "Script");
+    IGetCurrentPlayer::SetProfile(profile);
+    Preferences::SetString("Leftover", "yes");
+    Console::Command("p useingame Q header.payload.signature 7");
+    EXPECT_EQ(Warnings.size(), 1u);
+    EXPECT_FALSE(Preferences::HasKey("Leftover"));
+    EXPECT_EQ(Preferences::GetString("PlayfabId"), "Q");
+    EXPECT_EQ(Preferences::GetString("JwtAuthToken"), "header.payload.signature");
+    EXPECT_EQ(Preferences::GetInt("PlayerProfile_VersionQ"), 7);
+    const Json stored = Json::Parse(Preferences::GetString("PlayerProfile_Q"));
+    const Ref<PlayerProfile> installed = New<PlayerProfile>("Q", ProfileModel::FromJson(stored), ProfileConfigs{});
+    EXPECT_EQ(installed->Resources().Gems(), profile->Resources().Gems());
     IGetCurrentPlayer::SetProfile({});
 }
 

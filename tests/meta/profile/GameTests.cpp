@@ -1,6 +1,10 @@
+#include "engine/format/Format.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Preferences.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -11,6 +15,7 @@
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/SessionHandler.h"
 #include "meta/server_client/SignalRequests.h"
+#include "presentation/widgets/ButtonPresetsConfig.h"
 
 namespace game {
 namespace {
@@ -52,6 +57,40 @@ TEST_F(GameTest, TheBootMakesTheKeptPlayersProfileCurrentAndStartsIt) {
                message == "[Game.Load] config override applied (fetched=False)";
     };
     EXPECT_EQ(std::ranges::count_if(Messages, overrideLine), 1);
+}
+
+/// The names and sprites of button skins, to compare two lists by.
+std::vector<std::string> Describe(const std::vector<Button::ButtonSkin>& skins) {
+    std::vector<std::string> lines;
+    for (const Button::ButtonSkin& skin : skins) {
+        lines.push_back(Format("{0} {1} {2} {3} {4}", skin.Name, skin.ColorPreset, skin.Normal->AssetName(),
+                               skin.Pressed->AssetName(), skin.Disabled->AssetName()));
+    }
+    return lines;
+}
+
+TEST_F(GameTest, TheBootDressesTheButtonsFromTheVisualConfigurationAsTheLoadingScreenWas) {
+    const std::vector<Button::ButtonSkin> skins = Button::Skins;
+    const std::vector<Button::ColorPresetWithName> presets = Button::ColorPresets;
+    Button::Skins.clear();
+    Button::ColorPresets.clear();
+    Boot();
+    const Ref<ButtonPresetsConfig> loadingScreen = Assets::Require<ButtonPresetsConfig>("ButtonPresetsConfig");
+    const VisualConfig& visual = *Game::Config()->Visual;
+    EXPECT_EQ(Describe(Button::Skins), Describe(visual.ButtonSkins));
+    EXPECT_FALSE(Button::Skins.empty());
+    EXPECT_EQ(Describe(visual.ButtonSkins), Describe(loadingScreen->ButtonSkins));
+    ASSERT_EQ(Button::ColorPresets.size(), loadingScreen->ButtonColorPresets.size());
+    for (std::size_t index = 0; index < Button::ColorPresets.size(); ++index) {
+        const Button::ColorPresetWithName& shared = Button::ColorPresets[index];
+        const Button::ColorPresetWithName& loading = loadingScreen->ButtonColorPresets[index];
+        EXPECT_EQ(shared.Name, loading.Name);
+        EXPECT_TRUE(shared.Normal == loading.Normal && shared.Pressed == loading.Pressed &&
+                    shared.Disabled == loading.Disabled)
+            << shared.Name;
+    }
+    Button::Skins = skins;
+    Button::ColorPresets = presets;
 }
 
 TEST_F(GameTest, ASecondBootOfALoadedGameEndsAtOnce) {

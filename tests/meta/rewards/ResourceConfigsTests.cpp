@@ -1,6 +1,13 @@
+#include "engine/ui/Label.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/ItemListUI.h"
 #include "meta/modes/AfkChestConfig.h"
 #include "meta/rewards/WalletFixture.h"
+#include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
+#include "meta/rewards/resources/MetaResourceMythicChestConfig.h"
+#include "meta/rewards/resources/MetaResourceMythicChestInfoUI.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 
 namespace game {
@@ -103,6 +110,43 @@ TEST_F(ResourceConfigsTest, ElementsFlyOneAfterAnother) {
     const float delay = fly.DelayOfElement(4);
     EXPECT_GE(delay, 0.1f);
     EXPECT_LE(delay, 0.2f);
+}
+
+/// The amounts of the icons that a list shows, in order.
+std::vector<std::string> ShownAmounts(const ItemListUI& list) {
+    std::vector<std::string> amounts;
+    for (Transform* child : list.GetTransform().Children()) {
+        const Handle<ItemIconUI> icon = child->GetComponent<ItemIconUI>();
+        if (icon && child->GetSceneObject().IsActiveSelf()) {
+            amounts.push_back(icon->Amount->GetText());
+        }
+    }
+    return amounts;
+}
+
+TEST_F(ResourceConfigsTest, AMythicChestsPopupShowsItsRewardsMergedAndNothingForOtherResources) {
+    const Ref<MetaResourceMythicChestConfig> chest = New<MetaResourceMythicChestConfig>();
+    chest->SetAssetPath("Resources/MythicChest");
+    chest->Rewards = {New<GemsReward>(100), New<ResourceReward>(Dice, 5.0f), New<GemsReward>(200)};
+    const Handle<MetaResourceMythicChestInfoUI> popup =
+        SpawnWith<MetaResourceMythicChestInfoUI>(R"({ "Template": "Gacha/MythicChestInfo" })");
+
+    popup->Init(Ref<IIconUIData>(New<ResourceReward>(Dice, 1.0f)));
+    popup->Init(Ref<IIconUIData>(New<GemsReward>(5)));
+    popup->Init(Ref<IIconUIData>());
+    EXPECT_EQ(popup->Description->GetText(), "");
+
+    popup->Init(Ref<IIconUIData>(New<ResourceReward>(chest, 1.0f)));
+    EXPECT_EQ(ShownAmounts(*popup->Rewards), (std::vector<std::string>{"300", "5"}));
+    EXPECT_EQ(popup->Description->GetText(), "Open it and pick one of its treasures.");
+    EXPECT_EQ(chest->Rewards[0]->Amount(), 100) << "the chest's own rewards are never merged into";
+}
+
+TEST_F(ResourceConfigsTest, ATapOnAMythicChestRewardOpensTheChestsOwnPopup) {
+    const Ref<MetaResourceConfig> chest = Assets::Require<MetaResourceMythicChestConfig>("Resources/MythicChest");
+    EXPECT_TRUE(chest->Tooltip);
+    EXPECT_EQ(New<ResourceReward>(chest, 1.0f)->Tooltip(), chest->Tooltip);
+    EXPECT_FALSE(New<ResourceReward>(Dice, 1.0f)->Tooltip());
 }
 
 TEST_F(ResourceConfigsTest, TheGamesResourcesLoadWithTheirLimits) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/AnalyticsComponent.h"
+#include "meta/menu/IIconUIDataTooltip.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsLog.h"
@@ -144,6 +145,10 @@ Handle<Component> ResourceReward::InstantiateCustomUI(Transform& parent, ItemIco
         effect->GetTransform().SetLocalScale(Vector3{1.0f / scale.X, 1.0f / scale.Y, 1.0f});
     }
     return Handle<Component>(&effect->GetTransform());
+}
+
+Handle<IIconUIDataTooltip> ResourceReward::Tooltip() const {
+    return _config ? _config->Tooltip : nullptr;
 }
 
 FollowUpRewards ResourceReward::Add(PlayerProfile& profile, const std::string& source) {

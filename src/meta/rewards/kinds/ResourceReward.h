@@ -55,6 +55,8 @@ public:
     /// In plain digits, also below 1.
     std::string AmountUI() const override;
     Handle<Component> InstantiateCustomUI(Transform& parent, ItemIconUI& icon) const override;
+    /// The resource's own popup, when it has one.
+    Handle<IIconUIDataTooltip> Tooltip() const override;
     FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
     /// With another of the same resource: both sides cut to whole amounts and added, no longer in idle hours.
     bool Merge(const IReward& other) override;

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/menu/IIconUIDataTooltip.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/TextTables.h"

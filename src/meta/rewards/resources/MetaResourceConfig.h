@@ -16,6 +16,7 @@ namespace game {
 
 class AfkChestComponent;
 class Drop;
+class IIconUIDataTooltip;
 class PlayerProfile;
 class ResourceFlyEffectConfig;
 
@@ -34,7 +35,7 @@ public:
     Handle<SceneObject> ItemIconFx;       ///< Optional: shown over the resource's icon.
     std::string AnalyticsId;              ///< Empty: the asset name.
     Handle<SceneObject> CustomInfoPopup;  ///< Optional: its information popup as an inventory item.
-    Handle<SceneObject> Tooltip;          ///< Optional: a tooltip view of its own.
+    Handle<IIconUIDataTooltip> Tooltip;   ///< Optional: the popup that a tap on its icon opens.
 
     std::string Caption() const;
     std::string Description() const;
