@@ -2,6 +2,9 @@
 #include "meta/campaign/CampaignFixture.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/evolve/EvolveConfig.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/modes/AfkChestComponent.h"
 
 namespace game {
 namespace {
@@ -30,6 +33,22 @@ TEST_F(ArenaGeneratorComponentTest, PowerIsTheLevelsTimesTheCoefficientAndTheSho
     EXPECT_EQ(scale.Damage, 3.0f * 1.5f);
     EXPECT_EQ(scale.BossHp, 4.0f * 1.5f);
     EXPECT_EQ(scale.BossDamage, 5.0f * 1.5f);
+}
+
+TEST_F(ArenaGeneratorComponentTest, BossHpGrowsWithTheHerosBossDamageAndTheIdleChestSetsTheGoldPerHour) {
+    const Ref<AfkChestConfig> chest = New<AfkChestConfig>();
+    chest->Table.Columns = {{1}, {2400}, {0}};
+    const Ref<EvolveConfig> evolve = New<EvolveConfig>();
+    evolve->BossAttack = 0.5f;
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Chain, Energy, chest, evolve});
+    Profile->Load();
+    Profile->Equip().Stats()->DamageBoss = 40.0f;
+    const ArenaConfig::ScaleConfig scale = Generator().GetScale(1.0f, 1.0f, -1.0f, -1.0f, 1, true, 1.0f, 1.0f, 0);
+    // 1 + 40 / 100 x 0.5 on the bosses' hit points, the global scale of 2 on the others'.
+    EXPECT_FLOAT_EQ(scale.BossHp / scale.Hp, 1.2f / 2.0f);
+    EXPECT_FLOAT_EQ(scale.BossDamage, scale.Damage);
+    const Ref<ArenaConfig> config = Generator().CreateArena(BattleType::Main, {}, scale, nullptr);
+    EXPECT_EQ(config->Drop.GoldPerHour, 100.0f);  // 2,400 a day
 }
 
 TEST_F(ArenaGeneratorComponentTest, TheConfigurationTakesTheArenasTypeScaleFeaturesMasksAndCallback) {

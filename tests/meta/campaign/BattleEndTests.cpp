@@ -76,6 +76,20 @@ TEST_F(BattleEndTest, ARevivedBattleThatEndsAgainPaysOnlyTheGoldNotYetPaid) {
     EXPECT_EQ(Profile->Resources().Gold() - before, 190) << "a new battle is paid in full";
 }
 
+TEST_F(BattleEndTest, PickedUpRewardsAreGrantedAsCopiesSoThatOneSharedRewardStaysUntouched) {
+    Settings->BattleType = BattleType::Main;
+    StartBattle();
+    const Ref<GoldReward> shared = New<GoldReward>(7);
+    TheStats().MetaRewards = {shared, shared};
+    TheStats().Result = BattleStats::Results::Win;
+    const Ref<ReceivedRewards> received = Profile->MainChain().EndLevel(TheBattle());
+    ASSERT_TRUE(received);
+    ASSERT_EQ(received->Rewards.size(), 2u);
+    EXPECT_NE(received->Rewards[0].Get(), shared.Get());
+    EXPECT_NE(received->Rewards[0].Get(), received->Rewards[1].Get());
+    EXPECT_EQ(shared->Amount(), 7);
+}
+
 TEST_F(BattleEndTest, NothingToGrantGivesNoRewards) {
     Settings->BattleType = BattleType::Main;
     StartBattle();

@@ -1,6 +1,7 @@
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/units/effects/IUnitDrop.h"
+#include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/bridge/BattleHandler.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -28,7 +29,7 @@ protected:
 
     Ref<LevelsConfig> Levels = New<LevelsConfig>();
     Ref<MainChainConfig> Chain = New<MainChainConfig>();
-    Ref<PlayerProfile> Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Chain});
+    Ref<PlayerProfile> Profile = New<PlayerProfile>("P-42", New<ProfileModel>(), ProfileConfigs{Chain});
     Ref<BattleHandler> Handler = New<BattleHandler>();
 };
 
@@ -56,6 +57,15 @@ TEST_F(BattleHandlerTest, ABossLevelWonWithoutABossDeathDropsItsChestAtTheCentre
     Handler->OnWaveCompleted(TheBattle(), true, nullptr);
     Step();
     EXPECT_FALSE(TheBattle().Drops.empty());
+}
+
+TEST_F(BattleHandlerTest, TheHeroCarriesThePlayersIdAndTheBattleTheAvatarsName) {
+    StartBattle();
+    TheBattle().Hero->PlayerId.clear();
+    Handler->ApplyProfileTo(TheBattle());
+    EXPECT_EQ(TheBattle().Hero->PlayerId, "P-42");
+    EXPECT_EQ(Handler->GetPlayerName(), Profile->Avatar().Name());
+    EXPECT_FALSE(Handler->GetPlayerName().empty());
 }
 
 TEST_F(BattleHandlerTest, EveryBattleMayBeWonAndOnlyTheVirusLabKeepsTheHerosDeath) {

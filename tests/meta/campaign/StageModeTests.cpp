@@ -5,9 +5,12 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/ChallengesConfig.h"
 #include "meta/campaign/stage_modes/GoldRushComponent.h"
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -143,6 +146,30 @@ TEST_F(StageModeTest, AWonBattleTakesTheResourceFirstPaysTheStageAndMovesOnALost
 
     EndBattle(GoldRush(), BattleStats::Results::Win);
     EXPECT_EQ(RushModel().Tickets, 2) << "with no resource left a free ticket pays";
+}
+
+TEST_F(StageModeTest, StageEnemiesKeepTheirStrengthWhateverTheHerosPowerButAChallengesAreWeighedAgainstIt) {
+    Power->EasierTrashold = 1.0f;
+    Power->EasierMultPerLevel = 0.1f;
+    Power->MaxEasierMult = 0.5f;
+    Power->SpawnIntervalScale = {.Min = 1.0f, .Max = 2.0f, .MinLevels = 0, .MaxLevels = 10};
+    const Ref<ChallengesConfig> challenges = New<ChallengesConfig>();
+    challenges->BattleType = BattleType::Challenge;
+    challenges->Table.Columns = {{1, 2}, {100, 160}};
+    Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Rush, TowerConfig, Wallet, challenges});
+    Profile->Load();
+    IGetCurrentPlayer::SetProfile(Profile);
+    HeroStatsFromMeta& stats = *Profile->Equip().Stats();
+    stats.Power = 0;
+    const float rushHp = GoldRush().GetScaleConfig().Hp;
+    const float towerHp = Tower().GetScaleConfig().Hp;
+    const float challengeHp = Profile->Challenges().GetScaleConfig().Hp;
+    stats.Power = 1000000;
+    EXPECT_EQ(GoldRush().GetScaleConfig().Hp, rushHp);
+    EXPECT_EQ(GoldRush().GetScaleConfig().SpawnIntervalScale, 1.0f);
+    EXPECT_EQ(Tower().GetScaleConfig().Hp, towerHp);
+    EXPECT_FLOAT_EQ(Profile->Challenges().GetScaleConfig().Hp, challengeHp * 0.5f);
+    EXPECT_EQ(Profile->Challenges().GetScaleConfig().SpawnIntervalScale, 2.0f);
 }
 
 TEST_F(StageModeTest, TheStageTableExtrapolatesAndLeavesOutAmountsBelowOne) {

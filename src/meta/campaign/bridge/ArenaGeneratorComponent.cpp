@@ -8,7 +8,10 @@
 #include "meta/campaign/stage_modes/GoldRushComponent.h"
 #include "meta/campaign/stage_modes/ShoppingComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
+#include "meta/evolve/EvolveComponent.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/menu/MainMenuBattleConfig.h"
+#include "meta/modes/AfkChestComponent.h"
 
 #include <algorithm>
 
@@ -68,9 +71,11 @@ float ArenaGeneratorComponent::AdjustedPower(float a, ArenaConfig::ScaleConfig& 
 }
 
 /// 1 + DamageBoss / 100 x BossAttack: the hero's boss-damage stat weighed by the evolve configuration.
-float ArenaGeneratorComponent::BossAttackBonus() {
-    // TODO(heroes): DamageBoss of EquipComponent::Stats and BossAttack of the evolve configuration.
-    return 1.0f;
+float ArenaGeneratorComponent::BossAttackBonus() const {
+    const Ref<HeroStatsFromMeta>& stats = Equip().Stats();
+    const float damageBoss = stats ? stats->DamageBoss : 0.0f;
+    const float bossAttack = Evolve().Config() ? Evolve().Config()->BossAttack : 0.0f;
+    return 1.0f + damageBoss / 100.0f * bossAttack;
 }
 
 /// Arenas without a background get any of the level map's, drawn anew every battle.
@@ -109,7 +114,9 @@ Ref<ArenaConfig> ArenaGeneratorComponent::CreateArena(BattleType type, std::vect
 ArenaConfig::DropAmountConfig ArenaGeneratorComponent::MakeDropAmounts() const {
     ArenaConfig::DropAmountConfig drop;
     drop.MainChainLevel = MainChain().Level();
-    // TODO(modes): GoldPerHour from AfkChestComponent::GoldForSeconds(Level, 3600).
+    if (AfkChest().Config()) {
+        drop.GoldPerHour = static_cast<float>(AfkChest().GoldForSeconds(AfkChest().Level(), 3600));
+    }
     if (GoldRush().Config()) {
         drop.GoldRush = GoldRush().GetGold();
     }

@@ -28,7 +28,7 @@ private:
     /// The enemies' strength once the hero's power is weighed against the enemy power a; a hero without power yet
     /// leaves it as it is.
     float AdjustedPower(float a, ArenaConfig::ScaleConfig& scale) const;
-    static float BossAttackBonus();
+    float BossAttackBonus() const;
     ArenaConfig::DropAmountConfig MakeDropAmounts() const;
 };
 

@@ -10,13 +10,16 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/BattleScoreCounterUI.h"
 #include "battle/runtime/hud/BattleUI.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/unit/IUnitDeath.h"
+#include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Templates.h"
+#include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/menu/UI.h"
@@ -74,6 +77,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(events): archer, survival, tower-defence, virus-lab and frontier battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
+        if (Profile()) {
+            hero->PlayerId = Profile()->PlayfabId();
+        }
         if (spawnData) {
             spawnData->ApplyToHero(*hero, true, true);
         } else if (Profile()) {
@@ -83,7 +89,27 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
     if (battle.Type() == BattleType::Chain && Profile() && battle.Hero) {
         Profile()->RollbackChain().ApplyBonusesToHero(*battle.Hero);
     }
+    if (battle.Type() == BattleType::Main) {
+        ShowCollectedGold(battle);
+    }
     // TODO(events): the champions battle's progress panel.
+}
+
+/// A campaign battle counts the gold its hero has picked up, under the gold icon: one row, however many arenas the
+/// battle chains.
+void BattleHandler::ShowCollectedGold(Battle& battle) {
+    const Handle<BattleScoreCounterUI>& counter = BattleScoreCounterUI::Instance;
+    if (!counter || !counter->Scores.empty()) {
+        return;
+    }
+    const Ref<Sprite> icon = Game::Config() && Game::Config()->Visual ? Game::Config()->Visual->GoldIcon : nullptr;
+    const Handle<Battle> counted(&battle);
+    counter->Add(icon, [counted] {
+        if (!counted || !counted->Hero) {
+            return std::string{};
+        }
+        return StringExtensions::ToCurrenyString(counted->Hero->BattleStats->GoldCollected());
+    });
 }
 
 void BattleHandler::OnBattleStarted(Battle& battle) {
@@ -180,8 +206,7 @@ bool BattleHandler::OnHeroDeath() {
 }
 
 std::string BattleHandler::GetPlayerName() {
-    // TODO(menu): the name of the player's avatar, AvatarComponent's model Name.
-    return {};
+    return Profile() ? Profile()->Avatar().Name() : std::string{};
 }
 
 int BattleHandler::GetRollbackChainLevel() {

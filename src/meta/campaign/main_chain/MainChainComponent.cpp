@@ -394,9 +394,11 @@ Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
         rewards.erase(firstGold);
     }
     if (won) {
+        // A drop shares its reward with the configuration and with its siblings of one split: each is granted as a
+        // copy of its own, so that granting writes to none of them.
         for (const Ref<IDroppedReward>& dropped : stats.MetaRewards) {
             if (Ref<IReward> reward = Cast<IReward>(dropped)) {
-                rewards.push_back(reward);
+                rewards.push_back(reward->Copy());
             }
         }
     } else if (type == BattleType::Teleport) {

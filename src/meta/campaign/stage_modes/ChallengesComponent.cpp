@@ -73,6 +73,10 @@ std::vector<Ref<IReward>> ChallengesComponent::FastCompleteRewards(int stage) co
 }
 
 /// A lost battle costs no ticket and keeps the stage.
+ArenaConfig::ScaleConfig ChallengesComponent::GetScaleConfig() {
+    return ScaleAtPower(Config()->GetPower(Data().Stage), true);
+}
+
 std::vector<Ref<IDroppedReward>> ChallengesComponent::OnEndLevel(Battle& battle) {
     const bool win = IsWin(battle);
     SendEndLevelEvent(win, Data().Stage);

@@ -25,6 +25,8 @@ public:
     std::vector<Ref<IReward>> GetLastCompletedRewards() override { return {}; }
     void Start() override;
     Ref<ArenaConfig> GetArenaConfig() override;
+    /// Unlike the other stage modes, a challenge's enemies are weighed against the hero's power.
+    ArenaConfig::ScaleConfig GetScaleConfig() override;
 
     /// The challenge of the current stage; the list repeats. None with an empty list.
     const ChallengeConfig* Challenge() const;

@@ -252,9 +252,10 @@ bool StageModeComponentCore::NeedShowNotification(bool byAds) {
     return byAds ? CanGetTicketByAds(false) : GetTickets() > 0;
 }
 
-ArenaConfig::ScaleConfig StageModeComponentCore::ScaleAtPower(int powerLevel) const {
+ArenaConfig::ScaleConfig StageModeComponentCore::ScaleAtPower(int powerLevel, bool adjustToHero) const {
     const float powerCoeff = std::max(Model().PowerCoeff, 1.0f);
-    return Siblings().ArenaGenerator().GetScale(1.0f, 1.0f, -1.0f, -1.0f, powerLevel, false, -1.0f, powerCoeff, 0);
+    return Siblings().ArenaGenerator().GetScale(1.0f, 1.0f, -1.0f, -1.0f, powerLevel, !adjustToHero, -1.0f, powerCoeff,
+                                                0);
 }
 
 ArenaConfig::ScaleConfig StageModeComponentCore::GetScaleConfig() {

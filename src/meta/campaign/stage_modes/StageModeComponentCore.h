@@ -73,8 +73,9 @@ protected:
     bool SpendTicket();
     /// What a fast completion of that stage pays: the stage's rewards, those kept for fast completion among them.
     virtual std::vector<Ref<IReward>> FastCompleteRewards(int stage) const;
-    /// The scale of a power level with the mode's coefficient and the enemies' plain hp and damage.
-    ArenaConfig::ScaleConfig ScaleAtPower(int powerLevel) const;
+    /// The scale of a power level with the mode's coefficient and the enemies' plain hp and damage. A stage's enemies
+    /// keep their strength whatever the hero's power, unless the mode weighs it in.
+    ArenaConfig::ScaleConfig ScaleAtPower(int powerLevel, bool adjustToHero = false) const;
     /// The arena of the level, the mode's features after the level's own, ending through OnEndLevel.
     Ref<ArenaConfig> MakeArena(ArenaInfo info, const ArenaConfig::ScaleConfig& scale);
     void ReportLevelCompleted(bool win) const;

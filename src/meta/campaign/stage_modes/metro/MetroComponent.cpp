@@ -269,7 +269,7 @@ ArenaConfig::ScaleConfig MetroComponent::GetScaleConfig() {
     const int powerLevel = Config()->CalculatePowerLevel(EffectiveRow(), model.StartLevel);
     const float powerCoeff = std::max(model.PowerCoeff, 1.0f);
     ArenaConfig::ScaleConfig scale =
-        ArenaGenerator().GetScale(1.0f, 1.0f, -1.0f, -1.0f, powerLevel, false, -1.0f, powerCoeff, 0);
+        ArenaGenerator().GetScale(1.0f, 1.0f, -1.0f, -1.0f, powerLevel, true, -1.0f, powerCoeff, 0);
     scale.PowerUI = MainChain().GetEnemyPower(powerLevel + Config()->PowerUIStep) * powerCoeff;
     return scale;
 }
