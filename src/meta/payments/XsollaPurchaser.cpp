@@ -9,6 +9,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/RublePriceTier.h"
 #include "platform/browser/Browser.h"
 #include "platform/network/InternetReachability.h"
 #include "presentation/localisation/Localization.h"
@@ -102,24 +103,21 @@ Ref<XsollaConfig> XsollaPurchaser::Config() const {
     return ObjectFromResources<XsollaConfig>::Get();
 }
 
+int32_t XsollaPurchaser::TierMultiplier() const {
+    const Ref<XsollaConfig> config = Config();
+    return config ? config->TierMultiplayer : RublePriceTier::DefaultMultiplier;
+}
+
 std::string XsollaPurchaser::GetPriceWithoutCurrency(int32_t tier) {
-    if (tier < 0) {
-        return std::to_string(-tier);
-    }
-    const int32_t multiplier = Config() ? Config()->TierMultiplayer : 100;
-    return std::to_string(std::max(0, tier * multiplier - 1));
+    return RublePriceTier::WithoutCurrency(tier, TierMultiplier());
 }
 
 std::string XsollaPurchaser::GetPrice(int32_t tier) {
-    return GetPriceWithoutCurrency(tier) + " ₽";
+    return RublePriceTier::WithCurrency(tier, TierMultiplier());
 }
 
 double XsollaPurchaser::GetPriceValue(int32_t tier) {
-    if (tier < 0) {
-        return -tier * 0.01;
-    }
-    const int32_t multiplier = Config() ? Config()->TierMultiplayer : 100;
-    return static_cast<double>(tier * multiplier - 1);
+    return RublePriceTier::Value(tier, TierMultiplier());
 }
 
 Ref<IPurchaseProduct> XsollaPurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {

@@ -114,6 +114,7 @@ public:
 
 protected:
     Ref<XsollaConfig> Config() const;
+    int32_t TierMultiplier() const;
 
 private:
     struct StatusCheck;

@@ -10,6 +10,7 @@
 #include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/OrderIds.h"
+#include "meta/payments/RublePriceTier.h"
 #include "meta/payments/StorePlatform.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "meta/payments/YookassaEmailRegistrationUI.h"
@@ -104,24 +105,21 @@ Ref<YookassaConfig> YookassaPurchaser::Config() const {
     return ObjectFromResources<YookassaConfig>::Get();
 }
 
+int32_t YookassaPurchaser::TierMultiplier() const {
+    const Ref<YookassaConfig> config = Config();
+    return config ? config->TierMultiplayer : RublePriceTier::DefaultMultiplier;
+}
+
 std::string YookassaPurchaser::GetPriceWithoutCurrency(int32_t tier) {
-    if (tier < 0) {
-        return std::to_string(-tier);
-    }
-    const int32_t multiplier = Config() ? Config()->TierMultiplayer : 100;
-    return std::to_string(std::max(0, tier * multiplier - 1));
+    return RublePriceTier::WithoutCurrency(tier, TierMultiplier());
 }
 
 std::string YookassaPurchaser::GetPrice(int32_t tier) {
-    return GetPriceWithoutCurrency(tier) + " ₽";
+    return RublePriceTier::WithCurrency(tier, TierMultiplier());
 }
 
 double YookassaPurchaser::GetPriceValue(int32_t tier) {
-    if (tier < 0) {
-        return -tier * 0.01;
-    }
-    const int32_t multiplier = Config() ? Config()->TierMultiplayer : 100;
-    return static_cast<double>(tier * multiplier - 1);
+    return RublePriceTier::Value(tier, TierMultiplier());
 }
 
 Ref<IPurchaseProduct> YookassaPurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {

@@ -78,6 +78,7 @@ public:
 
 protected:
     Ref<YookassaConfig> Config() const;
+    int32_t TierMultiplier() const;
 
 private:
     struct StatusCheck;
