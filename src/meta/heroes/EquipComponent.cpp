@@ -444,8 +444,10 @@ bool EquipComponent::CanMerge(const EquipmentItem* target, const EquipmentItem* 
     if (!target->IsUnlocked() || !fodder->IsUnlocked() || target->Rank >= Config()->RankMax) {
         return false;
     }
-    // A worn item would vanish from the hero, and a look that was bought would be lost with it.
-    return !fodder->Equipped() && fodder->Skins.empty() && AlikeInRarity(*target, *fodder);
+    // A worn item would vanish from the hero, and a look that was bought would be lost with it. Fodder that holds
+    // no copies would be lost for nothing.
+    const bool holdsCopies = fodder->Copy > 0 || GetCopiesInRanks(*fodder) > 0;
+    return !fodder->Equipped() && fodder->Skins.empty() && holdsCopies && AlikeInRarity(*target, *fodder);
 }
 
 bool EquipComponent::MergeEquipment(EquipmentItem* target, const Ref<EquipmentItem>& fodder) {
@@ -466,20 +468,17 @@ bool EquipComponent::MergeEquipment(EquipmentItem* target, const Ref<EquipmentIt
 }
 
 bool EquipComponent::CanDowngrade(const EquipmentItem* item) const {
-    if (!Owns(item) || !item->IsUnlocked() || item->Rank <= 0) {
-        return false;
-    }
-    return MaterialOf(const_cast<EquipmentItem&>(*item)) != nullptr;
+    return Owns(item) && item->IsUnlocked() && item->Rank > 0;
 }
 
 bool EquipComponent::DowngradeEquipment(EquipmentItem* item) {
     if (!CanDowngrade(item)) {
         return false;
     }
-    const int32_t refund = GetCopiesInRanks(*item);
     const int32_t ranks = item->Rank;
+    const int64_t copies = int64_t{item->Copy} + GetCopiesInRanks(*item);
     item->Rank = 0;
-    Profile().Resources().AddResource(MaterialOf(*item), refund, EquipSource);
+    item->Copy = static_cast<int32_t>(std::min<int64_t>(copies, std::numeric_limits<int32_t>::max()));
     Analytics::SendEvent("EquipDowngrade", Json::MakeObject({{"Rarity", EnumName(item->Config()->Rarity)},
                                                              {"TypeOfEquip", EnumName(item->Config()->Class)},
                                                              {"Ranks", ranks}}));
@@ -492,9 +491,10 @@ bool EquipComponent::CanTransferRank(const EquipmentItem* to, const EquipmentIte
     if (to == from || !Owns(to) || !Owns(from) || !Config() || !to->IsUnlocked() || !from->IsUnlocked()) {
         return false;
     }
-    if (from->Rank <= 0 || to->Rank >= Config()->RankMax || !AlikeInRarity(*to, *from)) {
+    if (from->Rank <= 0 || to->Rank >= Config()->RankMax || !to->Config() || !from->Config()) {
         return false;
     }
+    // A rank costs the same copies at every rarity, so ranks may pass to a rarer item of the slot.
     return to->Config()->Class == from->Config()->Class;
 }
 

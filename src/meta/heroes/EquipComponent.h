@@ -122,17 +122,17 @@ public:
     /// what they cannot pay stays as spare copies.
     RankWithCopies GetRankAfterCopies(const EquipmentItem& item, int64_t copies) const;
     /// The player's other built items of the same rarity that the item can take in: not worn, with no look of
-    /// their own unlocked, weakest first.
+    /// their own unlocked and with copies to give, weakest first.
     std::vector<Ref<EquipmentItem>> GetMergeCandidates(const EquipmentItem* item) const;
     bool CanMerge(const EquipmentItem* target, const EquipmentItem* fodder) const;
     /// Fodder leaves the inventory; its spare copies and the copies in its ranks raise the target's rank as far as
     /// they pay, the rest joining the target's spare copies.
     bool MergeEquipment(EquipmentItem* target, const Ref<EquipmentItem>& fodder);
-    /// Built, the player's own and above rank 0, of a rarity that has a material.
+    /// Built, the player's own and above rank 0.
     bool CanDowngrade(const EquipmentItem* item) const;
-    /// Takes the item back to rank 0 and gives the copies its ranks took as its rarity's material.
+    /// Takes the item back to rank 0; the copies its ranks took become its spare copies again.
     bool DowngradeEquipment(EquipmentItem* item);
-    /// Both the player's own and built, alike in class and rarity, from holds ranks and to can still rise.
+    /// Both the player's own and built, of one class, from holds ranks and to can still rise.
     bool CanTransferRank(const EquipmentItem* to, const EquipmentItem* from) const;
     /// The copies in from's ranks raise to's rank as far as they pay; from goes back to rank 0.
     bool TransferRank(EquipmentItem* to, EquipmentItem* from);

@@ -44,8 +44,8 @@ TEST_F(EquipmentRankMovesTest, AMergeStopsAtTheRankCap) {
 TEST_F(EquipmentRankMovesTest, MergeCandidatesAreTheWeakestSpareItemsOfTheSameRarity) {
     const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
     const Ref<EquipmentItem> axe = Built(Axe, 2, 0);
-    const Ref<EquipmentItem> helmet = Built(Helmet, 1, 0);
-    const Ref<EquipmentItem> worn = Built(Knife, 0, 0);
+    const Ref<EquipmentItem> helmet = Built(Helmet, 0, 1);
+    const Ref<EquipmentItem> worn = Built(Knife, 0, 5);
     Equip().EquipItem(*worn, 0);
     Ref<EquipmentItemConfig> rare = MakeItem("Equipment/Rare", EquipmentClass::Boots);
     rare->Rarity = Rarity::Rare;
@@ -58,6 +58,8 @@ TEST_F(EquipmentRankMovesTest, MergeCandidatesAreTheWeakestSpareItemsOfTheSameRa
     EXPECT_EQ(Equip().GetMergeCandidates(sword.Get()), (std::vector<Ref<EquipmentItem>>{helmet, axe}));
     axe->Skins = {1};
     EXPECT_EQ(Equip().GetMergeCandidates(sword.Get()), (std::vector<Ref<EquipmentItem>>{helmet}));
+    helmet->Copy = 0;
+    EXPECT_TRUE(Equip().GetMergeCandidates(sword.Get()).empty());  // It would be lost for nothing.
     EXPECT_FALSE(Equip().CanMerge(sword.Get(), sword.Get()));
     EXPECT_FALSE(Equip().CanMerge(sword.Get(), stranger.Get()));
     EXPECT_FALSE(Equip().CanMerge(sword.Get(), parts.Get()));
@@ -66,17 +68,17 @@ TEST_F(EquipmentRankMovesTest, MergeCandidatesAreTheWeakestSpareItemsOfTheSameRa
     EXPECT_EQ(sword->Rank, 0);
 }
 
-TEST_F(EquipmentRankMovesTest, ADowngradeGivesTheCopiesOfItsRanksBackAsMaterial) {
+TEST_F(EquipmentRankMovesTest, ADowngradeTurnsTheCopiesOfItsRanksBackIntoSpareCopies) {
     const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
     const Ref<EquipmentItem> sword = Built(Sword, 3, 4);
 
     EXPECT_TRUE(Equip().DowngradeEquipment(sword.Get()));
 
     EXPECT_EQ(sword->Rank, 0);
-    EXPECT_EQ(sword->Copy, 4);
-    EXPECT_EQ(Wallet().GetResourceCount(Material.Get()), 50);
-    EXPECT_FALSE(Equip().DowngradeEquipment(sword.Get()));  // Rank 0 holds nothing.
-    EXPECT_EQ(Wallet().GetResourceCount(Material.Get()), 50);
+    EXPECT_EQ(sword->Copy, 54);
+    EXPECT_EQ(Wallet().GetResourceCount(Material.Get()), 0);  // Copies of one item never become material.
+    EXPECT_FALSE(Equip().DowngradeEquipment(sword.Get()));    // Rank 0 holds nothing.
+    EXPECT_EQ(sword->Copy, 54);
     const Ref<EquipmentItem> stranger = EquipmentItem::Make(Axe);
     stranger->Rank = 2;
     EXPECT_FALSE(Equip().DowngradeEquipment(stranger.Get()));
@@ -84,8 +86,9 @@ TEST_F(EquipmentRankMovesTest, ADowngradeGivesTheCopiesOfItsRanksBackAsMaterial)
     ASSERT_EQ(analytics->Sent("EquipDowngrade").size(), 1U);
 }
 
-TEST_F(EquipmentRankMovesTest, ATransferMovesTheRanksToAnItemOfTheSameClassAndRarity) {
+TEST_F(EquipmentRankMovesTest, ATransferMovesTheRanksToAnotherItemOfTheSameClass) {
     const Ref<EquipmentItem> sword = Built(Sword, 2, 3);
+    Axe->Rarity = Rarity::Rare;  // Ranks cost the same at every rarity.
     const Ref<EquipmentItem> axe = Built(Axe, 0, 1);
     const Ref<EquipmentItem> helmet = Built(Helmet, 0, 0);
 

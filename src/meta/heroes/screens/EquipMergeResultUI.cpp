@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/screens/EquipMergeUI.h"
 #include "meta/heroes/screens/EquipStatsCompareUI.h"
 #include "meta/heroes/screens/TraitsListView.h"
 #include "meta/menu/ItemIconUI.h"
@@ -17,7 +18,9 @@ DESCRIBE(EquipMergeResultUI, Component) {
 
 void EquipMergeResultUI::Init(const Ref<EquipmentItem>& item, const EquipmentItem* previous) {
     ItemIconUI->Init(item);
-    // TODO(feature): the compare panel shows the stats that the merge changed, once merges change items.
+    if (EquipStatsCompare && previous) {
+        EquipStatsCompare->SetTo(EquipMergeUI::CompareRows(*previous, *item));
+    }
     Traits->SetTo(*item, previous);
     SetActive(true);
 }
