@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/heroes/EquipmentItem.h"
-#include "meta/heroes/screens/EquipMergeUI.h"
 #include "meta/heroes/screens/EquipStatsCompareUI.h"
 #include "meta/heroes/screens/TraitsListView.h"
 #include "meta/menu/ItemIconUI.h"
@@ -19,7 +18,7 @@ DESCRIBE(EquipMergeResultUI, Component) {
 void EquipMergeResultUI::Init(const Ref<EquipmentItem>& item, const EquipmentItem* previous) {
     ItemIconUI->Init(item);
     if (EquipStatsCompare && previous) {
-        EquipStatsCompare->SetTo(EquipMergeUI::CompareRows(*previous, *item));
+        EquipStatsCompare->SetTo(EquipStatsCompareUI::RankAndBaseStat(*previous, *item));
     }
     Traits->SetTo(*item, previous);
     SetActive(true);

@@ -1,18 +1,13 @@
 #include "meta/heroes/screens/EquipMergeUI.h"
 
-#include "core/extensions/StringExtensions.h"
-#include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
-#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/screens/EquipMergeResultUI.h"
 #include "meta/heroes/screens/EquipMergeSlotUI.h"
 #include "meta/heroes/screens/EquipMergeSortUI.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/widgets/Button.h"
 
@@ -76,7 +71,7 @@ void EquipMergeUI::Refresh() {
         Sort->SetTo(WeakestFirst);
     }
     if (Preview) {
-        Preview->SetTo(CompareRows(*Item, *Merged()));
+        Preview->SetTo(EquipStatsCompareUI::RankAndBaseStat(*Item, *Merged()));
     }
     MergeButton->SetInteractable(static_cast<bool>(Chosen()));
 }
@@ -106,25 +101,6 @@ void EquipMergeUI::OnMerge() {
     if (OnMerged) {
         OnMerged();
     }
-}
-
-std::vector<EquipStatsCompareUI::Row> EquipMergeUI::CompareRows(const EquipmentItem& before,
-                                                                const EquipmentItem& after) {
-    const Ref<GameConfig>& game = Game::Config();
-    const Ref<EquipmentItemConfig>& config = after.Config();
-    if (!game || !game->Equipments || !config) {
-        return {};
-    }
-    const EquipmentsConfig& catalogue = *game->Equipments;
-    const EquipmentsConfig::BaseStat& stat = catalogue.GetBaseStat(catalogue.BaseStatType(config->Class));
-    std::vector<EquipStatsCompareUI::Row> rows;
-    rows.push_back({.Icon = catalogue.RarityRankIcon(config->Rarity),
-                    .From = Format("+{0}", before.Rank),
-                    .To = Format("+{0}", after.Rank)});
-    rows.push_back({.Icon = stat.Icon,
-                    .From = StringExtensions::ToCurrenyString(config->GetBaseStatValue(catalogue, before.Rank)),
-                    .To = StringExtensions::ToCurrenyString(config->GetBaseStatValue(catalogue, after.Rank))});
-    return rows;
 }
 
 }

@@ -42,9 +42,6 @@ public:
     void OnChangeSort();
     void OnMerge();
 
-    /// The rank and the base stat of before beside those of after.
-    static std::vector<EquipStatsCompareUI::Row> CompareRows(const EquipmentItem& before, const EquipmentItem& after);
-
 private:
     Ref<EquipmentItem> Chosen() const;
     /// The item as the chosen one would leave it.

@@ -11,6 +11,7 @@ class Sprite;
 
 namespace game {
 
+class EquipmentItem;
 class StatChangeUI;
 
 /// The stats that a merge changes, one row each from the reference row.
@@ -27,6 +28,8 @@ public:
 
     /// The reference row shows the first; copies of it under the same parent show the others and stay for the next.
     void SetTo(const std::vector<Row>& rows);
+    /// The rank and the base stat of before beside those of after, for the same item.
+    static std::vector<Row> RankAndBaseStat(const EquipmentItem& before, const EquipmentItem& after);
 
 private:
     std::vector<Handle<StatChangeUI>> _rows;
