@@ -1,14 +1,17 @@
 #include "meta/heroes/screens/EquipMergeUI.h"
 
+#include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/screens/EquipMergeResultUI.h"
 #include "meta/heroes/screens/EquipMergeSlotUI.h"
 #include "meta/heroes/screens/EquipMergeSortUI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "presentation/localisation/PriceColorExtension.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -71,9 +74,26 @@ void EquipMergeUI::Refresh() {
         Sort->SetTo(WeakestFirst);
     }
     if (Preview) {
-        Preview->SetTo(EquipStatsCompareUI::RankAndBaseStat(*Item, *Merged()));
+        Preview->SetTo(PreviewRows());
     }
     MergeButton->SetInteractable(static_cast<bool>(Chosen()));
+}
+
+std::vector<EquipStatsCompareUI::Row> EquipMergeUI::PreviewRows() const {
+    std::vector<EquipStatsCompareUI::Row> rows = EquipStatsCompareUI::RankAndBaseStat(*Item, *Merged());
+    const Ref<EquipmentItem> fodder = Chosen();
+    const EquipComponent& equip = Profile().Equip();
+    if (!fodder || !fodder->Config()) {
+        return rows;
+    }
+    // What the spare item adds from the inventory goes with it.
+    const EquipmentsConfig& catalogue = *equip.Config();
+    const EquipmentsConfig::BaseStat& stat = catalogue.GetBaseStat(catalogue.BaseStatType(fodder->Config()->Class));
+    const float value = equip.GetItemStatValue(fodder.Get(), false);
+    rows.push_back({.Icon = stat.Icon,
+                    .From = StringExtensions::ToCurrenyString(value),
+                    .To = PriceColorExtension::AsRedText("0")});
+    return rows;
 }
 
 void EquipMergeUI::OnNextCandidate() {

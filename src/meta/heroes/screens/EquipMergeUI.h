@@ -46,6 +46,8 @@ private:
     Ref<EquipmentItem> Chosen() const;
     /// The item as the chosen one would leave it.
     Ref<EquipmentItem> Merged() const;
+    /// The rank and stat the item gets, and the stat the spare item takes with it.
+    std::vector<EquipStatsCompareUI::Row> PreviewRows() const;
     void Refresh();
 };
 
