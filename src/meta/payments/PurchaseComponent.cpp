@@ -364,14 +364,23 @@ bool PurchaseComponent::TryCompletePurchase() {
             AddCompletedPurchaseTransaction(purchase);
             SaveProfile();
         } else {
-            Analytics::SendEvent("PurchaseCashProductNotFound",
-                                 Json::MakeObject({{"Id", purchase->Id},
-                                                   {"TransactionId", purchase->TransactionId},
-                                                   {"Payload", purchase->Payload}}));
+            DropOrderOfUnknownProduct(*purchase);
         }
     }
     std::erase(CompletedPurchases, purchase);
     return !grantedBefore;
+}
+
+void PurchaseComponent::DropOrderOfUnknownProduct(const Purchaser::Purchase& purchase) {
+    Log::Warning("[Purchases] A paid order of the unknown product " + purchase.Id +
+                 " is dropped: " + purchase.TransactionId);
+    Analytics::SendEvent("PurchaseCashProductNotFound", Json::MakeObject({{"Id", purchase.Id},
+                                                                          {"TransactionId", purchase.TransactionId},
+                                                                          {"Payload", purchase.Payload}}));
+    // Its pending record would bring the same order back at every start: it is followed no further.
+    if (RemovePending(Data().Pending, purchase.TransactionId) > 0) {
+        SaveProfile();
+    }
 }
 
 void PurchaseComponent::QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase) {

@@ -164,6 +164,8 @@ public:
 
 private:
     void UpdateRFMSegment();
+    /// A paid order whose product no catalogue lists: reported, and its pending record forgotten.
+    void DropOrderOfUnknownProduct(const Purchaser::Purchase& purchase);
     void SaveProfile();
     int32_t Now() const;
     void OnXCoinSpent(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,

@@ -764,7 +764,7 @@ void RuStorePurchaser::OnRecoveryValidated(const RuStorePurchase& item, const Pu
     const int32_t count = GamePurchaseHandler->PurchasesCount();
     GamePurchaseHandler->CompleteUnhandledPurchase(record);
     if (!GamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
-        ReportRecovery(*record, "NotGranted");
+        ForgetUnknownProduct(*record, pending);
         followUp();
         return;
     }
@@ -777,6 +777,20 @@ void RuStorePurchaser::OnRecoveryValidated(const RuStorePurchase& item, const Pu
     AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(analytics, product.Get(), pending.Payload);
     AnalyticsPurchase::PurchaseCashSendEvent(analytics.Id, analytics.IdDetails, record->Tier, record->Payload,
                                              GamePurchaseHandler->RFMSegment(), count, StoreName);
+}
+
+void RuStorePurchaser::ForgetUnknownProduct(const Purchaser::Purchase& record,
+                                            const Purchaser::PendingPurchase& pending) {
+    const Ref<IPurchaseProduct> product =
+        GamePurchaseHandler->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == record.Id; });
+    if (product) {
+        ReportRecovery(record, "NotGranted");
+        return;
+    }
+    // The books dropped it, as no catalogue lists its product: every later check would validate it again for nothing.
+    ReportRecovery(record, "ProductNotFound");
+    GamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
+    GamePurchaseHandler->SaveProfile();
 }
 
 void RuStorePurchaser::ReportRecovery(const Purchaser::Purchase& purchase, const std::string& result) {

@@ -1,4 +1,4 @@
-#include "meta/payments/IPurchaseProduct.h"
+#include "TestPack.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
@@ -7,12 +7,6 @@
 
 namespace game {
 namespace {
-
-class Gems final : public IPurchaseProduct {
-public:
-    std::string Id() const override { return "GemsPack"; }
-    std::string ProductDescription() const override { return {}; }
-};
 
 /// The game's side as the pay station sees it: books of pending and completed orders, and a server whose order
 /// statuses a test sets.
@@ -25,8 +19,7 @@ public:
     int Timestamp_ = 1000;
 
     Ref<IPurchaseProduct> Get(const Purchaser::ProductPredicate& predicate) override {
-        const Ref<IPurchaseProduct> gems = New<Gems>();
-        return predicate(*gems) ? gems : nullptr;
+        return TestPack::Find(predicate);
     }
     std::vector<Purchaser::PendingPurchase> GetPendingPurchases() override { return Pending; }
     void StartPurchase(const Purchaser::PendingPurchase& pending) override {
@@ -87,7 +80,7 @@ protected:
 
     /// Buys tier 5; the answer lands in Answers.
     void Buy() {
-        Station->Buy(New<Gems>(), "payload", 5, [this](const Ref<Purchaser::Purchase>& purchase) {
+        Station->Buy(New<TestPack>(), "payload", 5, [this](const Ref<Purchaser::Purchase>& purchase) {
             Answers.push_back(purchase);
             return true;
         });
