@@ -500,18 +500,15 @@ void PlatformStorePurchaser::ProcessReward(const StoreDelivery& delivery) {
 }
 
 void PlatformStorePurchaser::SendPurchaseAnalytics(const Purchaser::Purchase& purchase) {
+    if (!GamePurchaseHandler) {
+        AnalyticsPurchase::SendPurchase(purchase, nullptr, {}, std::nullopt);
+        return;
+    }
     const std::string id = purchase.Id;
     const Ref<IPurchaseProduct> product =
-        GamePurchaseHandler
-            ? GamePurchaseHandler->Get([&id](const IPurchaseProduct& candidate) { return candidate.Id() == id; })
-            : nullptr;
-    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
-    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase.Payload);
-    Analytics::Purchase(record);
-    AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload,
-                                             GamePurchaseHandler ? GamePurchaseHandler->RFMSegment() : std::string(),
-                                             GamePurchaseHandler ? GamePurchaseHandler->PurchasesCount() : 0,
-                                             purchase.Store);
+        GamePurchaseHandler->Get([&id](const IPurchaseProduct& candidate) { return candidate.Id() == id; });
+    AnalyticsPurchase::SendPurchase(purchase, product.Get(), GamePurchaseHandler->RFMSegment(),
+                                    GamePurchaseHandler->PurchasesCount());
 }
 
 }

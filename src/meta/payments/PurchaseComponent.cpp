@@ -120,15 +120,6 @@ size_t RemovePending(std::vector<Purchaser::PendingPurchase>& pending, const std
                          [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
 }
 
-void SendPurchaseAnalytics(const Purchaser::Purchase& purchase, const IPurchaseProduct* product,
-                           const std::string& rfmSegment, int32_t purchasesCount) {
-    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
-    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product, purchase.Payload);
-    Analytics::Purchase(record);
-    AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload, rfmSegment,
-                                             purchasesCount, purchase.Store);
-}
-
 }
 
 float PurchaseComponent::PurchaseInfo::Price() const {
@@ -717,7 +708,7 @@ void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const
     purchase->TransactionId = transactionId;
     purchase->Payload = payload;
     purchase->Store = XCoinStore;
-    SendPurchaseAnalytics(*purchase, product.Get(), _rfmSegment, PurchasesCount());
+    AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _rfmSegment, PurchasesCount());
     Analytics::SendEvent(
         "PurchaseXCoinCompleted",
         Json::MakeObject({{"Id", purchase->Id}, {"Tier", tier}, {"Spent", spent}, {"Balance", balance}}));

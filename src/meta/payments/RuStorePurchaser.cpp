@@ -432,19 +432,15 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
     }
     Analytics::SendEvent("PurchaseCashStart", Json::MakeObject({{"Id", id}, {"Tier", tier}}));
     const std::string orderId = OrderIds::NewGuid(false);
-    IHandler* handler = GamePurchaseHandler.Get();
     // The action lives in this object, so it holds the handler and no reference back to its owner.
+    const Ref<IHandler> handler = GamePurchaseHandler;
     CompletePurchaseAction = [handler, product, tier, completePurchase,
                               orderId](const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
         InputBlockerUI::Hide();
         if (purchase) {
             purchase->Tier = tier;
             purchase->Id = product ? product->Id() : std::string();
-            AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(*purchase);
-            AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase->Payload);
-            Analytics::Purchase(record);
-            AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, tier, purchase->Payload,
-                                                     handler->RFMSegment(), handler->PurchasesCount(), StoreName);
+            AnalyticsPurchase::SendPurchase(*purchase, product.Get(), handler->RFMSegment(), handler->PurchasesCount());
         }
         Purchaser::NotifyPurchaseCompleted(purchase, code);
         const bool handled = completePurchase ? completePurchase(purchase) : false;

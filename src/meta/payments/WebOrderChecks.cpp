@@ -1,7 +1,6 @@
 #include "meta/payments/WebOrderChecks.h"
 
 #include "meta/analytics/Analytics.h"
-#include "meta/payments/AnalyticsPurchase.h"
 
 #include <algorithm>
 
@@ -41,15 +40,6 @@ void WebOrderChecks::OfferCancel(const Purchaser::PendingPurchase& pending, cons
         Analytics::SendEvent("PurchaseCashCancelClick", OrderParameters(pending));
         *cancel = true;
     });
-}
-
-void WebOrderChecks::ReportPaid(const Purchaser::Purchase& purchase, const IPurchaseProduct* product,
-                                const std::string& rfmSegment, int32_t purchasesCount) {
-    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
-    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product, purchase.Payload);
-    Analytics::Purchase(record);
-    AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload, rfmSegment,
-                                             purchasesCount, purchase.Store);
 }
 
 }

@@ -10,11 +10,9 @@
 
 namespace game {
 
-class IPurchaseProduct;
-
 /// What the two web payment providers do alike while they follow their orders: the order ids that a check follows
-/// now (a background check leaves them), the batch of background checks at start-up, the cancel offer of a live
-/// check and the analytics of a paid order.
+/// now (a background check leaves them), the batch of background checks at start-up and the cancel offer of a live
+/// check.
 class WebOrderChecks {
 public:
     static constexpr size_t PendingBatchAnalyticsThreshold = 2;
@@ -31,9 +29,6 @@ public:
     static Json OrderParameters(const Purchaser::PendingPurchase& pending);
     /// Offers the player to cancel a live check that takes long; the cancel sets the flag.
     static void OfferCancel(const Purchaser::PendingPurchase& pending, const std::shared_ptr<bool>& cancel);
-    /// The purchase record and "PurchaseCash" of a paid order, with the product's analytics ids when it is known.
-    static void ReportPaid(const Purchaser::Purchase& purchase, const IPurchaseProduct* product,
-                           const std::string& rfmSegment, int32_t purchasesCount);
 
 private:
     std::vector<std::string> _orders;

@@ -321,7 +321,8 @@ void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
         purchase->PayoutCurrency = reply.PayoutCurrency;
         const Ref<IPurchaseProduct> product =
             _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
-        WebOrderChecks::ReportPaid(*purchase, product.Get(), _purchases->RFMSegment(), _purchases->PurchasesCount());
+        AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _purchases->RFMSegment(),
+                                        _purchases->PurchasesCount());
     } else {
         if (!check.Cancelled) {
             Analytics::SendEvent("PurchaseCashFailed", Json::MakeObject({{"Id", pending.Id},

@@ -401,7 +401,8 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
         purchase->Store = StoreName;
         const Ref<IPurchaseProduct> product =
             _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
-        WebOrderChecks::ReportPaid(*purchase, product.Get(), _purchases->RFMSegment(), _purchases->PurchasesCount());
+        AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _purchases->RFMSegment(),
+                                        _purchases->PurchasesCount());
     } else {
         if (!check.Cancelled) {
             Json parameters = Json::MakeObject({{"Id", pending.Id}});
