@@ -313,7 +313,9 @@ void PurchaseHandler::SendValidationRequest(const PurchaseVerificationRequest& r
                     onValidated(answer->Error);
                     return;
                 }
-                Profile()->Prefs().AddSuspect(answer->Suspect);
+                if (!answer->Suspect.empty()) {
+                    Profile()->Prefs().AddSuspect(answer->Suspect);
+                }
                 parameters.Set("error", answer->Error);
                 parameters.Set("suspect", answer->Suspect);
                 Analytics::SendEvent("PurchaseCashServerValidationFailed", parameters);
