@@ -339,6 +339,7 @@ void PurchaseComponent::AddCompletedPurchaseTransaction(const Ref<Purchaser::Pur
     Achievements().ProcessData(Achievements::BuyInAppPurchase(), 1);
     Server().Statistics().UpdateStatistics({{"Revenue", model.RealSpend}});
     // TODO(feature): in a clan, send the whole record list with ServerHttpRequests::SendPurchaseToClan.
+    _onPurchaseRecorded.Raise();
 }
 
 bool PurchaseComponent::TryCompletePurchase() {
