@@ -1,4 +1,5 @@
 #include "TestPack.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
@@ -162,6 +163,45 @@ TEST_F(XsollaTest, ABackgroundCheckGivesUpAfterItsRequestsAndKeepsTheOrder) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(Codes.empty());
     EXPECT_EQ(Handler->Pending.size(), 1u);
+}
+
+TEST_F(XsollaTest, ALargeBatchOfPendingOrdersIsReportedByItsCountAndASmallOneOrderByOrder) {
+    const struct {
+        size_t Orders;
+        size_t CountEvents;
+        size_t OrderEvents;
+    } cases[] = {{3, 1, 0}, {2, 0, 2}};
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    size_t countsBefore = 0;
+    size_t ordersBefore = 0;
+    size_t startsBefore = 0;
+    for (const auto& each : cases) {
+        const Ref<ScriptedHandler> handler = New<ScriptedHandler>();
+        for (size_t index = 0; index < each.Orders; ++index) {
+            const std::string order = "order-" + std::to_string(index);
+            handler->Pending.push_back({"GemsPack", order, "", 900, "Xsolla"});
+            handler->Statuses[order] = "Canceled";
+        }
+        const Ref<HeadlessStation> station = New<HeadlessStation>(handler);
+        int done = 0;
+        station->CheckPendingPurchases([&] { ++done; });
+        RunSeconds(1);
+        size_t counts = 0;
+        const std::vector<Json> tries = analytics->Sent("PurchaseCashTryComplete");
+        for (const Json& sent : tries) {
+            counts += sent["Count"].IsNumber() ? 1 : 0;
+        }
+        const size_t starts = analytics->Sent("PurchaseCashCheckStatusStart").size();
+        EXPECT_EQ(counts - countsBefore, each.CountEvents) << each.Orders;
+        EXPECT_EQ(tries.size() - counts - ordersBefore, each.OrderEvents) << each.Orders;
+        EXPECT_EQ(starts - startsBefore, each.OrderEvents) << each.Orders;
+        EXPECT_EQ(done, static_cast<int>(each.Orders)) << "each check that ends tells the caller";
+        EXPECT_TRUE(handler->Pending.empty());
+        EXPECT_TRUE(station->CheckingPendingPurchases().empty());
+        countsBefore = counts;
+        ordersBefore = tries.size() - counts;
+        startsBefore = starts;
+    }
 }
 
 TEST_F(XsollaTest, AnExpiredOrderIsDroppedAndOneWithoutTimeNeverExpires) {
