@@ -285,14 +285,14 @@ void PlatformStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payl
     Analytics::SendEvent("PurchaseCashStart", Json::MakeObject({{"Id", id}, {"Tier", tier}}));
     Log::Info(Format("Purchasing product asychronously: '{0}'", storeId));
     const Ref<IHandler> handler = GamePurchaseHandler;
-    PlatformStorePurchaser* self = this;
-    completePurchaseAction = [self, handler, id, tier, completePurchase](const Ref<Purchaser::Purchase>& purchase,
-                                                                         PurchaseErrorCode code) {
+    // The action outlives this component, which a scene change may destroy: it holds the handler alone.
+    completePurchaseAction = [handler, id, tier, completePurchase](const Ref<Purchaser::Purchase>& purchase,
+                                                                   PurchaseErrorCode code) {
         InputBlockerUI::Hide();
         if (purchase) {
             purchase->Tier = tier;
             purchase->Id = id;
-            self->SendPurchaseAnalytics(*purchase);
+            SendPurchaseAnalytics(handler, *purchase);
         }
         Purchaser::NotifyPurchaseCompleted(purchase, code);
         const bool handled = completePurchase ? completePurchase(purchase) : false;
@@ -449,7 +449,7 @@ void PlatformStorePurchaser::OnDeliveryValidated(const StoreDelivery& delivery,
         return;
     }
     if (!GamePurchaseHandler->IsPurchaseCompleted(purchase->TransactionId)) {
-        SendPurchaseAnalytics(*purchase);
+        SendPurchaseAnalytics(GamePurchaseHandler, *purchase);
     }
     GamePurchaseHandler->CompleteUnhandledPurchase(purchase);
     if (GamePurchaseHandler->IsPurchaseCompleted(purchase->TransactionId)) {
@@ -499,16 +499,15 @@ void PlatformStorePurchaser::ProcessReward(const StoreDelivery& delivery) {
     });
 }
 
-void PlatformStorePurchaser::SendPurchaseAnalytics(const Purchaser::Purchase& purchase) {
-    if (!GamePurchaseHandler) {
+void PlatformStorePurchaser::SendPurchaseAnalytics(const Ref<IHandler>& handler, const Purchaser::Purchase& purchase) {
+    if (!handler) {
         AnalyticsPurchase::SendPurchase(purchase, nullptr, {}, std::nullopt);
         return;
     }
     const std::string id = purchase.Id;
     const Ref<IPurchaseProduct> product =
-        GamePurchaseHandler->Get([&id](const IPurchaseProduct& candidate) { return candidate.Id() == id; });
-    AnalyticsPurchase::SendPurchase(purchase, product.Get(), GamePurchaseHandler->RFMSegment(),
-                                    GamePurchaseHandler->PurchasesCount());
+        handler->Get([&id](const IPurchaseProduct& candidate) { return candidate.Id() == id; });
+    AnalyticsPurchase::SendPurchase(purchase, product.Get(), handler->RFMSegment(), handler->PurchasesCount());
 }
 
 }
