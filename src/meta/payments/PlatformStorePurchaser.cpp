@@ -116,7 +116,7 @@ Routine PlatformStorePurchaser::Initialize() {
         std::vector<std::string> ids = PurchaseTiers::AllProductIds();
         const std::vector<std::string>& rewards = PurchaseTiers::RewardProductIds();
         ids.insert(ids.end(), rewards.begin(), rewards.end());
-        service->Initialize(ids, self.Get());
+        service->Initialize(ids, self);
     } catch (const std::exception& exception) {
         Log::Error(std::string("PlatformStorePurchaser initialisation failed: ") + exception.what());
         Analytics::SendEvent("PurchaseStoreInitializeFailed", Json::MakeObject({{"Exception", exception.what()}}));

@@ -107,6 +107,17 @@ TEST_F(PlatformStoreTest, AEuroStoreSellsGrantsAndConfirmsOnlyAfterTheGrant) {
     EXPECT_TRUE(Service->Unconfirmed().empty());
 }
 
+TEST_F(PlatformStoreTest, ADeliveryAfterTheStoreComponentIsGoneStaysWithTheStore) {
+    Books->Pending = {{"GemsPack", PurchaseTiers::GetProductId(5), "", 0, "GooglePlay"}};
+    const Handle<PlatformStorePurchaser> store = Started("RUB");
+    Destroy(store->GetSceneObject());
+    RunFrames(2);
+    Service->InitiatePurchase(PurchaseTiers::GetProductId(5));
+    RunFrames(5);
+    EXPECT_EQ(Books->Validations, 0);
+    EXPECT_EQ(Service->Unconfirmed().size(), 1u) << "delivered again at the next start";
+}
+
 TEST_F(PlatformStoreTest, ADeliveryWithoutItsOwnPendingRecordGrantsNothingAndStaysWithTheStore) {
     const Handle<PlatformStorePurchaser> store = Started("EUR");
     // A record of a cheap product must not pay for an expensive one.
