@@ -31,6 +31,8 @@ public:
     Handle<SceneObject> UnlockPanel;
     Handle<Text> UpdatePrice;
     std::vector<Handle<SceneObject>> Stars;
+    Ref<HeroConfig> Hero;         ///< The hero shown.
+    bool AsItemIconInfo = false;  ///< Shown as a reward's information: no actions, no stars, every trait locked.
 
     void Init(const Ref<HeroConfig>& hero, bool asItemIconInfo);
     void RefreshUI();
@@ -42,9 +44,6 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
-
-    Ref<HeroConfig> _hero;
-    bool _asItemIconInfo = false;
 };
 
 }
