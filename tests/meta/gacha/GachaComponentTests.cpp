@@ -1,8 +1,12 @@
+#include "engine/scene/SceneObject.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GachaRewardGeneratorConfig.h"
 #include "meta/gacha/GachaUI.h"
 #include "meta/gacha/GoldenRatioRandomComponent.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/modes/TeleportComponent.h"
+#include "meta/modes/TeleportConfig.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
@@ -20,6 +24,7 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/PetRewards.h"
 #include "meta/rewards/kinds/RandomRewards.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -202,6 +207,39 @@ TEST_F(GachaTest, ButtonsPassOverItemsThatSkipWhileUnaffordable) {
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 1).second, 1);
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 2).second, 2);
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 3).first, nullptr);
+}
+
+/// The gacha beside an open teleport whose batteries can be loaded: the gacha button tells of the teleport too.
+class GachaTeleportTest : public GachaTest {
+protected:
+    GachaTeleportTest() {
+        Battery->SetAssetPath("Resources/TeleportBattery");
+        Wallet->Resources = {Safe, Battery};
+        Wallet->InitResources();
+        Teleport->Feature = New<FeatureConfig>();
+        Teleport->BatteryResource = Battery;
+        Teleport->MaxBatteriesCanLoad = 5;
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Wallet, Pets, Gacha, Teleport});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    Ref<MetaResourceConfig> Battery = New<MetaResourceConfig>();
+    Ref<TeleportConfig> Teleport = New<TeleportConfig>();
+};
+
+constexpr std::string_view ButtonJson = R"({ "Name": "GachaButton",
+  "GachaButtonUI": { "Notification": "Badge", "NotificationAds": "AdBadge" },
+  "Children": [ { "Name": "Badge", "Active": false }, { "Name": "AdBadge", "Active": false } ] })";
+
+TEST_F(GachaTeleportTest, TheButtonShowsItsBadgeWhileTheTeleportCanLoadItsBatteries) {
+    const Handle<GachaButtonUI> button = SpawnWith<GachaButtonUI>(ButtonJson);
+    button->Refresh();
+    EXPECT_FALSE(button->Notification->IsActiveSelf());
+    Resources().AddResource(Battery.Get(), 5, "Test");
+    button->Refresh();
+    EXPECT_TRUE(button->Notification->IsActiveSelf());
+    EXPECT_FALSE(button->NotificationAds->IsActiveSelf()) << "the ad badge only stands in for the badge";
 }
 
 TEST(GachaItemsGeneratorTest, TenfoldDrawsFollowTheirPeriodUpToEpic) {
