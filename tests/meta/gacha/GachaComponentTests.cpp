@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/gacha/GachaComponent.h"
+#include "meta/gacha/GachaOpenMoreUI.h"
 #include "meta/gacha/GachaRewardGeneratorConfig.h"
 #include "meta/gacha/GachaUI.h"
 #include "meta/gacha/GoldenRatioRandomComponent.h"
@@ -29,7 +30,10 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/WalletPrices.h"
+#include "meta/tutorials/QuestConfig.h"
+#include "meta/tutorials/QuestsComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -207,6 +211,23 @@ TEST_F(GachaTest, ButtonsPassOverItemsThatSkipWhileUnaffordable) {
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 1).second, 1);
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 2).second, 2);
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 3).first, nullptr);
+}
+
+TEST_F(GachaTest, TheOpenAgainBlockRunsOnceAndHidesItsButtonDuringATutorial) {
+    const GachaConfig::GachaData chest = Crate();
+    const Handle<GachaOpenMoreUI> block = SpawnWith<GachaOpenMoreUI>(R"({ "Template": "Gacha/OpenMore" })");
+    int opened = 0;
+    const auto openAgain = [&opened](Callback) { opened += 1; };
+    block->Init(&chest.Items.front(), openAgain, {}, {});
+    EXPECT_TRUE(block->IsActive());
+    EXPECT_TRUE(block->Button->GetSceneObject().IsActiveSelf());
+    block->OnClick();
+    block->OnClick();
+    EXPECT_EQ(opened, 1) << "a second tap opens nothing more";
+
+    Profile->Quests().ActiveQuests.push_back(New<TutorialQuestConfig>());
+    block->Init(&chest.Items.front(), openAgain, {}, {});
+    EXPECT_FALSE(block->Button->GetSceneObject().IsActiveSelf());
 }
 
 /// The gacha beside an open teleport whose batteries can be loaded: the gacha button tells of the teleport too.
