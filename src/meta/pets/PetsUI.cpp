@@ -17,10 +17,10 @@
 #include "meta/heroes/PetConfig.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/heroes/screens/TraitsListView.h"
-#include "meta/menu/InputPopup.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/players/ChangeNameUI.h"
 #include "meta/pets/PetInfoUI.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -48,6 +48,7 @@ DESCRIBE(PetsUI, Component) {
     FIELD(NoPetPanel).Optional();
     FIELD(EmptyCollection).Optional();
     FIELD(Traits).Optional();
+    FIELD(ChangeNameUI);
     METHOD(Refresh);
     METHOD(UpgradeAll);
     METHOD(EditName);
@@ -220,20 +221,20 @@ void PetsUI::EditName() {
     if (!selected) {
         return;
     }
+    const Handle<game::ChangeNameUI> popup = UI::ShowPopup(ChangeNameUI);
+    if (!popup) {
+        return;
+    }
     const Handle<PetsUI> self(this);
-    InputPopup::Show(
-        Localized("pets_ui.rename"), selected->Nick, [self, selected](const std::optional<std::string>& name) {
-            if (!name) {
-                return;
-            }
-            if (*name != selected->Nick) {
-                Analytics::SendEvent("PetChangeName", engine::Json::MakeObject({{"PetId", selected->Name}}));
-            }
-            selected->Nick = *name;
-            if (self) {
-                self->Refresh();
-            }
-        });
+    popup->Init(selected->Nick, [self, selected](const std::string& name) {
+        if (name != selected->Nick) {
+            Analytics::SendEvent("PetChangeName", engine::Json::MakeObject({{"PetId", selected->Name}}));
+        }
+        selected->Nick = name;
+        if (self) {
+            self->Refresh();
+        }
+    });
 }
 
 void PetsButton::Refresh() {

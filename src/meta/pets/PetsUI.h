@@ -12,6 +12,7 @@ class Transform;
 
 namespace game {
 
+class ChangeNameUI;
 class IIconUIData;
 class ItemListUI;
 class PetInfoUI;
@@ -36,10 +37,11 @@ public:
     Handle<Text> Health;
     Handle<Text> Defence;
     Handle<SceneObject> PetPanel;
-    Handle<engine::Transform> PetView;    ///< Holds the selected pet's figure: the stage of a canvas stage.
-    Handle<SceneObject> NoPetPanel;       ///< Optional: shown while no pet is selected.
-    Handle<SceneObject> EmptyCollection;  ///< Optional: shown while the player has no pet at all.
-    Handle<TraitsListView> Traits;        ///< Optional: the selected pet's traits.
+    Handle<engine::Transform> PetView;        ///< Holds the selected pet's figure: the stage of a canvas stage.
+    Handle<SceneObject> NoPetPanel;           ///< Optional: shown while no pet is selected.
+    Handle<SceneObject> EmptyCollection;      ///< Optional: shown while the player has no pet at all.
+    Handle<TraitsListView> Traits;            ///< Optional: the selected pet's traits.
+    Handle<game::ChangeNameUI> ChangeNameUI;  ///< The rename popup's template.
 
     Handle<UnitView> View;                         ///< The figure now shown; none without a selected pet.
     bool PlayUIAnimation = false;                  ///< The figure waits to start its menu idle.
