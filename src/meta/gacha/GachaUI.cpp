@@ -205,6 +205,10 @@ void GachaItemUI::Init(const GachaConfig::Item* item, std::string id, int32_t in
     _refresh = std::move(refresh);
     _id = std::move(id);
     _index = index;
+    // A button can be given another item on a refresh: nothing of the last one stays lit.
+    SetShown(Notification, false);
+    SetShown(NotificationAds, false);
+    SetShown(ClaimFx, false);
     if (!item) {
         return;
     }

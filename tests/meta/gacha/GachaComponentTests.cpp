@@ -230,6 +230,29 @@ TEST_F(GachaTest, TheOpenAgainBlockRunsOnceAndHidesItsButtonDuringATutorial) {
     EXPECT_FALSE(block->Button->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(GachaTest, AnOpeningButtonGivenAnotherItemKeepsNoBadgeOfTheLastOne) {
+    GachaConfig::GachaData chest = Crate();
+    const Handle<GachaItemUI> button = SpawnWith<GachaItemUI>(R"({ "Template": "Gacha/ChestButton" })");
+    Resources().AddResource(Safe.Get(), 1, "Test");
+    button->Init(&chest.Items[1], "Crate", 1, {});
+    EXPECT_TRUE(button->Notification->IsActiveSelf()) << "a safe is held";
+    const GachaConfig::Item plain{.Reward = Draws(1)};
+    button->Init(&plain, "Crate", 2, {});
+    EXPECT_FALSE(button->Notification->IsActiveSelf());
+    EXPECT_FALSE(button->ClaimFx->IsActiveSelf());
+}
+
+TEST_F(GachaTest, AGoldPriceCallsForTheMainScreenBadgeOnlyWhileTheGoldPaysIt) {
+    const Ref<GoldPrice> gold = New<GoldPrice>();
+    gold->Value = 5000;
+    GachaConfig::GachaData chest = Crate();
+    chest.Items = {{.Price = gold, .Reward = Draws(1)}};
+    Gacha->Gachas = {chest};
+    EXPECT_FALSE(Component().NeedShowMainScreenNotification(false));
+    Resources().AddGold(5000, "Test");
+    EXPECT_TRUE(Component().NeedShowMainScreenNotification(false));
+}
+
 /// The gacha beside an open teleport whose batteries can be loaded: the gacha button tells of the teleport too.
 class GachaTeleportTest : public GachaTest {
 protected:
