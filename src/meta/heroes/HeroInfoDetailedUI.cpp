@@ -6,6 +6,7 @@
 #include "meta/heroes/HeroTraitsUI.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
+#include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/IPrice.h"
@@ -65,7 +66,9 @@ void HeroInfoDetailedUI::RefreshUI() {
     HeroViewForUI->Refresh(Hero, nullptr);
     HeroTraitsUI->Init(Hero, info);
     UpdatePrice->SetText(PriceColorExtension::PriceWithColor(Format("{0}/{1}", item ? item->Copy : 0, price), canPay));
-    BuyPrice->SetText(Hero->Price ? Hero->Price->AmountText() : std::string());
+    if (Hero->Price) {
+        BuyPrice->Init(*Hero->Price);
+    }
     BuyPanel->SetActive(!info && Hero->Price && (!item || (!unlocked && !canPay)));
     UnlockPanel->SetActive(!info && !unlocked);
     UpgradePanel->SetActive(!info && unlocked && !max);

@@ -12,6 +12,7 @@ namespace game {
 
 class HeroConfig;
 class HeroTraitsUI;
+class PriceIconUI;
 class HeroViewForUI;
 class Text;
 
@@ -23,7 +24,7 @@ public:
     Handle<game::HeroViewForUI> HeroViewForUI;  ///< The hero in its default items.
     Handle<HeroTraitsUI> HeroTraitsUI;
     Handle<SceneObject> BuyPanel;
-    Handle<Text> BuyPrice;
+    Handle<PriceIconUI> BuyPrice;  ///< The price of buying the hero outright.
     Handle<SceneObject> SelectPanel;
     Handle<SceneObject> UpgradeButton;
     Handle<SceneObject> UpgradePanel;
