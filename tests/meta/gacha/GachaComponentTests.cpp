@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GachaOpenMoreUI.h"
 #include "meta/gacha/GachaRewardGeneratorConfig.h"
@@ -284,6 +285,19 @@ TEST_F(GachaTeleportTest, TheButtonShowsItsBadgeWhileTheTeleportCanLoadItsBatter
     button->Refresh();
     EXPECT_TRUE(button->Notification->IsActiveSelf());
     EXPECT_FALSE(button->NotificationAds->IsActiveSelf()) << "the ad badge only stands in for the badge";
+}
+
+// A tutorial that points at the teleport has the gacha list scrolled to its bottom once.
+TEST_F(GachaTeleportTest, ATutorialScrollTakesTheListToItsBottomOnce) {
+    constexpr std::string_view ScreenJson = R"({ "Name": "Gacha", "Rect": { "Anchor": "Center", "Size": [600, 400] },
+      "GachaUI": { "Scroller": "Chests:ScrollView" },
+      "Children": [ { "Name": "Chests", "Template": "UI/Kit/List",
+        "Children": [ { "Parent": "Content", "Rect": { "Size": [600, 2000] }, "LayoutElement": { "Height": 2000 } } ] } ] })";
+    Profile->Teleport().NeedTutorialScroll = true;
+    const Handle<GachaUI> screen = SpawnWith<GachaUI>(ScreenJson);
+    RunFrames(2);
+    EXPECT_FALSE(Profile->Teleport().NeedTutorialScroll);
+    EXPECT_NEAR(screen->Scroller->NormalizedPosition().Y, 0.0f, 0.01f);
 }
 
 TEST(GachaItemsGeneratorTest, TenfoldDrawsFollowTheirPeriodUpToEpic) {
