@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentsConfig.h"
@@ -55,6 +56,16 @@ protected:
 
     static bool Shown(const Component& component) { return component.GetSceneObject().IsActiveSelf(); }
 
+    /// Whether a label with the text of the key shows on the card.
+    bool ShowsText(const std::string& key) const {
+        for (const Handle<engine::Label>& label : Popup->GetComponentsInChildren<engine::Label>()) {
+            if (label->GetText() == Localization::Get(key) && label->GetSceneObject().IsActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     Ref<PlayerProfile> Profile;
     Handle<PlayerInfoUI> Popup;
 };
@@ -70,6 +81,7 @@ TEST_F(PlayerInfoTest, AnotherPlayersCardDrawsTheNameLiterallyAndOffersTheAction
     EXPECT_FALSE(Popup->ChangeNameButton->IsActiveSelf());
     EXPECT_FALSE(Shown(*Popup->Id));
     EXPECT_FALSE(Shown(*Popup->AllowInvitationButton));
+    EXPECT_FALSE(ShowsText("player_info_ui.allow_invitations")) << "the own setting's row goes with its switch";
     EXPECT_FALSE(Popup->AvatarButton->Interactable());
 
     Popup->LikePlayer();
