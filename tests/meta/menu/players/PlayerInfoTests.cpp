@@ -17,6 +17,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "platform/clipboard/Clipboard.h"
@@ -27,6 +28,7 @@
 #include "presentation/widgets/ButtonSwitch.h"
 #include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackListener.h"
 
 namespace game {
 namespace {
@@ -87,6 +89,39 @@ TEST_F(PlayerInfoTest, AnotherPlayersCardDrawsTheNameLiterallyAndOffersTheAction
     Popup->LikePlayer();
     EXPECT_EQ(Popup->LikesText[0]->GetText(), "42");
     EXPECT_FALSE(Popup->LikeButton->Interactable());
+}
+
+TEST_F(PlayerInfoTest, ALikeGoesToTheServerOnlyForAPlayerWithAnAccount) {
+    engine::LoopbackListener peer;
+    ServerConnectionConfig::OverrideServerUrl(peer.Address());
+    // The server's address is taken when a profile is made, and a player who never logged in sends nothing.
+    Destroy(Popup->GetSceneObject());
+    IGetCurrentPlayer::SetPlayfabId("me");
+    Profile = New<PlayerProfile>("me", New<ProfileModel>(),
+                                 ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
+    Profile->Load();
+    IGetCurrentPlayer::SetProfile(Profile);
+    Popup = UI::ShowPopup(Templates::Load<PlayerInfoUI>("Players/PlayerInfo"));
+    const auto likesSent = [&peer] {
+        return std::ranges::count_if(peer.Requests, [](const engine::LoopbackListener::Request& request) {
+            return request.Head.find("friends/like") != std::string::npos;
+        });
+    };
+    const auto likeAndWait = [&](const Ref<PublicPlayerInfo>& card) {
+        Popup->Init(card, "Leaderboard");
+        Popup->LikePlayer();
+        for (int frame = 0; frame < 30; ++frame) {
+            peer.Poll();
+            RunFrames();
+        }
+    };
+    likeAndWait(Card("bot_11_1400_32", "Tessen"));
+    EXPECT_EQ(Popup->LikesText[0]->GetText(), "42") << "the like shows on the made-up player's card";
+    EXPECT_EQ(likesSent(), 0);
+
+    likeAndWait(Card("p9", "Rook"));
+    EXPECT_EQ(likesSent(), 1);
+    IGetCurrentPlayer::SetPlayfabId(IGetCurrentPlayer::LocalId);
 }
 
 TEST_F(PlayerInfoTest, AnotherPlayersHeroShowsItsWornItemsAtItsLevelsAndItsPetsNickLiterally) {
