@@ -3,6 +3,7 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/CheckAgreements.h"
+#include "meta/server_client/services/FirebaseInit.h"
 #include "platform/agreements/ConsentFlow.h"
 #include "platform/analytics/AnalyticsRecorder.h"
 
@@ -22,6 +23,11 @@ SCRIPT_COMMAND("country", "CODE") {
 
 SCRIPT_VALUE("entered-age") {
     return CheckAgreements::CoppaAge;
+}
+
+/// Whether the push service gave this run its registration token.
+SCRIPT_VALUE("push-token-ready") {
+    return !FirebaseInit::Token().empty();
 }
 
 /// The names of the events that the analytics services recorded lately, one a line.
