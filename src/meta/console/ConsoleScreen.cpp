@@ -106,6 +106,10 @@ void ConsoleScreen::ReloadData(std::vector<Console::LogData>& lines, bool forceT
     Logs->ReloadData(&lines, forceToEnd);
 }
 
+void ConsoleScreen::AppendData(std::vector<Console::LogData>& lines, std::size_t dropped) {
+    Logs->AppendData(&lines, dropped);
+}
+
 void ConsoleScreen::ShowHideLogs(bool show) {
     Logs->ShowHideLogs(show);
 }

@@ -53,6 +53,7 @@ public:
     void SetInputText(const std::string& text) override;
     void MoveCaretToEnd() override;
     void ReloadData(std::vector<Console::LogData>& lines, bool forceToEnd) override;
+    void AppendData(std::vector<Console::LogData>& lines, std::size_t dropped) override;
     void ShowHideLogs(bool show) override;
     void ShowConsole(std::vector<Console::LogData>& lines) override;
     void HideConsole() override;
