@@ -2,8 +2,11 @@
 
 #include "core/services/HapticService.h"
 #include "engine/build_info/BuildInfo.h"
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Json.h"
 #include "engine/ui/Label.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/menu/SwitchLanguageUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/DeleteAccountConfirmationUI.h"
@@ -11,6 +14,7 @@
 #include "meta/menu/settings/GameSettingsSaveProgressPopup.h"
 #include "meta/menu/settings/SaveProgressNotification.h"
 #include "meta/menu/settings/SupportMail.h"
+#include "meta/notifications/LocalNotifications.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
 #include "platform/browser/Browser.h"
@@ -27,6 +31,7 @@ DESCRIBE(GameSettingsPopup, BehaviourWithPlayerProfile) {
     FIELD(SoundButtonSwitch);
     FIELD(MusicButtonSwitch);
     FIELD(HapticButtonSwitch);
+    FIELD(NotificationButtonSwitch);
     FIELD(SellDataButtonSwitch).Optional();
     FIELD(LocalizationButton);
     FIELD(LocalizationButtonText);
@@ -77,6 +82,24 @@ void GameSettingsPopup::OnMusicButtonClick() {
 void GameSettingsPopup::OnHapticButtonClick() {
     HapticService::SetIsEnabled(!HapticService::IsEnabled());
     HapticButtonSwitch->TurnOn(HapticService::IsEnabled());
+}
+
+/// Switching off keeps what is planned: the plan is dropped when it is next refreshed. Switching on asks the system.
+void GameSettingsPopup::OnNotificationButtonClick() {
+    if (LocalNotifications::GetPermissionStatus() == PermissionStatus::Allowed) {
+        Analytics::SendEvent("NotifOptions", Json::MakeObject({{"Result", "Off"}}));
+        LocalNotifications::SetPermissionStatus(PermissionStatus::NotificationsBlockedForApp);
+        NotificationButtonSwitch->TurnOn(false);
+        return;
+    }
+    Analytics::SendEvent("NotifOptions", Json::MakeObject({{"Result", "On"}}));
+    const Handle<ButtonSwitch> toggle = NotificationButtonSwitch;
+    LocalNotifications::RequestNotificationPermission([toggle](PermissionStatus status) {
+        engine::Log::Info(Format("Notification request permission completed {0}", static_cast<int>(status)));
+        if (toggle) {
+            toggle->TurnOn(status == PermissionStatus::Allowed);
+        }
+    });
 }
 
 /// After a choice the main menu is made anew in the new language, with these settings open again over it.
@@ -139,6 +162,8 @@ void GameSettingsPopup::ShowSwitches() {
     SoundButtonSwitch->TurnOn(!Sounds::Mute());
     MusicButtonSwitch->TurnOn(!Music::Mute());
     HapticButtonSwitch->TurnOn(HapticService::IsEnabled());
+    LocalNotifications::SyncPermissionStatus();
+    NotificationButtonSwitch->TurnOn(LocalNotifications::GetPermissionStatus() == PermissionStatus::Allowed);
 }
 
 void GameSettingsPopup::WhenCreated() {
@@ -146,9 +171,10 @@ void GameSettingsPopup::WhenCreated() {
     SoundButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnSoundButtonClick);
     MusicButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnMusicButtonClick);
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
+    NotificationButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnNotificationButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
-    // TODO(feature): the notifications switch and the consent form join the settings once they exist.
+    // TODO(feature): the consent form joins the settings once it exists.
 }
 
 void GameSettingsPopup::OnServers() {
@@ -167,6 +193,7 @@ void GameSettingsPopup::WhenDestroyed() {
     SoundButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnSoundButtonClick);
     MusicButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnMusicButtonClick);
     HapticButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnHapticButtonClick);
+    NotificationButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnNotificationButtonClick);
     LocalizationButton->onClick().Remove(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Remove(this, &GameSettingsPopup::OnFeedbackButtonClick);
 }

@@ -28,6 +28,7 @@ public:
     Handle<ButtonSwitch> SoundButtonSwitch;
     Handle<ButtonSwitch> MusicButtonSwitch;
     Handle<ButtonSwitch> HapticButtonSwitch;
+    Handle<ButtonSwitch> NotificationButtonSwitch;
     Handle<ButtonSwitch> SellDataButtonSwitch;  ///< Optional; its row never shows.
     Handle<game::Button> LocalizationButton;
     Handle<Label> LocalizationButtonText;
@@ -51,6 +52,7 @@ public:
     void OnSoundButtonClick();
     void OnMusicButtonClick();
     void OnHapticButtonClick();
+    void OnNotificationButtonClick();
     void OnLocalizationButtonClick();
     /// Opens a letter to support in the player's mail program; the settings stay open.
     void OnFeedbackButtonClick();
