@@ -1,6 +1,8 @@
 // The commands of scripts that look into the player's profile and its saves.
 
 #include "core/services/Console.h"
+#include "core/services/TimeController.h"
+#include "engine/reflect/Json.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/Game.h"
@@ -22,10 +24,27 @@ SCRIPT_COMMAND("damage-save", "") {
     play.RunFrames();
 }
 
+/// Flags the current player's saved record as an administrator's, as the server's staff would, and lets go of the
+/// profile, so that nothing saves over the flag before the next start reads it.
+SCRIPT_COMMAND("admin-save", "") {
+    const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::PlayfabId());
+    Json record = Json::Parse(Preferences::GetString(key, "{}"));
+    record.Set("Admin", true);
+    Preferences::SetString(key, record.Dump());
+    Preferences::Flush();
+    IGetCurrentPlayer::SetProfile(nullptr);
+    play.RunFrames();
+}
+
 /// Opens the administrators' console modules, as the profile of an administrator does when the game has loaded.
 SCRIPT_COMMAND("console-admin", "") {
     Console::EnableAdmin();
     play.RunFrames();
+}
+
+/// Whether something holds the game's clock, as the open console does.
+SCRIPT_VALUE("game-paused") {
+    return Game::Time().IsPaused();
 }
 
 SCRIPT_VALUE("game-loaded") {
