@@ -2,6 +2,7 @@
 // stop it, start it again on the same port and data, and switch things on it through its admin paths.
 
 #include "app/drive/ScriptRunner.h"
+#include "app/drive/StallingServer.h"
 #include "core/logging/FileLogger.h"
 #include "core/services/ApplicationConfig.h"
 #include "engine/application/Application.h"
@@ -177,6 +178,20 @@ void PointGameAtServer() {
 }
 
 START_UP_STEP(-40, PointGameAtServer);
+
+StallingServer& Stalling() {
+    static StallingServer server;
+    return server;
+}
+
+/// A stalling server, while it listens, wins over the scenario server.
+void PointGameAtStallingServer() {
+    if (!Stalling().Url().empty()) {
+        ServerConnectionConfig::OverrideServerUrl(Stalling().Url());
+    }
+}
+
+START_UP_STEP(-39, PointGameAtStallingServer);
 
 /// Whether every frame lasts as long as its virtual time, as while a server goes away and comes back.
 bool& PacedToWallClock() {
@@ -372,6 +387,18 @@ SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-g
                             play);
     } else {
         throw ScriptUsageError("server takes start, stop, admin, save-ahead, link-google or second-device-google");
+    }
+}
+
+/// A server that takes requests and never answers, pointed at from the next start on; stop lets the game find its
+/// own server again at the next start.
+SCRIPT_COMMAND("stalling-server", "start|stop") {
+    if (arguments.Accept("start")) {
+        Stalling().Start();
+    } else if (arguments.Accept("stop")) {
+        Stalling().Stop();
+    } else {
+        throw ScriptUsageError("stalling-server takes start or stop");
     }
 }
 
