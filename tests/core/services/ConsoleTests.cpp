@@ -255,6 +255,14 @@ TEST_F(ConsoleTest, AnAdministratorsFastCallShowsOnlyToAnAdministrator) {
     EXPECT_EQ(names(), (std::vector<std::string>{"Button", "Wipe all"}));
 }
 
+TEST(ConsoleWithoutInstance, ACommandWithNoConsoleIsOnlyLogged) {
+    ASSERT_EQ(Console::Instance(), nullptr);
+    EXPECT_NO_THROW(Console::Command("i help"));
+    EXPECT_NO_THROW(Console::EnableAdmin());
+    EXPECT_TRUE(Console::GetAllFastCalls().empty());
+    EXPECT_EQ(Console::GetModule("info"), nullptr);
+}
+
 TEST_F(ConsoleTest, TheLineListIsBoundedAndLosesItsOldestLines) {
     const std::size_t before = TheConsole().Logs.size();
     for (std::size_t index = before; index <= Console::MaxLogs; ++index) {
