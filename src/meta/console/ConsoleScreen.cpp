@@ -12,8 +12,8 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "meta/console/ConsoleLogsUI.h"
-#include "meta/console/ConsoleScreenHandler.h"
 #include "meta/console/ConsoleSuggestions.h"
+#include "meta/console/IConsoleScreenHandler.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
