@@ -5,6 +5,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -45,6 +46,12 @@ SCRIPT_COMMAND("console-admin", "") {
 /// Whether something holds the game's clock, as the open console does.
 SCRIPT_VALUE("game-paused") {
     return Game::Time().IsPaused();
+}
+
+/// The current player's variant of the A/B test "LevelsDaily", or "" when none is assigned.
+SCRIPT_VALUE("ab-levels-daily") {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->ABTests().GetVariant(ABTestComponent::LevelsDailyId).value_or("") : std::string();
 }
 
 SCRIPT_VALUE("game-loaded") {
