@@ -43,10 +43,38 @@ TEST_F(MainChainComponentTest, EnemyPowerFollowsTheGrowthAndIsClampedFarBelowAnd
     EXPECT_EQ(weak->MainChain().GetEnemyPower(1), 1.0f);
 }
 
-TEST_F(MainChainComponentTest, ALevelKeptInThePreferencesOfAnOlderSaveIsTakenOver) {
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+TEST_F(MainChainComponentTest, ALevelKeptInThePreferencesOfAnOlderSaveIsTakenOverOnce) {
+    Profile->Prefs().SetInt("CampaignLevel", 4);
     const Ref<PlayerProfile> reloaded = MakeProfile(ProfileModel::FromJson(Profile->Save().ToJson()));
     EXPECT_EQ(reloaded->MainChain().Level(), 4);
+    EXPECT_EQ(reloaded->Prefs().GetInt("CampaignLevel", -1), -1) << "the level is kept twice";
+}
+
+/// A player put at a level stands where winning up to it would have put them: the scale that the chain foresaw for
+/// that level, and no losses of it yet.
+TEST_F(MainChainComponentTest, PuttingThePlayerAtALevelGivesItTheScaleThatWinningUpToItWould) {
+    const Ref<PlayerProfile> profile = MakeProfile(
+        ProfileModel::FromJson(Json::Parse(R"({ "MainChain": { "Level": 2, "Scale": 200, "LoseLevelCount": 3 } })")));
+    MainChainComponent& chain = profile->MainChain();
+    const float foreseen = chain.GetEnemyPower(6);
+    chain.CheatSetLevel(6);
+    EXPECT_EQ(chain.Level(), 6);
+    EXPECT_EQ(chain.Scale(), foreseen);
+    EXPECT_EQ(chain.LoseLevelCount(), 0);
+    EXPECT_EQ(profile->Save().ToJson()["MainChain"]["Level"].AsInteger(), 6);
+
+    chain.CheatSetLevel(2);
+    EXPECT_EQ(chain.Scale(), 200.0f) << "going back takes the steps back";
+    chain.CheatSetLevel(-5);
+    EXPECT_EQ(chain.Level(), 1);
+}
+
+TEST_F(MainChainComponentTest, PuttingThePlayerAtTheLevelTheyStandAtKeepsTheirLosses) {
+    const Ref<PlayerProfile> profile = MakeProfile(
+        ProfileModel::FromJson(Json::Parse(R"({ "MainChain": { "Level": 4, "Scale": 200, "LoseLevelCount": 2 } })")));
+    profile->MainChain().CheatSetLevel(4);
+    EXPECT_EQ(profile->MainChain().LoseLevelCount(), 2) << "the mythic help of a lost level was taken away";
+    EXPECT_EQ(profile->MainChain().Scale(), 200.0f);
 }
 
 TEST_F(MainChainComponentTest, TheArenaOfALevelIsItsPresetWithTheLevelsScaleAndTheCampaignsCallback) {

@@ -85,12 +85,13 @@ const EnemyPowerConfig& EnemyPower() {
 
 }
 
-/// Saves made before the campaign kept its level in the preferences carry it there.
+/// Saves made before the campaign kept its level in the preferences carry it there; it is taken over once.
 void MainChainComponent::Load() {
-    const int keptLevel = Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    const int keptLevel = Prefs().GetInt(OlderSaveLevelKey, 1);
     if (Data().Level == 1 && keptLevel > 1) {
         Data().Level = keptLevel;
     }
+    Prefs().RemoveInt(OlderSaveLevelKey);
     UpdateSegmentNum();
 }
 
@@ -492,10 +493,24 @@ float MainChainComponent::GetAvgCompletedLevelsPerDay() const {
     return static_cast<float>(sum) / static_cast<float>(days.size());
 }
 
-/// The preferences keep a copy for the readers that do not know the campaign yet.
+/// Each won level would have grown the scale by its step; a lower level takes those steps back. A scale not set yet
+/// is left to the game start, which sets it for the level.
+void MainChainComponent::CheatSetLevel(int level) {
+    Model& model = Data();
+    level = std::max(level, 1);
+    if (level == model.Level) {
+        return;
+    }
+    if (model.Scale > 0.0f && Battle::Config) {
+        model.Scale = std::max(1.0f, model.Scale + EnemyPower().GetScaleChangeFromLevel(model.Level, level));
+    }
+    SetLevel(level);
+    model.PowerCoeff = GetEquipPowerCoeff(level);
+    model.LoseLevelCount = 0;
+}
+
 void MainChainComponent::SetLevel(int level) {
     Data().Level = level;
-    Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
     UpdateSegmentNum();
 }
 
