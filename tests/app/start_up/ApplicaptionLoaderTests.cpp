@@ -1,5 +1,8 @@
 #include "app/start_up/ApplicaptionLoader.h"
 #include "battle/behaviours/bot/BotV4Core.h"
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroInputController.h"
@@ -65,6 +68,20 @@ TEST_F(ApplicaptionLoaderTest, TheLevelAskedForIsPlayedAndAutoplayHandsTheHeroTo
     const Vector2 start = hero.Transform->Position;
     RunSeconds(10);
     EXPECT_GT(Vector2::Distance(hero.Transform->Position, start), 1.0f) << "the bot never walked";
+}
+
+/// A player who has won levels already is put at the level asked for, in the campaign itself.
+TEST_F(ApplicaptionLoaderTest, TheLevelAskedForMovesAPlayerPastTheFirstLevelInTheCampaign) {
+    Scenes::Load(Game::LoadingScene);
+    RunSeconds(1);
+    IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(2);
+    PlayerProfileSaver::Save(nullptr, true);
+    ApplicaptionLoader::Requested = {.Level = 5};
+    Game::RestartLoading("test");
+    RunSeconds(1);
+    ASSERT_TRUE(Battle::Active);
+    EXPECT_EQ(Battle::Active->Arena->Config->Features->MainChainLevel, 5);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 5);
 }
 
 TEST_F(ApplicaptionLoaderTest, FailedBootsAreRetriedAtOnceThenAfterAGrowingWait) {

@@ -96,11 +96,17 @@ void MainChainComponent::Load() {
 }
 
 void MainChainComponent::GameStart() {
-    Model& model = Data();
     // Short-lived profiles of the cloud save start without a battle configuration.
-    if (model.Scale > 0.0f || !Battle::Config) {
+    if (Data().Scale > 0.0f || !Battle::Config) {
         return;
     }
+    SetFirstScale();
+}
+
+/// The first level starts at the configured power; a player who arrives further on meets enemies of their hero's
+/// power.
+void MainChainComponent::SetFirstScale() {
+    Model& model = Data();
     if (Equip().Stats()->Power == 0) {
         Equip().RecalculateStats(false);
     }
@@ -330,6 +336,7 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);
     SetLevel(model.Level + 1);
+    // TODO(clans): the clan raid's MyLevels grows by one with each won level.
     model.PowerCoeff = GetEquipPowerCoeff(model.Level);
     model.LoseLevelCount = 0;
     Achievements().ProcessData(completed, 1);
@@ -493,20 +500,23 @@ float MainChainComponent::GetAvgCompletedLevelsPerDay() const {
     return static_cast<float>(sum) / static_cast<float>(days.size());
 }
 
-/// Each won level would have grown the scale by its step; a lower level takes those steps back. A scale not set yet
-/// is left to the game start, which sets it for the level.
+/// The hero has not grown with the levels skipped, so the enemies do not either: the level's first scale is fitted to
+/// the hero of now, as for a save that reaches the game at that level. Without a battle configuration the game start
+/// fits it.
 void MainChainComponent::CheatSetLevel(int level) {
     Model& model = Data();
     level = std::max(level, 1);
     if (level == model.Level) {
         return;
     }
-    if (model.Scale > 0.0f && Battle::Config) {
-        model.Scale = std::max(1.0f, model.Scale + EnemyPower().GetScaleChangeFromLevel(model.Level, level));
-    }
     SetLevel(level);
     model.PowerCoeff = GetEquipPowerCoeff(level);
     model.LoseLevelCount = 0;
+    model.Scale = -1.0f;
+    model.PowerAdjust.Power = 0.0f;
+    if (Battle::Config) {
+        SetFirstScale();
+    }
 }
 
 void MainChainComponent::SetLevel(int level) {

@@ -76,8 +76,8 @@ public:
     void UpdateActiveDay();
     /// The mean of the earlier days' wins; 0 without history.
     float GetAvgCompletedLevelsPerDay() const;
-    /// Developer operation: puts the player at that level (at least 1) as winning the levels up to it would have, with
-    /// the enemy scale and power coefficient of that level, its segment and no losses yet. The same level changes
+    /// Developer operation: puts the player at that level (at least 1), with its segment and power coefficient, no
+    /// losses of it yet, and an enemy scale fitted to the hero as at a first game start there. The same level changes
     /// nothing.
     void CheatSetLevel(int level);
 
@@ -93,6 +93,7 @@ private:
     /// The preference in which saves made before the campaign kept its level.
     static constexpr const char* OlderSaveLevelKey = "CampaignLevel";
 
+    void SetFirstScale();
     void SetLevel(int level);
     void UpdateSegmentNum();
     void FillBackgrounds(std::vector<ArenaInfo>& arenas, int levelIndex) const;
