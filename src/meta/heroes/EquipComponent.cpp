@@ -34,6 +34,8 @@
 
 namespace game {
 
+DESCRIBE_ENUM(EquipComponent::EquipBudgeType, None, Marker, Arrow);
+
 DESCRIBE(EquipComponent::NewSkin) {
     FIELD(Id);
     FIELD(Index);
