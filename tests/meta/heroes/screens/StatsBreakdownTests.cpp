@@ -54,7 +54,8 @@ private:
 TEST_F(StatsBreakdownTest, WornAndHeldItemsFillTheirColumnsAndTheTotalIsTheHerosAttack) {
     const Ref<EquipmentItem> sword = Built(Sword, 1, 0);
     Equip().EquipItem(*sword, 0);
-    Built(Axe, 0, 0);  // Held: its own stat counts, its default trait does not.
+    Built(Axe, 0, 0);     // Held: its own stat counts, its default trait does not.
+    Built(Helmet, 0, 0);  // 40.7 health, which the hero holds as 40.
     Equip().RecalculateStats(false);
 
     Open();
@@ -64,7 +65,19 @@ TEST_F(StatsBreakdownTest, WornAndHeldItemsFillTheirColumnsAndTheTotalIsTheHeros
     EXPECT_EQ(TextOf(Popup->Attack.Pets), "0") << "no pets";
     EXPECT_EQ(TextOf(Popup->Attack.Heroes), "0") << "no heroes";
     EXPECT_EQ(TextOf(Popup->Attack.Total), StringExtensions::ToCurrenyString(Equip().Stats()->Attack));
-    EXPECT_EQ(TextOf(Popup->HP.Total), "0");
+    EXPECT_EQ(TextOf(Popup->HP.Total), StringExtensions::ToCurrenyString(Equip().Stats()->Health));
+    EXPECT_EQ(TextOf(Popup->HP.Total), "40");
+}
+
+TEST_F(StatsBreakdownTest, AnOwnedSkinsBonusCountsWithTheItemsSoTheTotalStaysTheHerosAttack) {
+    Sword->Skins = {{.AddStatValue = 2}, {.AddStatValue = 7}};
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    sword->Skins = {1};
+    Equip().RecalculateStats(false);
+
+    Open();
+    EXPECT_EQ(TextOf(Popup->Attack.Items), "19") << "its own 10, the default look's 2 and the bought look's 7";
+    EXPECT_EQ(TextOf(Popup->Attack.Total), StringExtensions::ToCurrenyString(Equip().Stats()->Attack));
 }
 
 }
