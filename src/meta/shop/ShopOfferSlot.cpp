@@ -7,7 +7,6 @@
 #include "meta/shop/ShopSlotOfferConfig.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -130,10 +129,6 @@ void ShopOfferSlot::CompletePurchase(ShopOfferSlotData& data) {
 
 std::vector<Ref<IPurchaseProduct>> ShopOfferSlot::Products() const {
     return {_offers.begin(), _offers.end()};
-}
-
-SystemRandom ShopOfferSlot::FreshSource() {
-    return SystemRandom(static_cast<int>(std::random_device{}() & 0x7fffffff));
 }
 
 }

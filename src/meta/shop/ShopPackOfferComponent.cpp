@@ -1,4 +1,5 @@
 #include "meta/shop/ShopPackOfferComponent.h"
+#include "meta/shop/ShopRandom.h"
 
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
@@ -111,7 +112,7 @@ void ShopPackOfferComponent::TryActivateOffer(int32_t placement, bool match) {
     if (table.Count() == 0) {
         return;
     }
-    const Ref<ShopPackOfferConfig> drawn = table.Get();
+    const Ref<ShopPackOfferConfig> drawn = table.Get(ShopRandom::Source());
     record.ActiveId = drawn->Id();
     record.LockTime = now + drawn->ActiveTime;
     record.BoughtCount.clear();
