@@ -61,7 +61,7 @@ public:
 
 private:
     std::vector<Ref<ShopSlotOfferConfig>> _offers;
-    std::map<std::string, Ref<ShopSlotOfferConfig>> _offersById;
+    std::map<std::string, Ref<ShopSlotOfferConfig>> OffersById;  ///< Rebuilt from the configuration at each start.
 };
 
 }

@@ -35,7 +35,7 @@ void ShopPackOfferComponent::GameStart() {
 }
 
 void ShopPackOfferComponent::BuildOffersById() {
-    _offersById.clear();
+    OffersById.clear();
     if (!Config()) {
         return;
     }
@@ -43,7 +43,7 @@ void ShopPackOfferComponent::BuildOffersById() {
         if (!offer) {
             continue;
         }
-        _offersById[offer->Id()] = offer;
+        OffersById[offer->Id()] = offer;
         if (Ref<ShopPackOfferGroupConfig> group = Cast<ShopPackOfferGroupConfig>(offer)) {
             group->LinkItems();
         }
@@ -126,8 +126,8 @@ int32_t ShopPackOfferComponent::BoughtAt(const Model::PlacementData& record, int
 
 Ref<ShopPackOfferConfig> ShopPackOfferComponent::GetActiveOffer(int32_t placement) {
     const Model::PlacementData& record = Placement(placement);
-    const auto found = _offersById.find(record.ActiveId);
-    return record.ActiveId.empty() || found == _offersById.end() ? nullptr : found->second;
+    const auto found = OffersById.find(record.ActiveId);
+    return record.ActiveId.empty() || found == OffersById.end() ? nullptr : found->second;
 }
 
 int32_t ShopPackOfferComponent::GetRemainTime(int32_t placement) {
