@@ -16,6 +16,7 @@
 #include "meta/shop/OfferPopupConditions.h"
 #include "meta/shop/OffersComponent.h"
 #include "meta/shop/ShopOfferConfig.h"
+#include "meta/shop/SinglePurchaseOfferUI.h"
 #include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
@@ -284,6 +285,19 @@ TEST_F(OffersTest, EventPackOfferShowsItsItemAndSellsItThroughTheWallet) {
     EXPECT_EQ(Profile->Resources().Gold(), 500);
     EXPECT_EQ(Profile->Resources().Gems(), 0);
     EXPECT_EQ(item->GetRemainPurchaseCount(), 0);
+}
+
+TEST_F(OffersTest, OnePurchasePopupWithoutAPriceTextStillShowsTheFormerPrice) {
+    Localization::LoadAtOnce();
+    const Ref<OfferConfig> config = AddConfig("Former", "", 1);
+    config->Purchases.front()->PreviousPriceTier = 5;
+    ASSERT_EQ(Walk().size(), 1u);
+    const Handle<SinglePurchaseOfferUI> popup = SpawnWith<SinglePurchaseOfferUI>(R"({ "Template": "UI/Kit/Popup",
+        "SinglePurchaseOfferUI": { "ModalWindow": ".:ModalWindow", "BonusPercentString": "offer_ui.bonus_percent",
+          "PreviousPriceText": "Former:Text" },
+        "Children": [ { "Name": "Former", "Template": "UI/Kit/Label", "Parent": "Body" } ] })");
+    popup->Init(Offers().GetActiveOffers().front());
+    EXPECT_TRUE(popup->PreviousPriceText->GetSceneObject().IsActiveSelf());
 }
 
 }
