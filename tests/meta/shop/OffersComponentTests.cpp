@@ -5,6 +5,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
@@ -148,6 +149,19 @@ TEST_F(OffersTest, OfferWithABonusRunsUntilTheBonusIsTaken) {
     EXPECT_TRUE(offer->Completed());
     EXPECT_EQ(offer->RemainTime(), 0);
     EXPECT_FALSE(Offers().CollectBonus(*offer));
+}
+
+TEST_F(OffersTest, APaidPurchaseThatGrantsNothingStillReachesItsPopup) {
+    const Ref<OfferConfig> config = AddConfig("Empty", "", 1);
+    config->Purchases.front()->Rewards.clear();
+    ASSERT_EQ(Walk().size(), 1u);
+    int completions = 0;
+    Offers().Buy(Offers().GetActiveOffers().front(), 0, [&completions](ReceivedRewards& received) {
+        EXPECT_TRUE(received.Rewards.empty());
+        ++completions;
+    });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Offers().GetActiveOffers().empty()) << "the one purchase ended the offer";
 }
 
 TEST_F(OffersTest, PaidPurchaseOfAnOfferNoLongerStoredIsStillGranted) {
