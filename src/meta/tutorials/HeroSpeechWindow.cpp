@@ -173,6 +173,10 @@ void HeroSpeechWindow::ShowAllText() {
 }
 
 void HeroSpeechWindow::StartReveal() {
+    // A reveal of the previous line would go on counting over the new one.
+    if (TextAppearRoutine) {
+        StopRoutine(TextAppearRoutine);
+    }
     TextAppearRoutine = StartRoutine(ShowText());
 }
 

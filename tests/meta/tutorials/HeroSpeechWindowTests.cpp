@@ -94,6 +94,19 @@ TEST_F(HeroSpeechWindowTest, ContinueFirstCompletesTheTextThenRunsTheActionOnce)
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(HeroSpeechWindowTest, ANewLineDuringARevealIsTypedAloneFromItsStart) {
+    Window->Activate(Line("The first line is a long one"), nullptr, false, {}, true);
+    RunSeconds(1.0f);
+    Window->Activate(Line("ab"), nullptr, false, {}, true);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Visible(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Visible(), 2);
+    EXPECT_FALSE(Window->TextAppearRoutine);
+    RunSeconds(3.0f);
+    EXPECT_EQ(Visible(), 2) << "the first reveal no longer counts over the second line";
+}
+
 TEST_F(HeroSpeechWindowTest, AShownContinueButtonWaitsForThePlayerAndTheKeyboardPressesIt) {
     int continued = 0;
     int raised = 0;
