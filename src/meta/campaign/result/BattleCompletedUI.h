@@ -12,9 +12,11 @@ namespace game {
 class Battle;
 class BattleResult;
 class ItemListUI;
+class ItemTooltipUI;
 class MoneyBoxAddedUI;
 class OrderBoardChangeUI;
 class ReceivedRewards;
+class IIconUIData;
 
 /// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
 /// with its reason, keeps the game paused while open, and on leaving hands the battle's result to the main menu.
@@ -30,6 +32,7 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
+    Handle<ItemTooltipUI> RewardTooltip;          ///< Optional: the popup that a tap on a reward opens.
     Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
     Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
     Handle<SceneObject> RetryButton;              ///< Optional: hidden where the battle may not be fought again.
@@ -50,6 +53,7 @@ public:
 private:
     void Settle(Battle& battle);
     void ShowWin(Battle& battle, ReceivedRewards* granted);
+    void ShowRewardTooltip(const Ref<IIconUIData>& reward) const;
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
     bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
     void DestroyScreen();
