@@ -160,24 +160,33 @@ void BattleCompletedUI::ShowWin(Battle& battle, ReceivedRewards* granted) {
             RewardsToShowInMeta->Add(*reached);
         }
     }
-    if (Rewards) {
-        const auto showTooltip = [screen = Handle<BattleCompletedUI>(this)](const Ref<IIconUIData>& reward) {
-            if (screen) {
-                screen->ShowRewardTooltip(reward);
-            }
-        };
-        Rewards->Init(std::vector<Ref<IIconUIData>>(shownRewards.begin(), shownRewards.end()), showTooltip);
-    }
+    ShowRewards(shownRewards);
     const MoneyBoxConfig::Level* box = Profile().Moneybox().GetMoneyBoxLevel();
     if (MoneyBoxAdded && box && battle.Type() == BattleType::Main) {
         MoneyBoxAdded->Init(box->AddByWinLevel);
     }
 }
 
-/// Without a tooltip template a reward's icon keeps its own tap.
+/// With a tooltip template a tap on a reward opens it; without one, each icon keeps its own tap.
+void BattleCompletedUI::ShowRewards(const std::vector<Ref<IReward>>& rewards) {
+    if (!Rewards) {
+        return;
+    }
+    if (!RewardTooltip) {
+        Rewards->Init(rewards, false);
+        return;
+    }
+    const auto showTooltip = [screen = Handle<BattleCompletedUI>(this)](const Ref<IIconUIData>& reward) {
+        if (screen) {
+            screen->ShowRewardTooltip(reward);
+        }
+    };
+    Rewards->Init(std::vector<Ref<IIconUIData>>(rewards.begin(), rewards.end()), showTooltip);
+}
+
 void BattleCompletedUI::ShowRewardTooltip(const Ref<IIconUIData>& reward) const {
     const Ref<IReward> shown = Cast<IReward>(reward);
-    if (!RewardTooltip || !shown) {
+    if (!shown) {
         return;
     }
     if (const Handle<ItemTooltipUI> tooltip = UI::ShowPopup(RewardTooltip)) {

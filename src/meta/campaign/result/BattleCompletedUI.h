@@ -11,12 +11,13 @@ namespace game {
 
 class Battle;
 class BattleResult;
+class IIconUIData;
+class IReward;
 class ItemListUI;
 class ItemTooltipUI;
 class MoneyBoxAddedUI;
 class OrderBoardChangeUI;
 class ReceivedRewards;
-class IIconUIData;
 
 /// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
 /// with its reason, keeps the game paused while open, and on leaving hands the battle's result to the main menu.
@@ -53,6 +54,7 @@ public:
 private:
     void Settle(Battle& battle);
     void ShowWin(Battle& battle, ReceivedRewards* granted);
+    void ShowRewards(const std::vector<Ref<IReward>>& rewards);
     void ShowRewardTooltip(const Ref<IIconUIData>& reward) const;
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
     bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
