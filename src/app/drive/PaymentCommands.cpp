@@ -138,12 +138,22 @@ SCRIPT_COMMAND("local-store", "device | fail CALL ERROR | delay SECONDS") {
     }
 }
 
-/// Sets the currency of the platform's local app store, which a spawned Payments/PlatformStore starts with.
-SCRIPT_COMMAND("platform-store", "currency CODE") {
-    if (!arguments.Accept("currency")) {
-        throw ScriptUsageError("platform-store takes currency CODE");
+/// Scripts the platform's local app store: "currency CODE" sets the currency that a spawned Payments/PlatformStore
+/// starts with, "fail REASON" makes the next purchase fail for that reason.
+SCRIPT_COMMAND("platform-store", "currency CODE | fail REASON") {
+    LocalPlatformStore store(LocalRuStore::DefaultFolder());
+    if (arguments.Accept("currency")) {
+        store.SetCurrency(arguments.TakeText());
+    } else if (arguments.Accept("fail")) {
+        store.AddFailure(arguments.TakeText());
+    } else {
+        throw ScriptUsageError("platform-store takes currency CODE or fail REASON");
     }
-    LocalPlatformStore(LocalRuStore::DefaultFolder()).SetCurrency(arguments.TakeText());
+}
+
+/// Purchases the platform's local app store keeps until the game confirms them.
+SCRIPT_VALUE("platform-store-unconfirmed") {
+    return static_cast<int64_t>(LocalPlatformStore(LocalRuStore::DefaultFolder()).Unconfirmed().size());
 }
 
 /// Purchases the local store keeps that are not acknowledged yet.

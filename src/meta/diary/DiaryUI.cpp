@@ -27,6 +27,7 @@ void DiaryUI::WhenCreated() {
         UnlockedRecords = Profile().Diary().GetUnlockedRecords();
     }
     Scroller->SetSource(Handle<IListSource>(this));
+    _maxScrollerHeight = Scroller->GetRectTransform().SizeDelta().Y;
 }
 
 void DiaryUI::WhenStarted() {
@@ -35,10 +36,26 @@ void DiaryUI::WhenStarted() {
 }
 
 void DiaryUI::RefreshAll() {
+    FitScrollerToPages();
     Scroller->ReloadData(Scroller->NormalizedScrollPosition());
     if (GlobalGoalProgress) {
         GlobalGoalProgress->Refresh();
     }
+}
+
+void DiaryUI::FitScrollerToPages() {
+    RectTransform& rect = Scroller->GetRectTransform();
+    const float height = std::min(PagesLength(), _maxScrollerHeight);
+    rect.SetSizeDelta({rect.SizeDelta().X, height});
+}
+
+float DiaryUI::PagesLength() {
+    const int count = std::max(GetNumberOfCells(), 1);
+    float length = Scroller->Padding.Total().Y + Scroller->Spacing * static_cast<float>(count - 1);
+    for (int index = 0; index < count; ++index) {
+        length += GetCellViewSize(index);
+    }
+    return length;
 }
 
 void DiaryUI::ScrollToDesiredRecord() {

@@ -13,7 +13,8 @@ class DiaryRecordPhotoUI;
 class DiaryRecordUI;
 
 /// The diary's popup: the unlocked pages as a scrolling album of alternating pages, opened at the first page still
-/// to collect, and the current goal's progress.
+/// to collect, and the current goal's progress. The album is only as tall as its pages, up to the height it is
+/// authored with, so that a diary of one or two pages does not stand in a tall empty well.
 class DiaryUI final : public BehaviourWithPlayerProfile, public IListSource {
 public:
     Handle<DiaryRecordUI> RecordOddUI;
@@ -34,6 +35,11 @@ public:
 private:
     void WhenCreated() override;
     void WhenStarted() override;
+    void FitScrollerToPages();
+    /// The length of all pages with the list's padding and spacing; one page's for an empty diary.
+    float PagesLength();
+
+    float _maxScrollerHeight = 0;
 };
 
 }

@@ -86,7 +86,11 @@ void ChestIndicator::Init(const std::vector<Ref<IReward>>& rewards, int32_t requ
     }
     ReadyEffect->SetActive(true);
     if (RewardIcon) {
-        RewardIcon->SetOnTapAction([this] { CollectReward(); });
+        RewardIcon->SetOnTapAction([self = Handle<ChestIndicator>(this)] {
+            if (self) {
+                self->CollectReward();
+            }
+        });
     }
 }
 

@@ -49,9 +49,24 @@ void GrandKickoffUI::WhenDestroyed() {
 }
 
 void GrandKickoffUI::Init() {
-    Tabs->OnSelect = [this](int index) { return OnSelect(index); };
-    DayTab->Init([this] { Close(); }, [this] { RefreshTabs(); });
-    Chests->Init([this] { RefreshAll(); });
+    const Handle<GrandKickoffUI> self(this);
+    Tabs->OnSelect = [self](int index) { return self && self->OnSelect(index); };
+    DayTab->Init(
+        [self] {
+            if (self) {
+                self->Close();
+            }
+        },
+        [self] {
+            if (self) {
+                self->RefreshTabs();
+            }
+        });
+    Chests->Init([self] {
+        if (self) {
+            self->RefreshAll();
+        }
+    });
 }
 
 /// Opens at the last day with something to collect, else at the current reward day.

@@ -30,8 +30,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace game {
+
+DESCRIBE_ENUM(EquipComponent::EquipBudgeType, None, Marker, Arrow);
 
 DESCRIBE(EquipComponent::NewSkin) {
     FIELD(Id);
@@ -389,6 +392,138 @@ bool EquipComponent::SwapRank(EquipmentItem* a, EquipmentItem* b) {
     Analytics::SendEvent("EquipStarExchange", Json::MakeObject({{"Rarity", EnumName(a->Config()->Rarity)},
                                                                 {"TypeOfEquip", EnumName(a->Config()->Class)}}));
     return true;
+}
+
+int32_t EquipComponent::GetCopiesInRanks(const EquipmentItem& item) const {
+    if (!Config()) {
+        return 0;
+    }
+    int64_t copies = 0;
+    for (int32_t rank = 0; rank < item.Rank; ++rank) {
+        copies += std::max(0, Config()->PriceForRank(rank));
+    }
+    return static_cast<int32_t>(std::min<int64_t>(copies, std::numeric_limits<int32_t>::max()));
+}
+
+EquipComponent::RankWithCopies EquipComponent::GetRankAfterCopies(const EquipmentItem& item, int64_t copies) const {
+    int32_t rank = item.Rank;
+    const int32_t rankMax = Config() ? Config()->RankMax : rank;
+    while (rank >= 0 && rank < rankMax) {
+        const int32_t price = Config()->PriceForRank(rank);
+        if (price > copies) {
+            break;
+        }
+        copies -= std::max(0, price);
+        ++rank;
+    }
+    const int64_t spare = int64_t{item.Copy} + copies;
+    return {.Rank = rank, .Copy = static_cast<int32_t>(std::min<int64_t>(spare, std::numeric_limits<int32_t>::max()))};
+}
+
+bool EquipComponent::AlikeInRarity(const EquipmentItem& a, const EquipmentItem& b) const {
+    const Ref<EquipmentItemConfig>& first = ConfigOf(const_cast<EquipmentItem&>(a));
+    const Ref<EquipmentItemConfig>& second = ConfigOf(const_cast<EquipmentItem&>(b));
+    return first && second && first->Rarity == second->Rarity;
+}
+
+std::vector<Ref<EquipmentItem>> EquipComponent::GetMergeCandidates(const EquipmentItem* item) const {
+    std::vector<Ref<EquipmentItem>> candidates;
+    for (const Ref<EquipmentItem>& other : Items()) {
+        if (CanMerge(item, other.Get())) {
+            candidates.push_back(other);
+        }
+    }
+    std::ranges::stable_sort(candidates, [](const Ref<EquipmentItem>& a, const Ref<EquipmentItem>& b) {
+        return a->GetSortingOrder() < b->GetSortingOrder();
+    });
+    return candidates;
+}
+
+bool EquipComponent::CanMerge(const EquipmentItem* target, const EquipmentItem* fodder) const {
+    if (target == fodder || !Owns(target) || !Owns(fodder) || !Config()) {
+        return false;
+    }
+    if (!target->IsUnlocked() || !fodder->IsUnlocked() || target->Rank >= Config()->RankMax) {
+        return false;
+    }
+    // A worn item would vanish from the hero, and a look that was bought would be lost with it. Fodder that holds
+    // no copies would be lost for nothing.
+    const bool holdsCopies = fodder->Copy > 0 || GetCopiesInRanks(*fodder) > 0;
+    return !fodder->Equipped() && fodder->Skins.empty() && holdsCopies && AlikeInRarity(*target, *fodder);
+}
+
+bool EquipComponent::MergeEquipment(EquipmentItem* target, const Ref<EquipmentItem>& fodder) {
+    if (!CanMerge(target, fodder.Get())) {
+        return false;
+    }
+    const int64_t copies = int64_t{fodder->Copy} + GetCopiesInRanks(*fodder);
+    const RankWithCopies after = GetRankAfterCopies(*target, copies);
+    const int32_t gained = after.Rank - target->Rank;
+    std::erase(Data().Items, fodder);
+    target->Rank = after.Rank;
+    target->Copy = after.Copy;
+    Analytics::SendEvent("EquipMerge", Json::MakeObject({{"Rarity", EnumName(target->Config()->Rarity)},
+                                                         {"TypeOfEquip", EnumName(target->Config()->Class)},
+                                                         {"Ranks", gained}}));
+    AfterRanksMoved(*target, gained);
+    return true;
+}
+
+bool EquipComponent::CanDowngrade(const EquipmentItem* item) const {
+    return Owns(item) && item->IsUnlocked() && item->Rank > 0;
+}
+
+bool EquipComponent::DowngradeEquipment(EquipmentItem* item) {
+    if (!CanDowngrade(item)) {
+        return false;
+    }
+    const int32_t ranks = item->Rank;
+    const int64_t copies = int64_t{item->Copy} + GetCopiesInRanks(*item);
+    item->Rank = 0;
+    item->Copy = static_cast<int32_t>(std::min<int64_t>(copies, std::numeric_limits<int32_t>::max()));
+    Analytics::SendEvent("EquipDowngrade", Json::MakeObject({{"Rarity", EnumName(item->Config()->Rarity)},
+                                                             {"TypeOfEquip", EnumName(item->Config()->Class)},
+                                                             {"Ranks", ranks}}));
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
+    return true;
+}
+
+bool EquipComponent::CanTransferRank(const EquipmentItem* to, const EquipmentItem* from) const {
+    if (to == from || !Owns(to) || !Owns(from) || !Config() || !to->IsUnlocked() || !from->IsUnlocked()) {
+        return false;
+    }
+    if (from->Rank <= 0 || to->Rank >= Config()->RankMax || !to->Config() || !from->Config()) {
+        return false;
+    }
+    // A rank costs the same copies at every rarity, so ranks may pass to a rarer item of the slot.
+    return to->Config()->Class == from->Config()->Class;
+}
+
+bool EquipComponent::TransferRank(EquipmentItem* to, EquipmentItem* from) {
+    if (!CanTransferRank(to, from)) {
+        return false;
+    }
+    const RankWithCopies after = GetRankAfterCopies(*to, GetCopiesInRanks(*from));
+    const int32_t gained = after.Rank - to->Rank;
+    from->Rank = 0;
+    to->Rank = after.Rank;
+    to->Copy = after.Copy;
+    Analytics::SendEvent("EquipTransfer", Json::MakeObject({{"Rarity", EnumName(to->Config()->Rarity)},
+                                                            {"TypeOfEquip", EnumName(to->Config()->Class)},
+                                                            {"Ranks", gained}}));
+    AfterRanksMoved(*to, gained);
+    return true;
+}
+
+void EquipComponent::AfterRanksMoved(EquipmentItem& raised, int32_t ranksGained) {
+    for (int32_t rank = 0; rank < ranksGained; ++rank) {
+        Achievements::EquipmentRankUpgraded ranked;
+        ranked.Item = Ref<EquipmentItem>(raised);
+        Achievements().ProcessData(ranked, 1);
+    }
+    RecalculateStats(true);
+    OnHeroEquipmentChanged.Raise();
 }
 
 void EquipComponent::EquipItem(EquipmentItem& item, int32_t slot) {

@@ -111,6 +111,31 @@ public:
     /// Raises the rank while it can be paid, up to the rank cap.
     bool UpgradeEquipmentRankMax(EquipmentItem* item);
     bool SwapRank(EquipmentItem* a, EquipmentItem* b);
+    /// A rank and the spare copies beside it.
+    struct RankWithCopies {
+        int32_t Rank = 0;
+        int32_t Copy = 0;
+    };
+    /// The copies that the ranks of the item took: what a merge, a downgrade or a transfer moves on.
+    int32_t GetCopiesInRanks(const EquipmentItem& item) const;
+    /// The item's rank and copies after the given copies pay for ranks as far as they go, up to the rank cap;
+    /// what they cannot pay stays as spare copies.
+    RankWithCopies GetRankAfterCopies(const EquipmentItem& item, int64_t copies) const;
+    /// The player's other built items of the same rarity that the item can take in: not worn, with no look of
+    /// their own unlocked and with copies to give, weakest first.
+    std::vector<Ref<EquipmentItem>> GetMergeCandidates(const EquipmentItem* item) const;
+    bool CanMerge(const EquipmentItem* target, const EquipmentItem* fodder) const;
+    /// Fodder leaves the inventory; its spare copies and the copies in its ranks raise the target's rank as far as
+    /// they pay, the rest joining the target's spare copies.
+    bool MergeEquipment(EquipmentItem* target, const Ref<EquipmentItem>& fodder);
+    /// Built, the player's own and above rank 0.
+    bool CanDowngrade(const EquipmentItem* item) const;
+    /// Takes the item back to rank 0; the copies its ranks took become its spare copies again.
+    bool DowngradeEquipment(EquipmentItem* item);
+    /// Both the player's own and built, of one class, from holds ranks and to can still rise.
+    bool CanTransferRank(const EquipmentItem* to, const EquipmentItem* from) const;
+    /// The copies in from's ranks raise to's rank as far as they pay; from goes back to rank 0.
+    bool TransferRank(EquipmentItem* to, EquipmentItem* from);
     void EquipItem(EquipmentItem& item, int32_t slot);
     void Unequip(EquipmentItem& item);
     /// Replaces every held item of each given item's name by the given ones.
@@ -175,6 +200,11 @@ private:
     void AddSkin(EquipmentItem& item, int32_t index);
     Ref<EquipmentItem> PickBest(const std::vector<Ref<EquipmentItem>>& items, bool needBest) const;
     int32_t HeldMaterial(EquipmentItem& item) const;
+    /// The same rarity, both configured.
+    bool AlikeInRarity(const EquipmentItem& a, const EquipmentItem& b) const;
+    /// Stats, the power effect, the hero view and achievements after ranks moved between items.
+    void AfterRanksMoved(EquipmentItem& raised, int32_t ranksGained);
+
     const EnemyPowerConfig* EnemyPower() const;
     /// The evolve status values, the evolve bonuses of the base stats and the evolve damage and defence percents.
     void AddEvolve(HeroStatsFromMeta& stats) const;

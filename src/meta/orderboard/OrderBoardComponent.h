@@ -82,6 +82,8 @@ public:
     std::vector<Ref<IReward>> GetRewards(int slotIndex) const;
 
     void CheckTasks();
+    /// Gives the slot the task as a new order, with its reward drawn; a missing task leaves the slot as it was.
+    void AddTaskToSlot(Slot& slot, const Ref<OrderBoardConfig::Task>& task);
     Ref<ReceivedRewards> CollectReward(int slotIndex);
     void Cancel(int slotIndex);
     bool Skip(int slotIndex);
@@ -109,7 +111,6 @@ public:
 private:
     void EnsureSlots();
     void FillSlot(Slot& slot);
-    void AddTaskToSlot(Slot& slot, const Ref<OrderBoardConfig::Task>& task);
     void ReplaceTask(Slot& slot);
     void EmptySlot(Slot& slot, int32_t cooldown);
     void AddTaskToIgnore(int32_t id);

@@ -226,15 +226,17 @@ void OrderBoardConfig::CheckContent() const {
             Throw("A diary goal needs at least one level");
         }
     }
+    const auto requireRewards = [this](const Ref<Task>& task) {
+        if (!GetRewardByDifficulty(task->TaskDifficulty)) {
+            Throw(Format("The order task {0} has a difficulty without rewards", task->TaskId));
+        }
+    };
     for (const TaskGroupsWithLimit& tier : Tasks) {
         for (const TaskGroup& group : tier.Groups) {
-            for (const Ref<Task>& task : group.Tasks) {
-                if (!GetRewardByDifficulty(task->TaskDifficulty)) {
-                    Throw(Format("The order task {0} has a difficulty without rewards", task->TaskId));
-                }
-            }
+            std::ranges::for_each(group.Tasks, requireRewards);
         }
     }
+    std::ranges::for_each(StartTasks, requireRewards);
     CheckTexts();
     for (const RewardByDifficulty& table : Rewards) {
         const bool drawable = std::ranges::any_of(table.Rewards, [](const auto& entry) { return entry.Weight > 0; });

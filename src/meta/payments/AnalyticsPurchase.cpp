@@ -65,4 +65,13 @@ void AnalyticsPurchase::PurchaseCashSendEvent(const std::string& id, const std::
     Analytics::SendEvent("PurchaseCash", parameters);
 }
 
+void AnalyticsPurchase::SendPurchase(const Purchaser::Purchase& purchase, const IPurchaseProduct* product,
+                                     const std::string& rfmSegment, std::optional<int32_t> purchasesCount) {
+    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
+    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product, purchase.Payload);
+    Analytics::Purchase(record);
+    PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload, rfmSegment, purchasesCount,
+                          purchase.Store);
+}
+
 }

@@ -43,6 +43,10 @@ Json PurchaseCashParameters(const std::string& id, const std::string& idDetails,
 void PurchaseCashSendEvent(const std::string& id, const std::string& idDetails, int32_t tier,
                            const std::string& payload, const std::string& rfmSegment,
                            std::optional<int32_t> purchasesCount, const std::string& store);
+/// The purchase analytics of a completed purchase: its record, with the product's analytics ids when the product is
+/// known, then "PurchaseCash" under the purchase's store.
+void SendPurchase(const Purchaser::Purchase& purchase, const IPurchaseProduct* product, const std::string& rfmSegment,
+                  std::optional<int32_t> purchasesCount);
 /// The price the event reports for a tier: minus the tier over 100 for the cent tiers, else the tier.
 float ReportedPrice(int32_t tier);
 

@@ -70,7 +70,7 @@ std::string LocalPlatformStore::PriceText(double price, const std::string& curre
     return number + (currency == "EUR" ? " €" : " " + currency);
 }
 
-void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, IStoreListener* listener) {
+void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, Ref<IStoreListener> listener) {
     Load();
     _listener = listener;
     _products.clear();
@@ -80,10 +80,13 @@ void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, 
         _products.push_back({id, PriceText(price, _currency), price, _currency, true});
     }
     const std::vector<StoreDelivery> redelivered = _unconfirmed;
-    IStoreListener* target = listener;
+    const Ref<IStoreListener> target = listener;
     const Ref<LocalPlatformStore> self = this;
     RoutineHelper::InvokeWithFrameDelay([self, target, redelivered] {
         self->_initialized = true;
+        if (!target) {
+            return;
+        }
         target->OnInitialized();
         // Unconfirmed purchases come again, as the platform's store delivers them at every start.
         for (const StoreDelivery& delivery : redelivered) {
@@ -94,7 +97,7 @@ void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, 
 
 void LocalPlatformStore::InitiatePurchase(const std::string& productId) {
     Load();
-    IStoreListener* target = _listener;
+    const Ref<IStoreListener> target = _listener;
     bool forged = false;
     if (!_failures.empty() && _failures.front() == "InvalidReceipt") {
         _failures.pop_front();
@@ -104,8 +107,11 @@ void LocalPlatformStore::InitiatePurchase(const std::string& productId) {
         const PurchaseFailureReason reason = ReasonNamed(_failures.front());
         _failures.pop_front();
         Save();
-        RoutineHelper::InvokeWithFrameDelay(
-            [target, productId, reason] { target->OnPurchaseFailed(productId, reason, std::nullopt); });
+        RoutineHelper::InvokeWithFrameDelay([target, productId, reason] {
+            if (target) {
+                target->OnPurchaseFailed(productId, reason, std::nullopt);
+            }
+        });
         return;
     }
     const std::string transaction = "GPA." + OrderIds::NewGuid(false).substr(0, 20);
@@ -117,7 +123,11 @@ void LocalPlatformStore::InitiatePurchase(const std::string& productId) {
     // Paid: the store keeps it until the game confirms it.
     _unconfirmed.push_back(delivery);
     Save();
-    RoutineHelper::InvokeWithFrameDelay([target, delivery] { target->ProcessPurchase(delivery); });
+    RoutineHelper::InvokeWithFrameDelay([target, delivery] {
+        if (target) {
+            target->ProcessPurchase(delivery);
+        }
+    });
 }
 
 void LocalPlatformStore::ConfirmPendingPurchase(const std::string& transactionId) {

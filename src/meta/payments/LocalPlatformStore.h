@@ -18,7 +18,7 @@ public:
     /// An empty folder keeps everything in memory.
     explicit LocalPlatformStore(std::string folder);
 
-    void Initialize(const std::vector<std::string>& productIds, IStoreListener* listener) override;
+    void Initialize(const std::vector<std::string>& productIds, Ref<IStoreListener> listener) override;
     bool IsInitialized() const override { return _initialized; }
     const std::vector<StoreCatalogueItem>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& productId) override;
@@ -41,7 +41,7 @@ private:
     std::deque<std::string> _failures;
     std::vector<StoreDelivery> _unconfirmed;
     std::vector<StoreCatalogueItem> _products;
-    IStoreListener* _listener = nullptr;
+    Ref<IStoreListener> _listener;
     bool _initialized = false;
 };
 

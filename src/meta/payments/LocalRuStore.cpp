@@ -150,12 +150,19 @@ RuStoreError LocalRuStore::MakeError(const std::string& error) {
             RuStoreError::Cause{"LocalStoreError", "a scripted failure"}};
 }
 
+bool LocalRuStore::EndsByScript(const std::string& error, const OnFailure& onFailure) {
+    if (error.empty()) {
+        return false;
+    }
+    if (error != "Silent") {
+        Answer([onFailure, error] { onFailure(MakeError(error)); });
+    }
+    return true;
+}
+
 void LocalRuStore::GetPurchaseAvailability(OnFailure onFailure,
                                            std::function<void(const PurchaseAvailabilityResult&)> onSuccess) {
     const std::string error = TakeStep("Availability");
-    if (error == "Silent") {
-        return;
-    }
     if (error == "Unavailable") {
         Answer([onSuccess] {
             onSuccess(
@@ -163,8 +170,7 @@ void LocalRuStore::GetPurchaseAvailability(OnFailure onFailure,
         });
         return;
     }
-    if (!error.empty()) {
-        Answer([onFailure, error] { onFailure(MakeError(error)); });
+    if (EndsByScript(error, onFailure)) {
         return;
     }
     Answer([onSuccess] { onSuccess(PurchaseAvailabilityResult{true, std::nullopt}); });
@@ -173,11 +179,7 @@ void LocalRuStore::GetPurchaseAvailability(OnFailure onFailure,
 void LocalRuStore::GetProducts(const std::vector<std::string>& productIds, OnFailure onFailure,
                                std::function<void(const std::vector<RuStoreCatalogueProduct>&)> onSuccess) {
     const std::string error = TakeStep("Products");
-    if (error == "Silent") {
-        return;
-    }
-    if (!error.empty()) {
-        Answer([onFailure, error] { onFailure(MakeError(error)); });
+    if (EndsByScript(error, onFailure)) {
         return;
     }
     std::vector<RuStoreCatalogueProduct> products;
@@ -191,11 +193,7 @@ void LocalRuStore::GetProducts(const std::vector<std::string>& productIds, OnFai
 void LocalRuStore::Purchase(const ProductPurchaseParams& params, PreferredPurchaseType, OnFailure onFailure,
                             std::function<void(const ProductPurchaseResult&)> onSuccess) {
     const std::string error = TakeStep("Purchase");
-    if (error == "Silent") {
-        return;
-    }
-    if (!error.empty() && error != "Lost") {
-        Answer([onFailure, error] { onFailure(MakeError(error)); });
+    if (error != "Lost" && EndsByScript(error, onFailure)) {
         return;
     }
     ProductPurchase purchase;
@@ -219,11 +217,7 @@ void LocalRuStore::Purchase(const ProductPurchaseParams& params, PreferredPurcha
 void LocalRuStore::GetPurchases(OnFailure onFailure,
                                 std::function<void(const std::vector<ProductPurchase>&)> onSuccess) {
     const std::string error = TakeStep("Purchases");
-    if (error == "Silent") {
-        return;
-    }
-    if (!error.empty()) {
-        Answer([onFailure, error] { onFailure(MakeError(error)); });
+    if (EndsByScript(error, onFailure)) {
         return;
     }
     Load();
@@ -234,11 +228,7 @@ void LocalRuStore::GetPurchases(OnFailure onFailure,
 void LocalRuStore::UpdateAcknowledgementState(const std::string& purchaseId, AcknowledgementState state,
                                               OnFailure onFailure, std::function<void()> onSuccess) {
     const std::string error = TakeStep("Acknowledge");
-    if (error == "Silent") {
-        return;
-    }
-    if (!error.empty()) {
-        Answer([onFailure, error] { onFailure(MakeError(error)); });
+    if (EndsByScript(error, onFailure)) {
         return;
     }
     Load();

@@ -51,6 +51,8 @@ private:
     /// The error of the next step of that call, or empty; "Silent" and "Lost" are returned as they are.
     std::string TakeStep(const std::string& call);
     void Answer(std::function<void()> answer);
+    /// Whether the scripted outcome of a call ends it: "Silent" answers nothing, any other error fails it.
+    bool EndsByScript(const std::string& error, const OnFailure& onFailure);
     static RuStoreError MakeError(const std::string& error);
     void ReadScript();
     void WriteScript() const;

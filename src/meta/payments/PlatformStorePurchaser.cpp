@@ -116,7 +116,7 @@ Routine PlatformStorePurchaser::Initialize() {
         std::vector<std::string> ids = PurchaseTiers::AllProductIds();
         const std::vector<std::string>& rewards = PurchaseTiers::RewardProductIds();
         ids.insert(ids.end(), rewards.begin(), rewards.end());
-        service->Initialize(ids, self.Get());
+        service->Initialize(ids, self);
     } catch (const std::exception& exception) {
         Log::Error(std::string("PlatformStorePurchaser initialisation failed: ") + exception.what());
         Analytics::SendEvent("PurchaseStoreInitializeFailed", Json::MakeObject({{"Exception", exception.what()}}));
@@ -285,14 +285,14 @@ void PlatformStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payl
     Analytics::SendEvent("PurchaseCashStart", Json::MakeObject({{"Id", id}, {"Tier", tier}}));
     Log::Info(Format("Purchasing product asychronously: '{0}'", storeId));
     const Ref<IHandler> handler = GamePurchaseHandler;
-    PlatformStorePurchaser* self = this;
-    completePurchaseAction = [self, handler, id, tier, completePurchase](const Ref<Purchaser::Purchase>& purchase,
-                                                                         PurchaseErrorCode code) {
+    // The action outlives this component, which a scene change may destroy: it holds the handler alone.
+    completePurchaseAction = [handler, id, tier, completePurchase](const Ref<Purchaser::Purchase>& purchase,
+                                                                   PurchaseErrorCode code) {
         InputBlockerUI::Hide();
         if (purchase) {
             purchase->Tier = tier;
             purchase->Id = id;
-            self->SendPurchaseAnalytics(*purchase);
+            SendPurchaseAnalytics(handler, *purchase);
         }
         Purchaser::NotifyPurchaseCompleted(purchase, code);
         const bool handled = completePurchase ? completePurchase(purchase) : false;
@@ -449,7 +449,7 @@ void PlatformStorePurchaser::OnDeliveryValidated(const StoreDelivery& delivery,
         return;
     }
     if (!GamePurchaseHandler->IsPurchaseCompleted(purchase->TransactionId)) {
-        SendPurchaseAnalytics(*purchase);
+        SendPurchaseAnalytics(GamePurchaseHandler, *purchase);
     }
     GamePurchaseHandler->CompleteUnhandledPurchase(purchase);
     if (GamePurchaseHandler->IsPurchaseCompleted(purchase->TransactionId)) {
@@ -499,19 +499,15 @@ void PlatformStorePurchaser::ProcessReward(const StoreDelivery& delivery) {
     });
 }
 
-void PlatformStorePurchaser::SendPurchaseAnalytics(const Purchaser::Purchase& purchase) {
+void PlatformStorePurchaser::SendPurchaseAnalytics(const Ref<IHandler>& handler, const Purchaser::Purchase& purchase) {
+    if (!handler) {
+        AnalyticsPurchase::SendPurchase(purchase, nullptr, {}, std::nullopt);
+        return;
+    }
     const std::string id = purchase.Id;
     const Ref<IPurchaseProduct> product =
-        GamePurchaseHandler
-            ? GamePurchaseHandler->Get([&id](const IPurchaseProduct& candidate) { return candidate.Id() == id; })
-            : nullptr;
-    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
-    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase.Payload);
-    Analytics::Purchase(record);
-    AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload,
-                                             GamePurchaseHandler ? GamePurchaseHandler->RFMSegment() : std::string(),
-                                             GamePurchaseHandler ? GamePurchaseHandler->PurchasesCount() : 0,
-                                             purchase.Store);
+        handler->Get([&id](const IPurchaseProduct& candidate) { return candidate.Id() == id; });
+    AnalyticsPurchase::SendPurchase(purchase, product.Get(), handler->RFMSegment(), handler->PurchasesCount());
 }
 
 }

@@ -92,7 +92,7 @@ private:
     static void UnwrapAndroidReceipt(Purchaser::Purchase& purchase);
     void OnDeliveryValidated(const StoreDelivery& delivery, const Ref<Purchaser::Purchase>& purchase,
                              const Purchaser::PendingPurchase& pending, bool exists, const std::string& error);
-    void SendPurchaseAnalytics(const Purchaser::Purchase& purchase);
+    static void SendPurchaseAnalytics(const Ref<IHandler>& handler, const Purchaser::Purchase& purchase);
     void RunCompletion(const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code);
     static Json DeliveryParameters(const StoreDelivery& delivery, const Purchaser::PendingPurchase* pending);
 

@@ -41,9 +41,8 @@ struct StoreDelivery {
 };
 
 /// Hears the purchasing service; every call comes on the main thread.
-class IStoreListener {
+class IStoreListener : public virtual Object {
 public:
-    virtual ~IStoreListener() = default;
     virtual void OnInitialized() = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::optional<std::string>& message) = 0;
     /// The listener answers nothing: a delivery stays with the store until ConfirmPendingPurchase.
@@ -55,8 +54,8 @@ public:
 /// What the game asks of the platform's in-app purchasing service.
 class PlatformStoreService : public virtual Object {
 public:
-    /// The listener must outlive the service's answers.
-    virtual void Initialize(const std::vector<std::string>& productIds, IStoreListener* listener) = 0;
+    /// A listener that is gone by the time of an answer misses it; what it missed the store delivers again.
+    virtual void Initialize(const std::vector<std::string>& productIds, Ref<IStoreListener> listener) = 0;
     virtual bool IsInitialized() const = 0;
     virtual const std::vector<StoreCatalogueItem>& Products() const = 0;
     virtual void InitiatePurchase(const std::string& productId) = 0;

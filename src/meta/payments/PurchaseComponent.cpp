@@ -120,15 +120,6 @@ size_t RemovePending(std::vector<Purchaser::PendingPurchase>& pending, const std
                          [&](const Purchaser::PendingPurchase& entry) { return entry.TransactionId == transactionId; });
 }
 
-void SendPurchaseAnalytics(const Purchaser::Purchase& purchase, const IPurchaseProduct* product,
-                           const std::string& rfmSegment, int32_t purchasesCount) {
-    AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(purchase);
-    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product, purchase.Payload);
-    Analytics::Purchase(record);
-    AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase.Tier, purchase.Payload, rfmSegment,
-                                             purchasesCount, purchase.Store);
-}
-
 }
 
 float PurchaseComponent::PurchaseInfo::Price() const {
@@ -348,6 +339,7 @@ void PurchaseComponent::AddCompletedPurchaseTransaction(const Ref<Purchaser::Pur
     Achievements().ProcessData(Achievements::BuyInAppPurchase(), 1);
     Server().Statistics().UpdateStatistics({{"Revenue", model.RealSpend}});
     // TODO(feature): in a clan, send the whole record list with ServerHttpRequests::SendPurchaseToClan.
+    _onPurchaseRecorded.Raise();
 }
 
 bool PurchaseComponent::TryCompletePurchase() {
@@ -364,14 +356,23 @@ bool PurchaseComponent::TryCompletePurchase() {
             AddCompletedPurchaseTransaction(purchase);
             SaveProfile();
         } else {
-            Analytics::SendEvent("PurchaseCashProductNotFound",
-                                 Json::MakeObject({{"Id", purchase->Id},
-                                                   {"TransactionId", purchase->TransactionId},
-                                                   {"Payload", purchase->Payload}}));
+            DropOrderOfUnknownProduct(*purchase);
         }
     }
     std::erase(CompletedPurchases, purchase);
     return !grantedBefore;
+}
+
+void PurchaseComponent::DropOrderOfUnknownProduct(const Purchaser::Purchase& purchase) {
+    Log::Warning("[Purchases] A paid order of the unknown product " + purchase.Id +
+                 " is dropped: " + purchase.TransactionId);
+    Analytics::SendEvent("PurchaseCashProductNotFound", Json::MakeObject({{"Id", purchase.Id},
+                                                                          {"TransactionId", purchase.TransactionId},
+                                                                          {"Payload", purchase.Payload}}));
+    // Its pending record would bring the same order back at every start: it is followed no further.
+    if (RemovePending(Data().Pending, purchase.TransactionId) > 0) {
+        SaveProfile();
+    }
 }
 
 void PurchaseComponent::QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase) {
@@ -708,7 +709,7 @@ void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const
     purchase->TransactionId = transactionId;
     purchase->Payload = payload;
     purchase->Store = XCoinStore;
-    SendPurchaseAnalytics(*purchase, product.Get(), _rfmSegment, PurchasesCount());
+    AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _rfmSegment, PurchasesCount());
     Analytics::SendEvent(
         "PurchaseXCoinCompleted",
         Json::MakeObject({{"Id", purchase->Id}, {"Tier", tier}, {"Spent", spent}, {"Balance", balance}}));

@@ -123,6 +123,8 @@ public:
     void QueueCompletedPurchase(const Ref<Purchaser::Purchase>& purchase);
     /// A purchase joined the queue; the main menu grants it without waiting for a popup to close.
     Event<>& OnPurchaseQueued() { return _onPurchaseQueued; }
+    /// A purchase was recorded in the books, after its caller granted it; what shows the books refreshes.
+    Event<>& OnPurchaseRecorded() { return _onPurchaseRecorded; }
 
     // What reaches the player outside the purchase flow.
     /// Keeps a grant of the server until its popup action applies it; once per grant id.
@@ -164,6 +166,8 @@ public:
 
 private:
     void UpdateRFMSegment();
+    /// A paid order whose product no catalogue lists: reported, and its pending record forgotten.
+    void DropOrderOfUnknownProduct(const Purchaser::Purchase& purchase);
     void SaveProfile();
     int32_t Now() const;
     void OnXCoinSpent(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
@@ -173,6 +177,7 @@ private:
     std::string _rfmSegment;
     Event<int32_t, int32_t> _onXCoinChanged;
     Event<> _onPurchaseQueued;
+    Event<> _onPurchaseRecorded;
 };
 
 }

@@ -301,25 +301,31 @@ void PurchaseHandler::SendValidationRequest(const PurchaseVerificationRequest& r
             if (reply && success) {
                 answer = *reply;
             }
-            WhenProfileReady([request, onValidated, answer] {
-                Json parameters = ValidationParameters(request);
-                if (!answer) {
-                    Analytics::SendEvent("PurchaseCashServerValidateError", parameters);
-                    onValidated(ValidationUnreachable);
-                    return;
-                }
-                if (answer->Suspect.empty() && answer->Error.empty()) {
-                    Analytics::SendEvent("PurchaseCashServerValidationCompleted", parameters);
-                    onValidated(answer->Error);
-                    return;
-                }
-                Profile()->Prefs().AddSuspect(answer->Suspect);
-                parameters.Set("error", answer->Error);
-                parameters.Set("suspect", answer->Suspect);
-                Analytics::SendEvent("PurchaseCashServerValidationFailed", parameters);
-                onValidated(answer->Error);
-            });
+            WhenProfileReady([request, onValidated, answer] { OnValidationResponse(request, answer, onValidated); });
         });
+}
+
+void PurchaseHandler::OnValidationResponse(const PurchaseVerificationRequest& request,
+                                           const std::optional<ValidatePurchaseResponse>& answer,
+                                           const OnValidated& onValidated) {
+    Json parameters = ValidationParameters(request);
+    if (!answer) {
+        Analytics::SendEvent("PurchaseCashServerValidateError", parameters);
+        onValidated(ValidationUnreachable);
+        return;
+    }
+    if (answer->Suspect.empty() && answer->Error.empty()) {
+        Analytics::SendEvent("PurchaseCashServerValidationCompleted", parameters);
+        onValidated(answer->Error);
+        return;
+    }
+    if (!answer->Suspect.empty()) {
+        Profile()->Prefs().AddSuspect(answer->Suspect);
+    }
+    parameters.Set("error", answer->Error);
+    parameters.Set("suspect", answer->Suspect);
+    Analytics::SendEvent("PurchaseCashServerValidationFailed", parameters);
+    onValidated(answer->Error);
 }
 
 void PurchaseHandler::HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) {

@@ -8,6 +8,7 @@
 #include "meta/payments/YookassaPurchaser.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class PlayerProfile;
 class PurchaseComponent;
 class RuPaymentConfig;
 struct PurchaseVerificationRequest;
+struct ValidatePurchaseResponse;
 
 /// The one way in which the payment providers reach the player's profile and the game server. It keeps no state:
 /// every operation works on the profile that is current when it runs. It also carries the two server steps of a
@@ -95,6 +97,10 @@ private:
     static void WhenProfileReady(Callback action);
     static void AddCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled);
     static void SendValidationRequest(const PurchaseVerificationRequest& request, OnValidated onValidated);
+    /// Judges the server's verdict once the game has booted; no answer at all rejects, so that recovery tries again.
+    static void OnValidationResponse(const PurchaseVerificationRequest& request,
+                                     const std::optional<ValidatePurchaseResponse>& answer,
+                                     const OnValidated& onValidated);
 };
 
 }

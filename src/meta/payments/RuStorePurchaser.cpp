@@ -432,19 +432,15 @@ void RuStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, i
     }
     Analytics::SendEvent("PurchaseCashStart", Json::MakeObject({{"Id", id}, {"Tier", tier}}));
     const std::string orderId = OrderIds::NewGuid(false);
-    IHandler* handler = GamePurchaseHandler.Get();
     // The action lives in this object, so it holds the handler and no reference back to its owner.
+    const Ref<IHandler> handler = GamePurchaseHandler;
     CompletePurchaseAction = [handler, product, tier, completePurchase,
                               orderId](const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
         InputBlockerUI::Hide();
         if (purchase) {
             purchase->Tier = tier;
             purchase->Id = product ? product->Id() : std::string();
-            AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(*purchase);
-            AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase->Payload);
-            Analytics::Purchase(record);
-            AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, tier, purchase->Payload,
-                                                     handler->RFMSegment(), handler->PurchasesCount(), StoreName);
+            AnalyticsPurchase::SendPurchase(*purchase, product.Get(), handler->RFMSegment(), handler->PurchasesCount());
         }
         Purchaser::NotifyPurchaseCompleted(purchase, code);
         const bool handled = completePurchase ? completePurchase(purchase) : false;
@@ -764,7 +760,7 @@ void RuStorePurchaser::OnRecoveryValidated(const RuStorePurchase& item, const Pu
     const int32_t count = GamePurchaseHandler->PurchasesCount();
     GamePurchaseHandler->CompleteUnhandledPurchase(record);
     if (!GamePurchaseHandler->IsPurchaseCompleted(record->TransactionId)) {
-        ReportRecovery(*record, "NotGranted");
+        ForgetUnknownProduct(*record, pending);
         followUp();
         return;
     }
@@ -777,6 +773,20 @@ void RuStorePurchaser::OnRecoveryValidated(const RuStorePurchase& item, const Pu
     AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(analytics, product.Get(), pending.Payload);
     AnalyticsPurchase::PurchaseCashSendEvent(analytics.Id, analytics.IdDetails, record->Tier, record->Payload,
                                              GamePurchaseHandler->RFMSegment(), count, StoreName);
+}
+
+void RuStorePurchaser::ForgetUnknownProduct(const Purchaser::Purchase& record,
+                                            const Purchaser::PendingPurchase& pending) {
+    const Ref<IPurchaseProduct> product =
+        GamePurchaseHandler->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == record.Id; });
+    if (product) {
+        ReportRecovery(record, "NotGranted");
+        return;
+    }
+    // The books dropped it, as no catalogue lists its product: every later check would validate it again for nothing.
+    ReportRecovery(record, "ProductNotFound");
+    GamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
+    GamePurchaseHandler->SaveProfile();
 }
 
 void RuStorePurchaser::ReportRecovery(const Purchaser::Purchase& purchase, const std::string& result) {

@@ -172,6 +172,8 @@ private:
     void RecoverPurchase(const RuStorePurchase& item, Callback followUp);
     void OnRecoveryValidated(const RuStorePurchase& item, const Purchaser::PendingPurchase& pending,
                              const Ref<Purchaser::Purchase>& record, const std::string& error, Callback followUp);
+    /// A validated purchase that the books did not grant: it waits when its product is known, else its record goes.
+    void ForgetUnknownProduct(const Purchaser::Purchase& record, const Purchaser::PendingPurchase& pending);
     static void ReportRecovery(const Purchaser::Purchase& purchase, const std::string& result);
     static std::vector<RuStorePurchase> ReadOwned(const std::vector<ProductPurchase>& purchases);
 };

@@ -73,14 +73,6 @@ Callback& LiveCancelHandler() {
     return handler;
 }
 
-Json OrderParameters(const Purchaser::PendingPurchase& pending) {
-    return Json::MakeObject({{"Id", pending.Id}, {"transactionId", pending.TransactionId}});
-}
-
-float ReportedPrice(int32_t tier) {
-    return tier < 0 ? static_cast<float>(-tier) * 0.01f : static_cast<float>(tier);
-}
-
 }
 
 /// What one status check keeps for its whole run.
@@ -185,8 +177,9 @@ void XsollaPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, in
         return;
     }
     const std::string id = product ? product->Id() : std::string();
-    Analytics::SendEvent("PurchaseCashStart",
-                         Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", ReportedPrice(tier)}}));
+    Analytics::SendEvent(
+        "PurchaseCashStart",
+        Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", AnalyticsPurchase::ReportedPrice(tier)}}));
     Purchaser::NotifyPurchaseStarted();
     Analytics::SendEvent("PurchaseCashCreate", Json::MakeObject({{"Id", id}}));
     XsollaTokenRequest request{id, id, payload, tier, product ? GetProductDescription(*product) : std::string()};
@@ -217,7 +210,7 @@ void XsollaPurchaser::OnTokenReply(const Ref<IPurchaseProduct>& product, const s
                          Json::MakeObject({{"transactionId", reply->OrderId}, {"Id", id}}));
     OpenPayStation(*reply);
     // A live order is followed here alone: a background check that started meanwhile leaves it.
-    _checking.push_back(reply->OrderId);
+    _checking.Add(reply->OrderId);
     RoutineHelper::LaunchRoutine(CheckPurchaseStatus(pending, completePurchase, true, true));
 }
 
@@ -235,7 +228,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
         LiveCancelHandler() = [cancel] { *cancel = true; };
     }
     if (sendStartEvent) {
-        Analytics::SendEvent("PurchaseCashCheckStatusStart", OrderParameters(pending));
+        Analytics::SendEvent("PurchaseCashCheckStatusStart", WebOrderChecks::OrderParameters(pending));
     }
     std::string prevStatus;
     bool failureSent = false;
@@ -258,7 +251,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
             }
             if (check.Status != prevStatus) {
                 prevStatus = check.Status;
-                Json parameters = OrderParameters(pending);
+                Json parameters = WebOrderChecks::OrderParameters(pending);
                 parameters.Set("Status", check.Status);
                 Analytics::SendEvent("PurchaseCashCheckStatusCompleted", parameters);
             }
@@ -268,7 +261,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
         } else {
             if (!failureSent) {
                 failureSent = true;
-                Analytics::SendEvent("PurchaseCashCheckStatusFailed", OrderParameters(pending));
+                Analytics::SendEvent("PurchaseCashCheckStatusFailed", WebOrderChecks::OrderParameters(pending));
             }
             check.Attemps -= 1;
             if (check.Attemps == 0) {
@@ -285,23 +278,15 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
         check.BudgetSpent = check.IsLive && elapsed >= config->LiveStatusMaxSeconds;
         if (check.IsLive && check.ShowCancel && !cancelled() && elapsed > config->TimeToShowCancelButton) {
             check.ShowCancel = false;
-            Analytics::SendEvent("PurchaseCashShowCancelButton", OrderParameters(pending));
-            Purchaser::NotifyPurchaseTimeout([cancel, pending] {
-                Analytics::SendEvent("PurchaseCashCancelClick", OrderParameters(pending));
-                *cancel = true;
-            });
+            WebOrderChecks::OfferCancel(pending, cancel);
         }
     }
     check.Cancelled = cancelled();
     if (check.IsLive) {
         LiveCancelHandler() = {};
-        self->StopChecking(pending.TransactionId);
+        self->_checking.Remove(pending.TransactionId);
     }
     self->FinishCheck(check);
-}
-
-void XsollaPurchaser::StopChecking(const std::string& transactionId) {
-    std::erase(_checking, transactionId);
 }
 
 void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
@@ -315,7 +300,7 @@ void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
         return;
     }
     if (check.BudgetSpent && !check.IsLive) {
-        Analytics::SendTechEvent("PurchaseCashCheckStatusPostponed", OrderParameters(pending));
+        Analytics::SendTechEvent("PurchaseCashCheckStatusPostponed", WebOrderChecks::OrderParameters(pending));
         if (check.CompletePurchase) {
             check.CompletePurchase(nullptr);
         }
@@ -336,11 +321,8 @@ void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
         purchase->PayoutCurrency = reply.PayoutCurrency;
         const Ref<IPurchaseProduct> product =
             _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
-        AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(*purchase);
-        AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase->Payload);
-        Analytics::Purchase(record);
-        AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase->Tier, purchase->Payload,
-                                                 _purchases->RFMSegment(), _purchases->PurchasesCount(), StoreName);
+        AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _purchases->RFMSegment(),
+                                        _purchases->PurchasesCount());
     } else {
         if (!check.Cancelled) {
             Analytics::SendEvent("PurchaseCashFailed", Json::MakeObject({{"Id", pending.Id},
@@ -358,43 +340,42 @@ void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
 }
 
 void XsollaPurchaser::CheckPendingPurchases(Callback onCompleted) {
-    const std::vector<Purchaser::PendingPurchase> pending = _purchases->GetPendingPurchases();
     std::vector<Purchaser::PendingPurchase> batch;
-    for (const Purchaser::PendingPurchase& entry : pending) {
-        if (!IsXsollaPending(entry) || std::ranges::find(_checking, entry.TransactionId) != _checking.end()) {
+    for (const Purchaser::PendingPurchase& entry : _purchases->GetPendingPurchases()) {
+        if (!IsXsollaPending(entry) || _checking.IsChecking(entry.TransactionId)) {
             continue;
         }
         if (IsExpired(entry)) {
-            Analytics::SendTechEvent("PurchaseCashPendingExpired", OrderParameters(entry));
+            Analytics::SendTechEvent("PurchaseCashPendingExpired", WebOrderChecks::OrderParameters(entry));
             _purchases->CancelPurchase(entry.TransactionId);
             continue;
         }
         batch.push_back(entry);
     }
-    const size_t count = batch.size();
-    if (count > PendingBatchAnalyticsThreshold) {
-        Analytics::SendEvent("PurchaseCashTryComplete", Json::MakeObject({{"Count", static_cast<int64_t>(count)}}));
-    }
-    const Ref<XsollaPurchaser> self = this;
-    for (const Purchaser::PendingPurchase& entry : batch) {
-        _checking.push_back(entry.TransactionId);
-        const bool few = count <= PendingBatchAnalyticsThreshold;
-        if (few) {
-            Analytics::SendEvent("PurchaseCashTryComplete", OrderParameters(entry));
+    if (batch.empty()) {
+        if (onCompleted) {
+            onCompleted();
         }
-        const std::string transactionId = entry.TransactionId;
-        Purchaser::CompletePurchase completion = [self, transactionId, onCompleted](const Ref<Purchaser::Purchase>&) {
-            self->StopChecking(transactionId);
-            if (onCompleted) {
-                RoutineHelper::InvokeWithFrameDelay(onCompleted);
-            }
-            return false;
-        };
-        RoutineHelper::LaunchRoutine(CheckPurchaseStatus(entry, completion, false, few));
+        return;
     }
-    if (count == 0 && onCompleted) {
-        onCompleted();
+    const bool reportedAlone = WebOrderChecks::ReportBatch(batch);
+    for (const Purchaser::PendingPurchase& entry : batch) {
+        _checking.Add(entry.TransactionId);
+        RoutineHelper::LaunchRoutine(
+            CheckPurchaseStatus(entry, BackgroundCompletion(entry.TransactionId, onCompleted), false, reportedAlone));
     }
 }
 
+Purchaser::CompletePurchase XsollaPurchaser::BackgroundCompletion(const std::string& transactionId,
+                                                                  const Callback& onCompleted) {
+    const Ref<XsollaPurchaser> self = this;
+    // Each background check that ends tells the caller, a frame later; a paid order is queued, not granted here.
+    return [self, transactionId, onCompleted](const Ref<Purchaser::Purchase>&) {
+        self->_checking.Remove(transactionId);
+        if (onCompleted) {
+            RoutineHelper::InvokeWithFrameDelay(onCompleted);
+        }
+        return false;
+    };
+}
 }

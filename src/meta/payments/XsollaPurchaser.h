@@ -4,6 +4,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/payments/Purchaser.h"
+#include "meta/payments/WebOrderChecks.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,7 +85,6 @@ public:
         virtual int32_t Timestamp() = 0;
     };
 
-    static constexpr int PendingBatchAnalyticsThreshold = 2;
     static constexpr const char* StoreName = "Xsolla";
 
     explicit XsollaPurchaser(Ref<IHandler> handler);
@@ -110,7 +110,7 @@ public:
     static std::string GetProductDescription(const IPurchaseProduct& product);
     virtual bool HasInternet();
     /// Order ids that a check follows now; a background check skips them.
-    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking; }
+    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking.Orders(); }
 
 protected:
     Ref<XsollaConfig> Config() const;
@@ -125,11 +125,11 @@ private:
     void ShowNoInternet();
     Routine CheckPurchaseStatus(Purchaser::PendingPurchase pending, Purchaser::CompletePurchase completePurchase,
                                 bool showCancel, bool sendStartEvent);
+    Purchaser::CompletePurchase BackgroundCompletion(const std::string& transactionId, const Callback& onCompleted);
     void FinishCheck(const StatusCheck& check);
-    void StopChecking(const std::string& transactionId);
 
     Ref<IHandler> _purchases;
-    std::vector<std::string> _checking;
+    WebOrderChecks _checking;
 };
 
 }

@@ -26,14 +26,6 @@ namespace game {
 
 namespace {
 
-Json OrderParameters(const Purchaser::PendingPurchase& pending) {
-    return Json::MakeObject({{"Id", pending.Id}, {"transactionId", pending.TransactionId}});
-}
-
-float ReportedPrice(int32_t tier) {
-    return tier < 0 ? static_cast<float>(-tier) * 0.01f : static_cast<float>(tier);
-}
-
 bool Succeeded(const engine::HttpResponse& response) {
     return response.Result == engine::HttpResult::Success;
 }
@@ -196,8 +188,9 @@ void YookassaPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, 
         return;
     }
     const std::string id = product ? product->Id() : std::string();
-    Analytics::SendEvent("PurchaseCashStart",
-                         Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", ReportedPrice(tier)}}));
+    Analytics::SendEvent(
+        "PurchaseCashStart",
+        Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", AnalyticsPurchase::ReportedPrice(tier)}}));
     if (!_purchases->Email().empty()) {
         RoutineHelper::LaunchRoutine(DoCompletePurchase(product, payload, tier, completePurchase));
         return;
@@ -275,7 +268,7 @@ Routine YookassaPurchaser::DoCompletePurchase(Ref<IPurchaseProduct> product, std
     pending.TransactionId = reply->Id;
     _purchases->StartPurchase(pending);
     // A live payment is followed here alone: a background check that starts meanwhile leaves it.
-    _checking.push_back(reply->Id);
+    _checking.Add(reply->Id);
     Analytics::SendEvent("PurchaseCashCreateCompleted", Json::MakeObject({{"transactionId", reply->Id}, {"Id", id}}));
     co_yield NextFrame;
     co_yield NextFrame;
@@ -324,7 +317,7 @@ Routine YookassaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pendin
     const float pause = live ? static_cast<float>(config->RequestStatusTimeout) : 5.0f;
     const double startTime = Time::UnscaledNow();
     if (sendStartEvent) {
-        Analytics::SendEvent("PurchaseCashCheckStatusStart", OrderParameters(pending));
+        Analytics::SendEvent("PurchaseCashCheckStatusStart", WebOrderChecks::OrderParameters(pending));
     }
     std::string prevStatus;
     bool failureSent = false;
@@ -340,7 +333,7 @@ Routine YookassaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pendin
             if (reply && reply->Status != prevStatus) {
                 prevStatus = reply->Status;
                 check.Reply = reply;
-                Json parameters = OrderParameters(pending);
+                Json parameters = WebOrderChecks::OrderParameters(pending);
                 parameters.Set("Status", reply->Status);
                 Analytics::SendEvent("PurchaseCashCheckStatusCompleted", parameters);
             }
@@ -350,7 +343,7 @@ Routine YookassaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pendin
         } else {
             if (!failureSent) {
                 failureSent = true;
-                Json parameters = OrderParameters(pending);
+                Json parameters = WebOrderChecks::OrderParameters(pending);
                 parameters.Set("Error", response.Error);
                 parameters.Set("ErrorText", response.Text);
                 Analytics::SendEvent("PurchaseCashCheckStatusFailed", parameters);
@@ -370,28 +363,20 @@ Routine YookassaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pendin
         const double elapsed = Time::UnscaledNow() - startTime;
         if (live && showCancel && !*cancel && elapsed > config->TimeToShowCancelButton) {
             showCancel = false;
-            Analytics::SendEvent("PurchaseCashShowCancelButton", OrderParameters(pending));
-            Purchaser::NotifyPurchaseTimeout([cancel, pending] {
-                Analytics::SendEvent("PurchaseCashCancelClick", OrderParameters(pending));
-                *cancel = true;
-            });
+            WebOrderChecks::OfferCancel(pending, cancel);
         }
     }
     check.Cancelled = *cancel;
     if (live) {
-        self->StopChecking(pending.TransactionId);
+        self->_checking.Remove(pending.TransactionId);
     }
     self->FinishCheck(check);
-}
-
-void YookassaPurchaser::StopChecking(const std::string& transactionId) {
-    std::erase(_checking, transactionId);
 }
 
 void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
     const Purchaser::PendingPurchase& pending = check.Pending;
     if (check.Attemps < 1) {
-        Analytics::SendEvent("PurchaseCashAttempsLimit", OrderParameters(pending));
+        Analytics::SendEvent("PurchaseCashAttempsLimit", WebOrderChecks::OrderParameters(pending));
         Log::Error("To many failed status requests");
     }
     const std::string status = check.Reply ? check.Reply->Status : std::string();
@@ -416,11 +401,8 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
         purchase->Store = StoreName;
         const Ref<IPurchaseProduct> product =
             _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
-        AnalyticsPurchaseInfo record = AnalyticsPurchaseInfo::From(*purchase);
-        AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(record, product.Get(), purchase->Payload);
-        Analytics::Purchase(record);
-        AnalyticsPurchase::PurchaseCashSendEvent(record.Id, record.IdDetails, purchase->Tier, purchase->Payload,
-                                                 _purchases->RFMSegment(), _purchases->PurchasesCount(), StoreName);
+        AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _purchases->RFMSegment(),
+                                        _purchases->PurchasesCount());
     } else {
         if (!check.Cancelled) {
             Json parameters = Json::MakeObject({{"Id", pending.Id}});
@@ -441,41 +423,38 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
 void YookassaPurchaser::CheckPendingPurchases(Callback onCompleted) {
     std::vector<Purchaser::PendingPurchase> batch;
     for (const Purchaser::PendingPurchase& entry : _purchases->GetPendingPurchases()) {
-        if (IsYookassaPending(entry) && std::ranges::find(_checking, entry.TransactionId) == _checking.end()) {
+        if (IsYookassaPending(entry) && !_checking.IsChecking(entry.TransactionId)) {
             batch.push_back(entry);
         }
     }
-    const size_t count = batch.size();
-    if (count == 0) {
+    if (batch.empty()) {
         if (onCompleted) {
             onCompleted();
         }
         return;
     }
-    if (count > PendingBatchAnalyticsThreshold) {
-        Analytics::SendEvent("PurchaseCashTryComplete", Json::MakeObject({{"Count", static_cast<int64_t>(count)}}));
-    }
-    const Ref<YookassaPurchaser> self = this;
+    const bool reportedAlone = WebOrderChecks::ReportBatch(batch);
     // The next provider is asked once, when the first of these checks ends.
     const auto done = std::make_shared<Callback>(std::move(onCompleted));
     for (const Purchaser::PendingPurchase& entry : batch) {
-        _checking.push_back(entry.TransactionId);
-        const bool few = count <= PendingBatchAnalyticsThreshold;
-        if (few) {
-            Analytics::SendEvent("PurchaseCashTryComplete", OrderParameters(entry));
-        }
+        _checking.Add(entry.TransactionId);
         Log::Info("Try complete purchase " + entry.TransactionId);
-        const std::string transactionId = entry.TransactionId;
-        Purchaser::CompletePurchase completion = [self, transactionId, done](const Ref<Purchaser::Purchase>&) {
-            self->StopChecking(transactionId);
-            if (*done) {
-                RoutineHelper::InvokeWithFrameDelay(std::move(*done));
-                *done = {};
-            }
-            return false;
-        };
-        RoutineHelper::LaunchRoutine(CheckPurchaseStatus(entry, completion, false, few));
+        RoutineHelper::LaunchRoutine(
+            CheckPurchaseStatus(entry, BackgroundCompletion(entry.TransactionId, done), false, reportedAlone));
     }
 }
 
+Purchaser::CompletePurchase YookassaPurchaser::BackgroundCompletion(const std::string& transactionId,
+                                                                    const std::shared_ptr<Callback>& done) {
+    const Ref<YookassaPurchaser> self = this;
+    // A paid payment is queued, not granted here.
+    return [self, transactionId, done](const Ref<Purchaser::Purchase>&) {
+        self->_checking.Remove(transactionId);
+        if (*done) {
+            RoutineHelper::InvokeWithFrameDelay(std::move(*done));
+            *done = {};
+        }
+        return false;
+    };
+}
 }

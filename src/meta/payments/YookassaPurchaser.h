@@ -4,10 +4,12 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/payments/Purchaser.h"
+#include "meta/payments/WebOrderChecks.h"
 #include "meta/payments/YookassaConfig.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +50,6 @@ public:
         static std::optional<PurchaseResponse> Parse(const std::string& text);
     };
 
-    static constexpr int PendingBatchAnalyticsThreshold = 2;
     static constexpr int32_t DefaultVatCode = 1;
     static constexpr const char* StoreName = "Yookassa";
 
@@ -74,7 +75,7 @@ public:
                       const std::string& email, int32_t vatCode);
     virtual bool HasInternet();
     /// Payment ids that a check follows now; a background check skips them.
-    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking; }
+    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking.Orders(); }
 
 protected:
     Ref<YookassaConfig> Config() const;
@@ -92,12 +93,13 @@ private:
                         const std::string& payload, int32_t tier, const Purchaser::CompletePurchase& completePurchase);
     Routine CheckPurchaseStatus(Purchaser::PendingPurchase pending, Purchaser::CompletePurchase completePurchase,
                                 bool showCancel, bool sendStartEvent);
+    Purchaser::CompletePurchase BackgroundCompletion(const std::string& transactionId,
+                                                     const std::shared_ptr<Callback>& done);
     void FinishCheck(const StatusCheck& check);
     engine::HttpRequest ApiRequest(std::string method, const std::string& path, const std::string& idempotenceKey);
-    void StopChecking(const std::string& transactionId);
 
     Ref<IHandler> _purchases;
-    std::vector<std::string> _checking;
+    WebOrderChecks _checking;
 };
 
 }

@@ -86,7 +86,9 @@ void ServerHttpRequests::InviteFriend(const std::string& playerId, SuccessCallba
         if (!silent) {
             ShowToast(success && reply ? InvitationToast(reply->Result) : ServerErrorKey);
         }
-        callback(invited);
+        if (callback) {
+            callback(invited);
+        }
     };
     Call<FriendInviteResponse>("friends/invite", FriendRequest{playerId}, std::move(onReply));
 }
@@ -98,7 +100,9 @@ void ServerHttpRequests::AcceptFriend(const std::string& playerId, ReplyCallback
         if (toast) {
             ShowToast(toast);
         }
-        callback(reply, success);
+        if (callback) {
+            callback(reply, success);
+        }
     };
     Call<FriendAcceptResponse>("friends/AcceptFriend", FriendRequest{playerId}, std::move(onReply));
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/menu/ScrollToTarget.h"
 #include "meta/menu/UI.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -28,12 +29,19 @@ void MainShopScreen::WhenCreated() {
 
 void MainShopScreen::WhenEnabled() {
     _shown = Handle<MainShopScreen>(this);
+    if (HasProfile()) {
+        // A real-money purchase is recorded after the reward it granted: a first-purchase mark goes only then.
+        Profile().Purchases().OnPurchaseRecorded().Add(*this, &MainShopScreen::Refresh);
+    }
     if (!Categories.empty()) {
         Refresh();
     }
 }
 
 void MainShopScreen::WhenDisabled() {
+    if (HasProfile()) {
+        Profile().Purchases().OnPurchaseRecorded().Remove(*this, &MainShopScreen::Refresh);
+    }
     if (_shown.Get() == this) {
         _shown = {};
     }

@@ -94,12 +94,15 @@ Ref<EquipmentItem> ItemSetter::BestEquippedItemCanUpgrade::Get() {
     return IGetCurrentPlayer::Profile()->Equip().GetBestEquippedItemCanUpgrade();
 }
 
+/// An item with the marks of the inventory; without an item (the shout's conditions should prevent it) no icon.
 void ItemSetter::SetTo(HeroShoutBubbleView& view) {
+    const Ref<EquipmentItem> item = Item ? Item->Get() : nullptr;
+    if (!item) {
+        return;
+    }
     view.IconContainer->SetActive(true);
     view.ItemIcon->GetSceneObject().SetActive(true);
-    const Ref<EquipmentItem> item = Item ? Item->Get() : nullptr;
-    view.ItemIcon->Init(item, false, IsWearable, false, BudgeType == EquipComponent::EquipBudgeType::Arrow);
-    view.ItemIcon->SetOnTapAction({});
+    view.ItemIcon->Init(Ref<IEquipmentItemUIData>(item), false, {}, BudgeType, IsWearable);
 }
 
 void ButtonSetter::SetTo(HeroShoutBubbleView& view) {

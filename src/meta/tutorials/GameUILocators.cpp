@@ -4,6 +4,7 @@
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
+#include "meta/heroes/screens/EquipmentItemSkinUI.h"
 #include "meta/heroes/screens/HeroEquipmentUI.h"
 #include "meta/heroes/screens/InventoryUI.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -117,8 +118,8 @@ Handle<SceneObject> EquippedItemWithNewSkin::Locate(bool) const {
 }
 
 Handle<SceneObject> NewEquipmentSkinElement::Locate(bool) const {
-    // TODO(feature): EquipmentItemSkinUI::GetNewSkinElement on the skin screen that SkinUI finds, once skins exist.
-    return nullptr;
+    const Handle<game::EquipmentItemSkinUI> screen = ViewOn<game::EquipmentItemSkinUI>(SkinUI);
+    return screen ? screen->GetNewSkinElement() : nullptr;
 }
 
 Handle<SceneObject> FirstEquippedWeaponCanUpgrade::Locate(bool) const {

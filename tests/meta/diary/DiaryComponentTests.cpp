@@ -1,8 +1,11 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/RecyclingList.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/diary/DiaryComponent.h"
+#include "meta/diary/DiaryUI.h"
 #include "meta/orderboard/OrderBoardConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -12,6 +15,7 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -158,6 +162,29 @@ TEST_F(DiaryTest, CountsLoreAndBossLevelsBelowTheCurrentOne) {
     EXPECT_EQ(Diary().CountCompletedLoreLevelsUpTo(100), 3);
     EXPECT_EQ(Diary().CountCompletedLoreLevelsUpTo(10), 2);
     EXPECT_EQ(Diary().CountCompletedLoreLevelsUpTo(2), 0);
+}
+
+TEST_F(DiaryTest, TheAlbumIsAsTallAsItsPagesUpToItsOwnHeight) {
+    Localization::LoadAtOnce();
+    struct Case {
+        int Level;
+        int Pages;
+    };
+    for (const Case c : {Case{4, 1}, Case{25, 3}}) {
+        StartAt(c.Level);
+        const Handle<DiaryUI> popup = Instantiate(Templates::Require("Diary/DiaryPopup")->GetComponent<DiaryUI>());
+        const float authored =
+            Templates::Require("Diary/DiaryPopup")->GetComponent<DiaryUI>()->Scroller->GetRectTransform().SizeDelta().Y;
+        RunFrames(2);
+        ASSERT_EQ(popup->UnlockedRecords.size(), static_cast<size_t>(c.Pages));
+        const RecyclingList& list = *popup->Scroller;
+        float pages = list.Padding.Total().Y + list.Spacing * static_cast<float>(c.Pages - 1);
+        for (int index = 0; index < c.Pages; ++index) {
+            pages += popup->GetCellViewSize(index);
+        }
+        EXPECT_FLOAT_EQ(list.GetRectTransform().SizeDelta().Y, std::min(pages, authored)) << c.Pages << " pages";
+        Destroy(&popup->GetSceneObject());
+    }
 }
 
 }

@@ -439,5 +439,19 @@ TEST_F(OrderBoardTest, LoreLevelsGiveTheCampaignTheirPresets) {
     EXPECT_EQ(Board->GetAllLevels().size(), 5u);
 }
 
+TEST_F(OrderBoardTest, TheContentCheckRefusesAStartTaskWhoseDifficultyPaysNothing) {
+    OrderBoardConfig::DiaryGoal goal;
+    goal.Levels = 1;
+    Board->DiaryGoals = {goal};
+    Board->StartTasks.front()->TaskDifficulty = OrderBoardConfig::Difficulty::Hard;
+    try {
+        Board->CheckContent();
+        FAIL() << "a start order without a reward table passed the check";
+    } catch (const Error& error) {
+        EXPECT_NE(std::string(error.what()).find("order task 100 has a difficulty without rewards"), std::string::npos)
+            << error.what();
+    }
+}
+
 }
 }

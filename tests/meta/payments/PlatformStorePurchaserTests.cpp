@@ -1,5 +1,5 @@
+#include "TestPack.h"
 #include "core/routines/RoutineHelper.h"
-#include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/LocalPlatformStore.h"
 #include "meta/payments/PlatformStorePurchaser.h"
 #include "meta/payments/PurchaseTiers.h"
@@ -12,13 +12,6 @@
 namespace game {
 namespace {
 
-class Pack final : public IPurchaseProduct {
-public:
-    std::string Id() const override { return "GemsPack"; }
-    std::string ProductDescription() const override { return {}; }
-    void CompleteUnhandledPurchase(const Purchaser::Purchase&) override {}
-};
-
 /// Books of our own; the server accepts every receipt a frame later.
 class StoreBooks final : public PlatformStorePurchaser::IHandler {
 public:
@@ -29,8 +22,7 @@ public:
     Ref<Purchaser::Purchase> Last;  ///< The last purchase granted.
 
     Ref<IPurchaseProduct> Get(const Purchaser::ProductPredicate& predicate) override {
-        const Ref<IPurchaseProduct> pack = New<Pack>();
-        return predicate(*pack) ? pack : nullptr;
+        return TestPack::Find(predicate);
     }
     bool Inited() const override { return true; }
     std::vector<Purchaser::PendingPurchase> GetPendingPurchases() override { return Pending; }
@@ -99,12 +91,12 @@ TEST_F(PlatformStoreTest, AEuroStoreSellsGrantsAndConfirmsOnlyAfterTheGrant) {
     ASSERT_EQ(Purchaser::Implementation().Get(), static_cast<Purchaser::IImplementation*>(store.Get()));
     EXPECT_EQ(Purchaser::GetPrice(5), "4,99 €");
     bool granted = false;
-    Purchaser::Buy(New<Pack>(), "payload", 5, [&granted](const Ref<Purchaser::Purchase>& purchase) {
+    Purchaser::Buy(New<TestPack>(), "payload", 5, [&granted](const Ref<Purchaser::Purchase>& purchase) {
         granted = purchase != nullptr;
         return true;
     });
     bool refused = false;
-    store->Buy(New<Pack>(), "", 5, [&refused](const Ref<Purchaser::Purchase>& purchase) {
+    store->Buy(New<TestPack>(), "", 5, [&refused](const Ref<Purchaser::Purchase>& purchase) {
         refused = purchase == nullptr;
         return false;
     });
@@ -113,6 +105,17 @@ TEST_F(PlatformStoreTest, AEuroStoreSellsGrantsAndConfirmsOnlyAfterTheGrant) {
     EXPECT_TRUE(granted);
     EXPECT_EQ(Books->Completed.size(), 1u);
     EXPECT_TRUE(Service->Unconfirmed().empty());
+}
+
+TEST_F(PlatformStoreTest, ADeliveryAfterTheStoreComponentIsGoneStaysWithTheStore) {
+    Books->Pending = {{"GemsPack", PurchaseTiers::GetProductId(5), "", 0, "GooglePlay"}};
+    const Handle<PlatformStorePurchaser> store = Started("RUB");
+    Destroy(store->GetSceneObject());
+    RunFrames(2);
+    Service->InitiatePurchase(PurchaseTiers::GetProductId(5));
+    RunFrames(5);
+    EXPECT_EQ(Books->Validations, 0);
+    EXPECT_EQ(Service->Unconfirmed().size(), 1u) << "delivered again at the next start";
 }
 
 TEST_F(PlatformStoreTest, ADeliveryWithoutItsOwnPendingRecordGrantsNothingAndStaysWithTheStore) {
@@ -131,7 +134,7 @@ TEST_F(PlatformStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAndGrantedOnceThr
         const Handle<PlatformStorePurchaser> store = Started("EUR");
         Service->AddFailure("UserCancelled");
         bool failed = false;
-        store->Buy(New<Pack>(), "", 5, [&failed](const Ref<Purchaser::Purchase>& purchase) {
+        store->Buy(New<TestPack>(), "", 5, [&failed](const Ref<Purchaser::Purchase>& purchase) {
             failed = purchase == nullptr;
             return false;
         });
@@ -150,7 +153,7 @@ TEST_F(PlatformStoreTest, AReceiptThatFailsTheCheckIsRejectedAndNeverConfirmed) 
     const Handle<PlatformStorePurchaser> store = Started("EUR");
     Service->AddFailure("InvalidReceipt");
     bool granted = true;
-    store->Buy(New<Pack>(), "", 5, [&granted](const Ref<Purchaser::Purchase>& purchase) {
+    store->Buy(New<TestPack>(), "", 5, [&granted](const Ref<Purchaser::Purchase>& purchase) {
         granted = purchase != nullptr;
         return true;
     });

@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/abtests/ABTestLocalStorage.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/menu/PopupShowConditions.h"
 #include "meta/payments/IPurchaseProduct.h"
@@ -186,6 +187,21 @@ TEST_F(PurchaseComponentTest, AQueuedPurchaseIsGrantedOnceEvenWhenQueuedAgain) {
     EXPECT_TRUE(Books().TryCompletePurchase());
     EXPECT_FALSE(Books().IsPurchaseCompleted("order-2"));
     EXPECT_EQ(Model().RealSpend, 5);
+}
+
+TEST_F(PurchaseComponentTest, APaidOrderOfAProductNoCatalogueListsIsReportedAndFollowedNoFurther) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Books().StartPurchase({"Gone", "order-2", "p", 0, "Yookassa"});
+    Books().StartPurchase({"GemsPack", "order-3", "", 0, "Yookassa"});
+    Books().QueueCompletedPurchase(Bought("Gone", 5, "order-2"));
+    EXPECT_TRUE(Books().TryCompletePurchase());
+
+    ASSERT_EQ(analytics->Sent("PurchaseCashProductNotFound").size(), 1u);
+    EXPECT_EQ(analytics->Sent("PurchaseCashProductNotFound")[0]["TransactionId"], Json("order-2"));
+    ASSERT_EQ(Books().GetPendingPurchases().size(), 1u) << "the next start polls the order no more";
+    EXPECT_EQ(Books().GetPendingPurchases()[0].TransactionId, "order-3");
+    EXPECT_FALSE(Books().IsPurchaseCompleted("order-2"));
+    EXPECT_EQ(Model().RealSpend, 0);
 }
 
 TEST_F(PurchaseComponentTest, TheBalancePaysWholeTiersItCoversAndShowsTheirPrice) {

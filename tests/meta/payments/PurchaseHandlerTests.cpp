@@ -75,6 +75,8 @@ TEST_F(PurchaseHandlerTest, TheServersVerdictDecidesAndAnUnreachableServerReject
         EXPECT_EQ(Validate("{\"invoiceId\": \"invoice-1\"}"), each.Error) << each.Reply;
     }
     EXPECT_TRUE(TakeError("HTTP status 500"));
+    EXPECT_TRUE(Prefs().HasSuspect("Reuse"));
+    EXPECT_FALSE(Prefs().HasSuspect("")) << "a refusal without a suspect flags nothing";
     EXPECT_EQ(Validate(""), "InvalidPurchase");
 }
 

@@ -1,6 +1,6 @@
+#include "TestPack.h"
 #include "core/routines/RoutineHelper.h"
 #include "engine/scene/Loop.h"
-#include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/LocalRuStore.h"
 #include "meta/payments/PurchaseTiers.h"
 #include "meta/payments/RuStorePurchaser.h"
@@ -12,13 +12,6 @@
 namespace game {
 namespace {
 
-class Pack final : public IPurchaseProduct {
-public:
-    std::string Id() const override { return "GemsPack"; }
-    std::string ProductDescription() const override { return {}; }
-    void CompleteUnhandledPurchase(const Purchaser::Purchase&) override {}
-};
-
 /// Books of our own: the server starts and validates whatever it is asked, a frame later; the queue of unhandled
 /// purchases grants at once unless a test holds it.
 class TestBooks final : public RuStorePurchaser::IHandler {
@@ -29,11 +22,12 @@ public:
     bool RefuseStart = false;
     std::string ValidationError;
     bool QueueGrants = true;
+    bool SellsPack = true;  ///< False: the catalogue no longer lists the pack.
+    int Validations = 0;
     int32_t Now = 1'000'000;
 
     Ref<IPurchaseProduct> Get(const Purchaser::ProductPredicate& predicate) override {
-        const Ref<IPurchaseProduct> pack = New<Pack>();
-        return predicate(*pack) ? pack : nullptr;
+        return SellsPack ? TestPack::Find(predicate) : nullptr;
     }
     bool Inited() const override { return true; }
     std::string PlayerId() override { return "player"; }
@@ -51,6 +45,7 @@ public:
     }
     void ValidateRuStorePurchase(const Ref<Purchaser::Purchase>&, const Purchaser::PendingPurchase*,
                                  OnValidated onValidated) override {
+        Validations += 1;
         const std::string error = ValidationError;
         RoutineHelper::InvokeWithFrameDelay([onValidated, error] { onValidated(error); });
     }
@@ -95,7 +90,7 @@ protected:
     /// Buys tier 5; the result holds whether a purchase came back, once it has.
     std::shared_ptr<std::optional<bool>> Buy(RuStorePurchaser& purchaser, bool grant = true) {
         const auto result = std::make_shared<std::optional<bool>>();
-        purchaser.Buy(New<Pack>(), "payload", 5, [result, grant](const Ref<Purchaser::Purchase>& purchase) {
+        purchaser.Buy(New<TestPack>(), "payload", 5, [result, grant](const Ref<Purchaser::Purchase>& purchase) {
             *result = purchase != nullptr;
             return grant;
         });
@@ -241,6 +236,22 @@ TEST_F(RuStorePurchaserTest, RecoveryLeavesWhatTheServerRejectsOrTheQueueDidNotG
     RunFrames(10);
     EXPECT_EQ(Books->Completed.size(), 1u);
     EXPECT_EQ(Store->Purchases()[0].acknowledgementState, AcknowledgementState::ACKNOWLEDGED);
+}
+
+TEST_F(RuStorePurchaserTest, APaidPurchaseOfAProductNoCatalogueListsIsValidatedOnceAndLeftAlone) {
+    const Ref<RuStorePurchaser> purchaser = Started();
+    Store->AddStep("Purchase", "Lost");
+    Buy(*purchaser);
+    Books->SellsPack = false;
+    Books->QueueGrants = false;
+    RunSeconds(181 + 12);
+    EXPECT_EQ(Books->Validations, 1);
+    EXPECT_TRUE(Books->Pending.empty()) << "its pending record is dropped";
+    purchaser->CheckPendingPurchases({});
+    RunFrames(10);
+    EXPECT_EQ(Books->Validations, 1) << "the next check does not validate it again";
+    EXPECT_TRUE(Books->Completed.empty());
+    EXPECT_EQ(Store->Purchases()[0].acknowledgementState, AcknowledgementState::PENDING);
 }
 
 TEST_F(RuStorePurchaserTest, CleanupDropsRecordsOfFinishedAndLongLostPurchases) {

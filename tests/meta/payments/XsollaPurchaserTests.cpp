@@ -1,4 +1,5 @@
-#include "meta/payments/IPurchaseProduct.h"
+#include "TestPack.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
@@ -7,12 +8,6 @@
 
 namespace game {
 namespace {
-
-class Gems final : public IPurchaseProduct {
-public:
-    std::string Id() const override { return "GemsPack"; }
-    std::string ProductDescription() const override { return {}; }
-};
 
 /// The game's side as the pay station sees it: books of pending and completed orders, and a server whose order
 /// statuses a test sets.
@@ -25,8 +20,7 @@ public:
     int Timestamp_ = 1000;
 
     Ref<IPurchaseProduct> Get(const Purchaser::ProductPredicate& predicate) override {
-        const Ref<IPurchaseProduct> gems = New<Gems>();
-        return predicate(*gems) ? gems : nullptr;
+        return TestPack::Find(predicate);
     }
     std::vector<Purchaser::PendingPurchase> GetPendingPurchases() override { return Pending; }
     void StartPurchase(const Purchaser::PendingPurchase& pending) override {
@@ -87,7 +81,7 @@ protected:
 
     /// Buys tier 5; the answer lands in Answers.
     void Buy() {
-        Station->Buy(New<Gems>(), "payload", 5, [this](const Ref<Purchaser::Purchase>& purchase) {
+        Station->Buy(New<TestPack>(), "payload", 5, [this](const Ref<Purchaser::Purchase>& purchase) {
             Answers.push_back(purchase);
             return true;
         });
@@ -169,6 +163,45 @@ TEST_F(XsollaTest, ABackgroundCheckGivesUpAfterItsRequestsAndKeepsTheOrder) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(Codes.empty());
     EXPECT_EQ(Handler->Pending.size(), 1u);
+}
+
+TEST_F(XsollaTest, ALargeBatchOfPendingOrdersIsReportedByItsCountAndASmallOneOrderByOrder) {
+    const struct {
+        size_t Orders;
+        size_t CountEvents;
+        size_t OrderEvents;
+    } cases[] = {{3, 1, 0}, {2, 0, 2}};
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    size_t countsBefore = 0;
+    size_t ordersBefore = 0;
+    size_t startsBefore = 0;
+    for (const auto& each : cases) {
+        const Ref<ScriptedHandler> handler = New<ScriptedHandler>();
+        for (size_t index = 0; index < each.Orders; ++index) {
+            const std::string order = "order-" + std::to_string(index);
+            handler->Pending.push_back({"GemsPack", order, "", 900, "Xsolla"});
+            handler->Statuses[order] = "Canceled";
+        }
+        const Ref<HeadlessStation> station = New<HeadlessStation>(handler);
+        int done = 0;
+        station->CheckPendingPurchases([&] { ++done; });
+        RunSeconds(1);
+        size_t counts = 0;
+        const std::vector<Json> tries = analytics->Sent("PurchaseCashTryComplete");
+        for (const Json& sent : tries) {
+            counts += sent["Count"].IsNumber() ? 1 : 0;
+        }
+        const size_t starts = analytics->Sent("PurchaseCashCheckStatusStart").size();
+        EXPECT_EQ(counts - countsBefore, each.CountEvents) << each.Orders;
+        EXPECT_EQ(tries.size() - counts - ordersBefore, each.OrderEvents) << each.Orders;
+        EXPECT_EQ(starts - startsBefore, each.OrderEvents) << each.Orders;
+        EXPECT_EQ(done, static_cast<int>(each.Orders)) << "each check that ends tells the caller";
+        EXPECT_TRUE(handler->Pending.empty());
+        EXPECT_TRUE(station->CheckingPendingPurchases().empty());
+        countsBefore = counts;
+        ordersBefore = tries.size() - counts;
+        startsBefore = starts;
+    }
 }
 
 TEST_F(XsollaTest, AnExpiredOrderIsDroppedAndOneWithoutTimeNeverExpires) {

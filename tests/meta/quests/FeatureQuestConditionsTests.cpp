@@ -1,12 +1,24 @@
+#include "meta/ads/Ads.h"
+#include "meta/ads/IAdsHandler.h"
+#include "meta/modes/TeleportComponent.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/quests/tutorials/FeatureQuestConditions.h"
+#include "meta/quests/tutorials/QuestConditions.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "support/EngineTest.h"
 
 namespace game {
 namespace {
+
+/// Ads switched off for the player, who then gets what an ad pays without one.
+class AdsOff final : public IAdsHandler {
+public:
+    bool IsAdsDisabled() const override { return true; }
+    void OnShowMessageNoAds() override {}
+};
 
 class FeatureQuestConditionsTest : public EngineTest {
 protected:
@@ -43,6 +55,30 @@ TEST_F(FeatureQuestConditionsTest, NoProfileMeetsNothingThatReadsOne) {
     EXPECT_FALSE(QuestConditions::HasEquippedPet().IsMet());
     EXPECT_FALSE(QuestConditions::HasAnyBattlePass().IsMet());
     EXPECT_FALSE(QuestConditions::CanCollectOrderBoardSingleTask().IsMet());
+}
+
+TEST_F(FeatureQuestConditionsTest, PayerSegmentTeleportAndAdsReadTheirComponents) {
+    QuestConditions::IsPayer payer;
+    QuestConditions::RFMSegment segment;
+    segment.Segment = "Whale";
+    QuestConditions::TeleportLevel teleport;
+    teleport.Level = {.compareOperator = CompareOperator::GreaterOrEqual, .value = 3};
+    QuestConditions::HasAds ads;
+    EXPECT_FALSE(payer.IsMet());
+    EXPECT_FALSE(segment.IsMet());
+    EXPECT_FALSE(teleport.IsMet());
+    EXPECT_FALSE(ads.IsMet()) << "no ad network to show one";
+
+    static_cast<PurchaseComponent::Model&>(*Profile->Purchases().SavedData()).RealSpend = 5;
+    Profile->Purchases().SetRFMSegment("Whale");
+    static_cast<TeleportComponent::Model&>(*Profile->Teleport().SavedData()).Level = 3;
+    Ads::SetHandler(New<AdsOff>());
+    EXPECT_TRUE(payer.IsMet());
+    EXPECT_TRUE(segment.IsMet());
+    EXPECT_TRUE(teleport.IsMet());
+    EXPECT_TRUE(ads.IsMet()) << "a player without ads is always given the rewarded kind";
+    segment.Segment = "Dolphin";
+    EXPECT_FALSE(segment.IsMet());
 }
 
 }

@@ -367,5 +367,16 @@ TEST_F(ServerHttpRequestsTest, AnUnauthorizedReplyOfTheCurrentSessionReportsItIn
     TakeError("WWW Error");
 }
 
+TEST_F(ServerHttpRequestsTest, AFriendRequestSentWithoutACallbackIsAnsweredQuietly) {
+    Server.Reply = Ok(R"({"Result":0})");
+    Client->InviteFriend("p2", {}, true);
+    Client->AcceptFriend("p2", {});
+    RunUntil([&] { return Server.Requests.size() == 2; });
+    RunSeconds(0.5f);
+    ASSERT_EQ(Server.Requests.size(), 2u);
+    EXPECT_THAT(Server.Requests[0].Head, HasSubstr("POST /friends/invite "));
+    EXPECT_FALSE(WasLogged("bad_function_call"));
+}
+
 }
 }

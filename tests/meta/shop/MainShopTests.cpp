@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/menu/ShowNotificationUI.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/powerfund/PowerFundUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -243,6 +244,25 @@ TEST_F(MainShopTest, DailyGiftsOpenOneByOneAndStayTakenForTheDay) {
     ASSERT_NE(nextDay, screen->Categories.end());
     (*nextDay)->Refresh();
     EXPECT_EQ(LockedCards(**nextDay), (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(MainShopTest, AGemsPacksDoubledMarkGoesOnceItsPurchaseIsRecorded) {
+    const Handle<MainShopScreen> screen = OpenShop();
+    Handle<MainShopItemUI> small;
+    for (const Handle<MainShopItemUI>& card : screen->ShopItems) {
+        if (card->Item && card->Item->Id() == "GemsSmall") {
+            small = card;
+        }
+    }
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(small->DoubleFirstPurchasePanel->IsActiveSelf());
+
+    auto purchase = New<Purchaser::Purchase>();
+    purchase->Id = "GemsSmall";
+    purchase->Tier = 2;
+    purchase->TransactionId = "order-1";
+    Profile->Purchases().AddCompletedPurchaseTransaction(purchase);
+    EXPECT_FALSE(small->DoubleFirstPurchasePanel->IsActiveSelf());
 }
 
 TEST_F(MainShopTest, InvalidCardRebuildsEveryBlock) {

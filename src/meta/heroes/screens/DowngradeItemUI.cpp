@@ -3,9 +3,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/ItemListUI.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/kinds/EquipmentItemRewards.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/TabBarUI.h"
@@ -32,7 +35,18 @@ void DowngradeItemUI::Init(const Ref<EquipmentItem>& item, std::function<void()>
     if (TabBarUI) {
         TabBarUI->SetActive(false);
     }
+    if (ItemListUI) {
+        ItemListUI->Init(Refund(), true);
+    }
     OnSelectRankDowngrade();
+}
+
+std::vector<Ref<IReward>> DowngradeItemUI::Refund() const {
+    const int32_t copies = Profile().Equip().GetCopiesInRanks(*Item);
+    if (copies <= 0 || !Item->Config()) {
+        return {};
+    }
+    return {EquipmentItemReward::Make(Item->Config(), copies)};
 }
 
 void DowngradeItemUI::OnSelectRankDowngrade() {
@@ -41,7 +55,9 @@ void DowngradeItemUI::OnSelectRankDowngrade() {
 }
 
 void DowngradeItemUI::OnDowngrade() {
-    // TODO(feature): the item goes down by rank or by levels, once the equipment can take items down.
+    if (!DowngradeRank || !Profile().Equip().DowngradeEquipment(Item.Get())) {
+        return;
+    }
     if (OnComplete) {
         OnComplete();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/runtime/core/Rarity.h"
-#include "engine/scene/Component.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
 
 #include <functional>
 #include <vector>
@@ -19,8 +19,9 @@ class ItemIconUI;
 class ItemListUI;
 class TabBarUI;
 
-/// The view of taking an item down a rank: the item, what it would give back, and the choice of how.
-class DowngradeItemUI final : public Component {
+/// The popup that takes an item back to rank 0: the item, the copies its ranks give back, and the choice of how
+/// (only by rank: class levels belong to the class, not to the item).
+class DowngradeItemUI final : public BehaviourWithPlayerProfile {
 public:
     /// The key under which copies of one item are counted together.
     struct EquipmentItemKey {
@@ -42,8 +43,11 @@ public:
     void Init(const Ref<EquipmentItem>& item, std::function<void()> completion);
     void OnSelectRankDowngrade();
     void OnSelectLevelsDowngrade() {}
-    /// Runs the completion and closes; the item itself stays as it is.
+    /// The item goes back to rank 0 and keeps its copies; then the completion runs and the popup closes.
+    /// A refused downgrade leaves the popup open.
     void OnDowngrade();
+    /// What a downgrade of the item gives back.
+    std::vector<Ref<IReward>> Refund() const;
     void OnClose();
     /// Copies of one item become one reward of them all, in front of the rest, in order of first appearance.
     static void MergeEquipmentItems(std::vector<Ref<IReward>>& rewards);

@@ -17,7 +17,9 @@ DESCRIBE(EquipMergeResultUI, Component) {
 
 void EquipMergeResultUI::Init(const Ref<EquipmentItem>& item, const EquipmentItem* previous) {
     ItemIconUI->Init(item);
-    // TODO(feature): the compare panel shows the stats that the merge changed, once merges change items.
+    if (EquipStatsCompare && previous) {
+        EquipStatsCompare->SetTo(EquipStatsCompareUI::RankAndBaseStat(*previous, *item));
+    }
     Traits->SetTo(*item, previous);
     SetActive(true);
 }

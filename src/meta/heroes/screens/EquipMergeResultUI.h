@@ -9,7 +9,7 @@ class EquipmentItem;
 class ItemIconUI;
 class TraitsListView;
 
-/// What a merge made: the item, and its traits with the new ones marked.
+/// What a merge made: the item, its rank and stat before and after, and its traits with the new ones marked.
 class EquipMergeResultUI final : public Component {
 public:
     Handle<ItemIconUI> ItemIconUI;

@@ -14,12 +14,15 @@
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
+#include "meta/heroes/screens/DowngradeItemUI.h"
+#include "meta/heroes/screens/EquipMergeUI.h"
 #include "meta/heroes/screens/EquipmentItemSkinUI.h"
 #include "meta/heroes/screens/RankLabel.h"
 #include "meta/heroes/screens/RaritySwitcher.h"
 #include "meta/heroes/screens/StarExchangePopup.h"
 #include "meta/heroes/screens/TagListView.h"
 #include "meta/heroes/screens/TraitsListView.h"
+#include "meta/heroes/screens/TransferItemUI.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
@@ -78,6 +81,12 @@ DESCRIBE(EquipmentItemDetails, Component) {
     FIELD(ButtonBuyConfirm).Optional();
     FIELD(ButtonBuyConfirmPrice).Optional();
     FIELD(ButtonBuyConfirmAmount).Optional();
+    FIELD(ButtonMerge).Optional();
+    FIELD(MergePopup).Optional();
+    FIELD(ButtonDowngrade).Optional();
+    FIELD(DowngradePopup).Optional();
+    FIELD(ButtonTransfer).Optional();
+    FIELD(TransferPopup).Optional();
     METHOD(OnEquip);
     METHOD(OnUnequip);
     METHOD(OnBuild);
@@ -86,6 +95,9 @@ DESCRIBE(EquipmentItemDetails, Component) {
     METHOD(OnUpgradeRank);
     METHOD(OnStarExchange);
     METHOD(OnShowSkins);
+    METHOD(OnMerge);
+    METHOD(OnDowngrade);
+    METHOD(OnTransfer);
     METHOD(OnClose);
     METHOD(OnDelete);
     METHOD(OnDupilcate);
@@ -214,6 +226,25 @@ void EquipmentItemDetails::ShowCommon(bool equipped) {
     ShowIfSet(ButtonEquip, !equipped);
     ShowIfSet(ButtonUnequip, equipped);
     UpdateStarExchangeButton();
+    UpdateRankMoveButtons();
+}
+
+void EquipmentItemDetails::UpdateRankMoveButtons() {
+    const EquipComponent& equip = Profile().Equip();
+    EquipmentItem* equipment = ShowControls ? Equipment() : nullptr;
+    ShowIfSet(ButtonMerge, equipment && !equip.GetMergeCandidates(equipment).empty());
+    ShowIfSet(ButtonDowngrade, equipment && equip.CanDowngrade(equipment));
+    ShowIfSet(ButtonTransfer, static_cast<bool>(TransferSource()));
+}
+
+Ref<EquipmentItem> EquipmentItemDetails::TransferSource() const {
+    EquipmentItem* equipment = ShowControls ? Equipment() : nullptr;
+    if (!equipment || equipment->Equipped()) {
+        return nullptr;
+    }
+    const EquipComponent& equip = Profile().Equip();
+    const Ref<EquipmentItem> worn = equip.GetEquipmentAtSlot(equip.GetPrefferedSlot(equipment->Class()));
+    return worn && equip.CanTransferRank(equipment, worn.Get()) ? worn : nullptr;
 }
 
 void EquipmentItemDetails::UpdateStarExchangeButton() {
@@ -354,6 +385,45 @@ void EquipmentItemDetails::OnShowSkins() {
     const Handle<game::EquipmentItemSkinUI> popup = UI::ShowPopup(skins);
     if (popup) {
         popup->Init(Ref<EquipmentItem>(equipment));
+    }
+}
+
+void EquipmentItemDetails::OnMerge() {
+    EquipmentItem* equipment = Equipment();
+    if (!equipment || !MergePopup) {
+        return;
+    }
+    const Handle<EquipMergeUI> popup = UI::ShowPopup(MergePopup->GetComponent<EquipMergeUI>());
+    if (!popup) {
+        return;
+    }
+    const Handle<EquipmentItemDetails> self(this);
+    popup->Init(Ref<EquipmentItem>(equipment), [self] {
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
+void EquipmentItemDetails::OnDowngrade() {
+    EquipmentItem* equipment = Equipment();
+    if (!equipment || !DowngradePopup) {
+        return;
+    }
+    const Handle<DowngradeItemUI> popup = UI::ShowPopup(DowngradePopup->GetComponent<DowngradeItemUI>());
+    if (popup) {
+        popup->Init(Ref<EquipmentItem>(equipment), {});
+    }
+}
+
+void EquipmentItemDetails::OnTransfer() {
+    const Ref<EquipmentItem> source = TransferSource();
+    if (!source || !TransferPopup) {
+        return;
+    }
+    const Handle<TransferItemUI> popup = UI::ShowPopup(TransferPopup->GetComponent<TransferItemUI>());
+    if (popup) {
+        popup->Init(Ref<EquipmentItem>(Equipment()), source, source->Slot);
     }
 }
 

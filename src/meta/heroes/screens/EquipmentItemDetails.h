@@ -76,6 +76,12 @@ public:
     Handle<game::Button> ButtonBuyConfirm;       ///< Optional.
     Handle<PriceIconUI> ButtonBuyConfirmPrice;   ///< Optional.
     Handle<Label> ButtonBuyConfirmAmount;
+    Handle<game::Button> ButtonMerge;      ///< Optional.
+    Handle<SceneObject> MergePopup;        ///< Optional: the merge popup.
+    Handle<game::Button> ButtonDowngrade;  ///< Optional.
+    Handle<SceneObject> DowngradePopup;    ///< Optional: the downgrade popup.
+    Handle<game::Button> ButtonTransfer;   ///< Optional.
+    Handle<SceneObject> TransferPopup;     ///< Optional: the transfer popup.
 
     Ref<IEquipmentItemUIData> Item;
     bool ShowControls = false;
@@ -95,6 +101,12 @@ public:
     void OnUpgradeRank();
     void OnStarExchange();
     void OnShowSkins();
+    /// The merge popup for the item and the spare items it can take in.
+    void OnMerge();
+    /// The downgrade popup for the item.
+    void OnDowngrade();
+    /// The transfer popup: the ranks of the item worn in this item's slot move onto this one.
+    void OnTransfer();
     void OnClose();
     void OnDelete() {}
     void OnDupilcate() {}
@@ -115,6 +127,9 @@ private:
     void ShowEquipment(EquipmentItem& item);
     void ShowCommon(bool equipped);
     void ShowBuildPanel();
+    void UpdateRankMoveButtons();
+    /// The worn item of the same class whose ranks this one can take over; none otherwise.
+    Ref<EquipmentItem> TransferSource() const;
 
     void WhenCreated() override;
     void WhenDestroyed() override;

@@ -12,4 +12,10 @@ DESCRIBE(StatChangeUI, Component) {
     FIELD(To);
 }
 
+void StatChangeUI::SetTo(const Ref<engine::Sprite>& icon, const std::string& from, const std::string& to) {
+    Icon->SetSprite(icon);
+    From->SetText(from);
+    To->SetText(to);
+}
+
 }

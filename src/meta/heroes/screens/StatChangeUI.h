@@ -2,10 +2,13 @@
 
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace engine {
 
 class Image;
 class Label;
+class Sprite;
 
 }
 
@@ -17,6 +20,8 @@ public:
     Handle<engine::Image> Icon;
     Handle<Label> From;
     Handle<Label> To;
+
+    void SetTo(const Ref<engine::Sprite>& icon, const std::string& from, const std::string& to);
 };
 
 }

@@ -2,9 +2,14 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/screens/ItemMainStat.h"
+#include "meta/heroes/screens/RankLabel.h"
 #include "meta/menu/ItemIconUI.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/HeroRequests.h"
 #include "presentation/widgets/ModalWindow.h"
 
 namespace game {
@@ -18,6 +23,8 @@ DESCRIBE(TransferItemUI, Component) {
     FIELD(ItemMainStat).Optional();
     FIELD(FromItemMainStat).Optional();
     FIELD(TransferRewards).Optional();
+    FIELD(RankLabel).Optional();
+    FIELD(FromRankLabel).Optional();
     METHOD(OnTransfer);
     METHOD(OnDoNotTransfer);
     METHOD(OnConfirmTransfer);
@@ -28,18 +35,45 @@ void TransferItemUI::Init(const Ref<EquipmentItem>& item, const Ref<EquipmentIte
     Item = item;
     FromItem = fromItem;
     Slot = slot;
-    ItemIconUI->Init(item);
+    const Ref<EquipmentItem> transferred = Transferred();
+    ItemIconUI->Init(transferred);
     FromItemIconUI->Init(fromItem);
+    UpperCap->SetActive(transferred->Rank >= Profile().Equip().Config()->RankMax);
     if (ItemMainStat) {
-        ItemMainStat->SetTo(*item);
+        ItemMainStat->SetTo(*transferred);
     }
     if (FromItemMainStat) {
         FromItemMainStat->SetTo(*fromItem);
     }
+    if (RankLabel) {
+        RankLabel->SetTo(transferred->RarityUI(), transferred->Rank);
+    }
+    if (FromRankLabel) {
+        FromRankLabel->SetTo(fromItem->RarityUI(), fromItem->Rank);
+    }
+}
+
+Ref<EquipmentItem> TransferItemUI::Transferred() const {
+    const EquipComponent& equip = Profile().Equip();
+    Ref<EquipmentItem> transferred = EquipmentItem::Make(Item->Config());
+    const EquipComponent::RankWithCopies after = equip.GetRankAfterCopies(*Item, equip.GetCopiesInRanks(*FromItem));
+    transferred->Rank = after.Rank;
+    transferred->Copy = after.Copy;
+    transferred->Slot = Slot;
+    transferred->Skin = Item->Skin;
+    return transferred;
 }
 
 void TransferItemUI::OnTransfer() {
-    // TODO(feature): what a transfer moves between the items, once the equipment can transfer.
+    EquipComponent& equip = Profile().Equip();
+    if (!equip.TransferRank(Item.Get(), FromItem.Get())) {
+        return;
+    }
+    if (Slot >= 0) {
+        equip.EquipItem(*Item, Slot);
+        Profile().Server().Heroes().UpdateHeroInfo();
+    }
+    ModalWindow->Close();
 }
 
 void TransferItemUI::OnDoNotTransfer() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
 
 #include <vector>
 
@@ -10,9 +10,12 @@ class EquipmentItem;
 class ItemIconUI;
 class ItemMainStat;
 class ModalWindow;
+class RankLabel;
 
-/// The view of moving what one item has gained onto another: both items with their main stats.
-class TransferItemUI final : public Component {
+/// The popup that moves the ranks of a worn item onto another of its class, which is then worn in its
+/// place: the worn item as it is, the other as it would be, with their main stats, and the cap mark when the ranks
+/// reach the highest.
+class TransferItemUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<game::ModalWindow> ModalWindow;
     Handle<ItemIconUI> ItemIconUI;
@@ -21,15 +24,22 @@ public:
     Handle<SceneObject> ConfirmationLevelCap;     ///< Optional.
     Handle<game::ItemMainStat> ItemMainStat;      ///< Optional.
     Handle<game::ItemMainStat> FromItemMainStat;  ///< Optional.
+    Handle<game::RankLabel> RankLabel;            ///< Optional: the rank the item gets.
+    Handle<game::RankLabel> FromRankLabel;        ///< Optional: the rank the worn item passes on.
     std::vector<Handle<game::ItemIconUI>> TransferRewards;
     Ref<EquipmentItem> Item;
     Ref<EquipmentItem> FromItem;
     int Slot = -1;
 
     void Init(const Ref<EquipmentItem>& item, const Ref<EquipmentItem>& fromItem, int slot);
+    /// Moves the ranks, wears the item in Slot and closes; a refused transfer leaves the popup open.
     void OnTransfer();
     void OnDoNotTransfer();
     void OnConfirmTransfer();
+
+private:
+    /// Item as the transfer would leave it, worn in Slot.
+    Ref<EquipmentItem> Transferred() const;
 };
 
 }

@@ -12,8 +12,10 @@
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/pets/PetItem.h"
 #include "meta/pets/PetsComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/ModeAchievements.h"
@@ -38,6 +40,11 @@ DESCRIBE(QuestConditions::GachaAmountAndLevel, IQuestCondition) {
     FIELD(Id);
     FIELD(Amount);
     FIELD(Level);
+}
+DESCRIBE(QuestConditions::HasAds, IQuestCondition) {}
+DESCRIBE(QuestConditions::IsPayer, IQuestCondition) {}
+DESCRIBE(QuestConditions::RFMSegment, IQuestCondition) {
+    FIELD(Segment);
 }
 DESCRIBE(QuestConditions::CanSkipAds, IQuestCondition) {}
 DESCRIBE(QuestConditions::AdsForPreviousDay, IQuestCondition) {
@@ -97,6 +104,20 @@ bool GachaAmountAndLevel::IsMet() const {
     PlayerProfile* profile = Profile();
     const GachaComponent::GachaData* gacha = profile ? profile->Gacha().GetGacha(Id) : nullptr;
     return gacha && Amount.IsMet(gacha->Amount) && Level.IsMet(gacha->Level);
+}
+
+bool HasAds::IsMet() const {
+    return Ads::CanShowAds(false, false);
+}
+
+bool IsPayer::IsMet() const {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->Purchases().RealSpend() > 0;
+}
+
+bool RFMSegment::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && profile->Purchases().RFMSegment() == Segment;
 }
 
 bool CanSkipAds::IsMet() const {

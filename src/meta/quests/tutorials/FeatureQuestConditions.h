@@ -4,6 +4,7 @@
 #include "core/math/Comparator.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/quests/tutorials/QuestConditionWithPlayerProfile.h"
+#include "meta/tutorials/IQuestConditionValidation.h"
 
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,22 @@ public:
     bool IsMet() const override;
 };
 
+/// The player has paid real money at least once.
+class IsPayer final : public IQuestCondition {
+public:
+    bool IsMet() const override;
+};
+
+/// The player's RFM segment, as the purchase books name it. The running game never validates the name.
+class RFMSegment final : public QuestConditionWithPlayerProfile, public IQuestConditionValidation {
+public:
+    std::string Segment;
+
+    bool IsMet() const override;
+    /// There is no list of known segments to check against; any name is accepted.
+    void Validate() override {}
+};
+
 /// The battle pass points of the season.
 class BattlePassPoints final : public QuestConditionWithPlayerProfile {
 public:
@@ -59,6 +76,12 @@ public:
     ComparatorInt Amount;
     ComparatorInt Level;
 
+    bool IsMet() const override;
+};
+
+/// A rewarded advertisement could be shown now.
+class HasAds final : public IQuestCondition {
+public:
     bool IsMet() const override;
 };
 
@@ -125,6 +148,8 @@ public:
 };
 
 // TODO(feature): HasClan, ClanLevel, ClanMembers and FriendsAmountNoReachLimit, once clans and friends exist.
+// TODO(feature): EventAvailable and EventActive over an event's IEventAvailableDelegate or IEventActiveDelegate, once
+// timed events exist.
 
 /// The board has its single slot, whose task is done and waits to be collected.
 class CanCollectOrderBoardSingleTask final : public QuestConditionWithPlayerProfile {

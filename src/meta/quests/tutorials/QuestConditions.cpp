@@ -7,6 +7,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/modes/TeleportComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -34,6 +35,9 @@ DESCRIBE(QuestConditions::LevelIndex, IQuestCondition) {
 DESCRIBE(QuestConditions::AtLevelIndex, IQuestCondition) {
     FIELD(Levels);
     FIELD(InfiniteStep);
+}
+DESCRIBE(QuestConditions::TeleportLevel, IQuestCondition) {
+    FIELD(Level);
 }
 DESCRIBE(QuestConditions::LevelsPassedAfterDeathBonus, IQuestCondition) {
     FIELD(LevelsPassed);
@@ -130,6 +134,11 @@ bool AtLevelIndex::IsMet() const {
         return (level - Levels.back()) % InfiniteStep == 0;
     }
     return std::ranges::find(Levels, level) != Levels.end();
+}
+
+bool TeleportLevel::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && Level.IsMet(profile->Teleport().CurrentLevel());
 }
 
 bool LevelsPassedAfterDeathBonus::IsMet() const {

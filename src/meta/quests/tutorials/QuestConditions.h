@@ -60,6 +60,14 @@ public:
     bool IsMet() const override;
 };
 
+/// The level reached in the teleport mode.
+class TeleportLevel final : public QuestConditionWithPlayerProfile {
+public:
+    ComparatorInt Level;
+
+    bool IsMet() const override;
+};
+
 /// LevelsPassed levels have gone by since the level stored under the preference "DeathBonus".
 class LevelsPassedAfterDeathBonus final : public QuestConditionWithPlayerProfile {
 public:

@@ -54,6 +54,33 @@ TEST_F(ItemDetailsTest, StarsAreExchangedOnlyBetweenOwnItemsWithTheControlsOn) {
     EXPECT_FALSE(StarExchangeShown());
 }
 
+TEST_F(ItemDetailsTest, MergeTransferAndResetAreOfferedOnlyWhereTheyApplyToOwnItems) {
+    const Ref<EquipmentItem> worn = Built(Sword, 2, 0);
+    Equip().EquipItem(*worn, 0);
+    const Ref<EquipmentItem> axe = Built(Axe, 0, 0);
+    Built(Helmet, 0, 3);
+    auto shown = [](const Handle<Button>& button) { return button->GetSceneObject().IsActiveSelf(); };
+
+    Details->SetTo(axe, true);
+    EXPECT_TRUE(shown(Details->ButtonMerge));       // The helmet's copies can feed it.
+    EXPECT_TRUE(shown(Details->ButtonTransfer));    // The worn sword holds ranks.
+    EXPECT_FALSE(shown(Details->ButtonDowngrade));  // Rank 0.
+
+    Details->SetTo(worn, true);
+    EXPECT_FALSE(shown(Details->ButtonTransfer));
+    EXPECT_TRUE(shown(Details->ButtonDowngrade));
+
+    Details->SetTo(worn, false);  // Opened from an icon.
+    EXPECT_FALSE(shown(Details->ButtonMerge));
+    EXPECT_FALSE(shown(Details->ButtonDowngrade));
+    Ref<EquipmentItem> preview = EquipmentItem::Make(Axe);
+    preview->Rank = 2;
+    Details->SetTo(preview, true);
+    EXPECT_FALSE(shown(Details->ButtonMerge));
+    EXPECT_FALSE(shown(Details->ButtonTransfer));
+    EXPECT_FALSE(shown(Details->ButtonDowngrade));
+}
+
 TEST_F(ItemDetailsTest, PuttingOnOrTakingOffAnItemPublishesTheHero) {
     const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
     PlayerRequests& players = Profile->Server().Players();
