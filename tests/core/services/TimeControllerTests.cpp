@@ -164,6 +164,14 @@ TEST_F(TimeControllerTest, AFrameOfTheClockAllocatesNothing) {
     }
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(DeviceUtc(), GameUtc()) << "the frames moved the clock";
+
+    DateTime::SetClock({});
+    RunFrames(1);
+    EXPECT_TRUE(TakeError("Reset time")) << "a frame from the test's date to today's";
+    EXPECT_TRUE(TakeError("Neutralized clock jump"));
+    const engine::AllocationCounter onTheDevicesOwnClock;
+    RunFrames(10);
+    EXPECT_EQ(onTheDevicesOwnClock.Count(), 0) << "the system clock and the local time zone";
 }
 
 }
