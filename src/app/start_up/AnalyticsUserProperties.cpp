@@ -59,12 +59,21 @@ bool AnalyticsUserProperties::UpdateProfileValues(PlayerProfile& profile) {
     changed |= Update(CalendarDay, profile.Time().DaysInGame(), "CalendarDay");
     changed |= Update(RealSpend, profile.Purchases().RealSpend(), "Pay_amount");
     changed |= Update(AnalyticsBan, profile.AnalyticsBan, "Cheater");
-    changed |= Update(Language, EnumName(Localization::Language()), "Game_language");
+    changed |= UpdateLanguage();
     changed |= UpdatePurchaseValues(profile);
     changed |= UpdateHeroValues(profile);
     changed |= Update(Suspects, profile.Prefs().GetSuspects(), "Suspects");
     changed |= Update(IgnoredSuspects, profile.Prefs().IgnoredSuspects(), "IgnoredSuspects");
     return changed;
+}
+
+bool AnalyticsUserProperties::UpdateLanguage() {
+    const SystemLanguage language = Localization::Language();
+    if (_languageRead == language) {
+        return false;
+    }
+    _languageRead = language;
+    return Update(Language, EnumName(language), "Game_language");
 }
 
 bool AnalyticsUserProperties::UpdatePurchaseValues(PlayerProfile& profile) {

@@ -2,6 +2,7 @@
 
 #include "meta/analytics/Analytics.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "presentation/localisation/SystemLanguage.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +53,9 @@ public:
     static int64_t RoundPower(double value);
 
 private:
+    /// The language whose name was sent last, so that its name is only looked up when it changes.
+    std::optional<SystemLanguage> _languageRead;
+
     /// Remembers a changed value and puts it among the properties.
     template <class Remembered, class Value>
     bool Update(Remembered& remembered, const Value& value, const char* key) {
@@ -67,6 +71,7 @@ private:
     bool UpdateText(std::optional<std::string>& remembered, std::string_view value, const char* key);
 
     bool UpdateProfileValues(PlayerProfile& profile);
+    bool UpdateLanguage();
     bool UpdatePurchaseValues(PlayerProfile& profile);
     bool UpdateHeroValues(PlayerProfile& profile);
     bool UpdateDeviceValues();

@@ -1,6 +1,7 @@
 #include "app/start_up/AnalyticsUserProperties.h"
 #include "core/services/StoreVerifier.h"
 #include "engine/storage/Preferences.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
@@ -74,11 +75,16 @@ void RouteThroughARegionalProxy() {
 TEST_F(AnalyticsUserPropertiesTest, EveryAskWithNothingChangedAllocatesNothing) {
     RouteThroughARegionalProxy();
     const Ref<PlayerProfile> profile = Game::SetPlayerProfile("Local", PlayerProfileSaver::Load("Local"));
+    Cast<ABTestComponent::Model>(profile->ABTests().SavedData())
+        ->Tests.push_back({ABTestComponent::LevelsDailyId, "a-variant-with-a-long-name"});
+    Localization::SetCurrentLanguage(SystemLanguage::ChineseTraditional);
     const std::optional<Json> first = Properties.GetProperties(false);
     ASSERT_TRUE(first);
     EXPECT_EQ((*first)["Server"].AsText(), "RegionalServerNumberOne");
     EXPECT_EQ((*first)["ServerProxy"].AsText(), "ru-proxy-with-a-long-name");
     EXPECT_EQ((*first)["InstallSource"].AsText(), "");
+    EXPECT_EQ((*first)[ABTestComponent::LevelsDailyId].AsText(), "a-variant-with-a-long-name");
+    EXPECT_EQ((*first)["Game_language"].AsText(), "ChineseTraditional");
 
     for (const char* installer : {"", StoreVerifier::GooglePlayInstaller}) {
         engine::Preferences::SetString(StoreVerifier::InstallSourceKey, installer);
@@ -94,15 +100,21 @@ TEST_F(AnalyticsUserPropertiesTest, EveryAskWithNothingChangedAllocatesNothing) 
     }
 }
 
-/// With no once-a-frame reading, a change of server shows in the next ask, even within the frame.
-TEST_F(AnalyticsUserPropertiesTest, AServerChangeShowsInTheNextAskOfTheSameFrame) {
+/// With no once-a-frame reading, a change of server or of language shows in the next ask, even within the frame.
+TEST_F(AnalyticsUserPropertiesTest, AChangeShowsInTheNextAskOfTheSameFrame) {
     RouteThroughARegionalProxy();
     const Ref<PlayerProfile> profile = Game::SetPlayerProfile("Local", PlayerProfileSaver::Load("Local"));
     ASSERT_TRUE(Properties.GetProperties(false));
+
     ServerRegistry::SetActiveServer("Production");
-    const std::optional<Json> changed = Properties.GetProperties(false);
-    ASSERT_TRUE(changed);
-    EXPECT_EQ((*changed)["Server"].AsText(), "Production");
+    const std::optional<Json> server = Properties.GetProperties(false);
+    ASSERT_TRUE(server);
+    EXPECT_EQ((*server)["Server"].AsText(), "Production");
+
+    Localization::SetCurrentLanguage(SystemLanguage::Russian);
+    const std::optional<Json> language = Properties.GetProperties(false);
+    ASSERT_TRUE(language);
+    EXPECT_EQ((*language)["Game_language"].AsText(), "Russian");
 }
 
 }
