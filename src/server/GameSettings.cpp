@@ -17,6 +17,7 @@ constexpr TextSetting TextSettings[] = {
     {"KillMessage", &GameSettings::Values::KillMessage},
     {"ServersToken", &GameSettings::Values::ServersToken},
     {"ShardSeasons", &GameSettings::Values::ShardSeasons},
+    {"Experiments", &GameSettings::Values::Experiments},
 };
 
 std::string StoredKey(std::string_view key) {
@@ -49,6 +50,9 @@ void GameSettings::Apply(const Json& changes) {
             }
             _database.SetSetting(StoredKey(setting.Key), values.*setting.Member);
         }
+    }
+    if (!values.Experiments.empty() && !Json::parse(values.Experiments, nullptr, false).is_object()) {
+        throw BadRequest("Experiments must be a JSON object");
     }
     if (changes.contains("KillHard")) {
         values.KillHard = Field::Flag(changes, "KillHard");

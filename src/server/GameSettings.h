@@ -22,6 +22,9 @@ public:
         bool KillHard = false;
         std::string ServersToken;
         std::string ShardSeasons;  ///< "clan,player", or empty.
+        /// What the experiment path hands out: a JSON object from test id to an object whose "key" is the variant,
+        /// the same for every player; empty for none.
+        std::string Experiments;
     };
 
     /// Reads the stored values; the database must outlive this.

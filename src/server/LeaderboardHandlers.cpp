@@ -30,6 +30,7 @@ void LeaderboardHandlers::Register(Router& router) {
     router.Add("POST", "leaderboard/report", Access::Player, Bind(this, &LeaderboardHandlers::Report));
     router.Add("POST", "leaderboard/get", Access::Player, Bind(this, &LeaderboardHandlers::Get));
     router.Add("POST", "league/bucket", Access::Player, Bind(this, &LeaderboardHandlers::Bucket));
+    router.Add("POST", "admin/score", Access::Loopback, Bind(this, &LeaderboardHandlers::SetScore));
 }
 
 ServerReply LeaderboardHandlers::Report(ServerRequest& request) {
@@ -47,6 +48,23 @@ ServerReply LeaderboardHandlers::Report(ServerRequest& request) {
             .Bind(4, _context.Clock.Now())
             .Run();
     }
+    return ServerReply::FromJson(Json::object());
+}
+
+ServerReply LeaderboardHandlers::SetScore(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    std::string player = Field::Text(body, "PlayerId");
+    if (player.empty() || player.size() > LongestBoardName) {
+        throw BadRequest("PlayerId must name a player");
+    }
+    _context.Data
+        .Prepare("INSERT INTO scores (board, player, score, updated) VALUES (?, ?, ?, ?) "
+                 "ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, updated = excluded.updated")
+        .Bind(1, BoardName(body, "Board"))
+        .Bind(2, player)
+        .Bind(3, Field::Integer(body, "Score"))
+        .Bind(4, _context.Clock.Now())
+        .Run();
     return ServerReply::FromJson(Json::object());
 }
 

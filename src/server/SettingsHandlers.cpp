@@ -35,6 +35,15 @@ void SettingsHandlers::Register(Router& router) {
     router.Add("POST", "settings/configoverridedelete", Access::Loopback,
                Bind(this, &SettingsHandlers::DeleteOverride));
     router.Add("GET", "servers", Access::Anyone, Bind(this, &SettingsHandlers::Servers));
+    router.Add("GET", "v1/vardata", Access::Anyone, Bind(this, &SettingsHandlers::Experiments));
+}
+
+ServerReply SettingsHandlers::Experiments(ServerRequest& request) {
+    if (!request.Header("authorization").starts_with("Api-Key")) {
+        return ServerReply::Error(401, "the experiment service wants an Api-Key");
+    }
+    const std::string experiments = _context.Settings.Current().Experiments;
+    return ServerReply::FromJson(experiments.empty() ? Json::object() : Json::parse(experiments));
 }
 
 ServerReply SettingsHandlers::Version(ServerRequest& request) {

@@ -18,6 +18,9 @@ private:
     ServerReply SetOverride(ServerRequest& request);
     ServerReply DeleteOverride(ServerRequest& request);
     ServerReply Servers(ServerRequest& request);
+    /// The experiment service of product analytics, stood in for here: the variants of the settings' Experiments,
+    /// for a caller that names its key.
+    ServerReply Experiments(ServerRequest& request);
 
     ServerContext _context;
 };

@@ -48,6 +48,20 @@ TEST_F(LeaderboardTest, RanksByScoreFromPlaceZero) {
     EXPECT_EQ(places, Json::array({0, 1, 2, 3}));
 }
 
+TEST_F(LeaderboardTest, AnAdministratorPutsRivalsOnABoard) {
+    Player player = Login("ranked");
+    PostJson("leaderboard/report", {{"Scores", {{{"Id", "Cascade"}, {"Score", 50}}}}}, player.Token);
+    PostJson("admin/score", {{"Board", "Cascade"}, {"PlayerId", "bot_ahead"}, {"Score", 80}});
+    PostJson("admin/score", {{"Board", "Cascade"}, {"PlayerId", "bot_behind"}, {"Score", 20}});
+
+    Json board = PostJson("leaderboard/get", {{"Id", "Cascade"}, {"From", 0}, {"Count", 5}}, player.Token);
+    ASSERT_EQ(board["Records"].size(), 3u);
+    EXPECT_EQ(board["Records"][0]["PlayfabId"], "bot_ahead");
+    EXPECT_EQ(board["Records"][1]["PlayfabId"], player.Id);
+    EXPECT_EQ(board["Records"][2]["PlayfabId"], "bot_behind");
+    EXPECT_EQ(Post("admin/score", {{"Board", "Cascade"}, {"PlayerId", ""}, {"Score", 1}}).Status, 400);
+}
+
 TEST_F(LeaderboardTest, GroupsALeagueInBucketsOfFifty) {
     Json first;
     Json last;

@@ -28,6 +28,16 @@ TEST_F(SettingsTest, MaintenanceVersionAndFeaturesRideOnEveryReplyAndSurviveARes
     EXPECT_EQ(Post("admin/settings", {{"KillToken", "a\r\nX-Evil: 1"}}).Status, 400);
 }
 
+TEST_F(SettingsTest, TheExperimentPathHandsOutTheSetVariantsToACallerWithAKey) {
+    const Call withKey{.Method = "GET", .Headers = {{"AUTHORIZATION", "Api-Key "}}};
+    EXPECT_EQ(Send("v1/vardata?&user_id=P%201", "", withKey).BodyJson(), Json::object());
+    PostJson("admin/settings", {{"Experiments", R"({"LevelsDaily": {"key": "A"}})"}});
+    Restart();
+    EXPECT_EQ(Send("v1/vardata?&user_id=P1", "", withKey).BodyJson()["LevelsDaily"]["key"], "A");
+    EXPECT_EQ(Send("v1/vardata?&user_id=P1", "", {.Method = "GET"}).Status, 401);
+    EXPECT_EQ(Post("admin/settings", {{"Experiments", "[1]"}}).Status, 400);
+}
+
 TEST_F(SettingsTest, OverridesAreNeverNotModifiedToVersionZero) {
     Json empty = PostJson("settings/configoverrideget", {{"BaselineId", "b1"}, {"Version", 0}});
     EXPECT_EQ(empty["Version"], 0);

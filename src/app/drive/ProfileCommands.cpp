@@ -1,8 +1,11 @@
 // The commands of scripts that look into the player's profile and its saves.
 
 #include "core/services/Console.h"
+#include "core/services/TimeController.h"
+#include "engine/reflect/Json.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -22,10 +25,33 @@ SCRIPT_COMMAND("damage-save", "") {
     play.RunFrames();
 }
 
+/// Flags the current player's saved record as an administrator's, as the server's staff would, and lets go of the
+/// profile, so that nothing saves over the flag before the next start reads it.
+SCRIPT_COMMAND("admin-save", "") {
+    const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::PlayfabId());
+    Json record = Json::Parse(Preferences::GetString(key, "{}"));
+    record.Set("Admin", true);
+    Preferences::SetString(key, record.Dump());
+    Preferences::Flush();
+    IGetCurrentPlayer::SetProfile(nullptr);
+    play.RunFrames();
+}
+
 /// Opens the administrators' console modules, as the profile of an administrator does when the game has loaded.
 SCRIPT_COMMAND("console-admin", "") {
     Console::EnableAdmin();
     play.RunFrames();
+}
+
+/// Whether something holds the game's clock, as the open console does.
+SCRIPT_VALUE("game-paused") {
+    return Game::Time().IsPaused();
+}
+
+/// The current player's variant of the A/B test "LevelsDaily", or "" when none is assigned.
+SCRIPT_VALUE("ab-levels-daily") {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? profile->ABTests().GetVariant(ABTestComponent::LevelsDailyId).value_or("") : std::string();
 }
 
 SCRIPT_VALUE("game-loaded") {

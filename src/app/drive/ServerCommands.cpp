@@ -2,6 +2,7 @@
 // stop it, start it again on the same port and data, and switch things on it through its admin paths.
 
 #include "app/drive/ScriptRunner.h"
+#include "app/drive/StallingServer.h"
 #include "core/logging/FileLogger.h"
 #include "core/services/ApplicationConfig.h"
 #include "engine/application/Application.h"
@@ -178,6 +179,34 @@ void PointGameAtServer() {
 
 START_UP_STEP(-40, PointGameAtServer);
 
+StallingServer& Stalling() {
+    static StallingServer server;
+    return server;
+}
+
+/// A stalling server, while it listens, wins over the scenario server.
+void PointGameAtStallingServer() {
+    if (!Stalling().Url().empty()) {
+        ServerConnectionConfig::OverrideServerUrl(Stalling().Url());
+    }
+}
+
+START_UP_STEP(-39, PointGameAtStallingServer);
+
+/// Whether the connection settings tell the game to ask the experiment service, from the next start on.
+bool& AsksExperimentService() {
+    static bool asks = false;
+    return asks;
+}
+
+void ApplyExperimentServiceSwitch() {
+    if (AsksExperimentService()) {
+        ServerConnectionConfig::Instance().ABTests.FromAmplitude = true;
+    }
+}
+
+START_UP_STEP(-38, ApplyExperimentServiceSwitch);
+
 /// Whether every frame lasts as long as its virtual time, as while a server goes away and comes back.
 bool& PacedToWallClock() {
     static bool paced = false;
@@ -353,7 +382,14 @@ std::string ReadWhole(const std::filesystem::path& path) {
 
 /// `server start` before the game starts, or before a restart, points the game at a fresh server; after a
 /// `server stop` it starts the same server again on its port and data.
-SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-google USER|second-device-google USER") {
+/// Puts every player into that variant of the test through the server's stand-in of the experiment service.
+void SetServerExperiment(const std::string& test, const std::string& variant, Playthrough& play) {
+    const Json experiments = Json::MakeObject({{test, Json::MakeObject({{"key", Json(variant)}})}});
+    PostToServer("admin/settings", Json::MakeObject({{"Experiments", Json(experiments.Dump())}}).Dump(), play);
+}
+
+SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-google USER|second-device-google "
+                         "USER|experiment TEST VARIANT") {
     if (arguments.Accept("start")) {
         Server().Start();
         PointGameAtServer();
@@ -363,6 +399,9 @@ SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-g
         const std::string path = arguments.TakeText();
         const std::string body = FillPlayer(arguments.TakeText());
         PostToServer("admin/" + path, body, play);
+    } else if (arguments.Accept("experiment")) {
+        const std::string test = arguments.TakeText();
+        SetServerExperiment(test, arguments.TakeText(), play);
     } else if (arguments.Accept("save-ahead")) {
         SaveAheadOnServer(arguments.TakeInteger(), play);
     } else if (arguments.Accept("link-google")) {
@@ -371,7 +410,29 @@ SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-g
         LogInOnSecondDevice("emulated_Google_" + arguments.TakeText(), static_cast<int>(AuthProviderType::Google),
                             play);
     } else {
-        throw ScriptUsageError("server takes start, stop, admin, save-ahead, link-google or second-device-google");
+        throw ScriptUsageError(
+            "server takes start, stop, admin, experiment, save-ahead, link-google or second-device-google");
+    }
+}
+
+/// Sets the connection settings' switch that has the game ask the experiment service at each main menu, from the
+/// next start on, as a designer sets it in those settings.
+SCRIPT_COMMAND("experiment-service", "on") {
+    if (!arguments.Accept("on")) {
+        throw ScriptUsageError("experiment-service takes on");
+    }
+    AsksExperimentService() = true;
+}
+
+/// A server that takes requests and never answers, pointed at from the next start on; stop lets the game find its
+/// own server again at the next start.
+SCRIPT_COMMAND("stalling-server", "start|stop") {
+    if (arguments.Accept("start")) {
+        Stalling().Start();
+    } else if (arguments.Accept("stop")) {
+        Stalling().Stop();
+    } else {
+        throw ScriptUsageError("stalling-server takes start or stop");
     }
 }
 

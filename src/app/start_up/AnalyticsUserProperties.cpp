@@ -5,6 +5,7 @@
 #include "core/services/StoreVerifier.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/reflect/EnumInfo.h"
+#include "engine/scene/Time.h"
 #include "meta/abtests/ABTestComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -39,8 +40,11 @@ std::optional<Json> AnalyticsUserProperties::GetProperties(bool force) {
     }
     bool changed = force;
     changed |= UpdateProfileValues(*profile);
-    changed |= UpdateDeviceValues();
-    changed |= UpdateServerValues();
+    if (force || engine::Time::FrameCount() != _deviceAndServerFrame) {
+        _deviceAndServerFrame = engine::Time::FrameCount();
+        changed |= UpdateDeviceValues();
+        changed |= UpdateServerValues();
+    }
     changed |= profile->Statistics().AddAnalyticsUserProperties(Properties);
     changed |= profile->ABTests().AddTestsToUserProperties(Properties);
     if (!changed) {

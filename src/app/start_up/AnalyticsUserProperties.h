@@ -50,6 +50,10 @@ public:
     static int64_t RoundPower(double value);
 
 private:
+    /// The frame whose device and server values were read last. Reading them copies records of the server registry,
+    /// so that they are read once a frame, however many events the frame sends.
+    int _deviceAndServerFrame = -1;
+
     /// Remembers a changed value and puts it among the properties.
     template <class Remembered, class Value>
     bool Update(Remembered& remembered, const Value& value, const char* key) {

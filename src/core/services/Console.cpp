@@ -218,6 +218,8 @@ std::vector<Console::FastCallItem> Console::GetAllFastCalls() {
     if (!instance) {
         return calls;
     }
+    // An administrator's button is hidden from a user, as the administrator's commands are.
+    const bool admin = instance->AccessMode == AccessGroup::Admin;
     for (const auto& key : instance->_moduleOrder) {
         Ref<SubModuleBase> module = instance->Modules.at(key);
         if (module->LockExecuteReason()) {
@@ -225,6 +227,9 @@ std::vector<Console::FastCallItem> Console::GetAllFastCalls() {
         }
         for (const Method& method : module->GetMethods()) {
             if (!method.Parameters.empty() || !method.FastCall) {
+                continue;
+            }
+            if (method.Access == AccessGroup::Admin && !admin) {
                 continue;
             }
             const std::string name = method.FastCall->empty() ? method.Name : *method.FastCall;
@@ -407,9 +412,19 @@ void Console::AddLine(const std::string& format, const std::vector<std::string>&
 
 void Console::AddLogData(LogData line) {
     Logs.push_back(std::move(line));
+    const std::size_t dropped = TrimLogs();
     if (ScreenInstance && ScreenInstance->IsActive()) {
-        ScreenInstance->ReloadData(Logs, false);
+        ScreenInstance->AppendData(Logs, dropped);
     }
+}
+
+std::size_t Console::TrimLogs() {
+    if (Logs.size() <= MaxLogs) {
+        return 0;
+    }
+    const std::size_t dropped = std::min(Logs.size(), LogTrimCount + Logs.size() - MaxLogs);
+    Logs.erase(Logs.begin(), Logs.begin() + static_cast<std::ptrdiff_t>(dropped));
+    return dropped;
 }
 
 void Console::AddCommandNotFound(const std::string& line) {

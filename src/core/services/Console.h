@@ -82,6 +82,8 @@ public:
         virtual void SetInputText(const std::string& text) = 0;
         virtual void MoveCaretToEnd() = 0;
         virtual void ReloadData(std::vector<LogData>& lines, bool forceToEnd) = 0;
+        /// The last line of lines is new, and the dropped oldest lines left the front before it came.
+        virtual void AppendData(std::vector<LogData>& lines, std::size_t dropped) = 0;
         virtual void ShowHideLogs(bool show) = 0;
         virtual void ShowConsole(std::vector<LogData>& lines) = 0;
         virtual void HideConsole() = 0;
@@ -101,6 +103,9 @@ public:
 
     static constexpr const char* ErrorButtonKey = "Console_ErrorButtonEnabled";
     static constexpr float ProductionHoldDuration = 6.0f;
+    /// The most lines kept. Past it the oldest LogTrimCount lines go at once, so that trimming stays rare.
+    static constexpr std::size_t MaxLogs = 5000;
+    static constexpr std::size_t LogTrimCount = 500;
     static const std::vector<std::string> IgnoredCommands;
 
     int TouchCountToOpen = 5;
@@ -166,6 +171,8 @@ public:
     IScreen* Screen();
     void AddLogData(LogData line);
     /// Brings the engine's log messages into the line list; registered once however often it runs.
+    /// Drops the oldest lines once there are more than MaxLogs; gives how many went.
+    std::size_t TrimLogs();
     void SubscribeToLogs();
     void CreateErrorButton();
     void SetErrorButtonActive(bool active);

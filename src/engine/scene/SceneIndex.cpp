@@ -43,18 +43,23 @@ void SceneIndex::Remove(Component& component) {
 }
 
 std::vector<Component*> SceneIndex::Find(const TypeInfo& type, Inactive inactive) {
+    std::vector<Component*> found;
+    Find(type, inactive, found);
+    return found;
+}
+
+void SceneIndex::Find(const TypeInfo& type, Inactive inactive, std::vector<Component*>& found) {
     const auto isWanted = [&](const Component* component) {
         const SceneObject& object = component->GetSceneObject();
         return object.IsActiveInHierarchy() || (inactive == Inactive::Include && !object.IsTemplate());
     };
-    std::vector<Component*> found;
+    found.clear();
     for (const auto& [exactType, peers] : componentsByType) {
         if (!peers.empty() && type.Accepts(*peers.front())) {
             std::ranges::copy_if(peers, std::back_inserter(found), isWanted);
         }
     }
     std::ranges::sort(found, {}, &Component::_serial);
-    return found;
 }
 
 }

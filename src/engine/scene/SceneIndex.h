@@ -16,6 +16,8 @@ public:
     static void Remove(Component& component);
     /// Without templates, oldest first.
     static std::vector<Component*> Find(const TypeInfo& type, Inactive inactive);
+    /// The same into a list kept by the caller, which allocates nothing once the list is large enough.
+    static void Find(const TypeInfo& type, Inactive inactive, std::vector<Component*>& found);
 };
 
 }

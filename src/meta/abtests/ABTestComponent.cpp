@@ -175,9 +175,10 @@ void ABTestComponent::SetSelectedVariants(const std::string& userId, const Json&
         return;
     }
     const Handle<PlayerProfile> profile = &Profile();
-    Config()->RequestFromAmplitude(userId, [this, profile](const auto& assignments) {
+    // The answer may come after the profile was replaced: it reaches this component through its profile, if any.
+    Config()->RequestFromAmplitude(userId, [profile](const auto& assignments) {
         if (profile && assignments) {
-            ApplyAssignments(*assignments);
+            profile->ABTests().ApplyAssignments(*assignments);
         }
     });
 }

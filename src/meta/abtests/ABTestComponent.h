@@ -40,13 +40,13 @@ public:
     /// The server's list of (id, variant); from the experiment service too when the list says so.
     void SetSelectedVariants(const std::string& userId, const engine::Json& list, bool fromAmplitude);
     void SetSelectedVariant(const std::string& id, const std::string& variant);
+    void ApplyAssignments(const std::vector<ABTestConfig::Assignment>& assignments);
 
     void GameStart() override;
     void OnMainMenuLoaded() override;
 
 private:
     static Model* FindModel(ProfileComponentModelContainer& container);
-    void ApplyAssignments(const std::vector<ABTestConfig::Assignment>& assignments);
     void DropUnconfiguredTests();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Json.h"
+#include "meta/server_client/ServerRegistry.h"
 
 #include <exception>
 #include <map>
@@ -72,10 +73,15 @@ const ABTestConfig::Test* ABTestConfig::FindTest(const std::string& id) const {
     return nullptr;
 }
 
+/// Without an address of its own the experiment service is the game's server, which stands in for it.
+std::string ABTestConfig::ExperimentHost() const {
+    return ExperimentUrl.empty() ? ServerRegistry::MainUrl() : ExperimentUrl;
+}
+
 /// The player id goes into the query escaped, so that it cannot change what is asked.
 void ABTestConfig::RequestFromAmplitude(
     const std::string& userId, std::function<void(const std::optional<std::vector<Assignment>>&)> onCollected) const {
-    HttpRequest request = HttpRequest::Get(ExperimentUrl + ExperimentPath + "?&user_id=" + Http::Escape(userId));
+    HttpRequest request = HttpRequest::Get(ExperimentHost() + ExperimentPath + "?&user_id=" + Http::Escape(userId));
     request.Headers.emplace_back("AUTHORIZATION", "Api-Key " + AmplitudeApiKey);
     Http::Send(request, [onCollected](const HttpResponse& response) {
         if (response.Result != HttpResult::Success) {

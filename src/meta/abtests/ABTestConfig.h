@@ -40,13 +40,15 @@ public:
 
     std::string AmplitudeApiKey;
     /// The experiment service's address, without a path; a setting.
-    std::string ExperimentUrl;
+    std::string ExperimentUrl;  ///< The experiment service; empty: the game's own server.
     std::vector<Ref<Asset>> LevelsDailyConfigReplace;
     std::vector<Test> Tests;
 
     const Test* FindTest(const std::string& id) const;
 
     /// Asks the experiment service for this player's variants; none when the request or its reply fails.
+    /// The address that the experiment requests go to.
+    std::string ExperimentHost() const;
     void RequestFromAmplitude(const std::string& userId,
                               std::function<void(const std::optional<std::vector<Assignment>>&)> onCollected) const;
     /// The assignments of the service's reply, which maps each test id to an object with its variant under "key".

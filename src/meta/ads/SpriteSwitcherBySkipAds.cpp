@@ -7,9 +7,18 @@
 namespace game {
 
 DESCRIBE(SpriteSwitcherBySkipAds, Component) {
-    FIELD(Image);
-    FIELD(HasAds);
+    FIELD(Image).Optional();
+    FIELD(HasAds).Optional();
     FIELD(SkipAds);
+}
+
+void SpriteSwitcherBySkipAds::WhenCreated() {
+    if (!Image) {
+        Image = GetComponent<engine::Image>();
+    }
+    if (!HasAds && Image) {
+        HasAds = Image->GetSprite();
+    }
 }
 
 void SpriteSwitcherBySkipAds::WhenEnabled() {

@@ -54,12 +54,43 @@ void ConsoleLogsUI::ApplyFilter(bool jumpToEnd) {
     }
     Logs.clear();
     if (HasFilter() && AllLogs != nullptr) {
-        for (Console::LogData& line : *AllLogs) {
-            if (IsVisible(line)) {
-                Logs.push_back(&line);
+        for (std::size_t index = 0; index < AllLogs->size(); ++index) {
+            if (IsVisible((*AllLogs)[index])) {
+                Logs.push_back(index);
             }
         }
     }
+    ShowLines(jumpToEnd);
+}
+
+void ConsoleLogsUI::AppendData(std::vector<Console::LogData>* lines, std::size_t dropped) {
+    const bool jumpToEnd = IsAtBottom();
+    const bool sameList = AllLogs == lines;
+    AllLogs = lines;
+    if (!sameList || SizesDirty || AllLogs == nullptr || AllLogs->empty()) {
+        ApplyFilter(jumpToEnd);
+        return;
+    }
+    if (HasFilter()) {
+        DropShown(dropped);
+        if (IsVisible(AllLogs->back())) {
+            Logs.push_back(AllLogs->size() - 1);
+        }
+    }
+    ShowLines(jumpToEnd);
+}
+
+void ConsoleLogsUI::DropShown(std::size_t dropped) {
+    if (dropped == 0) {
+        return;
+    }
+    std::erase_if(Logs, [dropped](std::size_t index) { return index < dropped; });
+    for (std::size_t& index : Logs) {
+        index -= dropped;
+    }
+}
+
+void ConsoleLogsUI::ShowLines(bool jumpToEnd) {
     ResizeScroller(!jumpToEnd);
     const int count = GetNumberOfCells();
     if (jumpToEnd && count > 0) {
@@ -95,7 +126,7 @@ bool ConsoleLogsUI::IsVisible(const Console::LogData& line) const {
 
 Console::LogData& ConsoleLogsUI::ShownLine(int index) const {
     const auto at = static_cast<std::size_t>(index);
-    return HasFilter() ? *Logs.at(at) : AllLogs->at(at);
+    return AllLogs->at(HasFilter() ? Logs.at(at) : at);
 }
 
 void ConsoleLogsUI::SetCategoryVisible(Console::LogCategory category, bool visible) {

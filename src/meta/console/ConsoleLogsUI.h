@@ -22,8 +22,9 @@ public:
     static constexpr int MaxDisplayLength = 12000;
 
     std::vector<Console::LogData>* AllLogs = nullptr;  ///< The console's own list, not a copy.
-    /// The lines shown while a filter is on; without one the view reads AllLogs itself and this stays empty.
-    std::vector<Console::LogData*> Logs;
+    /// The places in AllLogs of the lines shown while a filter is on; without one the view reads AllLogs itself and
+    /// this stays empty.
+    std::vector<std::size_t> Logs;
     bool ShowOnlyCommands = false;
     std::set<Console::LogCategory> HiddenCategories;
     std::string SearchText;
@@ -34,6 +35,9 @@ public:
     Handle<ConsoleLogCellUI> TextCell;  ///< The template of the console's own lines.
 
     void ReloadData(std::vector<Console::LogData>* lines, bool forceToEnd);
+    /// Filters only the new last line, after dropping the places of the lines that left the front; it follows the end
+    /// when the view was at the bottom.
+    void AppendData(std::vector<Console::LogData>* lines, std::size_t dropped);
     void ApplyFilter(bool jumpToEnd);
     void SetCategoryVisible(Console::LogCategory category, bool visible);
     void SetSearch(const std::string& text);
@@ -61,6 +65,9 @@ private:
     void WhenRectChanged() override;
 
     void ResizeScroller(bool keepPosition);
+    /// Lays the list out again and, when asked, jumps to its last line.
+    void ShowLines(bool jumpToEnd);
+    void DropShown(std::size_t dropped);
     float MeasureLine(const Console::LogData& line) const;
     float LayoutWidth(const ConsoleLogCellUI& cellTemplate) const;
     const ConsoleLogCellUI& TemplateFor(const Console::LogData& line) const;

@@ -12,8 +12,8 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "meta/console/ConsoleLogsUI.h"
-#include "meta/console/ConsoleScreenHandler.h"
 #include "meta/console/ConsoleSuggestions.h"
+#include "meta/console/IConsoleScreenHandler.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -104,6 +104,10 @@ void ConsoleScreen::MoveCaretToEnd() {
 
 void ConsoleScreen::ReloadData(std::vector<Console::LogData>& lines, bool forceToEnd) {
     Logs->ReloadData(&lines, forceToEnd);
+}
+
+void ConsoleScreen::AppendData(std::vector<Console::LogData>& lines, std::size_t dropped) {
+    Logs->AppendData(&lines, dropped);
 }
 
 void ConsoleScreen::ShowHideLogs(bool show) {

@@ -18,7 +18,7 @@ namespace game {
 
 class Button;
 class ConsoleLogsUI;
-class ConsoleScreenHandler;
+class IConsoleScreenHandler;
 class ConsoleSuggestions;
 
 /// The console window: the lines, the command line with its history, the fast-call buttons and the player line.
@@ -39,7 +39,7 @@ public:
     Handle<engine::Toggle> WarningFilter;
     Handle<engine::Toggle> ErrorFilter;
     Handle<engine::TextInput> SearchField;
-    Handle<ConsoleScreenHandler> ConsoleHandler;
+    Handle<IConsoleScreenHandler> ConsoleHandler;
     Ref<ConsoleSuggestions> Suggestions;
 
     int CurrentCommandIndex = -1;
@@ -53,6 +53,7 @@ public:
     void SetInputText(const std::string& text) override;
     void MoveCaretToEnd() override;
     void ReloadData(std::vector<Console::LogData>& lines, bool forceToEnd) override;
+    void AppendData(std::vector<Console::LogData>& lines, std::size_t dropped) override;
     void ShowHideLogs(bool show) override;
     void ShowConsole(std::vector<Console::LogData>& lines) override;
     void HideConsole() override;

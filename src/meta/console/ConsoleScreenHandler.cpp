@@ -9,7 +9,7 @@
 
 namespace game {
 
-DESCRIBE(ConsoleScreenHandler, Component) {}
+DESCRIBE(ConsoleScreenHandler, IConsoleScreenHandler) {}
 
 std::optional<std::string> ConsoleScreenHandler::PlayerId() const {
     if (!Profile()) {

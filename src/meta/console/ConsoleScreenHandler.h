@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "meta/console/IConsoleScreenHandler.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include <optional>
@@ -9,15 +9,15 @@
 namespace game {
 
 /// The game's side of the console window: the player line, copying the player id, and the pause while it is open.
-class ConsoleScreenHandler final : public Component, public IGetCurrentPlayer {
+class ConsoleScreenHandler final : public IConsoleScreenHandler, public IGetCurrentPlayer {
 public:
     /// The current profile's id, or none without a profile.
     std::optional<std::string> PlayerId() const;
 
-    void CopyPlayerId();
-    void OnShow();
-    void OnHide();
-    std::string GetPlayerData() const;
+    void CopyPlayerId() override;
+    void OnShow() override;
+    void OnHide() override;
+    std::string GetPlayerData() const override;
 
 private:
     bool _holdsPause = false;

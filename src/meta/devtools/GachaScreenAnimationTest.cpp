@@ -24,11 +24,14 @@ DESCRIBE(GachaScreenAnimationTest, Component) {
     FIELD(shape4).Optional();
     FIELD(colorSwatches);
     FIELD(transition).Optional();
+    FIELD(transitionIndex);
     FIELD(switchColorBackDelay);
     FIELD(shakingContainer).Optional();
     FIELD(chest).Optional();
     FIELD(punch).Optional();
+    FIELD(punchCount);
     FIELD(starSlots).Optional();
+    FIELD(currentStarIndex);
     FIELD(starHideDelay);
     FIELD(CanClose);
     METHOD(Close);

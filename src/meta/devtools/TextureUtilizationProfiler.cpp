@@ -205,7 +205,8 @@ void TextureUtilizationProfiler::TakeSample() {
 }
 
 void TextureUtilizationProfiler::SampleImages(Vector2 viewport) {
-    for (Component* component : engine::SceneIndex::Find(TypeOf<engine::Image>(), Inactive::Skip)) {
+    engine::SceneIndex::Find(TypeOf<engine::Image>(), Inactive::Skip, _found);
+    for (Component* component : _found) {
         auto& image = static_cast<engine::Image&>(*component);
         const Handle<engine::Canvas> canvas = image.GetSceneObject().GetComponentInParent<engine::Canvas>();
         const Ref<engine::Sprite>& sprite = image.ShownSprite();
@@ -234,7 +235,8 @@ void TextureUtilizationProfiler::SampleSprites(Vector2 viewport) {
     if (!camera) {
         return;
     }
-    for (Component* component : engine::SceneIndex::Find(TypeOf<engine::SpriteRenderer>(), Inactive::Skip)) {
+    engine::SceneIndex::Find(TypeOf<engine::SpriteRenderer>(), Inactive::Skip, _found);
+    for (Component* component : _found) {
         auto& renderer = static_cast<engine::SpriteRenderer&>(*component);
         if (!renderer.IsActiveAndEnabled() || !renderer.IsVisible() || !renderer.Sprite ||
             renderer.Color.A < MinAlpha) {

@@ -92,6 +92,8 @@ public:
 
 private:
     std::array<Vector3, 4> _worldCorners{};
+    std::vector<Component*>
+        _found;  ///< The components of one kind in a sample, kept so that sampling allocates nothing.
 
     void WhenCreated() override;
     void WhenDestroyed() override;

@@ -1,6 +1,7 @@
 #include "meta/evolve/EvolveDisplay.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/Text.h"
@@ -11,13 +12,19 @@ namespace game {
 
 DESCRIBE(EvolveDisplay, RefreshableUI) {
     FIELD(Label);
+    FIELD(Holder).Optional();
 }
 
 void EvolveDisplay::Refresh() {
     if (!HasProfile()) {
         return;
     }
-    Label->SetText(std::to_string(Profile().Evolve().UpgradedLevel()));
+    const int32_t level = Profile().Evolve().UpgradedLevel();
+    Label->SetText(std::to_string(level));
+    // Before the first upgrade a zero would only stand beside the icon unexplained.
+    if (Holder) {
+        Holder->SetActive(level > 0);
+    }
 }
 
 }

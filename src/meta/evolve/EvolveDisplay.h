@@ -10,6 +10,7 @@ class Text;
 class EvolveDisplay final : public RefreshableUI {
 public:
     Handle<Text> Label;
+    Handle<SceneObject> Holder;  ///< Optional: what frames the level; shown from the first upgrade on.
 
     void Refresh() override;
 };

@@ -1,65 +1,24 @@
 #include "meta/evolve/EvolveOfferUI.h"
 
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/scene/SceneObject.h"
-#include "meta/evolve/EvolveBonusView.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/evolve/EvolveConfig.h"
 #include "meta/evolve/EvolveOfferConfirmUI.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
-#include "presentation/widgets/ModalWindow.h"
 
 namespace game {
 
-DESCRIBE(EvolveOfferUI, Component) {
-    FIELD(ModalWindow);
-    FIELD(BonusesContainer);
-    FIELD(Title);
-    FIELD(Description);
+DESCRIBE(EvolveOfferUI, EvolveOfferWindow) {
     FIELD(Price);
     FIELD(Value).Optional();
     FIELD(ValueAmountString).Optional();
     FIELD(ConfirmUI).Optional();
     METHOD(BuyOffer);
-    METHOD(Close);
-}
-
-std::vector<Handle<EvolveBonusView>> EvolveOfferUI::RowsOf(const Transform& container) {
-    std::vector<Handle<EvolveBonusView>> rows;
-    for (Transform* child : container.Children()) {
-        if (const Handle<EvolveBonusView> row = child->GetComponent<EvolveBonusView>()) {
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
-
-void EvolveOfferUI::FillBonusRows(const std::vector<Handle<EvolveBonusView>>& rows, const EvolveOfferConfig& offer,
-                                  const PlayerProfile& profile) {
-    if (offer.Bonuses.size() > rows.size()) {
-        Log::Error(Format("Too much bonuses in offer {0}. Max = {1}, in offer = {2}", offer.Id(), rows.size(),
-                          offer.Bonuses.size()));
-    }
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const bool used = index < offer.Bonuses.size();
-        rows[index]->GetSceneObject().SetActive(used);
-        if (used) {
-            const EvolveOfferConfig::BonusAndLevels& bonus = offer.Bonuses[index];
-            const int32_t level = bonus.Bonus ? profile.Evolve().GetBonusLevel(bonus.Bonus->Id) : 0;
-            rows[index]->SetTo(bonus, level);
-        }
-    }
-}
-
-void EvolveOfferUI::WhenCreated() {
-    for (const Handle<EvolveBonusView>& row : RowsOf(*BonusesContainer)) {
-        row->GetSceneObject().SetActive(false);
-    }
 }
 
 void EvolveOfferUI::WhenStarted() {
@@ -73,8 +32,7 @@ void EvolveOfferUI::WhenStarted() {
 
 void EvolveOfferUI::SetTo(const Ref<EvolveOfferConfig>& offer) {
     _offer = offer;
-    FillBonusRows(RowsOf(*BonusesContainer), *offer, Profile());
-    Title->SetText(LocalizationExtensions::Localized(offer->Title));
+    ShowBonusesAndTitle(*offer);
     Description->SetText(LocalizationExtensions::Localized(offer->Description, offer->Bonuses.size()));
     Price->SetText(Purchaser::GetPrice(offer->PriceTier));
     if (Value) {
@@ -90,27 +48,46 @@ void EvolveOfferUI::BuyOffer() {
     if (!_offer) {
         return;
     }
-    Purchaser::Buy(_offer, {}, _offer->PriceTier, [self = Handle(this)](const Ref<Purchaser::Purchase>& purchase) {
-        if (purchase && self) {
-            self->OnPurchased();
-        }
-        return true;
-    });
+    const Ref<EvolveOfferConfig> offer = _offer;
+    const Handle<EvolveOfferConfirmUI> confirmUI = ConfirmUI;
+    Purchaser::Buy(offer, {}, offer->PriceTier,
+                   [self = Handle(this), offer, confirmUI](const Ref<Purchaser::Purchase>& purchase) {
+                       if (!purchase) {
+                           return true;
+                       }
+                       if (self) {
+                           self->OnPurchased();
+                       } else {
+                           GrantPurchase(offer, confirmUI);
+                       }
+                       return true;
+                   });
+}
+
+void EvolveOfferUI::GrantPurchase(const Ref<EvolveOfferConfig>& offer, const Handle<EvolveOfferConfirmUI>& confirmUI) {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return;
+    }
+    profile->Evolve().BuyOffer(*offer);
+    ShowConfirmation(offer, confirmUI);
+}
+
+void EvolveOfferUI::ShowConfirmation(const Ref<EvolveOfferConfig>& offer,
+                                     const Handle<EvolveOfferConfirmUI>& confirmUI) {
+    if (const Handle<EvolveOfferConfirmUI> confirm = UI::ShowPopup(confirmUI)) {
+        confirm->SetTo(offer);
+    }
 }
 
 void EvolveOfferUI::OnPurchased() {
-    Profile().Evolve().BuyOffer(*_offer);
+    const Ref<EvolveOfferConfig> offer = _offer;
+    Profile().Evolve().BuyOffer(*offer);
     if (const std::function<void()> action = _onBuy) {
         action();
     }
-    if (const Handle<EvolveOfferConfirmUI> confirm = UI::ShowPopup(ConfirmUI)) {
-        confirm->SetTo(_offer);
-    }
+    ShowConfirmation(offer, ConfirmUI);
     Close();
-}
-
-void EvolveOfferUI::Close() {
-    ModalWindow->Close();
 }
 
 }

@@ -1,26 +1,18 @@
 #pragma once
 
-#include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "meta/evolve/EvolveOfferWindow.h"
 
 #include <functional>
-#include <vector>
+#include <string>
 
 namespace game {
 
-class EvolveBonusView;
-class EvolveOfferConfig;
 class EvolveOfferConfirmUI;
-class ModalWindow;
-class Text;
 
 /// The popup that sells the active evolve offer: its bonuses with the levels they add, its title, description, price
 /// and advertised value. A completed purchase adds the levels and shows the confirmation.
-class EvolveOfferUI final : public BehaviourWithPlayerProfile {
+class EvolveOfferUI final : public EvolveOfferWindow {
 public:
-    Handle<game::ModalWindow> ModalWindow;
-    Handle<Transform> BonusesContainer;  ///< Its EvolveBonusView children are the rows.
-    Handle<Text> Title;
-    Handle<Text> Description;
     Handle<Text> Price;
     Handle<Text> Value;  ///< Optional.
     std::string ValueAmountString;
@@ -29,16 +21,12 @@ public:
     void SetTo(const Ref<EvolveOfferConfig>& offer);
     void SetOnBuyAction(std::function<void()> action);
     void BuyOffer();
-    void Close();
 
-    /// Fills one row for each bonus of the offer, as many as there are rows; the others are hidden.
-    static void FillBonusRows(const std::vector<Handle<EvolveBonusView>>& rows, const EvolveOfferConfig& offer,
-                              const PlayerProfile& profile);
-    /// The rows under the container, hidden ones included.
-    static std::vector<Handle<EvolveBonusView>> RowsOf(const Transform& container);
+    /// A paid offer: its levels are added and the confirmation shows them, even when this popup has gone meanwhile.
+    static void GrantPurchase(const Ref<EvolveOfferConfig>& offer, const Handle<EvolveOfferConfirmUI>& confirmUI);
 
 private:
-    void WhenCreated() override;
+    static void ShowConfirmation(const Ref<EvolveOfferConfig>& offer, const Handle<EvolveOfferConfirmUI>& confirmUI);
     void WhenStarted() override;
     void OnPurchased();
 

@@ -7,6 +7,8 @@
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/IPrice.h"
+#include "meta/tutorials/QuestConfig.h"
+#include "meta/tutorials/QuestsComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -48,8 +50,8 @@ void GachaOpenMoreUI::Init(const GachaConfig::Item* item, IOpenMoreRewards::Open
     if (!item || !onOpenMore) {
         return;
     }
-    _openMoreAction = [onOpenMore = std::move(onOpenMore), savedOnClose = std::move(savedOnClose),
-                       close = std::move(close)] {
+    OpenMoreAction = [onOpenMore = std::move(onOpenMore), savedOnClose = std::move(savedOnClose),
+                      close = std::move(close)] {
         onOpenMore(savedOnClose);
         if (close) {
             close();
@@ -75,12 +77,23 @@ void GachaOpenMoreUI::Init(const GachaConfig::Item* item, IOpenMoreRewards::Open
         }
     }
     SetShown(Container, true);
-    // TODO(feature): hide the button while an active quest of the player is a tutorial quest, once quests exist.
+    // A tutorial leads the player by the hand: another opening would lead away from it.
+    if (Button) {
+        Button->GetSceneObject().SetActive(!HasActiveTutorialQuest());
+    }
+}
+
+bool GachaOpenMoreUI::HasActiveTutorialQuest() {
+    if (!HasProfile()) {
+        return false;
+    }
+    return std::ranges::any_of(Profile().Quests().ActiveQuests,
+                               [](const Ref<QuestConfig>& quest) { return Is<TutorialQuestConfig>(quest); });
 }
 
 void GachaOpenMoreUI::OnClick() {
-    const Callback action = std::move(_openMoreAction);
-    _openMoreAction = {};
+    const Callback action = std::move(OpenMoreAction);
+    OpenMoreAction = {};
     if (action) {
         action();
     }

@@ -31,10 +31,11 @@ public:
               Callback close);
     void OnClick();
 
+    Callback OpenMoreAction;  ///< Runs once, on the first tap; empty until Init.
+
 private:
     void WhenCreated() override;
-
-    Callback _openMoreAction;
+    static bool HasActiveTutorialQuest();
 };
 
 }

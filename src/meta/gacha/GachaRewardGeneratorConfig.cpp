@@ -5,6 +5,7 @@
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GoldenRatioRandom.h"
 #include "meta/gacha/GoldenRatioRandomComponent.h"
@@ -162,8 +163,7 @@ Ref<EquipmentItemConfig> GachaItemsRewardGeneratorConfig::PickItem(const ClassWi
     if (!matching.empty()) {
         return CollectionExtensions::GetRandom(matching);
     }
-    Log::Error(engine::Format("Failed get item {0} {1} {2}", level, static_cast<int>(pair.Rarity),
-                              static_cast<int>(pair.Class)));
+    Log::Error(engine::Format("Failed get item {0} {1} {2}", level, EnumName(pair.Rarity), EnumName(pair.Class)));
     if (!lower.empty()) {
         return CollectionExtensions::GetRandom(lower);
     }
@@ -198,7 +198,7 @@ Ref<IReward> GachaPetsRewardGeneratorConfig::GetReward(PlayerProfile& profile, i
     }
     Ref<PetConfig> pet = CollectionExtensions::GetRandom(candidates);
     if (!pet) {
-        Log::Error(engine::Format("Pets with rarity {0} not found", static_cast<int>(rarity)));
+        Log::Error(engine::Format("Pets with rarity {0} not found", EnumName(rarity)));
         pet = pets->Pets.front();
     }
     return New<PetReward>(pet, 1);

@@ -1,6 +1,7 @@
 #include "meta/gacha/GachaUI.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "meta/gacha/GachaComponent.h"
@@ -9,6 +10,7 @@
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
+#include "meta/modes/TeleportComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
@@ -76,8 +78,16 @@ const GachaConfig::GachaData* ChestOf(const PlayerProfile& profile, const std::s
 
 }
 
+/// A tutorial that points at the teleport has the list scrolled down to it once, on the screen's first frame.
 void GachaUI::WhenStarted() {
-    // TODO(feature): when TeleportComponent::NeedTutorialScroll, scroll the list to its bottom and clear the flag.
+    if (!HasProfile() || !Profile().Teleport().NeedTutorialScroll) {
+        return;
+    }
+    Profile().Teleport().NeedTutorialScroll = false;
+    if (Scroller) {
+        Layout::RebuildAll();
+        Scroller->SetVerticalNormalizedPosition(0.0f);
+    }
 }
 
 void GachaUI::Close() {
@@ -89,8 +99,8 @@ void GachaButtonUI::Refresh() {
         return;
     }
     const GachaComponent& gacha = Profile().Gacha();
-    // TODO(feature): or TeleportComponent::NeedShowMainScreenNotification, once the teleport exists.
-    const bool shown = gacha.NeedShowMainScreenNotification(false);
+    const bool shown =
+        gacha.NeedShowMainScreenNotification(false) || Profile().Teleport().NeedShowMainScreenNotification();
     SetShown(Notification, shown);
     SetShown(NotificationAds, !shown && gacha.NeedShowMainScreenNotification(true));
 }
@@ -195,6 +205,10 @@ void GachaItemUI::Init(const GachaConfig::Item* item, std::string id, int32_t in
     _refresh = std::move(refresh);
     _id = std::move(id);
     _index = index;
+    // A button can be given another item on a refresh: nothing of the last one stays lit.
+    SetShown(Notification, false);
+    SetShown(NotificationAds, false);
+    SetShown(ClaimFx, false);
     if (!item) {
         return;
     }

@@ -8,12 +8,15 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroInfoDetailedUI.h"
+#include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/shop/CopyPrices.h"
 #include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -47,7 +50,7 @@ DESCRIBE(HeroConfig, AbstractConfig) {
     FIELD(Wears).Optional();
 }
 
-DESCRIBE(HeroesConfig, Asset) {
+DESCRIBE(HeroesConfig, SpreadsheetConfigAsset) {
     FIELD(Feature).Optional();
     FIELD(Heroes);
     FIELD(MaxStars).Optional();
@@ -125,6 +128,23 @@ Ref<HeroesConfig> HeroConfig::Config() {
 
 std::string HeroConfig::Caption() const {
     return Localized(Id());
+}
+
+std::string HeroConfig::Id() const {
+    return AbstractConfig::Id();
+}
+
+std::string HeroConfig::ProductDescription() const {
+    return Id();
+}
+
+void HeroConfig::CompleteUnhandledPurchase(const Purchaser::Purchase&) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return;
+    }
+    const Ref<HeroConfig> self = Ref<HeroConfig>(this);
+    UI::ShowRewards(profile->Heroes().CompletePurchase(self).Get());
 }
 
 std::string HeroConfig::Description() const {

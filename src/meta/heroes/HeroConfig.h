@@ -3,8 +3,10 @@
 #include "battle/runtime/core/Rarity.h"
 #include "battle/units/unit/HeroStatType.h"
 #include "battle/units/unit/HeroWear.h"
+#include "core/services/SpreadsheetConfigAsset.h"
 #include "core/services/SpreadsheetGrids.h"
 #include "meta/heroes/Trait.h"
+#include "meta/payments/IPurchaseProduct.h"
 #include "meta/rewards/resources/AbstractConfig.h"
 
 #include <cstdint>
@@ -29,8 +31,9 @@ class IWeaponConfigModificator;
 class TraitPreset;
 class TraitPresetFavoriteWeapon;
 
-/// A hero that the player can collect, as the rewards and the collection show it.
-class HeroConfig : public AbstractConfig {
+/// A hero that the player can collect, as the rewards and the collection show it. It can be sold as a product of its
+/// own, whose id is its asset name.
+class HeroConfig : public AbstractConfig, public IPurchaseProduct {
 public:
     /// Pieces of the hero's own figure, put on its view.
     class HeroWearSource final : public IHeroWearSource {
@@ -73,10 +76,17 @@ public:
     std::string Caption() const;
     /// The text of the key asset name + "Description".
     std::string Description() const;
+
+    /// The asset name.
+    std::string Id() const override;
+    /// The asset name.
+    std::string ProductDescription() const override;
+    /// A purchase of the hero that the app lost before granting it: granted now, and its rewards shown.
+    void CompleteUnhandledPurchase(const Purchaser::Purchase& purchase) override;
 };
 
 /// Every hero of the game, and the heroes that seasons give away.
-class HeroesConfig final : public Asset {
+class HeroesConfig final : public SpreadsheetConfigAsset {
 public:
     Ref<FeatureConfig> Feature;           ///< Optional gate of the heroes tab.
     std::vector<Ref<HeroConfig>> Heroes;  ///< The first is the starting hero.

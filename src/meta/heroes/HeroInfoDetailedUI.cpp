@@ -6,6 +6,7 @@
 #include "meta/heroes/HeroTraitsUI.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
+#include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/IPrice.h"
@@ -44,29 +45,31 @@ void HeroInfoDetailedUI::WhenDestroyed() {
 }
 
 void HeroInfoDetailedUI::Init(const Ref<HeroConfig>& hero, bool asItemIconInfo) {
-    _hero = hero;
-    _asItemIconInfo = asItemIconInfo;
+    Hero = hero;
+    AsItemIconInfo = asItemIconInfo;
     RefreshUI();
 }
 
 void HeroInfoDetailedUI::RefreshUI() {
-    if (!_hero || !HasProfile() || !Profile().Heroes().Config()) {
+    if (!Hero || !HasProfile() || !Profile().Heroes().Config()) {
         return;
     }
     HeroesComponent& heroes = Profile().Heroes();
-    const Ref<HeroItem> item = heroes.GetItem(_hero.Get());
+    const Ref<HeroItem> item = heroes.GetItem(Hero.Get());
     const int32_t rank = item ? item->Rank : -1;
     const int32_t price = heroes.Config()->GetPriceAmount(rank);
     const bool max = item && item->IsMaxLevel(*heroes.Config());
-    const bool info = _asItemIconInfo;
+    const bool info = AsItemIconInfo;
     const bool canPay = item && item->Copy >= price;
     const bool unlocked = item && item->IsUnlocked();
-    Name->SetText(LocalizationExtensions::Localized(_hero->Id()));
-    HeroViewForUI->Refresh(_hero, nullptr);
-    HeroTraitsUI->Init(_hero, info);
+    Name->SetText(LocalizationExtensions::Localized(Hero->Id()));
+    HeroViewForUI->Refresh(Hero, nullptr);
+    HeroTraitsUI->Init(Hero, info);
     UpdatePrice->SetText(PriceColorExtension::PriceWithColor(Format("{0}/{1}", item ? item->Copy : 0, price), canPay));
-    BuyPrice->SetText(_hero->Price ? _hero->Price->AmountText() : std::string());
-    BuyPanel->SetActive(!info && _hero->Price && (!item || (!unlocked && !canPay)));
+    if (Hero->Price) {
+        BuyPrice->Init(*Hero->Price);
+    }
+    BuyPanel->SetActive(!info && Hero->Price && (!item || (!unlocked && !canPay)));
     UnlockPanel->SetActive(!info && !unlocked);
     UpgradePanel->SetActive(!info && unlocked && !max);
     SelectPanel->SetActive(!info && unlocked && item != heroes.Selected());
@@ -81,7 +84,7 @@ void HeroInfoDetailedUI::RefreshUI() {
 }
 
 void HeroInfoDetailedUI::Select() {
-    if (!_hero || !Profile().Heroes().Select(_hero)) {
+    if (!Hero || !Profile().Heroes().Select(Hero)) {
         return;
     }
     if (const Handle<ModalWindow> window = GetComponent<ModalWindow>()) {
@@ -90,13 +93,13 @@ void HeroInfoDetailedUI::Select() {
 }
 
 void HeroInfoDetailedUI::UpgadeLevel() {
-    if (_hero && Profile().Heroes().TryUpgradeLevel(_hero)) {
+    if (Hero && Profile().Heroes().TryUpgradeLevel(Hero)) {
         RefreshUI();
     }
 }
 
 void HeroInfoDetailedUI::Buy() {
-    Profile().Heroes().Buy(_hero, [popup = Handle(this)] {
+    Profile().Heroes().Buy(Hero, [popup = Handle(this)] {
         if (popup) {
             popup->RefreshUI();
         }

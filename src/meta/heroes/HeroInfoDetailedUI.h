@@ -12,6 +12,7 @@ namespace game {
 
 class HeroConfig;
 class HeroTraitsUI;
+class PriceIconUI;
 class HeroViewForUI;
 class Text;
 
@@ -23,7 +24,7 @@ public:
     Handle<game::HeroViewForUI> HeroViewForUI;  ///< The hero in its default items.
     Handle<HeroTraitsUI> HeroTraitsUI;
     Handle<SceneObject> BuyPanel;
-    Handle<Text> BuyPrice;
+    Handle<PriceIconUI> BuyPrice;  ///< The price of buying the hero outright.
     Handle<SceneObject> SelectPanel;
     Handle<SceneObject> UpgradeButton;
     Handle<SceneObject> UpgradePanel;
@@ -31,6 +32,8 @@ public:
     Handle<SceneObject> UnlockPanel;
     Handle<Text> UpdatePrice;
     std::vector<Handle<SceneObject>> Stars;
+    Ref<HeroConfig> Hero;         ///< The hero shown.
+    bool AsItemIconInfo = false;  ///< Shown as a reward's information: no actions, no stars, every trait locked.
 
     void Init(const Ref<HeroConfig>& hero, bool asItemIconInfo);
     void RefreshUI();
@@ -42,9 +45,6 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
-
-    Ref<HeroConfig> _hero;
-    bool _asItemIconInfo = false;
 };
 
 }

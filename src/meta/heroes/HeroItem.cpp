@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/WeaponConfigModificators.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
@@ -37,6 +38,22 @@ const Ref<HeroConfig>& HeroItem::Config(const HeroesConfig& heroes) {
         Name = _config->Id();
     }
     return _config;
+}
+
+Ref<Sprite> HeroItem::IconUI() const {
+    return _config ? _config->Icon : nullptr;
+}
+
+game::Rarity HeroItem::RarityUI() const {
+    return _config ? _config->Rarity : game::Rarity::Common;
+}
+
+std::string HeroItem::CaptionUI() const {
+    return LocalizationExtensions::Localized(_config ? _config->Id() : Name);
+}
+
+std::string HeroItem::AmountUI() const {
+    return LocalizationExtensions::Localized("common.level_short", Rank);
 }
 
 bool HeroItem::IsMaxLevel(const HeroesConfig& heroes) const {

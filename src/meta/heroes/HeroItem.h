@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/heroes/Trait.h"
+#include "meta/menu/IIconUIData.h"
 
 #include <cstdint>
 #include <string>
@@ -16,8 +17,8 @@ class IWeaponConfigModificator;
 class Unit;
 
 /// A hero the player holds: copies while Rank is -1, then an unlocked hero whose copies pay its stars. Saved by the
-/// name of its configuration, which it finds again among the configured heroes.
-class HeroItem final : public virtual Object, public ITraitsList {
+/// name of its configuration, which it finds again among the configured heroes. Its icon is the hero's, with its rank.
+class HeroItem final : public IIconUIData, public ITraitsList {
 public:
     std::string Name;
     int32_t Rank = -1;
@@ -30,6 +31,14 @@ public:
     const Ref<HeroConfig>& Config(const HeroesConfig& heroes);
     /// The cached configuration only.
     const Ref<HeroConfig>& Config() const { return _config; }
+
+    Ref<Sprite> IconUI() const override;
+    game::Rarity RarityUI() const override;
+    /// The text of the key that is the hero's asset name.
+    std::string CaptionUI() const override;
+    std::string DescriptionUI() const override { return {}; }
+    /// "Lv. {0}" with the rank.
+    std::string AmountUI() const override;
 
     bool IsUnlocked() const { return Rank != -1; }
     bool IsMaxLevel(const HeroesConfig& heroes) const;

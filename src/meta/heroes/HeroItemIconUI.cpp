@@ -4,7 +4,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "meta/heroes/HeroInfoDetailedUI.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/Text.h"
 
@@ -25,11 +27,15 @@ DESCRIBE(HeroItemIconUI, Component) {
     FIELD(Locked);
     FIELD(Selected);
     FIELD(SelectedUI).Optional();
+    FIELD(HeroInfoDetailedUI).Optional();
+    METHOD(Buy);
+    METHOD(Upgrade);
+    METHOD(Unlock);
     METHOD(Select);
 }
 
-void HeroItemIconUI::Init(const Ref<HeroConfig>& hero) {
-    _hero = hero;
+void HeroItemIconUI::Init(const Ref<game::HeroConfig>& hero) {
+    HeroConfig = hero;
     HeroesComponent& heroes = Profile().Heroes();
     if (!hero || !heroes.Config()) {
         return;
@@ -60,9 +66,43 @@ void HeroItemIconUI::Init(const Ref<HeroConfig>& hero) {
     }
 }
 
+void HeroItemIconUI::InitAgain() {
+    if (HasProfile()) {
+        Init(HeroConfig);
+    }
+}
+
+void HeroItemIconUI::Buy() {
+    if (!HeroConfig) {
+        return;
+    }
+    Profile().Heroes().Buy(HeroConfig, [icon = Handle(this)] {
+        if (icon) {
+            icon->InitAgain();
+        }
+    });
+}
+
+void HeroItemIconUI::Upgrade() {
+    if (HeroConfig) {
+        Profile().Heroes().TryUpgradeLevel(HeroConfig);
+        InitAgain();
+    }
+}
+
+void HeroItemIconUI::Unlock() {
+    Upgrade();
+}
+
 void HeroItemIconUI::Select() {
-    if (OnSelect && _hero) {
-        OnSelect(_hero);
+    if (!HeroConfig) {
+        return;
+    }
+    if (OnSelect) {
+        OnSelect(HeroConfig);
+    }
+    if (const Handle<game::HeroInfoDetailedUI> popup = UI::ShowPopup(HeroInfoDetailedUI)) {
+        popup->Init(HeroConfig, false);
     }
 }
 

@@ -128,9 +128,11 @@ void HeroesComponent::Buy(const Ref<HeroConfig>& hero, std::function<void()> onC
     if (!hero || !hero->Price) {
         return;
     }
-    hero->Price->Consume(HeroesSource, [this, hero, onCompleted = std::move(onCompleted)](PriceConsumeType paid) {
+    // The payment can outlive a profile that a login replaces: the collection it pays into is kept alive for it.
+    const Ref<HeroesComponent> self = Ref<HeroesComponent>(this);
+    hero->Price->Consume(HeroesSource, [self, hero, onCompleted = std::move(onCompleted)](PriceConsumeType paid) {
         if (paid != PriceConsumeType::None) {
-            CompletePurchase(hero);
+            self->CompletePurchase(hero);
         }
         if (onCompleted) {
             onCompleted();

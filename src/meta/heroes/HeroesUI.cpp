@@ -40,7 +40,7 @@ DESCRIBE(HeroesUI, Component) {
 }
 
 void HeroInfoUI::Init(const Ref<HeroConfig>& hero) {
-    _hero = hero;
+    Hero = hero;
     GetSceneObject().SetActive(static_cast<bool>(hero));
     if (!hero) {
         return;
@@ -60,8 +60,8 @@ void HeroInfoUI::Init(const Ref<HeroConfig>& hero) {
 }
 
 void HeroInfoUI::Select() {
-    if (_hero && Profile().Heroes().Select(_hero)) {
-        Init(_hero);
+    if (Hero && Profile().Heroes().Select(Hero)) {
+        Init(Hero);
     }
 }
 
@@ -106,35 +106,35 @@ void HeroesUI::Refresh() {
     if (!HasProfile() || !Profile().Heroes().Config()) {
         return;
     }
-    if (!_selected) {
+    if (!Selected) {
         const Ref<HeroItem> selected = Profile().Heroes().Selected();
-        _selected = selected ? selected->Config() : nullptr;
+        Selected = selected ? selected->Config() : nullptr;
     }
-    ShowHero(_selected);
-    if (_items.empty()) {
-        _items.push_back(HeroItemIconUIRef);
+    ShowHero(Selected);
+    if (Items.empty()) {
+        Items.push_back(HeroItemIconUIRef);
     }
     const std::vector<Ref<HeroConfig>> heroes = OrderedHeroes();
     for (size_t index = 0; index < heroes.size(); ++index) {
-        if (index >= _items.size()) {
-            _items.push_back(Instantiate(HeroItemIconUIRef, HeroItemIconUIRef->GetTransform().Parent()));
+        if (index >= Items.size()) {
+            Items.push_back(Instantiate(HeroItemIconUIRef, HeroItemIconUIRef->GetTransform().Parent()));
         }
-        const Handle<HeroItemIconUI>& icon = _items[index];
+        const Handle<HeroItemIconUI>& icon = Items[index];
         icon->GetTransform().SetSiblingIndex(static_cast<int32_t>(index));
         icon->IsUISelected = [screen = Handle(this)](const HeroConfig* hero) {
             return screen && screen->IsSelected(hero);
         };
         icon->OnSelect = [screen = Handle(this)](const Ref<HeroConfig>& hero) {
             if (screen) {
-                screen->_selected = hero;
+                screen->Selected = hero;
                 screen->Refresh();
             }
         };
         icon->Init(heroes[index]);
         icon->GetSceneObject().SetActive(true);
     }
-    for (size_t index = heroes.size(); index < _items.size(); ++index) {
-        _items[index]->GetSceneObject().SetActive(false);
+    for (size_t index = heroes.size(); index < Items.size(); ++index) {
+        Items[index]->GetSceneObject().SetActive(false);
     }
     RefreshResources();
 }
@@ -160,7 +160,7 @@ void HeroesUI::ShowHero(const Ref<HeroConfig>& hero) {
 
 void HeroesUI::Info() {
     if (const Handle<game::HeroInfoDetailedUI> popup = UI::ShowPopup(HeroInfoDetailedUI)) {
-        popup->Init(_selected, false);
+        popup->Init(Selected, false);
     }
 }
 

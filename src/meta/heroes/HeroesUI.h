@@ -27,11 +27,10 @@ public:
     Handle<Text> HeroName;
     Handle<game::HeroViewForUI> HeroViewForUI;  ///< The hero in the player's equipment.
 
+    Ref<HeroConfig> Hero;  ///< The hero shown; none hides the panel.
+
     void Init(const Ref<HeroConfig>& hero);
     void Select();
-
-private:
-    Ref<HeroConfig> _hero;
 };
 
 /// The heroes screen: the shown hero with its traits, the list of every hero, owned ones first, and the resources that
@@ -43,11 +42,13 @@ public:
     Handle<HeroItemIconUI> HeroItemIconUIRef;
     Handle<ItemListUI> ResourcesList;                     ///< Optional.
     Handle<game::HeroInfoDetailedUI> HeroInfoDetailedUI;  ///< The detailed popup's template.
+    Ref<HeroConfig> Selected;                             ///< The hero shown; at first the one who fights.
+    std::vector<Handle<HeroItemIconUI>> Items;            ///< The icons of the list, the template first.
 
     void Refresh();
     /// Opens the detailed popup of the shown hero.
     void Info();
-    bool IsSelected(const HeroConfig* hero) const { return hero && hero == _selected.Get(); }
+    bool IsSelected(const HeroConfig* hero) const { return hero && hero == Selected.Get(); }
 
 private:
     void WhenEnabled() override;
@@ -56,9 +57,6 @@ private:
     void ShowHero(const Ref<HeroConfig>& hero);
     void RefreshResources();
     static void ShowResourceInfo(const Ref<IIconUIData>& item);
-
-    Ref<HeroConfig> _selected;
-    std::vector<Handle<HeroItemIconUI>> _items;
 };
 
 }

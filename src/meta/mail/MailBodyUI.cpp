@@ -67,6 +67,8 @@ void MailBodyUI::Init(Ref<MailboxComponent::Mail> mail) {
     }
     const RewardList rewards = Mail->GetRewards(config, false);
     const bool unreadWithRewards = !Mail->Seen && !rewards.empty();
+    // A read mail's rewards were granted: its list goes, like the row's.
+    Rewards->GetSceneObject().SetActive(unreadWithRewards);
     if (unreadWithRewards) {
         Rewards->Show(rewards);
     }

@@ -44,13 +44,22 @@ void MailPanelUI::Init(Ref<MailboxComponent::Mail> mail, std::function<void()> r
 }
 
 void MailPanelUI::OnShow() {
-    // TODO(leagues): the body with a board (MailBodyLeaderBoard) for mails whose provider has a leaderboard.
-    Handle<SceneObject> popup = MailPopups::Open(MailBodyUI->GetSceneObject(), [refresh = OnRefresh] {
+    const Handle<game::MailBodyUI> body = BodyTemplate();
+    Handle<SceneObject> popup = MailPopups::Open(body->GetSceneObject(), [refresh = OnRefresh] {
         if (refresh) {
             refresh();
         }
     });
-    popup->GetComponent<game::MailBodyUI>()->Init(Mail);
+    if (popup) {
+        popup->GetComponent<game::MailBodyUI>()->Init(Mail);
+    }
+}
+
+Handle<game::MailBodyUI> MailPanelUI::BodyTemplate() const {
+    if (MailBodyLeaderBoard && HasProfile() && Mail->GetLeaderboard(Profile().Mailbox().Settings())) {
+        return MailBodyLeaderBoard;
+    }
+    return MailBodyUI;
 }
 
 }

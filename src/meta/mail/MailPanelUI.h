@@ -33,6 +33,10 @@ public:
 
     /// The date of a mail in the device's short form.
     static std::string ShortDate(int timestamp);
+
+private:
+    /// The body with a board when the row has one and the mail's provider finds a board; else the plain body.
+    Handle<game::MailBodyUI> BodyTemplate() const;
 };
 
 }

@@ -1,9 +1,15 @@
 #include "meta/menu/GameSettingsPopup.h"
 
+#include "core/services/ApplicationConfig.h"
 #include "core/services/HapticService.h"
-#include "engine/build_info/BuildInfo.h"
+#include "engine/format/Format.h"
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
+#include "meta/ads/mediation/AdMediationSdk.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/analytics/CheckAgreements.h"
 #include "meta/menu/SwitchLanguageUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/DeleteAccountConfirmationUI.h"
@@ -11,8 +17,10 @@
 #include "meta/menu/settings/GameSettingsSaveProgressPopup.h"
 #include "meta/menu/settings/SaveProgressNotification.h"
 #include "meta/menu/settings/SupportMail.h"
+#include "meta/notifications/LocalNotifications.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
+#include "meta/promo/PromoCodePopupUI.h"
 #include "platform/browser/Browser.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
@@ -27,7 +35,9 @@ DESCRIBE(GameSettingsPopup, BehaviourWithPlayerProfile) {
     FIELD(SoundButtonSwitch);
     FIELD(MusicButtonSwitch);
     FIELD(HapticButtonSwitch);
+    FIELD(NotificationButtonSwitch);
     FIELD(SellDataButtonSwitch).Optional();
+    FIELD(ManagePrivacyButton).Optional();
     FIELD(LocalizationButton);
     FIELD(LocalizationButtonText);
     FIELD(SwitchLanguageUI);
@@ -37,20 +47,53 @@ DESCRIBE(GameSettingsPopup, BehaviourWithPlayerProfile) {
     FIELD(VersionText);
     FIELD(VersionTextKey);
     FIELD(DeleteAccountConfirmation);
-    FIELD(ServerSelection).Optional();
     FIELD(GameSettingsSaveProgressPopup);
+    FIELD(PromoCodePopup).Optional();
+    FIELD(ChangeServerButton).Optional();
+    FIELD(ServerSelectionPopup);
     METHOD(Close);
     METHOD(OnSaveProgress);
     METHOD(OnDeleteAccount);
-    METHOD(OnServers);
+    METHOD(OnPromoCode);
     METHOD(Terms);
     METHOD(Privacy);
+}
+
+namespace {
+
+/// The consent form's error codes, as the ad service reports them.
+std::string CmpErrorName(int code) {
+    switch (code) {
+    case 1:
+        return "IntegrationError";
+    case 2:
+        return "FormUnavailable";
+    case 3:
+        return "FormNotRequired";
+    default:
+        return "Unspecified";
+    }
+}
+
+void SendNotifOptions(const char* result) {
+    engine::Json parameters = engine::Json::MakeObject();
+    parameters.Set("Result", result);
+    Analytics::SendEvent("NotifOptions", parameters);
+}
+
+/// The template that the main screen's settings button opens.
+constexpr std::string_view TemplateName = "Menu/Settings/GameSettings";
+
+bool NotificationsAllowed() {
+    return LocalNotifications::GetPermissionStatus() == PermissionStatus::Allowed;
+}
+
 }
 
 GameSettingsPopup::GameSettingsPopup() : SaveProgressNotification(New<game::SaveProgressNotification>()) {}
 
 std::string GameSettingsPopup::Version() {
-    return engine::BuildInfo::Version();
+    return ApplicationConfig::Version();
 }
 
 void GameSettingsPopup::Close() {
@@ -79,16 +122,57 @@ void GameSettingsPopup::OnHapticButtonClick() {
     HapticButtonSwitch->TurnOn(HapticService::IsEnabled());
 }
 
+void GameSettingsPopup::OnNotificationButtonClick() {
+    if (NotificationsAllowed()) {
+        SendNotifOptions("Off");
+        // What is scheduled already is dropped at the plan's next refresh.
+        LocalNotifications::SetPermissionStatus(PermissionStatus::NotificationsBlockedForApp);
+    } else {
+        SendNotifOptions("On");
+        const Handle<GameSettingsPopup> self = this;
+        LocalNotifications::RequestNotificationPermission([self](PermissionStatus status) {
+            engine::Log::Info(
+                engine::Format("Notification request permission completed {0}", static_cast<int>(status)));
+            if (self) {
+                self->ShowNotificationSwitch();
+            }
+        });
+    }
+    ShowNotificationSwitch();
+}
+
+void GameSettingsPopup::ShowNotificationSwitch() {
+    NotificationButtonSwitch->TurnOn(NotificationsAllowed());
+}
+
+void GameSettingsPopup::OnManagePrivacyClick() {
+    AdMediationSdk::Instance().ShowConsentFormForExistingUser([](const std::optional<AdErrorInfo>& error) {
+        if (error) {
+            engine::Log::Warning(
+                engine::Format("[GameSettings] CMP error: {0} - {1}", CmpErrorName(error->Code), error->Message));
+            return;
+        }
+        engine::Log::Info("[GameSettings] CMP consent updated");
+        const AdMediationSdk& sdk = AdMediationSdk::Instance();
+        CheckAgreements::UpdateConsentFromCmp(sdk.UserConsent(), sdk.DoNotSell());
+    });
+}
+
 /// After a choice the main menu is made anew in the new language, with these settings open again over it.
 void GameSettingsPopup::OnLocalizationButtonClick() {
     const Handle<game::SwitchLanguageUI> list = UI::ShowPopup(SwitchLanguageUI);
     const Handle<GameSettingsPopup> self = this;
     list->OnSwitchLanguage = [self] {
-        Game::OpenMainMenu(nullptr, true);
         if (self) {
-            self->Close();
+            self->ReopenInNewMenu();
         }
     };
+}
+
+/// A popup lives in its scene, so the new settings are made from the same template once the new menu stands.
+void GameSettingsPopup::ReopenInNewMenu() {
+    Game::OpenMainMenu(nullptr, true, [] { UI::ShowPopup(Templates::Load<GameSettingsPopup>(TemplateName)); });
+    Close();
 }
 
 void GameSettingsPopup::OnFeedbackButtonClick() {
@@ -107,13 +191,23 @@ void GameSettingsPopup::OnDeleteAccount() {
     UI::ShowPopup(DeleteAccountConfirmation);
 }
 
+void GameSettingsPopup::OnPromoCode() {
+    if (PromoCodePopup) {
+        UI::ShowPopup(PromoCodePopup);
+    }
+}
+
 /// The address may be a text key, so that each language can have its own page.
 void GameSettingsPopup::Terms() {
     Browser::OpenUrl(TryLocalized(Purchaser::TermsUrl()));
 }
 
+/// Under the data-protection rules the consent form opens instead of the policy.
 void GameSettingsPopup::Privacy() {
-    // TODO(feature): under the data-protection rules the consent form opens here instead of the policy.
+    if (CheckAgreements::IsGDPR()) {
+        OnManagePrivacyClick();
+        return;
+    }
     Browser::OpenUrl(TryLocalized(Purchaser::PrivacyUrl()));
 }
 
@@ -139,20 +233,36 @@ void GameSettingsPopup::ShowSwitches() {
     SoundButtonSwitch->TurnOn(!Sounds::Mute());
     MusicButtonSwitch->TurnOn(!Music::Mute());
     HapticButtonSwitch->TurnOn(HapticService::IsEnabled());
+    // The stored status may be stale: the player can change the permission in the system's settings.
+    LocalNotifications::SyncPermissionStatus();
+    ShowNotificationSwitch();
 }
 
 void GameSettingsPopup::WhenCreated() {
     HideSellDataRow();
+    if (ManagePrivacyButton) {
+        ManagePrivacyButton->GetSceneObject().SetActive(CheckAgreements::IsGDPR());
+    }
+    AddListeners();
+}
+
+void GameSettingsPopup::AddListeners() {
     SoundButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnSoundButtonClick);
     MusicButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnMusicButtonClick);
     HapticButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnHapticButtonClick);
+    NotificationButtonSwitch->onClick().Add(this, &GameSettingsPopup::OnNotificationButtonClick);
     LocalizationButton->onClick().Add(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Add(this, &GameSettingsPopup::OnFeedbackButtonClick);
-    // TODO(feature): the notifications switch and the consent form join the settings once they exist.
+    if (ManagePrivacyButton) {
+        ManagePrivacyButton->onClick().Add(this, &GameSettingsPopup::OnManagePrivacyClick);
+    }
+    if (ChangeServerButton) {
+        ChangeServerButton->onClick().Add(this, &GameSettingsPopup::OnChangeServerClick);
+    }
 }
 
-void GameSettingsPopup::OnServers() {
-    if (const Handle<ServerSelectionUI> popup = UI::ShowPopup(ServerSelection)) {
+void GameSettingsPopup::OnChangeServerClick() {
+    if (const Handle<ServerSelectionUI> popup = UI::ShowPopup(ServerSelectionPopup)) {
         popup->Init();
     }
 }
@@ -167,8 +277,15 @@ void GameSettingsPopup::WhenDestroyed() {
     SoundButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnSoundButtonClick);
     MusicButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnMusicButtonClick);
     HapticButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnHapticButtonClick);
+    NotificationButtonSwitch->onClick().Remove(this, &GameSettingsPopup::OnNotificationButtonClick);
     LocalizationButton->onClick().Remove(this, &GameSettingsPopup::OnLocalizationButtonClick);
     FeedbackButton->onClick().Remove(this, &GameSettingsPopup::OnFeedbackButtonClick);
+    if (ManagePrivacyButton) {
+        ManagePrivacyButton->onClick().Remove(this, &GameSettingsPopup::OnManagePrivacyClick);
+    }
+    if (ChangeServerButton) {
+        ChangeServerButton->onClick().Remove(this, &GameSettingsPopup::OnChangeServerClick);
+    }
 }
 
 }

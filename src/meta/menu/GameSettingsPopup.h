@@ -16,19 +16,23 @@ namespace game {
 class Button;
 class ButtonSwitch;
 class DeleteAccountConfirmationUI;
+class PromoCodePopupUI;
 class ServerSelectionUI;
 class GameSettingsSaveProgressPopup;
 class SaveProgressNotification;
 class SwitchLanguageUI;
 
-/// The settings of the main menu: the switches of the device (sound, music, haptics), the language, and the version
-/// line. Each switch shows a value that its owner keeps and stores.
+/// The settings of the main menu: the switches of the device (sound, music, haptics, notifications), the language,
+/// privacy and consent, the support mail, the account screens (save progress, delete account, promo code, servers),
+/// the terms and the version line. Each switch shows a value that its owner keeps and stores.
 class GameSettingsPopup final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
 public:
     Handle<ButtonSwitch> SoundButtonSwitch;
     Handle<ButtonSwitch> MusicButtonSwitch;
     Handle<ButtonSwitch> HapticButtonSwitch;
+    Handle<ButtonSwitch> NotificationButtonSwitch;
     Handle<ButtonSwitch> SellDataButtonSwitch;  ///< Optional; its row never shows.
+    Handle<game::Button> ManagePrivacyButton;   ///< Optional; shown only where the data-protection rules apply.
     Handle<game::Button> LocalizationButton;
     Handle<Label> LocalizationButtonText;
     Handle<game::SwitchLanguageUI> SwitchLanguageUI;
@@ -38,8 +42,10 @@ public:
     Handle<Label> VersionText;
     std::string VersionTextKey = "GameSettingsPopup_VersionText";
     Handle<game::DeleteAccountConfirmationUI> DeleteAccountConfirmation;
-    Handle<game::ServerSelectionUI> ServerSelection;  ///< Optional: the server selection popup's template.
     Handle<game::GameSettingsSaveProgressPopup> GameSettingsSaveProgressPopup;
+    Handle<PromoCodePopupUI> PromoCodePopup;  ///< Optional.
+    Handle<game::Button> ChangeServerButton;  ///< Optional.
+    Handle<ServerSelectionUI> ServerSelectionPopup;
     Ref<game::SaveProgressNotification> SaveProgressNotification;
 
     GameSettingsPopup();
@@ -51,17 +57,25 @@ public:
     void OnSoundButtonClick();
     void OnMusicButtonClick();
     void OnHapticButtonClick();
+    /// Off stores that the player blocked them; on asks the platform, whose answer the switch then shows.
+    void OnNotificationButtonClick();
+    /// The consent form of the ad service for a player who answered it before.
+    void OnManagePrivacyClick();
     void OnLocalizationButtonClick();
     /// Opens a letter to support in the player's mail program; the settings stay open.
     void OnFeedbackButtonClick();
     void OnSaveProgress();
     void OnDeleteAccount();
-    void OnServers();
+    void OnPromoCode();
+    void OnChangeServerClick();
     void Terms();
     void Privacy();
 
 private:
     void ShowSwitches();
+    void ShowNotificationSwitch();
+    void ReopenInNewMenu();
+    void AddListeners();
     void HideSellDataRow();
     void ShowSaveProgress();
 

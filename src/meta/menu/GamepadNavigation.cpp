@@ -235,8 +235,7 @@ Handle<SceneObject> GamepadNavigation::FindFallback(const Handle<SceneObject>& r
         return remembered->second;
     }
     CollectTargets(root);
-    const std::optional<Rect> rootRect = root ? TryGetScreenRect(*root) : std::nullopt;
-    const Vector2 centre = rootRect ? rootRect->Center() : Screen::Size() * 0.5f;
+    const Vector2 centre = RootScreenCenter(root);
     Handle<SceneObject> best;
     float bestScore = 0.0f;
     for (const Handle<SceneObject>& element : Targets) {
@@ -336,7 +335,7 @@ void GamepadNavigation::HandleFreeScroll(const Handle<SceneObject>& root) {
     if (!scroll) {
         return;
     }
-    const RectTransform& viewport = scroll->Viewport ? *scroll->Viewport : scroll->GetRectTransform();
+    const RectTransform& viewport = GetViewport(*scroll);
     const Vector2 size = viewport.Size();
     const float step = Time::UnscaledDelta() * FreeScrollSpeed;
     MoveContent(*scroll, {-stick.X * size.X * step, -stick.Y * size.Y * step});
@@ -390,9 +389,18 @@ void GamepadNavigation::ScrollPage(const Handle<SceneObject>& from, Vector2 dire
     if (!scroll) {
         return;
     }
-    const RectTransform& viewport = scroll->Viewport ? *scroll->Viewport : scroll->GetRectTransform();
+    const RectTransform& viewport = GetViewport(*scroll);
     const float size = direction.Y != 0.0f ? viewport.Size().Y : viewport.Size().X;
     MoveContent(*scroll, {-direction.X * size * PageShare, -direction.Y * size * PageShare});
+}
+
+const RectTransform& GamepadNavigation::GetViewport(const ScrollView& scroll) {
+    return scroll.Viewport ? *scroll.Viewport : scroll.GetRectTransform();
+}
+
+Vector2 GamepadNavigation::RootScreenCenter(const Handle<SceneObject>& root) {
+    const std::optional<Rect> rect = root ? TryGetScreenRect(*root) : std::nullopt;
+    return rect ? rect->Center() : Screen::Size() * 0.5f;
 }
 
 /// The nearest list around that scrolls along the direction.
@@ -441,7 +449,7 @@ void GamepadNavigation::ScrollIntoView(const SceneObject& target) {
         if (!scroll) {
             return;
         }
-        const RectTransform& viewport = scroll->Viewport ? *scroll->Viewport : scroll->GetRectTransform();
+        const RectTransform& viewport = GetViewport(*scroll);
         const Rect item = CanvasSpace::BoundsIn(*rect, viewport);
         const Rect view = viewport.LocalRect();
         Vector2 move;
@@ -471,7 +479,7 @@ bool GamepadNavigation::IsVisibleInScroll(const SceneObject& element, const Rect
     if (!scroll) {
         return true;
     }
-    const SceneObject& viewport = scroll->Viewport ? scroll->Viewport->GetSceneObject() : scroll->GetSceneObject();
+    const SceneObject& viewport = GetViewport(*scroll).GetSceneObject();
     const std::optional<Rect> view = TryGetScreenRect(viewport);
     if (!view) {
         return true;
@@ -503,6 +511,11 @@ void GamepadNavigation::SetHighlightVisible(bool visible) {
 }
 
 void GamepadNavigation::WhenCreated() {
+    CreateHighlight();
+}
+
+/// The frame is art of its own, nine-sliced, on a canvas above everything; it starts hidden.
+void GamepadNavigation::CreateHighlight() {
     Highlight = Instantiate(Templates::Require("Menu/GamepadHighlight"), &GetTransform());
     HighlightImage = Highlight->GetComponentInChildren<Image>(Inactive::Include);
     SetHighlightVisible(false);

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Image;
+class RectTransform;
 class ScrollView;
 struct PointerEvent;
 
@@ -83,9 +84,14 @@ private:
     static PointerEvent CreatePointerEvent(const Handle<SceneObject>& target);
     static void ScrollPage(const Handle<SceneObject>& from, Vector2 direction);
     static Handle<ScrollView> FindScroll(const Handle<SceneObject>& from, Vector2 direction);
+    /// The list's viewport, else the list's own rectangle.
+    static const RectTransform& GetViewport(const ScrollView& scroll);
+    /// The centre of the window on the screen, or of the screen without one.
+    static Vector2 RootScreenCenter(const Handle<SceneObject>& root);
     static void MoveContent(ScrollView& scroll, Vector2 delta);
     static void ScrollIntoView(const SceneObject& target);
     static bool IsVisibleInScroll(const SceneObject& element, const Rect& rect);
+    void CreateHighlight();
     void UpdateHighlight();
     void SetHighlightVisible(bool visible);
 

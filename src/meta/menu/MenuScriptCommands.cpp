@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
+#include "engine/storage/Preferences.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
@@ -11,6 +12,7 @@
 #include "meta/menu/GamepadNavigation.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
+#include "meta/notifications/ReviewService.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -104,6 +106,13 @@ SCRIPT_VALUE("gamepad-focus") {
 
 SCRIPT_VALUE("tab") {
     return TabSelector::GetLastIndex();
+}
+
+/// What the desktop's stand-in for the store's review flow answers from now on: 0 is success.
+SCRIPT_COMMAND("review-answers", "REQUEST LAUNCH") {
+    engine::Preferences::SetInt(DesktopReviewService::RequestCodeKey, static_cast<int>(arguments.TakeInteger()));
+    engine::Preferences::SetInt(DesktopReviewService::LaunchCodeKey, static_cast<int>(arguments.TakeInteger()));
+    engine::Preferences::Flush();
 }
 
 }

@@ -25,7 +25,8 @@ Routine SwitchLanguageUI::SwitchLanguage(SystemLanguage language) {
         co_yield NextFrame;
     }
     // Cancelled on a change, so that the reminders come again in the new language at the next refresh.
-    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (language != Localization::Language() && profile) {
         profile->ScheduledNotifications().CancelAll();
     }
     Localization::SetLanguage(language);

@@ -135,6 +135,8 @@ public:
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.
     static void OpenShop(ShopType type);
+    /// The shop tab on its VIP shop, scrolled to the card at that position.
+    static void OpenVipShopWithCard(int levelIndex);
     /// The special-packs popup at that category (-1: the preferred one); none while no category runs.
     static Handle<SpecialPacksUI> OpenSpecialPacks(int category);
 

@@ -11,6 +11,7 @@
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/tutorials/HeroSpeechWindow.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
@@ -25,6 +26,7 @@ DESCRIBE(OrderBoardMainChainTaskUI, Component) {
     FIELD(Reward);
     FIELD(CompletedPanel);
     METHOD(Claim);
+    METHOD(TellStory);
 }
 
 void OrderBoardMainChainTaskUI::WhenCreated() {
@@ -63,6 +65,26 @@ void OrderBoardMainChainTaskUI::Claim() {
     HapticService::Haptic(UI::Config().Haptic.CollectOrderTask);
     Refresh();
     UI::ShowSimpleFlyEffects(received->GetList(), GetTransform().Position());
+}
+
+void OrderBoardMainChainTaskUI::TellStory() {
+    OrderBoardComponent& board = Profile().OrderBoard();
+    const bool claimable = board.CanClaimLoreTask();
+    const OrderBoardConfig::LoreTask* task = board.GetCurrentLoreTask(true);
+    if (!task) {
+        return;
+    }
+    const Ref<LoreCharacterConfig>& character = claimable ? task->GetEndLevelCharacter() : task->Character;
+    const Ref<TutorialActions::Speech> speech = New<TutorialActions::Speech>();
+    speech->Anchor = TutorialActions::Speech::Anchors::Center;
+    speech->Message = claimable ? task->EndLevelText : task->DescriptionText;
+    if (character) {
+        const Ref<TutorialActions::GenericSpeech> speaker = New<TutorialActions::GenericSpeech>();
+        speaker->Icon = character->Full ? character->Full : character->Head;
+        speaker->NameKey = character->Name;
+        speech->Actor = speaker;
+    }
+    HeroSpeechWindow::ShowSpeech(speech);
 }
 
 }

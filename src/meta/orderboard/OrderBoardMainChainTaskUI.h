@@ -14,7 +14,8 @@ class ItemIconUI;
 class Text;
 
 /// The lore task panel of the order board's window: the story's character, the goal, the level that carries it, its
-/// text and reward, and the claim once the level is won.
+/// text and reward, and the claim once the level is won. A tap on the character lets it tell its line in the hero
+/// speech window.
 class OrderBoardMainChainTaskUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Text> CharacterName;
@@ -27,6 +28,7 @@ public:
 
     void Refresh();
     void Claim();
+    void TellStory();
 
 private:
     void WhenCreated() override;

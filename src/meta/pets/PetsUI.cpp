@@ -1,19 +1,26 @@
 #include "meta/pets/PetsUI.h"
 
+#include "battle/units/UnitConfig.h"
+#include "battle/units/UnitView.h"
 #include "battle/units/unit/HeorStatsStringExtensions.h"
 #include "battle/units/unit/HeroStatType.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "core/extensions/StringExtensions.h"
+#include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
-#include "engine/ui/Image.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/PetConfig.h"
 #include "meta/heroes/ResourceEquipmentItem.h"
 #include "meta/heroes/screens/TraitsListView.h"
-#include "meta/menu/InputPopup.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/players/ChangeNameUI.h"
 #include "meta/pets/PetInfoUI.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -41,6 +48,7 @@ DESCRIBE(PetsUI, Component) {
     FIELD(NoPetPanel).Optional();
     FIELD(EmptyCollection).Optional();
     FIELD(Traits).Optional();
+    FIELD(ChangeNameUI);
     METHOD(Refresh);
     METHOD(UpgradeAll);
     METHOD(EditName);
@@ -99,6 +107,7 @@ void PetsUI::RefreshTotals() {
 }
 
 void PetsUI::RefreshSelected() {
+    DestroyFigure();
     const Ref<PetItem> selected = Profile().Pets().Selected();
     PetPanel->SetActive(static_cast<bool>(selected));
     if (NoPetPanel) {
@@ -114,7 +123,51 @@ void PetsUI::RefreshSelected() {
     if (Traits) {
         Traits->SetTo(*selected, nullptr);
     }
-    PetView->SetSprite(selected->IconUI());
+    ShowFigure(*selected);
+}
+
+void PetsUI::DestroyFigure() {
+    for (engine::Transform* child : PetView->Children()) {
+        Destroy(child->GetSceneObject());
+    }
+    View = {};
+    PlayUIAnimation = false;
+}
+
+/// The pet's battle figure under the stage, moved and scaled by the pet's menu placement.
+void PetsUI::ShowFigure(const PetItem& pet) {
+    const Ref<PetConfig> config = pet.GetConfig();
+    const Ref<UnitConfig> unit = config && config->Unit ? config->Unit.Get() : nullptr;
+    const Handle<UnitView> original = unit ? unit->GetUnitView() : Handle<UnitView>{};
+    if (!original) {
+        return;
+    }
+    // A figure in a menu takes nothing from the draws of a seeded battle.
+    const engine::Random::Aside aside;
+    View = Instantiate(original, PetView);
+    View->GetTransform().SetLocalPosition({config->UIOffset.X, config->UIOffset.Y, 0.0f});
+    View->GetTransform().SetLocalScale(Vector3::One * config->UIScale);
+    View->CollectTickables();
+    PlayUIAnimation = true;
+}
+
+void PetsUI::EachFrame() {
+    if (View) {
+        const engine::Random::Aside aside;
+        View->UpdateTickables(Time::UnscaledDelta());
+    }
+}
+
+/// The figure starts its menu idle once it has lived through the frame it was made in.
+void PetsUI::EachLateFrame() {
+    if (!PlayUIAnimation || !View) {
+        return;
+    }
+    PlayUIAnimation = false;
+    const Handle<engine::Animator> animator = View->GetComponent<engine::Animator>();
+    if (animator && animator->HasState(IdleAnimation)) {
+        animator->Play(IdleAnimation);
+    }
 }
 
 void PetsUI::RefreshList() {
@@ -168,20 +221,20 @@ void PetsUI::EditName() {
     if (!selected) {
         return;
     }
+    const Handle<game::ChangeNameUI> popup = UI::ShowPopup(ChangeNameUI);
+    if (!popup) {
+        return;
+    }
     const Handle<PetsUI> self(this);
-    InputPopup::Show(
-        Localized("pets_ui.rename"), selected->Nick, [self, selected](const std::optional<std::string>& name) {
-            if (!name) {
-                return;
-            }
-            if (*name != selected->Nick) {
-                Analytics::SendEvent("PetChangeName", engine::Json::MakeObject({{"PetId", selected->Name}}));
-            }
-            selected->Nick = *name;
-            if (self) {
-                self->Refresh();
-            }
-        });
+    popup->Init(selected->Nick, [self, selected](const std::string& name) {
+        if (name != selected->Nick) {
+            Analytics::SendEvent("PetChangeName", engine::Json::MakeObject({{"PetId", selected->Name}}));
+        }
+        selected->Nick = name;
+        if (self) {
+            self->Refresh();
+        }
+    });
 }
 
 void PetsButton::Refresh() {

@@ -44,8 +44,7 @@ public:
 
     struct ABTestList {
         bool FromAmplitude = false;
-        // TODO(feature): the A/B tests themselves, once the A/B test component exists.
-        engine::Json Tests = engine::Json::MakeArray();
+        engine::Json Tests = engine::Json::MakeArray();  ///< Objects with "Id" and "Variant", imposed on every player.
     };
 
     int HttpRequestTimeout = 15;      ///< Seconds.

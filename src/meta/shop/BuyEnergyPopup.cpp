@@ -126,8 +126,7 @@ void BuyEnergyPopup::BuyPack(int packIndex) {
 void BuyEnergyPopup::BuyPack(EnergyComponent& energy, int packIndex) {
     const Ref<IReward> reward = energy.BuyEnergy(packIndex, false);
     if (reward) {
-        // TODO(feature): UI::ShowFlyEffects for the reward, with haptics and a refresh, once fly effects exist.
-        UI::RefreshUI();
+        UI::ShowFlyEffects(std::vector<Ref<IReward>>{reward}, {}, false, true, true);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "meta/shop/CommonMarketComponent.h"
+#include "meta/shop/ShopRandom.h"
 
 #include "core/extensions/CollectionExtensions.h"
 #include "core/random/ProbabilityByRange.h"
@@ -207,7 +208,7 @@ void CommonMarketComponent::InitializeRandomProducts() {
             drawn.erase(slot);
             continue;
         }
-        drawn[slot] = table.GetAndRemove();
+        drawn[slot] = table.GetAndRemove(ShopRandom::Source());
     }
 }
 
@@ -224,7 +225,7 @@ void CommonMarketComponent::RedrawRandomProducts() {
             Products[slot] = nullptr;
             continue;
         }
-        const int32_t poolIndex = table.GetAndRemove();
+        const int32_t poolIndex = table.GetAndRemove(ShopRandom::Source());
         drawn[slot] = poolIndex;
         Products[slot] = CreateNewProduct(slot, config->RandomProducts[poolIndex]);
     }
@@ -246,7 +247,8 @@ void CommonMarketComponent::RedrawDiscounts() {
             candidates.push_back(product);
         }
     }
-    const int count = std::min(config->DiscountsCount.GetRandom(), static_cast<int>(candidates.size()));
+    const int drawnCount = ShopRandom::Source()->NextInt(config->DiscountsCount.Min, config->DiscountsCount.Max + 1);
+    const int count = std::min(drawnCount, static_cast<int>(candidates.size()));
     if (count < 1) {
         return;
     }
@@ -257,9 +259,9 @@ void CommonMarketComponent::RedrawDiscounts() {
     if (table.Count() == 0) {
         return;
     }
-    CollectionExtensions::Shuffle(candidates);
+    CollectionExtensions::Shuffle(candidates, ShopRandom::Source());
     for (int index = 0; index < count; ++index) {
-        const int32_t discount = table.Get();
+        const int32_t discount = table.Get(ShopRandom::Source());
         MarketModel().Discounts[candidates[index]->Index] = discount;
         candidates[index]->SetDiscountAmount(discount);
     }

@@ -1,5 +1,6 @@
 #include "meta/shop/FreePrices.h"
 
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/ads/Ads.h"
 #include "meta/profile/PlayerProfile.h"
@@ -41,11 +42,21 @@ constexpr const char* FreeKey = "common.free";
 
 bool DailyUse::IsAvailable(const std::string& key) {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return false;
+    }
+    if (key.empty()) {
+        Log::Error("A once-a-day price has no key, so it is never free");
+        return false;
+    }
     return profile->Prefs().GetInt(key, -1) < TimeComponent::DayOfYear();
 }
 
 void DailyUse::MarkToday(const std::string& key) {
-    IGetCurrentPlayer::Profile()->Prefs().SetInt(key, TimeComponent::DayOfYear());
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (profile && !key.empty()) {
+        profile->Prefs().SetInt(key, TimeComponent::DayOfYear());
+    }
 }
 
 std::string FreePriceBase::FreeText() const {
@@ -95,15 +106,15 @@ bool FreeDailyPrice::IsFreeToday() const {
 }
 
 bool FreeDailyPrice::IsFree() const {
-    return IsFreeToday() || Price->IsFree();
+    return IsFreeToday() || (Price && Price->IsFree());
 }
 
 IPrice* FreeDailyPrice::InnerPrice() const {
-    return dynamic_cast<IPrice*>(Price.Get());
+    return Price ? dynamic_cast<IPrice*>(Price.Get()) : nullptr;
 }
 
 bool FreeDailyPrice::CanBuy() const {
-    return IsFree() || Price->CanBuy();
+    return IsFree() || (Price && Price->CanBuy());
 }
 
 std::string FreeDailyPrice::AmountUI() const {
@@ -115,11 +126,14 @@ std::string FreeDailyPrice::AmountUI() const {
 }
 
 std::string FreeDailyPrice::AmountText() const {
-    return IsFree() ? FreeText() : Price->AmountText();
+    if (IsFree()) {
+        return FreeText();
+    }
+    return Price ? Price->AmountText() : std::string();
 }
 
 Ref<Sprite> FreeDailyPrice::Icon() const {
-    return IsFree() ? nullptr : Price->Icon();
+    return IsFree() || !Price ? nullptr : Price->Icon();
 }
 
 Ref<Sprite> FreeDailyPrice::IconBack() const {
@@ -148,11 +162,11 @@ bool FreeDailyPrice::ShowNotification() const {
 }
 
 bool FreeDailyPrice::CanShowNotification() const {
-    return IsFree() || Price->CanShowNotification();
+    return IsFree() || (Price && Price->CanShowNotification());
 }
 
 bool FreeDailyPrice::ShowAdsNotification() const {
-    return !IsFree() && Price->ShowAdsNotification();
+    return !IsFree() && Price && Price->ShowAdsNotification();
 }
 
 bool FreeDailyPrice::Consume(const std::string& source) {
@@ -165,8 +179,14 @@ bool FreeDailyPrice::Consume(const std::string& source) {
 }
 
 void FreeDailyPrice::Consume(const std::string& source, Completion completion) {
-    if (!IsFree()) {
+    if (!IsFree() && Price) {
         Price->Consume(source, std::move(completion));
+        return;
+    }
+    if (!IsFree()) {
+        if (completion) {
+            completion(game::PriceConsumeType::None);
+        }
         return;
     }
     DailyUse::MarkToday(Key);
@@ -176,7 +196,10 @@ void FreeDailyPrice::Consume(const std::string& source, Completion completion) {
 }
 
 game::PriceConsumeType FreeDailyPrice::PriceConsumeType() const {
-    return IsFree() ? game::PriceConsumeType::Free : Price->PriceConsumeType();
+    if (IsFree()) {
+        return game::PriceConsumeType::Free;
+    }
+    return Price ? Price->PriceConsumeType() : game::PriceConsumeType::None;
 }
 
 void FreeDailyPrice::FixKey() {

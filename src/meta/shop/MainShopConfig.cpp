@@ -33,26 +33,22 @@ DESCRIBE(MainShopConfig::Category, MainShopConfig::ICategory) {
 
 DESCRIBE(MainShopConfig::DailyCategory, MainShopConfig::Category) {}
 
-DESCRIBE(MainShopConfig::PackOffer, MainShopConfig::ICategory) {
+DESCRIBE(MainShopConfig::FeatureCategory, MainShopConfig::ICategory) {
+    FIELD_AS("CategoryUI", CategoryUIPrefab);
+}
+
+DESCRIBE(MainShopConfig::PackOffer, MainShopConfig::FeatureCategory) {
     FIELD(PlacementIndex);
     FIELD(PlacementIndexMatch);
-    FIELD_AS("CategoryUI", CategoryUIPrefab);
 }
 
-DESCRIBE(MainShopConfig::PetOffer, MainShopConfig::ICategory) {
-    FIELD_AS("CategoryUI", CategoryUIPrefab);
-}
+DESCRIBE(MainShopConfig::PetOffer, MainShopConfig::FeatureCategory) {}
 
-DESCRIBE(MainShopConfig::TripleOffer, MainShopConfig::ICategory) {
-    FIELD_AS("CategoryUI", CategoryUIPrefab);
-}
+DESCRIBE(MainShopConfig::TripleOffer, MainShopConfig::FeatureCategory) {}
 
-DESCRIBE(MainShopConfig::FirstPurchase, MainShopConfig::ICategory) {
-    FIELD_AS("CategoryUI", CategoryUIPrefab);
-}
+DESCRIBE(MainShopConfig::FirstPurchase, MainShopConfig::FeatureCategory) {}
 
-DESCRIBE(MainShopConfig::Offer, MainShopConfig::ICategory) {
-    FIELD_AS("CategoryUI", CategoryUIPrefab);
+DESCRIBE(MainShopConfig::Offer, MainShopConfig::FeatureCategory) {
     FIELD(Condition).Optional();
 }
 
@@ -85,23 +81,19 @@ bool MainShopConfig::NeedShowAdsNotification() const {
 }
 
 bool MainShopConfig::NeedShowNotificationForCategory(ICategory& category) {
-    if (!category.CanShow()) {
-        return false;
-    }
-    for (const Ref<ShopItemConfig>& item : category.GetItemsForNotifications()) {
-        if (item && CanShowNotificationForPrice(*item)) {
-            return true;
-        }
-    }
-    return false;
+    return AnyItemForNotifications(category, &CanShowNotificationForPrice);
 }
 
 bool MainShopConfig::NeedShowAdsNotificationForCategory(ICategory& category) {
+    return AnyItemForNotifications(category, &CanBuyForAds);
+}
+
+bool MainShopConfig::AnyItemForNotifications(ICategory& category, bool (*test)(const ShopItemConfig&)) {
     if (!category.CanShow()) {
         return false;
     }
     for (const Ref<ShopItemConfig>& item : category.GetItemsForNotifications()) {
-        if (item && CanBuyForAds(*item)) {
+        if (item && test(*item)) {
             return true;
         }
     }

@@ -33,6 +33,7 @@ public:
 
     class Category;
     class DailyCategory;
+    class FeatureCategory;
     class FirstPurchase;
     class Offer;
     class PackOffer;
@@ -53,6 +54,10 @@ public:
     static bool CanBuyForAds(const ShopItemConfig& item);
     /// Whether a rewarded ad can be shown now, without a message.
     static bool RewardedAdReady();
+
+private:
+    /// The category is shown and one of its items for the badges passes the test.
+    static bool AnyItemForNotifications(ICategory& category, bool (*test)(const ShopItemConfig&));
 };
 
 /// A plain list of items, shown while its condition is met.
@@ -81,78 +86,59 @@ public:
 
 namespace game {
 
-/// The block of the main shop's one-time offers, shown while one of them can be shown; asking opens the offers whose
-/// condition holds.
-class MainShopConfig::Offer final : public MainShopConfig::ICategory {
+/// A block of the main shop whose content comes from a feature rather than from a list: only its template is
+/// configured, and it belongs to no category type.
+class MainShopConfig::FeatureCategory : public MainShopConfig::ICategory {
 public:
     Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
-    Ref<IQuestCondition> Condition;               ///< Optional.
 
     game::CategoryType Type() const override { return game::CategoryType::None; }
+    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
+};
+
+/// The block of the main shop's one-time offers, shown while one of them can be shown; asking opens the offers whose
+/// condition holds.
+class MainShopConfig::Offer final : public MainShopConfig::FeatureCategory {
+public:
+    Ref<IQuestCondition> Condition;  ///< Optional.
+
     bool CanShow() override;
     /// None while no offer can be shown.
     Handle<MainShopCategoryUI> CategoryUI() override;
     std::vector<Ref<ShopItemConfig>> GetItems() override;
 };
 
-}
-
-namespace game {
-
 /// The block of the first-purchase offer, shown while the offer runs or waits to be claimed; asking may start it.
-class MainShopConfig::FirstPurchase final : public MainShopConfig::ICategory {
+class MainShopConfig::FirstPurchase final : public MainShopConfig::FeatureCategory {
 public:
-    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
-
-    game::CategoryType Type() const override { return game::CategoryType::None; }
     bool CanShow() override;
-    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
     /// None: the block shows the offer's rewards itself.
     std::vector<Ref<ShopItemConfig>> GetItems() override { return {}; }
 };
 
-}
-
-namespace game {
-
 /// The block of the pack offer that runs at a placement, with the items of its group.
-class MainShopConfig::PackOffer final : public MainShopConfig::ICategory {
+class MainShopConfig::PackOffer final : public MainShopConfig::FeatureCategory {
 public:
     int32_t PlacementIndex = 0;
     bool PlacementIndexMatch = false;
-    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
 
-    game::CategoryType Type() const override { return game::CategoryType::None; }
     /// Lets the placement draw an offer when its time is up.
     bool CanShow() override;
-    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
     std::vector<Ref<ShopItemConfig>> GetItems() override;
 };
 
-}
-
-namespace game {
-
 /// The block of the running pet offer; asking lets the pet offer draw one when its time is up.
-class MainShopConfig::PetOffer final : public MainShopConfig::ICategory {
+class MainShopConfig::PetOffer final : public MainShopConfig::FeatureCategory {
 public:
-    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
-
-    game::CategoryType Type() const override { return game::CategoryType::None; }
     bool CanShow() override;
-    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
     /// One entry: the running offer, empty when none runs.
     std::vector<Ref<ShopItemConfig>> GetItems() override;
 };
 
 /// The block of the running triple offer; asking lets the triple offer draw one when its time is up.
-class MainShopConfig::TripleOffer final : public MainShopConfig::ICategory {
+class MainShopConfig::TripleOffer final : public MainShopConfig::FeatureCategory {
 public:
-    Handle<MainShopCategoryUI> CategoryUIPrefab;  ///< "CategoryUI" in content.
-
-    game::CategoryType Type() const override { return game::CategoryType::None; }
     bool CanShow() override;
-    Handle<MainShopCategoryUI> CategoryUI() override { return CategoryUIPrefab; }
     /// One entry: the running offer, empty when none runs.
     std::vector<Ref<ShopItemConfig>> GetItems() override;
 };

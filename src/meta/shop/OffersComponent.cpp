@@ -224,8 +224,12 @@ void OffersComponent::Buy(const Ref<Offer>& offer, int32_t index, std::function<
         if (paid == PriceConsumeType::None || !profile) {
             return;
         }
-        const Ref<ReceivedRewards> received = profile->Offers().CompletePurchase(*config, index);
-        if (completion && received) {
+        Ref<ReceivedRewards> received = profile->Offers().CompletePurchase(*config, index);
+        // A purchase that grants nothing is still paid, and the popup that sold it must hear so.
+        if (!received) {
+            received = New<ReceivedRewards>();
+        }
+        if (completion) {
             completion(*received);
         }
     });

@@ -7,7 +7,6 @@
 #include "meta/shop/ShopSlotOfferConfig.h"
 
 #include <algorithm>
-#include <random>
 
 namespace game {
 
@@ -57,11 +56,11 @@ void ShopOfferSlotData::FlattenDictionaries() {
 
 void ShopOfferSlot::Build(const std::vector<Ref<ShopSlotOfferConfig>>& offers) {
     _offers.clear();
-    _offersById.clear();
+    OffersById.clear();
     for (const Ref<ShopSlotOfferConfig>& offer : offers) {
         if (offer) {
             _offers.push_back(offer);
-            _offersById[offer->Id()] = offer;
+            OffersById[offer->Id()] = offer;
         }
     }
 }
@@ -94,8 +93,8 @@ Ref<ShopSlotOfferConfig> ShopOfferSlot::ActiveOffer(const ShopOfferSlotData& dat
     if (data.ActiveId.empty()) {
         return nullptr;
     }
-    const auto found = _offersById.find(data.ActiveId);
-    return found == _offersById.end() ? nullptr : found->second;
+    const auto found = OffersById.find(data.ActiveId);
+    return found == OffersById.end() ? nullptr : found->second;
 }
 
 int32_t ShopOfferSlot::RemainTime(const ShopOfferSlotData& data) {
@@ -130,10 +129,6 @@ void ShopOfferSlot::CompletePurchase(ShopOfferSlotData& data) {
 
 std::vector<Ref<IPurchaseProduct>> ShopOfferSlot::Products() const {
     return {_offers.begin(), _offers.end()};
-}
-
-SystemRandom ShopOfferSlot::FreshSource() {
-    return SystemRandom(static_cast<int>(std::random_device{}() & 0x7fffffff));
 }
 
 }

@@ -58,12 +58,10 @@ public:
     static void CompletePurchase(ShopOfferSlotData& data);
     /// Every configured offer.
     std::vector<Ref<IPurchaseProduct>> Products() const;
-    /// A fresh source for one draw, seeded by the device, so that the offers never move the game's seeded sequence.
-    static SystemRandom FreshSource();
 
 private:
     std::vector<Ref<ShopSlotOfferConfig>> _offers;
-    std::map<std::string, Ref<ShopSlotOfferConfig>> _offersById;
+    std::map<std::string, Ref<ShopSlotOfferConfig>> OffersById;  ///< Rebuilt from the configuration at each start.
 };
 
 }

@@ -1,4 +1,5 @@
 #include "meta/shop/ShopPackOfferComponent.h"
+#include "meta/shop/ShopRandom.h"
 
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
@@ -34,7 +35,7 @@ void ShopPackOfferComponent::GameStart() {
 }
 
 void ShopPackOfferComponent::BuildOffersById() {
-    _offersById.clear();
+    OffersById.clear();
     if (!Config()) {
         return;
     }
@@ -42,7 +43,7 @@ void ShopPackOfferComponent::BuildOffersById() {
         if (!offer) {
             continue;
         }
-        _offersById[offer->Id()] = offer;
+        OffersById[offer->Id()] = offer;
         if (Ref<ShopPackOfferGroupConfig> group = Cast<ShopPackOfferGroupConfig>(offer)) {
             group->LinkItems();
         }
@@ -111,7 +112,7 @@ void ShopPackOfferComponent::TryActivateOffer(int32_t placement, bool match) {
     if (table.Count() == 0) {
         return;
     }
-    const Ref<ShopPackOfferConfig> drawn = table.Get();
+    const Ref<ShopPackOfferConfig> drawn = table.Get(ShopRandom::Source());
     record.ActiveId = drawn->Id();
     record.LockTime = now + drawn->ActiveTime;
     record.BoughtCount.clear();
@@ -125,8 +126,8 @@ int32_t ShopPackOfferComponent::BoughtAt(const Model::PlacementData& record, int
 
 Ref<ShopPackOfferConfig> ShopPackOfferComponent::GetActiveOffer(int32_t placement) {
     const Model::PlacementData& record = Placement(placement);
-    const auto found = _offersById.find(record.ActiveId);
-    return record.ActiveId.empty() || found == _offersById.end() ? nullptr : found->second;
+    const auto found = OffersById.find(record.ActiveId);
+    return record.ActiveId.empty() || found == OffersById.end() ? nullptr : found->second;
 }
 
 int32_t ShopPackOfferComponent::GetRemainTime(int32_t placement) {

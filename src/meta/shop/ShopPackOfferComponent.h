@@ -54,7 +54,7 @@ public:
     int32_t BattleLosePlacementIndex() const;
 
 private:
-    std::map<std::string, Ref<ShopPackOfferConfig>> _offersById;
+    std::map<std::string, Ref<ShopPackOfferConfig>> OffersById;  ///< Rebuilt from the configuration at each start.
 
     Model::PlacementData& Placement(int32_t placement);
     int32_t BoughtAt(const Model::PlacementData& record, int32_t limitIndex) const;

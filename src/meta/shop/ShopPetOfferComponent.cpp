@@ -1,4 +1,5 @@
 #include "meta/shop/ShopPetOfferComponent.h"
+#include "meta/shop/ShopRandom.h"
 
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
@@ -25,8 +26,7 @@ void ShopPetOfferComponent::TryActivateOffer() {
         table.Add(offer, offer->Weight->Get());
     }
     if (table.Count() > 0) {
-        SystemRandom random = ShopOfferSlot::FreshSource();
-        Activate(*table.Get(Handle<IRandom>(&random)));
+        Activate(*table.Get(ShopRandom::Source()));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "meta/shop/ShopTripleOfferComponent.h"
+#include "meta/shop/ShopRandom.h"
 
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
@@ -32,8 +33,7 @@ void ShopTripleOfferComponent::TryActivateOffer() {
     if (table.Count() == 0) {
         return;
     }
-    SystemRandom random = ShopOfferSlot::FreshSource();
-    const Ref<ShopTripleOfferConfig> drawn = table.Get(Handle<IRandom>(&random));
+    const Ref<ShopTripleOfferConfig> drawn = table.Get(ShopRandom::Source());
     std::vector<int32_t> rewards = DrawRewards(*drawn, rewardsCount);
     if (static_cast<int32_t>(rewards.size()) != rewardsCount) {
         return;
@@ -47,10 +47,9 @@ std::vector<int32_t> ShopTripleOfferComponent::DrawRewards(const ShopTripleOffer
     for (const int32_t index : offer.RewardsMet()) {
         table.Add(index, 1.0f);
     }
-    SystemRandom random = ShopOfferSlot::FreshSource();
     std::vector<int32_t> drawn;
     while (static_cast<int32_t>(drawn.size()) < count && table.Count() > 0) {
-        drawn.push_back(table.GetAndRemove(Handle<IRandom>(&random)));
+        drawn.push_back(table.GetAndRemove(ShopRandom::Source()));
     }
     return drawn;
 }

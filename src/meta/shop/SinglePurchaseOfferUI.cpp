@@ -56,7 +56,9 @@ void SinglePurchaseOfferUI::Init(const Ref<OffersComponent::Offer>& offer) {
             PriceText->SetText(price);
         }
         if (PreviousPriceText) {
-            PriceText->GetSceneObject().SetActive(first.PreviousPriceTier == 0);
+            if (PriceText) {
+                PriceText->GetSceneObject().SetActive(first.PreviousPriceTier == 0);
+            }
             PreviousPriceText->GetSceneObject().SetActive(first.PreviousPriceTier != 0);
             PreviousPriceText->SetText(Purchaser::GetPrice(first.PreviousPriceTier));
         }

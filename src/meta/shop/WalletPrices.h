@@ -20,6 +20,8 @@ public:
     Ref<Sprite> Icon() const override;
     Ref<Sprite> IconBack() const override;
     bool CanBuy() const override;
+    /// A badge only while the gold pays it.
+    bool ShowNotification() const override { return CanBuy(); }
     bool Consume(const std::string& source) override;
     game::PriceConsumeType PriceConsumeType() const override { return game::PriceConsumeType::Gold; }
     int Amount() const override { return Value; }

@@ -1,12 +1,14 @@
 #include "meta/tutorials/HeroSpeechWindow.h"
 
 #include "core/components/lifetime/BuildConsts.h"
+#include "core/extensions/InputHelper.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/tutorials/TutorialConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
 
@@ -77,6 +79,20 @@ void CutSceneHeroView::Deactivate() {
 
 void CutSceneHeroView::Hide() {
     GetSceneObject().SetActive(false);
+}
+
+Handle<HeroSpeechWindow> HeroSpeechWindow::ShowSpeech(const Ref<TutorialActions::Speech>& speech) {
+    const Handle<SceneObject> stage = TutorialConfig::ShowTutorial(TutorialConfig::Get()->HeroSpeechWindow);
+    // The stage stays hidden while the line is set, so that showing it starts the reveal.
+    stage->SetActive(false);
+    const Handle<HeroSpeechWindow> window = stage->GetComponentInChildren<HeroSpeechWindow>(Inactive::Include);
+    if (!window) {
+        Destroy(stage);
+        throw std::runtime_error("The hero speech template has no HeroSpeechWindow");
+    }
+    window->Activate(speech, nullptr, false, [stage] { Destroy(stage); }, true);
+    stage->SetActive(true);
+    return window;
 }
 
 void HeroSpeechWindow::Activate(const Ref<TutorialActions::Speech>& speech, Handle<Transform> place, bool hint,
@@ -157,6 +173,10 @@ void HeroSpeechWindow::ShowAllText() {
 }
 
 void HeroSpeechWindow::StartReveal() {
+    // A reveal of the previous line would go on counting over the new one.
+    if (TextAppearRoutine) {
+        StopRoutine(TextAppearRoutine);
+    }
     TextAppearRoutine = StartRoutine(ShowText());
 }
 
@@ -271,9 +291,14 @@ void HeroSpeechWindow::WhenDestroyed() {
 
 void HeroSpeechWindow::EachFrame() {
     const Handle<Button>& button = ActiveText().ClickToContinueButton;
-    if (button && button->GetSceneObject().IsActiveInHierarchy()) {
+    if (button && button->GetSceneObject().IsActiveInHierarchy() && ContinueKeyPressed()) {
         button->OnAndroidBackbutton();
     }
+}
+
+bool HeroSpeechWindow::ContinueKeyPressed() {
+    return InputHelper::KeyPressed(Key::Space) || InputHelper::KeyPressed(Key::Enter) ||
+           InputHelper::KeyPressed(Key::NumpadEnter);
 }
 
 }

@@ -50,7 +50,7 @@ public:
 
 /// A speech window with a subtitle and a hint layout, a hero portrait and a continue button. In the subtitle layout a
 /// typing speaker's text appears letter by letter; the first press completes the text, the next runs the window's
-/// continue action.
+/// continue action. The continue button takes taps; Space and Enter press it from the keyboard.
 class HeroSpeechWindow final : public PendingUI {
 public:
     /// One layout of the window's text.
@@ -74,6 +74,10 @@ public:
     Callback Action;                ///< The pending continue action, used once.
     bool IsHint = false;
 
+    /// Opens the window of the tutorial configuration over everything, in the subtitle layout: the speaker's line is
+    /// typed out, a press completes it, the next press closes the window. The window is live until then.
+    static Handle<HeroSpeechWindow> ShowSpeech(const Ref<TutorialActions::Speech>& speech);
+
     void Activate(const Ref<TutorialActions::Speech>& speech, Handle<engine::Transform> place, bool hint,
                   Callback continueAction, bool closable);
     /// Completes a running reveal; false when none ran.
@@ -96,6 +100,7 @@ private:
     void PlaceHolder(TutorialActions::Speech::Anchors anchor);
     void HookContinueButton(bool hasAction, bool closable);
     void StopSpeaker();
+    static bool ContinueKeyPressed();
 
     void WhenEnabled() override;
     void WhenDestroyed() override;

@@ -13,6 +13,7 @@ DESCRIBE(TutorialConfig, Asset) {
     FIELD(TutorialArrow);
     FIELD(TutorialGlow);
     FIELD(SpeechUI);
+    FIELD(HeroSpeechWindow).Optional();
 }
 
 Ref<TutorialConfig> TutorialConfig::Get() {

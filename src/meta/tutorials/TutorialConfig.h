@@ -14,6 +14,8 @@ public:
     Handle<SceneObject> TutorialArrow;
     Handle<SceneObject> TutorialGlow;
     Handle<SceneObject> SpeechUI;  ///< Carries a SpeechUI.
+    /// A hidden stage that holds a HeroSpeechWindow, for a hero who speaks at length.
+    Handle<SceneObject> HeroSpeechWindow;
 
     /// The shared asset; throws when there is none.
     static Ref<TutorialConfig> Get();

@@ -1,6 +1,7 @@
 // What scenarios ask of the player's VIP cards and the bonuses they give.
 #include "engine/script/ScriptCommands.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/menu/UI.h"
 #include "meta/modes/AfkChestComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -30,6 +31,12 @@ SCRIPT_VALUE("afk-chest-capacity") {
 
 SCRIPT_VALUE("vip-ads-disabled") {
     return CurrentProfile().Vip().IsAdsDisabled();
+}
+
+/// Opens the VIP shop at a card, as the mining mode's locked quick-mining button does.
+SCRIPT_COMMAND("open-vip-card", "POSITION") {
+    UI::OpenVipShopWithCard(arguments.TakeInteger());
+    play.RunFrames();
 }
 
 }

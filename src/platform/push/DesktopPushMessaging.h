@@ -2,16 +2,19 @@
 
 #include "platform/push/PushMessaging.h"
 
-#include <vector>
-
 namespace platform {
 
-/// A desktop has no push service: the dependency check answers Unavailable. Told otherwise, it acts as a phone would,
-/// handing out Token, so that the game's side can be seen working. It answers at once, on the caller's thread.
+/// The desktop's push service. It issues a registration token of its own, made once from random bytes and kept in the
+/// preferences, so that the token stays the same from one run to the next as a phone's does. The preference under
+/// ModeKey tells it to behave as a phone without the service ("Unavailable") or as one whose token request fails
+/// ("NoToken"). It answers at once, on the caller's thread.
 class DesktopPushMessaging final : public PushMessaging {
 public:
-    DependencyStatus Status = DependencyStatus::Unavailable;
-    std::string Token = "desktop-push-token";
+    static constexpr const char* ModeKey = "PushMessagingMode";
+    static constexpr const char* TokenKey = "PushMessagingToken";
+    /// Random bytes in a token; it is written as twice as many hexadecimal digits.
+    static constexpr int TokenBytes = 32;
+
     bool AppCreated = false;
     bool ReportsFatal = false;
     int TokenRequests = 0;
@@ -20,6 +23,10 @@ public:
     void CreateDefaultApp() override;
     void SetReportUncaughtExceptionsAsFatal(bool fatal) override;
     void GetToken(std::function<void(const std::string& token)> onToken) override;
+
+private:
+    /// The stored token; made and stored on the first call.
+    static std::string IssuedToken();
 };
 
 }

@@ -6,6 +6,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "presentation/localisation/Localization.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -46,6 +47,25 @@ TEST_F(AnalyticsUserPropertiesTest, OnlyAChangeHandsOutThePropertiesAndForcingRe
     const std::optional<Json> afterForce = Properties.GetProperties(false);
     ASSERT_TRUE(afterForce);
     EXPECT_EQ((*afterForce)["Level"].AsInteger(), 4);
+}
+
+/// The facade asks before every event, so an unchanged player must cost no allocation; the server registry and the
+/// install source, whose reads copy, are read once a frame.
+TEST_F(AnalyticsUserPropertiesTest, AskingAgainWithNothingChangedAllocatesNothing) {
+    const Ref<PlayerProfile> profile = Game::SetPlayerProfile("Local", PlayerProfileSaver::Load("Local"));
+    ASSERT_TRUE(Properties.GetProperties(false));
+    ASSERT_FALSE(Properties.GetProperties(false));
+    const engine::AllocationCounter allocations;
+    for (int ask = 0; ask < 10; ++ask) {
+        Properties.GetProperties(false);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+
+    RunFrames(1);
+    Properties.GetProperties(false);
+    const engine::AllocationCounter nextFrame;
+    Properties.GetProperties(false);
+    EXPECT_EQ(nextFrame.Count(), 0) << "the second ask of a frame";
 }
 
 }

@@ -65,6 +65,10 @@ public:
         auto button = Command("Button", {});
         button.Executable = false;
         button.FastCall = "";
+        auto wipe = Command("Wipe", {});
+        wipe.Executable = false;
+        wipe.FastCall = "Wipe all";
+        wipe.Access = Console::AccessGroup::Admin;
         auto say = Command("Say", {Param("text", Console::ParameterKind::Text), count});
         say.Help = "Says it";
         return {say,
@@ -73,6 +77,7 @@ public:
                 Command("Fail", {}, "it broke"),
                 secret,
                 button,
+                wipe,
                 HelpMethod()};
     }
 };
@@ -233,6 +238,40 @@ TEST_F(ConsoleTest, FastCallsTakeMarkedParameterlessMethods) {
     EXPECT_EQ(calls.front().Name, "Button");
     calls.front().Method();
     EXPECT_EQ(seen.Calls, std::vector<std::string>{"Button"});
+}
+
+TEST_F(ConsoleTest, AnAdministratorsFastCallShowsOnlyToAnAdministrator) {
+    RunAndRead("help");
+    const auto names = [] {
+        std::vector<std::string> found;
+        for (const Console::FastCallItem& call : Console::GetAllFastCalls()) {
+            found.push_back(call.Name);
+        }
+        return found;
+    };
+    EXPECT_EQ(names(), std::vector<std::string>{"Button"});
+    Console::EnableAdmin();
+    RunAndRead("help");
+    EXPECT_EQ(names(), (std::vector<std::string>{"Button", "Wipe all"}));
+}
+
+TEST(ConsoleWithoutInstance, ACommandWithNoConsoleIsOnlyLogged) {
+    ASSERT_EQ(Console::Instance(), nullptr);
+    EXPECT_NO_THROW(Console::Command("i help"));
+    EXPECT_NO_THROW(Console::EnableAdmin());
+    EXPECT_TRUE(Console::GetAllFastCalls().empty());
+    EXPECT_EQ(Console::GetModule("info"), nullptr);
+}
+
+TEST_F(ConsoleTest, TheLineListIsBoundedAndLosesItsOldestLines) {
+    const std::size_t before = TheConsole().Logs.size();
+    for (std::size_t index = before; index <= Console::MaxLogs; ++index) {
+        TheConsole().AddLine("line " + std::to_string(index));
+    }
+    const auto& logs = TheConsole().Logs;
+    EXPECT_EQ(logs.size(), Console::MaxLogs + 1 - Console::LogTrimCount - 1);
+    EXPECT_EQ(logs.back().Text, "line " + std::to_string(Console::MaxLogs));
+    EXPECT_EQ(logs.front().Text, "line " + std::to_string(Console::LogTrimCount + 1));
 }
 
 TEST_F(ConsoleTest, ClearKeepsOwnLinesWhenAskedForLogsOnly) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "platform/haptics/DesktopHapticDevice.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -151,6 +152,17 @@ TEST_F(HapticServiceTest, PlaysOnlyWhileSwitchedOn) {
     HapticService::Haptic(HapticTypes::Success);
     EXPECT_EQ(device->PlayCount, 1);
     EXPECT_EQ(Preferences::GetInt("HAPTIC_ENABLED", -1), 0);
+}
+
+/// The clock moves at the end of every frame, so that a frame of it allocates nothing.
+TEST_F(TimeControllerTest, AFrameOfTheClockAllocatesNothing) {
+    RunFrames(2);
+    const engine::AllocationCounter allocations;
+    for (int frame = 0; frame < 10; ++frame) {
+        MoveDevice(1);
+        static_cast<ITimeControllerUpdate&>(Clock()).Tick();
+    }
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 }

@@ -1,6 +1,10 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "meta/ads/Ads.h"
 #include "meta/ads/ApplovinAds.h"
+#include "meta/ads/SpriteSwitcherBySkipAds.h"
 #include "meta/ads/mediation/AdMediationSdk.h"
 #include "support/EngineTest.h"
 
@@ -159,6 +163,28 @@ TEST_F(AdsTest, TheDailyCountMovesToThePreviousDayOnANewDay) {
     EXPECT_EQ(Ads::ShowedAdsCountForPreviousDay(), 0);
 }
 
+}
+
+TEST_F(AdsTest, AVideoIconTurnsIntoTheSkipSpriteOnceAdsAreSwitchedOff) {
+    const auto spawnIcon = [] {
+        return SpawnWith<SpriteSwitcherBySkipAds>(
+            R"({ "Rect": "Fill", "Image": "UI/Icons/Play", "SpriteSwitcherBySkipAds": { "SkipAds": "UI/Icons/Crown" } })");
+    };
+    const Ref<Sprite> play = Assets::Require<Sprite>("UI/Icons/Play");
+    const Ref<Sprite> crown = Assets::Require<Sprite>("UI/Icons/Crown");
+    const Handle<SpriteSwitcherBySkipAds> watching = spawnIcon();
+    const Handle<Image> image = watching->GetComponent<Image>();
+    EXPECT_EQ(image->GetSprite(), play) << "the image on the object and its own sprite stand in for left-out fields";
+    Handler->Disabled = true;
+    EXPECT_EQ(spawnIcon()->GetComponent<Image>()->GetSprite(), crown);
+    EXPECT_EQ(image->GetSprite(), play) << "a shown icon changes when it is next enabled";
+    watching->GetSceneObject().SetActive(false);
+    watching->GetSceneObject().SetActive(true);
+    EXPECT_EQ(image->GetSprite(), crown);
+    Handler->Disabled = false;
+    watching->GetSceneObject().SetActive(false);
+    watching->GetSceneObject().SetActive(true);
+    EXPECT_EQ(image->GetSprite(), play);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "core/services/StoreVerifier.h"
 #include "engine/application/Application.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
@@ -142,6 +143,16 @@ TEST_F(AnalyticsTest, PurchasesAreReportedOnlyForTheListedStoresAndNothingFlowsW
     Analytics::Enable();
     Analytics::SendEvent("Shown");
     EXPECT_EQ(First->Calls, (std::vector<std::string>{"Purchase gems_1", "Shown"}));
+}
+
+/// The install source is the package name of the installer, so the game's list must name installers: a store's
+/// own name would never match and its purchases would never be reported.
+using AnalyticsContent = EngineTest;
+
+TEST_F(AnalyticsContent, TheGamesStoresNameTheInstallersOfThePhones) {
+    const std::vector<std::string> stores = SpawnWith<Analytics>(R"({ "Template": "Analytics" })")->Stores;
+    EXPECT_NE(std::ranges::find(stores, StoreVerifier::GooglePlayInstaller), stores.end());
+    EXPECT_NE(std::ranges::find(stores, StoreVerifier::RuStoreInstaller), stores.end());
 }
 
 }

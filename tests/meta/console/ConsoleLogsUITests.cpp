@@ -93,6 +93,25 @@ TEST_F(ConsoleLogsUITest, FiltersHideCategoriesSearchIgnoringCaseAndKeepOnlyOwnL
     EXPECT_EQ(Shown().size(), 5u);
 }
 
+TEST_F(ConsoleLogsUITest, NewLinesAreFilteredAsTheyComeAndLinesThatLeaveTheFrontLeaveTheView) {
+    View->ReloadData(&Lines, true);
+    View->SetSearch("bridge");
+    Lines.push_back(Own("no match"));
+    View->AppendData(&Lines, 0);
+    Lines.push_back(Captured("bridge fell", engine::LogKind::Error));
+    View->AppendData(&Lines, 0);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{Lines[0].Text, "warning: bridge", "bridge built", "> build bridge",
+                                                 "bridge fell"}));
+
+    Lines.erase(Lines.begin(), Lines.begin() + 2);
+    Lines.push_back(Own("bridge again"));
+    View->AppendData(&Lines, 2);
+    const std::vector<std::string> expected{"bridge built", "> build bridge", "bridge fell", "bridge again"};
+    EXPECT_EQ(Shown(), expected);
+    View->ApplyFilter(false);
+    EXPECT_EQ(Shown(), expected) << "the same as filtering the whole list again";
+}
+
 TEST_F(ConsoleLogsUITest, CapturedMessagesShowTheirFirstLineUntilExpandedAndLongOnesAreCut) {
     EXPECT_EQ(ConsoleLogsUI::GetDisplayText(Lines[0]), "Error Bridge");
     View->ReloadData(&Lines, true);

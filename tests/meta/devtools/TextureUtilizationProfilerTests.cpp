@@ -1,6 +1,7 @@
 #include "meta/devtools/TextureUtilizationProfiler.h"
 
 #include "engine/scene/SceneObject.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 #include <filesystem>
@@ -89,6 +90,20 @@ TEST_F(TextureUtilizationProfilerTest, NothingToReportLeavesTheFileAlone) {
     Profiler& profiler = Make();
     profiler.DumpReport();
     EXPECT_FALSE(std::filesystem::exists(Path));
+}
+
+/// Samples run four times a second for the whole run, so that a sample over textures already seen allocates nothing.
+TEST_F(TextureUtilizationProfilerTest, ASampleOfKnownTexturesAllocatesNothing) {
+    Spawn(R"({ "Rect": "Fill", "Canvas": {}, "Children": [
+        { "Name": "Icon", "Rect": { "Size": [200, 200] }, "Image": { "Sprite": "UI/Icons/Star" } } ] })");
+    Profiler& profiler = Make();
+    RunFrames(1);
+    profiler.TakeSample();
+    ASSERT_EQ(profiler.Records.size(), 1u);
+    const engine::AllocationCounter allocations;
+    profiler.TakeSample();
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(profiler.Records.begin()->second.Samples, 2);
 }
 
 TEST_F(TextureUtilizationProfilerTest, ObservationsKeepTheLargestUseAndMergeWithHistoryByName) {

@@ -1,8 +1,14 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/gacha/GachaComponent.h"
+#include "meta/gacha/GachaOpenMoreUI.h"
 #include "meta/gacha/GachaRewardGeneratorConfig.h"
 #include "meta/gacha/GachaUI.h"
 #include "meta/gacha/GoldenRatioRandomComponent.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/PetConfig.h"
+#include "meta/modes/TeleportComponent.h"
+#include "meta/modes/TeleportConfig.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
@@ -20,11 +26,15 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/PetRewards.h"
 #include "meta/rewards/kinds/RandomRewards.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/WalletPrices.h"
+#include "meta/tutorials/QuestConfig.h"
+#include "meta/tutorials/QuestsComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -202,6 +212,92 @@ TEST_F(GachaTest, ButtonsPassOverItemsThatSkipWhileUnaffordable) {
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 1).second, 1);
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 2).second, 2);
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 3).first, nullptr);
+}
+
+TEST_F(GachaTest, TheOpenAgainBlockRunsOnceAndHidesItsButtonDuringATutorial) {
+    const GachaConfig::GachaData chest = Crate();
+    const Handle<GachaOpenMoreUI> block = SpawnWith<GachaOpenMoreUI>(R"({ "Template": "Gacha/OpenMore" })");
+    int opened = 0;
+    const auto openAgain = [&opened](Callback) { opened += 1; };
+    block->Init(&chest.Items.front(), openAgain, {}, {});
+    EXPECT_TRUE(block->IsActive());
+    EXPECT_TRUE(block->Button->GetSceneObject().IsActiveSelf());
+    block->OnClick();
+    block->OnClick();
+    EXPECT_EQ(opened, 1) << "a second tap opens nothing more";
+
+    Profile->Quests().ActiveQuests.push_back(New<TutorialQuestConfig>());
+    block->Init(&chest.Items.front(), openAgain, {}, {});
+    EXPECT_FALSE(block->Button->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(GachaTest, AnOpeningButtonGivenAnotherItemKeepsNoBadgeOfTheLastOne) {
+    GachaConfig::GachaData chest = Crate();
+    const Handle<GachaItemUI> button = SpawnWith<GachaItemUI>(R"({ "Template": "Gacha/ChestButton" })");
+    Resources().AddResource(Safe.Get(), 1, "Test");
+    button->Init(&chest.Items[1], "Crate", 1, {});
+    EXPECT_TRUE(button->Notification->IsActiveSelf()) << "a safe is held";
+    const GachaConfig::Item plain{.Reward = Draws(1)};
+    button->Init(&plain, "Crate", 2, {});
+    EXPECT_FALSE(button->Notification->IsActiveSelf());
+    EXPECT_FALSE(button->ClaimFx->IsActiveSelf());
+}
+
+TEST_F(GachaTest, AGoldPriceCallsForTheMainScreenBadgeOnlyWhileTheGoldPaysIt) {
+    const Ref<GoldPrice> gold = New<GoldPrice>();
+    gold->Value = 5000;
+    GachaConfig::GachaData chest = Crate();
+    chest.Items = {{.Price = gold, .Reward = Draws(1)}};
+    Gacha->Gachas = {chest};
+    EXPECT_FALSE(Component().NeedShowMainScreenNotification(false));
+    Resources().AddGold(5000, "Test");
+    EXPECT_TRUE(Component().NeedShowMainScreenNotification(false));
+}
+
+/// The gacha beside an open teleport whose batteries can be loaded: the gacha button tells of the teleport too.
+class GachaTeleportTest : public GachaTest {
+protected:
+    GachaTeleportTest() {
+        Battery->SetAssetPath("Resources/TeleportBattery");
+        Wallet->Resources = {Safe, Battery};
+        Wallet->InitResources();
+        Teleport->Feature = New<FeatureConfig>();
+        Teleport->BatteryResource = Battery;
+        Teleport->MaxBatteriesCanLoad = 5;
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Wallet, Pets, Gacha, Teleport});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    Ref<MetaResourceConfig> Battery = New<MetaResourceConfig>();
+    Ref<TeleportConfig> Teleport = New<TeleportConfig>();
+};
+
+constexpr std::string_view ButtonJson = R"({ "Name": "GachaButton",
+  "GachaButtonUI": { "Notification": "Badge", "NotificationAds": "AdBadge" },
+  "Children": [ { "Name": "Badge", "Active": false }, { "Name": "AdBadge", "Active": false } ] })";
+
+TEST_F(GachaTeleportTest, TheButtonShowsItsBadgeWhileTheTeleportCanLoadItsBatteries) {
+    const Handle<GachaButtonUI> button = SpawnWith<GachaButtonUI>(ButtonJson);
+    button->Refresh();
+    EXPECT_FALSE(button->Notification->IsActiveSelf());
+    Resources().AddResource(Battery.Get(), 5, "Test");
+    button->Refresh();
+    EXPECT_TRUE(button->Notification->IsActiveSelf());
+    EXPECT_FALSE(button->NotificationAds->IsActiveSelf()) << "the ad badge only stands in for the badge";
+}
+
+// A tutorial that points at the teleport has the gacha list scrolled to its bottom once.
+TEST_F(GachaTeleportTest, ATutorialScrollTakesTheListToItsBottomOnce) {
+    constexpr std::string_view ScreenJson = R"({ "Name": "Gacha", "Rect": { "Anchor": "Center", "Size": [600, 400] },
+      "GachaUI": { "Scroller": "Chests:ScrollView" },
+      "Children": [ { "Name": "Chests", "Template": "UI/Kit/List",
+        "Children": [ { "Parent": "Content", "Rect": { "Size": [600, 2000] }, "LayoutElement": { "Height": 2000 } } ] } ] })";
+    Profile->Teleport().NeedTutorialScroll = true;
+    const Handle<GachaUI> screen = SpawnWith<GachaUI>(ScreenJson);
+    RunFrames(2);
+    EXPECT_FALSE(Profile->Teleport().NeedTutorialScroll);
+    EXPECT_NEAR(screen->Scroller->NormalizedPosition().Y, 0.0f, 0.01f);
 }
 
 TEST(GachaItemsGeneratorTest, TenfoldDrawsFollowTheirPeriodUpToEpic) {

@@ -6,6 +6,8 @@
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/heroes/WeaponConfigModificators.h"
+#include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/Purchaser.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -158,6 +160,20 @@ TEST_F(HeroesTest, AServerChangeAndADeletionKeepTheSelectionOnTheSameHero) {
     EXPECT_EQ(Collection().Collection().size(), 2U);
     Collection().Delete(Collection().GetItem(Scout.Get()));
     EXPECT_EQ(Collection().Selected(), brute);
+}
+
+// A purchase of a hero that the app lost before granting it is completed at the next start through the heroes' list
+// of products: the hero is unlocked.
+TEST_F(HeroesTest, EveryHeroIsAProductAndALostPurchaseOfOneUnlocksIt) {
+    const std::vector<Ref<IPurchaseProduct>> products = Collection().GetPurchaseProducts();
+    ASSERT_EQ(products.size(), 3U);
+    EXPECT_EQ(products[1]->Id(), "Brute");
+    EXPECT_EQ(products[1]->ProductDescription(), "Brute");
+    IGetCurrentPlayer::SetProfile(Profile);
+    products[1]->CompleteUnhandledPurchase(Purchaser::Purchase{});
+    IGetCurrentPlayer::SetProfile(nullptr);
+    ASSERT_TRUE(Collection().GetItem(Brute.Get()));
+    EXPECT_TRUE(Collection().GetItem(Brute.Get())->IsUnlocked());
 }
 
 TEST_F(HeroesTest, ASeasonGivesTheHeroAtItsNumberRoundTheListOfTheRarity) {

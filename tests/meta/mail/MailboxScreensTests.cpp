@@ -2,6 +2,7 @@
 #include "meta/mail/MailBodyUI.h"
 #include "meta/mail/MailPanelUI.h"
 #include "meta/mail/MailRewardProviders.h"
+#include "meta/mail/MailRewardsUI.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/mail/MailboxUI.h"
@@ -118,6 +119,7 @@ TEST_F(MailboxScreensTest, ClosingAnUnreadMailGrantsItsRewardsOnce) {
     body = Spawn(R"({ "Template": "Mail/MailBodyPopup" })")->GetComponent<MailBodyUI>();
     body->Init(_profile->Mailbox().Mails()[0]);
     EXPECT_FALSE(body->RewardsPanel->IsActiveSelf());
+    EXPECT_FALSE(body->Rewards->GetSceneObject().IsActiveSelf()) << "a read mail shows no rewards";
     EXPECT_TRUE(body->ClosePanel->IsActiveSelf());
     body->Claim();
     EXPECT_EQ(_profile->Resources().Gems(), gems + 25);

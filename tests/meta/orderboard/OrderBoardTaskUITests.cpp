@@ -1,5 +1,8 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "meta/ads/Ads.h"
 #include "meta/ads/IAdsHandler.h"
 #include "presentation/localisation/Localization.h"
@@ -34,6 +37,10 @@ protected:
     static bool Shown(const Handle<SceneObject>& button, std::string_view part) {
         return button->GetTransform().FindDescendant(part)->GetSceneObject().IsActiveSelf();
     }
+
+    static Ref<Sprite> IconOf(const Handle<SceneObject>& button) {
+        return button->GetTransform().FindDescendant("Icon")->GetSceneObject().GetComponent<Image>()->GetSprite();
+    }
 };
 
 TEST_F(OrderBoardTaskUITest, AVideoOrderAsksToWatchOnlyWhileThePlayerHasAds) {
@@ -44,7 +51,8 @@ TEST_F(OrderBoardTaskUITest, AVideoOrderAsksToWatchOnlyWhileThePlayerHasAds) {
     for (const Case c : {Case{false, true}, Case{true, false}}) {
         Ads::SetHandler(New<SwitchedAds>(c.AdsDisabled));
         const Handle<SceneObject> watch = ShownWatchButton();
-        EXPECT_EQ(Shown(watch, "Icon"), c.Watch) << c.AdsDisabled;
+        const char* icon = c.Watch ? "UI/Icons/Play" : "UI/Icons/Crown";
+        EXPECT_EQ(IconOf(watch), Assets::Require<Sprite>(icon)) << "a VIP without ads sees the crown by Collect";
         EXPECT_EQ(Shown(watch, "Label"), c.Watch) << c.AdsDisabled;
         EXPECT_EQ(Shown(watch, "NoAds"), !c.Watch) << "without ads the order pays at once, so it says Collect";
     }

@@ -1,6 +1,8 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/scene/Scenes.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/menu/ResourcesFlyEffectUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
@@ -51,7 +53,9 @@ TEST_F(BuyEnergyPopupTest, ButtonsShowTheirPacksAndBuyForGems) {
     EXPECT_EQ(gems.Chances->GetText(), "3 left today");
     EXPECT_TRUE(gems.Notification->IsActiveSelf());
 
+    EXPECT_FALSE(Scenes::FindComponent<ResourcesFlyEffectUI>());
     gems.Button->onClick().Raise();
+    EXPECT_TRUE(Scenes::FindComponent<ResourcesFlyEffectUI>()) << "the bought energy flies to its counter";
     EXPECT_EQ(Profile->Energy().GetAmount(), 30);
     EXPECT_EQ(Profile->Resources().Gems(), 20 + 100 - 40);
     EXPECT_EQ(gems.Chances->GetText(), "2 left today");
@@ -78,6 +82,7 @@ TEST_F(BuyEnergyPopupTest, PackWithoutTheGemsBuysNothing) {
     popup->Buttons[0].Button->onClick().Raise();
     EXPECT_EQ(Profile->Energy().GetPackCount(0), 0);
     EXPECT_EQ(Profile->Resources().Gems(), 20);
+    EXPECT_FALSE(Scenes::FindComponent<ResourcesFlyEffectUI>());
 }
 
 TEST_F(BuyEnergyPopupTest, AnAdWatchedToItsEndPaysItsPackThoughThePopupClosedMeanwhile) {

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/math/Random.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -9,6 +10,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/GemsMarketComponent.h"
 #include "meta/shop/MarketUI.h"
+#include "meta/shop/ShopRandom.h"
 #include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
@@ -199,6 +201,33 @@ TEST_F(MarketsTest, DiscountsGoOnlyToProductsThatTakeThem) {
         EXPECT_EQ(product->HasDiscount(), !product->Info->DoNotApplyDiscount);
     }
     EXPECT_EQ(discounted, 2);
+}
+
+TEST_F(MarketsTest, RedrawsLeaveTheGameSequenceWhereItWasAndRepeatFromTheSameSeed) {
+    Config->DiscountsCount = MinMaxInt(1, 2);
+    Config->Discounts = {{10, 1}, {40, 1}};
+    const auto redraw = [this] {
+        std::vector<int> drawn;
+        for (int pass = 0; pass < 4; ++pass) {
+            Market().RefreshProducts();
+            for (const Ref<CommonMarketProduct>& product : Market().Products) {
+                drawn.push_back(product->Reward->Amount() * 100 + product->DiscountAmount);
+            }
+        }
+        return drawn;
+    };
+    engine::Random::SeedRun(7);
+    const int untouchedSeed = engine::Random::NextSeed();
+    const float untouchedDraw = engine::Random::Value();
+
+    engine::Random::SeedRun(7);
+    ShopRandom::Seed(11);
+    const std::vector<int> first = redraw();
+    EXPECT_EQ(engine::Random::NextSeed(), untouchedSeed);
+    EXPECT_EQ(engine::Random::Value(), untouchedDraw);
+
+    ShopRandom::Seed(11);
+    EXPECT_EQ(redraw(), first);
 }
 
 TEST_F(MarketsTest, ViewOfAPeriodThatStaysOverDrawsOnceATick) {

@@ -1,18 +1,27 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/menu/ItemListUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/quests/IQuestCondition.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/EventPackLoseOfferUI.h"
+#include "meta/shop/EventShopItemConfig.h"
 #include "meta/shop/FreePrices.h"
 #include "meta/shop/OfferConfig.h"
 #include "meta/shop/OfferPopupConditions.h"
 #include "meta/shop/OffersComponent.h"
 #include "meta/shop/ShopOfferConfig.h"
+#include "meta/shop/SinglePurchaseOfferUI.h"
+#include "meta/shop/WalletPrices.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -142,6 +151,19 @@ TEST_F(OffersTest, OfferWithABonusRunsUntilTheBonusIsTaken) {
     EXPECT_FALSE(Offers().CollectBonus(*offer));
 }
 
+TEST_F(OffersTest, APaidPurchaseThatGrantsNothingStillReachesItsPopup) {
+    const Ref<OfferConfig> config = AddConfig("Empty", "", 1);
+    config->Purchases.front()->Rewards.clear();
+    ASSERT_EQ(Walk().size(), 1u);
+    int completions = 0;
+    Offers().Buy(Offers().GetActiveOffers().front(), 0, [&completions](ReceivedRewards& received) {
+        EXPECT_TRUE(received.Rewards.empty());
+        ++completions;
+    });
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(Offers().GetActiveOffers().empty()) << "the one purchase ended the offer";
+}
+
 TEST_F(OffersTest, PaidPurchaseOfAnOfferNoLongerStoredIsStillGranted) {
     const Ref<OfferConfig> config = AddConfig("Gone", "", 2);
     const int gold = Profile->Resources().Gold();
@@ -245,6 +267,51 @@ TEST_F(OffersTest, TheMainMenuShowsAStartedOfferOnlyWhileItWaitsWithTimeLeft) {
     SetNow(Noon + 3600);
     EXPECT_FALSE(rule->DoShow({})) << "no time left";
     EXPECT_FALSE(rule->UpdateShowStatus()) << "the finished offer left the list";
+}
+
+TEST_F(OffersTest, EventPackOfferShowsItsItemAndSellsItThroughTheWallet) {
+    Localization::LoadAtOnce();
+    auto item = New<EventShopItemConfig>();
+    item->SetAssetPath("Events/LostBattlePack");
+    auto price = New<GemsPrice>();
+    price->Value = 30;
+    item->Price = price;
+    item->Rewards = {Gold(500)};
+    item->PurchaseCount = 1;
+    const Handle<EventPackLoseOfferUI> view = SpawnWith<EventPackLoseOfferUI>(R"({
+        "EventPackLoseOfferUI": { "PriceText": "Price:Text", "Rewards": "Rewards:ItemListUI", "BuyButton": "Buy:Button" },
+        "Children": [
+          { "Name": "Price", "Template": "UI/Kit/Label" },
+          { "Name": "Rewards", "ItemListUI": { "RewardRef": "Ref" },
+            "Children": [ { "Name": "Ref", "Template": "Menu/ItemIcon" } ] },
+          { "Name": "Buy", "Template": "UI/Kit/GreenButton" } ] })");
+    int bought = 0;
+    view->SetTo(item, [&bought] { ++bought; });
+    EXPECT_EQ(view->PriceText->GetText(), "30");
+
+    view->BuyButton->onClick().Raise();
+    EXPECT_EQ(bought, 0) << "the gems are short";
+    EXPECT_EQ(Profile->Resources().Gold(), 0);
+
+    Profile->Resources().AddGems(30, "Test");
+    view->BuyButton->onClick().Raise();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(Profile->Resources().Gold(), 500);
+    EXPECT_EQ(Profile->Resources().Gems(), 0);
+    EXPECT_EQ(item->GetRemainPurchaseCount(), 0);
+}
+
+TEST_F(OffersTest, OnePurchasePopupWithoutAPriceTextStillShowsTheFormerPrice) {
+    Localization::LoadAtOnce();
+    const Ref<OfferConfig> config = AddConfig("Former", "", 1);
+    config->Purchases.front()->PreviousPriceTier = 5;
+    ASSERT_EQ(Walk().size(), 1u);
+    const Handle<SinglePurchaseOfferUI> popup = SpawnWith<SinglePurchaseOfferUI>(R"({ "Template": "UI/Kit/Popup",
+        "SinglePurchaseOfferUI": { "ModalWindow": ".:ModalWindow", "BonusPercentString": "offer_ui.bonus_percent",
+          "PreviousPriceText": "Former:Text" },
+        "Children": [ { "Name": "Former", "Template": "UI/Kit/Label", "Parent": "Body" } ] })");
+    popup->Init(Offers().GetActiveOffers().front());
+    EXPECT_TRUE(popup->PreviousPriceText->GetSceneObject().IsActiveSelf());
 }
 
 }

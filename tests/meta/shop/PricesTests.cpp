@@ -154,6 +154,29 @@ TEST_F(PriceTest, FreeDailyPriceTurnsIntoItsInnerPriceUntilTheNextDay) {
     EXPECT_EQ(Resources().Gems(), 5);
 }
 
+TEST_F(PriceTest, OnceADayPricesWithBadContentAreNeverFreeAndNeverThrow) {
+    auto keyless = New<FreeDailyPriceNew>();
+    keyless->Key.clear();
+    std::vector<PriceConsumeType> reports;
+    EXPECT_FALSE(keyless->CanBuy());
+    keyless->Consume("Shop", Recorder(reports));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(Profile->Prefs().GetInt("", -7), -7);
+    EXPECT_TRUE(TakeError("A once-a-day price has no key"));
+
+    auto hollow = New<FreeDailyPrice>();
+    ASSERT_TRUE(hollow->Consume("Shop"));
+    EXPECT_FALSE(hollow->IsFree());
+    EXPECT_FALSE(hollow->CanBuy());
+    EXPECT_EQ(hollow->AmountText(), "");
+    EXPECT_EQ(hollow->PriceConsumeType(), PriceConsumeType::None);
+    hollow->Consume("Shop", Recorder(reports));
+    EXPECT_EQ(reports, std::vector<PriceConsumeType>{PriceConsumeType::None});
+
+    IGetCurrentPlayer::SetProfile({});
+    EXPECT_FALSE(New<FreeDailyPriceNew>()->CanBuy());
+}
+
 TEST_F(PriceTest, FreePriceFlags) {
     auto free = New<FreePrice>();
     std::vector<PriceConsumeType> reports;

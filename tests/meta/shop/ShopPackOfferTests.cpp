@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/math/Random.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -7,6 +8,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/shop/ShopPackOfferComponent.h"
 #include "meta/shop/ShopPackOfferConfig.h"
+#include "meta/shop/ShopRandom.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -68,6 +70,33 @@ TEST_F(ShopPackOfferTest, AnyPlacementOfferRunsOnlyWithoutTheMatchFlag) {
     EXPECT_EQ(packs.GetRemainTime(0), 3600);
     packs.TryActivateOffer(1, false);
     EXPECT_FALSE(packs.HasOfferToShow(1));
+}
+
+/// The offers that four fresh placements draw, in placement order.
+std::vector<std::string> DrawAtFourPlacements(ShopPackOfferComponent& packs) {
+    std::vector<std::string> drawn;
+    for (int32_t placement = 0; placement < 4; ++placement) {
+        packs.TryActivateOffer(placement, false);
+        const Ref<ShopPackOfferConfig> offer = packs.GetActiveOffer(placement);
+        drawn.push_back(offer ? offer->Id() : std::string());
+    }
+    return drawn;
+}
+
+TEST_F(ShopPackOfferTest, DrawsComeFromTheShopsOwnSourceAndRepeatFromItsSeed) {
+    for (const char* name : {"A", "B", "C", "D"}) {
+        AddOffer(name, {}, 1);
+    }
+    engine::Random::SeedRun(3);
+    const int untouchedSeed = engine::Random::NextSeed();
+
+    engine::Random::SeedRun(3);
+    ShopRandom::Seed(5);
+    const std::vector<std::string> first = DrawAtFourPlacements(Start());
+    EXPECT_EQ(engine::Random::NextSeed(), untouchedSeed);
+
+    ShopRandom::Seed(5);
+    EXPECT_EQ(DrawAtFourPlacements(Start()), first);
 }
 
 TEST_F(ShopPackOfferTest, GroupStaysUntilEveryLimitIsReachedAndClampsItsLimitIndex) {

@@ -14,39 +14,10 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
+#include "support/HeldStore.h"
 
 namespace game {
 namespace {
-
-/// A store that holds each purchase until the test answers it.
-class HeldStore final : public Purchaser::IImplementation {
-public:
-    std::string Name() const override { return "TestStore"; }
-    std::string GetPrice(int32_t tier) override { return std::to_string(tier) + ".00"; }
-    double GetPriceValue(int32_t tier) override { return tier; }
-    std::string GetIsoCurrencyCode() override { return "USD"; }
-    void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
-             Purchaser::CompletePurchase completePurchase) override {
-        Pending = New<Purchaser::Purchase>();
-        Pending->Id = product->Id();
-        Pending->Payload = payload;
-        Pending->Tier = tier;
-        Complete = std::move(completePurchase);
-    }
-    void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
-    std::string TermsUrl() override { return {}; }
-    std::string PrivacyUrl() override { return {}; }
-    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate&) override { return nullptr; }
-
-    /// Answers the held purchase: paid, or failed.
-    void Answer(bool paid) {
-        const Purchaser::CompletePurchase complete = std::move(Complete);
-        complete(paid ? Pending : nullptr);
-    }
-
-    Ref<Purchaser::Purchase> Pending;
-    Purchaser::CompletePurchase Complete;
-};
 
 /// The game's own special packs over a new player, with the starter and the gear categories running.
 class SpecialPacksUITest : public EngineTest {

@@ -1,7 +1,13 @@
+#include "engine/assets/Assets.h"
+#include "engine/input/InputFeed.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/tutorials/HeroSpeechWindow.h"
+#include "meta/tutorials/TutorialsParent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
@@ -31,12 +37,14 @@ protected:
               "SpeechTypeConfig": { "$type": "SpeechTypeConfig", "DefaultPause": { "Pause": 0.1 },
                                     "Pauses": { "!": { "Pause": 0.5 } } },
               "Hint": { "Holder": "Hint", "Text": "HintText:Label", "ClickToContinue": "HintContinue" },
-              "Subtitle": { "Holder": "Subtitle", "Text": "SubtitleText:Label", "ClickToContinue": "SubtitleContinue" } },
+              "Subtitle": { "Holder": "Subtitle", "Text": "SubtitleText:Label", "ClickToContinue": "SubtitleContinue",
+                            "ClickToContinueButton": "SubtitleButton:Button" } },
             "Children": [
               { "Name": "Hint", "Rect": "Fill", "Children": [
                 { "Name": "HintText", "Rect": "Fill", "Label": "" }, { "Name": "HintContinue" } ] },
               { "Name": "Subtitle", "Rect": "Fill", "Children": [
-                { "Name": "SubtitleText", "Rect": "Fill", "Label": "" }, { "Name": "SubtitleContinue" } ] },
+                { "Name": "SubtitleText", "Rect": "Fill", "Label": "" }, { "Name": "SubtitleContinue" },
+                { "Name": "SubtitleButton", "Active": false, "Rect": "Fill", "Image": {}, "Button": {} } ] },
               { "Name": "HeroPosition" } ] })");
     }
 
@@ -48,6 +56,12 @@ protected:
     }
 
     int Visible() const { return Window->ActiveText().Text->MaxVisibleCharacters; }
+
+    static void Hit(Key key) {
+        InputFeed::KeyDown(key);
+        InputFeed::KeyUp(key);
+        RunFrames(2);
+    }
 
     Handle<HeroSpeechWindow> Window;
     Ref<TypingActor> Actor = New<TypingActor>();
@@ -78,6 +92,69 @@ TEST_F(HeroSpeechWindowTest, ContinueFirstCompletesTheTextThenRunsTheActionOnce)
     Window->OnContinueActionHandled();
     Window->OnContinueActionHandled();
     EXPECT_EQ(continued, 1);
+}
+
+TEST_F(HeroSpeechWindowTest, ANewLineDuringARevealIsTypedAloneFromItsStart) {
+    Window->Activate(Line("The first line is a long one"), nullptr, false, {}, true);
+    RunSeconds(1.0f);
+    Window->Activate(Line("ab"), nullptr, false, {}, true);
+    RunSeconds(0.05f);
+    EXPECT_EQ(Visible(), 1);
+    RunSeconds(0.3f);
+    EXPECT_EQ(Visible(), 2);
+    EXPECT_FALSE(Window->TextAppearRoutine);
+    RunSeconds(3.0f);
+    EXPECT_EQ(Visible(), 2) << "the first reveal no longer counts over the second line";
+}
+
+TEST_F(HeroSpeechWindowTest, AShownContinueButtonWaitsForThePlayerAndTheKeyboardPressesIt) {
+    int continued = 0;
+    int raised = 0;
+    Window->OnContinueAction.Add([&raised] { ++raised; });
+    Window->Activate(Line("A line that takes a while"), nullptr, false, [&continued] { ++continued; }, true);
+    EXPECT_TRUE(Window->Subtitle.ClickToContinueButton->GetSceneObject().IsActiveSelf());
+    RunFrames(10);
+    EXPECT_NE(Visible(), Label::AllCharacters) << "the line is still being typed";
+    EXPECT_EQ(continued, 0);
+    Hit(Key::Space);
+    EXPECT_EQ(Visible(), Label::AllCharacters);
+    EXPECT_EQ(continued, 0);
+    RunFrames(10);
+    EXPECT_EQ(raised, 0);
+    Hit(Key::Enter);
+    Hit(Key::Enter);
+    EXPECT_EQ(continued, 1) << "the action is used once";
+    EXPECT_EQ(raised, 2) << "every press is reported";
+}
+
+TEST_F(HeroSpeechWindowTest, AShownSpeechTypesItsLineOutAndTheSecondPressTakesItAway) {
+    Spawn(R"({ "Name": "Tutorials", "Rect": "Fill", "Canvas": {}, "TutorialsParent": {} })");
+    const Ref<TutorialActions::GenericSpeech> marla = New<TutorialActions::GenericSpeech>();
+    marla->Icon = Assets::Require<Sprite>("Avatars/Medic");
+    marla->NameKey = "tutorial.mentor";
+    const Ref<TutorialActions::Speech> speech = New<TutorialActions::Speech>();
+    speech->Actor = marla;
+    speech->Anchor = TutorialActions::Speech::Anchors::Center;
+    speech->Message = "tutorial.first_battle.play";
+    const Handle<HeroSpeechWindow> shown = HeroSpeechWindow::ShowSpeech(speech);
+    RunFrames(2);
+    const Handle<Label> text = shown->Subtitle.Text;
+    EXPECT_GT(text->MaxVisibleCharacters, 0);
+    EXPECT_LT(text->MaxVisibleCharacters, 10) << "a speaker that does not type still gets the reveal on showing";
+    EXPECT_EQ(text->GetText(), Localized("tutorial.first_battle.play"));
+    ASSERT_TRUE(shown->Hero);
+    EXPECT_TRUE(shown->Hero->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(shown->Hero->Image->GetSprite(), marla->Icon);
+    EXPECT_TRUE(shown->Subtitle.ClickToContinue->IsActiveInHierarchy());
+    EXPECT_TRUE(TutorialsParent::IsTutorialActive());
+    const Handle<Button> button = shown->Subtitle.ClickToContinueButton;
+    PointerEvent tap;
+    button->OnPointerClick(tap);
+    EXPECT_EQ(text->MaxVisibleCharacters, Label::AllCharacters);
+    button->OnPointerClick(tap);
+    RunFrames(1);
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(TutorialsParent::IsTutorialActive());
 }
 
 TEST_F(HeroSpeechWindowTest, TheHintLayoutShowsTheWholeTextAndTheRightAnchorMirrors) {

@@ -14,12 +14,15 @@
 #include "meta/heroes/EvolveBonusConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroItem.h"
+#include "meta/heroes/HeroStatsExtensions.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/heroes/TraitPreset.h"
 #include "meta/pets/PetItem.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -71,15 +74,20 @@ void HeroEquipmentStatsUI::CollectItems(Sums& attack, Sums& health, Sums& defenc
     const EquipComponent& equip = Profile().Equip();
     const EquipmentsConfig& catalogue = *equip.Config();
     for (const Ref<EquipmentItem>& item : equip.Items()) {
-        if (item->Rank == -1) {
-            continue;
-        }
-        const float value = equip.GetItemStatValue(item.Get(), false);
         const HeroStatType type = catalogue.BaseStatType(item->Class());
         Sums* sums = type == HeroStatType::Attack    ? &attack
                      : type == HeroStatType::Health  ? &health
                      : type == HeroStatType::Defence ? &defence
                                                      : nullptr;
+        // The hero's stats count the owned skins' bonuses with the items' own values, parts included, so the
+        // inventory column does too: the total then is the hero's stat.
+        if (sums && item->Config(catalogue)) {
+            sums->Inventory += static_cast<float>(HeroStatsExtensions::GetSkinsStatBonus(*item));
+        }
+        if (item->Rank == -1) {
+            continue;
+        }
+        const float value = equip.GetItemStatValue(item.Get(), false);
         if (!sums) {
             Log::Error(Format("{0} not a base stat", static_cast<int>(type)));
         } else if (item->Equipped()) {
@@ -117,7 +125,8 @@ void HeroEquipmentStatsUI::WhenCreated() {
         SetShort(row.Items, sums.Inventory);
         SetShort(row.Pets, fromPets);
         SetShort(row.Heroes, fromHeroes);
-        SetShort(row.Total, sums.Inventory + (evolved + equipped) + fromPets + fromHeroes);
+        // Whole like the hero's own stat, so that the total never reads one more than the stat it explains.
+        SetShort(row.Total, std::trunc(sums.Inventory + (evolved + equipped) + fromPets + fromHeroes));
     };
     fill(Attack, attack, traits->Attack, evolve.Attack, pets->Attack, heroes->Attack);
     fill(HP, health, traits->Health, evolve.Health, pets->Health, heroes->Health);

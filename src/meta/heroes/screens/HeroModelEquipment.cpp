@@ -86,10 +86,12 @@ void HeroModelEquipment::ApplySkin(const EquipmentItem& item, SceneObject& view)
     }
     const EquipmentItemConfig::SkinConfig& standard = config->Skins.front();
     const EquipmentItemConfig::SkinConfig& skin = config->Skins[static_cast<size_t>(item.Skin)];
-    // TODO(feature): the skins' inventory pictures swap as well, once skins have them.
     for (const Handle<engine::Image>& image : view.GetComponentsInChildren<engine::Image>()) {
-        if (image->GetSprite() == standard.Icon) {
+        const Ref<Sprite> sprite = image->GetSprite();
+        if (sprite && sprite == standard.Icon) {
             image->SetOverrideSprite(skin.Icon);
+        } else if (sprite && sprite == standard.InventoryIcon) {
+            image->SetOverrideSprite(skin.InventoryIcon);
         }
     }
 }

@@ -77,9 +77,7 @@ void HeroViewForUI::Refresh(const Ref<HeroConfig>& hero, const std::vector<Ref<E
             wear->SetActive(hasEquip && static_cast<bool>(wear->OverrideSprite()));
         }
     }
-    if (hero) {
-        RefreshModel(*hero);
-    }
+    RefreshModel(hero.Get());
     if (View) {
         VisualizeOnModel(shown);
     }
@@ -114,17 +112,19 @@ void HeroViewForUI::ShowWear(const EquipmentItem& item) {
     Wears[index]->SetOverrideSprite(WearSprite(item));
 }
 
-void HeroViewForUI::RefreshModel(const HeroConfig& hero) {
-    const bool same = View && hero.ViewUI && View->Name() == hero.ViewUI->Name();
+void HeroViewForUI::RefreshModel(const HeroConfig* hero) {
+    const Handle<SceneObject> model = hero ? hero->ViewUI : Handle<SceneObject>();
+    const bool same = View && model && View->Name() == model->Name();
     if (same) {
         return;
     }
+    // No hero, or one without a model of its own, leaves the plain figure.
     if (View) {
         Destroy(View);
         View = {};
     }
-    if (hero.ViewUI) {
-        PlaceModel(hero.ViewUI);
+    if (model) {
+        PlaceModel(model);
     }
 }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     void ShowWear(const EquipmentItem& item);
-    void RefreshModel(const HeroConfig& hero);
+    void RefreshModel(const HeroConfig* hero);
     void VisualizeOnModel(const std::vector<Ref<EquipmentItem>>& items);
     void PlaceModel(const Handle<SceneObject>& original);
     void SetMoving(bool moving);

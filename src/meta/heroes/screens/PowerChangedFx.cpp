@@ -1,6 +1,7 @@
 #include "meta/heroes/screens/PowerChangedFx.h"
 
 #include "battle/units/unit/HeorStatsStringExtensions.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -8,7 +9,6 @@
 #include "presentation/localisation/PriceColorExtension.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
@@ -46,7 +46,7 @@ void PowerChangedFx::Recompute() {
     const float progress = AnimTime > 0.0f ? (Time - Delay) / AnimTime : 1.0f;
     const float t = std::clamp(progress, 0.0f, 1.0f);
     const float value = static_cast<float>(StartValue) + static_cast<float>(EndValue - StartValue) * t;
-    CurrentValue = static_cast<int>(std::nearbyint(value));
+    CurrentValue = engine::Math::ToInt(engine::Math::RoundToEven(value));
     BonusValue = EndValue - StartValue;
 }
 

@@ -47,8 +47,7 @@ Ref<Sprite> RankIcon(game::Rarity rarity) {
     if (!config || !config->Equipments) {
         return nullptr;
     }
-    const EquipmentsConfig::RarityConfig* entry = config->Equipments->GetRarity(rarity);
-    return entry ? entry->Rank : nullptr;
+    return config->Equipments->RarityRankIcon(rarity);
 }
 
 void ShowIfSet(const Handle<SceneObject>& object, bool shown) {

@@ -356,7 +356,9 @@ void PlayerInfoUI::LikePlayer() {
     Info->Likes += 1;
     ShowLikes();
     LikeButton->SetInteractable(false);
-    if (ServerConnection* server = Server(Profile())) {
+    // A made-up player has no account on the server to take the like: it stays on the card.
+    ServerConnection* server = Server(Profile());
+    if (server && !Info->IsBot()) {
         server->Requests().LikePlayer(Info->PlayfabId, 1, [](const LikeResponse*, bool) {});
     }
     // TODO(feature): the friends data records the like and may grant a like reward.

@@ -9,6 +9,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/settings/SupportMail.h"
+#include "meta/notifications/RateUs.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/SaveRequests.h"
@@ -67,22 +68,30 @@ void RateUsUI::OnLike() {
     LikeButton->SetInteractable(false);
     MarkCompleted();
     SendCloseEventOnce("Like");
-    // The store's own rating prompt is not available here: the store page opens instead, and opening it counts.
-    const bool opened = Browser::OpenUrl(ServerConnectionConfig::Instance().UpdateUrl());
-    OnRated(opened);
+    const Handle<RateUsUI> self = this;
+    const bool gemsEnabled = GemsRewardEnabled;
+    const int gems = GemsRewards;
+    RateUs::Launch(
+        [self, gemsEnabled, gems](bool success) {
+            if (success && gemsEnabled) {
+                GrantGemsOnce(gems);
+            }
+            if (self) {
+                Destroy(self->GetSceneObject());
+            }
+        },
+        ServerConnectionConfig::Instance().UpdateUrl());
 }
 
-void RateUsUI::OnRated(bool success) {
-    if (success && GemsRewardEnabled && Profile().Prefs().GetInt(GemsCollectedKey, 0) == 0) {
-        GrantGems();
+/// The reward of the first rating that went through; the prompt may answer after the popup is gone.
+void RateUsUI::GrantGemsOnce(int gems) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || profile->Prefs().GetInt(GemsCollectedKey, 0) != 0) {
+        return;
     }
-    Destroy(GetSceneObject());
-}
-
-void RateUsUI::GrantGems() {
-    Profile().Resources().AddGems(GemsRewards, RewardSource);
-    Profile().Prefs().SetInt(GemsCollectedKey, 1);
-    UI::ShowRewards({New<GemsReward>(GemsRewards)});
+    profile->Resources().AddGems(gems, RewardSource);
+    profile->Prefs().SetInt(GemsCollectedKey, 1);
+    UI::ShowRewards({New<GemsReward>(gems)});
 }
 
 void RateUsUI::OnDislike() {

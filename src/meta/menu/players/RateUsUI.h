@@ -47,8 +47,7 @@ private:
 
     void MarkCompleted();
     void SendCloseEventOnce(const std::string& result);
-    void OnRated(bool success);
-    void GrantGems();
+    static void GrantGemsOnce(int gems);
 };
 
 }

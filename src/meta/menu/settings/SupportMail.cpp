@@ -2,6 +2,7 @@
 
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/SaveRequests.h"
 #include "meta/server_client/ServerRegistry.h"
@@ -39,8 +40,7 @@ std::string ActiveRegionName() {
 SupportMail::Facts SupportMail::Current(const PlayerProfile& profile, const std::string& version) {
     Facts facts;
     facts.PlayerId = profile.PlayfabId();
-    // TODO(feature): the real-money spend comes from the purchases of the profile once payments keep it.
-    facts.RealSpend = 0.0;
+    facts.RealSpend = profile.Purchases().RealSpend();
     facts.DeviceId = CredentialStore::DeviceId();
     facts.Version = version;
     facts.ServerName = ServerRegistry::ActiveServer().Name;

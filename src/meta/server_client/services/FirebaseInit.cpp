@@ -103,7 +103,8 @@ void PushNotificationsRequests::RegisterForPushNotifications(const std::string& 
         Log::Error("Empty token");
         return;
     }
-    // The game's server has no registration of push tokens, so the token stays on the device.
+    // The game's server has no registration of push tokens, so the token stays on the device and out of the log.
+    Log::Info("[PushNotifications] The device's push token is ready");
 }
 
 }

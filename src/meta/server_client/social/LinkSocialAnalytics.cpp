@@ -2,6 +2,7 @@
 
 #include "engine/object/Statics.h"
 #include "engine/reflect/Json.h"
+#include "meta/analytics/Analytics.h"
 
 namespace game::LinkSocialAnalytics {
 namespace {
@@ -15,8 +16,12 @@ ON_RESET {
 }
 
 void Send(std::string_view name, Json parameters, bool technical = false) {
+    if (technical) {
+        Analytics::SendTechEvent(std::string(name), parameters);
+    } else {
+        Analytics::SendEvent(std::string(name), parameters);
+    }
     lastEvent = Json::MakeObject({{"Event", name}, {"Technical", technical}, {"Parameters", std::move(parameters)}});
-    // TODO(analytics): hand the event to the analytics facade, a technical one through its technical channel.
 }
 
 std::string Service(AuthProviderType type) {

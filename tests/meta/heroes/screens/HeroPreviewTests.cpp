@@ -51,6 +51,40 @@ TEST_F(HeroPreviewTest, AWornWeaponWithAViewReplacesThePlaceholdersOfItsKind) {
     EXPECT_TRUE(model->EmptyMelee->IsActiveSelf());
 }
 
+TEST_F(HeroPreviewTest, AWornWeaponsViewTakesBothPicturesOfItsSkin) {
+    const Handle<HeroModelEquipment> model = SpawnWith<HeroModelEquipment>(R"({ "HeroModelEquipment": {
+        "RangedViews": [ { "Id": "Sling", "View": "Sling" } ] },
+      "Children": [ { "Name": "Sling", "Children": [ { "Name": "Strap", "Image": {} }, { "Name": "Stone", "Image": {} },
+                                                     { "Name": "Grip", "Image": {} } ] } ] })");
+    const Ref<EquipmentItem> sling = Worn("Equipment/Sling", EquipmentClass::RangedWeapon);
+    const auto picture = [] {
+        return New<Sprite>(std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)"));
+    };
+    EquipmentItemConfig::SkinConfig standard{.Icon = picture(), .InventoryIcon = picture()};
+    EquipmentItemConfig::SkinConfig golden{.Icon = picture(), .InventoryIcon = picture()};
+    sling->Config()->Skins = {standard, golden};
+    const std::vector<Handle<engine::Image>> images =
+        model->RangedViews[0].View->GetComponentsInChildren<engine::Image>();
+    ASSERT_EQ(images.size(), 3u);
+    images[0]->SetSprite(standard.Icon);
+    images[1]->SetSprite(standard.InventoryIcon);
+    const Ref<Sprite> grip = picture();
+    images[2]->SetSprite(grip);
+
+    model->Visualize({sling});
+    const auto shown = [](const Handle<engine::Image>& image) {
+        return image->OverrideSprite() ? image->OverrideSprite() : image->GetSprite();
+    };
+    EXPECT_EQ(shown(images[0]), standard.Icon) << "skin 0 is the default look";
+    EXPECT_EQ(shown(images[1]), standard.InventoryIcon);
+
+    sling->Skin = 1;
+    model->Visualize({sling});
+    EXPECT_EQ(images[0]->OverrideSprite(), golden.Icon);
+    EXPECT_EQ(images[1]->OverrideSprite(), golden.InventoryIcon);
+    EXPECT_FALSE(images[2]->OverrideSprite()) << "a picture of neither look is left alone";
+}
+
 /// A menu figure with a wear image for each class but the boots.
 class HeroFigureTest : public HeroPreviewTest {
 protected:
@@ -142,6 +176,13 @@ TEST_F(HeroFigureTest, TheHerosModelStaysWhileTheHeroKeepsItAndGoesWithAHeroWith
     RunFrames();
     EXPECT_FALSE(Figure->View);
     EXPECT_FALSE(model);
+
+    Figure->Refresh(Brute, nullptr);
+    const Handle<SceneObject> again = Figure->View;
+    Figure->Refresh(nullptr, nullptr);
+    RunFrames();
+    EXPECT_FALSE(Figure->View) << "no hero shows no model";
+    EXPECT_FALSE(again);
 }
 
 TEST_F(HeroFigureTest, OnlyAHeroWithAWalkInTheMenusMoves) {

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Label.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentsConfig.h"
@@ -16,6 +17,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "platform/clipboard/Clipboard.h"
@@ -26,6 +28,7 @@
 #include "presentation/widgets/ButtonSwitch.h"
 #include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackListener.h"
 
 namespace game {
 namespace {
@@ -55,6 +58,16 @@ protected:
 
     static bool Shown(const Component& component) { return component.GetSceneObject().IsActiveSelf(); }
 
+    /// Whether a label with the text of the key shows on the card.
+    bool ShowsText(const std::string& key) const {
+        for (const Handle<engine::Label>& label : Popup->GetComponentsInChildren<engine::Label>()) {
+            if (label->GetText() == Localization::Get(key) && label->GetSceneObject().IsActiveInHierarchy()) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     Ref<PlayerProfile> Profile;
     Handle<PlayerInfoUI> Popup;
 };
@@ -70,11 +83,45 @@ TEST_F(PlayerInfoTest, AnotherPlayersCardDrawsTheNameLiterallyAndOffersTheAction
     EXPECT_FALSE(Popup->ChangeNameButton->IsActiveSelf());
     EXPECT_FALSE(Shown(*Popup->Id));
     EXPECT_FALSE(Shown(*Popup->AllowInvitationButton));
+    EXPECT_FALSE(ShowsText("player_info_ui.allow_invitations")) << "the own setting's row goes with its switch";
     EXPECT_FALSE(Popup->AvatarButton->Interactable());
 
     Popup->LikePlayer();
     EXPECT_EQ(Popup->LikesText[0]->GetText(), "42");
     EXPECT_FALSE(Popup->LikeButton->Interactable());
+}
+
+TEST_F(PlayerInfoTest, ALikeGoesToTheServerOnlyForAPlayerWithAnAccount) {
+    engine::LoopbackListener peer;
+    ServerConnectionConfig::OverrideServerUrl(peer.Address());
+    // The server's address is taken when a profile is made, and a player who never logged in sends nothing.
+    Destroy(Popup->GetSceneObject());
+    IGetCurrentPlayer::SetPlayfabId("me");
+    Profile = New<PlayerProfile>("me", New<ProfileModel>(),
+                                 ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
+    Profile->Load();
+    IGetCurrentPlayer::SetProfile(Profile);
+    Popup = UI::ShowPopup(Templates::Load<PlayerInfoUI>("Players/PlayerInfo"));
+    const auto likesSent = [&peer] {
+        return std::ranges::count_if(peer.Requests, [](const engine::LoopbackListener::Request& request) {
+            return request.Head.find("friends/like") != std::string::npos;
+        });
+    };
+    const auto likeAndWait = [&](const Ref<PublicPlayerInfo>& card) {
+        Popup->Init(card, "Leaderboard");
+        Popup->LikePlayer();
+        for (int frame = 0; frame < 30; ++frame) {
+            peer.Poll();
+            RunFrames();
+        }
+    };
+    likeAndWait(Card("bot_11_1400_32", "Tessen"));
+    EXPECT_EQ(Popup->LikesText[0]->GetText(), "42") << "the like shows on the made-up player's card";
+    EXPECT_EQ(likesSent(), 0);
+
+    likeAndWait(Card("p9", "Rook"));
+    EXPECT_EQ(likesSent(), 1);
+    IGetCurrentPlayer::SetPlayfabId(IGetCurrentPlayer::LocalId);
 }
 
 TEST_F(PlayerInfoTest, AnotherPlayersHeroShowsItsWornItemsAtItsLevelsAndItsPetsNickLiterally) {

@@ -1,11 +1,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/Preferences.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/RateUsUI.h"
+#include "meta/notifications/ReviewService.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
@@ -48,9 +51,33 @@ TEST_F(RateUsTest, SkippingRecordsNoAnswerAndADislikeShowsTheWayToSupport) {
 
 TEST_F(RateUsTest, ALikeRecordsTheAnswerAndCloses) {
     Popup->OnLike();
-    RunFrames();
+    RunFrames(5);
+    TakeError("Review flow request failed");
     EXPECT_FALSE(Popup);
     EXPECT_NE(Answer(), 0);
+}
+
+TEST_F(RateUsTest, OnlyTheFirstRatingThatWentThroughPaysItsGems) {
+    const int gems = Profile->Resources().Gems();
+    const int reward = Popup->GemsRewards;
+    ASSERT_GT(reward, 0);
+    engine::Preferences::SetInt(DesktopReviewService::RequestCodeKey, ReviewService::NoError);
+    engine::Preferences::SetInt(DesktopReviewService::LaunchCodeKey, 2);
+    Popup->OnLike();
+    RunFrames(5);
+    EXPECT_TRUE(TakeError("Review flow launch failed: 2"));
+    EXPECT_FALSE(Popup) << "a failed prompt still closes the popup";
+    EXPECT_EQ(Profile->Resources().Gems(), gems);
+
+    engine::Preferences::SetInt(DesktopReviewService::LaunchCodeKey, 0);
+    for (int rating = 0; rating < 2; ++rating) {
+        Popup = UI::ShowPopup(Templates::Load<RateUsUI>("Players/RateUs"));
+        RunFrames();
+        Popup->OnLike();
+        RunFrames(5);
+    }
+    EXPECT_EQ(Profile->Resources().Gems(), gems + reward);
+    EXPECT_EQ(Profile->Prefs().GetInt("RateUsGemsCollected", 0), 1);
 }
 
 TEST_F(RateUsTest, TheFeedbackLetterEscapesEachFieldAndKeepsTheBlankBeforeAMissingProxy) {

@@ -1,4 +1,6 @@
 #include "meta/menu/settings/SupportMail.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
 #include "platform/browser/Browser.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
@@ -47,6 +49,14 @@ TEST_F(SupportMailTest, OnlyAPayerOfAtLeastOneDollarGetsTheMark) {
         EXPECT_EQ(subject.starts_with("!"), marked) << spend;
         EXPECT_NE(subject.find("P-1"), std::string::npos);
     }
+}
+
+TEST_F(SupportMailTest, ThePlayersOwnSpendMarksTheSubject) {
+    const Json record = Json::Parse(R"({ "Purchases": { "RealSpend": 3 } })");
+    const Ref<PlayerProfile> payer = New<PlayerProfile>("P-2", ProfileModel::FromJson(record), ProfileConfigs{});
+    EXPECT_TRUE(SupportMail::Subject(SupportMail::Current(*payer, "1.0")).starts_with("!"));
+    const Ref<PlayerProfile> player = New<PlayerProfile>("P-3", New<ProfileModel>(), ProfileConfigs{});
+    EXPECT_FALSE(SupportMail::Subject(SupportMail::Current(*player, "1.0")).starts_with("!"));
 }
 
 TEST_F(SupportMailTest, TheBodyNamesTheServerAndTheRegionOnlyWhenOneIsInUse) {

@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -67,6 +68,7 @@ protected:
 
 TEST_F(SocialLinkManagerTest, ANewLinkIsRecordedWithItsTokenKeptAside) {
     std::optional<LinkSocialResult> result;
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
     std::vector<AuthProviderType> linked;
     SocialLinkManager::OnSocialLinked.Add([&linked](AuthProviderType type) { linked.push_back(type); });
 
@@ -83,6 +85,8 @@ TEST_F(SocialLinkManagerTest, ANewLinkIsRecordedWithItsTokenKeptAside) {
     EXPECT_EQ(link->Token, "emulated_google_ann");
     EXPECT_EQ(_profile->Save().ToJson()["SocialLinks"]["LinkedProviders"].At(0)["Token"].AsText(), "");
     EXPECT_EQ(LinkSocialAnalytics::LastEvent()["Event"].AsText(), "SocialLink");
+    ASSERT_EQ(analytics->Sent("SocialLink").size(), 1u) << "the event reaches the analytics services";
+    EXPECT_EQ(analytics->Sent("SocialLink").front()["Service"].AsText(), "Google");
 }
 
 TEST_F(SocialLinkManagerTest, AnAccountWithoutProgressOfItsOwnKeepsTheCurrentOne) {
