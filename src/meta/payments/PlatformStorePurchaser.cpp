@@ -28,10 +28,13 @@ namespace {
 Ref<PlatformStorePurchaser> live;
 /// The completion of the one purchase of this back-end that runs.
 PlatformStorePurchaser::Completion completePurchaseAction;
+/// The store product that the running purchase pays for.
+std::string runningStoreId;
 
 ON_RESET {
     live = {};
     completePurchaseAction = {};
+    runningStoreId.clear();
 }
 
 std::string Upper(std::string text) {
@@ -79,6 +82,10 @@ Handle<PlatformStorePurchaser> PlatformStorePurchaser::Instance() {
 
 bool PlatformStorePurchaser::IsPurchaseRunning() {
     return static_cast<bool>(completePurchaseAction);
+}
+
+bool PlatformStorePurchaser::IsPurchaseRunningFor(const std::string& storeId) {
+    return IsPurchaseRunning() && runningStoreId == storeId;
 }
 
 bool PlatformStorePurchaser::IsAndroid() {
@@ -300,6 +307,7 @@ void PlatformStorePurchaser::Buy(Ref<IPurchaseProduct> product, std::string payl
             handler->HandleCompletedPurchase(purchase, handled);
         }
     };
+    runningStoreId = storeId;
     InputBlockerUI::Show();
     Purchaser::NotifyPurchaseStarted();
     const Purchaser::PendingPurchase pending{id, storeId, payload, 0, Name()};
@@ -328,6 +336,7 @@ void PlatformStorePurchaser::UncompletedBuy(Ref<IPurchaseProduct> product, std::
 void PlatformStorePurchaser::RunCompletion(const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code) {
     const Completion completion = std::move(completePurchaseAction);
     completePurchaseAction = {};
+    runningStoreId.clear();
     if (completion) {
         completion(purchase, code);
     }
@@ -405,7 +414,7 @@ void PlatformStorePurchaser::ProcessDelivery(const StoreDelivery& delivery) {
         UnwrapAndroidReceipt(*purchase);
     }
     bool exists = true;
-    if (!IsPurchaseRunning()) {
+    if (!IsPurchaseRunningFor(delivery.ProductId)) {
         const std::string id = purchase->Id;
         exists =
             GamePurchaseHandler->Get([&id](const IPurchaseProduct& product) { return product.Id() == id; }) != nullptr;
@@ -429,7 +438,9 @@ void PlatformStorePurchaser::OnDeliveryValidated(const StoreDelivery& delivery,
                                                  const Purchaser::PendingPurchase& pending, bool exists,
                                                  const std::string& error) {
     const Ref<PlatformStoreService> service = PlatformStoreService::Instance();
-    if (IsPurchaseRunning()) {
+    // A delivery of another product while a purchase runs is an earlier one coming back: it completes through the
+    // books, and the running purchase waits for its own.
+    if (IsPurchaseRunningFor(delivery.ProductId)) {
         if (!error.empty()) {
             RunCompletion(nullptr, PurchaseErrorCode::ServerValidationFailed);
             return;

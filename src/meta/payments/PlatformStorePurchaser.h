@@ -94,6 +94,8 @@ private:
                              const Purchaser::PendingPurchase& pending, bool exists, const std::string& error);
     static void SendPurchaseAnalytics(const Ref<IHandler>& handler, const Purchaser::Purchase& purchase);
     void RunCompletion(const Ref<Purchaser::Purchase>& purchase, PurchaseErrorCode code);
+    /// Whether the running purchase pays for this store product.
+    static bool IsPurchaseRunningFor(const std::string& storeId);
     static Json DeliveryParameters(const StoreDelivery& delivery, const Purchaser::PendingPurchase* pending);
 
     bool _isInitializing = true;

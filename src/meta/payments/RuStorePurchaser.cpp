@@ -767,12 +767,10 @@ void RuStorePurchaser::OnRecoveryValidated(const RuStorePurchase& item, const Pu
     ReportRecovery(*record, "Granted");
     GamePurchaseHandler->RemovePendingPurchase(pending.TransactionId);
     AcknowledgePurchase(item.PurchaseId, [followUp](bool) { followUp(); });
+    // The recovered purchase is reported like a live one, its revenue included; its payload is the pending record's.
     const Ref<IPurchaseProduct> product =
         GamePurchaseHandler->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == record->Id; });
-    AnalyticsPurchaseInfo analytics = AnalyticsPurchaseInfo::From(*record);
-    AnalyticsPurchaseInfoExtensions::SetIdsFromProduct(analytics, product.Get(), pending.Payload);
-    AnalyticsPurchase::PurchaseCashSendEvent(analytics.Id, analytics.IdDetails, record->Tier, record->Payload,
-                                             GamePurchaseHandler->RFMSegment(), count, StoreName);
+    AnalyticsPurchase::SendPurchase(*record, product.Get(), GamePurchaseHandler->RFMSegment(), count);
 }
 
 void RuStorePurchaser::ForgetUnknownProduct(const Purchaser::Purchase& record,

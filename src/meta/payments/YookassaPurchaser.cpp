@@ -137,28 +137,49 @@ std::string YookassaPurchaser::GetAuthenticateHeader(const std::string& user, co
     return "Basic " + engine::Base64::Encode(Latin1(user + ":" + password));
 }
 
+Json YookassaPurchaser::PurchaseRequest::ToJson() const {
+    auto amountJson = [](const AmountData& amount) {
+        return Json::MakeObject({{"value", amount.Value}, {"currency", amount.Currency}});
+    };
+    Json items = Json::MakeArray();
+    for (const Item& item : Items) {
+        items.Append(Json::MakeObject({{"amount", amountJson(item.Amount)},
+                                       {"description", item.Description},
+                                       {"quantity", item.Quantity},
+                                       {"vat_code", item.VatCode},
+                                       {"payment_mode", item.PaymentMode},
+                                       {"payment_subject", item.PaymentSubject}}));
+    }
+    return Json::MakeObject(
+        {{"amount", amountJson(Amount)},
+         {"capture", Capture},
+         {"description", Description},
+         {"merchant_customer_id", MerchantCustomerId},
+         {"confirmation", Json::MakeObject({{"type", ConfirmationType}, {"return_url", ReturnUrl}})},
+         {"metadata", Json::MakeObject({{"user_id", UserId}, {"product_id", ProductId}, {"tier", Tier}})},
+         {"receipt",
+          Json::MakeObject({{"customer", Json::MakeObject({{"email", CustomerEmail}})}, {"items", items}})}});
+}
+
 Json YookassaPurchaser::BuildRequest(int32_t tier, const std::string& productId, const std::string& description,
                                      const std::string& email, int32_t vatCode) {
     const Ref<YookassaConfig> config = Config();
-    const Json amount = Json::MakeObject({{"value", GetPriceWithoutCurrency(tier)}, {"currency", "RUB"}});
     const bool onIPhone = StorePlatforms::Current() == StorePlatform::IPhone;
-    const std::string returnUrl = !config ? std::string() : onIPhone ? config->RedirectUrlIOS : config->RedirectUrl;
-    const Json item = Json::MakeObject({{"amount", amount},
-                                        {"description", description},
-                                        {"quantity", "1"},
-                                        {"vat_code", std::to_string(vatCode)},
-                                        {"payment_mode", "full_prepayment"},
-                                        {"payment_subject", "commodity"}});
-    return Json::MakeObject(
-        {{"amount", amount},
-         {"capture", true},
-         {"description", description},
-         {"merchant_customer_id", email},
-         {"confirmation", Json::MakeObject({{"type", "redirect"}, {"return_url", returnUrl}})},
-         {"metadata",
-          Json::MakeObject({{"user_id", _purchases->PlayerId()}, {"product_id", productId}, {"tier", tier}})},
-         {"receipt",
-          Json::MakeObject({{"customer", Json::MakeObject({{"email", email}})}, {"items", Json::MakeArray({item})}})}});
+    PurchaseRequest request;
+    request.Amount.Value = GetPriceWithoutCurrency(tier);
+    request.Description = description;
+    request.MerchantCustomerId = email;
+    request.ReturnUrl = !config ? std::string() : onIPhone ? config->RedirectUrlIOS : config->RedirectUrl;
+    request.UserId = _purchases->PlayerId();
+    request.ProductId = productId;
+    request.Tier = tier;
+    request.CustomerEmail = email;
+    PurchaseRequest::Item item;
+    item.Amount = request.Amount;
+    item.Description = description;
+    item.VatCode = std::to_string(vatCode);
+    request.Items.push_back(item);
+    return request.ToJson();
 }
 
 engine::HttpRequest YookassaPurchaser::ApiRequest(std::string method, const std::string& path,

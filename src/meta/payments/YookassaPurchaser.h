@@ -38,6 +38,38 @@ public:
         virtual void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) = 0;
     };
 
+    /// The body that creates a payment; ToJson writes its fields under the service's names, in the service's order.
+    struct PurchaseRequest {
+        struct AmountData {
+            std::string Value;
+            std::string Currency = "RUB";
+        };
+
+        /// The one line of the receipt.
+        struct Item {
+            AmountData Amount;
+            std::string Description;
+            std::string Quantity = "1";
+            std::string VatCode = "1";
+            std::string PaymentMode = "full_prepayment";
+            std::string PaymentSubject = "commodity";
+        };
+
+        AmountData Amount;
+        bool Capture = true;
+        std::string Description;
+        std::string MerchantCustomerId;
+        std::string ConfirmationType = "redirect";
+        std::string ReturnUrl;
+        std::string UserId;
+        std::string ProductId;
+        int32_t Tier = 0;
+        std::string CustomerEmail;
+        std::vector<PurchaseRequest::Item> Items;
+
+        Json ToJson() const;
+    };
+
     /// The payment as the service describes it; only the fields the game reads.
     struct PurchaseResponse {
         std::string Id;

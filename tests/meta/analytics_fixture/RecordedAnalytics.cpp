@@ -57,4 +57,9 @@ void RecordedAnalytics::SendTechEvent(const std::string& name, const engine::Jso
     _sent.emplace_back(name, parameters);
 }
 
+void RecordedAnalytics::Purchase(const AnalyticsPurchaseInfo& purchase) {
+    _sent.emplace_back("Purchase",
+                       engine::Json::MakeObject({{"Id", purchase.Id}, {"TransactionId", purchase.TransactionId}}));
+}
+
 }

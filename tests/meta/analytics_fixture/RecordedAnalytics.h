@@ -24,6 +24,8 @@ public:
     void SendEvent(const std::string& name) override;
     void SendEvent(const std::string& name, const engine::Json& parameters) override;
     void SendTechEvent(const std::string& name, const engine::Json& parameters) override;
+    /// Written down as an event "Purchase" with the purchase's "Id" and "TransactionId".
+    void Purchase(const AnalyticsPurchaseInfo& purchase) override;
 
 private:
     std::vector<std::pair<std::string, engine::Json>> _sent;

@@ -1,6 +1,11 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/ChallengeStageCellUI.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/stage_modes/ChallengesUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
@@ -188,6 +193,35 @@ TEST_F(ChallengesTest, AWatchedAdvertisementGivesATicketAndAnAbandonedOneNothing
     Challenges().GetTicketByAds({});
     EXPECT_EQ(Challenges().GetAdsCount(), 0);
     EXPECT_FALSE(Challenges().CanGetTicketByAds(false)) << "the day's advertisement tickets are used up";
+}
+
+TEST_F(ChallengesTest, TheStagesListReachesTwentyPastATenthOfTheCampaignLevelAndOpensAtTheStageToPlay) {
+    engine::Screen::SetWindowSize(1080, 1920);
+    static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData()).Level = 157;
+    Model().Stage = 3;
+    const Handle<ChallengesUI> list = SpawnWith<ChallengesUI>(R"({ "Rect": "Fill", "Canvas": {},
+      "ChallengesUI": { "ViewTemplate": "Cell:ChallengeStageCellUI", "Scroller": "List:RecyclingList" },
+      "Children": [
+        { "Name": "Cell", "Active": false, "Rect": { "Size": [400, 100] },
+          "ChallengeStageCellUI": { "Passed": "Passed", "Current": "Current", "AheadFade": "Fade" },
+          "Children": [ { "Name": "Passed" }, { "Name": "Current" }, { "Name": "Fade" } ] },
+        { "Name": "List", "Rect": { "Size": [400, 500] }, "RecyclingList": {} } ] })");
+    RunFrames(2);
+
+    EXPECT_EQ(list->GetNumberOfCells(), 35) << "157 / 10 + 20, more than the two challenges";
+    const auto& cells = list->Scroller->ActiveCells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(cells.front()->DataIndex, 2) << "the list opens at stage 3";
+    for (const Handle<engine::ListCell>& shown : cells) {
+        const auto& cell = static_cast<const ChallengeStageCellUI&>(*shown);
+        const int stage = cell.DataIndex + 1;
+        EXPECT_EQ(cell.Passed->IsActiveSelf(), stage < 3) << stage;
+        EXPECT_EQ(cell.Current->IsActiveSelf(), stage == 3) << stage;
+        EXPECT_EQ(cell.AheadFade->IsActiveSelf(), stage > 3) << stage;
+    }
+    static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData()).Level = 1;
+    Config->Challenges.resize(24, Challenge("C"));
+    EXPECT_EQ(list->GetNumberOfCells(), 24) << "never fewer cells than challenges";
 }
 
 }

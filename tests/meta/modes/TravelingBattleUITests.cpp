@@ -1,6 +1,13 @@
+#include "engine/camera/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RawImage.h"
 #include "meta/modes/traveling/EnemyViewInTraveling.h"
 #include "meta/modes/traveling/HeroViewInTraveling.h"
 #include "meta/modes/traveling/TravelingBattleUI.h"
@@ -8,6 +15,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -90,6 +98,61 @@ TEST_F(TravelingBattleUITest, TheEndOfTheJourneyClearsTheRoad) {
     EXPECT_FALSE(enemy);
     EXPECT_TRUE(Road->Spawns.empty());
     EXPECT_FALSE(Road->HeroView->IsTraveling);
+}
+
+/// The road inside a canvas of the design size: a picture of 400 x 200 pixels and a small world with its camera.
+class TravelingRoadPictureTest : public EngineTest {
+protected:
+    TravelingRoadPictureTest() {
+        engine::Screen::SetWindowSize(1080, 1920);
+        Spawn(R"({ "Rect": "Fill", "Canvas": {}, "Children": [
+          { "Name": "Road", "Rect": { "Size": [400, 200] },
+            "TravelingBattleUI": { "BattleScene": "Picture/Stage", "BattleCamera": "Picture/Stage/Camera:Camera",
+              "BattleImage": "Picture:RawImage" },
+            "Children": [
+              { "Name": "Picture", "Rect": "Fill", "RawImage": {}, "Children": [
+                { "Name": "Stage", "Children": [ { "Name": "Camera", "Position": [0, 0, -10], "Camera": {} } ] } ] } ] } ] })");
+        Road = engine::Scenes::FindObject("Road")->GetComponent<TravelingBattleUI>();
+        RunFrames();
+        Road->DoUpdate();
+    }
+
+    Handle<TravelingBattleUI> Road;
+};
+
+TEST_F(TravelingRoadPictureTest, TheCameraDrawsTheSmallWorldIntoATextureOfThePicturesSizeAndNowhereElse) {
+    EXPECT_FALSE(Road->BattleScene->GetTransform().Parent()) << "the small world has left the window";
+    ASSERT_TRUE(Road->RenderTexture);
+    EXPECT_EQ(Road->RenderTexture->PixelSize(), Vector2(400, 200));
+    EXPECT_EQ(Road->BattleCamera->TargetTexture, Road->RenderTexture);
+    EXPECT_EQ(Road->BattleImage->Texture.Get(), Road->RenderTexture.Get());
+    EXPECT_TRUE(Road->BattleCamera->IsEnabled());
+
+    const Ref<engine::RenderTexture> first = Road->RenderTexture;
+    Road->DoUpdate();
+    EXPECT_EQ(Road->RenderTexture, first) << "an unchanged size keeps its texture";
+    engine::Scenes::FindObject("Road")->GetRectTransform().SetSizeDelta({500, 250});
+    RunFrames();
+    Road->DoUpdate();
+    EXPECT_EQ(Road->RenderTexture->PixelSize(), Vector2(500, 250));
+    EXPECT_EQ(Road->BattleCamera->TargetTexture, Road->RenderTexture);
+}
+
+TEST_F(TravelingRoadPictureTest, AFrameOfTheJourneyAllocatesNothingOnceThePictureIsMade) {
+    engine::Graphics::BuildFrame();
+    const engine::AllocationCounter allocations;
+    for (int frame = 0; frame < 10; ++frame) {
+        Road->DoUpdate();
+        engine::Graphics::BuildFrame();
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST_F(TravelingRoadPictureTest, ClosingTheWindowTakesTheSmallWorldAway) {
+    const Handle<SceneObject> world = Road->BattleScene;
+    Destroy(Handle<SceneItem>(engine::Scenes::FindObject("Road")));
+    RunFrames();
+    EXPECT_FALSE(world);
 }
 
 }

@@ -128,6 +128,27 @@ TEST_F(PlatformStoreTest, ADeliveryWithoutItsOwnPendingRecordGrantsNothingAndSta
     EXPECT_TRUE(Books->Completed.empty());
 }
 
+TEST_F(PlatformStoreTest, AnEarlierPurchaseDeliveredWhileAnotherRunsCompletesThroughTheBooks) {
+    const Handle<PlatformStorePurchaser> store = Started("EUR");
+    const std::string cheap = PurchaseTiers::GetProductId(1);
+    const std::string dear = PurchaseTiers::GetProductId(5);
+    Books->Pending = {{"GemsPack", cheap, "", 0, "GooglePlay"}};
+    Ref<Purchaser::Purchase> bought;
+    store->Buy(New<TestPack>(), "", 5, [&bought](const Ref<Purchaser::Purchase>& purchase) {
+        bought = purchase;
+        return true;
+    });
+    // A purchase of the cheap product, paid in an earlier run, comes back before the store answers this one.
+    store->ProcessPurchase({cheap, "T-old", R"({"Store":"LocalPlatformStore"})"});
+    RunFrames(10);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->StoreId, dear) << "the running purchase is paid by its own product";
+    ASSERT_TRUE(Books->Last);
+    EXPECT_EQ(Books->Last->TransactionId, "T-old");
+    EXPECT_EQ(Books->Last->StoreId, cheap);
+    EXPECT_TRUE(Service->Unconfirmed().empty());
+}
+
 TEST_F(PlatformStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAndGrantedOnceThroughTheBooks) {
     Books->Pending = {{"GemsPack", PurchaseTiers::GetProductId(5), "", 0, "AppleAppStore"}};
     {

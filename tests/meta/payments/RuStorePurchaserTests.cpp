@@ -1,6 +1,8 @@
 #include "TestPack.h"
 #include "core/routines/RoutineHelper.h"
 #include "engine/scene/Loop.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/payments/LocalRuStore.h"
 #include "meta/payments/PurchaseTiers.h"
 #include "meta/payments/RuStorePurchaser.h"
@@ -69,6 +71,13 @@ public:
     }
     void SaveProfile() override {}
     int32_t Timestamp() override { return Now; }
+};
+
+/// A game installed from the store, whose purchases analytics report.
+class StoreInstall final : public Analytics::IUserProperties {
+public:
+    std::string InstallSource() const override { return "ru.vk.store"; }
+    std::optional<Json> GetProperties(bool) override { return std::nullopt; }
 };
 
 class RuStorePurchaserTest : public EngineTest {
@@ -202,6 +211,9 @@ TEST_F(RuStorePurchaserTest, ALateAnswerOfATimedOutPurchaseCompletesOnlyThroughT
 }
 
 TEST_F(RuStorePurchaserTest, RecoveryGrantsValidatedPurchasesAndAcknowledgesThemOnce) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    analytics->GetSceneObject().GetComponent<Analytics>()->Stores = {"ru.vk.store"};
+    Analytics::SetUserProperties(New<StoreInstall>());
     const Ref<RuStorePurchaser> purchaser = Started();
     // Paid, but the answer was lost with the app.
     Store->AddStep("Purchase", "Lost");
@@ -212,6 +224,11 @@ TEST_F(RuStorePurchaserTest, RecoveryGrantsValidatedPurchasesAndAcknowledgesThem
     EXPECT_EQ(Books->Completed.size(), 1u);
     EXPECT_EQ(Store->Purchases()[0].acknowledgementState, AcknowledgementState::ACKNOWLEDGED);
     EXPECT_TRUE(Books->Pending.empty());
+    // Reported once, with its revenue, as a live purchase is.
+    const std::vector<Json> purchases = analytics->Sent("Purchase");
+    ASSERT_EQ(purchases.size(), 1u);
+    EXPECT_EQ(purchases[0]["TransactionId"].AsText(), *Books->Completed.begin());
+    EXPECT_EQ(analytics->Sent("PurchaseCash").size(), 1u);
 }
 
 TEST_F(RuStorePurchaserTest, RecoveryLeavesWhatTheServerRejectsOrTheQueueDidNotGrant) {

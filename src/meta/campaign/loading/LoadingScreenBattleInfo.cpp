@@ -45,12 +45,14 @@ EnemyConfigRef RandomEliteVersion(const std::vector<EnemyConfigRef>& enemies) {
     return versions.empty() ? EnemyConfigRef{} : CollectionExtensions::GetRandom(versions);
 }
 
-/// A random elite that the campaign level has opened, else the fallback.
-EnemyConfigRef UnlockedEliteOr(const EnemyConfigRef& fallback, int level) {
+/// A random elite that the player's current campaign level has opened, whatever level the arena counts from; else
+/// the fallback.
+EnemyConfigRef UnlockedEliteOr(const EnemyConfigRef& fallback) {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     if (!profile || !profile->MainChain().Config() || !profile->MainChain().Config()->Levels) {
         return fallback;
     }
+    const int level = profile->MainChain().Level();
     const std::vector<EnemyConfigRef>& elites =
         profile->MainChain().Config()->Levels->GetEliteEnemiesUnlockedAtLevel(level);
     return elites.empty() ? fallback : CollectionExtensions::GetRandom(elites);
@@ -164,7 +166,7 @@ void LoadingScreenBattleInfo::InitializeEnemyView() {
         SetEnemyView(basic, true);
         return;
     }
-    SetEnemyView(UnlockedEliteOr(DefaultEnemy, level), true);
+    SetEnemyView(UnlockedEliteOr(DefaultEnemy), true);
 }
 
 /// The enemy's view under the preview's parent, at its first frame, fitted into the frame and running on real time.

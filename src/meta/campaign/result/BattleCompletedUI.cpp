@@ -18,6 +18,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/campaign/result/OrderBoardChangeUI.h"
+#include "meta/campaign/views/ItemTooltipUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -81,6 +82,7 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(LosePanel).Optional();
     FIELD(LoseDescription).Optional();
     FIELD(Rewards).Optional();
+    FIELD(RewardTooltip).Optional();
     FIELD(MoneyBoxAdded).Optional();
     FIELD(OrderBoardChange).Optional();
     FIELD(RetryButton).Optional();
@@ -158,12 +160,37 @@ void BattleCompletedUI::ShowWin(Battle& battle, ReceivedRewards* granted) {
             RewardsToShowInMeta->Add(*reached);
         }
     }
-    if (Rewards) {
-        Rewards->Init(shownRewards, false);
-    }
+    ShowRewards(shownRewards);
     const MoneyBoxConfig::Level* box = Profile().Moneybox().GetMoneyBoxLevel();
     if (MoneyBoxAdded && box && battle.Type() == BattleType::Main) {
         MoneyBoxAdded->Init(box->AddByWinLevel);
+    }
+}
+
+/// With a tooltip template a tap on a reward opens it; without one, each icon keeps its own tap.
+void BattleCompletedUI::ShowRewards(const std::vector<Ref<IReward>>& rewards) {
+    if (!Rewards) {
+        return;
+    }
+    if (!RewardTooltip) {
+        Rewards->Init(rewards, false);
+        return;
+    }
+    const auto showTooltip = [screen = Handle<BattleCompletedUI>(this)](const Ref<IIconUIData>& reward) {
+        if (screen) {
+            screen->ShowRewardTooltip(reward);
+        }
+    };
+    Rewards->Init(std::vector<Ref<IIconUIData>>(rewards.begin(), rewards.end()), showTooltip);
+}
+
+void BattleCompletedUI::ShowRewardTooltip(const Ref<IIconUIData>& reward) const {
+    const Ref<IReward> shown = Cast<IReward>(reward);
+    if (!shown) {
+        return;
+    }
+    if (const Handle<ItemTooltipUI> tooltip = UI::ShowPopup(RewardTooltip)) {
+        tooltip->Init(shown);
     }
 }
 

@@ -11,7 +11,10 @@ namespace game {
 
 class Battle;
 class BattleResult;
+class IIconUIData;
+class IReward;
 class ItemListUI;
+class ItemTooltipUI;
 class MoneyBoxAddedUI;
 class OrderBoardChangeUI;
 class ReceivedRewards;
@@ -30,6 +33,7 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
+    Handle<ItemTooltipUI> RewardTooltip;          ///< Optional: the popup that a tap on a reward opens.
     Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
     Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
     Handle<SceneObject> RetryButton;              ///< Optional: hidden where the battle may not be fought again.
@@ -50,6 +54,8 @@ public:
 private:
     void Settle(Battle& battle);
     void ShowWin(Battle& battle, ReceivedRewards* granted);
+    void ShowRewards(const std::vector<Ref<IReward>>& rewards);
+    void ShowRewardTooltip(const Ref<IIconUIData>& reward) const;
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
     bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
     void DestroyScreen();

@@ -20,13 +20,7 @@ DESCRIBE(ChallengesComponent::Model, StageModeModelBase) {}
 PROFILE_COMPONENT_WITH_MODEL(Challenges, ChallengesComponent, "Challenges");
 
 const ChallengeConfig* ChallengesComponent::Challenge() const {
-    const std::vector<Ref<ChallengeConfig>>& challenges = Config()->Challenges;
-    if (challenges.empty()) {
-        return nullptr;
-    }
-    const int count = static_cast<int>(challenges.size());
-    const int index = ((Data().Stage - 1) % count + count) % count;
-    return challenges[index].Get();
+    return Config()->ChallengeAt(Data().Stage);
 }
 
 void ChallengesComponent::Start() {

@@ -30,6 +30,15 @@ std::vector<Ref<IReward>> ChallengesConfig::GetEndLevelRewards(int stage, bool s
     return rewards;
 }
 
+const ChallengeConfig* ChallengesConfig::ChallengeAt(int stage) const {
+    if (Challenges.empty()) {
+        return nullptr;
+    }
+    const int count = static_cast<int>(Challenges.size());
+    const int index = ((stage - 1) % count + count) % count;
+    return Challenges[index].Get();
+}
+
 void ChallengesConfig::CheckContent() const {
     StageModeBaseConfig::CheckContent();
     if (Challenges.empty()) {

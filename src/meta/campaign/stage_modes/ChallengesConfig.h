@@ -21,6 +21,8 @@ public:
     std::vector<Ref<IReward>> GetEndLevelRewards(int stage, bool skipForFastComplete) const override;
     /// The rewards that the challenge panel lists for a stage.
     std::vector<Ref<IReward>> GetRewards(int stage) const { return GetEndLevelRewards(stage, true); }
+    /// The challenge that a stage is fought on: the list repeats from stage 1. None for an empty list.
+    const ChallengeConfig* ChallengeAt(int stage) const;
     void CheckContent() const;
 };
 

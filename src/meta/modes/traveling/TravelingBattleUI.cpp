@@ -3,10 +3,13 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "engine/camera/Camera.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/CanvasStage.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/RawImage.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/modes/traveling/EnemyViewInTraveling.h"
@@ -27,6 +30,8 @@ namespace {
 constexpr float ShortestSpawnInterval = 0.05f;
 /// Seconds that a dropped coin stays on the road.
 constexpr float CoinLifetime = 1.0f;
+/// Where the small world stands, far from the main menu's and any battle's, so that only its own camera sees it.
+const Vector3 BattleScenePlace{0.0f, -1000.0f, 0.0f};
 
 }
 
@@ -48,6 +53,7 @@ DESCRIBE(TravelingBattleUI, Component) {
     FIELD(SpawnInterval).Optional();
     FIELD(ExcludeEnemies).Optional();
     FIELD(BattleScene).Optional();
+    FIELD(BattleCamera).Optional();
     FIELD(BattleImage).Optional();
 }
 
@@ -58,6 +64,8 @@ void TravelingBattleUI::WhenCreated() {
     if (RewardTemplate) {
         RewardTemplate->SetActive(false);
     }
+    TakeOutBattleScene();
+    RefreshRenderTexture();
     if (!HasProfile() || !Profile().MainChain().Config() || !Profile().MainChain().Config()->Levels) {
         return;
     }
@@ -67,6 +75,61 @@ void TravelingBattleUI::WhenCreated() {
             AvailableEnemies.push_back(enemy);
         }
     }
+}
+
+void TravelingBattleUI::WhenDestroyed() {
+    if (BattleCamera) {
+        BattleCamera->TargetTexture = nullptr;
+    }
+    if (BattleImage) {
+        BattleImage->Texture = nullptr;
+    }
+    RenderTexture = nullptr;
+    if (BattleScene) {
+        Destroy(Handle<SceneItem>(BattleScene));
+    }
+}
+
+/// The small world leaves the window's hierarchy at unit scale, so that the window's layout and animations no longer
+/// move it. Its camera waits for a texture, so that it never draws to the screen.
+void TravelingBattleUI::TakeOutBattleScene() {
+    if (!BattleScene) {
+        return;
+    }
+    Transform& transform = BattleScene->GetTransform();
+    transform.SetParent(nullptr);
+    transform.SetPosition(BattleScenePlace);
+    transform.SetLocalScale(Vector3::One);
+    if (BattleCamera) {
+        BattleCamera->SetEnabled(false);
+    }
+}
+
+/// The image's whole-pixel size on the screen; 0 before it is laid out.
+Vector2Int TravelingBattleUI::ShownPixelSize() const {
+    const std::optional<Rect> rect =
+        BattleImage ? engine::CanvasSpace::ScreenRect(BattleImage->GetSceneObject()) : std::nullopt;
+    if (!rect) {
+        return {};
+    }
+    return Vector2Int::Round(rect->Size());
+}
+
+void TravelingBattleUI::RefreshRenderTexture() {
+    if (!BattleCamera || !BattleImage) {
+        return;
+    }
+    const Vector2Int size = ShownPixelSize();
+    if (size.X <= 0 || size.Y <= 0) {
+        return;
+    }
+    if (RenderTexture && RenderTexture->PixelSize() == size.ToFloat()) {
+        return;
+    }
+    RenderTexture = New<engine::RenderTexture>(size.X, size.Y);
+    BattleCamera->TargetTexture = RenderTexture;
+    BattleCamera->SetEnabled(true);
+    BattleImage->Texture = RenderTexture;
 }
 
 float TravelingBattleUI::SpawnTime() const {
@@ -119,6 +182,7 @@ void TravelingBattleUI::CompleteTraveling() {
 }
 
 void TravelingBattleUI::DoUpdate() {
+    RefreshRenderTexture();
     const float deltaTime = engine::Time::Delta();
     for (const Handle<TravelingBackUI>& back : Backs) {
         back->DoUpdate(deltaTime);
