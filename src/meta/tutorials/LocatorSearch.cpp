@@ -84,12 +84,12 @@ Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string&
 }
 
 Handle<Button> FirstActiveButton(const SceneObject& object) {
-    for (const Handle<Button>& button : object.GetComponentsInChildren<Button>(Inactive::Include)) {
-        if (button->GetSceneObject().IsActiveInHierarchy()) {
-            return button;
-        }
+    // Below an active object, the search that skips inactive children meets exactly the active ones, in the same
+    // order, and collects nothing on the way.
+    if (!object.IsActiveInHierarchy()) {
+        return nullptr;
     }
-    return nullptr;
+    return object.GetComponentInChildren<Button>(Inactive::Skip);
 }
 
 Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& found, const std::string& buttonName) {
