@@ -6,6 +6,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/tutorials/QuestsComponent.h"
+#include "meta/tutorials/TutorialQuestConditions.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
 #include "support/AllocationCounter.h"
@@ -43,7 +44,7 @@ protected:
 
     QuestsComponent& Quests() { return Profile->Quests(); }
 
-    std::string ActiveStepId() { return Quests().ActiveStep ? Quests().ActiveStep->Config->Id() : "none"; }
+    std::string_view ActiveStepId() { return Quests().ActiveStep ? Quests().ActiveStep->Config->Id() : "none"; }
 
     /// Heap allocations of this many menu frames, once the overlay's entrance or exit has played.
     static std::int64_t AllocationsOfFrames(int frames) {
@@ -80,6 +81,27 @@ TEST_F(QuestsComponentFrameTest, WaitingStepsAndTheirLocatorsAllocateNothingInAM
     RunFrames(2);
     EXPECT_EQ(ActiveStepId(), "first_upgrade.slot") << "the step starts once its node is there";
     EXPECT_EQ(AllocationsOfFrames(PolledFrames), 0);
+}
+
+TEST_F(QuestsComponentFrameTest, ConditionsOnTheTutorialsAllocateNothingWhenPolled) {
+    const Ref<TutorialQuestConfig> upgrade = Assets::Require<TutorialQuestConfig>("Tutorials/FirstUpgrade");
+    Quests().QuestStart(upgrade);
+    RunFrames(2);
+    Click("TabBar/GearTab");
+    const Ref<QuestConditions::StepCompleted> stepDone = New<QuestConditions::StepCompleted>();
+    stepDone->Id = "first_upgrade.gear_tab";
+    const Ref<QuestConditions::QuestCompleted> questDone = New<QuestConditions::QuestCompleted>();
+    questDone->Quest = upgrade;
+    const Ref<QuestConditions::HasActiveTutorial> active = New<QuestConditions::HasActiveTutorial>();
+    int met = 0;
+    const AllocationCounter allocations;
+    for (int poll = 0; poll < PolledFrames; ++poll) {
+        met += stepDone->IsMet() ? 1 : 0;
+        met += questDone->IsMet() ? 0 : 1;
+        met += active->IsMet() ? 1 : 0;
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(met, 3 * PolledFrames) << "the first step is done, and the quest still plays";
 }
 
 }
