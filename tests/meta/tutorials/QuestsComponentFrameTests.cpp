@@ -1,9 +1,9 @@
 #include "core/routines/MetaRoutineHelper.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/tutorials/QuestsComponent.h"
 #include "meta/tutorials/TutorialQuestConditions.h"
@@ -37,7 +37,7 @@ protected:
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(),
                                      ProfileConfigs{Assets::Require<QuestsConfig>("Tutorials/QuestsConfig")});
         IGetCurrentPlayer::SetProfile(Profile);
-        Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 3);
+        Profile->MainChain().CheatSetLevel(3);
         Profile->Quests().Load();
         MetaRoutineHelper::LaunchRoutine(Profile->Quests().CheckQuests());
     }
