@@ -11,6 +11,38 @@
 
 namespace game::LocatorSearch {
 
+namespace {
+
+/// The first active object at or below this one, in hierarchy order, that matches.
+template <class Matches>
+SceneObject* FirstActive(SceneObject& object, Matches& matches) {
+    if (!object.IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (matches(object)) {
+        return &object;
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        if (SceneObject* found = FirstActive(child->GetSceneObject(), matches)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The first active object of the scene, in the engine's order, that matches.
+template <class Matches>
+Handle<SceneObject> FirstActiveInScene(Matches matches) {
+    SceneObject* found = nullptr;
+    ForEachRoot([&](SceneObject& root) {
+        found = FirstActive(root, matches);
+        return found != nullptr;
+    });
+    return found;
+}
+
+}
+
 Handle<SceneObject> ByPath(PathLookup lookup, const std::string& path, bool warn) {
     const Handle<SceneObject> found = lookup(path);
     if (!found && warn) {
@@ -43,38 +75,6 @@ Handle<SceneObject> ByPathAndCount(PathLookup lookup, const std::string& path, i
 
 Handle<SceneObject> ByTag(const std::string& tag) {
     return Scenes::FindWithTag(tag);
-}
-
-namespace {
-
-/// The first active object at or below this one, in hierarchy order, that matches.
-template <class Matches>
-SceneObject* FirstActive(SceneObject& object, Matches& matches) {
-    if (!object.IsActiveInHierarchy()) {
-        return nullptr;
-    }
-    if (matches(object)) {
-        return &object;
-    }
-    for (Transform* child : object.GetTransform().Children()) {
-        if (SceneObject* found = FirstActive(child->GetSceneObject(), matches)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-/// The first active object of the scene, in the engine's order, that matches.
-template <class Matches>
-Handle<SceneObject> FirstActiveInScene(Matches matches) {
-    SceneObject* found = nullptr;
-    ForEachRoot([&](SceneObject& root) {
-        found = FirstActive(root, matches);
-        return found != nullptr;
-    });
-    return found;
-}
-
 }
 
 Handle<SceneObject> ByTagAndCount(const std::string& tag, int count, bool warn) {
