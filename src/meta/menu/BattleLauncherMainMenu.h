@@ -5,6 +5,7 @@
 
 namespace game {
 
+class ArenaConfig;
 class Battle;
 class Landscape;
 class MainScreenMap;
@@ -38,6 +39,8 @@ public:
     void OnHeroEquipmentChanged();
 
 private:
+    Ref<ArenaConfig> MakeArenaConfig(int currentLevel, const MainMenuBattleConfig::Segment& segment) const;
+    void StopHearingEquipment();
     static void CompleteWithoutMap(Callback onCompleted);
     bool IsPaused() const;
     /// Also run once at the end of CreateBattle, so that the hero is built at once.
