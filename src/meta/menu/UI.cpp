@@ -12,6 +12,8 @@
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
 #include "presentation/widgets/ModalWindow.h"
 
@@ -190,6 +192,10 @@ Vector2 UI::ViewportPositionOf(const Handle<engine::Transform>& target) {
 
 const VisualConfig& UI::Config() {
     return *Game::Config()->Visual;
+}
+
+PlayerProfile& UI::Profile() {
+    return *IGetCurrentPlayer::Profile();
 }
 
 void UI::LogMissingTemplate(const TypeInfo& type) {

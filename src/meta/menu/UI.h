@@ -25,6 +25,7 @@ class EquipmentItem;
 class ChestReward;
 class GachaChestReward;
 class IReward;
+class PlayerProfile;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
 class SpecialPacksUI;
@@ -195,6 +196,8 @@ public:
 
     /// The game's visual configuration.
     static const VisualConfig& Config();
+    /// The current player's profile; throws while none is loaded.
+    static PlayerProfile& Profile();
 
 private:
     static void LogMissingTemplate(const TypeInfo& type);
