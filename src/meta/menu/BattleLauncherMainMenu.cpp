@@ -7,7 +7,6 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -19,6 +18,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/HeroRequests.h"
+#include "meta/shouts/HeroShoutController.h"
 #include "presentation/audio/Sounds.h"
 
 namespace game {
@@ -28,6 +28,7 @@ namespace {}
 DESCRIBE(BattleLauncherMainMenu, BehaviourWithPlayerProfile) {
     FIELD(ActiveTab);
     FIELD(ChestOpenEffectTarget).Optional();
+    FIELD(HeroShoutsTemplate).Optional();
 }
 
 const MainMenuBattleConfig& BattleLauncherMainMenu::Config() {
@@ -85,11 +86,12 @@ void BattleLauncherMainMenu::StopHearingEquipment() {
 
 /// The hero's speech bubble stands at the current level's marker, a child of the map.
 void BattleLauncherMainMenu::InitializeHeroShouts() {
-    if (!Map || Map->CurrentMarkerIndex < 0 || Map->CurrentMarkerIndex >= static_cast<int>(Map->Markers.size())) {
+    if (!HeroShoutsTemplate || !Map || Map->CurrentMarkerIndex < 0 ||
+        Map->CurrentMarkerIndex >= static_cast<int>(Map->Markers.size())) {
         return;
     }
     const Handle<LevelMarker>& marker = Map->Markers[static_cast<size_t>(Map->CurrentMarkerIndex)];
-    const Handle<SceneObject> shouts = Instantiate(Templates::Require(HeroShoutTemplate), &Map->GetTransform());
+    const Handle<HeroShoutController> shouts = Instantiate(HeroShoutsTemplate, &Map->GetTransform());
     shouts->GetTransform().SetPosition(marker->GetTransform().Position());
 }
 
