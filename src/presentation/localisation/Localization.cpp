@@ -17,11 +17,21 @@ constexpr const char* LanguagePreference = "Language";
 
 SystemLanguage CurrentLanguage = SystemLanguage::English;
 Ref<LocalizationConfig> CachedConfig;
+Event<> LanguageChangedEvent;
 
 SystemLanguage FirstLanguage() {
     const std::vector<LocalizationConfig::Locale> offered = Localization::Locales();
     const auto found = std::ranges::find(offered, DeviceLanguage(), &LocalizationConfig::Locale::Language);
     return found != offered.end() ? found->Language : CachedConfig->DefaultLanguage;
+}
+
+/// Tells the labels on screen only of a real change, so that choosing the same language again redraws nothing.
+void ChangeLanguage(SystemLanguage language) {
+    if (language == CurrentLanguage) {
+        return;
+    }
+    CurrentLanguage = language;
+    LanguageChangedEvent.Raise();
 }
 
 SystemLanguage StoredLanguage() {
@@ -34,29 +44,37 @@ SystemLanguage StoredLanguage() {
 ON_RESET {
     CurrentLanguage = SystemLanguage::English;
     CachedConfig = {};
+    LanguageChangedEvent.Clear();
 }
 
 SystemLanguage Localization::Language() {
     return CurrentLanguage;
 }
 
+Event<>& Localization::LanguageChanged() {
+    return LanguageChangedEvent;
+}
+
 void Localization::SetCurrentLanguage(SystemLanguage language) {
-    CurrentLanguage = language;
+    ChangeLanguage(language);
 }
 
 void Localization::SetLanguage(SystemLanguage language) {
     Preferences::SetInt(LanguagePreference, static_cast<int>(language));
     Preferences::Flush();
-    CurrentLanguage = language;
+    ChangeLanguage(language);
 }
 
 void Localization::Load(const Ref<LocalizationConfig>& config) {
     config->Rebuild();
     CachedConfig = config;
+    // Installing picks the language that the texts are then read in; it is no change that labels must follow.
     if (Preferences::HasKey(LanguagePreference)) {
         CurrentLanguage = StoredLanguage();
     } else {
-        SetLanguage(FirstLanguage());
+        CurrentLanguage = FirstLanguage();
+        Preferences::SetInt(LanguagePreference, static_cast<int>(CurrentLanguage));
+        Preferences::Flush();
     }
 }
 

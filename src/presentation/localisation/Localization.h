@@ -1,15 +1,18 @@
 #pragma once
 
 #include "engine/format/Format.h"
+#include "engine/object/Event.h"
 #include "presentation/localisation/LocalizationConfig.h"
 
 /// The current language and its texts. To show a text, LocalizationExtensions.h is the lighter way.
 ///
-/// To change the language: wait for LoadLocaleAsync, then SetLanguage and UnloadUnusedLocales. Labels that are on
-/// screen keep their texts until they are enabled again.
+/// To change the language: wait for LoadLocaleAsync, then SetLanguage and UnloadUnusedLocales. Labels that show a key
+/// follow the change at once; texts that code has set keep theirs until their screen is made again.
 namespace game::Localization {
 
 SystemLanguage Language();
+/// Raised after the current language has changed to another one.
+Event<>& LanguageChanged();
 /// Changes the language for this run only.
 void SetCurrentLanguage(SystemLanguage language);
 /// Changes the language and saves the choice at once.

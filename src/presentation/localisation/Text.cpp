@@ -1,6 +1,7 @@
 #include "presentation/localisation/Text.h"
 
 #include "engine/reflect/Describe.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/LocalizationMarker.h"
 #include "presentation/localisation/TextTables.h"
@@ -24,10 +25,20 @@ void Text::CheckContent() const {
 }
 
 void Text::WhenEnabled() {
+    ShowKeyText();
+    Localization::LanguageChanged().Add(this, &Text::ShowKeyText);
+    Label::WhenEnabled();
+}
+
+void Text::WhenDisabled() {
+    Localization::LanguageChanged().Remove(this, &Text::ShowKeyText);
+    Label::WhenDisabled();
+}
+
+void Text::ShowKeyText() {
     if (!LocalizationKey.empty() && !LocalizationMarker::IsMarker(LocalizationKey)) {
         Label::SetText(Localized(LocalizationKey));
     }
-    Label::WhenEnabled();
 }
 
 }

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// The label of the game's screens. With a key, it shows that key's text each time it is enabled.
+/// The label of the game's screens. With a key, it shows that key's text each time it is enabled, and again whenever
+/// the language changes while it is.
 /// In content, `"Text": "common.ok"` gives just the key.
 class Text final : public Label {
 public:
@@ -17,6 +18,8 @@ public:
 
 private:
     void WhenEnabled() override;
+    void WhenDisabled() override;
+    void ShowKeyText();
 };
 
 }

@@ -85,17 +85,27 @@ TEST_F(LocalizationTest, LoadsLateWithAComplaintAndFallsBackToTheDefaultLanguage
 TEST_F(LocalizationTest, ALabelFollowsItsKeyUntilCodeSetsItsText) {
     Localization::LoadAtOnce();
     const auto label = Spawn(R"({ "Text": "common.yes" })")->GetComponent<game::Text>();
-    const auto textAfterEnabling = [label] {
-        label->SetActive(false);
-        label->SetActive(true);
-        return label->GetText();
-    };
+    const auto hidden = Spawn(R"({ "Text": "common.no" })")->GetComponent<game::Text>();
+    const auto setByCode = Spawn(R"({ "Text": "common.no" })")->GetComponent<game::Text>();
+    setByCode->SetText("42");
+    hidden->SetActive(false);
+    const Ref<LocaleRequest> request = Localization::LoadLocaleAsync(SystemLanguage::Russian);
+    RunFrames();
+    ASSERT_TRUE(request->IsDone);
+
     Localization::SetLanguage(SystemLanguage::Russian);
-    Localization::LoadAtOnce();
+    EXPECT_EQ(label->GetText(), "Да");
+    EXPECT_EQ(setByCode->GetText(), "42");
+    hidden->SetActive(true);
+    EXPECT_EQ(hidden->GetText(), "Нет");
+
+    label->SetActive(false);
+    Localization::SetCurrentLanguage(SystemLanguage::English);
+    label->SetActive(true);
     EXPECT_EQ(label->GetText(), "Yes");
-    EXPECT_EQ(textAfterEnabling(), "Да");
     label->SetText("42");
-    EXPECT_EQ(textAfterEnabling(), "42");
+    Localization::SetLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(label->GetText(), "42");
 }
 
 TEST_F(LocalizationTest, TheContentCheckFindsFaultyTablesAndUnknownKeys) {
