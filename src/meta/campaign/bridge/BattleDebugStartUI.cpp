@@ -12,6 +12,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextInput.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
@@ -29,6 +30,7 @@ DESCRIBE(BattleDebugStartUI::Config) {
     FIELD(Landscape).Optional();
     FIELD(Spawn).Optional();
     FIELD(FeatureIds).Optional();
+    FIELD(Equipment).Optional();
     FIELD(OverridePet).Optional();
     FIELD(Pet).Optional();
     FIELD(PetLevel).Optional();

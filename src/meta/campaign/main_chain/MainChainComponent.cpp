@@ -329,6 +329,7 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);
     SetLevel(model.Level + 1);
+    // TODO(clans): the clan raid counts the won level among its MyLevels.
     model.PowerCoeff = GetEquipPowerCoeff(model.Level);
     model.LoseLevelCount = 0;
     Achievements().ProcessData(completed, 1);
