@@ -72,6 +72,7 @@ public:
 private:
     void Store();
     void RefreshInputs();
+    void FillPools();
     void MarkHeroAsDebug();
     void OnHeroCreated();
 
