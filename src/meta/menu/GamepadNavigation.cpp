@@ -34,9 +34,10 @@ namespace {
 
 constexpr float Epsilon = 1e-10f;
 constexpr Color HighlightColor{1.0f, 0.84f, 0.29f, 1.0f};
-/// The frame's slices start just inside its border, so the rounding of the edge stays in the corners.
+/// The slices start two pixels inside the frame's border, so the blend at its inner edge is kept, not stretched.
 constexpr float FrameSliceBorder = 7.0f;
 constexpr uint8_t Opaque = 255;
+constexpr std::size_t BytesPerPixel = 4;
 
 bool IsZero(Vector2 vector) {
     return vector.SqrMagnitude() < Epsilon;
@@ -536,7 +537,7 @@ Bitmap GamepadNavigation::CreateFramePicture() {
         for (int x = 0; x < FrameTextureSize; ++x) {
             const int edgeDistance = std::min({x, y, last - x, last - y});
             if (edgeDistance < FrameThickness) {
-                std::memset(picture.At(x, y), Opaque, 4);
+                std::memset(picture.At(x, y), Opaque, BytesPerPixel);
             }
         }
     }
