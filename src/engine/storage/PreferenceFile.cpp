@@ -49,7 +49,17 @@ PreferenceFile::PreferenceFile(const std::string& path) : _database(nullptr, sql
     _database.reset(database);
     Check(status);
     sqlite3_busy_timeout(database, BusyMilliseconds);
+    KeepAWriteAheadLog();
     Step(Prepare("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)"));
+}
+
+/// A commit appends the new pages to the write-ahead log and syncs it once; the file takes them over later, in a
+/// checkpoint that is itself synced before the log is reused. A kill at any moment leaves the old values or the new,
+/// and a commit costs one sync instead of the four that a rollback journal makes (its own twice, the folder's and the
+/// file's).
+void PreferenceFile::KeepAWriteAheadLog() {
+    Step(Prepare("PRAGMA journal_mode = WAL"));
+    Step(Prepare("PRAGMA synchronous = FULL"));
 }
 
 PreferenceValues PreferenceFile::ReadAll() {

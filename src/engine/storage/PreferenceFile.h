@@ -33,6 +33,7 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    void KeepAWriteAheadLog();
     void WriteOne(const std::string& key, const PreferenceValues& values);
     Statement Prepare(const char* sql);
     /// True while there is a row.

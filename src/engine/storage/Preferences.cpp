@@ -35,7 +35,8 @@ void Load(const fs::path& path) {
     values = file->ReadAll();
 }
 
-/// Renames the file, and its journal with it, to a name that is free.
+/// Renames the file, and its journals with it, to a name that is free. The shared index of the write-ahead log is
+/// rebuilt from the log, so it is dropped.
 std::string SetAside(const fs::path& path) {
     std::string aside = path.string() + ".damaged";
     for (int number = 2; fs::exists(aside); ++number) {
@@ -44,6 +45,8 @@ std::string SetAside(const fs::path& path) {
     fs::rename(path, aside);
     std::error_code noJournal;
     fs::rename(path.string() + "-journal", aside + "-journal", noJournal);
+    fs::rename(path.string() + "-wal", aside + "-wal", noJournal);
+    fs::remove(path.string() + "-shm", noJournal);
     return aside;
 }
 

@@ -5,7 +5,9 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Pointer.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
@@ -22,7 +24,9 @@
 #include "presentation/widgets/ModalWindow.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace game {
 
@@ -30,6 +34,10 @@ namespace {
 
 constexpr float Epsilon = 1e-10f;
 constexpr Color HighlightColor{1.0f, 0.84f, 0.29f, 1.0f};
+/// The slices start two pixels inside the frame's border, so the blend at its inner edge is kept, not stretched.
+constexpr float FrameSliceBorder = 7.0f;
+constexpr uint8_t Opaque = 255;
+constexpr std::size_t BytesPerPixel = 4;
 
 bool IsZero(Vector2 vector) {
     return vector.SqrMagnitude() < Epsilon;
@@ -514,11 +522,32 @@ void GamepadNavigation::WhenCreated() {
     CreateHighlight();
 }
 
-/// The frame is art of its own, nine-sliced, on a canvas above everything; it starts hidden.
+/// The frame is drawn at run time, nine-sliced, on a canvas above everything; it starts hidden.
 void GamepadNavigation::CreateHighlight() {
     Highlight = Instantiate(Templates::Require("Menu/GamepadHighlight"), &GetTransform());
     HighlightImage = Highlight->GetComponentInChildren<Image>(Inactive::Include);
+    HighlightImage->SetSprite(CreateFrameSprite());
     SetHighlightVisible(false);
+}
+
+Bitmap GamepadNavigation::CreateFramePicture() {
+    Bitmap picture = Bitmap::Blank(FrameTextureSize, FrameTextureSize);
+    const int last = FrameTextureSize - 1;
+    for (int y = 0; y < FrameTextureSize; ++y) {
+        for (int x = 0; x < FrameTextureSize; ++x) {
+            const int edgeDistance = std::min({x, y, last - x, last - y});
+            if (edgeDistance < FrameThickness) {
+                std::memset(picture.At(x, y), Opaque, BytesPerPixel);
+            }
+        }
+    }
+    return picture;
+}
+
+// The atlas filters bilinearly and repeats the edge pixels outwards, so the frame's edge stays clean when stretched.
+Ref<Sprite> GamepadNavigation::CreateFrameSprite() {
+    const Vector4 border{FrameSliceBorder, FrameSliceBorder, FrameSliceBorder, FrameSliceBorder};
+    return New<Sprite>(CreateFramePicture(), border);
 }
 
 void GamepadNavigation::EachFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Rect.h"
+#include "engine/object/Ref.h"
 #include "engine/scene/Component.h"
 
 #include <optional>
@@ -9,9 +10,11 @@
 
 namespace engine {
 
+struct Bitmap;
 class Image;
 class RectTransform;
 class ScrollView;
+class Sprite;
 struct PointerEvent;
 
 }
@@ -32,6 +35,8 @@ public:
     static constexpr float PageShare = 0.5f;
     static constexpr float FreeScrollSpeed = 1.5f;  ///< Viewports a second at full deflection.
     static constexpr float HighlightPadding = 6.0f;
+    static constexpr int FrameTextureSize = 32;
+    static constexpr int FrameThickness = 5;
     static constexpr std::size_t RememberedRootsLimit = 32;
     static constexpr int VirtualPointerId = -100;
 
@@ -62,6 +67,10 @@ public:
     static Vector2 ReadDirection();
     /// A move prefers what lies ahead and close to the line of the move.
     static float DirectionScore(Vector2 from, Vector2 to, Vector2 direction);
+    /// A square of transparent white inside an opaque white border, as wide as the frame's edge.
+    static Bitmap CreateFramePicture();
+    /// The frame's picture, nine-sliced just outside its border, so that the border keeps its width at any size.
+    static Ref<Sprite> CreateFrameSprite();
 
 private:
     static inline Handle<SceneObject> GuidedControl;

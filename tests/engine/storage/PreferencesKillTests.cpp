@@ -3,7 +3,10 @@
 #include "support/EngineTest.h"
 #include "support/KilledWriter.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <unistd.h>
 
@@ -44,6 +47,37 @@ bool HoldsOnly(int generation) {
     return true;
 }
 
+uint32_t BigEndianAt(const std::string& bytes, size_t offset) {
+    uint32_t number = 0;
+    for (size_t index = offset; index < offset + 4; ++index) {
+        number = number << 8 | static_cast<unsigned char>(bytes[index]);
+    }
+    return number;
+}
+
+/// True when the write-ahead log ends in pages of a commit that was not finished: the frames that belong to the log's
+/// present round (they carry its salt) end in a page that does not close a commit, or in a part of a page.
+bool HasUnfinishedCommit(const std::string& path) {
+    constexpr size_t LogHeaderSize = 32;
+    constexpr size_t FrameHeaderSize = 24;
+    std::ifstream file(path + "-wal", std::ios::binary);
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (log.size() < LogHeaderSize) {
+        return false;
+    }
+    const size_t frameSize = FrameHeaderSize + BigEndianAt(log, 8);
+    const std::string salt = log.substr(16, 8);
+    bool isClosed = true;
+    size_t frame = LogHeaderSize;
+    for (; frame + FrameHeaderSize <= log.size() && log.compare(frame + 8, 8, salt) == 0; frame += frameSize) {
+        if (frame + frameSize > log.size()) {
+            return true;
+        }
+        isClosed = BigEndianAt(log, frame + 4) != 0;
+    }
+    return !isClosed;
+}
+
 /// Writes a byte to the pipe before each flush.
 [[noreturn]] void FlushUntilKilled(const std::string& path, int pipe) {
     bool isWell = Preferences::Open(path);
@@ -72,7 +106,7 @@ TEST_F(PreferencesKillTest, AKillDuringAFlushLeavesTheOldValuesOrTheNew) {
     for (int attempt = 0; attempt < 200; ++attempt) {
         SCOPED_TRACE(attempt);
         const int newest = generation + KillWriterAfter(path, Random::Range(0, 20'000));
-        interruptedWrites += std::filesystem::exists(path + "-journal") ? 1 : 0;
+        interruptedWrites += HasUnfinishedCommit(path) ? 1 : 0;
 
         ASSERT_TRUE(Preferences::Open(path));
         generation = Preferences::GetInt("generation", -1);

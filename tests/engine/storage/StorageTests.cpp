@@ -81,6 +81,21 @@ TEST_F(PreferencesTest, EachDamagedFileIsSetAside) {
     EXPECT_TRUE(Preferences::Flush());
 }
 
+TEST_F(PreferencesTest, ADamagedFileLeavesNoLogToTheNewOne) {
+    Preferences::Close();
+    std::ofstream(Path) << std::string(500, 'x');
+    std::ofstream(Path + "-wal") << std::string(700, 'w');
+    EXPECT_TRUE(Preferences::Open(Path));
+    EXPECT_TRUE(WasLogged("is damaged"));
+    EXPECT_FALSE(std::filesystem::exists(Path + "-wal") && std::filesystem::file_size(Path + "-wal") == 700u)
+        << "the new file would read the damaged one's log";
+    Preferences::SetInt("a", 1);
+    EXPECT_TRUE(Preferences::Flush());
+    Restart();
+    ASSERT_TRUE(Preferences::Open(Path));
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
 TEST_F(PreferencesTest, WithoutAUsableFolderTheyLiveInMemoryUntilARestart) {
     std::ofstream(Folder + "/file") << "not a folder";
     EXPECT_FALSE(Preferences::Open(Folder + "/file/preferences.db"));

@@ -187,6 +187,7 @@ TEST_F(EnergyTest, ReadingTheEnergyAllocatesNothing) {
     for (int read = 0; read < 100; ++read) {
         sum += Energy().GetAmount() + Energy().GetRemainTime() + Energy().GetFullRestorationTime();
         sum += Energy().GetChancesLeft(0) + (Energy().NeedShowNotification(true) ? 1 : 0);
+        sum += Energy().GetMaxEnergy() + (Energy().NeedShowNotification(false) ? 1 : 0);
     }
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_GT(sum, 0);

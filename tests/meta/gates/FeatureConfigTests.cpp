@@ -1,4 +1,5 @@
 #include "core/services/TimeController.h"
+#include "engine/build_info/BuildInfo.h"
 #include "engine/format/DateTime.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/gates/FeatureConditions.h"
@@ -17,6 +18,8 @@
 #include "presentation/localisation/Localization.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
 
 namespace game {
 namespace {
@@ -203,6 +206,30 @@ TEST_F(FeatureGateTest, AskingAGateAllocatesNothing) {
     }
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(unlocked, 0);
+}
+
+TEST_F(FeatureGateTest, AskingEveryAuthoredGateAllocatesNothing) {
+    // The menus ask the gates of their buttons every frame: the authored ones hold every kind of condition.
+    std::vector<Ref<FeatureConfig>> gates;
+    for (const auto& file :
+         std::filesystem::directory_iterator(BuildInfo::SourceRoot() + "/content/configs/Features/Gates")) {
+        gates.push_back(Assets::Require<FeatureConfig>("Features/Gates/" + file.path().stem().string()));
+    }
+    SetLevel(3);
+    int unlocked = 0;
+    for (const Ref<FeatureConfig>& gate : gates) {
+        unlocked += gate->IsUnlocked() ? 1 : 0;
+    }
+    const AllocationCounter allocations;
+    for (int read = 0; read < 10; ++read) {
+        for (const Ref<FeatureConfig>& gate : gates) {
+            unlocked += gate->IsUnlocked() ? 1 : 0;
+            unlocked += gate->IsDisabled() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_GT(gates.size(), 20u);
+    EXPECT_GT(unlocked, 0);
 }
 
 }

@@ -198,12 +198,21 @@ TEST_F(ConditionalRewardTest, ChoosingAllocatesNothing) {
     daily->Rewards = {{Off, A}, {nullptr, B}};
     const Ref<RewardByCondition> session = Choice({{Off, A}, {nullptr, B}});
     session->PersistentIndex = New<RewardByCondition::BySession>();
+    auto config = New<RewardsWithConditionsConfig>();
+    config->DefaultReward = New<CountedReward>("G", 10);
+    auto fromConfig = New<RewardByConditionFromConfig>();
+    fromConfig->Config = config;
+    fromConfig->SetAmount(3);
+    auto weighted = New<RewardByWeight>();
+    weighted->Rewards = {{1, A}, {3, B}};
     daily->Amount();
     session->Amount();
+    fromConfig->Amount();
+    weighted->Amount();
     const AllocationCounter allocations;
     int sum = 0;
     for (int read = 0; read < 100; ++read) {
-        sum += daily->Amount() + session->Amount();
+        sum += daily->Amount() + session->Amount() + fromConfig->Amount() + weighted->Amount();
     }
     EXPECT_GT(sum, 0);
     EXPECT_EQ(allocations.Count(), 0);
