@@ -4,10 +4,10 @@
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Scenes.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void OpenMainMenu(Playthrough& play) {
     UseBenchContent();
     play.Start(Game::LoadingScene);
     play.WaitUntilClear([] { return Game::Inited() ? std::string() : "the game is still booting"; });
-    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 3);
+    IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(3);
     Game::OpenMainMenu(nullptr, false);
     play.WaitUntilClear([] { return Scenes::CurrentName() == Game::MainMenuScene ? "" : "the main menu is loading"; });
     play.RunSeconds(2.0f);

@@ -3,6 +3,7 @@
 #include "MenuBoot.h"
 
 #include "engine/storage/Preferences.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/mail/MailboxComponent.h"
@@ -40,7 +41,7 @@ void WinLevels(PlayerProfile& profile) {
         profile.Resources().AddGold(250, "Bench");
         profile.Resources().AddGems(5, "Bench");
     }
-    profile.Prefs().SetInt(PrefsComponent::CampaignLevelKey, LevelsInAnHour);
+    profile.MainChain().CheatSetLevel(LevelsInAnHour);
 }
 
 void ReceiveMails(MailboxComponent& mailbox) {

@@ -6,11 +6,11 @@
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
 #include "meta/abtests/ABTestComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
 
 namespace game {
@@ -64,7 +64,7 @@ SCRIPT_VALUE("player-id") {
 
 SCRIPT_VALUE("campaign-level") {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->MainChain().Level() : 0;
 }
 
 SCRIPT_VALUE("active-days") {

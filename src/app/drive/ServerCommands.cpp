@@ -14,7 +14,6 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/MaintenanceHandler.h"
 #include "meta/server_client/ServerConnectionConfig.h"
@@ -299,11 +298,7 @@ std::string RecordAtLevel(int level) {
     if (!profile) {
         Throw("there is no profile");
     }
-    PrefsComponent& prefs = profile->Prefs();
-    const int played = prefs.GetInt(PrefsComponent::CampaignLevelKey, 1);
-    prefs.SetInt(PrefsComponent::CampaignLevelKey, level);
     Json record = profile->Save().ToJson();
-    prefs.SetInt(PrefsComponent::CampaignLevelKey, played);
     Json campaign = record["MainChain"];
     campaign.Set("Level", level);
     record.Set("MainChain", campaign);

@@ -27,7 +27,6 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -96,8 +95,7 @@ void LevelRun::Play(int level) {
 void LevelRun::Start(int level, Callback onCompleted) {
     CheckLevel(level);
     Level = level;
-    // TODO(campaign): MainChainComponent keeps the level; until then the profile's preferences do.
-    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+    IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(level);
     Leave();
     const Ref<ArenaConfig> settings = MakeArenaConfig();
     BattleLauncher::SetBattleSettings(settings);

@@ -43,8 +43,8 @@ public:
     /// Leaves the battle in progress and loads that level: through the game's scene change once the game has loaded,
     /// at once before. Throws when the catalogue has none such.
     void Play(int level);
-    /// Starts that level through the game's scene change, which saves the profile and tells its components, and
-    /// keeps the level in the profile.
+    /// Starts that level through the game's scene change, which saves the profile and tells its components. The main
+    /// chain puts the player at that level first, as winning up to it would have.
     void Start(int level, Callback onCompleted = {});
     /// Stops the battle in progress and takes its result off the screen. Loading a scene must follow.
     static void Leave();

@@ -5,7 +5,6 @@
 #include "core/services/StoreVerifier.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/reflect/EnumInfo.h"
-#include "engine/scene/Time.h"
 #include "meta/abtests/ABTestComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -40,11 +39,8 @@ std::optional<Json> AnalyticsUserProperties::GetProperties(bool force) {
     }
     bool changed = force;
     changed |= UpdateProfileValues(*profile);
-    if (force || engine::Time::FrameCount() != _deviceAndServerFrame) {
-        _deviceAndServerFrame = engine::Time::FrameCount();
-        changed |= UpdateDeviceValues();
-        changed |= UpdateServerValues();
-    }
+    changed |= UpdateDeviceValues();
+    changed |= UpdateServerValues();
     changed |= profile->Statistics().AddAnalyticsUserProperties(Properties);
     changed |= profile->ABTests().AddTestsToUserProperties(Properties);
     if (!changed) {
@@ -63,12 +59,21 @@ bool AnalyticsUserProperties::UpdateProfileValues(PlayerProfile& profile) {
     changed |= Update(CalendarDay, profile.Time().DaysInGame(), "CalendarDay");
     changed |= Update(RealSpend, profile.Purchases().RealSpend(), "Pay_amount");
     changed |= Update(AnalyticsBan, profile.AnalyticsBan, "Cheater");
-    changed |= Update(Language, EnumName(Localization::Language()), "Game_language");
+    changed |= UpdateLanguage();
     changed |= UpdatePurchaseValues(profile);
     changed |= UpdateHeroValues(profile);
     changed |= Update(Suspects, profile.Prefs().GetSuspects(), "Suspects");
     changed |= Update(IgnoredSuspects, profile.Prefs().IgnoredSuspects(), "IgnoredSuspects");
     return changed;
+}
+
+bool AnalyticsUserProperties::UpdateLanguage() {
+    const SystemLanguage language = Localization::Language();
+    if (_languageRead == language) {
+        return false;
+    }
+    _languageRead = language;
+    return Update(Language, EnumName(language), "Game_language");
 }
 
 bool AnalyticsUserProperties::UpdatePurchaseValues(PlayerProfile& profile) {
@@ -93,30 +98,43 @@ bool AnalyticsUserProperties::UpdateHeroValues(PlayerProfile& profile) {
     return changed;
 }
 
+bool AnalyticsUserProperties::UpdateText(std::optional<std::string>& remembered, std::string_view value,
+                                         const char* key) {
+    if (remembered == value) {
+        return false;
+    }
+    remembered.emplace(value);
+    Properties.Set(key, *remembered);
+    return true;
+}
+
 bool AnalyticsUserProperties::UpdateDeviceValues() {
     bool changed = false;
     changed |= Update(Online, InternetReachability::HasInternet(), "Online");
-    changed |= Update(BuildId, ApplicationConfig::Build(), "BuildId");
-    changed |= Update(InstallSourceSent, StoreVerifier::GetInstallSource().value_or(""), "InstallSource");
+    const Ref<ApplicationConfig> config = ApplicationConfig::Instance();
+    changed |= UpdateText(BuildId, config ? std::string_view(config->BuildNumber) : std::string_view(), "BuildId");
+    const std::optional<std::string>& installSource = StoreVerifier::GetInstallSource();
+    changed |= UpdateText(InstallSourceSent, installSource ? std::string_view(*installSource) : "", "InstallSource");
     return changed;
 }
 
 bool AnalyticsUserProperties::UpdateServerValues() {
     bool changed = false;
-    const std::string server = ServerRegistry::ActiveServer().Name;
-    changed |= Update(Server, server.empty() ? std::string(UnknownServer) : server, "Server");
+    const std::string& server = ServerRegistry::ActiveServerData().Name;
+    changed |=
+        UpdateText(Server, server.empty() ? std::string_view(UnknownServer) : std::string_view(server), "Server");
     changed |= UpdateMigration();
-    const std::optional<ServerRegistry::RegionalProxy> proxy = ServerRegistry::ActiveRegionalProxy();
-    if (proxy) {
-        changed |= Update(ServerProxy, proxy->Name, "ServerProxy");
+    if (const ServerRegistry::RegionalProxy* proxy = ServerRegistry::ActiveRegionalProxyData()) {
+        changed |= UpdateText(ServerProxy, proxy->Name, "ServerProxy");
     }
+    // Both are short texts (a currency code, a store's name) that fit in a string without a heap block.
     const std::string currency = Purchaser::GetIsoCurrencyCode();
     if (!currency.empty()) {
-        changed |= Update(Currency, currency, "Currency");
+        changed |= UpdateText(Currency, currency, "Currency");
     }
     const std::string store = Purchaser::GetStoreName();
     if (!store.empty()) {
-        changed |= Update(Store, store, "Store");
+        changed |= UpdateText(Store, store, "Store");
     }
     return changed;
 }

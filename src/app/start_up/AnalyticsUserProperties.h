@@ -2,15 +2,18 @@
 
 #include "meta/analytics/Analytics.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "presentation/localisation/SystemLanguage.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace game {
 
 /// The player's analytics user properties. Each call compares the current values with those sent last and hands out
-/// the whole set when any of them changed.
+/// the whole set when any of them changed. The facade asks before every event, so that an ask with nothing changed
+/// reads every value in place and allocates nothing.
 class AnalyticsUserProperties final : public Analytics::IUserProperties, public IGetCurrentPlayer {
 public:
     int Level = 0;
@@ -50,9 +53,8 @@ public:
     static int64_t RoundPower(double value);
 
 private:
-    /// The frame whose device and server values were read last. Reading them copies records of the server registry,
-    /// so that they are read once a frame, however many events the frame sends.
-    int _deviceAndServerFrame = -1;
+    /// The language whose name was sent last, so that its name is only looked up when it changes.
+    std::optional<SystemLanguage> _languageRead;
 
     /// Remembers a changed value and puts it among the properties.
     template <class Remembered, class Value>
@@ -65,7 +67,11 @@ private:
         return true;
     }
 
+    /// The same for a text that is read in place: a copy is made only when it changed.
+    bool UpdateText(std::optional<std::string>& remembered, std::string_view value, const char* key);
+
     bool UpdateProfileValues(PlayerProfile& profile);
+    bool UpdateLanguage();
     bool UpdatePurchaseValues(PlayerProfile& profile);
     bool UpdateHeroValues(PlayerProfile& profile);
     bool UpdateDeviceValues();

@@ -27,24 +27,35 @@ void StoreVerifier::Reset() {
     sdkVersion = SdkVersionUnread;
 }
 
-std::optional<std::string> StoreVerifier::GetInstallSource() {
+const std::optional<std::string>& StoreVerifier::GetInstallSource() {
     if (installSource.has_value() && installSource->has_value() && !(*installSource)->empty()) {
         return *installSource;
     }
     const std::string stored = Preferences::GetString(InstallSourceKey, "");
     installSource = stored;
     if (!stored.empty()) {
-        return stored;
+        return *installSource;
     }
+    installSource = AskInstaller();
+    StoreInstallSource(stored);
+    return *installSource;
+}
+
+std::optional<std::string> StoreVerifier::AskInstaller() {
     try {
         GetAndroidSDKVersion();
-        installSource = ApplicationTask::InstallerPackageName();
+        return ApplicationTask::InstallerPackageName();
     } catch (const std::exception& error) {
         Log::Error("Error getting install source: " + std::string(error.what()));
-        installSource = std::string();
+        return std::string();
     }
-    Preferences::SetString(InstallSourceKey, installSource->value_or(""));
-    return *installSource;
+}
+
+void StoreVerifier::StoreInstallSource(const std::string& stored) {
+    const std::string_view found = installSource->has_value() ? std::string_view(**installSource) : std::string_view();
+    if (found != stored || !Preferences::HasKey(InstallSourceKey)) {
+        Preferences::SetString(InstallSourceKey, found);
+    }
 }
 
 bool StoreVerifier::IsInstalledFrom(const char* installer) {

@@ -16,8 +16,9 @@ public:
     static constexpr const char* RuStoreInstaller = "ru.vk.store";
     static constexpr const char* InstallSourceKey = "InstallSource";
 
-    /// The installer's package name; none or empty when unknown.
-    static std::optional<std::string> GetInstallSource();
+    /// The installer's package name; none or empty when unknown. Once known it is read without a copy, so that it can
+    /// be asked before every analytics event; the reference lives until the next call.
+    static const std::optional<std::string>& GetInstallSource();
     static bool IsInstalledFromSamsung();
     static bool IsInstalledFromAmazon();
     static bool IsInstalledFromHuawei();
@@ -30,6 +31,9 @@ public:
 
 private:
     static bool IsInstalledFrom(const char* installer);
+    static std::optional<std::string> AskInstaller();
+    /// Writes only a change, so that asking again on a device that names no installer leaves the store untouched.
+    static void StoreInstallSource(const std::string& stored);
 };
 
 }

@@ -128,8 +128,9 @@ std::vector<Ref<Asset>> ABTestComponent::ApplyLevelsDailyConfigReplace(ProfileCo
 bool ABTestComponent::AddTestsToUserProperties(Json& properties) const {
     bool changed = false;
     for (const ABTest& test : Data().Tests) {
+        // Compared in place: this runs before every analytics event.
         const Json* present = properties.Find(test.Id);
-        if (!present || *present != Json(test.Variant)) {
+        if (!present || !present->IsText() || present->AsText() != test.Variant) {
             properties.Set(test.Id, test.Variant);
             changed = true;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
 #include "meta/grand_kickoff/GrandKickoffActivatorComponent.h"
 #include "meta/heroes/HeroesComponent.h"
@@ -85,8 +86,7 @@ PlayerProfile* CurrentProfile() {
 /// The level of the main campaign that is played next; 0 without a profile.
 int32_t MainCampaignLevel() {
     PlayerProfile* profile = CurrentProfile();
-    // The campaign mirrors its level into the preferences, where the developer tools also set it.
-    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->MainChain().Level() : 0;
 }
 
 }

@@ -1,11 +1,11 @@
 // What scenarios ask of the feature gates.
 #include "engine/assets/Assets.h"
 #include "engine/script/ScriptCommands.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ SCRIPT_COMMAND("feature-button", "FEATURE") {
 /// Puts the player at a campaign level, as the gates read it, and lets the menu draw itself again.
 SCRIPT_COMMAND("gate-level", "LEVEL") {
     const int level = arguments.TakeInteger();
-    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+    IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(level);
     UI::RefreshUI();
     play.RunFrames();
 }

@@ -11,7 +11,6 @@
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 
 #include <algorithm>
 
@@ -31,7 +30,7 @@ MainLevelGeneratorComponent& Generator(LevelRun& run) {
 
 int MainChainLevels::Level() {
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
-        return profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+        return profile->MainChain().Level();
     }
     return Run().Level;
 }

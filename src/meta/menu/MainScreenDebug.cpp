@@ -1,12 +1,12 @@
 #include "meta/menu/MainScreenDebug.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/menu/MainChainLevels.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 
 #include <algorithm>
 
@@ -40,9 +40,8 @@ void MainMenuDebugActions::GoToLevel(int level) {
     if (!profile) {
         return;
     }
-    // TODO(campaign): the main chain sets its own level once the campaign is a profile component.
     const int clamped = std::clamp(level, 1, MainChainLevels::LevelCount());
-    profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, clamped);
+    profile->MainChain().CheatSetLevel(clamped);
     Game::OpenMainMenu(nullptr, true);
 }
 

@@ -15,8 +15,6 @@ class PrefsComponent final : public ProfileComponentWithModel<PrefsComponent> {
 public:
     /// The device preference that holds the address last sent to the server.
     static constexpr const char* EmailSyncedKey = "Email";
-    // TODO(campaign): MainChainComponent keeps the campaign's level; until then the stand-in campaign keeps it here.
-    static constexpr const char* CampaignLevelKey = "CampaignLevel";
 
     /// Saved under "Preference". The dictionaries are saved as parallel lists of keys and values.
     class Model final : public ProfileComponentWithData::IData {

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/ui/TextInput.h"
+#include "meta/analytics/AnalyticsComponent.h"
+#include "meta/analytics/AnalyticsConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/promo/PromoCodesComponent.h"
@@ -20,7 +22,6 @@ DESCRIBE(PromoCodePopupUI, Component) {
     FIELD(MessageText).Optional();
     FIELD(ErrorText).Optional();
     FIELD(LoadingIndicator).Optional();
-    FIELD(DiscordUrl).Optional();
     METHOD(OnConfirm);
     METHOD(OnOpenDiscord);
     METHOD(OnClose);
@@ -123,9 +124,17 @@ void PromoCodePopupUI::Close() {
 }
 
 void PromoCodePopupUI::OnOpenDiscord() {
-    if (!DiscordUrl.empty()) {
-        Browser::OpenUrl(DiscordUrl);
+    const std::string url = DiscordUrl();
+    if (!url.empty()) {
+        Browser::OpenUrl(url);
     }
+}
+
+std::string PromoCodePopupUI::DiscordUrl() const {
+    if (!HasProfile() || !Profile().Analytic().Config()) {
+        return {};
+    }
+    return Profile().Analytic().Config()->Discord.Url;
 }
 
 void PromoCodePopupUI::OnClose() {

@@ -26,7 +26,6 @@ public:
     Handle<Text> MessageText;              ///< Optional.
     Handle<Text> ErrorText;                ///< Optional.
     Handle<SceneObject> LoadingIndicator;  ///< Optional.
-    std::string DiscordUrl;                ///< The community's link; empty: none.
     bool IsProcessing = false;
 
     void OnConfirm();
@@ -36,6 +35,8 @@ public:
     void OnRedeemResult(bool success, const std::optional<std::string>& error, const Ref<ReceivedRewards>& rewards);
     void Close();
     void OnOpenDiscord();
+    /// The community's link from the analytics configuration; empty: none.
+    std::string DiscordUrl() const;
     void OnClose();
 
 private:

@@ -1,6 +1,5 @@
 #include "meta/server_client/ServerRegistry.h"
 
-#include "core/assets/PlayerPrefs.h"
 #include "engine/format/DateTime.h"
 #include "engine/format/Locale.h"
 #include "engine/format/Text.h"
@@ -28,6 +27,38 @@ bool refreshRequested = false;
 std::string requestedServersToken;
 std::set<std::string> reportedMissingServers;
 engine::Event<> amplitudeHostChanged;
+
+/// The country that the agreements stored, which stands for the region until the server names one.
+constexpr std::string_view CountryKey = "Agreements_Country";
+
+/// Whether the asset's server at this index is one of GetServers: the saved list lacks its name, and no earlier
+/// server of the asset has it.
+bool IsMergedAssetServer(const std::vector<ServerRegistry::GameServerData>& saved,
+                         const std::vector<ServerRegistry::GameServerData>& asset, size_t index) {
+    const std::string& name = asset[index].Name;
+    const auto sameName = [&name](const ServerRegistry::GameServerData& entry) { return entry.Name == name; };
+    const auto earlier = asset.begin() + static_cast<std::ptrdiff_t>(index);
+    return std::none_of(saved.begin(), saved.end(), sameName) && std::none_of(asset.begin(), earlier, sameName);
+}
+
+/// Visits GetServers' list in its order without building it: the saved servers, then the asset's that it lacks.
+template <class Visitor>
+void ForEachKnownServer(const std::vector<ServerRegistry::GameServerData>& saved,
+                        const std::vector<ServerRegistry::GameServerData>& asset, Visitor&& visit) {
+    for (const ServerRegistry::GameServerData& server : saved) {
+        visit(server);
+    }
+    for (size_t index = 0; index < asset.size(); ++index) {
+        if (IsMergedAssetServer(saved, asset, index)) {
+            visit(asset[index]);
+        }
+    }
+}
+
+bool ServesRegion(const ServerRegistry::GameServerData& server, const std::string& region) {
+    return server.Enabled && !server.Dev && !server.Region.empty() &&
+           engine::Text::EqualsIgnoreCase(server.Region, region);
+}
 
 ON_RESET {
     cache.reset();
@@ -61,8 +92,9 @@ engine::DateTime CreatedAtOf(const ServerRegistry::GameServerData& server) {
     return engine::DateTime::Parse(server.CreatedAt).value_or(engine::DateTime());
 }
 
+/// Read straight from the preferences: a bound preference would build its long key on every read.
 std::string StoredCountry() {
-    return PlayerPrefsString("Agreements_Country").Value();
+    return engine::Preferences::GetString(CountryKey);
 }
 
 int UnixNow() {
@@ -98,65 +130,74 @@ const std::vector<ServerRegistry::GameServerData>& ServerRegistry::AssetServers(
 // Servers
 
 std::vector<ServerRegistry::GameServerData> ServerRegistry::GetServers() {
-    std::vector<GameServerData> known = Data().Servers;
-    for (const GameServerData& server : AssetServers()) {
-        const bool listed = std::ranges::any_of(known, [&](const auto& entry) { return entry.Name == server.Name; });
-        if (!listed) {
-            known.push_back(server);
-        }
-    }
+    std::vector<GameServerData> known;
+    ForEachKnownServer(Data().Servers, AssetServers(),
+                       [&known](const GameServerData& server) { known.push_back(server); });
     return known;
 }
 
 std::optional<ServerRegistry::GameServerData> ServerRegistry::Find(const std::string& name) {
-    if (name.empty()) {
+    const GameServerData* found = FindServer(name);
+    if (!found) {
         return std::nullopt;
+    }
+    return *found;
+}
+
+const ServerRegistry::GameServerData* ServerRegistry::FindServer(std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
     }
     const std::vector<GameServerData>* lists[] = {&Data().Servers, &AssetServers()};
     for (const std::vector<GameServerData>* list : lists) {
         const auto found = std::ranges::find(*list, name, &GameServerData::Name);
         if (found != list->end()) {
-            return *found;
+            return &*found;
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 ServerRegistry::GameServerData ServerRegistry::ActiveServer() {
-    const std::string name = Data().SelectedServer.empty() ? DefaultServerName() : Data().SelectedServer;
-    if (std::optional<GameServerData> found = Find(name)) {
+    return ActiveServerData();
+}
+
+const ServerRegistry::GameServerData& ServerRegistry::ActiveServerData() {
+    static const GameServerData none;
+    const std::string& name = Data().SelectedServer.empty() ? DefaultServerName() : Data().SelectedServer;
+    if (const GameServerData* found = FindServer(name)) {
         return *found;
     }
     ReportMissingServer(name);
-    return AssetServers().empty() ? GameServerData{} : AssetServers().front();
+    return AssetServers().empty() ? none : AssetServers().front();
 }
 
 std::string ServerRegistry::MainUrl() {
-    return ActiveServer().MainUrl;
+    return ActiveServerData().MainUrl;
 }
 
 std::string ServerRegistry::SaveUrl() {
-    return ActiveServer().SaveUrl;
+    return ActiveServerData().SaveUrl;
 }
 
-std::string ServerRegistry::DefaultServerName() {
-    const std::string regional = RegionalServerForPlayer();
+const std::string& ServerRegistry::DefaultServerName() {
+    const std::string& regional = RegionalServerForPlayer();
     return regional.empty() ? ServerConnectionConfig::Instance().CurrentServer : regional;
 }
 
-std::string ServerRegistry::RegionalServerForPlayer() {
+const std::string& ServerRegistry::RegionalServerForPlayer() {
+    static const std::string none;
     const std::string region = PlayerRegion();
     if (region.empty()) {
-        return {};
+        return none;
     }
-    const std::vector<GameServerData> known = GetServers();
-    for (auto server = known.rbegin(); server != known.rend(); ++server) {
-        if (server->Enabled && !server->Dev && !server->Region.empty() &&
-            engine::Text::EqualsIgnoreCase(server->Region, region)) {
-            return server->Name;
+    const GameServerData* last = nullptr;
+    ForEachKnownServer(Data().Servers, AssetServers(), [&](const GameServerData& server) {
+        if (ServesRegion(server, region)) {
+            last = &server;
         }
-    }
-    return {};
+    });
+    return last ? last->Name : none;
 }
 
 bool ServerRegistry::IsForPlayerRegion(const GameServerData* server) {
@@ -190,7 +231,7 @@ void ServerRegistry::SetActiveServer(const std::string& name) {
     if (IsPending(name)) {
         Consume();
     }
-    const std::string current = ActiveServer().Name;
+    const std::string current = ActiveServerData().Name;
     if (!current.empty() && current != name) {
         const std::string playerId = CurrentPlayerId::Stored();
         Data().SwitchFromServer = current;
@@ -202,7 +243,7 @@ void ServerRegistry::SetActiveServer(const std::string& name) {
 }
 
 void ServerRegistry::PinActiveServer() {
-    const std::string active = ActiveServer().Name;
+    const std::string active = ActiveServerData().Name;
     if (Data().SelectedServer.empty() && !active.empty()) {
         SetActiveServer(active);
     }
@@ -259,19 +300,28 @@ void ServerRegistry::RouteForRegion() {
 }
 
 std::optional<ServerRegistry::RegionalProxy> ServerRegistry::GetRegionalProxy(const std::string& name) {
-    if (name.empty()) {
-        return std::nullopt;
-    }
-    const std::vector<RegionalProxy> proxies = ActiveServer().RegionalProxies;
-    const auto found = std::ranges::find(proxies, name, &RegionalProxy::Name);
-    if (found == proxies.end()) {
+    const RegionalProxy* found = FindRegionalProxy(name);
+    if (!found) {
         return std::nullopt;
     }
     return *found;
 }
 
+const ServerRegistry::RegionalProxy* ServerRegistry::FindRegionalProxy(std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    const std::vector<RegionalProxy>& proxies = ActiveServerData().RegionalProxies;
+    const auto found = std::ranges::find(proxies, name, &RegionalProxy::Name);
+    return found == proxies.end() ? nullptr : &*found;
+}
+
 std::optional<ServerRegistry::RegionalProxy> ServerRegistry::ActiveRegionalProxy() {
     return GetRegionalProxy(Data().RegionalProxy);
+}
+
+const ServerRegistry::RegionalProxy* ServerRegistry::ActiveRegionalProxyData() {
+    return FindRegionalProxy(Data().RegionalProxy);
 }
 
 bool ServerRegistry::SwitchToRegionalProxy(const std::string& name, bool resetToGlobalIfNotFound) {
@@ -298,7 +348,7 @@ bool ServerRegistry::SwitchToRegionalProxy(const std::string& name, bool resetTo
 }
 
 bool ServerRegistry::RemoveRegionalProxy() {
-    if (!ActiveRegionalProxy()) {
+    if (!ActiveRegionalProxyData()) {
         return false;
     }
     const std::string previousName = Data().RegionalProxy;
@@ -332,15 +382,15 @@ std::vector<std::pair<std::string, std::string>> ServerRegistry::BuildRegionDiag
 // Realtime hub
 
 std::string ServerRegistry::SignalUrl() {
-    const std::optional<RegionalProxy> proxy = ActiveRegionalProxy();
-    return (proxy ? proxy->MainUrl : ActiveServer().MainUrl) + "/hub";
+    const RegionalProxy* proxy = ActiveRegionalProxyData();
+    return (proxy ? proxy->MainUrl : ActiveServerData().MainUrl) + "/hub";
 }
 
 std::optional<std::string> ServerRegistry::SignalTargetServer() {
-    if (!ActiveRegionalProxy()) {
+    if (!ActiveRegionalProxyData()) {
         return std::nullopt;
     }
-    return ActiveServer().Name;
+    return ActiveServerData().Name;
 }
 
 // Server list
@@ -390,7 +440,7 @@ void ServerRegistry::OnServersDownloaded(const std::string& token, const Servers
 void ServerRegistry::ApplyServers(const std::vector<GameServerData>& servers) {
     State& state = Data();
     const bool knewServers = !state.Servers.empty();
-    const std::string active = ActiveServer().Name;
+    const std::string active = ActiveServerData().Name;
     for (const GameServerData& server : servers) {
         if (server.Name.empty()) {
             continue;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -70,13 +71,24 @@ public:
     static void Save();
 
     // Servers
+    //
+    // The look-ups that hand out a pointer or a reference point into the saved list or the asset, and copy nothing:
+    // they serve what runs before every analytics event. What they hand out lives until the next change of the
+    // server list (ApplyServers) or of the registry's record; the copying forms are for everyone else.
+
+    /// The saved servers, then those of the asset that the saved list lacks.
     static std::vector<GameServerData> GetServers();
     static std::optional<GameServerData> Find(const std::string& name);
+    /// Null for an empty or unknown name.
+    static const GameServerData* FindServer(std::string_view name);
     static GameServerData ActiveServer();
+    /// The pinned server, else the region's, else the asset's current one; the asset's first when that is unknown.
+    static const GameServerData& ActiveServerData();
     static std::string MainUrl();
     static std::string SaveUrl();
-    static std::string DefaultServerName();
-    static std::string RegionalServerForPlayer();
+    static const std::string& DefaultServerName();
+    /// The last enabled server of the player's region among GetServers; empty when none.
+    static const std::string& RegionalServerForPlayer();
     static bool IsForPlayerRegion(const GameServerData* server);
 
     // Pinning
@@ -94,7 +106,11 @@ public:
     static void ApplyRegion(const std::string& region);
     /// None when the active server lists no proxy of that name.
     static std::optional<RegionalProxy> GetRegionalProxy(const std::string& name);
+    /// The same without the copy: null when the active server lists no proxy of that name.
+    static const RegionalProxy* FindRegionalProxy(std::string_view name);
     static std::optional<RegionalProxy> ActiveRegionalProxy();
+    /// The proxy in use, null for direct routing.
+    static const RegionalProxy* ActiveRegionalProxyData();
     static bool SwitchToRegionalProxy(const std::string& name, bool resetToGlobalIfNotFound);
     /// Returns whether a proxy was in use.
     static bool RemoveRegionalProxy();

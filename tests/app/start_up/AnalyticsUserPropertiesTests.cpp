@@ -1,4 +1,7 @@
 #include "app/start_up/AnalyticsUserProperties.h"
+#include "core/services/StoreVerifier.h"
+#include "engine/storage/Preferences.h"
+#include "meta/abtests/ABTestComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
@@ -49,23 +52,69 @@ TEST_F(AnalyticsUserPropertiesTest, OnlyAChangeHandsOutThePropertiesAndForcingRe
     EXPECT_EQ((*afterForce)["Level"].AsInteger(), 4);
 }
 
-/// The facade asks before every event, so an unchanged player must cost no allocation; the server registry and the
-/// install source, whose reads copy, are read once a frame.
-TEST_F(AnalyticsUserPropertiesTest, AskingAgainWithNothingChangedAllocatesNothing) {
+/// A server of the player's region with a proxy in use, so that every look-up of the registry is walked. Its names
+/// are too long for a string's own buffer, so that a copy of either would show as an allocation.
+void RouteThroughARegionalProxy() {
+    ServerRegistry::GameServerData server;
+    server.Name = "RegionalServerNumberOne";
+    server.MainUrl = "https://regional-one.example";
+    server.SaveUrl = server.MainUrl;
+    server.Region = "ru";
+    server.RegionalProxies = {{.Name = "ru-proxy-with-a-long-name",
+                               .MainUrl = "https://ru-main.example",
+                               .SaveUrl = "https://ru-save.example",
+                               .AmplitudeUrl = "https://ru-stats.example"}};
+    ServerRegistry::ApplyServers({server});
+    ServerRegistry::Data().PlayerRegion = "ru";
+    ServerRegistry::SwitchToRegionalProxy("ru-proxy-with-a-long-name", false);
+}
+
+/// The facade asks before every event, so that an unchanged player must cost no allocation, on the first ask of a
+/// frame as on every later one; both a device that names no installer, which is asked again each time, and one
+/// installed from a store.
+TEST_F(AnalyticsUserPropertiesTest, EveryAskWithNothingChangedAllocatesNothing) {
+    RouteThroughARegionalProxy();
+    const Ref<PlayerProfile> profile = Game::SetPlayerProfile("Local", PlayerProfileSaver::Load("Local"));
+    Cast<ABTestComponent::Model>(profile->ABTests().SavedData())
+        ->Tests.push_back({ABTestComponent::LevelsDailyId, "a-variant-with-a-long-name"});
+    Localization::SetCurrentLanguage(SystemLanguage::ChineseTraditional);
+    const std::optional<Json> first = Properties.GetProperties(false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)["Server"].AsText(), "RegionalServerNumberOne");
+    EXPECT_EQ((*first)["ServerProxy"].AsText(), "ru-proxy-with-a-long-name");
+    EXPECT_EQ((*first)["InstallSource"].AsText(), "");
+    EXPECT_EQ((*first)[ABTestComponent::LevelsDailyId].AsText(), "a-variant-with-a-long-name");
+    EXPECT_EQ((*first)["Game_language"].AsText(), "ChineseTraditional");
+
+    for (const char* installer : {"", StoreVerifier::GooglePlayInstaller}) {
+        engine::Preferences::SetString(StoreVerifier::InstallSourceKey, installer);
+        Properties.GetProperties(false);
+        ASSERT_EQ(Properties.InstallSourceSent, installer);
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames(1);
+            const engine::AllocationCounter allocations;
+            EXPECT_FALSE(Properties.GetProperties(false));
+            EXPECT_FALSE(Properties.GetProperties(false));
+            EXPECT_EQ(allocations.Count(), 0) << "installer '" << installer << "', frame " << frame;
+        }
+    }
+}
+
+/// With no once-a-frame reading, a change of server or of language shows in the next ask, even within the frame.
+TEST_F(AnalyticsUserPropertiesTest, AChangeShowsInTheNextAskOfTheSameFrame) {
+    RouteThroughARegionalProxy();
     const Ref<PlayerProfile> profile = Game::SetPlayerProfile("Local", PlayerProfileSaver::Load("Local"));
     ASSERT_TRUE(Properties.GetProperties(false));
-    ASSERT_FALSE(Properties.GetProperties(false));
-    const engine::AllocationCounter allocations;
-    for (int ask = 0; ask < 10; ++ask) {
-        Properties.GetProperties(false);
-    }
-    EXPECT_EQ(allocations.Count(), 0);
 
-    RunFrames(1);
-    Properties.GetProperties(false);
-    const engine::AllocationCounter nextFrame;
-    Properties.GetProperties(false);
-    EXPECT_EQ(nextFrame.Count(), 0) << "the second ask of a frame";
+    ServerRegistry::SetActiveServer("Production");
+    const std::optional<Json> server = Properties.GetProperties(false);
+    ASSERT_TRUE(server);
+    EXPECT_EQ((*server)["Server"].AsText(), "Production");
+
+    Localization::SetCurrentLanguage(SystemLanguage::Russian);
+    const std::optional<Json> language = Properties.GetProperties(false);
+    ASSERT_TRUE(language);
+    EXPECT_EQ((*language)["Game_language"].AsText(), "Russian");
 }
 
 }

@@ -1,5 +1,8 @@
 #include "app/start_up/ApplicaptionLoader.h"
 #include "battle/behaviours/bot/BotV4Core.h"
+#include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hero/HeroInputController.h"
@@ -8,12 +11,12 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
@@ -38,13 +41,13 @@ TEST_F(ApplicaptionLoaderTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
     RunSeconds(1);
     EXPECT_TRUE(Game::Inited());
     EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
-    EXPECT_EQ(IGetCurrentPlayer::Profile()->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 1);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 1);
 }
 
 TEST_F(ApplicaptionLoaderTest, APlayerPastTheFirstLevelOpensTheMainMenu) {
     Scenes::Load(Game::LoadingScene);
     RunSeconds(1);
-    IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 2);
+    IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(2);
     PlayerProfileSaver::Save(nullptr, true);
     Game::RestartLoading("test");
     RunSeconds(1);
@@ -60,11 +63,25 @@ TEST_F(ApplicaptionLoaderTest, TheLevelAskedForIsPlayedAndAutoplayHandsTheHeroTo
     Hero& hero = *Battle::Active->Hero;
     EXPECT_TRUE(hero.GetSingleComponent<BotV4Core>());
     EXPECT_FALSE(Scenes::FindComponent<HeroInputController>()->InputEnabled);
-    EXPECT_EQ(IGetCurrentPlayer::Profile()->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 3);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 3);
 
     const Vector2 start = hero.Transform->Position;
     RunSeconds(10);
     EXPECT_GT(Vector2::Distance(hero.Transform->Position, start), 1.0f) << "the bot never walked";
+}
+
+/// A player who has won levels already is put at the level asked for, in the campaign itself.
+TEST_F(ApplicaptionLoaderTest, TheLevelAskedForMovesAPlayerPastTheFirstLevelInTheCampaign) {
+    Scenes::Load(Game::LoadingScene);
+    RunSeconds(1);
+    IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(2);
+    PlayerProfileSaver::Save(nullptr, true);
+    ApplicaptionLoader::Requested = {.Level = 5};
+    Game::RestartLoading("test");
+    RunSeconds(1);
+    ASSERT_TRUE(Battle::Active);
+    EXPECT_EQ(Battle::Active->Arena->Config->Features->MainChainLevel, 5);
+    EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 5);
 }
 
 TEST_F(ApplicaptionLoaderTest, FailedBootsAreRetriedAtOnceThenAfterAGrowingWait) {

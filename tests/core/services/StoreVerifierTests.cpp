@@ -23,6 +23,10 @@ TEST_F(StoreVerifierTest, AStoredInstallerIsKeptAndOnlyTheListedStoresMeetTheCon
 TEST_F(StoreVerifierTest, WithoutAnInstallerTheSourceIsEmptyAndAskedForAgain) {
     EXPECT_EQ(StoreVerifier::GetInstallSource().value_or(""), "");
     EXPECT_TRUE(InstallSourceCondition{}.IsMet()) << "an unknown installer counts as the build's own store";
+    EXPECT_TRUE(Preferences::HasKey(StoreVerifier::InstallSourceKey)) << "the empty answer is stored once";
+    Preferences::Flush();
+    StoreVerifier::GetInstallSource();
+    EXPECT_FALSE(Preferences::HasUnsavedChanges()) << "asking again writes nothing that did not change";
     Preferences::SetString(StoreVerifier::InstallSourceKey, StoreVerifier::SamsungGalaxyInstaller);
     EXPECT_TRUE(StoreVerifier::IsInstalledFromSamsung()) << "an empty answer is not kept";
 }

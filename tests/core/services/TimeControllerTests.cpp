@@ -154,15 +154,24 @@ TEST_F(HapticServiceTest, PlaysOnlyWhileSwitchedOn) {
     EXPECT_EQ(Preferences::GetInt("HAPTIC_ENABLED", -1), 0);
 }
 
-/// The clock moves at the end of every frame, so that a frame of it allocates nothing.
+/// The clock moves at the end of every frame, driven by GameManagers' routine, so that a frame of it allocates nothing.
 TEST_F(TimeControllerTest, AFrameOfTheClockAllocatesNothing) {
     RunFrames(2);
     const engine::AllocationCounter allocations;
     for (int frame = 0; frame < 10; ++frame) {
         MoveDevice(1);
-        static_cast<ITimeControllerUpdate&>(Clock()).Tick();
+        RunFrames(1);
     }
     EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(DeviceUtc(), GameUtc()) << "the frames moved the clock";
+
+    DateTime::SetClock({});
+    RunFrames(1);
+    EXPECT_TRUE(TakeError("Reset time")) << "a frame from the test's date to today's";
+    EXPECT_TRUE(TakeError("Neutralized clock jump"));
+    const engine::AllocationCounter onTheDevicesOwnClock;
+    RunFrames(10);
+    EXPECT_EQ(onTheDevicesOwnClock.Count(), 0) << "the system clock and the local time zone";
 }
 
 }

@@ -6,6 +6,8 @@
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 
@@ -43,10 +45,44 @@ TEST_F(MainChainComponentTest, EnemyPowerFollowsTheGrowthAndIsClampedFarBelowAnd
     EXPECT_EQ(weak->MainChain().GetEnemyPower(1), 1.0f);
 }
 
-TEST_F(MainChainComponentTest, ALevelKeptInThePreferencesOfAnOlderSaveIsTakenOver) {
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+TEST_F(MainChainComponentTest, ALevelKeptInThePreferencesOfAnOlderSaveIsTakenOverOnce) {
+    Profile->Prefs().SetInt("CampaignLevel", 4);
     const Ref<PlayerProfile> reloaded = MakeProfile(ProfileModel::FromJson(Profile->Save().ToJson()));
     EXPECT_EQ(reloaded->MainChain().Level(), 4);
+    EXPECT_EQ(reloaded->Prefs().GetInt("CampaignLevel", -1), -1) << "the level is kept twice";
+}
+
+/// A player put at a level meets the enemies that a save reaching the game at that level would: fitted to the hero,
+/// who has not grown with the levels skipped. The level's own losses start anew.
+TEST_F(MainChainComponentTest, PuttingThePlayerAtALevelFitsItsScaleAsAGameStartThereWould) {
+    const Ref<PlayerProfile> profile = MakeProfile(
+        ProfileModel::FromJson(Json::Parse(R"({ "MainChain": { "Level": 2, "Scale": 900, "LoseLevelCount": 3 } })")));
+    IGetCurrentPlayer::SetProfile(profile);
+    profile->Equip().Stats()->Power = 500;
+    const Ref<PlayerProfile> arrived =
+        MakeProfile(ProfileModel::FromJson(Json::Parse(R"({ "MainChain": { "Level": 6 } })")));
+    MainChainComponent& chain = profile->MainChain();
+    chain.CheatSetLevel(6);
+    EXPECT_EQ(chain.Level(), 6);
+    EXPECT_GT(chain.Scale(), 1.0f);
+    EXPECT_LT(chain.Scale(), 900.0f) << "the enemies grew past the hero";
+    EXPECT_EQ(chain.Scale(), arrived->MainChain().Scale());
+    EXPECT_EQ(chain.PowerCoeff(), MainChainComponent::GetEquipPowerCoeff(6));
+    EXPECT_EQ(chain.LoseLevelCount(), 0);
+    EXPECT_EQ(profile->Save().ToJson()["MainChain"]["Level"].AsInteger(), 6);
+
+    chain.CheatSetLevel(-5);
+    EXPECT_EQ(chain.Level(), 1);
+    EXPECT_EQ(chain.Scale(), 100.0f) << "the first level's power";
+    IGetCurrentPlayer::SetProfile(nullptr);
+}
+
+TEST_F(MainChainComponentTest, PuttingThePlayerAtTheLevelTheyStandAtKeepsTheirLosses) {
+    const Ref<PlayerProfile> profile = MakeProfile(
+        ProfileModel::FromJson(Json::Parse(R"({ "MainChain": { "Level": 4, "Scale": 200, "LoseLevelCount": 2 } })")));
+    profile->MainChain().CheatSetLevel(4);
+    EXPECT_EQ(profile->MainChain().LoseLevelCount(), 2) << "the mythic help of a lost level was taken away";
+    EXPECT_EQ(profile->MainChain().Scale(), 200.0f) << "the scale that the level has grown to";
 }
 
 TEST_F(MainChainComponentTest, TheArenaOfALevelIsItsPresetWithTheLevelsScaleAndTheCampaignsCallback) {

@@ -92,18 +92,26 @@ TEST_F(TextureUtilizationProfilerTest, NothingToReportLeavesTheFileAlone) {
     EXPECT_FALSE(std::filesystem::exists(Path));
 }
 
-/// Samples run four times a second for the whole run, so that a sample over textures already seen allocates nothing.
-TEST_F(TextureUtilizationProfilerTest, ASampleOfKnownTexturesAllocatesNothing) {
+/// Samples run four times a second for the whole run, so that the frames that sample textures already seen, images
+/// and sprites alike, allocate nothing.
+TEST_F(TextureUtilizationProfilerTest, SamplingKnownTexturesAllocatesNothing) {
+    Spawn(R"({ "Position": [0, 0, -10], "Camera": {} })");
+    Spawn(R"({ "Name": "World", "SpriteRenderer": { "Sprite": "Gallery/Drawing/Dot" } })");
     Spawn(R"({ "Rect": "Fill", "Canvas": {}, "Children": [
         { "Name": "Icon", "Rect": { "Size": [200, 200] }, "Image": { "Sprite": "UI/Icons/Star" } } ] })");
     Profiler& profiler = Make();
     RunFrames(1);
     profiler.TakeSample();
-    ASSERT_EQ(profiler.Records.size(), 1u);
+    ASSERT_EQ(profiler.Records.size(), 2u);
+    const int samples = profiler.Records.begin()->second.Samples;
+
     const engine::AllocationCounter allocations;
-    profiler.TakeSample();
+    RunSeconds(1.0f);
     EXPECT_EQ(allocations.Count(), 0);
-    EXPECT_EQ(profiler.Records.begin()->second.Samples, 2);
+    // The timer starts again from 0 at each sample, so that at a fixed step a second holds three or four of them.
+    const int taken = profiler.Records.begin()->second.Samples - samples;
+    EXPECT_GE(taken, 3);
+    EXPECT_LE(taken, 4);
 }
 
 TEST_F(TextureUtilizationProfilerTest, ObservationsKeepTheLargestUseAndMergeWithHistoryByName) {

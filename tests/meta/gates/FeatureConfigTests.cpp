@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/HeroItem.h"
@@ -51,7 +52,7 @@ protected:
         return condition;
     }
 
-    void SetLevel(int level) { Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level); }
+    void SetLevel(int level) { Profile->MainChain().CheatSetLevel(level); }
 
     const DateTime Start = DateTime(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc);
     Ref<PlayerProfile> Profile;

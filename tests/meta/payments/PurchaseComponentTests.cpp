@@ -2,6 +2,7 @@
 #include "engine/format/DateTime.h"
 #include "meta/abtests/ABTestLocalStorage.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/menu/PopupShowConditions.h"
 #include "meta/payments/IPurchaseProduct.h"
@@ -9,7 +10,6 @@
 #include "meta/payments/XCoinConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/ClanMessages.h"
@@ -315,9 +315,9 @@ TEST_F(PurchaseComponentTest, TheMainMenuShowsARunningFirstPurchaseOnceFromItsLe
     EXPECT_FALSE(condition.UpdateShowStatus()) << "not activated";
 
     ASSERT_TRUE(Books().TryActivateFirstPurchase());
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 3);
+    Profile->MainChain().CheatSetLevel(3);
     EXPECT_FALSE(condition.UpdateShowStatus());
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    Profile->MainChain().CheatSetLevel(4);
     EXPECT_TRUE(condition.UpdateShowStatus());
     EXPECT_FALSE(condition.UpdateShowStatus()) << "a running offer shows by itself once";
 

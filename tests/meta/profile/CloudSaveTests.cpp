@@ -4,11 +4,11 @@
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/profile/ProfileTest.h"
 #include "meta/profile/SaveAnalytics.h"
@@ -33,7 +33,7 @@ std::string Ok(const std::string& body) {
 std::string RecordAtLevel(int level, int saveVersion = 3) {
     const Ref<ProfileModel> record = New<ProfileModel>();
     const Ref<PlayerProfile> profile = New<PlayerProfile>("P", record, ProfileConfigs{});
-    profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
+    static_cast<MainChainComponent::Model&>(*profile->MainChain().SavedData()).Level = level;
     profile->Save();
     record->SaveVersion = saveVersion;
     return record->ToJson().Dump();
@@ -90,7 +90,7 @@ protected:
         ServerConnectionConfig::OverrideServerUrl(Server.Address());
         IGetCurrentPlayer::SetPlayfabId("P");
         Local = New<PlayerProfile>("P", PlayerProfileSaver::Load("P"), ProfileConfigs{});
-        Local->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 5);
+        static_cast<MainChainComponent::Model&>(*Local->MainChain().SavedData()).Level = 5;
         Local->Load();
         IGetCurrentPlayer::SetProfile(Local);
         PlayerProfileSaver::EnableSaveToCloud("P", "header.payload.signature");
@@ -218,7 +218,7 @@ TEST_F(CloudSaveTest, AtLoginAFreshDeviceTakesABetterServerCopyWithoutAsking) {
     EXPECT_TRUE(GameLoadingTransition::IsActive()) << "the game did not reload with the server's copy";
     const Ref<ProfileModel> kept =
         PlayerProfileSaver::ReadSerializedProfile(Preferences::GetString("PlayerProfile_P"), 3);
-    EXPECT_EQ(New<PlayerProfile>("P", kept, ProfileConfigs{})->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 9);
+    EXPECT_EQ(New<PlayerProfile>("P", kept, ProfileConfigs{})->MainChain().Level(), 9);
     EXPECT_EQ(Preferences::GetInt("PlayerProfile_VersionP"), 21);
 }
 
@@ -250,7 +250,7 @@ TEST_F(CloudSaveTest, AWipedDeviceTakesItsServerCopyWithoutAskingHoweverLateTheS
     EXPECT_TRUE(GameLoadingTransition::IsActive()) << "the game did not reload with the server's copy";
     const Ref<ProfileModel> kept =
         PlayerProfileSaver::ReadSerializedProfile(Preferences::GetString("PlayerProfile_P"), 3);
-    EXPECT_EQ(New<PlayerProfile>("P", kept, ProfileConfigs{})->Prefs().GetInt(PrefsComponent::CampaignLevelKey), 9);
+    EXPECT_EQ(New<PlayerProfile>("P", kept, ProfileConfigs{})->MainChain().Level(), 9);
 }
 
 /// Once the login has failed, what the player does on the new start is this device's own progress: when the server

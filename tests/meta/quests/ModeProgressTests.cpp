@@ -6,7 +6,6 @@
 #include "meta/modes/rollback/RollbackChainConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/quests/achievements/ModeAchievements.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
@@ -48,7 +47,6 @@ protected:
                                      ProfileConfigs{Rush, Chain, Chest, New<MetaResourcesConfig>()});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-        Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
     }
 
     static StageModeCompleted Stage(BattleType type, int stage) {

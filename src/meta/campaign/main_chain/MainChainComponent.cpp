@@ -85,21 +85,28 @@ const EnemyPowerConfig& EnemyPower() {
 
 }
 
-/// Saves made before the campaign kept its level in the preferences carry it there.
+/// Saves made before the campaign kept its level in the preferences carry it there; it is taken over once.
 void MainChainComponent::Load() {
-    const int keptLevel = Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1);
+    const int keptLevel = Prefs().GetInt(OlderSaveLevelKey, 1);
     if (Data().Level == 1 && keptLevel > 1) {
         Data().Level = keptLevel;
     }
+    Prefs().RemoveInt(OlderSaveLevelKey);
     UpdateSegmentNum();
 }
 
 void MainChainComponent::GameStart() {
-    Model& model = Data();
     // Short-lived profiles of the cloud save start without a battle configuration.
-    if (model.Scale > 0.0f || !Battle::Config) {
+    if (Data().Scale > 0.0f || !Battle::Config) {
         return;
     }
+    SetFirstScale();
+}
+
+/// The first level starts at the configured power; a player who arrives further on meets enemies of their hero's
+/// power.
+void MainChainComponent::SetFirstScale() {
+    Model& model = Data();
     if (Equip().Stats()->Power == 0) {
         Equip().RecalculateStats(false);
     }
@@ -329,6 +336,7 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);
     SetLevel(model.Level + 1);
+    // TODO(clans): the clan raid's MyLevels grows by one with each won level.
     model.PowerCoeff = GetEquipPowerCoeff(model.Level);
     model.LoseLevelCount = 0;
     Achievements().ProcessData(completed, 1);
@@ -492,10 +500,27 @@ float MainChainComponent::GetAvgCompletedLevelsPerDay() const {
     return static_cast<float>(sum) / static_cast<float>(days.size());
 }
 
-/// The preferences keep a copy for the readers that do not know the campaign yet.
+/// The hero has not grown with the levels skipped, so the enemies do not either: the level's first scale is fitted to
+/// the hero of now, as for a save that reaches the game at that level. Without a battle configuration the game start
+/// fits it.
+void MainChainComponent::CheatSetLevel(int level) {
+    Model& model = Data();
+    level = std::max(level, 1);
+    if (level == model.Level) {
+        return;
+    }
+    SetLevel(level);
+    model.PowerCoeff = GetEquipPowerCoeff(level);
+    model.LoseLevelCount = 0;
+    model.Scale = -1.0f;
+    model.PowerAdjust.Power = 0.0f;
+    if (Battle::Config) {
+        SetFirstScale();
+    }
+}
+
 void MainChainComponent::SetLevel(int level) {
     Data().Level = level;
-    Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
     UpdateSegmentNum();
 }
 

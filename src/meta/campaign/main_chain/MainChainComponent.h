@@ -76,6 +76,10 @@ public:
     void UpdateActiveDay();
     /// The mean of the earlier days' wins; 0 without history.
     float GetAvgCompletedLevelsPerDay() const;
+    /// Developer operation: puts the player at that level (at least 1), with its segment and power coefficient, no
+    /// losses of it yet, and an enemy scale fitted to the hero as at a first game start there. The same level changes
+    /// nothing.
+    void CheatSetLevel(int level);
 
     /// The hero's power, 0 until the hero's stats are computed.
     static int HeroPower();
@@ -86,6 +90,10 @@ public:
     static constexpr const char* AttributionServiceId = "AppsFlayer";
 
 private:
+    /// The preference in which saves made before the campaign kept its level.
+    static constexpr const char* OlderSaveLevelKey = "CampaignLevel";
+
+    void SetFirstScale();
     void SetLevel(int level);
     void UpdateSegmentNum();
     void FillBackgrounds(std::vector<ArenaInfo>& arenas, int levelIndex) const;

@@ -7,12 +7,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/LoginAuth.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -131,7 +131,7 @@ std::int64_t SocialLinkManager::Elapsed(double startTime) {
 }
 
 int SocialLinkManager::LevelOf(const PlayerProfile* profile) {
-    return profile ? profile->Prefs().GetInt(PrefsComponent::CampaignLevelKey, 1) : 0;
+    return profile ? profile->MainChain().Level() : 0;
 }
 
 bool SocialLinkManager::SilentRestoreAllowed(AuthProviderType type) const {

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentFixture.h"
@@ -9,7 +10,6 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PrefsComponent.h"
 #include "meta/shop/WalletPrices.h"
 #include "presentation/widgets/Button.h"
 
@@ -95,7 +95,7 @@ TEST_F(ItemSkinsTest, TheStarExchangeWaitsForTheEquipmentGate) {
         Instantiate(Templates::Require("Equipment/ItemDetails")->GetComponent<EquipmentItemDetails>());
     details->SetTo(sword, true);
     EXPECT_FALSE(details->ButtonStarExchange->GetSceneObject().IsActiveSelf());
-    Profile->Prefs().SetInt(PrefsComponent::CampaignLevelKey, 4);
+    Profile->MainChain().CheatSetLevel(4);
     details->SetTo(sword, true);
     EXPECT_TRUE(details->ButtonStarExchange->GetSceneObject().IsActiveSelf());
     Destroy(&details->GetSceneObject());

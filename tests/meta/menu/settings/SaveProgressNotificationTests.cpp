@@ -1,3 +1,4 @@
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/menu/settings/SaveProgressNotification.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -20,9 +21,7 @@ protected:
         }
     }
 
-    static void ReachLevel(int level) {
-        IGetCurrentPlayer::Profile()->Prefs().SetInt(PrefsComponent::CampaignLevelKey, level);
-    }
+    static void ReachLevel(int level) { IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(level); }
 };
 
 }
