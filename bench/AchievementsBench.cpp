@@ -1,6 +1,14 @@
+#include "MenuBoot.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Content.h"
+#include "meta/grand_kickoff/GrandKickoffConfig.h"
+#include "meta/orderboard/OrderBoardConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/quests/AchievementConfig.h"
+#include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/BattleAchievements.h"
 #include "meta/quests/achievements/CollectionAchievements.h"
@@ -10,6 +18,7 @@
 #include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "support/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,7 +119,57 @@ void ReportToTheAchievementBus(benchmark::State& state) {
     state.counters["groups"] = static_cast<double>(bus.Types().size());
 }
 
+/// Every achievement that the content defines: the avatar's unlocks, the order board's tasks and the Grand Kickoff's.
+std::vector<Ref<IAchievementConfig>> ContentAchievements() {
+    std::vector<Ref<IAchievementConfig>> configs;
+    for (const std::string& name : engine::Content::List("configs/Achievements", ".json")) {
+        configs.push_back(engine::Assets::Require<AchievementConfig>("Achievements/" + name));
+    }
+    const Ref<OrderBoardConfig> board = engine::Assets::Require<OrderBoardConfig>("OrderBoard/OrderBoardConfig");
+    configs.insert(configs.end(), board->StartTasks.begin(), board->StartTasks.end());
+    for (const OrderBoardConfig::TaskGroupsWithLimit& tier : board->Tasks) {
+        for (const OrderBoardConfig::TaskGroup& group : tier.Groups) {
+            configs.insert(configs.end(), group.Tasks.begin(), group.Tasks.end());
+        }
+    }
+    const Ref<GrandKickoffSingleConfig> kickoff =
+        engine::Assets::Require<GrandKickoffSingleConfig>("GrandKickoff/Kickoff");
+    configs.insert(configs.end(), kickoff->AchievementsPool.begin(), kickoff->AchievementsPool.end());
+    return configs;
+}
+
+/// A battle's kill report with every achievement of the content open on the bus at once, as a player who has the
+/// order board, the Grand Kickoff and the avatar unlocks running may have them. No goal is ever reached, so the
+/// groups keep their size.
+void ReportWithTheContentsAchievements(benchmark::State& state) {
+    UseBenchContent();
+    const Ref<PlayerProfile> profile =
+        New<PlayerProfile>("Local", New<ProfileModel>(),
+                           ProfileConfigs{engine::Assets::Require<MetaResourcesConfig>("Resources/MetaResources")});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    AchievementsComponent& bus = profile->Achievements();
+    std::vector<Ref<Achievement>> live;
+    for (const Ref<IAchievementConfig>& config : ContentAchievements()) {
+        live.push_back(bus.CreateAchievement(config, 0.0f, AchievementsComponent::ConfiguredAmount, false, false));
+        live.back()->RequiredAmount = 1e30f;
+    }
+    GetKilled kill;
+    kill.Amount = 1;
+    bus.ProcessData(kill, 1);
+    const engine::AllocationCounter allocations;
+    for (auto _ : state) {
+        bus.ProcessData(kill, 1);
+    }
+    state.counters["achievements"] = static_cast<double>(live.size());
+    state.counters["groups"] = static_cast<double>(bus.Types().size());
+    state.counters["allocations_per_report"] =
+        static_cast<double>(allocations.Count()) / static_cast<double>(state.iterations());
+    IGetCurrentPlayer::SetProfile(nullptr);
+}
+
 BENCHMARK(ReportToTheAchievementBus)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReportWithTheContentsAchievements)->Name("ReportWithEveryContentAchievement")->Unit(benchmark::kMicrosecond);
 
 }
 }

@@ -18,6 +18,7 @@ DESCRIBE(ChainOfferElementUI, Component) {
     FIELD(Price);
     FIELD(BuyButton);
     FIELD(FreeButton);
+    FIELD(FreeBadge).Optional();
     METHOD(OnCollect);
 }
 
@@ -41,6 +42,9 @@ void ChainOfferElementUI::Init(const ChainOfferConfig::Element* element, bool lo
     FreeButton->SetInteractable(!locked);
     BuyButton->GetSceneObject().SetActive(!free);
     FreeButton->GetSceneObject().SetActive(free);
+    if (FreeBadge) {
+        FreeBadge->SetActive(free && !locked);
+    }
     for (const Handle<ReplaceSpriteInImage>& replacement :
          Rewards->GetComponentsInChildren<ReplaceSpriteInImage>(engine::Inactive::Include)) {
         replacement->Replace();

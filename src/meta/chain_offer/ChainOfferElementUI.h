@@ -20,6 +20,7 @@ public:
     Handle<PriceIconUI> Price;
     Handle<Button> BuyButton;
     Handle<Button> FreeButton;
+    Handle<SceneObject> FreeBadge;  ///< Optional: invites a tap on the free button, of the open link only.
     Callback Collect;
     std::optional<ChainOfferConfig::Element> Element;  ///< A copy of the shown link; none: the view hides.
 

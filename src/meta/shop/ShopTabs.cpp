@@ -1,5 +1,6 @@
 #include "meta/shop/ShopTabs.h"
 
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/menu/ShowNotificationUI.h"
 #include "meta/powerfund/PowerFundUI.h"
@@ -35,12 +36,22 @@ void ShopTabs::WhenCreated() {
     TabBarIndexesByType.clear();
     for (const Handle<ShopsTabButton>& tab : TabBar->GetComponentsInChildren<ShopsTabButton>()) {
         Tabs.push_back(tab);
-        const int index = TabBar->FindButtonIndex(tab->Button);
-        if (index >= 0) {
-            TabBarIndexesByType[tab->ShopType] = index;
-        }
+        MapTab(*tab);
     }
     SelectShop(ShopType::Main);
+}
+
+// A tab whose button the bar lacks opens nothing; of two tabs of one shop, the first keeps it.
+void ShopTabs::MapTab(const ShopsTabButton& tab) {
+    const std::string& name = tab.GetSceneObject().Name();
+    const int index = TabBar->FindButtonIndex(tab.Button);
+    if (index < 0) {
+        Log::Error("The shop tab " + name + " has no button in its bar");
+        return;
+    }
+    if (!TabBarIndexesByType.try_emplace(tab.ShopType, index).second) {
+        Log::Error("The shop tab " + name + " opens a shop that another tab opens already");
+    }
 }
 
 void ShopTabs::WhenEnabled() {

@@ -36,6 +36,10 @@ protected:
     void WhenCreated() override;
     void WhenEnabled() override;
     void WhenDisabled() override;
+
+private:
+    /// Maps the tab's shop to the index of its button in the bar; a missing button or a repeated shop is logged.
+    void MapTab(const ShopsTabButton& tab);
 };
 
 }

@@ -11,6 +11,38 @@
 
 namespace game::LocatorSearch {
 
+namespace {
+
+/// The first active object at or below this one, in hierarchy order, that matches.
+template <class Matches>
+SceneObject* FirstActive(SceneObject& object, Matches& matches) {
+    if (!object.IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (matches(object)) {
+        return &object;
+    }
+    for (Transform* child : object.GetTransform().Children()) {
+        if (SceneObject* found = FirstActive(child->GetSceneObject(), matches)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// The first active object of the scene, in the engine's order, that matches.
+template <class Matches>
+Handle<SceneObject> FirstActiveInScene(Matches matches) {
+    SceneObject* found = nullptr;
+    ForEachRoot([&](SceneObject& root) {
+        found = FirstActive(root, matches);
+        return found != nullptr;
+    });
+    return found;
+}
+
+}
+
 Handle<SceneObject> ByPath(PathLookup lookup, const std::string& path, bool warn) {
     const Handle<SceneObject> found = lookup(path);
     if (!found && warn) {
@@ -46,50 +78,50 @@ Handle<SceneObject> ByTag(const std::string& tag) {
 }
 
 Handle<SceneObject> ByTagAndCount(const std::string& tag, int count, bool warn) {
-    const std::vector<Handle<SceneObject>> tagged = Scenes::FindAllWithTag(tag);
-    if (count >= 0 && count < static_cast<int>(tagged.size())) {
-        return tagged[count];
-    }
-    if (warn && BuildConsts::IsDev) {
+    int position = 0;
+    const Handle<SceneObject> found =
+        FirstActiveInScene([&](const SceneObject& object) { return object.Tag() == tag && position++ == count; });
+    if (!found && warn && BuildConsts::IsDev) {
         Log::Warning("SceneObject with tag and count not found: " + tag);
     }
-    return nullptr;
+    return found;
 }
 
 Handle<SceneObject> ByTagAndSiblingIndex(const std::string& tag, int siblingIndex, bool warn) {
-    for (const Handle<SceneObject>& tagged : Scenes::FindAllWithTag(tag)) {
-        if (tagged->GetTransform().SiblingIndex() == siblingIndex) {
-            return tagged;
-        }
-    }
-    if (warn && BuildConsts::IsDev) {
+    const Handle<SceneObject> found = FirstActiveInScene([&](const SceneObject& object) {
+        return object.Tag() == tag && object.GetTransform().SiblingIndex() == siblingIndex;
+    });
+    if (!found && warn && BuildConsts::IsDev) {
         Log::Warning("SceneObject with tag and sibling index not found: " + tag);
     }
-    return nullptr;
+    return found;
 }
 
 Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string& childName) {
-    for (const Handle<SceneObject>& root : Scenes::Roots()) {
-        if (!std::string_view(root->Name()).starts_with(startWith)) {
-            continue;
+    Handle<SceneObject> found;
+    ForEachRoot([&](SceneObject& root) {
+        if (!std::string_view(root.Name()).starts_with(startWith)) {
+            return false;
         }
         if (childName.empty()) {
-            return root;
+            found = &root;
+            return true;
         }
-        if (const Handle<Transform> hit = TransformExtensions::FindChildRecursively(root->GetTransform(), childName)) {
-            return &hit->GetSceneObject();
+        if (const Handle<Transform> hit = TransformExtensions::FindChildRecursively(root.GetTransform(), childName)) {
+            found = &hit->GetSceneObject();
         }
-    }
-    return nullptr;
+        return static_cast<bool>(found);
+    });
+    return found;
 }
 
 Handle<Button> FirstActiveButton(const SceneObject& object) {
-    for (const Handle<Button>& button : object.GetComponentsInChildren<Button>(Inactive::Include)) {
-        if (button->GetSceneObject().IsActiveInHierarchy()) {
-            return button;
-        }
+    // Below an active object, the search that skips inactive children meets exactly the active ones, in the same
+    // order, and collects nothing on the way.
+    if (!object.IsActiveInHierarchy()) {
+        return nullptr;
     }
-    return nullptr;
+    return object.GetComponentInChildren<Button>(Inactive::Skip);
 }
 
 Ref<UIObjectLocators::LocatedUIButton> LocateButton(const Handle<SceneObject>& found, const std::string& buttonName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneIndex.h"
 #include "meta/tutorials/ObjectLocators.h"
 
 namespace game {
@@ -13,7 +14,19 @@ class Button;
 namespace game {
 
 /// The searches that both families of object locators share; each family passes the path lookup of its own side.
+/// Tutorials poll them every frame while a step waits, so none of them allocates.
 namespace LocatorSearch {
+
+/// Calls visit on each root object of the scene, oldest first, templates left out, until it returns true.
+template <class Visit>
+bool ForEachRoot(Visit&& visit) {
+    for (SceneObject* root : engine::SceneIndex::Roots()) {
+        if (!root->IsTemplate() && visit(*root)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 using PathLookup = Handle<SceneObject> (*)(std::string_view path);
 

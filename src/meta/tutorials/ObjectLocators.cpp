@@ -108,9 +108,10 @@ Handle<SceneObject> SceneObjectByPathRootMatchLocator::Locate(bool) const {
 Handle<SceneObject> SceneObjectByNameLocator::Locate(bool warnIfNotFound) const {
     Handle<SceneObject> found;
     if (IncludeInactive) {
-        for (const Handle<SceneObject>& root : Scenes::Roots()) {
-            AppendNamed(root->GetTransform(), Name, found);
-        }
+        LocatorSearch::ForEachRoot([&](SceneObject& root) {
+            AppendNamed(root.GetTransform(), Name, found);
+            return static_cast<bool>(found);
+        });
     } else {
         found = Scenes::FindObject(Name);
     }

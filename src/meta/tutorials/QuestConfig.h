@@ -15,7 +15,8 @@ class PlayerProfile;
 /// One step of a tutorial quest: played when its condition holds (a missing one counts as met).
 class IQuestStepConfig : public virtual Object {
 public:
-    virtual std::string Id() const = 0;
+    /// Lives as long as the step's configuration. Conditions compare it every frame, so it is never copied.
+    virtual std::string_view Id() const = 0;
     virtual bool SendToAnalytics() const = 0;
     virtual Ref<IQuestCondition> Condition() const = 0;
     virtual Ref<IEnumeratorPlayAction> Action() const = 0;
@@ -32,7 +33,7 @@ public:
     Ref<IQuestCondition> _condition;
     Ref<IEnumeratorPlayAction> _action;
 
-    std::string Id() const override { return _id; }
+    std::string_view Id() const override { return _id; }
     bool SendToAnalytics() const override { return _sendToAnalytics; }
     Ref<IQuestCondition> Condition() const override { return _condition; }
     Ref<IEnumeratorPlayAction> Action() const override { return _action; }
@@ -45,7 +46,7 @@ public:
     Ref<IEnumeratorPlayAction> _action;
     bool _sendToAnalytics = false;
 
-    std::string Id() const override { return std::string(AssetName()); }
+    std::string_view Id() const override { return AssetName(); }
     bool SendToAnalytics() const override { return _sendToAnalytics; }
     Ref<IQuestCondition> Condition() const override { return _condition; }
     Ref<IEnumeratorPlayAction> Action() const override { return _action; }

@@ -147,7 +147,7 @@ bool QuestsComponent::StartFirstReadyQuest(QuestConfig::CheckTrigger trigger) {
 
 void QuestsComponent::StartStep(const Ref<QuestStep>& step) {
     ActiveStep = step;
-    const std::string id = step->Config->Id();
+    const std::string id(step->Config->Id());
     if (step->Config->SendToAnalytics()) {
         Analytics::SendEvent("TutorialStep", Json::MakeObject({{"Id", id}}));
     }
@@ -218,7 +218,7 @@ void QuestsComponent::CompleteStep(const Ref<QuestStep>& step) {
         DecideQuestFate(step->Quest);
     }
     CheckQuest(QuestConfig::CheckTrigger::Update);
-    Log::Info("Step " + step->Config->Id() + " completed");
+    Log::Info("Step " + std::string(step->Config->Id()) + " completed");
 }
 
 bool QuestsComponent::HasPendingStepOf(const QuestConfig& quest) const {
@@ -266,15 +266,16 @@ void QuestsComponent::CompleteTutorial(const std::string& name) {
     }
 }
 
-bool QuestsComponent::IsTutorialCompleted(const std::string& name) const {
+bool QuestsComponent::IsTutorialCompleted(std::string_view name) const {
     if (!Contains(Data().CompletedTutorials, name)) {
         return false;
     }
-    return std::ranges::none_of(ActiveQuests, [&name](const Ref<QuestConfig>& quest) { return quest->Name() == name; });
+    return std::ranges::none_of(ActiveQuests,
+                                [name](const Ref<QuestConfig>& quest) { return quest->AssetName() == name; });
 }
 
-bool QuestsComponent::IsStepCompleted(const std::string& id) const {
-    return std::ranges::any_of(CompletedSteps, [&id](const Ref<QuestStep>& step) { return step->Config->Id() == id; });
+bool QuestsComponent::IsStepCompleted(std::string_view id) const {
+    return std::ranges::any_of(CompletedSteps, [id](const Ref<QuestStep>& step) { return step->Config->Id() == id; });
 }
 
 bool QuestsComponent::IsQuestCanBeCompleted(const Ref<QuestConfig>& quest) const {
@@ -292,7 +293,7 @@ void QuestsComponent::ReleaseStoppedStep(const Ref<QuestStep>& step) {
     ActiveStep = nullptr;
     AndroidBackButton::Unregister(BackAction(this, &QuestsComponent::TutorialBackButton));
     TutorialsParent::Clear();
-    Log::Info("Step " + step->Config->Id() + " stopped by a scene change");
+    Log::Info("Step " + std::string(step->Config->Id()) + " stopped by a scene change");
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -53,8 +54,8 @@ public:
     void RemoveQuest(const Ref<QuestConfig>& quest);
     void CompleteTutorial(const std::string& name);
     /// Recorded, and not active now.
-    bool IsTutorialCompleted(const std::string& name) const;
-    bool IsStepCompleted(const std::string& id) const;
+    bool IsTutorialCompleted(std::string_view name) const;
+    bool IsStepCompleted(std::string_view id) const;
     bool IsQuestCanBeCompleted(const Ref<QuestConfig>& quest) const;
     /// The back key during a step does nothing but log.
     void TutorialBackButton();

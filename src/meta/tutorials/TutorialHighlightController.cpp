@@ -71,12 +71,13 @@ void TutorialHighlightController::RefreshHoleTransform() {
     DarkSize->SetSizeDelta(Vector2(size.X + HoleAddSize.X, size.Y + HoleAddSize.Y));
 }
 
-Vector2 TutorialHighlightController::HoleSize() const {
+Vector2 TutorialHighlightController::HoleSize() {
     if (OverrideHoleSize) {
         return *OverrideHoleSize;
     }
     Vector2 size(OriginalHoleSize, OriginalHoleSize);
-    for (const Handle<RectTransform>& rect : HighlightedObjectTransform->GetComponentsInChildren<RectTransform>()) {
+    HighlightedObjectTransform->GetComponentsInChildren(_targetRects, Inactive::Skip);
+    for (const Handle<RectTransform>& rect : _targetRects) {
         size.X = std::max(size.X, rect->Size().X);
         size.Y = std::max(size.Y, rect->Size().Y);
     }

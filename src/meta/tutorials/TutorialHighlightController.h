@@ -5,6 +5,7 @@
 #include "meta/tutorials/Speech.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -50,10 +51,13 @@ public:
     const Handle<engine::RectTransform>& HolePositionRt() const { return DarkPosition; }
 
 private:
-    Vector2 HoleSize() const;
+    /// Measured every frame, so it reuses one list of the target's rectangles.
+    Vector2 HoleSize();
 
     void WhenCreated() override;
     void EachLateFrame() override;
+
+    std::vector<Handle<engine::RectTransform>> _targetRects;
 };
 
 }

@@ -33,7 +33,7 @@ bool StepCompleted::IsMet() const {
 
 bool QuestCompleted::IsMet() const {
     PlayerProfile* profile = Profile();
-    return profile && profile->Quests().IsTutorialCompleted(Quest->Name());
+    return profile && profile->Quests().IsTutorialCompleted(Quest->AssetName());
 }
 
 bool HasActiveTutorial::IsMet() const {

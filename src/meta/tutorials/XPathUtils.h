@@ -10,8 +10,9 @@
 
 namespace game {
 
-/// Finds scene objects by hierarchy paths. "A/B/C" goes down three levels from a root named A; "//C" finds a node
-/// named C at any depth, preferring an active one; "B[2]" takes the third node named B; a trailing slash is ignored.
+/// Finds scene objects by hierarchy paths, walking the live scene each time without allocating. "A/B/C" goes down three
+/// levels from a root named A; "//C" finds a node named C at any depth, preferring an active one; "B[2]" takes the
+/// third node named B; a trailing slash is ignored.
 class XPathUtils {
 public:
     static Handle<SceneObject> FindSceneObjectByXPath(std::string_view query);
@@ -28,15 +29,11 @@ public:
     static std::vector<Handle<Transform>> Roots();
     /// -1 when fewer than two siblings share the name or the node is the first of them; else its place among them.
     static int IndexAmongSameName(const Transform& node);
-    /// "Name[3]" gives ("Name", 3); anything else the whole step and no index.
-    static std::pair<std::string, std::optional<int>> ParsePredicate(std::string_view step);
+    /// "Name[3]" gives ("Name", 3); anything else the whole step and no index. The name lies within the step.
+    static std::pair<std::string_view, std::optional<int>> ParsePredicate(std::string_view step);
 
 private:
     static void AppendDescendants(const Transform& node, std::vector<Handle<Transform>>& into);
-    static Handle<Transform> FindByName(const std::vector<Handle<Transform>>& candidates, std::string_view name,
-                                        std::string_view tail);
-    static Handle<Transform> FindByIndex(const std::vector<Handle<Transform>>& candidates, std::string_view step,
-                                         std::string_view name, int index, std::string_view tail);
 };
 
 }

@@ -149,6 +149,14 @@ TEST_F(MetroTest, TheDayChangeGivesFreeTicketsOnlyWhenNoneAreLeft) {
     EXPECT_EQ(Model().Tickets, 2);
 }
 
+TEST_F(MetroTest, TheRefillClockCountsDownToMidnightWhateverTheTickets) {
+    Model().Tickets = 2;
+    EXPECT_EQ(Metro().GetRefillRemainTime(), 14 * 3600) << "10:00 UTC on the first day";
+    Model().Tickets = 0;
+    SetNow(Start + 13 * 3600 + 59 * 60);
+    EXPECT_EQ(Metro().GetRefillRemainTime(), 60);
+}
+
 TEST_F(MetroTest, AnEntryWithoutFeatureDrawsNoAnomaly) {
     EXPECT_FALSE(Config->SelectAnomaly(*New<SystemRandom>(3)).has_value()) << "an empty table";
     Config->AnomalyWeights = {{.Feature = nullptr, .Weight = 1.0f}};

@@ -1,4 +1,6 @@
+#include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/fixture/BattleTest.h"
+#include "battle/runtime/hero/Hero.h"
 #include "meta/modes/rollback/RollbackChainBoss.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -8,11 +10,32 @@
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/IPrice.h"
 
 #include <algorithm>
 
 namespace game {
 namespace {
+
+/// Counts the units it acts on, and whether each was its own owner.
+class CountingAction final : public IUnitAction {
+public:
+    void Apply(Unit& unit, const UnitActionContext& context) override {
+        Applied += 1;
+        OwnedBySelf = context.Owner.Get() == &unit;
+    }
+    int Applied = 0;
+    bool OwnedBySelf = false;
+};
+
+/// A price that the wallet never covers.
+class RefusedPrice final : public IPrice {
+public:
+    Ref<Sprite> Icon() const override { return {}; }
+    bool CanBuy() const override { return false; }
+    bool Consume(const std::string&) override { return false; }
+    game::PriceConsumeType PriceConsumeType() const override { return {}; }
+};
 
 /// A chain of three levels (the third the boss) with one free ticket a day, a ticket resource, two builds with a
 /// start bonus each, three common bonuses of two levels and a build bonus; level i of stage 1 pays 10 + i gold.
@@ -284,6 +307,43 @@ TEST_F(RollbackChainTest, TheArenaIsAChainBattleOfTheStagesLevelSet) {
     EXPECT_EQ(arena->BattleType, BattleType::Chain);
     Model().Level = 2;
     EXPECT_EQ(Chain().GetArenaConfig()->Infos[0].Spawn, "Boss");
+}
+
+TEST_F(RollbackChainTest, AnUnpaidRerollChangesNothingAndAFreeOneCountsOnlyForBonuses) {
+    PickBuild();
+    Model().SelectBonusesCount = 1;
+    const auto shown = Chain().GetBonusesForSelect(2, {});
+    const std::vector<int> offer = Model().RolledBonuses;
+    const Ref<RefusedPrice> refused = New<RefusedPrice>();
+    EXPECT_FALSE(Chain().RerollBonuses(refused));
+    EXPECT_EQ(Model().RolledBonuses, offer);
+    EXPECT_EQ(Model().FreeRollUsed, 0);
+
+    Model().BuildType = -1;
+    ASSERT_EQ(Chain().GetBuildsForSelect(1, {}).size(), 1U);
+    const std::vector<std::string> builds = Model().RolledBuilds;
+    EXPECT_FALSE(Chain().RerollBuilds(refused));
+    EXPECT_EQ(Model().RolledBuilds, builds);
+    EXPECT_TRUE(Chain().RerollBuilds({}));
+    EXPECT_TRUE(Model().RolledBuilds.empty());
+    EXPECT_EQ(Model().FreeRollUsed, 0) << "a build offer is never a free bonus reroll";
+}
+
+TEST_F(RollbackChainTest, TheRunsBonusesActOnTheHeroOnceEachAndUnknownOnesAreSkipped) {
+    const Ref<CountingAction> action = New<CountingAction>();
+    Bonuses[0]->OnAddAction = action;
+    Bonuses[1]->OnAddAction = action;
+    Chain().UpgradeBonus(Bonuses[0]->Id);
+    Chain().UpgradeBonus(Bonuses[0]->Id);
+    Chain().UpgradeBonus(Bonuses[1]->Id);
+    Chain().UpgradeBonus(99);
+    Settings->BattleType = BattleType::Chain;
+    StartBattle();
+    Chain().ApplyBonusesToHero(TheHero());
+    EXPECT_EQ(action->Applied, 2) << "a bonus at level 2 acts once; its level is read through its value";
+    EXPECT_TRUE(action->OwnedBySelf);
+    EXPECT_FLOAT_EQ(Chain().GetBonusValue(Bonuses[0]->Id), Bonuses[0]->BonusValues[1]);
+    EXPECT_FLOAT_EQ(Chain().GetBonusValue(99), 0.0f);
 }
 
 }

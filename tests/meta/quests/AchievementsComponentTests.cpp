@@ -1,5 +1,8 @@
+#include "engine/assets/Content.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/grand_kickoff/GrandKickoffConfig.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/orderboard/OrderBoardConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -14,6 +17,7 @@
 #include "meta/quests/achievements/WalletAchievements.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -33,6 +37,24 @@ public:
         return dynamic_cast<const Achievements::AddGoldData*>(&record) ? ChangeValue : 0.0f;
     }
 };
+
+/// Every achievement that the content defines: the avatar's unlocks, the order board's tasks and the Grand Kickoff's.
+std::vector<Ref<IAchievementConfig>> ContentAchievements() {
+    std::vector<Ref<IAchievementConfig>> configs;
+    for (const std::string& name : Content::List("configs/Achievements", ".json")) {
+        configs.push_back(Assets::Require<AchievementConfig>("Achievements/" + name));
+    }
+    const Ref<OrderBoardConfig> board = Assets::Require<OrderBoardConfig>("OrderBoard/OrderBoardConfig");
+    configs.insert(configs.end(), board->StartTasks.begin(), board->StartTasks.end());
+    for (const OrderBoardConfig::TaskGroupsWithLimit& tier : board->Tasks) {
+        for (const OrderBoardConfig::TaskGroup& group : tier.Groups) {
+            configs.insert(configs.end(), group.Tasks.begin(), group.Tasks.end());
+        }
+    }
+    const Ref<GrandKickoffSingleConfig> kickoff = Assets::Require<GrandKickoffSingleConfig>("GrandKickoff/Kickoff");
+    configs.insert(configs.end(), kickoff->AchievementsPool.begin(), kickoff->AchievementsPool.end());
+    return configs;
+}
 
 /// A computed required amount of 50 that measures progress from 10.
 class FiftyFromTen final : public IAchievementValue {
@@ -234,6 +256,39 @@ TEST_F(AchievementsTest, TheWalletAndTheEnergyReportWhatIsEarnedAndSpent) {
     EXPECT_FLOAT_EQ(earned->Value, 120.0f);
     EXPECT_FLOAT_EQ(spentGems->Value, 30.0f);
     EXPECT_FLOAT_EQ(spentEnergy->Value, 3.0f);
+}
+
+TEST_F(AchievementsTest, AReportAllocatesNothingWithEveryAchievementOfTheContentActive) {
+    const std::vector<Ref<IAchievementConfig>> configs = ContentAchievements();
+    ASSERT_GE(configs.size(), 20u);
+    std::vector<Ref<Achievement>> live;
+    for (const Ref<IAchievementConfig>& config : configs) {
+        live.push_back(Engine().CreateAchievement(config, 0.0f, AchievementsComponent::ConfiguredAmount, false, false));
+    }
+    GetKilled kill;
+    kill.Amount = 1;
+    Achievements::CompleteMainLevel level;
+    Achievements::AddGoldData gold;
+    gold.Amount = 5;
+    // The first kills complete the smallest tasks, so that the scratch list has made its room, and the first level
+    // brings up the platform's statistics service.
+    for (int report = 0; report < 30; ++report) {
+        Engine().ProcessData(kill, 1);
+    }
+    Engine().ProcessData(level, 1);
+    const auto completed = [&live] {
+        return std::ranges::count_if(live, [](const Ref<Achievement>& task) { return task->IsCompleted(); });
+    };
+    const auto completedBefore = completed();
+    const AllocationCounter allocations;
+    for (int report = 0; report < 100; ++report) {
+        Engine().ProcessData(kill, 1);
+        Engine().ProcessData(level, 1);
+        Engine().ProcessData(gold, 1);
+    }
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_GT(completed(), completedBefore)
+        << "some achievements completed and left their groups in the counted reports";
 }
 
 }

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "engine/scene/Scenes.h"
 #include "meta/menu/ShowNotificationUI.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/powerfund/PowerFundUI.h"
@@ -59,6 +60,29 @@ public:
         auto gems = New<GemsReward>();
         gems->SetAmount(amount);
         return gems;
+    }
+};
+
+/// A payment back-end that finds a product among those the current profile lists, as the game's handler does.
+class ProfileProducts final : public Purchaser::IImplementation {
+public:
+    std::string Name() const override { return "Test"; }
+    std::string GetPrice(int32_t tier) override { return std::to_string(tier); }
+    double GetPriceValue(int32_t tier) override { return tier; }
+    std::string GetIsoCurrencyCode() override { return "EUR"; }
+    void Buy(Ref<IPurchaseProduct>, std::string, int32_t, Purchaser::CompletePurchase complete) override {
+        complete(nullptr);
+    }
+    void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
+    std::string TermsUrl() override { return {}; }
+    std::string PrivacyUrl() override { return {}; }
+    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override {
+        for (const Ref<IPurchaseProduct>& product : IGetCurrentPlayer::Profile()->GetPurchaseProducts()) {
+            if (predicate(*product)) {
+                return product;
+            }
+        }
+        return nullptr;
     }
 };
 
@@ -265,6 +289,26 @@ TEST_F(MainShopTest, AGemsPacksDoubledMarkGoesOnceItsPurchaseIsRecorded) {
     EXPECT_FALSE(small->DoubleFirstPurchasePanel->IsActiveSelf());
 }
 
+TEST_F(MainShopTest, AGemsPackPaidWhileTheGameWasClosedIsGrantedAndRecordedOnce) {
+    auto purchase = New<Purchaser::Purchase>();
+    purchase->Id = "GemsMedium";
+    purchase->Tier = 5;
+    purchase->TransactionId = "order-late";
+    Purchaser::SetImplementation(New<ProfileProducts>(), true);
+    const int gems = Profile->Resources().Gems();
+    Profile->Purchases().QueueCompletedPurchase(purchase);
+    EXPECT_TRUE(Profile->Purchases().TryCompletePurchase());
+    EXPECT_EQ(Profile->Resources().Gems(), gems + 2 * 330) << "the first purchase of the pack is doubled";
+    EXPECT_TRUE(Scenes::FindObject("RewardsPopup"));
+    EXPECT_TRUE(Profile->Purchases().IsPurchaseCompleted("order-late"));
+    const size_t records = Profile->Purchases().GetPurchases().size();
+
+    Profile->Purchases().QueueCompletedPurchase(purchase);
+    EXPECT_FALSE(Profile->Purchases().TryCompletePurchase());
+    EXPECT_EQ(Profile->Resources().Gems(), gems + 2 * 330);
+    EXPECT_EQ(Profile->Purchases().GetPurchases().size(), records);
+}
+
 TEST_F(MainShopTest, InvalidCardRebuildsEveryBlock) {
     auto item = New<ValidityItem>();
     auto category = New<MainShopConfig::Category>();
@@ -348,6 +392,26 @@ TEST_F(MainShopTest, TheShopBarTurnsToTheFirstGeneralBadgeElseTheFirstAdsBadge) 
     MainShopNotification unknown;
     unknown.Type = static_cast<NotificationType>(2);
     EXPECT_THROW(unknown.IsMet(), std::out_of_range);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(MainShopTest, AShopTabOutsideItsBarOrOfAShopTakenAlreadyIsReportedAndOpensNothing) {
+    const Handle<ShopTabs> repeated = SpawnWith<ShopTabs>(R"({ "Template": "Shop/ShopTab",
+        "Overrides": { "FundTab": { "ShopsTabButton": { "ShopType": "Vip" } } } })");
+    EXPECT_TRUE(TakeError("opens a shop that another tab opens already"));
+    EXPECT_EQ(repeated->TabBarIndexesByType.at(ShopType::Vip), 1) << "the first tab of a shop keeps it";
+    EXPECT_FALSE(repeated->TabBarIndexesByType.contains(ShopType::PowerFund));
+
+    const Handle<ShopTabs> outside = SpawnWith<ShopTabs>(R"({ "Template": "Shop/ShopTab",
+        "Overrides": { "Bar/FundTab/Badge": { "Button": {} },
+            "FundTab": { "ShopsTabButton": { "Button": "Bar/FundTab/Badge:Button" } } } })");
+    EXPECT_TRUE(TakeError("has no button in its bar"));
+    EXPECT_EQ(outside->TabBarIndexesByType.size(), 2u);
 }
 
 }

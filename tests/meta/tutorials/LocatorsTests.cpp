@@ -1,9 +1,13 @@
 #include "engine/scene/Scenes.h"
+#include "meta/tutorials/LocatorSearch.h"
 #include "meta/tutorials/ObjectLocators.h"
 #include "meta/tutorials/UIObjectLocators.h"
 #include "meta/tutorials/XPathUtils.h"
 #include "presentation/widgets/Button.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
+
+#include <functional>
 
 namespace game {
 namespace {
@@ -88,6 +92,82 @@ TEST_F(LocatorsTest, ButtonLocatorsFindAnActiveButtonUnderTheNamedChild) {
     locator.ButtonName = "Nowhere";
     EXPECT_FALSE(locator.Locate());
     EXPECT_TRUE(TakeError("SceneObject does not contains transform with name: Nowhere"));
+}
+
+/// A locator of either family, built in place.
+template <class T>
+Ref<T> Locator(const std::function<void(T&)>& setUp) {
+    const Ref<T> locator = New<T>();
+    setUp(*locator);
+    return locator;
+}
+
+TEST_F(LocatorsTest, EveryWalkOfALocatorAllocatesNothing) {
+    Spawn(R"({ "Name": "EquipmentScreenRoot", "Children": [
+        { "Name": "EquipmentTabContent", "Children": [
+            { "Name": "InventoryCellsGrid", "Tag": "InventoryCell" },
+            { "Name": "InventoryCellsGrid", "Tag": "InventoryCell", "Children": [
+                { "Name": "UpgradeButtonHolder", "Image": {}, "Button": {} } ] } ] } ] })");
+    using namespace UIObjectLocators;
+    namespace Game = ObjectLocators;
+    const auto path = [](const char* text) {
+        return Locator<SceneObjectByPathLocator>([text](SceneObjectByPathLocator& l) { l.Path = text; });
+    };
+    const auto xpath = [](const char* text) {
+        return Locator<Game::SceneObjectByPathLocator>([text](Game::SceneObjectByPathLocator& l) { l.Path = text; });
+    };
+    const std::vector<std::pair<const char*, Ref<Object>>> locators = {
+        {"a path that is there", path("EquipmentTabContent/InventoryCellsGrid")},
+        {"a path that is not there yet", path("EquipmentTabContent/MissingUpgradeRow")},
+        {"a counted child", Locator<SceneObjectByPathAndCountLocator>([](SceneObjectByPathAndCountLocator& l) {
+             l.Path = "EquipmentScreenRoot/EquipmentTabContent";
+             l.Count = 1;
+         })},
+        {"a tag", Locator<SceneObjectByTagLocator>([](SceneObjectByTagLocator& l) { l.Tag = "InventoryCell"; })},
+        {"a counted tag", Locator<SceneObjectByTagAndCountLocator>([](SceneObjectByTagAndCountLocator& l) {
+             l.Tag = "InventoryCell";
+             l.Count = 1;
+         })},
+        {"a tag at a sibling index",
+         Locator<SceneObjectByTagAndSiblingIndexLocator>([](SceneObjectByTagAndSiblingIndexLocator& l) {
+             l.Tag = "InventoryCell";
+             l.SiblingIndex = 1;
+         })},
+        {"a root match", Locator<SceneObjectByPathRootMatchLocator>([](SceneObjectByPathRootMatchLocator& l) {
+             l.StartWith = "EquipmentScreen";
+             l.ChildName = "UpgradeButtonHolder";
+         })},
+        {"a game-action path", xpath("EquipmentScreenRoot/EquipmentTabContent/InventoryCellsGrid[1]")},
+        {"a game-action path at any depth", xpath("//UpgradeButtonHolder")},
+        {"a game-action path not there yet", xpath("EquipmentScreenRoot//MissingUpgradeRow")},
+        {"a name among inactive ones", Locator<Game::SceneObjectByNameLocator>([](Game::SceneObjectByNameLocator& l) {
+             l.Name = "UpgradeButtonHolder";
+             l.IncludeInactive = true;
+         })},
+        {"a counted tag in the game's actions",
+         Locator<Game::SceneObjectByTagAndCountLocator>([](Game::SceneObjectByTagAndCountLocator& l) {
+             l.Tag = "InventoryCell";
+             l.Count = 1;
+         })}};
+    const auto locate = [](const Ref<Object>& locator) {
+        if (const auto tutorial = Cast<UIObjectLocators::ISceneObjectLocator>(locator)) {
+            return tutorial->Locate(false);
+        }
+        return Cast<Game::ISceneObjectLocator>(locator)->Locate(false);
+    };
+    const Handle<SceneObject> holder = Scenes::FindObject("UpgradeButtonHolder");
+    for (const auto& [name, locator] : locators) {
+        const Handle<SceneObject> first = locate(locator);
+        EXPECT_EQ(static_cast<bool>(first), std::string_view(name).find("not there") == std::string_view::npos) << name;
+        int same = 0;
+        const AllocationCounter allocations;
+        for (int poll = 0; poll < 50; ++poll) {
+            same += locate(locator) == first ? 1 : 0;
+            same += LocatorSearch::FirstActiveButton(*holder) ? 1 : 0;
+        }
+        EXPECT_EQ(allocations.Count(), 0) << name;
+        EXPECT_EQ(same, 100) << name;
+    }
 }
 
 }

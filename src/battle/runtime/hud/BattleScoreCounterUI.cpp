@@ -30,6 +30,19 @@ void BattleScoreCounterUI::Add(const Ref<Sprite>& icon, std::function<std::strin
     row->Icon->SetSprite(icon);
     Scores.push_back({row, std::move(getScore)});
     Refresh();
+    OnScoreAdded.Raise();
+}
+
+bool BattleScoreCounterUI::ShowsIcon(const Ref<Sprite>& icon) const {
+    if (!icon) {
+        return false;
+    }
+    for (const Config& score : Scores) {
+        if (score.Score->Icon->GetSprite() == icon) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BattleScoreCounterUI::WhenCreated() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/object/Event.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -26,10 +27,13 @@ public:
 
     Handle<IconWithTextUI> Score;  ///< The first row, and the original of the others.
     std::vector<Config> Scores;
+    Event<> OnScoreAdded;  ///< After a row is added and shown.
 
     /// Adds one to the HUD's counter, if there is one.
     static void Set(const Ref<Sprite>& icon, std::function<std::string()> getScore);
     void Add(const Ref<Sprite>& icon, std::function<std::string()> getScore);
+    /// Whether a row shows this icon. Never for no icon.
+    bool ShowsIcon(const Ref<Sprite>& icon) const;
 
 private:
     void WhenCreated() override;

@@ -3,9 +3,11 @@
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/BattleScoreCounterUI.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "presentation/animation/AnimationPlayer.h"
 
@@ -15,6 +17,7 @@ DESCRIBE(CollectedCounterUI, Component) {
     FIELD(Holder).Optional();
     FIELD(CountText);
     FIELD(GrowAnimation).Optional();
+    FIELD(Icon).Optional();
 }
 
 DESCRIBE(ChestCollectedCounterUI, CollectedCounterUI) {}
@@ -28,7 +31,7 @@ DESCRIBE(GoldCollectedCounterUI, CollectedCounterUI) {
 void CollectedCounterUI::Show(int total) {
     CountText->SetText(TextOf(total));
     if (Holder) {
-        Holder->SetActive(total > 0);
+        Holder->SetActive(total > 0 && !IsCountedByScore());
     }
     if (GrowAnimation && total > _shownTotal && !GrowAnimation->IsPlaying()) {
         GrowAnimation->PlayAnimation("Default");
@@ -38,6 +41,21 @@ void CollectedCounterUI::Show(int total) {
 
 std::string CollectedCounterUI::TextOf(int total) const {
     return ToText(total);
+}
+
+void CollectedCounterUI::WhenStarted() {
+    HeroStatsWidget::WhenStarted();
+    if (BattleScoreCounterUI::Instance) {
+        BattleScoreCounterUI::Instance->OnScoreAdded.Add(this, &CollectedCounterUI::HandleScoreAdded);
+    }
+}
+
+bool CollectedCounterUI::IsCountedByScore() const {
+    return Icon && BattleScoreCounterUI::Instance && BattleScoreCounterUI::Instance->ShowsIcon(Icon->GetSprite());
+}
+
+void CollectedCounterUI::HandleScoreAdded() {
+    Show(_shownTotal);
 }
 
 void ChestCollectedCounterUI::Bind(BattleStats& stats) {

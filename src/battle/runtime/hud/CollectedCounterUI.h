@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Image;
 class Label;
 }
 
@@ -20,12 +21,19 @@ public:
     /// Optional: plays its "Default" as the total grows, unless it is playing already, so that a stream of loot
     /// makes the counter beat rather than shiver.
     Handle<AnimationPlayer> GrowAnimation;
+    /// Optional: the counter's icon. While the battle's score counter has a row with the same icon, that row counts
+    /// for the player and the holder stays hidden, so that one thing has one pill.
+    Handle<Image> Icon;
 
 protected:
     void Show(int total);
 
 private:
     virtual std::string TextOf(int total) const;
+
+    void WhenStarted() override;
+    bool IsCountedByScore() const;
+    void HandleScoreAdded();
 
     int _shownTotal = 0;
 };

@@ -30,6 +30,7 @@ public:
     std::string GetPlayerName() override;
     int GetRollbackChainLevel() override;
     int GetRollbackChainLevelsCount() override;
+    // TODO(events): GetArcherBattleSkills, GetArcherExperienceBattleSkill and SetToSlotSkills from the archer event.
 
     /// Opens the result screen that the hero's statistics ask for, once the battle is won or lost.
     void ShowBattleCompletedUI();

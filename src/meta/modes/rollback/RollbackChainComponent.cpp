@@ -89,13 +89,13 @@ std::vector<T> ShuffleWithLowPriority(std::vector<T> candidates, const std::vect
 }
 
 void RollbackChainComponent::Load() {
-    ReadActiveBonuses();
-    _allBonusesById.clear();
+    OnAfterDeserialize();
+    AllBonusesById.clear();
     if (!Config()) {
         return;
     }
     for (const Ref<RollbackChainBonusConfig>& bonus : Config()->AllBonuses) {
-        if (bonus && !_allBonusesById.emplace(bonus->Id, bonus).second) {
+        if (bonus && !AllBonusesById.emplace(bonus->Id, bonus).second) {
             Log::Error(Format("[RollbackChain] two bonuses have the id {0}", bonus->Id));
         }
     }
@@ -106,21 +106,21 @@ void RollbackChainComponent::Load() {
         ConsumeTicket();
         TryResetProgress();
     }
-    WriteActiveBonuses();
+    OnBeforeSerialize();
 }
 
 /// Drops what the configuration no longer holds and trims the bonuses to the most that may be active.
 void RollbackChainComponent::RepairAtLoad() {
     Model& model = Data();
-    std::erase_if(_activeBonuses, [this](const auto& entry) { return !_allBonusesById.contains(entry.first); });
-    std::erase_if(model.RolledBonuses, [this](int id) { return !_allBonusesById.contains(id); });
+    std::erase_if(ActiveBonuses, [this](const auto& entry) { return !AllBonusesById.contains(entry.first); });
+    std::erase_if(model.RolledBonuses, [this](int id) { return !AllBonusesById.contains(id); });
     std::erase_if(model.RolledBuilds, [this](const std::string& name) {
         return std::none_of(Config()->BuildTypes.begin(), Config()->BuildTypes.end(),
                             [&name](const BuildType& build) { return build.Name == name; });
     });
     const int maxActive = Config()->MaxActiveBonuses;
-    while (static_cast<int>(_activeBonuses.size()) > maxActive) {
-        _activeBonuses.erase(_activeBonuses.begin());
+    while (static_cast<int>(ActiveBonuses.size()) > maxActive) {
+        ActiveBonuses.erase(ActiveBonuses.begin());
     }
     std::vector<int> fresh;
     for (const int id : model.RolledBonuses) {
@@ -128,7 +128,7 @@ void RollbackChainComponent::RepairAtLoad() {
             fresh.push_back(id);
         }
     }
-    while (!fresh.empty() && static_cast<int>(fresh.size()) > maxActive - static_cast<int>(_activeBonuses.size())) {
+    while (!fresh.empty() && static_cast<int>(fresh.size()) > maxActive - static_cast<int>(ActiveBonuses.size())) {
         const int last = fresh.back();
         fresh.pop_back();
         const auto found = std::find(model.RolledBonuses.rbegin(), model.RolledBonuses.rend(), last);
@@ -137,30 +137,30 @@ void RollbackChainComponent::RepairAtLoad() {
 }
 
 void RollbackChainComponent::BeforeSave() {
-    WriteActiveBonuses();
+    OnBeforeSerialize();
 }
 
-void RollbackChainComponent::WriteActiveBonuses() {
+void RollbackChainComponent::OnBeforeSerialize() {
     Model& model = Data();
     model.ActiveBonusesKeys.clear();
     model.ActiveBonusesValues.clear();
-    for (const auto& [id, level] : _activeBonuses) {
+    for (const auto& [id, level] : ActiveBonuses) {
         model.ActiveBonusesKeys.push_back(id);
         model.ActiveBonusesValues.push_back(level);
     }
 }
 
-void RollbackChainComponent::ReadActiveBonuses() {
+void RollbackChainComponent::OnAfterDeserialize() {
     const Model& model = Data();
-    _activeBonuses.clear();
+    ActiveBonuses.clear();
     const size_t count = std::min(model.ActiveBonusesKeys.size(), model.ActiveBonusesValues.size());
     for (size_t index = 0; index < count; ++index) {
-        _activeBonuses.emplace_back(model.ActiveBonusesKeys[index], model.ActiveBonusesValues[index]);
+        ActiveBonuses.emplace_back(model.ActiveBonusesKeys[index], model.ActiveBonusesValues[index]);
     }
 }
 
 int* RollbackChainComponent::FindActive(int bonusId) {
-    for (auto& [id, level] : _activeBonuses) {
+    for (auto& [id, level] : ActiveBonuses) {
         if (id == bonusId) {
             return &level;
         }
@@ -215,9 +215,9 @@ int RollbackChainComponent::GetBonusLevel(int bonusId) const {
 }
 
 float RollbackChainComponent::GetBonusValue(int bonusId) const {
-    const auto found = _allBonusesById.find(bonusId);
+    const auto found = AllBonusesById.find(bonusId);
     const int* level = FindActive(bonusId);
-    if (found == _allBonusesById.end() || !level) {
+    if (found == AllBonusesById.end() || !level) {
         return 0.0f;
     }
     return found->second->GetBonusValue(*level);
@@ -243,9 +243,9 @@ std::vector<const RollbackChainComponent::BuildType*> RollbackChainComponent::Ge
 
 std::vector<Ref<RollbackChainBonusConfig>> RollbackChainComponent::GetActiveBonuses() const {
     std::vector<Ref<RollbackChainBonusConfig>> bonuses;
-    for (const auto& [id, level] : _activeBonuses) {
-        const auto found = _allBonusesById.find(id);
-        if (found != _allBonusesById.end()) {
+    for (const auto& [id, level] : ActiveBonuses) {
+        const auto found = AllBonusesById.find(id);
+        if (found != AllBonusesById.end()) {
             bonuses.push_back(found->second);
         }
     }
@@ -342,8 +342,8 @@ void RollbackChainComponent::TryResetProgress() {
     model.BuildType = -1;
     model.RolledBuilds.clear();
     model.RolledBonuses.clear();
-    _activeBonuses.clear();
-    WriteActiveBonuses();
+    ActiveBonuses.clear();
+    OnBeforeSerialize();
     model.IsRollEffectSeen = false;
     model.NeedResetProgress = false;
     model.PowerCoeff = Equip().GetModePowerCoeff(model.PowerCoeff);
@@ -537,8 +537,8 @@ RollbackChainComponent::GetBonusesForSelect(int count, const std::vector<Ref<Rol
     std::vector<Ref<RollbackChainBonusConfig>> bonuses;
     const int shown = std::min(count, static_cast<int>(model.RolledBonuses.size()));
     for (int index = 0; index < shown; ++index) {
-        const auto found = _allBonusesById.find(model.RolledBonuses[index]);
-        if (found != _allBonusesById.end()) {
+        const auto found = AllBonusesById.find(model.RolledBonuses[index]);
+        if (found != AllBonusesById.end()) {
             bonuses.push_back(found->second);
         }
     }
@@ -548,11 +548,11 @@ RollbackChainComponent::GetBonusesForSelect(int count, const std::vector<Ref<Rol
 void RollbackChainComponent::UpgradeBonus(int bonusId) {
     int* level = FindActive(bonusId);
     if (!level) {
-        _activeBonuses.emplace_back(bonusId, 0);
-        level = &_activeBonuses.back().second;
+        ActiveBonuses.emplace_back(bonusId, 0);
+        level = &ActiveBonuses.back().second;
     }
     *level += 1;
-    WriteActiveBonuses();
+    OnBeforeSerialize();
     Data().SelectBonusesCount = std::max(0, Data().SelectBonusesCount - 1);
     Data().RolledBonuses.clear();
     Achievements::RollbackChainCollectBonus::Data collected;
@@ -572,7 +572,7 @@ bool RollbackChainComponent::CanRerollBonuses(const std::vector<Ref<RollbackChai
     const std::vector<Ref<RollbackChainBonusConfig>> available = GetBonusesForRollEffect(currentBonuses);
     const int fresh = static_cast<int>(
         std::count_if(available.begin(), available.end(), [this](const auto& bonus) { return !IsActive(bonus->Id); }));
-    const int free = Config()->MaxActiveBonuses - static_cast<int>(_activeBonuses.size());
+    const int free = Config()->MaxActiveBonuses - static_cast<int>(ActiveBonuses.size());
     const int blocked = free < fresh ? free - fresh : 0;
     return static_cast<int>(available.size()) + blocked > 0;
 }
@@ -599,10 +599,10 @@ bool RollbackChainComponent::RerollBonuses(const Ref<IPrice>& price) {
 
 /// The actions read their bonus's level themselves, through the rollback value getters.
 void RollbackChainComponent::ApplyBonusesToHero(Hero& hero) {
-    const ActiveList active = _activeBonuses;
+    const ActiveList active = ActiveBonuses;
     for (const auto& [id, level] : active) {
-        const auto found = _allBonusesById.find(id);
-        if (found == _allBonusesById.end() || !found->second->OnAddAction) {
+        const auto found = AllBonusesById.find(id);
+        if (found == AllBonusesById.end() || !found->second->OnAddAction) {
             continue;
         }
         found->second->OnAddAction->Apply(hero, UnitActionContext{.Owner = Handle<Unit>(&hero)});

@@ -107,13 +107,15 @@ private:
     int* FindActive(int bonusId);
     const int* FindActive(int bonusId) const;
     bool IsActive(int bonusId) const { return FindActive(bonusId) != nullptr; }
-    void WriteActiveBonuses();
-    void ReadActiveBonuses();
+    /// Writes the active bonuses into the record's two lists, just before it is saved.
+    void OnBeforeSerialize();
+    /// Rebuilds the active bonuses from the record's two lists, just after it is read.
+    void OnAfterDeserialize();
     void RepairAtLoad();
     void SendFailEvent(float shownEnemyPower) const;
 
-    ActiveList _activeBonuses;
-    std::map<int, Ref<RollbackChainBonusConfig>> _allBonusesById;
+    ActiveList ActiveBonuses;                                     ///< Not saved itself: see the record's lists.
+    std::map<int, Ref<RollbackChainBonusConfig>> AllBonusesById;  ///< Rebuilt at every load.
     float _lastPowerUI = 0.0f;
 };
 

@@ -5,6 +5,8 @@
 #include "battle/runtime/hud/CollectedCounterUI.h"
 #include "battle/runtime/hud/HudTest.h"
 #include "battle/runtime/hud/WaveBattleProgressUI.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "presentation/animation/AnimationPlayer.h"
 
@@ -55,6 +57,22 @@ TEST_F(CountersTest, EachScoreHasARowThatIsKeptFresh) {
     Step();
     EXPECT_EQ(Texts(*BattleScoreCounterUI::Instance), "2|B");
     DestroyImmediate(Hud);
+}
+
+TEST_F(CountersTest, AScoreRowOfTheSameIconTakesTheCountersPlace) {
+    StartWithHud();
+    const Handle<GoldCollectedCounterUI> counters = Find<GoldCollectedCounterUI>();
+    TheStats().SetGoldCollected(1500);
+    TheStats().SetCoinsCollected(7);
+    BattleScoreCounterUI::Set(Assets::Load<Sprite>("UI/Icons/Skull"), [] { return "3"; });
+    EXPECT_EQ(Texts(*counters), "1.5K|7|3");
+
+    BattleScoreCounterUI::Set(Assets::Load<Sprite>("UI/Icons/Coin"), [] { return "Gold"; });
+    EXPECT_EQ(Texts(*counters), "7|3|Gold");
+    TheStats().SetGoldCollected(2500);
+    EXPECT_EQ(Texts(*counters), "7|3|Gold");
+    TheStats().SetCoinsCollected(8);
+    EXPECT_EQ(Texts(*counters), "8|3|Gold");
 }
 
 TEST_F(CountersTest, StandingsScrollToThePlayer) {
