@@ -2,10 +2,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Templates.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureUnlockedUI.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
@@ -32,7 +32,6 @@ DESCRIBE(FeatureConfig, Asset) {
 namespace {
 
 constexpr const char* LockedDescriptionSuffix = "LockedDescription";
-constexpr const char* UnlockedPopupTemplate = "Gates/FeatureUnlockedPopup";
 
 /// The feature's own tutorial, started directly whatever its trigger.
 void StartTutorial(const Ref<TutorialQuestConfig>& tutorial) {
@@ -131,8 +130,7 @@ Handle<SceneObject> FeatureConfig::ShowUnlockedUI(Handle<Transform> anchor, Vect
     if (!force && IsUnlockedPrefsState()) {
         return nullptr;
     }
-    // TODO(feature): the template of the game configuration's visual settings, once they name it.
-    const Handle<FeatureUnlockedUI> popup = UI::ShowPopup(Templates::Load<FeatureUnlockedUI>(UnlockedPopupTemplate));
+    const Handle<FeatureUnlockedUI> popup = UI::ShowPopup(UI::Config().UI.FeatureUnlockedUI);
     MarkShown();
     if (!popup) {
         return nullptr;

@@ -7,8 +7,8 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/menu/LevelMarker.h"
 #include "meta/menu/MainScreenMap.h"
@@ -16,44 +16,19 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/HeroRequests.h"
+#include "meta/shouts/HeroShoutController.h"
 #include "presentation/audio/Sounds.h"
 
 namespace game {
 
-namespace {
-
-/// The enemies of the background battle at their plain strength.
-ArenaConfig::ScaleConfig PlainScale() {
-    ArenaConfig::ScaleConfig scale;
-    scale.Amount = 1.0f;
-    scale.SpawnIntervalScale = 1.0f;
-    scale.Hp = 1.0f;
-    scale.Damage = 1.0f;
-    scale.BossHp = 1.0f;
-    scale.BossDamage = 1.0f;
-    scale.Power = 1.0f;
-    return scale;
-}
-
-/// The background battle shows no picture behind its arena.
-Ref<ArenaConfig> MakeArenaConfig(int currentLevel, const MainMenuBattleConfig::Segment& segment) {
-    ArenaInfo info;
-    info.Landscape = segment.ArenaReference.ArenaName;
-    info.Spawn = BattleLauncherMainMenu::Config().GetSpawnFor(currentLevel).SpawnName;
-    // TODO(campaign): the arena generator makes this configuration and its scale.
-    const Ref<ArenaConfig> config = New<ArenaConfig>();
-    config->BattleType = BattleType::BattleInMainMenu;
-    config->Infos = {info};
-    config->Scale = PlainScale();
-    config->Infos.front().Background.clear();
-    return config;
-}
-
-}
+namespace {}
 
 DESCRIBE(BattleLauncherMainMenu, BehaviourWithPlayerProfile) {
     FIELD(ActiveTab);
     FIELD(ChestOpenEffectTarget).Optional();
+    FIELD(HeroShoutsTemplate).Optional();
 }
 
 const MainMenuBattleConfig& BattleLauncherMainMenu::Config() {
@@ -72,11 +47,8 @@ void BattleLauncherMainMenu::CreateBattle(int currentLevel, const MainMenuBattle
     Landscape->GetTransform().SetParent(&GetTransform());
     Map = Landscape->GetComponent<MainScreenMap>();
     Map->Initialize(currentLevel, segment, ChestOpenEffectTarget);
-    if (HasProfile()) {
-        Event<>& changed = Profile().Equip().OnHeroEquipmentChanged;
-        changed.RemoveAll(this);
-        changed.Add(this, &BattleLauncherMainMenu::OnHeroEquipmentChanged);
-    }
+    StopHearingEquipment();
+    Profile().Equip().OnHeroEquipmentChanged.Add(this, &BattleLauncherMainMenu::OnHeroEquipmentChanged);
     OnHeroEquipmentChanged();
     Step();
 }
@@ -89,16 +61,37 @@ void BattleLauncherMainMenu::DisposeBattle() {
         Destroy(&child->GetSceneObject());
     }
     Battle::Dispose();
+    StopHearingEquipment();
     Battle = {};
+}
+
+/// The enemies come at the strength of the first level, whatever the current one; the arena shows no picture behind.
+Ref<ArenaConfig> BattleLauncherMainMenu::MakeArenaConfig(int currentLevel,
+                                                         const MainMenuBattleConfig::Segment& segment) const {
+    ArenaInfo info;
+    info.Landscape = segment.ArenaReference.ArenaName;
+    info.Spawn = Config().GetSpawnFor(currentLevel).SpawnName;
+    const ArenaGeneratorComponent& generator = Profile().ArenaGenerator();
+    const ArenaConfig::ScaleConfig scale = generator.GetScale(1.0f, 1.0f, -1.0f, -1.0f, 1, false, -1.0f, 1.0f, 0);
+    const Ref<ArenaConfig> config = generator.CreateArena(BattleType::BattleInMainMenu, {info}, scale, {});
+    config->Infos.front().Background.clear();
+    return config;
+}
+
+void BattleLauncherMainMenu::StopHearingEquipment() {
+    if (HasProfile()) {
+        Profile().Equip().OnHeroEquipmentChanged.RemoveAll(this);
+    }
 }
 
 /// The hero's speech bubble stands at the current level's marker, a child of the map.
 void BattleLauncherMainMenu::InitializeHeroShouts() {
-    if (!Map || Map->CurrentMarkerIndex < 0 || Map->CurrentMarkerIndex >= static_cast<int>(Map->Markers.size())) {
+    if (!HeroShoutsTemplate || !Map || Map->CurrentMarkerIndex < 0 ||
+        Map->CurrentMarkerIndex >= static_cast<int>(Map->Markers.size())) {
         return;
     }
     const Handle<LevelMarker>& marker = Map->Markers[static_cast<size_t>(Map->CurrentMarkerIndex)];
-    const Handle<SceneObject> shouts = Instantiate(Templates::Require(HeroShoutTemplate), &Map->GetTransform());
+    const Handle<HeroShoutController> shouts = Instantiate(HeroShoutsTemplate, &Map->GetTransform());
     shouts->GetTransform().SetPosition(marker->GetTransform().Position());
 }
 
@@ -127,7 +120,7 @@ void BattleLauncherMainMenu::CompleteWithoutMap(Callback onCompleted) {
 
 void BattleLauncherMainMenu::OnHeroEquipmentChanged() {
     NeedReload = true;
-    // TODO(feature): the player's hero is sent to the server again once the server client can.
+    Profile().Server().Heroes().UpdateHeroInfo();
 }
 
 bool BattleLauncherMainMenu::IsPaused() const {
@@ -166,9 +159,6 @@ void BattleLauncherMainMenu::EachFixedStep() {
 
 /// Before the game is set up, neither the profile nor the launcher's own objects are touched.
 void BattleLauncherMainMenu::WhenDestroyed() {
-    if (HasProfile()) {
-        Profile().Equip().OnHeroEquipmentChanged.RemoveAll(this);
-    }
     if (Game::Inited()) {
         DisposeBattle();
     } else {

@@ -5,7 +5,9 @@
 
 namespace game {
 
+class ArenaConfig;
 class Battle;
+class HeroShoutController;
 class Landscape;
 class MainScreenMap;
 class ReceivedRewards;
@@ -18,6 +20,8 @@ public:
     int ActiveTab = 0;
     /// Where the chest of a finished segment flies to.
     Handle<engine::Transform> ChestOpenEffectTarget;
+    /// The hero's speech bubbles, placed at the current level's marker.
+    Handle<HeroShoutController> HeroShoutsTemplate;
 
     Ref<game::Battle> Battle;
     Handle<game::Landscape> Landscape;
@@ -30,14 +34,14 @@ public:
     /// Replaces a running battle.
     void CreateBattle(int currentLevel, const MainMenuBattleConfig::Segment& segment, int startWave);
     void DisposeBattle();
-    static constexpr const char* HeroShoutTemplate = "Shouts/HeroShoutController";
-
     void InitializeHeroShouts();
     void PlayLevelChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted);
     void PlaySegmentChangeEffect(const Ref<ReceivedRewards>& rewards, Callback onCompleted);
     void OnHeroEquipmentChanged();
 
 private:
+    Ref<ArenaConfig> MakeArenaConfig(int currentLevel, const MainMenuBattleConfig::Segment& segment) const;
+    void StopHearingEquipment();
     static void CompleteWithoutMap(Callback onCompleted);
     bool IsPaused() const;
     /// Also run once at the end of CreateBattle, so that the hero is built at once.

@@ -4,6 +4,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/storage/Preferences.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/FirstPurchaseConfig.h"
@@ -133,8 +134,11 @@ bool RateUs::UpdateShowStatus() {
     if (!profile || profile->Prefs().GetInt(RateUsKey, 0) != 0) {
         return false;
     }
-    // TODO(campaign): a player who has lost a level of the main chain is never asked.
-    const int completed = MainChainLevels::Level() - 1;
+    const MainChainComponent& chain = profile->MainChain();
+    if (chain.LoseLevelCount() != 0) {
+        return false;
+    }
+    const int completed = chain.Level() - 1;
     return std::ranges::find(Levels, completed) != Levels.end();
 }
 

@@ -3,13 +3,17 @@
 #include "core/components/OnDestroyEvent.h"
 #include "core/components/display/ViewHolders.h"
 #include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "meta/gates/FeatureUnlockedUI.h"
 #include "meta/menu/PopupBackHandler.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
 #include "presentation/widgets/ModalWindow.h"
 
@@ -164,8 +168,34 @@ Handle<TextUI> UI::ShowGlobalMessage(std::string text) {
     return message;
 }
 
+/// The place is taken now: by the popup's turn the target may have moved or gone.
+void UI::TryShowUnlockedUI(Ref<engine::Sprite> icon, std::string text, Handle<engine::Transform> target) {
+    const Vector2 viewportPosition = ViewportPositionOf(target);
+    RegisterPopupAction([icon, text, target, viewportPosition]() -> Handle<SceneObject> {
+        const Handle<FeatureUnlockedUI> popup = ShowPopup(Config().UI.FeatureUnlockedUI);
+        if (!popup) {
+            return {};
+        }
+        popup->Init(icon, text, target, viewportPosition);
+        return popup->GetSceneObject();
+    });
+}
+
+Vector2 UI::ViewportPositionOf(const Handle<engine::Transform>& target) {
+    const Handle<engine::Camera> camera = engine::Camera::Main();
+    if (!target || !camera) {
+        return {};
+    }
+    const Vector3 position = camera->WorldToViewportPoint(target->Position());
+    return {position.X, position.Y};
+}
+
 const VisualConfig& UI::Config() {
     return *Game::Config()->Visual;
+}
+
+PlayerProfile& UI::Profile() {
+    return *IGetCurrentPlayer::Profile();
 }
 
 void UI::LogMissingTemplate(const TypeInfo& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/runtime/arena/BattleType.h"
+#include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class Graphic;
+class Sprite;
 
 }
 
@@ -23,6 +25,7 @@ class EquipmentItem;
 class ChestReward;
 class GachaChestReward;
 class IReward;
+class PlayerProfile;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
 class SpecialPacksUI;
@@ -182,6 +185,9 @@ public:
     /// Celebrates an item's completed star, with the power before the rank was raised; nothing outside the menus.
     static void ShowUpgradeRankStar(EquipmentItem& item, int previousPower);
 
+    /// Queues the feature-unlocked popup with this icon and text, pointing at where the target stands now.
+    static void TryShowUnlockedUI(Ref<engine::Sprite> icon, std::string text, Handle<engine::Transform> target);
+
     /// A text that is no popup: it takes no back key and raises no event.
     static Handle<TextUI> ShowGlobalMessage(std::string text);
 
@@ -190,9 +196,13 @@ public:
 
     /// The game's visual configuration.
     static const VisualConfig& Config();
+    /// The current player's profile; throws while none is loaded.
+    static PlayerProfile& Profile();
 
 private:
     static void LogMissingTemplate(const TypeInfo& type);
+    /// The middle of nowhere, (0, 0), without a target or a camera.
+    static Vector2 ViewportPositionOf(const Handle<engine::Transform>& target);
     static void BeforeShowPopup(const SceneObject& popupTemplate);
     static void RegisterPopup(SceneObject& popup);
     static void WireBackButton(SceneObject& popup);

@@ -3,6 +3,7 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "meta/gates/FeatureUnlockedUI.h"
 #include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/OpenChestUI.h"
@@ -22,6 +23,7 @@ DESCRIBE(VisualConfig::UIs) {
     FIELD(GlobalMessage);
     FIELD(InputPopup);
     FIELD(HeroDialog);
+    FIELD(FeatureUnlockedUI).Optional();
     FIELD(ResourcesFlyEffectUI);
     FIELD(ResourceFlySimpleEffectUI).Optional();
     FIELD(SelectRewardUI).Optional();

@@ -18,6 +18,7 @@ class Sprite;
 
 namespace game {
 
+class FeatureUnlockedUI;
 class HeroDialogUI;
 class ReplaceSelectRewardUI;
 class ResourceFlyEffectConfig;
@@ -43,6 +44,7 @@ public:
         Handle<TextUI> GlobalMessage;
         Handle<game::InputPopup> InputPopup;
         Handle<HeroDialogUI> HeroDialog;
+        Handle<game::FeatureUnlockedUI> FeatureUnlockedUI;  ///< Optional: the popup of a feature that opened.
         Handle<game::ResourcesFlyEffectUI> ResourcesFlyEffectUI;
         Handle<game::ResourceFlySimpleEffectUI> ResourceFlySimpleEffectUI;
         Handle<game::SelectRewardUI> SelectRewardUI;

@@ -1,8 +1,14 @@
 #include "core/extensions/DateTimeExtensions.h"
 #include "core/services/TimeController.h"
+#include "engine/format/Format.h"
 #include "engine/math/Random.h"
+#include "engine/reflect/Json.h"
 #include "engine/storage/Preferences.h"
 #include "meta/menu/PopupShowConditions.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ProfileModel.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -11,6 +17,7 @@ namespace {
 
 using PopupShowConditions::Any;
 using PopupShowConditions::List;
+using PopupShowConditions::RateUs;
 using PopupShowConditions::ShowByDays;
 
 /// Holds as it is told, and counts how often it was asked.
@@ -104,6 +111,29 @@ TEST_F(PopupConditionsTest, ARuleRecordsAShowOnlyOfItsOwnPopup) {
     EXPECT_TRUE(rule.TryToShow());
     condition->Holds = false;
     EXPECT_FALSE(rule.TryToShow());
+}
+
+}
+
+namespace game {
+
+TEST_F(PopupConditionsTest, RateUsAsksOnceAfterAListedLevelAndNeverAPlayerWhoLostOne) {
+    const auto askedAt = [](int level, int losses, int answered) {
+        const std::string record =
+            Format(R"({{ "MainChain": {{ "Level": {0}, "LoseLevelCount": {1} }} }})", level, losses);
+        const Ref<PlayerProfile> profile =
+            New<PlayerProfile>("Local", ProfileModel::FromJson(Json::Parse(record)), ProfileConfigs{});
+        profile->Load();
+        profile->Prefs().SetInt("RateUs", answered);
+        IGetCurrentPlayer::SetProfile(profile);
+        const auto condition = New<RateUs>();
+        condition->Levels = {5, 10};
+        return condition->UpdateShowStatus();
+    };
+    EXPECT_TRUE(askedAt(6, 0, 0)) << "level 5 was just won";
+    EXPECT_FALSE(askedAt(7, 0, 0));
+    EXPECT_FALSE(askedAt(6, 1, 0)) << "the current level was lost once";
+    EXPECT_FALSE(askedAt(6, 0, 1)) << "answered already";
 }
 
 }

@@ -4,8 +4,10 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextInput.h"
+#include "meta/gates/FeatureUnlockedUI.h"
 #include "meta/menu/HeroDialogUI.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/RaisePopupsAboveOrderInLayerOffset.h"
@@ -13,6 +15,7 @@
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
 #include "presentation/widgets/AndroidBackButton.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/CloseButton.h"
@@ -100,6 +103,24 @@ TEST_F(PopupManagerTest, ADeferredPopupWaitsForTheOpenOneAndTheLockAndTheQueueRu
     RunFrames();
     EXPECT_EQ(UI::GetLastPopupName(), "Second");
     EXPECT_EQ(UI::PopupsCount(), 1);
+}
+
+TEST_F(PopupManagerTest, AClosedPopupIsAnnouncedAndTheOnesBelowRedraw) {
+    EventCounts counts;
+    counts.Listen();
+    UI::ShowPopup(PlainPopup("Lower"));
+    const Handle<SceneObject> upper = UI::ShowPopup(PlainPopup("Upper"));
+    EXPECT_EQ(counts.Shown, 2);
+    Destroy(upper);
+    RunFrames();
+    EXPECT_EQ(counts.Closed, 1);
+    EXPECT_EQ(counts.Refreshes, 1) << "a popup is still open, so only the views redraw";
+    EXPECT_EQ(counts.AllClosed, 0);
+
+    Destroy(UI::ActivePopup());
+    RunFrames();
+    EXPECT_EQ(counts.Closed, 2);
+    EXPECT_EQ(counts.AllClosed, 1) << "the last one closed";
 }
 
 TEST_F(PopupManagerTest, IfFirstIsRefusedByAnyQueuedActionButNotByOpenPopups) {
@@ -220,6 +241,20 @@ TEST_F(PopupManagerTest, AGlobalMessageIsNoPopup) {
     EXPECT_EQ(UI::PopupsCount(), 0);
     EXPECT_EQ(counts.Shown, 0);
     EXPECT_EQ(&message->GetTransform().Parent()->GetSceneObject(), &UI::Transform->GetSceneObject());
+}
+
+TEST_F(PopupManagerTest, AFeatureUnlockedPopupWaitsInTheQueueWithItsOwnText) {
+    Localization::LoadAtOnce();
+    UI::LockShowPopups();
+    UI::TryShowUnlockedUI(nullptr, "The pets are here", {});
+    EXPECT_EQ(UI::PopupsCount(), 0) << "queued, not shown";
+
+    UI::UnlockShowPopups();
+    ASSERT_EQ(UI::PopupsCount(), 1);
+    const Handle<FeatureUnlockedUI> popup = UI::ActivePopup()->GetComponent<FeatureUnlockedUI>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Caption->GetText(), "The pets are here");
+    EXPECT_FALSE(popup->Icon->GetSceneObject().IsActiveSelf()) << "no icon was given";
 }
 
 TEST_F(PopupManagerTest, ATargetShowsByTheNumberOfOpenPopups) {
