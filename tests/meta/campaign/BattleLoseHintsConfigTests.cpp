@@ -1,5 +1,6 @@
 #include "battle/fixture/BattleTest.h"
 #include "meta/campaign/bridge/BattleLoseHintsConfig.h"
+#include "meta/heroes/EquipmentItem.h"
 
 #include <set>
 
@@ -60,6 +61,31 @@ TEST_F(BattleLoseHintsConfigTest, DrawsNoMoreThanMaxButtons) {
         seen.insert(drawn.begin(), drawn.end());
     }
     EXPECT_EQ(seen, (std::set<std::string>{"any", "main"})) << "either hint can be drawn";
+}
+
+/// Finds whatever item the test hands it.
+class HandedItem final : public HeroShouts::Setters::ItemSetter::IItemProvider {
+public:
+    Ref<EquipmentItem> Found;
+
+    Ref<EquipmentItem> Get() override { return Found; }
+};
+
+// The gear hint shows the item that its provider finds at the defeat, and no icon while it finds none.
+TEST_F(BattleLoseHintsConfigTest, AnEquipmentIconShowsTheItemItsProviderFindsNow) {
+    const Ref<BattleLoseHintsConfig> hints = Parse<BattleLoseHintsConfig>(R"({ "$type": "BattleLoseHintsConfig",
+        "MaxButtons": 1, "Buttons": [ { "Caption": "gear", "Weight": 1,
+          "Icon": { "$type": "BattleLoseHintsConfig::EquipmentItem",
+                    "Item": { "$type": "HeroShouts::Setters::ItemSetter::BestItemToEquip" } } } ] })");
+    auto* icon = dynamic_cast<BattleLoseHintsConfig::EquipmentItem*>(hints->Buttons.front().Icon.Get());
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->Item, nullptr);
+    const Ref<HandedItem> provider = New<HandedItem>();
+    icon->Item = provider;
+    EXPECT_EQ(icon->GetItem(), nullptr);
+    EXPECT_EQ(icon->GetIcon(), nullptr);
+    provider->Found = New<EquipmentItem>();
+    EXPECT_EQ(icon->GetItem().Get(), provider->Found.Get());
 }
 
 TEST_F(BattleLoseHintsConfigTest, AHintWithoutAnIconIsRefused) {

@@ -1,5 +1,7 @@
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/unit/EnemyStats.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Serializer.h"
 #include "meta/campaign/loading/EnemyViewFitter.h"
 #include "support/EngineTest.h"
 
@@ -19,6 +21,19 @@ protected:
 
     EnemyViewFitter Fitter;
 };
+
+// The loading screen's template may give the fitter its own frame and rules; what it leaves out keeps its default.
+TEST_F(EnemyViewFitterTest, TheSettingsComeFromJsonAndKeepTheirDefaultsWhereLeftOut) {
+    Serializer::Read(Fitter, Json::Parse(R"({ "ScaleMode": "ByViewScale", "FrameWidth": 8, "Alignment": "Bottom",
+        "IgnoredNames": ["Shadow", "EliteEye"], "MaxScale": 4 })"));
+    EXPECT_EQ(Fitter.ScaleMode, EnemyViewFitter::EnemyScaleMode::ByViewScale);
+    EXPECT_FLOAT_EQ(Fitter.FrameWidth, 8.0f);
+    EXPECT_EQ(Fitter.Alignment, EnemyViewFitter::FitAlignment::Bottom);
+    EXPECT_EQ(Fitter.IgnoredNames, (std::vector<std::string>{"Shadow", "EliteEye"}));
+    EXPECT_FLOAT_EQ(Fitter.MaxScale, 4.0f);
+    EXPECT_FLOAT_EQ(Fitter.FrameUp, 4.9f);
+    EXPECT_FLOAT_EQ(Fitter.FitBasicScale, 0.6f);
+}
 
 TEST_F(EnemyViewFitterTest, ABoxFitsTheFrameByItsTighterSideTimesTheClassFactor) {
     const engine::Bounds boss{{0.0f, 1.5f, 0.0f}, {2.0f, 3.0f, 0.0f}};

@@ -7,6 +7,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/heroes/EquipComponent.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
@@ -129,10 +130,14 @@ TEST_F(MainChainComponentTest, ADebugStartPlaysTheStoredBattleFollowedByItsExtra
     debug.Spawn = "SC_05";
     debug.FeatureIds = {"Horde"};
     debug.Extra.push_back({.ArenaName = "Vault", .SpawnName = "Vault"});
+    debug.Equipment.push_back(New<EquipmentItem>());
+    debug.Equipment.front()->Name = "Crowbar";
     BattleDebugStartUI::StoreConfig(debug);
     const BattleDebugStartUI::Config stored = BattleDebugStartUI::LoadConfig();
     EXPECT_EQ(stored.Level, 2);
     EXPECT_EQ(stored.Extra.size(), 1u);
+    ASSERT_EQ(stored.Equipment.size(), 1u) << "the record carries the gear it was stored with";
+    EXPECT_EQ(stored.Equipment.front()->Name, "Crowbar");
     const Ref<ArenaConfig> arena = Chain().GetArenaConfig(-1, 7, true);
     EXPECT_EQ(arena->BattleType, BattleType::Debug);
     ASSERT_EQ(arena->Infos.size(), 2u);

@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "meta/menu/MainMenuBattleConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "support/EngineTest.h"
@@ -73,6 +74,27 @@ TEST_F(MainMenuBattleConfigTest, RandomBackgroundsComeFromEveryMapOnceGatheredAn
     for (int draw = 0; draw < 20; ++draw) {
         EXPECT_NE(Config->GetRandomBackground(), "Later") << "the gathered list is not refreshed";
     }
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+class MainMenuBattleContentTest : public EngineTest {};
+
+// The campaign's own level map, the designed levels' maps included: every map holds five to ten places, and the
+// maps reach well past the fortieth level.
+TEST_F(MainMenuBattleContentTest, EveryMapOfTheCampaignHoldsFiveToTenLevels) {
+    const auto& map = *Assets::Require<MainMenuBattleConfig>("MainMenuBattleConfig");
+    for (int level = 1; level <= 100; ++level) {
+        const MainMenuBattleConfig::Segment segment = map.GetSegmentFor(level);
+        EXPECT_TRUE(segment.Contains(level)) << level;
+        EXPECT_GE(segment.LevelsCount, 5) << level;
+        EXPECT_LE(segment.LevelsCount, 10) << level;
+    }
+    EXPECT_GE(map.GetSegmentNumFor(40), 4) << "forty levels fill four maps at least";
 }
 
 }

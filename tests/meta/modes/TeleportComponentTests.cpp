@@ -1,3 +1,8 @@
+#include "battle/fixture/BattleTest.h"
+#include "battle/runtime/arena/ArenaConfig.h"
+#include "battle/runtime/core/BattleConfig.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "meta/modes/TeleportComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -14,7 +19,7 @@ namespace {
 
 /// A teleport of two preset levels at powers 10 and 14 and two repeat levels, 5 then 8 batteries a level, whose first
 /// loaded battery pays 7 gold and every later one 1 gold.
-class TeleportTest : public EngineTest {
+class TeleportTest : public BattleTest {
 protected:
     TeleportTest() {
         Wallet->Resources = {Battery};
@@ -25,6 +30,8 @@ protected:
         Config->PresetRewards = {New<GoldReward>(7)};
         Config->PresetLevels = {Preset("A", 10), Preset("B", 14)};
         Config->RepeatLevels = {Preset("C", 0), Preset("D", 0)};
+        Battle::Config->EnemyPower()->PowerThresholds = {{.Level = 1, .PowerCoeff = 1.0f, .ScalePerLevel = 10.0f},
+                                                         {.Level = 5, .PowerCoeff = 1.0f, .ScalePerLevel = 20.0f}};
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
@@ -39,6 +46,24 @@ protected:
     }
 
     TeleportComponent& Teleport() const { return Profile->Teleport(); }
+
+    /// Loads what the next level needs, five batteries at a time as the screen does, and opens it.
+    void OpenNextLevel() {
+        Profile->Resources().AddResource(Battery.Get(), Teleport().BatteriesForActivate(), "Test");
+        while (!Teleport().CanActivate()) {
+            ASSERT_TRUE(Teleport().LoadBatteries(Teleport().BatteriesResourceToLoad()));
+        }
+        Teleport().ActivateTeleport();
+    }
+
+    /// Plays the open level to the result through the arena's own end-level action.
+    void Play(BattleStats::Results result) {
+        const Ref<ArenaConfig> arena = Teleport().GetArenaConfig();
+        Settings->BattleType = BattleType::Teleport;
+        StartBattle();
+        TheStats().Result = result;
+        EXPECT_TRUE(arena->EndLevelAction(TheBattle()).empty()) << "the teleport's levels drop nothing of their own";
+    }
 
     Ref<MetaResourceConfig> Battery = New<MetaResourceConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
@@ -72,6 +97,26 @@ TEST_F(TeleportTest, ActivationSpendsTheLevelsBatteriesAndAWinClosesIt) {
     EXPECT_EQ(Teleport().LoadedBatteries(), 0);
     EXPECT_EQ(Teleport().BatteriesForActivate(), 8);
     EXPECT_FALSE(Teleport().CanActivate());
+}
+
+// A lost level stays open to be fought again; a won one closes, and only the preset levels are recorded.
+TEST_F(TeleportTest, ALostLevelStaysOpenAndWonPresetLevelsAreRecordedOnce) {
+    OpenNextLevel();
+    Play(BattleStats::Results::Lose);
+    EXPECT_TRUE(Teleport().IsActivated());
+    EXPECT_EQ(Teleport().LevelToPlay(), 0);
+    EXPECT_TRUE(Teleport().CompleteLevel().empty());
+    Play(BattleStats::Results::Win);
+    EXPECT_FALSE(Teleport().IsActivated());
+    EXPECT_EQ(Teleport().LevelToPlay(), 1);
+    EXPECT_EQ(Teleport().CompleteLevel().size(), 1U);
+    for (int level = 1; level < 4; ++level) {
+        OpenNextLevel();
+        Play(BattleStats::Results::Win);
+    }
+    EXPECT_EQ(Teleport().CurrentLevel(), 4);
+    EXPECT_EQ(Teleport().CompleteLevel().size(), 2U) << "one record for each preset level, none for the repeats";
+    EXPECT_EQ(Teleport().GetTotalLoadedBatteries(), 5 + 8 + 8 + 8 + Teleport().LoadedBatteries());
 }
 
 TEST_F(TeleportTest, LevelsPastThePresetsRepeatAndGrowInPower) {

@@ -2,6 +2,7 @@
 
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleLauncher.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/TextInput.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
@@ -29,6 +31,7 @@ DESCRIBE(BattleDebugStartUI::Config) {
     FIELD(Landscape).Optional();
     FIELD(Spawn).Optional();
     FIELD(FeatureIds).Optional();
+    FIELD(Equipment).Optional();
     FIELD(OverridePet).Optional();
     FIELD(Pet).Optional();
     FIELD(PetLevel).Optional();
@@ -123,12 +126,20 @@ void BattleDebugStartUI::OnSpawnChanged(const std::string& text) {
 void BattleDebugStartUI::OnClose() {
     GetSceneObject().SetActive(false);
     BattleLauncher::SetBattleSettings(Profile().MainChain().GetArenaConfig(-1, StartConfig.Level, true));
-    const bool soundsDisabled = Sounds::BattleSoundsDisabled;
-    Sounds::BattleSoundsDisabled = true;
-    // TODO(feature): the battle's object pools fill from the battle configuration's pool settings here.
-    Sounds::BattleSoundsDisabled = soundsDisabled;
+    FillPools();
     Launcher->SetActive(true);
     MarkHeroAsDebug();
+}
+
+/// What the battle makes ahead is made now, silently, as for a battle started from the menu.
+void BattleDebugStartUI::FillPools() {
+    if (!Battle::Config || !Battle::Active || !Battle::Active->Pool) {
+        return;
+    }
+    const bool soundsDisabled = Sounds::BattleSoundsDisabled;
+    Sounds::BattleSoundsDisabled = true;
+    Battle::Config->Pool.Fill(*Battle::Active->Pool, Battle::Active->BattleSpawnedRoot);
+    Sounds::BattleSoundsDisabled = soundsDisabled;
 }
 
 /// The hero of the launcher's battle ends on the developers' result, whenever it is made.

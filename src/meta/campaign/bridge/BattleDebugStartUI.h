@@ -18,6 +18,7 @@ namespace game {
 
 class Battle;
 class BattleLauncher;
+class EquipmentItem;
 class PetConfig;
 
 /// The developers' start of a chosen campaign battle, in a battle scene whose launcher waits: a level, a landscape and
@@ -32,7 +33,7 @@ public:
         std::string Landscape;  ///< Empty keeps the default arena's.
         std::string Spawn;      ///< Empty keeps the default arena's.
         std::vector<std::string> FeatureIds;
-        // TODO(feature): Equipment, the list of equipment items to fight with, once a debug start dresses the hero.
+        std::vector<Ref<EquipmentItem>> Equipment;  ///< Carried in the record; a debug start does not dress the hero.
         bool OverridePet = false;
         Ref<PetConfig> Pet;
         int PetLevel = 1;
@@ -71,6 +72,7 @@ public:
 private:
     void Store();
     void RefreshInputs();
+    void FillPools();
     void MarkHeroAsDebug();
     void OnHeroCreated();
 

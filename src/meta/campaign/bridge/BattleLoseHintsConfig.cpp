@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "meta/campaign/result/BattleCompletedUI.h"
 #include "meta/campaign/result/BattleResult.h"
+#include "meta/heroes/EquipmentItem.h"
 #include "meta/menu/IIconUIData.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
@@ -18,6 +19,10 @@ DESCRIBE(BattleLoseHintsConfig::IIconGetter) {}
 
 DESCRIBE(BattleLoseHintsConfig::StaticIcon, BattleLoseHintsConfig::IIconGetter) {
     FIELD(Icon).Optional();
+}
+
+DESCRIBE(BattleLoseHintsConfig::EquipmentItem, BattleLoseHintsConfig::IIconGetter) {
+    FIELD(Item);
 }
 
 DESCRIBE(BattleLoseHintsConfig::IAction) {}
@@ -44,6 +49,13 @@ DESCRIBE(BattleLoseHintsConfig::ButtonInfo) {
 DESCRIBE(BattleLoseHintsConfig, Asset) {
     FIELD(MaxButtons);
     FIELD(Buttons);
+}
+
+Ref<IIconUIData> BattleLoseHintsConfig::EquipmentItem::GetItem() const {
+    if (!Item) {
+        return nullptr;
+    }
+    return Item->Get();
 }
 
 /// The main menu is told that a window will open, so that it holds back what it would show by itself.

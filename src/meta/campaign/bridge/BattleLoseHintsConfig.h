@@ -4,6 +4,7 @@
 #include "core/interfaces/IStaticCondition.h"
 #include "engine/reflect/Asset.h"
 #include "meta/menu/OpenWindowType.h"
+#include "meta/shouts/HeroShoutSetters.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +38,13 @@ public:
         Ref<Sprite> GetIcon() const override { return Icon; }
     };
 
-    // TODO(feature): the kind EquipmentItem, whose icon is the item that an ItemSetter::IItemProvider finds now.
+    /// The item that the provider finds now: the best one to put on, say. No icon while it finds none.
+    class EquipmentItem final : public IIconGetter {
+    public:
+        Ref<HeroShouts::Setters::ItemSetter::IItemProvider> Item;
+
+        Ref<IIconUIData> GetItem() const override;
+    };
 
     /// What a hint's button does on the defeat screen.
     class IAction : public virtual Object {

@@ -5,6 +5,7 @@
 #include "battle/units/unit/UnitFrameAnimation.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Matrix4.h"
+#include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
@@ -15,6 +16,25 @@
 #include <limits>
 
 namespace game {
+
+DESCRIBE_ENUM(EnemyViewFitter::EnemyScaleMode, FitToBounds, ByViewScale);
+DESCRIBE_ENUM(EnemyViewFitter::FitAlignment, ByPivot, Bottom, Center);
+
+/// The settings, which the loading screen's template may give; the outcome of the last fit is not kept.
+DESCRIBE(EnemyViewFitter) {
+    FIELD(ScaleMode).Optional();
+    FIELD(FrameWidth).Optional();
+    FIELD(FrameUp).Optional();
+    FIELD(FrameDown).Optional();
+    FIELD(FitBossScale).Optional();
+    FIELD(FitEliteScale).Optional();
+    FIELD(FitBasicScale).Optional();
+    FIELD(IgnoredNames).Optional();
+    FIELD(Alignment).Optional();
+    FIELD(ViewScaleBoss).Optional();
+    FIELD(ViewScaleElite).Optional();
+    FIELD(MaxScale).Optional();
+}
 
 namespace {
 

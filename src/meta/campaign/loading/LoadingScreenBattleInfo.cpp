@@ -83,6 +83,7 @@ DESCRIBE(LoadingScreenBattleInfo, Component) {
     FIELD(EnemyParent).Optional();
     FIELD(DefaultEnemy).Optional();
     FIELD(TestRoot).Optional();
+    FIELD(ViewFitter).Optional();
     METHOD(OnShowFeatures);
 }
 

@@ -36,10 +36,11 @@ void Shuffle(std::vector<T>& list, SystemRandom& random) {
     }
 }
 
+/// Each reference goes under every feature it brings, or among those without one; additional features do not count.
 template <class TReference>
-MainLevelGeneratorComponent::ReferencesData<TReference> SortByFeatures(const std::vector<TReference>& references,
-                                                                       const AllArenaFeaturesConfig& all) {
-    MainLevelGeneratorComponent::ReferencesData<TReference> data;
+void SortByFeatures(const std::vector<TReference>& references, const AllArenaFeaturesConfig& all,
+                    std::vector<std::string>& features, std::map<std::string, std::vector<TReference>>& byFeature,
+                    std::vector<TReference>& withoutFeatures) {
     for (const TReference& reference : references) {
         std::vector<std::string> ids = reference.FeatureIds;
         std::erase_if(ids, [&all](const std::string& id) {
@@ -47,16 +48,30 @@ MainLevelGeneratorComponent::ReferencesData<TReference> SortByFeatures(const std
             return feature && feature->IsAdditionalFeature;
         });
         if (ids.empty()) {
-            data.ReferencesWithoutFeatures.push_back(reference);
+            withoutFeatures.push_back(reference);
             continue;
         }
         for (const std::string& id : ids) {
-            if (!data.ReferencesByFeature.contains(id)) {
-                data.FeaturesFromReferences.push_back(id);
+            if (!byFeature.contains(id)) {
+                features.push_back(id);
             }
-            data.ReferencesByFeature[id].push_back(reference);
+            byFeature[id].push_back(reference);
         }
     }
+}
+
+MainLevelGeneratorComponent::LandscapesData SortLandscapes(const std::vector<ArenaReference>& references,
+                                                           const AllArenaFeaturesConfig& all) {
+    MainLevelGeneratorComponent::LandscapesData data;
+    SortByFeatures(references, all, data.FeaturesFromLandscapes, data.LandscapesByFeature,
+                   data.LandscapesWithoutFeatures);
+    return data;
+}
+
+MainLevelGeneratorComponent::SpawnsData SortSpawns(const std::vector<SpawnReference>& references,
+                                                   const AllArenaFeaturesConfig& all) {
+    MainLevelGeneratorComponent::SpawnsData data;
+    SortByFeatures(references, all, data.FeaturesFromSpawns, data.SpawnsByFeature, data.SpawnsWithoutFeatures);
     return data;
 }
 
@@ -313,15 +328,15 @@ MainLevelGeneratorComponent::LevelFeaturesData MainLevelGeneratorComponent::NewF
 ArenaReference MainLevelGeneratorComponent::PickLandscape(LevelType type, LevelFeaturesData& features,
                                                           SystemRandom& random) const {
     const GenerateLevelsConfig& config = GenerateConfig();
-    const ReferencesData<ArenaReference> data = SortByFeatures(config.LandscapeReferences, AllFeatures());
+    const LandscapesData data = SortLandscapes(config.LandscapeReferences, AllFeatures());
     ProbabilityByRange<std::string> table;
     table.Add("", type == LevelType::Common ? config.LandscapeCommonWeight : config.LandscapeHardWeight);
-    for (const std::string& id : data.FeaturesFromReferences) {
+    for (const std::string& id : data.FeaturesFromLandscapes) {
         table.Add(id, FeatureWeight(id, type));
     }
     const std::string chosen = table.Get(Handle<IRandom>(&random));
-    const ArenaReference& landscape = chosen.empty() ? PickOne(data.ReferencesWithoutFeatures, random)
-                                                     : PickOne(data.ReferencesByFeature.at(chosen), random);
+    const ArenaReference& landscape = chosen.empty() ? PickOne(data.LandscapesWithoutFeatures, random)
+                                                     : PickOne(data.LandscapesByFeature.at(chosen), random);
     AddFeatures(landscape.FeatureIds, features);
     return landscape;
 }
@@ -329,17 +344,17 @@ ArenaReference MainLevelGeneratorComponent::PickLandscape(LevelType type, LevelF
 SpawnReference MainLevelGeneratorComponent::PickSpawn(int level, LevelType type, LevelFeaturesData& features,
                                                       SystemRandom& random) const {
     const GenerateLevelsConfig& config = GenerateConfig();
-    const ReferencesData<SpawnReference> data = SortByFeatures(GetSpawnsData(level, features), AllFeatures());
+    const SpawnsData data = SortSpawns(GetSpawnsData(level, features), AllFeatures());
     ProbabilityByRange<std::string> table;
     table.Add("", type == LevelType::Common ? config.SpawnCommonWeight : config.SpawnHardWeight);
-    for (const std::string& id : data.FeaturesFromReferences) {
+    for (const std::string& id : data.FeaturesFromSpawns) {
         if (!features.ExcludeFromAdd.contains(id)) {
             table.Add(id, FeatureWeight(id, type));
         }
     }
     const std::string chosen = table.Get(Handle<IRandom>(&random));
-    const SpawnReference& spawn = chosen.empty() ? PickOne(data.ReferencesWithoutFeatures, random)
-                                                 : PickOne(data.ReferencesByFeature.at(chosen), random);
+    const SpawnReference& spawn =
+        chosen.empty() ? PickOne(data.SpawnsWithoutFeatures, random) : PickOne(data.SpawnsByFeature.at(chosen), random);
     AddFeatures(spawn.FeatureIds, features);
     return spawn;
 }

@@ -32,12 +32,18 @@ public:
         void AddIfNotExcluded(const std::string& id, const ArenaFeatureConfig* feature);
     };
 
-    /// Landscapes or spawns sorted by the features they bring, additional features left out.
-    template <class TReference>
-    struct ReferencesData {
-        std::vector<std::string> FeaturesFromReferences;  ///< In the order first seen.
-        std::map<std::string, std::vector<TReference>> ReferencesByFeature;
-        std::vector<TReference> ReferencesWithoutFeatures;
+    /// Landscapes sorted by the features they bring, additional features left out.
+    struct LandscapesData {
+        std::vector<std::string> FeaturesFromLandscapes;  ///< In the order first seen.
+        std::map<std::string, std::vector<ArenaReference>> LandscapesByFeature;
+        std::vector<ArenaReference> LandscapesWithoutFeatures;
+    };
+
+    /// Spawns sorted by the features they bring, additional features left out.
+    struct SpawnsData {
+        std::vector<std::string> FeaturesFromSpawns;  ///< In the order first seen.
+        std::map<std::string, std::vector<SpawnReference>> SpawnsByFeature;
+        std::vector<SpawnReference> SpawnsWithoutFeatures;
     };
 
     /// Reads this catalogue in place of the main campaign's, for a battle started before any profile has loaded.
