@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/HeroesComponent.h"
+#include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -9,7 +10,6 @@ namespace game {
 
 DESCRIBE(HeroesButton, RefreshableUI) {
     FIELD(Notifications).Optional();
-    FIELD(HeroesUI);
     METHOD(Open);
 }
 
@@ -23,7 +23,10 @@ void HeroesButton::Refresh() {
 }
 
 void HeroesButton::Open() {
-    UI::ShowPopup(HeroesUI);
+    UI::DestroyAllPopups();
+    if (const Handle<TabSelector> tabSelector = UI::GetTabSelector()) {
+        tabSelector->OpenHeroes();
+    }
 }
 
 }

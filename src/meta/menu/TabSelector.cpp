@@ -47,7 +47,6 @@ DESCRIBE(TabSelector, BehaviourWithPlayerProfile) {
     FIELD(ShopIndex);
     FIELD(EvolveIndex);
     FIELD(FriendIndex);
-    FIELD(PetsIndex).Optional();
     FIELD(ResourcesFlyRecieverTargets).Optional();
     METHOD(OpenMain);
 }
@@ -81,13 +80,16 @@ void TabSelector::OpenFriends() {
 }
 
 void TabSelector::OpenPets() {
-    if (PetsIndex >= 0) {
-        OpenTab(PetsIndex);
-        return;
-    }
     OpenEquipment();
     if (const Handle<EquipTab> equipTab = Scenes::FindComponent<EquipTab>()) {
-        equipTab->Select(1);
+        equipTab->Select(EquipTab::PetsTab);
+    }
+}
+
+void TabSelector::OpenHeroes() {
+    OpenEquipment();
+    if (const Handle<EquipTab> equipTab = Scenes::FindComponent<EquipTab>()) {
+        equipTab->Select(EquipTab::HeroesTab);
     }
 }
 

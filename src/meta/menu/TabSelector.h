@@ -25,7 +25,6 @@ public:
     int ShopIndex = 0;
     int EvolveIndex = 0;
     int FriendIndex = 0;
-    int PetsIndex = -1;  ///< The pets' own tab; -1: the pets are a page of the equipment tab.
 
     /// A counter inside the tabs that rewards fly to, by name.
     struct ResourcesFlyRecieverTarget {
@@ -47,8 +46,10 @@ public:
     void OpenShop();
     void OpenEvolve();
     void OpenFriends();
-    /// The pets' own tab, or the equipment tab turned to its pets page.
+    /// The equipment tab, turned to its pets page.
     void OpenPets();
+    /// The equipment tab, turned to its heroes page.
+    void OpenHeroes();
     /// Whether the tab may be selected; accepting it creates its content the first time.
     bool OnSelect(int index);
     /// The first of that name.

@@ -13,6 +13,20 @@
 namespace game {
 namespace {
 
+/// Counts the healing that a battle reports as received by the given unit.
+class HealReceivedBy final : public IAchievementType {
+public:
+    explicit HealReceivedBy(Handle<Unit> receiver) : _receiver(receiver) {}
+
+    float GetChange(const IAchievementData& record) const override {
+        const auto* heal = dynamic_cast<const ReceivedHeal*>(&record);
+        return heal && heal->Receiver == _receiver ? heal->Amount : 0.0f;
+    }
+
+private:
+    Handle<Unit> _receiver;
+};
+
 /// A battle that ends at once, settled for a profile whose achievements count what the battle reports.
 class BattleAchievementsReportTest : public BattleTest {
 protected:
@@ -33,6 +47,10 @@ protected:
         Settings->BattleType = type;
         Settings->EndLevelAction = [](Battle&) { return std::vector<Ref<IDroppedReward>>{}; };
         StartBattle();
+        Settle(result);
+    }
+
+    void Settle(BattleStats::Results result) {
         TheStats().KillByEnemyType = {5, 0, 3};
         TheStats().Deaths = 2;
         TheStats().SetGoldCollected(40);
@@ -72,6 +90,16 @@ TEST_F(BattleAchievementsReportTest, ALostTeleportBattleReportsNothing) {
     const Ref<Achievement> lostDeaths = Count(New<Achievements::Die>());
     End(BattleType::Main, BattleStats::Results::Lose);
     EXPECT_FLOAT_EQ(lostDeaths->Value, 2.0f) << "a lost main battle still reports";
+}
+
+TEST_F(BattleAchievementsReportTest, HealingIsReportedAsReceivedByTheHero) {
+    Settings->BattleType = BattleType::Main;
+    Settings->EndLevelAction = [](Battle&) { return std::vector<Ref<IDroppedReward>>{}; };
+    StartBattle();
+    const Ref<Achievement> healed = Count(New<HealReceivedBy>(Handle<Unit>(TheBattle().Hero)));
+    TheStats().RealHeal = 25.0f;
+    Settle(BattleStats::Results::Win);
+    EXPECT_FLOAT_EQ(healed->Value, 25.0f);
 }
 
 }

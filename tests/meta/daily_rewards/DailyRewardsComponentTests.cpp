@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
+#include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -55,6 +56,20 @@ protected:
         static_cast<TimeComponent::Model&>(*Profile->Time().SavedData()).AcitveDays += 1;
         Daily().UpdateActiveDay();
     }
+    /// The game quits and starts again on the stored record, the clock moved on by that many seconds.
+    void Restart(int32_t secondsLater) {
+        const Ref<ProfileModel> stored = ProfileModel::FromJson(Profile->Save().ToJson());
+        SetNow(Now + secondsLater);
+        Profile = New<PlayerProfile>("Local", stored, ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    void SetNow(int32_t unix) {
+        Now = unix;
+        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
+        DateTime::SetClock([utc] { return utc; });
+        TimeController::Instance().SetServerTimestamp(unix);
+    }
     void CollectAllOpen() const {
         for (int32_t day = 0; day < 7; ++day) {
             if (Daily().IsDayUnlocked(day)) {
@@ -70,6 +85,7 @@ protected:
     Ref<FirstWeekPassConfig> Pass;
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<PlayerProfile> Profile;
+    int32_t Now = 1772445600;
 };
 
 TEST_F(DailyRewardsTest, OpenDaysAreCollectedInAnyOrderOnce) {
@@ -194,6 +210,40 @@ TEST_F(DailyRewardsTest, TheButtonsEveryFrameQuestionAllocatesNothing) {
     }
     EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(visible, 200);
+}
+
+/// The first-week pass through the profile's own day change: restarts on one calendar day are one active day.
+TEST_F(DailyRewardsTest, RestartsOnTheSameDayOpenNoFurtherPassDay) {
+    struct Case {
+        bool UnlockedAtFirstDay;
+        int32_t OpenOnTheFirstDay;
+    };
+    // Unlocked already at the profile's first day change, that change counts: the first day opens two days.
+    for (const Case& test : {Case{true, 2}, Case{false, 1}}) {
+        Config->WeekPass = Pass;
+        auto farLevel = New<FeatureConfig::ByLevel>();
+        farLevel->Level = 99;
+        Config->Feature->UnlockCondition = test.UnlockedAtFirstDay ? nullptr : Ref<FeatureConfig::ICondition>(farLevel);
+        Profile->BeforeMainMenuLoaded();
+        Config->Feature->UnlockCondition = nullptr;
+        EXPECT_EQ(Daily().FirstWeekPass().UnlockedCount(), test.OpenOnTheFirstDay);
+        ASSERT_TRUE(Daily().FirstWeekPass().CollectFree(0));
+        for (const int32_t minutes : {5, 30, 120}) {
+            Restart(minutes * 60);
+            Profile->BeforeMainMenuLoaded();
+            EXPECT_FALSE(Profile->Time().UpdateActiveDay());
+            EXPECT_EQ(Daily().FirstWeekPass().UnlockedCount(), test.OpenOnTheFirstDay) << minutes;
+            EXPECT_TRUE(Daily().FirstWeekPass().IsDayCollected(0));
+        }
+        Restart(86400);
+        Profile->BeforeMainMenuLoaded();
+        EXPECT_EQ(Daily().FirstWeekPass().UnlockedCount(), test.OpenOnTheFirstDay + 1);
+        EXPECT_EQ(Model().ActiveDays, 0);
+        SetNow(1772445600);
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
 }
 
 }

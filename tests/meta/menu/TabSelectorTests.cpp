@@ -2,6 +2,8 @@
 #include "engine/scene/Templates.h"
 #include "meta/evolve/EvolveConfig.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/heroes/HeroesButton.h"
+#include "meta/heroes/screens/EquipTab.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -88,6 +90,44 @@ TEST_F(TabSelectorTest, ALockedEvolveAndABannedPlayersFriendsAreRefusedAndTheCho
     EXPECT_FALSE(selector->OnSelect(1)) << "a banned player is shown why the friends are shut";
     EXPECT_TRUE(SystemMessageUI::CurrentBox);
     EXPECT_TRUE(selector->OnSelect(2)) << "other tabs stay open to a banned player";
+    IGetCurrentPlayer::SetProfile(nullptr);
+}
+
+TEST_F(TabSelectorTest, ThePetsAndTheHeroesOpenTheEquipmentTabAtTheirPage) {
+    Ref<PlayerProfile> profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<EvolveConfig>()});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    AddContent("templates/Tests/GearPages.json", R"({ "Name": "Pages",
+      "TabBarUI": { "SelectFirstOnAwake": false, "Buttons": [
+        { "Button": "Gear", "Content": ["GearPage"] }, { "Button": "Pets", "Content": ["PetsPage"] },
+        { "Button": "Heroes", "Content": ["HeroesPage"] } ] },
+      "EquipTab": { "TabBarUI": ".:TabBarUI" },
+      "Children": [ { "Name": "Gear", "Image": {}, "Button": {} }, { "Name": "Pets", "Image": {}, "Button": {} },
+        { "Name": "Heroes", "Image": {}, "Button": {} },
+        { "Name": "GearPage" }, { "Name": "PetsPage" }, { "Name": "HeroesPage" } ] })");
+    const Handle<TabSelector> selector = Bar();
+    selector->TabContentTemplates = {nullptr, Templates::Load("Tests/GearPages")};
+    EquipTab::Selected = EquipTab::EquipmentTab;
+
+    UI::OpenPets();
+    const Handle<SceneObject> pages = Scenes::FindObject("Pages");
+    ASSERT_TRUE(pages) << "the equipment tab's content is made";
+    const auto shown = [&pages](std::string_view page) {
+        return pages->GetTransform().Find(page)->GetSceneObject().IsActiveInHierarchy();
+    };
+    EXPECT_EQ(TabSelector::LastIndex, 1) << "the pets are a page of the equipment tab";
+    EXPECT_EQ(EquipTab::SelectedIndex(), EquipTab::PetsTab);
+    EXPECT_TRUE(shown("PetsPage"));
+    EXPECT_FALSE(shown("GearPage"));
+
+    const Handle<HeroesButton> heroes = Spawn(R"({ "HeroesButton": {} })")->GetComponent<HeroesButton>();
+    ASSERT_TRUE(heroes);
+    selector->OpenMain();
+    heroes->Open();
+    EXPECT_EQ(TabSelector::LastIndex, 1);
+    EXPECT_EQ(EquipTab::SelectedIndex(), EquipTab::HeroesTab);
+    EXPECT_TRUE(shown("HeroesPage"));
+    EXPECT_FALSE(shown("PetsPage"));
     IGetCurrentPlayer::SetProfile(nullptr);
 }
 

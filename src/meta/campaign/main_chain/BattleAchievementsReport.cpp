@@ -31,6 +31,7 @@ void BattleAchievementsReport::Report(Battle& battle) {
     ReportDrops(stats);
     ReportKills(stats);
     ReportDamageAndDeaths(stats);
+    ReportHeal(battle, stats);
     ReportStatistics(stats);
     if (stats.Result == BattleStats::Results::Win) {
         ReportVictory(battle, stats);
@@ -73,11 +74,6 @@ void BattleAchievementsReport::ReportDamageAndDeaths(const BattleStats& stats) {
         deaths.Amount = stats.Deaths;
         _achievements.ProcessData(deaths, 1);
     }
-    if (stats.RealHeal > 0.0f) {
-        ReceivedHeal heal;
-        heal.Amount = stats.RealHeal;
-        _achievements.ProcessData(heal, 1);
-    }
     for (size_t index = 0; index < stats.KillByEnemyType.size(); ++index) {
         const int count = stats.KillByEnemyType[index];
         if (count <= 0) {
@@ -98,6 +94,16 @@ void BattleAchievementsReport::ReportDamageAndDeaths(const BattleStats& stats) {
         kills.Amount = count;
         _achievements.ProcessData(kills, 1);
     }
+}
+
+void BattleAchievementsReport::ReportHeal(Battle& battle, const BattleStats& stats) {
+    if (stats.RealHeal <= 0.0f) {
+        return;
+    }
+    ReceivedHeal heal;
+    heal.Amount = stats.RealHeal;
+    heal.Receiver = battle.Hero;
+    _achievements.ProcessData(heal, 1);
 }
 
 void BattleAchievementsReport::ReportStatistics(const BattleStats& stats) {

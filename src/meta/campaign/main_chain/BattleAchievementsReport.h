@@ -21,6 +21,7 @@ private:
     void ReportDrops(const BattleStats& stats);
     void ReportKills(const BattleStats& stats);
     void ReportDamageAndDeaths(const BattleStats& stats);
+    void ReportHeal(Battle& battle, const BattleStats& stats);
     void ReportStatistics(const BattleStats& stats);
     void ReportVictory(Battle& battle, const BattleStats& stats);
     void ReportBareClasses();

@@ -31,11 +31,11 @@ void EquipTab::WhenCreated() {
 
 void EquipTab::WhenEnabled() {
     if (EquipmentNeedsAttention()) {
-        Selected = 0;
+        Selected = EquipmentTab;
     } else if (Profile().Pets().NeedShowNotification()) {
-        Selected = 1;
+        Selected = PetsTab;
     } else if (Profile().Heroes().NeedShowNotification()) {
-        Selected = 2;
+        Selected = HeroesTab;
     }
     TabBarUI->Select(Selected, false);
 }
@@ -48,11 +48,11 @@ bool EquipTab::EquipmentNeedsAttention() const {
 
 /// The gate of the pets (1) or heroes (2) tab; none for the equipment tab or a tab without one.
 Ref<FeatureConfig> EquipTab::FeatureOf(int index) const {
-    if (index == 1) {
+    if (index == PetsTab) {
         const Ref<PetsConfig>& pets = PetConfig::Config();
         return pets ? pets->Feature : nullptr;
     }
-    if (index == 2) {
+    if (index == HeroesTab) {
         const Ref<HeroesConfig>& heroes = Profile().Heroes().Config();
         return heroes ? heroes->Feature : nullptr;
     }

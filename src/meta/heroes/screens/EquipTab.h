@@ -19,6 +19,10 @@ public:
     Handle<engine::Animator> Animator;  ///< Optional: reads the integer "Selected".
     Handle<SceneObject> Back;           ///< Optional.
 
+    static constexpr int EquipmentTab = 0;
+    static constexpr int PetsTab = 1;
+    static constexpr int HeroesTab = 2;
+
     /// The tab chosen last, for the whole run.
     static inline int Selected = 0;
 

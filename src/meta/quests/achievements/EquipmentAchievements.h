@@ -45,6 +45,10 @@ class HeroRateStats final : public IAchievementData {
 public:
     int CurrentDamage = 0;
     int CurrentHealth = 0;
+
+    bool operator==(const HeroRateStats& other) const {
+        return CurrentDamage == other.CurrentDamage && CurrentHealth == other.CurrentHealth;
+    }
 };
 
 /// Parts or items of one configuration collected.
