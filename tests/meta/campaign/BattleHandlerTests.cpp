@@ -144,18 +144,19 @@ TEST_F(BattleHandlerTest, ASplitRewardMakesADropForEachOfTheMultipliersCopiesAnd
     const Ref<CountingDraws> draws = New<CountingDraws>();
     const Ref<RandomRewardConfig> table = New<RandomRewardConfig>();
     table->Reward = draws;
-    RandomReward random;
-    random.Random = table;
+    // The drops keep the rewards they are made of, so these live on the heap as the game's own do.
+    const Ref<RandomReward> random = New<RandomReward>();
+    random->Random = table;
     std::vector<int> amounts;
-    for (const Ref<DropItemConfig>& item : Handler->CreateFromRewardSplit(random)) {
+    for (const Ref<DropItemConfig>& item : Handler->CreateFromRewardSplit(*random)) {
         const auto& actions = dynamic_cast<UnitActions::List&>(*item->OnAddAction).Actions;
         ASSERT_FALSE(actions.empty());
         const auto& add = dynamic_cast<HeroActions::AddReward&>(*actions.back());
         amounts.push_back(dynamic_cast<GoldReward&>(*add.Reward).Amount());
     }
     EXPECT_EQ(amounts, (std::vector<int>{1, 2, 3}));
-    GoldReward gold(5);
-    EXPECT_EQ(Handler->CreateFromRewardSplit(gold).size(), 3U);
+    const Ref<GoldReward> gold = New<GoldReward>(5);
+    EXPECT_EQ(Handler->CreateFromRewardSplit(*gold).size(), 3U);
 }
 
 }
