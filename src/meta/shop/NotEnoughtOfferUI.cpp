@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/ItemIconUI.h"
+#include "meta/menu/RewardsPanelUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -80,13 +81,7 @@ void NotEnoughtOfferUI::Init(Ref<IReward> missing, Ref<OffersConfig::NotEnoughtR
 }
 
 void NotEnoughtOfferUI::ShowRewards() {
-    const Handle<ItemIconUI> first = Rewards->Child(0).GetComponent<ItemIconUI>();
-    const RewardList merged = RewardsExtension::Merge(Config->Rewards);
-    for (size_t index = 0; index < merged.size(); ++index) {
-        const Handle<ItemIconUI> icon = index == 0 ? first : Instantiate(first, Rewards);
-        icon->Init(merged[index]);
-    }
-    first->GetSceneObject().SetActive(!merged.empty());
+    Rewards->Init(RewardsExtension::Merge(Config->Rewards));
 }
 
 void NotEnoughtOfferUI::ShowPlace(GoTo& place, const OffersConfig::NotEnoughtResourceConfig::GoTo* location) {

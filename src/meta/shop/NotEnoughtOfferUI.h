@@ -12,6 +12,7 @@ namespace game {
 
 class Button;
 class ItemIconUI;
+class RewardsPanelUI;
 class Text;
 
 /// The popup shown when the player is short of gold, gems, a meta resource or hero copies: it sells the pack
@@ -30,8 +31,7 @@ public:
     Handle<ItemIconUI> Resource;  ///< The missing thing.
     Handle<Text> Amount;          ///< How much is asked for.
     Handle<Text> SaveText;
-    /// The pack's rewards: each gets a copy of the first icon under it.
-    Handle<Transform> Rewards;
+    Handle<RewardsPanelUI> Rewards;  ///< The pack's rewards.
     Handle<Text> Price;
     std::vector<GoTo> Places;
     Ref<IReward> NotEnoughtResource;

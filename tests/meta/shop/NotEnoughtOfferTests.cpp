@@ -2,6 +2,8 @@
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/HeroConfig.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/RewardsPanelUI.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -71,6 +73,9 @@ TEST_F(NotEnoughtOfferTest, PopupShowsTheShortfallThePackAndItsPlaces) {
     EXPECT_EQ(popup->Amount->GetText(), "You need 100 more");
     EXPECT_EQ(popup->SaveText->GetText(), "300%");
     EXPECT_EQ(popup->Price->GetText(), "3.00");
+    ASSERT_EQ(popup->Rewards->Rewards.size(), 1u);
+    EXPECT_FALSE(popup->Rewards->RewardRef->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(popup->Rewards->Rewards[0]->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(popup->Places[0].Panel->IsActiveSelf());
     EXPECT_EQ(popup->Places[0].Caption->GetText(), "Visit the shop");
     EXPECT_FALSE(popup->Places[1].Panel->IsActiveSelf());
