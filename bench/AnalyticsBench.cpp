@@ -17,16 +17,26 @@ namespace {
 
 constexpr Vector2Int WindowSize = {1080, 1920};
 
-/// One ask with nothing changed since the last: the toll that every analytics event pays before it is sent.
-void AskForUserProperties(benchmark::State& state) {
-    Playthrough play(BenchLaunchSettings("bench-analytics-data"), WindowSize);
+/// Opens the main menu and asks the boot's user-property provider once, so that what follows finds nothing changed.
+/// Gives null, and skips the benchmark, when the boot installed no provider.
+Ref<Analytics::IUserProperties> SettledProvider(Playthrough& play, benchmark::State& state) {
     OpenMainMenu(play);
     const Ref<Analytics::IUserProperties> provider = Analytics::UserProperties;
     if (!provider) {
         state.SkipWithError("the boot installed no user-property provider");
-        return;
+        return nullptr;
     }
     provider->GetProperties(false);
+    return provider;
+}
+
+/// One ask with nothing changed since the last: the toll that every analytics event pays before it is sent.
+void AskForUserProperties(benchmark::State& state) {
+    Playthrough play(BenchLaunchSettings("bench-analytics-data"), WindowSize);
+    const Ref<Analytics::IUserProperties> provider = SettledProvider(play, state);
+    if (!provider) {
+        return;
+    }
     int changed = 0;
     const AllocationCounter allocations;
     for (auto _ : state) {
@@ -43,13 +53,10 @@ void AskForUserProperties(benchmark::State& state) {
 /// The first ask after a frame of the menu, timed alone: what a frame's first event pays.
 void FirstAskOfAFrame(benchmark::State& state) {
     Playthrough play(BenchLaunchSettings("bench-analytics-data"), WindowSize);
-    OpenMainMenu(play);
-    const Ref<Analytics::IUserProperties> provider = Analytics::UserProperties;
+    const Ref<Analytics::IUserProperties> provider = SettledProvider(play, state);
     if (!provider) {
-        state.SkipWithError("the boot installed no user-property provider");
         return;
     }
-    provider->GetProperties(false);
     std::int64_t askAllocations = 0;
     for (auto _ : state) {
         play.RunFrames();

@@ -7,9 +7,17 @@
 
 namespace game {
 
-/// A store that holds each purchase until the test answers it, paid or failed.
+/// A store that holds each purchase until the test answers it, paid or failed. One made by AnsweringAtOnce pays each
+/// purchase the moment it is asked for.
 class HeldStore final : public Purchaser::IImplementation {
 public:
+    /// A store that pays every purchase at once with the purchase asked for.
+    static Ref<HeldStore> AnsweringAtOnce() {
+        auto store = New<HeldStore>();
+        store->_paysAtOnce = true;
+        return store;
+    }
+
     std::string Name() const override { return "TestStore"; }
     std::string GetPrice(int32_t tier) override { return std::to_string(tier) + ".00"; }
     double GetPriceValue(int32_t tier) override { return tier; }
@@ -21,6 +29,9 @@ public:
         Pending->Payload = payload;
         Pending->Tier = tier;
         Complete = std::move(completePurchase);
+        if (_paysAtOnce) {
+            Answer(true);
+        }
     }
     void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
     std::string TermsUrl() override { return {}; }
@@ -35,6 +46,9 @@ public:
 
     Ref<Purchaser::Purchase> Pending;
     Purchaser::CompletePurchase Complete;
+
+private:
+    bool _paysAtOnce = false;
 };
 
 }

@@ -18,6 +18,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 #include "support/ScriptedAds.h"
 
 namespace game {
@@ -25,7 +26,7 @@ namespace {
 
 /// Challenges of three free tickets refilled every ten minutes, a ticket resource, two challenges, a table whose gold
 /// grows by 100 a stage, and fixed gems every second stage.
-class ChallengesTest : public EngineTest {
+class ChallengesTest : public EngineTest, protected PlayerClock {
 protected:
     ChallengesTest() {
         Localization::LoadAtOnce();  // A fast completion shows its rewards, with their texts.
@@ -44,16 +45,6 @@ protected:
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
     }
-    ~ChallengesTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
-
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
 
     static Ref<ChallengeConfig> Challenge(const std::string& arena) {
         const Ref<ChallengeConfig> challenge = New<ChallengeConfig>();
@@ -66,7 +57,6 @@ protected:
         return static_cast<ChallengesComponent::Model&>(*Challenges().SavedData());
     }
 
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<MetaResourceTicketConfig> Ticket = New<MetaResourceTicketConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<GoldReward> Gold = New<GoldReward>(1);

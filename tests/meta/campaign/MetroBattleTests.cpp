@@ -16,6 +16,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 /// A metro of the default map whose tier t pays 100 x (t + 1) gold, with two free tickets a day, a ticket resource,
 /// two landscapes, an enemy power table and an anomaly table of one feature, played through the arena's own end-level
 /// action.
-class MetroBattleTest : public BattleTest {
+class MetroBattleTest : public BattleTest, protected PlayerClock {
 protected:
     MetroBattleTest() {
         Localization::LoadAtOnce();
@@ -46,16 +47,6 @@ protected:
         Settings->BattleType = BattleType::Metro;
         Metro().TryStartNewRun();
     }
-    ~MetroBattleTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
-
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
 
     MetroComponent& Metro() const { return Profile->Metro(); }
     MetroComponent::Model& Model() const { return static_cast<MetroComponent::Model&>(*Metro().SavedData()); }
@@ -73,7 +64,6 @@ protected:
         return gold;
     }
 
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<EnemyPowerConfig> Power = New<EnemyPowerConfig>();
     Ref<MetaResourceTicketConfig> Ticket = New<MetaResourceTicketConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();

@@ -10,6 +10,7 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ namespace game {
 namespace {
 
 /// A metro of the default map with four reward tiers of one reward each.
-class MetroTest : public EngineTest {
+class MetroTest : public EngineTest, protected PlayerClock {
 protected:
     MetroTest() {
         SetNow(Start);
@@ -29,16 +30,6 @@ protected:
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-    }
-    ~MetroTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
-
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
     }
 
     Ref<MetroMap> MapOf(int seed) const { return MetroMapGenerator().Generate(*Config, seed); }
@@ -53,7 +44,6 @@ protected:
         return columns;
     }
 
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<MetroConfig> Config = New<MetroConfig>();
     Ref<PlayerProfile> Profile;
 };

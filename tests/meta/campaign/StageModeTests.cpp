@@ -20,13 +20,14 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
 
 /// A gold rush of three free tickets refilled every hour with a ticket resource, and a tower of five floors, both
 /// over a table whose power runs 100 at stage 1 to 160 at stage 2, played in a battle that ends at once.
-class StageModeTest : public BattleTest {
+class StageModeTest : public BattleTest, protected PlayerClock {
 protected:
     StageModeTest() {
         Localization::LoadAtOnce();
@@ -55,16 +56,6 @@ protected:
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
     }
-    ~StageModeTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
-
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
 
     /// Ends a battle of the mode's arena at once with that result; gives what the level paid.
     std::vector<Ref<IDroppedReward>> EndBattle(IStageModeComponent& mode, BattleStats::Results result) {
@@ -82,7 +73,6 @@ protected:
     TowerComponent::Model& TowerModel() const { return static_cast<TowerComponent::Model&>(*Tower().SavedData()); }
     int TicketsHeld() const { return Profile->Resources().GetResourceCount(Ticket.Get()); }
 
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<EnemyPowerConfig> Power = New<EnemyPowerConfig>();
     Ref<MetaResourceTicketConfig> Ticket = New<MetaResourceTicketConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();

@@ -10,6 +10,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 #include "support/ScriptedAds.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 /// A cinema of a history of five, three rewards an offer, and gold rewards of 10, 20, 30 ... by entry.
-class AdCinemaTest : public EngineTest {
+class AdCinemaTest : public EngineTest, protected PlayerClock {
 protected:
     AdCinemaTest() {
         SetNow(Start);
@@ -39,21 +40,10 @@ protected:
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
     }
-    ~AdCinemaTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
-
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
 
     AdCinemaComponent& Cinema() const { return Profile->AdCinema(); }
     AdCinemaComponent::Model& Model() const { return static_cast<AdCinemaComponent::Model&>(*Cinema().SavedData()); }
 
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<AdCinemaConfig> Config = New<AdCinemaConfig>();
     Ref<PlayerProfile> Profile;

@@ -10,13 +10,14 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
 
 /// A current profile whose chest holds 8 h, starts with 1 h, unlocks collection above 5 minutes and yields 1,000 gold
 /// and 240 blueprints a day at level 1, 2,000 gold at level 2.
-class AfkChestTest : public EngineTest {
+class AfkChestTest : public EngineTest, protected PlayerClock {
 protected:
     AfkChestTest() {
         Config->FullCapacitySeconds = 8 * 3600;
@@ -31,20 +32,9 @@ protected:
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
     }
-    ~AfkChestTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
 
     AfkChestComponent& Chest() const { return Profile->AfkChest(); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
-
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<AfkChestConfig> Config = New<AfkChestConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<PlayerProfile> Profile;

@@ -10,6 +10,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 constexpr int32_t Day = 86400;
 
 /// A current profile with an open money box of three levels of three days each; the first holds 100 to 1,100 gems.
-class MoneyboxTest : public EngineTest {
+class MoneyboxTest : public EngineTest, protected PlayerClock {
 protected:
     MoneyboxTest() {
         Config->LevelsByConditions = {
@@ -28,10 +29,6 @@ protected:
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-    }
-    ~MoneyboxTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
     }
 
     static MoneyBoxConfig::Level Box(int32_t start, int32_t cap) {
@@ -45,13 +42,6 @@ protected:
 
     MoneyboxComponent& Box() const { return Profile->Moneybox(); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
-
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<MoneyBoxConfig> Config = New<MoneyBoxConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<PlayerProfile> Profile;

@@ -15,6 +15,7 @@
 #include "meta/server_client/ClanMessages.h"
 #include "meta/server_client/SignalRequests.h"
 #include "support/EngineTest.h"
+#include "support/ProductsStore.h"
 
 namespace game {
 namespace {
@@ -31,31 +32,6 @@ public:
 
 private:
     std::string _id;
-};
-
-/// A back-end that only knows its products; enough for the books to find what they complete.
-class ProductsOnly final : public Purchaser::IImplementation {
-public:
-    std::vector<Ref<IPurchaseProduct>> Products;
-
-    std::string Name() const override { return "Test"; }
-    std::string GetPrice(int32_t tier) override { return std::to_string(tier); }
-    double GetPriceValue(int32_t tier) override { return tier; }
-    std::string GetIsoCurrencyCode() override { return "EUR"; }
-    void Buy(Ref<IPurchaseProduct>, std::string, int32_t, Purchaser::CompletePurchase complete) override {
-        complete(nullptr);
-    }
-    void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
-    std::string TermsUrl() override { return {}; }
-    std::string PrivacyUrl() override { return {}; }
-    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override {
-        for (const Ref<IPurchaseProduct>& product : Products) {
-            if (predicate(*product)) {
-                return product;
-            }
-        }
-        return nullptr;
-    }
 };
 
 class PurchaseComponentTest : public EngineTest {
@@ -95,7 +71,7 @@ protected:
     Ref<PurchasesConfig> Config = New<PurchasesConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<CountedProduct> Gems = New<CountedProduct>("GemsPack");
-    Ref<ProductsOnly> BackEnd = New<ProductsOnly>();
+    Ref<ProductsStore> BackEnd = New<ProductsStore>();
     Ref<PlayerProfile> Profile;
 };
 

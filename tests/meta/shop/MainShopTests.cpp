@@ -30,6 +30,7 @@
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/TabBarUI.h"
 #include "support/EngineTest.h"
+#include "support/ProductsStore.h"
 
 namespace game {
 namespace {
@@ -60,29 +61,6 @@ public:
         auto gems = New<GemsReward>();
         gems->SetAmount(amount);
         return gems;
-    }
-};
-
-/// A payment back-end that finds a product among those the current profile lists, as the game's handler does.
-class ProfileProducts final : public Purchaser::IImplementation {
-public:
-    std::string Name() const override { return "Test"; }
-    std::string GetPrice(int32_t tier) override { return std::to_string(tier); }
-    double GetPriceValue(int32_t tier) override { return tier; }
-    std::string GetIsoCurrencyCode() override { return "EUR"; }
-    void Buy(Ref<IPurchaseProduct>, std::string, int32_t, Purchaser::CompletePurchase complete) override {
-        complete(nullptr);
-    }
-    void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
-    std::string TermsUrl() override { return {}; }
-    std::string PrivacyUrl() override { return {}; }
-    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override {
-        for (const Ref<IPurchaseProduct>& product : IGetCurrentPlayer::Profile()->GetPurchaseProducts()) {
-            if (predicate(*product)) {
-                return product;
-            }
-        }
-        return nullptr;
     }
 };
 
@@ -294,7 +272,7 @@ TEST_F(MainShopTest, AGemsPackPaidWhileTheGameWasClosedIsGrantedAndRecordedOnce)
     purchase->Id = "GemsMedium";
     purchase->Tier = 5;
     purchase->TransactionId = "order-late";
-    Purchaser::SetImplementation(New<ProfileProducts>(), true);
+    Purchaser::SetImplementation(ProductsStore::OfCurrentPlayer(), true);
     const int gems = Profile->Resources().Gems();
     Profile->Purchases().QueueCompletedPurchase(purchase);
     EXPECT_TRUE(Profile->Purchases().TryCompletePurchase());

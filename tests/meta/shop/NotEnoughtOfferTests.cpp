@@ -20,30 +20,10 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/HeldStore.h"
 
 namespace game {
 namespace {
-
-/// A store that answers every purchase at once with the purchase asked for.
-class InstantStore final : public Purchaser::IImplementation {
-public:
-    std::string Name() const override { return "TestStore"; }
-    std::string GetPrice(int32_t tier) override { return std::to_string(tier) + ".00"; }
-    double GetPriceValue(int32_t tier) override { return tier; }
-    std::string GetIsoCurrencyCode() override { return "USD"; }
-    void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
-             Purchaser::CompletePurchase completePurchase) override {
-        auto purchase = New<Purchaser::Purchase>();
-        purchase->Id = product->Id();
-        purchase->Payload = payload;
-        purchase->Tier = tier;
-        completePurchase(purchase);
-    }
-    void CheckPendingPurchases(Callback onCompleted) override { onCompleted(); }
-    std::string TermsUrl() override { return {}; }
-    std::string PrivacyUrl() override { return {}; }
-    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate&) override { return nullptr; }
-};
 
 /// The game's own offers over a new player of the game's own start.
 class NotEnoughtOfferTest : public EngineTest {
@@ -67,7 +47,7 @@ protected:
 };
 
 TEST_F(NotEnoughtOfferTest, PopupShowsTheShortfallThePackAndItsPlaces) {
-    Purchaser::SetImplementation(New<InstantStore>(), false);
+    Purchaser::SetImplementation(HeldStore::AnsweringAtOnce(), false);
     const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(100), Offers->NotEnoughtGems);
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->Amount->GetText(), "You need 100 more");
@@ -82,7 +62,7 @@ TEST_F(NotEnoughtOfferTest, PopupShowsTheShortfallThePackAndItsPlaces) {
 }
 
 TEST_F(NotEnoughtOfferTest, BuyingClosesAtOnceAndGrantsWhenThePaymentCompletes) {
-    Purchaser::SetImplementation(New<InstantStore>(), false);
+    Purchaser::SetImplementation(HeldStore::AnsweringAtOnce(), false);
     const Handle<NotEnoughtOfferUI> popup = NotEnoughtOfferUI::Show(*Offers, Gems(100), Offers->NotEnoughtGems);
     popup->OnBuy();
     RunFrames();

@@ -21,6 +21,7 @@
 #include "meta/special_packs/SpecialPacksComponent.h"
 #include "meta/special_packs/SpecialPacksPopupConditions.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ constexpr int32_t Day = 86400;
 /// Two categories of general packs: "Starter" opens as the menu loads and holds the one-time pack "Once" (100 gems,
 /// 48 hours, then a 24-hour pause); "Gear" opens on either trigger and holds the repeatable "Again" (10 gems, 24 hours,
 /// again 72 hours after each start) and "Spare" (1 gem, 24 hours, no interval), whose condition the test switches.
-class SpecialPacksTest : public EngineTest {
+class SpecialPacksTest : public EngineTest, protected PlayerClock {
 protected:
     SpecialPacksTest() {
         Once = Pack("Once", 100, 48);
@@ -50,10 +51,6 @@ protected:
         SetNow(Start);
         Profile = Make(New<ProfileModel>());
         IGetCurrentPlayer::SetProfile(Profile);
-    }
-    ~SpecialPacksTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
     }
 
     static Ref<SpecialPackGeneralOfferConfig> Pack(const std::string& name, int32_t gems, int32_t hours) {
@@ -82,13 +79,6 @@ protected:
     }
     int Gems() const { return Profile->Resources().Gems(); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
-
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<SpecialPackGeneralOfferConfig> Once;
     Ref<SpecialPackGeneralOfferConfig> Again;
     Ref<SpecialPackGeneralOfferConfig> Spare;

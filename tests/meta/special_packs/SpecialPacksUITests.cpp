@@ -15,12 +15,13 @@
 #include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 #include "support/HeldStore.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
 
 /// The game's own special packs over a new player, with the starter and the gear categories running.
-class SpecialPacksUITest : public EngineTest {
+class SpecialPacksUITest : public EngineTest, protected PlayerClock {
 protected:
     SpecialPacksUITest() {
         Localization::LoadAtOnce();
@@ -33,20 +34,9 @@ protected:
         Packs().ActivateCategory(0, "SpecialStarterPack");
         Packs().ActivateCategory(1, "SpecialGearPackCrowbar");
     }
-    ~SpecialPacksUITest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
-
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
 
     SpecialPacksComponent& Packs() const { return Profile->SpecialPacks(); }
 
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<HeldStore> Store = New<HeldStore>();
     Ref<PlayerProfile> Profile;
 };

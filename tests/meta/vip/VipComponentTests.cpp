@@ -17,6 +17,7 @@
 #include "meta/vip/VipComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ Ref<GemsPrice> Gems(int amount) {
 
 /// A current profile with three cards: 30 days for 100 gems (+5 energy, no ads, a one-time sale at level 10 and a
 /// repeating one from level 10 every 5), 7 days for 50 gems (+10 energy, missed days paid), and a permanent one.
-class VipTest : public EngineTest {
+class VipTest : public EngineTest, protected PlayerClock {
 protected:
     VipTest() {
         Localization::LoadAtOnce();  // A shortfall of gems opens the not-enough offer, which shows texts.
@@ -64,10 +65,6 @@ protected:
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
     }
-    ~VipTest() override {
-        IGetCurrentPlayer::SetProfile({});
-        DateTime::SetClock({});
-    }
 
     VipComponent& Vip() const { return Profile->Vip(); }
     VipComponent::Model& Model() const { return static_cast<VipComponent::Model&>(*Vip().SavedData()); }
@@ -77,13 +74,6 @@ protected:
         static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData()).Level = level;
     }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
-
-    static constexpr int32_t Start = 1772445600;  // 2026-03-02 10:00 UTC.
     Ref<VipConfig> Config = New<VipConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
     Ref<EnergyConfig> Energy = New<EnergyConfig>();
