@@ -48,7 +48,6 @@ port=${address##*:}
 status=0
 (pinned "${DUSTWARD_LOAD_CPUS:-}" "$load" --port "$port" --clients "$players" --seconds "$seconds" \
     --server-pid "$server" "$@") || status=$?
-if grep -v '^dustward-server listening' "$log" >&2; then
-    :
-fi
+# What the server said besides its address, such as that it could not take a connection.
+grep -v "^dustward-server listening" "$log" >&2 || true
 exit $status
