@@ -5,6 +5,7 @@
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/views/TimeControllerTextUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
@@ -121,7 +122,7 @@ void ChallengePanelUI::UpdateTimer() {
     const int remain = challenges.GetRefillRemainTime();
     if (remain != _shownRemain) {
         _shownRemain = remain;
-        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+        TimerText->Text->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
     }
 }
 
