@@ -67,9 +67,7 @@ void ChallengePanelUI::WhenCreated() {
     if (Caption) {
         Caption->SetText(Localized("ChallengeCaption", challenges.Stage()));
     }
-    if (AttempsText) {
-        AttempsText->SetText(std::to_string(challenges.GetTickets()) + "/" + std::to_string(challenges.FreeAttempts()));
-    }
+    ShowTickets();
     RefreshState();
     if (Rewards) {
         Rewards->Init(challenges.Config()->GetRewards(challenges.Stage()), true);
@@ -126,10 +124,22 @@ void ChallengePanelUI::UpdateTimer() {
     }
 }
 
+/// Tickets spent or bought in the start popup show at once, as the timer beside them does.
+void ChallengePanelUI::ShowTickets() {
+    ChallengesComponent& challenges = Profile().Challenges();
+    const int tickets = challenges.GetTickets();
+    if (!AttempsText || tickets == _shownTickets) {
+        return;
+    }
+    _shownTickets = tickets;
+    AttempsText->SetText(std::to_string(tickets) + "/" + std::to_string(challenges.FreeAttempts()));
+}
+
 void ChallengePanelUI::EachFrame() {
     if (!HasChallenges()) {
         return;
     }
+    ShowTickets();
     UpdateTimer();
     if (Profile().Challenges().Unlocked()) {
         ShowIf(UnactiveFade, !Profile().Challenges().CanStart());

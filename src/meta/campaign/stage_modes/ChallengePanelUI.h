@@ -46,8 +46,10 @@ private:
     void EachFrame() override;
     void RefreshState();
     void UpdateTimer();
+    void ShowTickets();
 
     int _shownRemain = -1;
+    int _shownTickets = -1;
 };
 
 }
