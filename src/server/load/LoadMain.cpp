@@ -44,6 +44,21 @@ void Finish(server::LoadRun& run, std::exception_ptr error) {
     ++run.Finished;
 }
 
+/// The players, spread over the contexts in turn, each arriving at its own moment of the ramp.
+std::vector<std::unique_ptr<server::LoadClient>>
+SpawnPlayers(server::LoadRun& run, std::vector<std::unique_ptr<net::io_context>>& contexts, Clock::time_point start) {
+    const server::LoadOptions& options = run.Options();
+    const auto ramp = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(options.RampSeconds));
+    std::vector<std::unique_ptr<server::LoadClient>> clients;
+    for (int number = 0; number < options.Clients; ++number) {
+        net::io_context& context = *contexts[number % contexts.size()];
+        clients.push_back(std::make_unique<server::LoadClient>(context, run, number, RoleOf(number)));
+        const Clock::time_point arrival = start + ramp * number / options.Clients;
+        net::co_spawn(context, clients.back()->Run(arrival), [&run](std::exception_ptr error) { Finish(run, error); });
+    }
+    return clients;
+}
+
 /// What the server and the hub connections came to while the load was measured.
 struct Watch {
     server::ServerSample Largest;
@@ -134,14 +149,7 @@ int main(int count, char** arguments) {
     for (int index = 0; index < options.Threads; ++index) {
         contexts.push_back(std::make_unique<net::io_context>(1));
     }
-    std::vector<std::unique_ptr<server::LoadClient>> clients;
-    const auto ramp = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(options.RampSeconds));
-    for (int number = 0; number < options.Clients; ++number) {
-        net::io_context& context = *contexts[number % options.Threads];
-        clients.push_back(std::make_unique<server::LoadClient>(context, run, number, RoleOf(number)));
-        const Clock::time_point arrival = start + ramp * number / options.Clients;
-        net::co_spawn(context, clients.back()->Run(arrival), [&run](std::exception_ptr error) { Finish(run, error); });
-    }
+    std::vector<std::unique_ptr<server::LoadClient>> clients = SpawnPlayers(run, contexts, start);
     std::vector<std::thread> threads;
     for (auto& context : contexts) {
         threads.emplace_back([&context] { context->run(); });
