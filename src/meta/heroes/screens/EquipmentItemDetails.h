@@ -28,6 +28,7 @@ class RankLabel;
 class RaritySwitcher;
 class TagListView;
 class TraitsListView;
+class ValueDiffIndicator;
 
 /// The details of one inventory entry (an item, its parts, a resource or a reward) with its rarity, rank, stat,
 /// traits and tags, and its actions: equip, unequip, build, raise its class level or rank, exchange stars and
@@ -45,6 +46,8 @@ public:
     Handle<Label> OwnBonus;
     Handle<engine::Image> EquippedBonusIcon;
     Handle<Label> EquippedBonus;
+    /// Optional: how much more or less of its stat the item gives than the one worn in its class.
+    Handle<ValueDiffIndicator> StatDiff;
     Handle<TraitsListView> TraitsList;  ///< Optional.
     Handle<TagListView> TagList;        ///< Optional.
     std::vector<Handle<RaritySwitcher>> RaritySwitchers;
@@ -125,6 +128,7 @@ private:
     /// What the next level of the item's class costs; 0 when it is free or has no price.
     int LevelPriceAmount() const;
     void ShowEquipment(EquipmentItem& item);
+    void ShowStatDiff(EquipmentItem& item);
     void ShowCommon(bool equipped);
     void ShowBuildPanel();
     void UpdateRankMoveButtons();
