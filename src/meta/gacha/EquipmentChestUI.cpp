@@ -37,10 +37,10 @@ DESCRIBE(EquipmentChestUI, OpenChestUIBase) {
 }
 
 void EquipmentChestUI::Init(const Ref<IChestReward>& chest, const RewardList& rewards, Callback onClose, bool) {
-    std::vector<Ref<EquipmentItemReward>> items;
+    std::vector<Ref<EquipmentItemRewardBase>> items;
     _rest.clear();
     for (const Ref<IReward>& reward : rewards) {
-        if (const Ref<EquipmentItemReward> item = Cast<EquipmentItemReward>(reward)) {
+        if (const Ref<EquipmentItemRewardBase> item = Cast<EquipmentItemRewardBase>(reward)) {
             items.push_back(item);
         } else {
             _rest.push_back(reward);
@@ -51,7 +51,7 @@ void EquipmentChestUI::Init(const Ref<IChestReward>& chest, const RewardList& re
     Init(std::move(items), rarity, [rest, onClose] { UI::ShowRewards(rest, {}, onClose); });
 }
 
-void EquipmentChestUI::Init(std::vector<Ref<EquipmentItemReward>> rewards, game::Rarity rarity, Callback onClose) {
+void EquipmentChestUI::Init(std::vector<Ref<EquipmentItemRewardBase>> rewards, game::Rarity rarity, Callback onClose) {
     _onClose = std::move(onClose);
     _rewards = std::move(rewards);
     _currentItem = -1;
@@ -74,7 +74,7 @@ void EquipmentChestUI::ShowNextItem() {
         Close();
         return;
     }
-    const Ref<EquipmentItemReward>& reward = _rewards[static_cast<size_t>(_currentItem)];
+    const Ref<EquipmentItemRewardBase>& reward = _rewards[static_cast<size_t>(_currentItem)];
     Details->SetTo(*reward, false);
     CardBackground->SetMaterial(MaterialOf(reward->Rarity()));
 }

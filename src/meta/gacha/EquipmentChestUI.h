@@ -16,7 +16,7 @@ namespace game {
 
 class EquipmentChestBox;
 class EquipmentItemDetails;
-class EquipmentItemReward;
+class EquipmentItemRewardBase;
 
 /// The opening of an equipment chest: its box springs open, then a card grows out of it with the first item and its
 /// details; each tap on the card turns to the next item, and past the last the screen closes.
@@ -42,7 +42,7 @@ public:
     void Init(const Ref<IChestReward>& chest, const RewardList& rewards, Callback onClose,
               bool showAsLevelReward) override;
     /// Reveals the items from a box of that rarity; with no items the screen closes at once.
-    void Init(std::vector<Ref<EquipmentItemReward>> rewards, game::Rarity rarity, Callback onClose);
+    void Init(std::vector<Ref<EquipmentItemRewardBase>> rewards, game::Rarity rarity, Callback onClose);
     /// A tap on the card.
     void ShowNextItem();
     void Close();
@@ -50,7 +50,7 @@ public:
     /// The material of a rarity's card; none beyond Supreme.
     Ref<engine::Material> MaterialOf(game::Rarity rarity) const;
     int CurrentItem() const { return _currentItem; }
-    const std::vector<Ref<EquipmentItemReward>>& Rewards() const { return _rewards; }
+    const std::vector<Ref<EquipmentItemRewardBase>>& Rewards() const { return _rewards; }
 
 private:
     Routine Reveal();
@@ -58,7 +58,7 @@ private:
     void ShowRest();
 
     Callback _onClose;
-    std::vector<Ref<EquipmentItemReward>> _rewards;
+    std::vector<Ref<EquipmentItemRewardBase>> _rewards;
     RewardList _rest;
     int _currentItem = -1;
 };

@@ -34,7 +34,7 @@ protected:
         Game::Config()->Equipments = _catalogue;
     }
 
-    std::vector<Ref<EquipmentItemReward>> SwordThenHelmet() const {
+    std::vector<Ref<EquipmentItemRewardBase>> SwordThenHelmet() const {
         return {New<EquipmentItemReward>(Sword, 1), New<EquipmentItemReward>(Helmet, 1)};
     }
 

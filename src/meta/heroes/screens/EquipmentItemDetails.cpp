@@ -137,7 +137,7 @@ EquipmentItem* EquipmentItemDetails::Equipment() const {
     return dynamic_cast<EquipmentItem*>(Item.Get());
 }
 
-void EquipmentItemDetails::SetTo(const EquipmentItemReward& reward, bool showControls) {
+void EquipmentItemDetails::SetTo(const EquipmentItemRewardBase& reward, bool showControls) {
     const Ref<EquipmentItemConfig> config = reward.Config();
     if (config) {
         SetTo(EquipmentItem::Make(config), showControls);

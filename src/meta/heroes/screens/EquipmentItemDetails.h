@@ -19,7 +19,7 @@ namespace game {
 
 class Button;
 class EquipmentItem;
-class EquipmentItemReward;
+class EquipmentItemRewardBase;
 class IShopItemPrice;
 class ItemIconUI;
 class PriceIconListUI;
@@ -93,7 +93,7 @@ public:
 
     void SetTo(const Ref<IEquipmentItemUIData>& item, bool showControls);
     /// Shows the reward's item as a new item of that configuration.
-    void SetTo(const EquipmentItemReward& reward, bool showControls);
+    void SetTo(const EquipmentItemRewardBase& reward, bool showControls);
     void Refresh();
 
     void OnEquip();
