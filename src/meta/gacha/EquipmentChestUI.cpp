@@ -38,16 +38,15 @@ DESCRIBE(EquipmentChestUI, OpenChestUIBase) {
 
 void EquipmentChestUI::Init(const Ref<IChestReward>& chest, const RewardList& rewards, Callback onClose, bool) {
     std::vector<Ref<EquipmentItemRewardBase>> items;
-    _rest.clear();
+    RewardList rest;
     for (const Ref<IReward>& reward : rewards) {
         if (const Ref<EquipmentItemRewardBase> item = Cast<EquipmentItemRewardBase>(reward)) {
             items.push_back(item);
         } else {
-            _rest.push_back(reward);
+            rest.push_back(reward);
         }
     }
     const game::Rarity rarity = chest ? chest->Rarity() : game::Rarity::Common;
-    const RewardList rest = _rest;
     Init(std::move(items), rarity, [rest, onClose] { UI::ShowRewards(rest, {}, onClose); });
 }
 

@@ -59,7 +59,6 @@ private:
 
     Callback _onClose;
     std::vector<Ref<EquipmentItemRewardBase>> _rewards;
-    RewardList _rest;
     int _currentItem = -1;
 };
 
