@@ -124,13 +124,13 @@ Routine EquipmentChestUI::Reveal() {
         elapsed += Time::UnscaledDelta();
         ShowCard(ShowCardTime > 0.0f ? std::min(elapsed / ShowCardTime, 1.0f) : 1.0f);
         if (frame == 2) {
-            ShowRest();
+            PlayCardAppear();
         }
     }
     ShowCard(1.0f);
     if (frame < 2) {
         co_yield NextFrame;
-        ShowRest();
+        PlayCardAppear();
     }
 }
 
@@ -141,7 +141,7 @@ void EquipmentChestUI::ShowCard(float progress) {
 }
 
 /// On the card's second frame its traits shine in, when it has any.
-void EquipmentChestUI::ShowRest() {
+void EquipmentChestUI::PlayCardAppear() {
     const Handle<AnimationPlayer> player = CardTransform->GetComponent<AnimationPlayer>();
     if (player && Details->HasActiveBonuses()) {
         player->PlayAnimation("Appear");

@@ -55,7 +55,7 @@ public:
 private:
     Routine Reveal();
     void ShowCard(float progress);
-    void ShowRest();
+    void PlayCardAppear();
 
     Callback _onClose;
     std::vector<Ref<EquipmentItemRewardBase>> _rewards;
