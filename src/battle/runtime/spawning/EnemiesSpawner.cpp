@@ -11,6 +11,7 @@
 #include "battle/runtime/spawning/SpawnContext.h"
 #include "battle/units/UnitTransform.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "core/pools/PooledMemory.h"
 #include "core/random/SystemRandom.h"
 #include "core/routines/BattleRoutineHelper.h"
 #include "engine/camera/Camera.h"
@@ -74,7 +75,7 @@ MarkSettings ChooseMark(const EnemiesGroupConfig& group, const UnitConfig& enemy
 }
 
 /// One unit on its way into the battle. The delay and then the mark own it.
-class PendingSpawn final : public virtual Object {
+class PendingSpawn final : public virtual Object, public PooledMemory<PendingSpawn> {
 public:
     Ref<UnitConfig> Enemy;
     Ref<SpawnContext> Context;

@@ -2,6 +2,7 @@
 
 #include "battle/units/unit/AddedVelocity.h"
 #include "battle/units/unit/IUnitMove.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
@@ -13,7 +14,7 @@ namespace game {
 class Unit;
 
 /// The movement of every unit that walks. It lasts for one use of its unit.
-class UnitMove : public IUnitMove {
+class UnitMove : public IUnitMove, public PooledMemory<UnitMove> {
 public:
     Event<bool> OnMoveStatusChanged;  ///< With the new IsMoving.
     Handle<game::Unit> Unit;
