@@ -136,6 +136,15 @@ private:
     Handle<SpawnMarkHandler> _handler;
 };
 
+/// Places a pending spawn's mark when its delay is over. Each spawn's takes the memory of a finished one.
+struct CreateMarkLater : PooledMemory<CreateMarkLater> {
+    Ref<PendingSpawn> Spawn;
+
+    explicit CreateMarkLater(Ref<PendingSpawn> spawn) : Spawn(std::move(spawn)) {}
+
+    void operator()() const { Spawn->CreateMark(); }
+};
+
 int DrawSeed() {
     return Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
@@ -241,8 +250,7 @@ void EnemiesSpawner::SpawnEnemy(const Ref<UnitConfig>& enemy, const Ref<SpawnCon
         return;
     }
 
-    const RoutineHandle routine =
-        BattleRoutineHelper::InvokeWithDelay([spawn] { spawn->CreateMark(); }, delay, _landscape);
+    const RoutineHandle routine = BattleRoutineHelper::InvokeWithDelay(CreateMarkLater(spawn), delay, _landscape);
     if (routine.IsRunning() && enemy->IsNeedKillToComplete()) {
         std::erase_if(_createNeedKillSpawnMarkRoutines, [](RoutineHandle earlier) { return !earlier.IsRunning(); });
         _createNeedKillSpawnMarkRoutines.push_back(routine);

@@ -71,7 +71,11 @@ void Unit::LoadFromPool() {
     Id = nextId++;
     Health = New<UnitHealth>(*this);
     Effects = New<UnitStatusEffects>(*this);
-    Move = New<UnitMove>(*this);
+    const Ref<UnitMove> move = New<UnitMove>(*this);
+    if (UnitMove* earlier = Cast<UnitMove>(Move.Get())) {
+        move->TakeRoomOf(*earlier);
+    }
+    Move = move;
     AdditionalDrop = New<ListOfDrops>();
 }
 

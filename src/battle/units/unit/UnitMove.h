@@ -38,6 +38,9 @@ public:
     void SetDirection(Vector2 direction) override { _moveDirection = direction; }
     void SetFacingDirection(Vector2 direction) override;
     void ReturnToPool() override;
+    /// Takes over the room of the emptied lists of the move that its unit had before, so that it adds without
+    /// allocating.
+    void TakeRoomOf(UnitMove& earlier);
 
     Vector2 MoveDirection() const override { return _moveDirection; }
     float FacingDirection() const override { return _facingDirection; }
