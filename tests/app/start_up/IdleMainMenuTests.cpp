@@ -62,20 +62,25 @@ private:
     BattleTally _tally;
 };
 
-// Its walkers' pools, the shots' buffers and the subscriber lists have grown in the first minute; from then on, a
-// frame in which the hero shoots and hits walkers, and none spawns or dies, takes nothing from the heap.
+// Its walkers' pools, the shots' buffers and the subscriber lists grow in the first minutes. From then on a frame in
+// which the hero shoots and hits walkers, and none spawns or dies, takes nothing from the heap, and a walker's spawn
+// takes one block: its health, which is made new for each of its lives.
 TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     OpenMainMenu();
     ASSERT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
     ASSERT_TRUE(Battle::Active);
     Watch(*Battle::Active);
-    RunSeconds(300);
+    RunSeconds(600);
 
     int quietFrames = 0;
     int quietHits = 0;
+    int spawns = 0;
     std::int64_t quietAllocations = 0;
+    std::int64_t allAllocations = 0;
     for (int frame = 0; frame < 3600; ++frame) {
         const std::int64_t allocations = RunCountedFrame();
+        allAllocations += allocations;
+        spawns += Tally().Spawns;
         if (Tally().SpawnedOrKilled()) {
             continue;
         }
@@ -85,7 +90,9 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     }
     EXPECT_GT(quietHits, 50) << "the hero hardly hit anything: the frames prove nothing";
     EXPECT_GT(quietFrames, 1000);
+    EXPECT_GT(spawns, 50);
     EXPECT_EQ(quietAllocations, 0) << "over " << quietFrames << " frames with " << quietHits << " hits";
+    EXPECT_LE(allAllocations, spawns) << "over 3600 frames with " << spawns << " spawns";
 }
 
 }
