@@ -81,7 +81,7 @@ protected:
     /// Lets go of what it has captured, which may hold the tween itself.
     virtual void Release();
     /// Plays it again from its start with its settings, and without the callbacks that it has let go of: for an owner
-    /// that reuses one tween. Only for a tween that the runner has dropped, which nobody else holds.
+    /// that reuses one tween. Only for a tween that the runner has dropped, or it would advance twice a frame.
     void Restart();
     /// Whether that loop runs from the end to the start.
     bool RunsBackwards(int loop) const { return _loopType == LoopType::Yoyo && loop % 2 != 0; }
