@@ -8,6 +8,7 @@
 #include "meta/menu/VisualConfig.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -133,8 +134,10 @@ Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, co
         RunClose(onClose);
         return {};
     }
-    if (showRewardsFly && fxParent && AllFly(rewards)) {
-        ShowFlyEffects(rewards, fxParent, true, true, true);
+    // Two grants of one kind show as one tile with their sum, whoever gathered them.
+    const RewardList shown = RewardsExtension::Merge(rewards);
+    if (showRewardsFly && fxParent && AllFly(shown)) {
+        ShowFlyEffects(shown, fxParent, true, true, true);
         RunClose(onClose);
         return {};
     }
@@ -143,7 +146,7 @@ Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, co
     }
     const Handle<RewardsPopupUI> popup = ShowPopup(Config().UI.RewardsPopup);
     const std::string shownCaption = caption.empty() ? Localized("common.rewards") : caption;
-    popup->Init(rewards, nullptr, std::move(onClose), shownCaption, {}, showRewardsFly);
+    popup->Init(shown, nullptr, std::move(onClose), shownCaption, {}, showRewardsFly);
     return &popup->GetSceneObject();
 }
 

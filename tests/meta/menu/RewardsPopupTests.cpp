@@ -35,6 +35,15 @@ public:
     Ref<Sprite> IconBack() const override { return Assets::Require<Sprite>("UI/Tiles/Epic"); }
     FollowUpRewards Add(PlayerProfile&, const std::string&) override { return std::nullopt; }
     Ref<IReward> Copy() const override { return New<SampleReward>(_rarity, _amount); }
+    /// Samples of one rarity are one kind: they add up.
+    bool Merge(const IReward& other) override {
+        const auto* sample = dynamic_cast<const SampleReward*>(&other);
+        if (!sample || sample->_rarity != _rarity) {
+            return false;
+        }
+        _amount += sample->_amount;
+        return true;
+    }
 
 private:
     game::Rarity _rarity;
@@ -89,6 +98,18 @@ TEST_F(RewardsPopupTest, TheFirstTapRevealsTheRewardsAndTheSecondCloses) {
     EXPECT_FALSE(popup);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(UI::PopupsCount(), 0);
+}
+
+TEST_F(RewardsPopupTest, RewardsOfOneKindShowAsOneTileWithTheirSum) {
+    int closes = 0;
+    const std::vector<Ref<IReward>> given{New<SampleReward>(Rarity::Rare, 5), New<SampleReward>(Rarity::Epic, 1),
+                                          New<SampleReward>(Rarity::Rare, 7)};
+    const Handle<RewardsPopupUI> popup = Show(given, closes);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->Rewards.size(), 2u);
+    EXPECT_EQ(popup->Rewards[0]->Amount->GetText(), "12");
+    EXPECT_EQ(popup->Rewards[1]->Amount->GetText(), "1");
+    EXPECT_EQ(given[0]->Amount(), 5) << "the caller's rewards stay as they were";
 }
 
 TEST_F(RewardsPopupTest, TheBackKeyClosesAtOnceAndRunsTheCloseActionOnce) {
