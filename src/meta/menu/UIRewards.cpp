@@ -23,6 +23,13 @@ bool AllFly(const std::vector<Ref<IReward>>& rewards) {
     return std::ranges::all_of(rewards, [](const Ref<IReward>& reward) { return reward->FlyConfig() != nullptr; });
 }
 
+/// Two grants of one kind show as one tile with their sum, whoever gathered them. A list with nothing to merge is
+/// shown as it was given.
+RewardList MergedForShow(const RewardList& rewards) {
+    RewardList merged = RewardsExtension::Merge(rewards);
+    return merged.size() == rewards.size() ? rewards : merged;
+}
+
 void RunClose(const Callback& onClose) {
     if (onClose) {
         onClose();
@@ -134,8 +141,7 @@ Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, co
         RunClose(onClose);
         return {};
     }
-    // Two grants of one kind show as one tile with their sum, whoever gathered them.
-    const RewardList shown = RewardsExtension::Merge(rewards);
+    const RewardList shown = MergedForShow(rewards);
     if (showRewardsFly && fxParent && AllFly(shown)) {
         ShowFlyEffects(shown, fxParent, true, true, true);
         RunClose(onClose);
