@@ -2,6 +2,7 @@
 
 #include "core/routines/RoutineHelper.h"
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/Loop.h"
@@ -16,7 +17,6 @@
 #include "presentation/widgets/InputBlockerUI.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -48,11 +48,6 @@ std::string TwoDecimals(double value) {
     if (text.ends_with('.') || text.ends_with(',')) {
         text.pop_back();
     }
-    return text;
-}
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -829,7 +824,7 @@ Ref<Purchaser::Purchase> RuStorePurchaser::BuildPurchase(const RuStorePurchase& 
     record->TransactionId = purchase.InvoiceId.empty() ? purchase.PurchaseId : purchase.InvoiceId;
     auto product = _products.find(purchase.ProductId);
     record->Price = product == _products.end() ? 0 : product->second.Price;
-    record->Currency = Upper(CurrencyCode);
+    record->Currency = engine::Text::ToUpper(CurrencyCode);
     record->Reciept = purchase.ReceiptJson;
     record->Store = StoreName;
     return record;

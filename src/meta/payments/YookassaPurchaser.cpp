@@ -50,10 +50,6 @@ std::string Latin1(const std::string& utf8) {
     return bytes;
 }
 
-const Json& Member(const Json& object, std::string_view key) {
-    return object.IsObject() ? object[key] : object;
-}
-
 std::string TextOf(const Json& value) {
     return value.IsText() ? value.AsText() : std::string();
 }
@@ -83,10 +79,10 @@ std::optional<YookassaPurchaser::PurchaseResponse> YookassaPurchaser::PurchaseRe
     PurchaseResponse reply;
     reply.Id = TextOf(json["id"]);
     reply.Status = TextOf(json["status"]);
-    reply.ConfirmationUrl = TextOf(Member(json["confirmation"], "confirmation_url"));
+    reply.ConfirmationUrl = TextOf(json["confirmation"]["confirmation_url"]);
     const Json& metadata = json["metadata"];
-    reply.ProductId = TextOf(Member(metadata, "product_id"));
-    const Json& tier = Member(metadata, "tier");
+    reply.ProductId = TextOf(metadata["product_id"]);
+    const Json& tier = metadata["tier"];
     reply.Tier = tier.IsNumber() ? static_cast<int32_t>(tier.AsInteger()) : 0;
     return reply;
 }

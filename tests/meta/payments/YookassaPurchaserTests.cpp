@@ -96,5 +96,15 @@ TEST_F(YookassaTest, APaymentReplyIsReadForWhatTheGameNeeds) {
     EXPECT_FALSE(YookassaPurchaser::PurchaseResponse::Parse("[1]"));
 }
 
+TEST_F(YookassaTest, AReplyWhoseNestedPartsAreNoObjectsLeavesTheirFieldsEmpty) {
+    const auto reply = YookassaPurchaser::PurchaseResponse::Parse(
+        R"({"id":"x","status":"pending","confirmation":"https://h/p","metadata":7})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Id, "x");
+    EXPECT_EQ(reply->ConfirmationUrl, "");
+    EXPECT_EQ(reply->ProductId, "");
+    EXPECT_EQ(reply->Tier, 0);
+}
+
 }
 }
