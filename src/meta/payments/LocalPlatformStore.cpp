@@ -80,9 +80,8 @@ void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, 
         _products.push_back({id, PriceText(price, _currency), price, _currency, true});
     }
     const std::vector<StoreDelivery> redelivered = _unconfirmed;
-    const Ref<IStoreListener> target = listener;
     const Ref<LocalPlatformStore> self = this;
-    RoutineHelper::InvokeWithFrameDelay([self, target, redelivered] {
+    RoutineHelper::InvokeWithFrameDelay([self, target = listener, redelivered] {
         self->_initialized = true;
         if (!target) {
             return;

@@ -478,7 +478,7 @@ void PlatformStorePurchaser::UnwrapAndroidReceipt(Purchaser::Purchase& purchase)
         std::string unwrappedSignature = signature && signature->IsText() ? signature->AsText() : std::string();
         purchase.Reciept = std::move(unwrapped);
         purchase.RecieptSignature = std::move(unwrappedSignature);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // An unreadable receipt stays as the store gave it, and stays valid.
     }
 }

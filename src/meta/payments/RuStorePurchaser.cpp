@@ -524,7 +524,7 @@ void RuStorePurchaser::OnPaymentResult(const std::string& productId, const std::
         }
         const Ref<Purchaser::Purchase> record = BuildPurchase(*purchase, pending ? &*pending : nullptr);
         const Ref<RuStorePurchaser> self = this;
-        const RuStorePurchase item = *purchase;
+        const RuStorePurchase& item = *purchase;
         GamePurchaseHandler->ValidateRuStorePurchase(record, pending ? &*pending : nullptr,
                                                      [self, item, record](const std::string& validation) {
                                                          self->OnPaymentValidated(item, record, validation);
@@ -702,7 +702,7 @@ void RuStorePurchaser::OnOwnedPurchases(const std::optional<std::vector<RuStoreP
                          [](const RuStorePurchase& item) { return item.IsUnprocessed(); });
     const auto counter = std::make_shared<size_t>(unprocessed.size() + 1);
     const Ref<RuStorePurchaser> self = this;
-    const std::vector<RuStorePurchase> all = *owned;
+    const std::vector<RuStorePurchase>& all = *owned;
     const Callback step = [self, counter, all, onCompleted] {
         *counter -= 1;
         if (*counter != 0) {
@@ -737,7 +737,7 @@ void RuStorePurchaser::RecoverPurchase(const RuStorePurchase& item, Callback fol
         return;
     }
     const Ref<RuStorePurchaser> self = this;
-    const Purchaser::PendingPurchase pendingCopy = *pending;
+    const Purchaser::PendingPurchase& pendingCopy = *pending;
     GamePurchaseHandler->ValidateRuStorePurchase(
         record, &pendingCopy, [self, item, pendingCopy, record, followUp](const std::string& error) {
             self->OnRecoveryValidated(item, pendingCopy, record, error, followUp);
