@@ -83,6 +83,14 @@ TEST_F(YookassaTest, ThePaymentPageReturnsToTheAddressOfTheDevice) {
     config->RedirectUrlIOS = iosAddress;
 }
 
+TEST_F(YookassaTest, ARestartForgetsTheStandInPlatform) {
+    const StorePlatform built = StorePlatforms::Current();
+    StorePlatforms::SetStandIn(built == StorePlatform::IPhone ? StorePlatform::Android : StorePlatform::IPhone);
+    ASSERT_NE(StorePlatforms::Current(), built);
+    Restart();
+    EXPECT_EQ(StorePlatforms::Current(), built);
+}
+
 TEST_F(YookassaTest, APaymentReplyIsReadForWhatTheGameNeeds) {
     const auto reply = YookassaPurchaser::PurchaseResponse::Parse(
         R"({"id":"x","status":"succeeded","paid":true,"confirmation":{"type":"redirect","confirmation_url":"http://h/p"},
