@@ -45,6 +45,12 @@ TEST_F(YookassaTest, TheShopSignsWithBasicAuthenticationOfLatinOneBytes) {
     EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("shop", "key"), "Basic c2hvcDprZXk=");
     // "é" is one byte in ISO-8859-1, not the two of UTF-8.
     EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("é", ""), "Basic 6To=");
+    // Outside Latin-1 ("ж", "€") and broken UTF-8 each stand as one "?".
+    EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("ж€", ""), "Basic Pz86");
+    EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("a\xFF"
+                                                       "b",
+                                                       ""),
+              "Basic YT9iOg==");
 }
 
 TEST_F(YookassaTest, TheRequestCarriesTheReceiptInTheServicesFieldOrder) {
