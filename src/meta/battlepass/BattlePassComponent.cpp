@@ -317,15 +317,7 @@ Ref<IReward> BattlePassComponent::TrackReward(int32_t index, BattlePassRewardTyp
     if (!level) {
         return nullptr;
     }
-    switch (type) {
-    case BattlePassRewardType::Free:
-        return level->Free();
-    case BattlePassRewardType::Premium:
-        return level->Premium();
-    case BattlePassRewardType::Premium2:
-        return level->Premium2();
-    }
-    Throw(Format("type: {0} is no reward track", static_cast<int32_t>(type)));
+    return level->Reward(type);
 }
 
 }
