@@ -185,9 +185,7 @@ Ref<ReceivedRewards> BattlePassComponent::CollectAllReward() {
     for (int32_t index = 0; index < reached; ++index) {
         for (const BattlePassRewardType type :
              {BattlePassRewardType::Free, BattlePassRewardType::Premium, BattlePassRewardType::Premium2}) {
-            const bool owned = type == BattlePassRewardType::Free ||
-                               (type == BattlePassRewardType::Premium ? model.HasPass : model.HasPass2);
-            if (!owned || IsRewardCollected(index, type)) {
+            if (!OwnsTrack(type) || IsRewardCollected(index, type)) {
                 continue;
             }
             SendCollectEvent(index, type);

@@ -85,8 +85,7 @@ void BattlepassRewardUI::UpdateUIState() {
 void BattlepassRewardUI::ShowTrack(BattlePassRewardType type, ItemIconUI& icon, bool reached) {
     const IBattlePass& pass = *BattlePass;
     const bool collected = pass.IsRewardCollected(Index, type);
-    const bool owned = type == BattlePassRewardType::Free ||
-                       (type == BattlePassRewardType::Premium ? pass.HasPass() : pass.HasPass2());
+    const bool owned = pass.OwnsTrack(type);
     const IBattlePassLevelReward* level = pass.Config().GetLevelRewards(Index);
     if (const Ref<IReward> reward = level ? level->Reward(type) : nullptr) {
         icon.Init(reward);
