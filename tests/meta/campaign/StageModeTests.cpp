@@ -273,5 +273,10 @@ TEST_F(StageModeTest, TheDayChangeTopsFreeTicketsUpOnlyWhenTheModeResetsDaily) {
     EXPECT_EQ(RushModel().Tickets, 5) << "never lowered";
 }
 
+TEST_F(StageModeTest, BoughtTicketsAreRecordedUnderTheirOwnMode) {
+    EXPECT_EQ(GoldRush().TicketsBuySource(), "GoldRushTicketsBuy");
+    EXPECT_EQ(Tower().TicketsBuySource(), "TowerTicketsBuy");
+}
+
 }
 }

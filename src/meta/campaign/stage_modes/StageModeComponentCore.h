@@ -31,6 +31,8 @@ public:
     int FreeAttempts() const override;
     MetaResourceConfig* Ticket() const override;
     Ref<IPrice> TicketPrice() const override;
+    /// The mode's name followed by "TicketsBuy".
+    std::string TicketsBuySource() const override;
     std::string LevelCaption() const override;
     Ref<Sprite> StartUIImage() const override;
     int Stage() const override;
