@@ -1,0 +1,484 @@
+#include "app/drive/MenuSoak.h"
+
+#include "app/drive/ScriptCondition.h"
+#include "app/drive/Soak.h"
+#include "battle/runtime/core/Battle.h"
+#include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/hud/BattleUI.h"
+#include "battle/units/UnitHealth.h"
+#include "engine/format/Format.h"
+#include "engine/input/InputFeed.h"
+#include "engine/math/Random.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Json.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Loop.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transform.h"
+#include "engine/script/ScriptCommands.h"
+#include "engine/ui/EventSystem.h"
+#include "meta/energy/EnergyComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/payments/Purchaser.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "presentation/widgets/InputBlockerUI.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace game {
+
+namespace {
+
+/// The views whose controls a random tap leaves alone: those that sell for real money, those that open a page outside
+/// the game, and those that lead off the loop into a scene of another mode. A tap that lands on, or inside, one of
+/// them is skipped; a tap anywhere else is made, on a control or on nothing.
+constexpr std::string_view DoorsOut[] = {
+    // Real money.
+    "SpecialPacksUI",
+    "SpecialPacksCategoryUI",
+    "SpecialPackButtonUI",
+    "BattlepassBuyUI",
+    "BattlePassPurchaseButton",
+    "EvolveOfferUI",
+    "PowerFundUI",
+    "PowerFundBuyUI",
+    "BattlePassShopCategoryUI",
+    "MultiPurchaseOfferUI",
+    "SinglePurchaseOfferUI",
+    "FirstWeekPassUI",
+    "MoneyBoxUI",
+    "MoneyBoxButton",
+    "XCoinDisplay",
+    "GemsShopCategoryUI",
+    "FirstPurchaseShopCategoryUI",
+    "MainShopCategoryOfferUI",
+    "MainShopOfferScrollerUI",
+    "MainShopPackOfferUI",
+    "MainShopTripleOfferUI",
+    "HeroOfferUI",
+    "OneItemOfferUI",
+    "BattleLoseOfferUI",
+    "EventPackLoseOfferUI",
+    "OfferButtonsUI",
+    "NotEnoughtOfferUI",
+    // Pages outside the game.
+    "GameSettingsPopup",
+    "RateUsUI",
+    "PromoCodePopupUI",
+    "AgeGateUI",
+    // Other modes and their scenes.
+    "AlternativeModesButton",
+    "TravelingButtonUI",
+    "GrandKickoffButton",
+    "ShowPopupButton",
+};
+
+constexpr int TapsInMenu = 12;
+constexpr int TapsInBattle = 4;
+constexpr int TapsOnResult = 4;
+constexpr int MostPopupRounds = 40;
+constexpr int MostStepsHome = 30;
+constexpr int EnergyFloor = 10;
+constexpr int EnergyTopUp = 30;
+
+bool IsDoorOutObject(const SceneObject& node) {
+    for (const Ref<Component>& component : node.Components()) {
+        const std::string_view type = TypeInfo::Of(*component).ShortName();
+        if (std::ranges::find(DoorsOut, type) != std::end(DoorsOut)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::size_t CountBelow(const Transform& transform) {
+    std::size_t count = 1;
+    for (const Transform* child : transform.Children()) {
+        count += CountBelow(*child);
+    }
+    return count;
+}
+
+/// Figures and texts become their kind; lists keep their length and objects their keys.
+void WriteShape(const Json& json, std::string& shape) {
+    if (json.IsArray() || json.IsObject()) {
+        shape += json.IsArray() ? '[' : '{';
+        for (std::size_t index = 0; index < json.Size(); ++index) {
+            if (json.IsObject()) {
+                shape += json.Keys()[index];
+                shape += ':';
+            }
+            WriteShape(json.Items()[index], shape);
+            shape += ',';
+        }
+        shape += json.IsArray() ? ']' : '}';
+        return;
+    }
+    shape += json.IsNull() ? 'n' : json.IsBool() ? 'b' : json.IsNumber() ? '0' : 's';
+}
+
+bool IsUndecided() {
+    return Battle::Active && Battle::Active->Hero->BattleStats->Result == BattleStats::Results::None;
+}
+
+bool InBattle() {
+    return Scenes::CurrentName() == "Battle" && Battle::Active;
+}
+
+bool IsPauseOpen() {
+    return BattleUI::Instance && BattleUI::Instance->BattlePauseUI;
+}
+
+std::string DescribeCensus(const MenuSoak::Census& census) {
+    return Format("{0} objects, {1} in the scene, {2} popups", census.Objects, census.SceneObjects, census.Popups);
+}
+
+MenuSoak::Ending EndingOfBattle() {
+    if (IsUndecided()) {
+        return MenuSoak::Ending::Left;
+    }
+    const bool won = Battle::Active->Hero->BattleStats->Result == BattleStats::Results::Win;
+    return won ? MenuSoak::Ending::Won : MenuSoak::Ending::Lost;
+}
+
+}
+
+/// The first loop counts what the loop leaves behind; every later one must leave as much, unless the player's standing
+/// changed, in which case the first loop that ended in that standing sets its figure.
+SCRIPT_COMMAND("menu-soak", "LOOPS [SEED]") {
+    const int loops = arguments.TakeInteger();
+    const int seed = arguments.HasMore() ? arguments.TakeInteger() : Random::NextSeed();
+    Soak::LoadAllContent();
+    MenuSoak soak(seed, play);
+    soak.ReachMainMenu();
+    std::map<MenuSoak::Ending, int> endings;
+    for (int loop = 1; loop <= loops; ++loop) {
+        try {
+            ++endings[soak.PlayLoop(loop)];
+        } catch (const std::exception& error) {
+            Throw(Format("loop {0} of seed {1}, after {2}: {3}", loop, seed, soak.LastTap(), error.what()));
+        }
+    }
+    std::puts(Format("{0} loops, seed {1}: {2} won, {3} lost, {4} left; {5} random taps made, {6} skipped", loops, seed,
+                     endings[MenuSoak::Ending::Won], endings[MenuSoak::Ending::Lost], endings[MenuSoak::Ending::Left],
+                     soak.TapsMade(), soak.TapsSkipped())
+                  .c_str());
+    std::puts(Format("{0} loops compared in {1} standings of the player; first {2}; last {3}", soak.ComparedLoops(),
+                     soak.Standings(), DescribeCensus(soak.FirstCensus()), DescribeCensus(soak.LastCensus()))
+                  .c_str());
+}
+
+MenuSoak::MenuSoak(int seed, engine::Playthrough& play) : _random(seed), _play(play) {
+    _logSubscription = Log::OnMessage().Add([this](const LogMessage& message) { NoticeLog(message); });
+    _purchaseSubscription = Purchaser::OnPurchaseStarted().Add([this] { NoticePurchase(); });
+}
+
+MenuSoak::~MenuSoak() {
+    Log::OnMessage().Remove(_logSubscription);
+    Purchaser::OnPurchaseStarted().Remove(_purchaseSubscription);
+}
+
+void MenuSoak::ReachMainMenu() {
+    for (int step = 0; step < MostStepsHome && !(Scenes::CurrentName() == "MainMenu" && !Game::Loading()); ++step) {
+        WaitWhileLoading();
+        if (!InBattle()) {
+            PlayForAWhile(1.0f);
+        } else if (IsUndecided()) {
+            Leave();
+        } else {
+            LeaveResultScreen();
+        }
+    }
+    WaitWhileLoading();
+    Run("wait scene = MainMenu");
+    Run("wait no LoadingScreen/Screen");
+    ClosePopups();
+    Run("if no PlayButton then tap BattleTab");
+    Run("wait PlayButton");
+}
+
+MenuSoak::Ending MenuSoak::PlayLoop(int loop) {
+    _lastTap.clear();
+    TapAtRandom(TapsInMenu);
+    ReachMainMenu();
+    StartBattle();
+    const Ending ending = PlayBattle();
+    if (ending != Ending::Left && InBattle()) {
+        TapAtRandom(TapsOnResult);
+    }
+    ReachMainMenu();
+    _lastEnding = ending;
+    CheckWhatRemains(loop);
+    return ending;
+}
+
+void MenuSoak::CheckWhatRemains(int loop) {
+    // Long enough for the coins of a grant to land and the last sounds to end.
+    constexpr float SettleSeconds = 3.0f;
+    _play.RunSeconds(SettleSeconds);
+    if (!EventSystem::IsEnabled() || InputBlockerUI::IsShown() || UI::ShowPopupsLocked()) {
+        Throw(Format("the input is blocked after loop {0}", loop));
+    }
+    // The main menu's background battle spawns and fights at random: it is ended for the count, and the main menu
+    // is then opened again, as the result screen opens it.
+    Battle::Dispose();
+    _play.RunFrames(2);
+    _last = {.Objects = Object::LiveCount(), .SceneObjects = CountSceneObjects(), .Popups = UI::PopupsCount()};
+    Game::OpenMainMenu(nullptr, true);
+    ReachMainMenu();
+    if (loop == 1) {
+        _first = _last;
+    }
+    if (std::getenv("SOAK_DEBUG")) {
+        std::fprintf(stderr, "census %d: %s\n", loop, DescribeCensus(_last).c_str());
+    }
+    // The main menu keeps the last battle's result, and a won one its rewards.
+    const std::string standing = Format("{0} after {1}", StandingOfPlayer(), static_cast<int>(_lastEnding));
+    const auto [known, isNew] = _firstCensus.try_emplace(standing, _last);
+    if (isNew) {
+        return;
+    }
+    ++_comparedLoops;
+    if (!known->second.Holds(_last)) {
+        Throw(Format("after loop {0} there are {1}, and there were {2} the first time the player stood as far", loop,
+                     DescribeCensus(_last), DescribeCensus(known->second)));
+    }
+}
+
+bool MenuSoak::Census::Holds(const Census& later) const {
+    constexpr std::size_t ObjectsMargin = 2000;
+    constexpr std::size_t SceneObjectsMargin = 600;
+    return later.Objects <= Objects + ObjectsMargin && later.SceneObjects <= SceneObjects + SceneObjectsMargin &&
+           later.Popups == 0;
+}
+
+std::size_t MenuSoak::CountSceneObjects() {
+    std::size_t count = 0;
+    for (const Handle<SceneObject>& root : Scenes::Roots()) {
+        count += CountBelow(root->GetTransform());
+    }
+    return count;
+}
+
+std::string MenuSoak::StandingOfPlayer() {
+    std::string shape;
+    WriteShape(IGetCurrentPlayer::Profile()->Data().ToJson(), shape);
+    return shape;
+}
+
+/// Points anywhere on the screen, each tapped through the real input after a pause of up to a second.
+void MenuSoak::TapAtRandom(int most) {
+    for (int count = _random.NextInt(most + 1); count > 0; --count) {
+        const Vector2 size = Screen::Size();
+        const Vector2 point = {size.X * _random.NextFloat(0.0f, 1.0f), size.Y * _random.NextFloat(0.0f, 1.0f)};
+        if (IsDoorOut(point)) {
+            ++_tapsSkipped;
+        } else {
+            Tap(point);
+        }
+        PlayForAWhile(1.0f);
+    }
+}
+
+bool MenuSoak::IsDoorOut(Vector2 point) const {
+    const Handle<SceneObject> control = EventSystem::ClickHandlerOf(EventSystem::Raycast(point).Target);
+    for (Handle<Transform> node = control ? control->GetTransform() : Handle<Transform>(); node;
+         node = node->Parent()) {
+        if (IsDoorOutObject(node->GetSceneObject())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string MenuSoak::LastTap() const {
+    return _lastTap.empty() ? std::string("no random tap") : "the random tap at " + _lastTap;
+}
+
+void MenuSoak::Tap(Vector2 point) {
+
+    // A finger of its own, which no script or bot holds.
+    constexpr int Finger = 7;
+    const Handle<SceneObject> control = EventSystem::ClickHandlerOf(EventSystem::Raycast(point).Target);
+    _lastTap = Format("{0},{1} on {2}", point.X, point.Y, control ? control->Path() : std::string("nothing"));
+    ++_tapsMade;
+    InputFeed::FingerDown(Finger, point);
+    _play.RunFrames(3);
+    InputFeed::FingerUp(Finger, point);
+    _play.RunFrames(2);
+    if (!_doorOpened.empty()) {
+        Throw("it " + _doorOpened);
+    }
+    if (Loop::IsQuitRequested()) {
+        Throw("it quit the game");
+    }
+}
+
+void MenuSoak::StartBattle() {
+    TopUpEnergy();
+    Run("tap PlayButton");
+    Run("wait scene = Battle");
+    WaitWhileLoading();
+    Run("wait no LoadingScreen/Screen");
+    Run("autoplay");
+}
+
+/// Energy comes back with time; the soak gives it back at once, as a player would wait for it.
+void MenuSoak::TopUpEnergy() {
+    EnergyComponent& energy = IGetCurrentPlayer::Profile()->Energy();
+    if (energy.GetAmount() < EnergyFloor) {
+        energy.AddEnergy(EnergyTopUp);
+        _play.RunFrames();
+    }
+}
+
+MenuSoak::Ending MenuSoak::PlayBattle() {
+    PlayForAWhile(6.0f);
+    TapAtRandom(TapsInBattle);
+    if (!InBattle() || !IsUndecided()) {
+        return InBattle() ? EndingOfBattle() : Ending::Left;
+    }
+    ClosePause();
+    PlayForAWhile(6.0f);
+    const auto wanted = static_cast<Ending>(_random.NextInt(3));
+    if (wanted == Ending::Won) {
+        Win();
+    } else if (wanted == Ending::Lost) {
+        Lose();
+    } else {
+        Leave();
+        return Ending::Left;
+    }
+    WaitForResultScreen();
+    return EndingOfBattle();
+}
+
+/// A speech of the level's story may hold the end back until it is tapped away.
+void MenuSoak::WaitForResultScreen() {
+    constexpr int MostSeconds = 30;
+    for (int second = 0; second < MostSeconds && !Holds("\"To the camp\""); ++second) {
+        if (Holds("\"Tap to continue\"")) {
+            Run("tap \"Tap to continue\"");
+        }
+        _play.RunSeconds(1.0f);
+    }
+    Run("wait \"To the camp\"");
+}
+
+/// Through its own buttons: the give-up question first, then the pause, and the countdown after it.
+void MenuSoak::ClosePause() {
+    Run("if LeaveButton then tap StayButton");
+    Run("if ResumeButton then tap ResumeButton");
+    _play.WaitUntilClear([] { return IsPauseOpen() ? "the pause does not close" : ""; });
+    Run("wait no UnpauseCountdown");
+}
+
+void MenuSoak::Win() {
+    constexpr int MostWaves = 100;
+    for (int wave = 0; wave < MostWaves && IsUndecided(); ++wave) {
+        Battle::Active->CheatComplete();
+        _play.RunSeconds(1.5f);
+    }
+    // Some levels end on a goal of their own rather than on their last wave.
+    if (IsUndecided()) {
+        Lose();
+    }
+}
+
+/// The blow is repeated, as a shield may take one; a fallen hero may still be offered a revival.
+void MenuSoak::Lose() {
+    _play.WaitUntilClear([] {
+        if (!IsUndecided()) {
+            return "";
+        }
+        UnitHealth& health = *Battle::Active->Hero->Health;
+        if (health.IsDead) {
+            return "";
+        }
+        health.InfiniteHealth = false;
+        health.ReceiveDamage({.Value = health.MaxHealth()});
+        return health.IsDead || !IsUndecided() ? "" : "the hero does not fall";
+    });
+}
+
+/// Through the pause: home, then give up.
+void MenuSoak::Leave() {
+    if (!IsPauseOpen()) {
+        Run("key escape");
+    }
+    Run("if no LeaveButton then tap HomeButton");
+    Run("tap LeaveButton");
+    Run("wait no Hud");
+}
+
+/// Whatever a tap opened over it is closed first, by the back key; the screen may still be on its way.
+void MenuSoak::LeaveResultScreen() {
+    if (UI::PopupsCount() > 1) {
+        Run("key escape");
+    } else if (Holds("\"To the camp\"")) {
+        Run("tap \"To the camp\"");
+    } else {
+        _play.RunSeconds(1.0f);
+    }
+}
+
+/// Each by its own button where it has a known one, else by the back key; until for a second none has come and none
+/// is held back.
+void MenuSoak::ClosePopups() {
+    int quietRounds = 0;
+    for (int round = 0; round < MostPopupRounds && quietRounds < 2; ++round) {
+        _play.RunSeconds(0.5f);
+        if (UI::PopupsCount() == 0) {
+            quietRounds = UI::ShowPopupsLocked() ? 0 : quietRounds + 1;
+            continue;
+        }
+        quietRounds = 0;
+        if (Holds("FeatureUnlockedPopup/Great")) {
+            Run("tap FeatureUnlockedPopup/Great");
+        } else if (Holds("RewardsPopup/Continue")) {
+            Run("tap RewardsPopup/Continue");
+        } else {
+            Run("key escape");
+        }
+    }
+    if (UI::PopupsCount() > 0 || UI::ShowPopupsLocked()) {
+        Throw(Format("{0} popups stay open, the last {1}, and showing them is locked: {2}", UI::PopupsCount(),
+                     UI::GetLastPopupName(), UI::ShowPopupsLocked()));
+    }
+}
+
+void MenuSoak::WaitWhileLoading() {
+    _play.WaitUntilClear([] { return Game::Loading() ? "the scene change does not end" : ""; });
+}
+
+void MenuSoak::PlayForAWhile(float mostSeconds) {
+    _play.RunSeconds(_random.NextFloat(0.0f, mostSeconds));
+}
+
+void MenuSoak::Run(const std::string& line) {
+    ScriptCommands::Execute(SplitScriptLine(line), _play);
+}
+
+bool MenuSoak::Holds(const std::string& condition) {
+    ScriptArguments arguments(SplitScriptLine(condition));
+    return ParseScriptCondition(arguments)().empty();
+}
+
+void MenuSoak::NoticeLog(const LogMessage& message) {
+    if (message.Text.starts_with("[Browser] Opening")) {
+        _doorOpened = "opened a page outside the game";
+    }
+}
+
+void MenuSoak::NoticePurchase() {
+    _doorOpened = "began a purchase for real money";
+}
+
+}

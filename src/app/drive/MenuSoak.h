@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/random/SystemRandom.h"
+#include "engine/math/Vector2.h"
+#include "engine/object/Event.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+class Playthrough;
+struct LogMessage;
+}
+
+namespace game {
+
+/// Plays the player's whole loop again and again, as a player does: Play on the main menu, the battle with the bot,
+/// its result screen and back to the main menu, with random taps between the steps. After each loop the objects,
+/// the scene's objects and the popups must be back where they were the first time the player stood as far.
+class MenuSoak {
+public:
+    enum class Ending { Won, Lost, Left };
+
+    /// What one loop leaves behind, counted in the main menu once it has settled.
+    struct Census {
+        std::size_t Objects = 0;
+        std::size_t SceneObjects = 0;
+        int Popups = 0;
+
+        /// Whether a later count stays within what the main menu varies by from one visit to the next: the order of
+        /// its lists, a tab built or not, the requests and timers under way.
+        bool Holds(const Census& later) const;
+    };
+
+    MenuSoak(int seed, engine::Playthrough& play);
+    ~MenuSoak();
+    MenuSoak(const MenuSoak&) = delete;
+    MenuSoak& operator=(const MenuSoak&) = delete;
+
+    /// Brings the game to the main menu's battle tab with no popup open, whatever screen it stands on.
+    void ReachMainMenu();
+    /// One loop from the main menu back to it, counted before its battle. Gives how the battle really ended.
+    Ending PlayLoop(int loop);
+    /// Throws when the loops so far left the game with more or fewer things than the first loop that ended in the
+    /// same standing of the player, or with its input blocked.
+    void CheckWhatRemains(int loop);
+
+    /// Where the last random tap of the loop landed, for a failure's message.
+    std::string LastTap() const;
+    int ComparedLoops() const { return _comparedLoops; }
+    int TapsMade() const { return _tapsMade; }
+    int TapsSkipped() const { return _tapsSkipped; }
+    std::size_t Standings() const { return _firstCensus.size(); }
+    const Census& FirstCensus() const { return _first; }
+    const Census& LastCensus() const { return _last; }
+
+    /// How many objects, active or not, make up the running scene.
+    static std::size_t CountSceneObjects();
+    /// The player's saved record with its figures and texts left out: what a grant of gold leaves alike and a new
+    /// item, hero or mail changes.
+    static std::string StandingOfPlayer();
+
+private:
+    void TapAtRandom(int most);
+    bool IsDoorOut(Vector2 point) const;
+    void Tap(Vector2 point);
+    void StartBattle();
+    void TopUpEnergy();
+    Ending PlayBattle();
+    void ClosePause();
+    void WaitForResultScreen();
+    void Win();
+    void Lose();
+    void Leave();
+    void LeaveResultScreen();
+    void ClosePopups();
+    void WaitWhileLoading();
+    void PlayForAWhile(float mostSeconds);
+    void Run(const std::string& line);
+    bool Holds(const std::string& condition);
+    void NoticeLog(const engine::LogMessage& message);
+    void NoticePurchase();
+
+    SystemRandom _random;
+    engine::Playthrough& _play;
+    std::map<std::string, Census> _firstCensus;
+    Census _first;
+    Census _last;
+    Ending _lastEnding = Ending::Left;
+    int _comparedLoops = 0;
+    int _tapsMade = 0;
+    int _tapsSkipped = 0;
+    std::string _lastTap;
+    std::string _doorOpened;
+    Subscription _logSubscription = Subscription::None;
+    Subscription _purchaseSubscription = Subscription::None;
+};
+
+}
