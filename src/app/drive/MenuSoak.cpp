@@ -30,12 +30,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace game {
 
 namespace {
-
 /// The views whose controls a random tap leaves alone: those that sell for real money, those that open a page outside
 /// the game, and those that lead off the loop into a scene of another mode. A tap that lands on, or inside, one of
 /// them is skipped; a tap anywhere else is made, on a control or on nothing.
@@ -226,21 +224,11 @@ void MenuSoak::CheckWhatRemains(int loop) {
     if (!EventSystem::IsEnabled() || InputBlockerUI::IsShown() || UI::ShowPopupsLocked()) {
         Throw(Format("the input is blocked after loop {0}", loop));
     }
-    // The main menu's background battle spawns and fights at random: it is ended for the count, and the main menu
-    // is then opened again, as the result screen opens it.
-    Battle::Dispose();
-    _play.RunFrames(2);
-    _last = {.Objects = Object::LiveCount(), .SceneObjects = CountSceneObjects(), .Popups = UI::PopupsCount()};
-    Game::OpenMainMenu(nullptr, true);
-    ReachMainMenu();
+    _last = CountInFreshMainMenu();
     if (loop == 1) {
         _first = _last;
     }
-    if (std::getenv("SOAK_DEBUG")) {
-        std::fprintf(stderr, "census %d: %s\n", loop, DescribeCensus(_last).c_str());
-    }
-    // The main menu keeps the last battle's result, and a won one its rewards.
-    const std::string standing = Format("{0} after {1}", StandingOfPlayer(), static_cast<int>(_lastEnding));
+    const std::string standing = StandingOfPlayer();
     const auto [known, isNew] = _firstCensus.try_emplace(standing, _last);
     if (isNew) {
         return;
@@ -252,9 +240,24 @@ void MenuSoak::CheckWhatRemains(int loop) {
     }
 }
 
+/// The main menu as the loop left it also holds what a tab or a tutorial of that visit built. So it is opened again, as
+/// the result screen opens it, and counted once its popups are closed, with its background battle ended, which spawns
+/// and fights at random; then it is opened once more for the next loop.
+MenuSoak::Census MenuSoak::CountInFreshMainMenu() {
+    Game::OpenMainMenu(nullptr, true);
+    ReachMainMenu();
+    Battle::Dispose();
+    _play.RunFrames(2);
+    const Census census = {
+        .Objects = Object::LiveCount(), .SceneObjects = CountSceneObjects(), .Popups = UI::PopupsCount()};
+    Game::OpenMainMenu(nullptr, true);
+    ReachMainMenu();
+    return census;
+}
+
 bool MenuSoak::Census::Holds(const Census& later) const {
-    constexpr std::size_t ObjectsMargin = 2000;
-    constexpr std::size_t SceneObjectsMargin = 600;
+    constexpr std::size_t ObjectsMargin = 150;
+    constexpr std::size_t SceneObjectsMargin = 40;
     return later.Objects <= Objects + ObjectsMargin && later.SceneObjects <= SceneObjects + SceneObjectsMargin &&
            later.Popups == 0;
 }

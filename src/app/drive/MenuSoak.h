@@ -61,6 +61,7 @@ public:
     static std::string StandingOfPlayer();
 
 private:
+    Census CountInFreshMainMenu();
     void TapAtRandom(int most);
     bool IsDoorOut(Vector2 point) const;
     void Tap(Vector2 point);
