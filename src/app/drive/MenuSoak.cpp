@@ -66,6 +66,8 @@ constexpr std::string_view DoorsOut[] = {
     "EventPackLoseOfferUI",
     "OfferButtonsUI",
     "NotEnoughtOfferUI",
+    "ChainOfferUI",
+    "ChainOfferButton",
     // Pages outside the game.
     "GameSettingsPopup",
     "RateUsUI",
@@ -78,6 +80,8 @@ constexpr std::string_view DoorsOut[] = {
     "ShowPopupButton",
 };
 
+/// The main menu's background battle: its landscapes follow the level, and the hero's shouts come by chance.
+constexpr std::string_view BackgroundBattleStage = "MenuBattle";
 constexpr int TapsInMenu = 12;
 constexpr int TapsInBattle = 4;
 constexpr int TapsOnResult = 4;
@@ -138,6 +142,10 @@ std::string DescribeCensus(const MenuSoak::Census& census) {
     return Format("{0} objects, {1} in the scene, {2} popups", census.Objects, census.SceneObjects, census.Popups);
 }
 
+std::size_t RiseOf(std::size_t first, std::size_t later) {
+    return later > first ? later - first : 0;
+}
+
 MenuSoak::Ending EndingOfBattle() {
     if (IsUndecided()) {
         return MenuSoak::Ending::Left;
@@ -170,6 +178,9 @@ SCRIPT_COMMAND("menu-soak", "LOOPS [SEED]") {
                   .c_str());
     std::puts(Format("{0} loops compared in {1} standings of the player; first {2}; last {3}", soak.ComparedLoops(),
                      soak.Standings(), DescribeCensus(soak.FirstCensus()), DescribeCensus(soak.LastCensus()))
+                  .c_str());
+    std::puts(Format("largest rise over the first count of a standing: {0} objects, {1} in the scene",
+                     soak.LargestRise().Objects, soak.LargestRise().SceneObjects)
                   .c_str());
 }
 
@@ -228,12 +239,15 @@ void MenuSoak::CheckWhatRemains(int loop) {
     if (loop == 1) {
         _first = _last;
     }
-    const std::string standing = StandingOfPlayer();
+    const std::string standing = StandingOfPlayer() + " at level " + ScriptCommands::ReadValue("campaign-level").Dump();
     const auto [known, isNew] = _firstCensus.try_emplace(standing, _last);
     if (isNew) {
         return;
     }
     ++_comparedLoops;
+    _largestRise.Objects = std::max(_largestRise.Objects, RiseOf(known->second.Objects, _last.Objects));
+    _largestRise.SceneObjects =
+        std::max(_largestRise.SceneObjects, RiseOf(known->second.SceneObjects, _last.SceneObjects));
     if (!known->second.Holds(_last)) {
         Throw(Format("after loop {0} there are {1}, and there were {2} the first time the player stood as far", loop,
                      DescribeCensus(_last), DescribeCensus(known->second)));
@@ -255,17 +269,19 @@ MenuSoak::Census MenuSoak::CountInFreshMainMenu() {
     return census;
 }
 
+/// The pools of the battle's effects keep what the busiest battle so far needed, and a closed popup may wait a while
+/// for its last tween: some tens of objects (39 at most in 300 loops). The scene's own objects must match exactly.
 bool MenuSoak::Census::Holds(const Census& later) const {
-    constexpr std::size_t ObjectsMargin = 150;
-    constexpr std::size_t SceneObjectsMargin = 40;
-    return later.Objects <= Objects + ObjectsMargin && later.SceneObjects <= SceneObjects + SceneObjectsMargin &&
-           later.Popups == 0;
+    constexpr std::size_t ObjectsMargin = 100;
+    return later.Objects <= Objects + ObjectsMargin && later.SceneObjects == SceneObjects && later.Popups == 0;
 }
 
 std::size_t MenuSoak::CountSceneObjects() {
     std::size_t count = 0;
     for (const Handle<SceneObject>& root : Scenes::Roots()) {
-        count += CountBelow(root->GetTransform());
+        if (root->Name() != BackgroundBattleStage) {
+            count += CountBelow(root->GetTransform());
+        }
     }
     return count;
 }

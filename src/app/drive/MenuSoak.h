@@ -52,6 +52,8 @@ public:
     int TapsSkipped() const { return _tapsSkipped; }
     std::size_t Standings() const { return _firstCensus.size(); }
     const Census& FirstCensus() const { return _first; }
+    /// The most that a count rose over the first count of its standing, in any loop.
+    const Census& LargestRise() const { return _largestRise; }
     const Census& LastCensus() const { return _last; }
 
     /// How many objects, active or not, make up the running scene.
@@ -87,6 +89,7 @@ private:
     std::map<std::string, Census> _firstCensus;
     Census _first;
     Census _last;
+    Census _largestRise;
     Ending _lastEnding = Ending::Left;
     int _comparedLoops = 0;
     int _tapsMade = 0;
