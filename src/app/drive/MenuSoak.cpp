@@ -90,6 +90,15 @@ constexpr int MostStepsHome = 30;
 constexpr int EnergyFloor = 10;
 constexpr int EnergyTopUp = 30;
 
+/// A view renamed or removed would let random taps through to what it guarded.
+void CheckDoorsOutExist() {
+    for (const std::string_view name : DoorsOut) {
+        if (!TypeInfo::Find(name)) {
+            Throw(Format("there is no view {0} to keep random taps away from", name));
+        }
+    }
+}
+
 bool IsDoorOutObject(const SceneObject& node) {
     for (const Ref<Component>& component : node.Components()) {
         const std::string_view type = TypeInfo::Of(*component).ShortName();
@@ -156,11 +165,12 @@ MenuSoak::Ending EndingOfBattle() {
 
 }
 
-/// The first loop counts what the loop leaves behind; every later one must leave as much, unless the player's standing
-/// changed, in which case the first loop that ended in that standing sets its figure.
+/// The first loop that ends in a standing of the player counts what it leaves behind; every later loop that ends in
+/// that standing must leave as much.
 SCRIPT_COMMAND("menu-soak", "LOOPS [SEED]") {
     const int loops = arguments.TakeInteger();
     const int seed = arguments.HasMore() ? arguments.TakeInteger() : Random::NextSeed();
+    CheckDoorsOutExist();
     Soak::LoadAllContent();
     MenuSoak soak(seed, play);
     soak.ReachMainMenu();
@@ -223,7 +233,6 @@ MenuSoak::Ending MenuSoak::PlayLoop(int loop) {
         TapAtRandom(TapsOnResult);
     }
     ReachMainMenu();
-    _lastEnding = ending;
     CheckWhatRemains(loop);
     return ending;
 }
@@ -239,7 +248,7 @@ void MenuSoak::CheckWhatRemains(int loop) {
     if (loop == 1) {
         _first = _last;
     }
-    const std::string standing = StandingOfPlayer() + " at level " + ScriptCommands::ReadValue("campaign-level").Dump();
+    const std::string standing = StandingOfPlayer();
     const auto [known, isNew] = _firstCensus.try_emplace(standing, _last);
     if (isNew) {
         return;
@@ -289,10 +298,10 @@ std::size_t MenuSoak::CountSceneObjects() {
 std::string MenuSoak::StandingOfPlayer() {
     std::string shape;
     WriteShape(IGetCurrentPlayer::Profile()->Data().ToJson(), shape);
-    return shape;
+    return shape + " at level " + ScriptCommands::ReadValue("campaign-level").Dump();
 }
 
-/// Points anywhere on the screen, each tapped through the real input after a pause of up to a second.
+/// Points anywhere on the screen, each tapped through the real input and followed by a pause of up to a second.
 void MenuSoak::TapAtRandom(int most) {
     for (int count = _random.NextInt(most + 1); count > 0; --count) {
         const Vector2 size = Screen::Size();

@@ -58,8 +58,8 @@ public:
 
     /// How many objects, active or not, make up the running scene.
     static std::size_t CountSceneObjects();
-    /// The player's saved record with its figures and texts left out: what a grant of gold leaves alike and a new
-    /// item, hero or mail changes.
+    /// The player's saved record with its figures and texts left out, and the campaign's level: what a grant of gold
+    /// leaves alike and a new item, hero, mail or level changes. The main menu's landscape follows the level.
     static std::string StandingOfPlayer();
 
 private:
@@ -90,7 +90,6 @@ private:
     Census _first;
     Census _last;
     Census _largestRise;
-    Ending _lastEnding = Ending::Left;
     int _comparedLoops = 0;
     int _tapsMade = 0;
     int _tapsSkipped = 0;
