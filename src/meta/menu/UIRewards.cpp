@@ -90,12 +90,12 @@ Handle<SceneObject> UI::ShowRewards(const Ref<ChestReward>& chest, const RewardL
         RunClose(onClose);
         return {};
     }
-    if (!chest->OpenChestAnimation()) {
-        // A chest without a model to open lists what it held.
-        return ShowRewards(*rewards, {}, std::move(onClose));
-    }
     const Ref<RewardChestConfig>& config = chest->Chest();
     const Handle<SceneObject> own = config ? config->OpenChestUI : Handle<SceneObject>();
+    if (!own && !chest->OpenChestAnimation()) {
+        // A chest without a screen or a model of its own to open lists what it held.
+        return ShowRewards(*rewards, {}, std::move(onClose));
+    }
     const Handle<OpenChestUIBase> screenTemplate =
         own ? own->GetComponent<OpenChestUIBase>() : Handle<OpenChestUIBase>(Config().UI.OpenChestUI);
     const Handle<OpenChestUIBase> screen = ShowPopup(screenTemplate);
