@@ -117,6 +117,30 @@ std::size_t CountBelow(const Transform& transform) {
     return count;
 }
 
+/// Below the depth of a branch, each object counts for the branch it lies in.
+void CountBranches(const Transform& transform, const std::string& path, int depth,
+                   std::map<std::string, std::size_t>& branches) {
+    constexpr int BranchDepth = 3;
+    const std::string own =
+        path.empty() ? transform.GetSceneObject().Name() : path + "/" + transform.GetSceneObject().Name();
+    if (depth == BranchDepth) {
+        branches[own] += CountBelow(transform);
+        return;
+    }
+    branches[own] += 1;
+    for (const Transform* child : transform.Children()) {
+        CountBranches(*child, own, depth + 1, branches);
+    }
+}
+
+std::size_t SumOf(const std::map<std::string, std::size_t>& branches) {
+    std::size_t sum = 0;
+    for (const auto& [path, count] : branches) {
+        sum += count;
+    }
+    return sum;
+}
+
 /// Figures and texts become their kind; lists keep their length and objects their keys.
 void WriteShape(const Json& json, std::string& shape) {
     if (json.IsArray() || json.IsObject()) {
@@ -258,8 +282,9 @@ void MenuSoak::CheckWhatRemains(int loop) {
     _largestRise.SceneObjects =
         std::max(_largestRise.SceneObjects, RiseOf(known->second.SceneObjects, _last.SceneObjects));
     if (!known->second.Holds(_last)) {
-        Throw(Format("after loop {0} there are {1}, and there were {2} the first time the player stood as far", loop,
-                     DescribeCensus(_last), DescribeCensus(known->second)));
+        Throw(Format("after loop {0} there are {1}, and there were {2} the first time the player stood as far{3}", loop,
+                     DescribeCensus(_last), DescribeCensus(known->second),
+                     DescribeBranchChanges(known->second, _last)));
     }
 }
 
@@ -271,8 +296,8 @@ MenuSoak::Census MenuSoak::CountInFreshMainMenu() {
     ReachMainMenu();
     Battle::Dispose();
     _play.RunFrames(2);
-    const Census census = {
-        .Objects = Object::LiveCount(), .SceneObjects = CountSceneObjects(), .Popups = UI::PopupsCount()};
+    Census census = {.Objects = Object::LiveCount(), .Popups = UI::PopupsCount(), .Branches = CountSceneObjects()};
+    census.SceneObjects = SumOf(census.Branches);
     Game::OpenMainMenu(nullptr, true);
     ReachMainMenu();
     return census;
@@ -285,14 +310,31 @@ bool MenuSoak::Census::Holds(const Census& later) const {
     return later.Objects <= Objects + ObjectsMargin && later.SceneObjects == SceneObjects && later.Popups == 0;
 }
 
-std::size_t MenuSoak::CountSceneObjects() {
-    std::size_t count = 0;
+std::map<std::string, std::size_t> MenuSoak::CountSceneObjects() {
+    std::map<std::string, std::size_t> branches;
     for (const Handle<SceneObject>& root : Scenes::Roots()) {
         if (root->Name() != BackgroundBattleStage) {
-            count += CountBelow(root->GetTransform());
+            CountBranches(root->GetTransform(), "", 0, branches);
         }
     }
-    return count;
+    return branches;
+}
+
+std::string MenuSoak::DescribeBranchChanges(const Census& first, const Census& later) {
+    std::map<std::string, long long> changes;
+    for (const auto& [path, count] : later.Branches) {
+        changes[path] += static_cast<long long>(count);
+    }
+    for (const auto& [path, count] : first.Branches) {
+        changes[path] -= static_cast<long long>(count);
+    }
+    std::string text;
+    for (const auto& [path, change] : changes) {
+        if (change != 0) {
+            text += Format("\n    {0} {1}{2}", path, change > 0 ? "+" : "", change);
+        }
+    }
+    return text;
 }
 
 std::string MenuSoak::StandingOfPlayer() {

@@ -26,6 +26,8 @@ public:
         std::size_t Objects = 0;
         std::size_t SceneObjects = 0;
         int Popups = 0;
+        /// The scene's objects by the path of their branch, three levels deep, to tell where a difference lies.
+        std::map<std::string, std::size_t> Branches;
 
         /// Whether a later count stays within what the main menu varies by from one visit to the next: the order of
         /// its lists, a tab built or not, the requests and timers under way.
@@ -56,8 +58,10 @@ public:
     const Census& LargestRise() const { return _largestRise; }
     const Census& LastCensus() const { return _last; }
 
-    /// How many objects, active or not, make up the running scene.
-    static std::size_t CountSceneObjects();
+    /// How many objects, active or not, make up each branch of the running scene.
+    static std::map<std::string, std::size_t> CountSceneObjects();
+    /// The branches whose objects differ between two counts, with the difference.
+    static std::string DescribeBranchChanges(const Census& first, const Census& later);
     /// The player's saved record with its figures and texts left out, and the campaign's level: what a grant of gold
     /// leaves alike and a new item, hero, mail or level changes. The main menu's landscape follows the level.
     static std::string StandingOfPlayer();
