@@ -82,6 +82,10 @@ constexpr std::string_view DoorsOut[] = {
 
 /// The main menu's background battle: its landscapes follow the level, and the hero's shouts come by chance.
 constexpr std::string_view BackgroundBattleStage = "MenuBattle";
+/// Branches that keep views for reuse: each grows when more of its views are out at once than ever before.
+constexpr std::string_view PooledBranches[] = {"GameManagers/TooltipsManager/Tooltips"};
+/// About ten tooltips' views, where a tooltip that is never given back would add one each loop.
+constexpr std::size_t PooledObjectsMargin = 100;
 constexpr int TapsInMenu = 12;
 constexpr int TapsInBattle = 4;
 constexpr int TapsOnResult = 4;
@@ -133,10 +137,17 @@ void CountBranches(const Transform& transform, const std::string& path, int dept
     }
 }
 
-std::size_t SumOf(const std::map<std::string, std::size_t>& branches) {
+/// A pool's branch holds the views below it, not itself.
+bool IsPooled(const std::string& branch) {
+    return std::ranges::any_of(PooledBranches, [&](std::string_view pool) {
+        return branch.size() > pool.size() && branch.starts_with(pool) && branch[pool.size()] == '/';
+    });
+}
+
+std::size_t SumOf(const std::map<std::string, std::size_t>& branches, bool pooled) {
     std::size_t sum = 0;
     for (const auto& [path, count] : branches) {
-        sum += count;
+        sum += IsPooled(path) == pooled ? count : 0;
     }
     return sum;
 }
@@ -172,7 +183,8 @@ bool IsPauseOpen() {
 }
 
 std::string DescribeCensus(const MenuSoak::Census& census) {
-    return Format("{0} objects, {1} in the scene, {2} popups", census.Objects, census.SceneObjects, census.Popups);
+    return Format("{0} objects, {1} in the scene and {2} in its pools, {3} popups", census.Objects, census.SceneObjects,
+                  census.PooledObjects, census.Popups);
 }
 
 std::size_t RiseOf(std::size_t first, std::size_t later) {
@@ -272,6 +284,10 @@ void MenuSoak::CheckWhatRemains(int loop) {
     if (loop == 1) {
         _first = _last;
     }
+    if (_last.PooledObjects > _first.PooledObjects + PooledObjectsMargin) {
+        Throw(Format("after loop {0} the pools keep {1} of the scene's objects, and they kept {2} after the first",
+                     loop, _last.PooledObjects, _first.PooledObjects));
+    }
     const std::string standing = StandingOfPlayer();
     const auto [known, isNew] = _firstCensus.try_emplace(standing, _last);
     if (isNew) {
@@ -297,7 +313,8 @@ MenuSoak::Census MenuSoak::CountInFreshMainMenu() {
     Battle::Dispose();
     _play.RunFrames(2);
     Census census = {.Objects = Object::LiveCount(), .Popups = UI::PopupsCount(), .Branches = CountSceneObjects()};
-    census.SceneObjects = SumOf(census.Branches);
+    census.SceneObjects = SumOf(census.Branches, false);
+    census.PooledObjects = SumOf(census.Branches, true);
     Game::OpenMainMenu(nullptr, true);
     ReachMainMenu();
     return census;
@@ -330,7 +347,7 @@ std::string MenuSoak::DescribeBranchChanges(const Census& first, const Census& l
     }
     std::string text;
     for (const auto& [path, change] : changes) {
-        if (change != 0) {
+        if (change != 0 && !IsPooled(path)) {
             text += Format("\n    {0} {1}{2}", path, change > 0 ? "+" : "", change);
         }
     }
@@ -499,10 +516,12 @@ void MenuSoak::LeaveResultScreen() {
     }
 }
 
-/// Each by its own button where it has a known one, else by the back key; until for a second none has come and none
-/// is held back.
+/// Each by its own button where it has a known one, else by the back key; one that the back key leaves open, as a chest
+/// that deals its cards one by one, by a tap on its middle. Until for a second none has come and none is held back.
 void MenuSoak::ClosePopups() {
     int quietRounds = 0;
+    int backKeysUnanswered = 0;
+    std::string lastTop;
     for (int round = 0; round < MostPopupRounds && quietRounds < 2; ++round) {
         _play.RunSeconds(0.5f);
         if (UI::PopupsCount() == 0) {
@@ -510,10 +529,15 @@ void MenuSoak::ClosePopups() {
             continue;
         }
         quietRounds = 0;
+        const std::string top = UI::GetLastPopupName();
+        backKeysUnanswered = top == lastTop ? backKeysUnanswered + 1 : 0;
+        lastTop = top;
         if (Holds("FeatureUnlockedPopup/Great")) {
             Run("tap FeatureUnlockedPopup/Great");
         } else if (Holds("RewardsPopup/Continue")) {
             Run("tap RewardsPopup/Continue");
+        } else if (backKeysUnanswered >= 2) {
+            Run("tap 50%,50%");
         } else {
             Run("key escape");
         }

@@ -24,7 +24,8 @@ public:
     /// What one loop leaves behind, counted in the main menu once it has settled.
     struct Census {
         std::size_t Objects = 0;
-        std::size_t SceneObjects = 0;
+        std::size_t SceneObjects = 0;   ///< Without those in pools.
+        std::size_t PooledObjects = 0;  ///< The scene's objects that pools keep for reuse.
         int Popups = 0;
         /// The scene's objects by the path of their branch, three levels deep, to tell where a difference lies.
         std::map<std::string, std::size_t> Branches;
