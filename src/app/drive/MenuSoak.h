@@ -21,7 +21,7 @@ class MenuSoak {
 public:
     enum class Ending { Won, Lost, Left };
 
-    /// What one loop leaves behind, counted in the main menu once it has settled.
+    /// What one loop leaves behind, counted in the main menu opened afresh, with its background battle ended.
     struct Census {
         std::size_t Objects = 0;
         std::size_t SceneObjects = 0;   ///< Without those in pools.
@@ -30,8 +30,8 @@ public:
         /// The scene's objects by the path of their branch, three levels deep, to tell where a difference lies.
         std::map<std::string, std::size_t> Branches;
 
-        /// Whether a later count stays within what the main menu varies by from one visit to the next: the order of
-        /// its lists, a tab built or not, the requests and timers under way.
+        /// Whether a later count of the same standing shows nothing left behind: the scene's objects alike, no popup,
+        /// and no more live objects than the effects' pools and the last tweens of closed popups account for.
         bool Holds(const Census& later) const;
     };
 
@@ -42,10 +42,10 @@ public:
 
     /// Brings the game to the main menu's battle tab with no popup open, whatever screen it stands on.
     void ReachMainMenu();
-    /// One loop from the main menu back to it, counted before its battle. Gives how the battle really ended.
+    /// One loop from the main menu back to it, counted at its end. Gives how the battle really ended.
     Ending PlayLoop(int loop);
-    /// Throws when the loops so far left the game with more or fewer things than the first loop that ended in the
-    /// same standing of the player, or with its input blocked.
+    /// Throws when the loop left the game with more things than the first loop that ended in the same standing of
+    /// the player, or with its input blocked.
     void CheckWhatRemains(int loop);
 
     /// Where the last random tap of the loop landed, for a failure's message.
