@@ -88,6 +88,14 @@ TEST_F(PlayerTest, AnAdministratorSeatsARivalsCardThatNoDeviceLogsInAs) {
     Json card = PostJson("player/get", {{"Ids", {"rival_sly"}}}, ann.Token)["Players"][0];
     EXPECT_EQ(card["Name"], "Sly");
     EXPECT_EQ(card["Cheater"], true);
+    EXPECT_NE(Login("rival_sly").Id, "rival_sly") << "a device named after the rival gets a player of its own";
+    Json found = PostJson("auth/lookup", {{"DeviceId", "rival_sly"}})["Accounts"];
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0]["PlayerId"], "rival_sly");
+    EXPECT_EQ(Post("auth/swapdevice", {{"DeviceId", "rival_sly"}, {"PlayerId", "rival_sly"}}).Status, 403);
+    PostJson("player/update", {{"Info", {{"Name", "Ann"}}}, {"Ban", ""}}, ann.Token);
+    EXPECT_EQ(PostJson("player/get", {{"Ids", {"rival_sly"}}}, ann.Token)["Players"][0]["Cheater"], true)
+        << "a device's upload touches its own flags alone";
     EXPECT_EQ(Post("admin/card", {{"PlayerId", ""}, {"Card", Json::object()}}).Status, 400);
     EXPECT_EQ(Post("admin/card", {{"PlayerId", "rival_sly"}, {"Card", "Sly"}}).Status, 400);
 }

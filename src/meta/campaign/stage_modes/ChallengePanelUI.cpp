@@ -142,7 +142,10 @@ void ChallengePanelUI::EachFrame() {
     ShowTickets();
     UpdateTimer();
     if (Profile().Challenges().Unlocked()) {
-        ShowIf(UnactiveFade, !Profile().Challenges().CanStart());
+        // Tickets spent in the start popup leave no badge that still asks the player to play.
+        const bool canStart = Profile().Challenges().CanStart();
+        ShowIf(UnactiveFade, !canStart);
+        ShowIf(Notification, canStart);
     }
 }
 
