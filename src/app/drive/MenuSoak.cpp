@@ -321,7 +321,8 @@ MenuSoak::Census MenuSoak::CountInFreshMainMenu() {
 }
 
 /// The pools of the battle's effects keep what the busiest battle so far needed, and a closed popup may wait a while
-/// for its last tween: some tens of objects (39 at most in 300 loops). The scene's own objects must match exactly.
+/// for its last tween: some tens of objects (46 at most in a thousand loops). The scene's own objects must match
+/// exactly.
 bool MenuSoak::Census::Holds(const Census& later) const {
     constexpr std::size_t ObjectsMargin = 100;
     return later.Objects <= Objects + ObjectsMargin && later.SceneObjects == SceneObjects && later.Popups == 0;
