@@ -61,6 +61,14 @@ bool Accounts::Exists(const std::string& playerId) const {
     return !CurrentSession(playerId).empty();
 }
 
+void Accounts::SeatPlayer(const std::string& playerId) {
+    _database.Prepare("INSERT OR IGNORE INTO players (id, session, created) VALUES (?, ?, ?)")
+        .Bind(1, playerId)
+        .Bind(2, RandomText::Hex(SessionIdBytes))
+        .Bind(3, _clock.Now())
+        .Run();
+}
+
 std::string Accounts::PlayerOfDevice(const std::string& deviceId) const {
     Statement select = _database.Prepare("SELECT player FROM devices WHERE device = ?");
     select.Bind(1, deviceId);

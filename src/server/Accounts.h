@@ -39,6 +39,9 @@ public:
     std::string SessionToken(const std::string& playerId) const;
 
     bool Exists(const std::string& playerId) const;
+    /// Makes a player of that id when there is none, with a session that no token carries and no device: a rival that
+    /// the administrator puts beside the real players. Its id must be new to every board it later appears on.
+    void SeatPlayer(const std::string& playerId);
     /// The player that a device logs in as, or empty.
     std::string PlayerOfDevice(const std::string& deviceId) const;
 

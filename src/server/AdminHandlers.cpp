@@ -1,6 +1,7 @@
 #include "server/AdminHandlers.h"
 
 #include "server/HandlerBinding.h"
+#include "server/PlayerCard.h"
 
 #include <array>
 
@@ -9,6 +10,8 @@ namespace server {
 namespace {
 
 constexpr std::array<std::string_view, 3> PushTargets = {"RefreshFriends", "RefreshClan", "XCoinBalanceChanged"};
+constexpr std::size_t LongestPlayerId = 64;
+constexpr std::size_t LongestFlags = 1024;
 
 }
 
@@ -20,6 +23,8 @@ void AdminHandlers::Register(Router& router) {
     router.Add("POST", "admin/change", Access::Loopback, Bind(this, &AdminHandlers::Change));
     router.Add("POST", "admin/servers", Access::Loopback, Bind(this, &AdminHandlers::Servers));
     router.Add("POST", "admin/push", Access::Loopback, Bind(this, &AdminHandlers::Push));
+    router.Add("POST", "admin/card", Access::Loopback, Bind(this, &AdminHandlers::Card));
+    router.Add("POST", "admin/ban", Access::Loopback, Bind(this, &AdminHandlers::Ban));
 }
 
 ServerReply AdminHandlers::Settings(ServerRequest& request) {
@@ -92,6 +97,31 @@ ServerReply AdminHandlers::Push(ServerRequest& request) {
     request.AfterCommit.push_back(
         [this, player, target, argument] { _context.Realtime.Push(player, target, argument); });
     return ServerReply::FromJson(Json::object());
+}
+
+/// Seats a rival, as if that player had published the card itself.
+ServerReply AdminHandlers::Card(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    std::string player = Field::Text(body, "PlayerId");
+    if (player.empty() || player.size() > LongestPlayerId) {
+        throw BadRequest("PlayerId must name a player");
+    }
+    Json card = PlayerCard::Checked(body.value("Card", Json()), player);
+    _context.Players.SeatPlayer(player);
+    _context.Data.Prepare("UPDATE players SET card = ? WHERE id = ?").Bind(1, card.dump()).Bind(2, player).Run();
+    return ServerReply::FromJson(card);
+}
+
+/// Replaces the suspect flags held for a player; empty clears them.
+ServerReply AdminHandlers::Ban(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    std::string player = ExistingPlayer(body);
+    std::string flags = Field::Text(body, "Ban");
+    if (flags.size() > LongestFlags) {
+        throw BadRequest("Ban is too long");
+    }
+    _context.Data.Prepare("UPDATE players SET ban = ? WHERE id = ?").Bind(1, flags).Bind(2, player).Run();
+    return ServerReply::FromJson({{"Ban", flags}});
 }
 
 std::string AdminHandlers::ExistingPlayer(const Json& body) const {

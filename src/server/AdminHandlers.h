@@ -6,8 +6,8 @@
 namespace server {
 
 /// "admin/...", open to this machine only: what scenarios and developers switch on a running server. The game
-/// settings of the envelope, the clock's offset, mails and profile changes for a player, the server list and hub
-/// pushes.
+/// settings of the envelope, the clock's offset, mails and profile changes for a player, the server list, hub
+/// pushes, a rival's published card and the suspect flags the server holds for a player.
 class AdminHandlers {
 public:
     explicit AdminHandlers(ServerContext context) : _context(context), _deliveries(context.Data) {}
@@ -20,6 +20,8 @@ private:
     ServerReply Change(ServerRequest& request);
     ServerReply Servers(ServerRequest& request);
     ServerReply Push(ServerRequest& request);
+    ServerReply Card(ServerRequest& request);
+    ServerReply Ban(ServerRequest& request);
 
     std::string ExistingPlayer(const Json& body) const;
 

@@ -3,6 +3,7 @@
 #include "server/HttpSession.h"
 
 #include <chrono>
+#include <iostream>
 #include <stdexcept>
 
 #include <boost/asio/strand.hpp>
@@ -73,12 +74,23 @@ void HttpListener::Accept() {
             return;
         }
         if (error) {
+            WarnStalled(error);
             AcceptLater();
             return;
         }
+        _stalled = false;
         std::make_shared<HttpSession>(std::move(socket), _services)->Start();
         Accept();
     });
+}
+
+void HttpListener::WarnStalled(const boost::system::error_code& error) {
+    if (_stalled) {
+        return;
+    }
+    _stalled = true;
+    std::cerr << "dustward-server: cannot take a new connection (" << error.message()
+              << "); new players wait until connections close\n";
 }
 
 void HttpListener::AcceptLater() {

@@ -42,11 +42,14 @@ public:
 private:
     void Accept();
     void AcceptLater();
+    /// Says once, until a connection is taken again, why none can be: most often that the process is out of files.
+    void WarnStalled(const boost::system::error_code& error);
 
     boost::asio::io_context& _context;
     boost::asio::ip::tcp::acceptor _acceptor;
     boost::asio::steady_timer _pause;
     std::shared_ptr<HttpServices> _services;
+    bool _stalled = false;
 };
 
 }

@@ -19,6 +19,36 @@ std::vector<std::string> AskedIds(const ServerRequest& request) {
     return ids;
 }
 
+constexpr std::size_t LongestFlags = 1024;
+
+/// The comma-separated flags held, followed by those reported that are new. A device only ever adds to what the
+/// server holds, so that flags set here are never cleared by a player's own upload.
+std::string MergedFlags(const std::string& held, const std::string& reported) {
+    std::string merged = held;
+    std::string_view rest = reported;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        const std::string flag(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        const std::string padded = "," + merged + ",";
+        if (flag.empty() || padded.find("," + flag + ",") != std::string::npos) {
+            continue;
+        }
+        if (merged.size() + flag.size() + 1 > LongestFlags) {
+            break;
+        }
+        merged += merged.empty() ? flag : "," + flag;
+    }
+    return merged;
+}
+
+/// The card of a player the server holds suspect flags for: the stored card, marked as a cheater's.
+std::string FlaggedCard(const std::string& stored, const std::string& playerId) {
+    Json card = stored.empty() ? PlayerCard::Empty(playerId) : PlayerCard::Parse(stored, playerId);
+    card["Cheater"] = true;
+    return card.dump();
+}
+
 /// The published hero when it is a JSON object of the player's, else nothing.
 std::optional<std::string> CheckedHero(const std::string& text, const std::string& playerId) {
     if (text.empty() || text.size() > LongestHero || !JsonDepth::Within(text)) {
@@ -51,12 +81,13 @@ ServerReply PlayerHandlers::Update(ServerRequest& request) {
     likes.Bind(1, request.PlayerId);
     likes.Step();
     card["Likes"] = likes.Integer(0);
-    std::string ban = likes.Text(1);
-    _context.Data.Prepare("UPDATE players SET card = ?, clan = ?, last_seen = ? WHERE id = ?")
+    std::string ban = MergedFlags(likes.Text(1), Field::Text(body, "Ban"));
+    _context.Data.Prepare("UPDATE players SET card = ?, clan = ?, last_seen = ?, ban = ? WHERE id = ?")
         .Bind(1, card.dump())
         .Bind(2, Field::Text(body, "ClanId"))
         .Bind(3, _context.Clock.Now())
-        .Bind(4, request.PlayerId)
+        .Bind(4, ban)
+        .Bind(5, request.PlayerId)
         .Run();
     if (auto hero = CheckedHero(Field::Text(body, "HeroInfo"), request.PlayerId)) {
         _context.Data.Prepare("UPDATE players SET hero = ? WHERE id = ?")
@@ -72,12 +103,15 @@ ServerReply PlayerHandlers::GetPlayers(ServerRequest& request) {
     ServerReply reply;
     reply.Body = R"({"Players":[)";
     for (const std::string& id : AskedIds(request)) {
-        Statement select = _context.Data.Prepare("SELECT card FROM players WHERE id = ?");
+        Statement select = _context.Data.Prepare("SELECT card, ban FROM players WHERE id = ?");
         select.Bind(1, id);
         if (reply.Body.back() != '[') {
             reply.Body += ',';
         }
-        reply.Body += PlayerCard::Text(select.Step() ? select.Text(0) : std::string(), id);
+        const bool known = select.Step();
+        const std::string stored = known ? select.Text(0) : std::string();
+        const bool flagged = known && !select.Text(1).empty();
+        reply.Body += flagged ? FlaggedCard(stored, id) : PlayerCard::Text(stored, id);
     }
     reply.Body += "]}";
     return reply;

@@ -53,6 +53,53 @@ TEST_F(PlayerTest, LikesCountAndTheUpdateReportsThem) {
     EXPECT_EQ(PostJson("player/update", {{"Info", {{"Name", "Bob"}}}}, bob.Token)["Likes"], 3);
 }
 
+TEST_F(PlayerTest, ACardSaysSoWhenTheServerHoldsSuspectFlagsForItsPlayer) {
+    Player ann = Login("ann");
+    Player bob = Login("bob");
+    PostJson("player/update", {{"Info", {{"Name", "Ann"}, {"Likes", 4}}}}, ann.Token);
+    PostJson("player/update", {{"Info", {{"Name", "Bob"}, {"Cheater", true}}}}, bob.Token);
+    PostJson("admin/ban", {{"PlayerId", ann.Id}, {"Ban", "speed"}});
+
+    Json players = PostJson("player/get", {{"Ids", {ann.Id, bob.Id, "NOBODY"}}}, bob.Token)["Players"];
+    ASSERT_EQ(players.size(), 3u);
+    EXPECT_EQ(players[0]["Cheater"], true);
+    EXPECT_EQ(players[0]["Name"], "Ann");
+    EXPECT_FALSE(players[1].contains("Cheater"));
+    EXPECT_FALSE(players[2].contains("Cheater"));
+    EXPECT_EQ(Post("admin/ban", {{"PlayerId", "NOBODY"}, {"Ban", "speed"}}).Status, 400);
+}
+
+TEST_F(PlayerTest, AnUploadAddsTheFlagsItReportsAndNeverClearsThoseHeld) {
+    Player ann = Login("ann");
+    PostJson("admin/ban", {{"PlayerId", ann.Id}, {"Ban", "speed"}});
+    EXPECT_EQ(PostJson("player/update", {{"Info", Json::object()}, {"Ban", "time,speed"}}, ann.Token)["Ban"],
+              "speed,time");
+    EXPECT_EQ(PostJson("player/update", {{"Info", Json::object()}, {"Ban", ""}}, ann.Token)["Ban"], "speed,time");
+    PostJson("admin/ban", {{"PlayerId", ann.Id}, {"Ban", ""}});
+    EXPECT_EQ(PostJson("player/update", {{"Info", Json::object()}}, ann.Token)["Ban"], "");
+}
+
+TEST_F(PlayerTest, AnAdministratorSeatsARivalsCardThatNoDeviceLogsInAs) {
+    Player ann = Login("ann");
+    Json seated = PostJson("admin/card", {{"PlayerId", "rival_sly"}, {"Card", {{"Name", "Sly"}, {"Avatar", "big"}}}});
+    EXPECT_EQ(seated["Avatar"], 0);
+    PostJson("admin/ban", {{"PlayerId", "rival_sly"}, {"Ban", "speed"}});
+
+    Json card = PostJson("player/get", {{"Ids", {"rival_sly"}}}, ann.Token)["Players"][0];
+    EXPECT_EQ(card["Name"], "Sly");
+    EXPECT_EQ(card["Cheater"], true);
+    EXPECT_NE(Login("rival_sly").Id, "rival_sly") << "a device named after the rival gets a player of its own";
+    Json found = PostJson("auth/lookup", {{"DeviceId", "rival_sly"}})["Accounts"];
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_NE(found[0]["PlayerId"], "rival_sly");
+    EXPECT_EQ(Post("auth/swapdevice", {{"DeviceId", "rival_sly"}, {"PlayerId", "rival_sly"}}).Status, 403);
+    PostJson("player/update", {{"Info", {{"Name", "Ann"}}}, {"Ban", ""}}, ann.Token);
+    EXPECT_EQ(PostJson("player/get", {{"Ids", {"rival_sly"}}}, ann.Token)["Players"][0]["Cheater"], true)
+        << "a device's upload touches its own flags alone";
+    EXPECT_EQ(Post("admin/card", {{"PlayerId", ""}, {"Card", Json::object()}}).Status, 400);
+    EXPECT_EQ(Post("admin/card", {{"PlayerId", "rival_sly"}, {"Card", "Sly"}}).Status, 400);
+}
+
 TEST_F(PlayerTest, ADeletedAccountLeavesNoCardAndNoLogin) {
     Player ann = Login("ann");
     PostJson("player/update", {{"Info", {{"Name", "Ann"}}}}, ann.Token);

@@ -5,11 +5,31 @@
 #include "battle/units/UnitHealth.h"
 #include "battle/units/unit/IUnitDeath.h"
 #include "battle/units/unit/Unit.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Transform.h"
 
 namespace game {
+
+namespace {
+
+/// Runs a unit's death action when it dies. Each unit's takes the memory of a finished one.
+class DeathActionRun final : public virtual Object, public PooledMemory<DeathActionRun> {
+public:
+    DeathActionRun(Ref<IUnitAction> action, Unit& unit) : _action(std::move(action)), _dead(unit) {}
+
+    void Run() {
+        EvaluationContext::SetCurrent(_dead->Context);
+        _action->Apply(*_dead, {_dead});
+    }
+
+private:
+    Ref<IUnitAction> _action;
+    Handle<Unit> _dead;
+};
+
+}
 
 DESCRIBE(UnitConfig, Asset) {
     FIELD(Icon).Optional();
@@ -28,10 +48,7 @@ Ref<Unit> UnitConfigWithDeathAction::CreateUnit(Vector2 position, const Ref<Spaw
     Ref<Unit> unit = Create(position, context);
     unit->Config = this;
     if (const Ref<IUnitAction> action = GetOnDeathAction(context)) {
-        unit->Health->OnDeath.Add([action, dead = Handle<Unit>(unit)] {
-            EvaluationContext::SetCurrent(dead->Context);
-            action->Apply(*dead, {dead});
-        });
+        unit->Health->OnDeath.AddOwned(New<DeathActionRun>(action, *unit), &DeathActionRun::Run);
     }
     return unit;
 }

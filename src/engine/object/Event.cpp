@@ -3,6 +3,16 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// Subscriber lists that their events have let go of, empty but with their room, for the next event to subscribe.
+/// One store a thread, as events live on any thread; never destroyed, since statics release their events at exit.
+std::vector<void*>& SpareLists() {
+    thread_local std::vector<void*>& spare = *new std::vector<void*>;
+    return spare;
+}
+
+}
 
 EventBase::EventBase(const EventBase& other) : _list(other._list) {
     if (_list) {
@@ -43,7 +53,9 @@ void EventBase::Clear() {
 void EventBase::Release() {
     List* list = std::exchange(_list, nullptr);
     if (list && --list->Users == 0) {
-        delete list;
+        // Its kept objects go now, as they would if it were deleted.
+        list->Subscribers.clear();
+        SpareLists().push_back(list);
     }
 }
 
@@ -79,11 +91,23 @@ void EventBase::RemoveAllOf(ObjectId owner) {
 }
 
 std::vector<EventBase::Subscriber>& EventBase::Edit() {
+    const auto takeList = [] {
+        std::vector<void*>& spare = SpareLists();
+        if (spare.empty()) {
+            return new List;
+        }
+        List* list = static_cast<List*>(spare.back());
+        spare.pop_back();
+        list->Users = 1;
+        return list;
+    };
     if (!_list) {
-        _list = new List;
+        _list = takeList();
     } else if (_list->Users > 1) {
         --_list->Users;
-        _list = new List{.Subscribers = _list->Subscribers};
+        List* copy = takeList();
+        copy->Subscribers = _list->Subscribers;
+        _list = copy;
     }
     return _list->Subscribers;
 }

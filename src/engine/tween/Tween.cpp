@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
 
@@ -134,6 +135,16 @@ void Tween::Release() {
     _onStart.Clear();
     _onUpdate.Clear();
     _onComplete.Clear();
+}
+
+void Tween::Restart() {
+    _elapsed = 0.0;
+    _delayLeft = 0.0f;
+    _paused = false;
+    _started = false;
+    _atEnd = false;
+    _killed = false;
+    TweenRunner::Add(this);
 }
 
 void Tween::MoveTo(double time) {

@@ -42,6 +42,13 @@ public:
     Ref<Tween> OnStart(Callback callback);
     Ref<Tween> OnUpdate(Callback callback);
     Ref<Tween> OnComplete(Callback callback);
+    /// Calls a method of the target on completion while the target lives. Unlike a lambda, it allocates nothing once
+    /// the tween's callbacks have room.
+    template <class Target, class Method>
+    Ref<Tween> OnComplete(Target&& target, Method method) {
+        _onComplete.Add(target, method);
+        return this;
+    }
 
     /// Neither completed nor killed.
     bool IsActive() const;
@@ -73,6 +80,9 @@ protected:
     virtual void Show(int loop, float progress) = 0;
     /// Lets go of what it has captured, which may hold the tween itself.
     virtual void Release();
+    /// Plays it again from its start with its settings, and without the callbacks that it has let go of: for an owner
+    /// that reuses one tween. Only for a tween that the runner has dropped, or it would advance twice a frame.
+    void Restart();
     /// Whether that loop runs from the end to the start.
     bool RunsBackwards(int loop) const { return _loopType == LoopType::Yoyo && loop % 2 != 0; }
 

@@ -13,6 +13,7 @@ DESCRIBE(EnergyCounterUI, Component) {
     FIELD(Amount);
     FIELD(Timer);
     FIELD(Notification).Optional();
+    FIELD(NotificationAds).Optional();
     FIELD(Button).Optional();
 }
 
@@ -39,14 +40,24 @@ void EnergyCounterUI::Refresh() {
         _shownAmount = amount;
         _shownCap = cap;
         Amount->SetText(Format("{0}/{1}", amount, cap));
-        if (Notification) {
-            Notification->SetActive(energy.NeedShowNotification(false) || energy.NeedShowNotification(true));
-        }
+        ShowNotifications();
     }
     if (remain != _shownRemain) {
         _shownRemain = remain;
         Timer->GetSceneObject().SetActive(remain > 0);
         Timer->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    }
+}
+
+/// The free pack's mark wins; the ads mark shows only without it.
+void EnergyCounterUI::ShowNotifications() {
+    const EnergyComponent& energy = Profile().Energy();
+    const bool free = energy.NeedShowNotification(false);
+    if (Notification) {
+        Notification->SetActive(free);
+    }
+    if (NotificationAds) {
+        NotificationAds->SetActive(!free && energy.NeedShowNotification(true));
     }
 }
 

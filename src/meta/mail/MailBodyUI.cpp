@@ -14,6 +14,7 @@
 #include "meta/server_client/services/ClanRequests.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace game {
@@ -62,7 +63,8 @@ void MailBodyUI::Init(Ref<MailboxComponent::Mail> mail) {
         Reciever->SetText(TryLocalized(Mail->Reciever));
     }
     if (Date) {
-        const int age = TimeController::Instance().Timestamp() - Mail->Date;
+        // Applying the server's time can set the clock back a little behind a mail just dated: it reads as new.
+        const int age = std::max(0, TimeController::Instance().Timestamp() - Mail->Date);
         Date->SetText(Localized("mail_ui.ago", ConvertToRemainTimeString(age)));
     }
     const RewardList rewards = Mail->GetRewards(config, false);

@@ -19,7 +19,8 @@ DESCRIBE(MailboxUI, Component) {
 
 void MailboxUI::ShowReceived(const Ref<ReceivedRewards>& received) {
     if (received) {
-        UI::ShowRewards(received->GetList());
+        // Chests among them open on their own screens before the rest is listed.
+        UI::ShowRewards(received.Get());
     }
 }
 

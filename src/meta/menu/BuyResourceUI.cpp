@@ -10,6 +10,8 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/IReward.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/IPrice.h"
 #include "presentation/localisation/Localization.h"
@@ -85,11 +87,20 @@ void BuyResourceUI::RemoveAmount() {
 
 void BuyResourceUI::Buy() {
     const Ref<ReceivedRewards> received = Profile().Resources().BuyReward(*Reward, *Price, Amount, BuySource);
-    UI::ShowRewards(received.Get());
+    ShowBought(*received);
     if (OnBuyCompleted) {
         OnBuyCompleted();
     }
     Destroy(GetSceneObject());
+}
+
+/// Units that turned into nothing else show as one reward of their sum; a chest bought opens as it always does.
+void BuyResourceUI::ShowBought(const ReceivedRewards& received) {
+    if (received.AdditionalReward.empty()) {
+        UI::ShowRewards(RewardsExtension::Merge(received.Rewards));
+        return;
+    }
+    UI::ShowRewards(&received);
 }
 
 }

@@ -18,6 +18,7 @@ class Button;
 class IPrice;
 class IReward;
 class ItemIconUI;
+class ReceivedRewards;
 
 /// A quantity picker: the player chooses how many units of a reward to buy for a price each, then buys them at once.
 class BuyResourceUI final : public BehaviourWithPlayerProfile {
@@ -46,6 +47,7 @@ public:
 
 private:
     void WhenCreated() override;
+    void ShowBought(const ReceivedRewards& received);
 };
 
 }

@@ -57,7 +57,15 @@ void MainMenuPlayButton::Refresh() {
     if (EnergyPriceXText) {
         EnergyPriceXText->SetText(PriceColorExtension::PriceWithColor("x", isEnough));
     }
+    ShowLevelNumber();
     RefreshPower();
+}
+
+/// Again on each refresh, so that a change of language reaches it.
+void MainMenuPlayButton::ShowLevelNumber() {
+    if (PlayButtonLevelNum) {
+        PlayButtonLevelNum->SetText(Localized("common.level", MainChainLevels::Level()));
+    }
 }
 
 void MainMenuPlayButton::RefreshPower() {
@@ -153,9 +161,7 @@ void MainMenuPlayButton::WhenStarted() {
     if (FeatureIconsList) {
         FeatureIconsList->Init(*ArenaConfig);
     }
-    if (PlayButtonLevelNum) {
-        PlayButtonLevelNum->SetText(Localized("common.level", level));
-    }
+    ShowLevelNumber();
     RefreshPower();
     ShowLoreCharacter(level, type);
     for (size_t index = 0; index < Panels.size(); ++index) {

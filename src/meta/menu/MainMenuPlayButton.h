@@ -40,6 +40,7 @@ public:
     Ref<game::ArenaConfig> ArenaConfig;
 
     void Refresh() override;
+    void ShowLevelNumber();
     void RefreshPower();
     void InitEventCoin(int levelType);
     /// The coins of the first running event among the profile's components; none without one.

@@ -80,6 +80,23 @@ SCRIPT_COMMAND("grant-gear", "ITEM PET HERO") {
     play.RunFrames();
 }
 
+/// Grants one copy each of the first COUNT equipment items, a long list of rewards that the popup must fit.
+SCRIPT_COMMAND("grant-items", "COUNT") {
+    const int count = arguments.TakeInteger();
+    const std::vector<Ref<EquipmentItemConfig>> items = Game::Config()->Equipments->AllItems();
+    if (count < 1 || count > static_cast<int>(items.size())) {
+        throw Error("There are " + std::to_string(items.size()) + " items to grant");
+    }
+    std::vector<Ref<IReward>> rewards;
+    for (int index = 0; index < count; ++index) {
+        rewards.push_back(New<EquipmentItemReward>(items[index], 1));
+    }
+    const Ref<ReceivedRewards> received =
+        IGetCurrentPlayer::Profile()->Resources().CollectRewards(rewards, "Script", true);
+    UI::ShowRewards(received.Get());
+    play.RunFrames();
+}
+
 /// Opens a window by its type's name, as a button or a notification would: "Pets", "OrderBoard".
 SCRIPT_COMMAND("open-window", "TYPE") {
     const std::string name = arguments.TakeText();

@@ -3,6 +3,7 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/gacha/GachaOpenMoreUI.h"
@@ -13,7 +14,19 @@
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/ModalWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
+
+namespace {
+
+/// Most rows of the layout's own tiles; a longer list takes more, smaller tiles a row.
+constexpr int MostRowsOfFullTiles = 3;
+/// Beyond this many tiles a row they would be too small to read.
+constexpr int MostColumns = 6;
+
+}
 
 DESCRIBE(RewardsPopupUI, BehaviourWithPlayerProfile) {
     FIELD(ModalWindow);
@@ -85,6 +98,7 @@ void RewardsPopupUI::ShowRewards(const std::vector<Ref<IReward>>& rewards, bool 
         return;
     }
     RewardsToFly.clear();
+    FitGrid(static_cast<int>(rewards.size()));
     for (const Ref<IReward>& reward : rewards) {
         if (showRewardsFly && reward->FlyConfig()) {
             RewardsToFly.push_back(reward);
@@ -107,8 +121,28 @@ void RewardsPopupUI::AddRewardIcon(const Ref<IReward>& reward) {
     if (const Handle<IconUI> effect = EffectFor(*reward)) {
         const Handle<IconUI> shown = Instantiate(effect, &icon->GetTransform());
         shown->GetTransform().SetSiblingIndex(0);
+        shown->GetTransform().SetLocalScale({_tileScale, _tileScale, 1.0f});
     }
     icon->SetActive(true);
+}
+
+/// Up to three full rows keep the layout's tiles. A longer list lays out nearly square, in as many columns as it
+/// has rows, with tiles shrunk to keep the grid's width, so that twenty rewards still fit on the screen. The rarity
+/// effects of the tiles shrink with them.
+void RewardsPopupUI::FitGrid(int count) {
+    if (!_grid || _layoutColumns <= 0) {
+        return;
+    }
+    int columns = _layoutColumns;
+    if (count > _layoutColumns * MostRowsOfFullTiles) {
+        const int square = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+        columns = std::clamp(square, _layoutColumns, std::max(_layoutColumns, MostColumns));
+    }
+    const float width = _layoutCellSize.X * _layoutColumns + _grid->Spacing.X * (_layoutColumns - 1);
+    const float cell = (width - _grid->Spacing.X * (columns - 1)) / columns;
+    _tileScale = cell / _layoutCellSize.X;
+    _grid->SetColumns(columns);
+    _grid->SetCellSize({cell, _layoutCellSize.Y * _tileScale});
 }
 
 /// The rarity's own, unless its picture is not the reward's background: then the one whose picture is.
@@ -156,6 +190,12 @@ void RewardsPopupUI::WhenCreated() {
     }
     ModalWindow->OnClose.Add(this, &RewardsPopupUI::OnClose);
     RewardRef->SetActive(false);
+    const Handle<engine::Transform> grid = RewardRef->GetTransform().Parent();
+    _grid = grid ? grid->GetSceneObject().GetComponent<engine::GridLayout>() : nullptr;
+    if (_grid) {
+        _layoutCellSize = _grid->CellSize;
+        _layoutColumns = _grid->Columns;
+    }
 }
 
 }

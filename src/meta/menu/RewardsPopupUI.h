@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class GridLayout;
 class Image;
 class Label;
 class Sprite;
@@ -59,11 +60,18 @@ public:
 private:
     void ShowRewards(const std::vector<Ref<IReward>>& rewards, bool showRewardsFly);
     void AddRewardIcon(const Ref<IReward>& reward);
+    void FitGrid(int count);
     Handle<IconUI> EffectFor(const IReward& reward) const;
     void OnCloseButtonTap();
     void OnClose();
 
     void WhenCreated() override;
+
+    /// The grid of the rewards as its layout has it, before any list made its tiles smaller.
+    Handle<engine::GridLayout> _grid;
+    Vector2 _layoutCellSize;
+    int _layoutColumns = 0;
+    float _tileScale = 1.0f;  ///< Of the tiles laid out now, against the layout's.
 };
 
 }

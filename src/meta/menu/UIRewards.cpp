@@ -8,6 +8,7 @@
 #include "meta/menu/VisualConfig.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/RewardsExtension.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -20,6 +21,13 @@ namespace {
 
 bool AllFly(const std::vector<Ref<IReward>>& rewards) {
     return std::ranges::all_of(rewards, [](const Ref<IReward>& reward) { return reward->FlyConfig() != nullptr; });
+}
+
+/// Two grants of one kind show as one tile with their sum, whoever gathered them. A list with nothing to merge is
+/// shown as it was given.
+RewardList MergedForShow(const RewardList& rewards) {
+    RewardList merged = RewardsExtension::Merge(rewards);
+    return merged.size() == rewards.size() ? rewards : merged;
 }
 
 void RunClose(const Callback& onClose) {
@@ -90,12 +98,12 @@ Handle<SceneObject> UI::ShowRewards(const Ref<ChestReward>& chest, const RewardL
         RunClose(onClose);
         return {};
     }
-    if (!chest->OpenChestAnimation()) {
-        // A chest without a model to open lists what it held.
-        return ShowRewards(*rewards, {}, std::move(onClose));
-    }
     const Ref<RewardChestConfig>& config = chest->Chest();
     const Handle<SceneObject> own = config ? config->OpenChestUI : Handle<SceneObject>();
+    if (!own && !chest->OpenChestAnimation()) {
+        // A chest without a screen or a model of its own to open lists what it held.
+        return ShowRewards(*rewards, {}, std::move(onClose));
+    }
     const Handle<OpenChestUIBase> screenTemplate =
         own ? own->GetComponent<OpenChestUIBase>() : Handle<OpenChestUIBase>(Config().UI.OpenChestUI);
     const Handle<OpenChestUIBase> screen = ShowPopup(screenTemplate);
@@ -133,8 +141,9 @@ Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, co
         RunClose(onClose);
         return {};
     }
-    if (showRewardsFly && fxParent && AllFly(rewards)) {
-        ShowFlyEffects(rewards, fxParent, true, true, true);
+    const RewardList shown = MergedForShow(rewards);
+    if (showRewardsFly && fxParent && AllFly(shown)) {
+        ShowFlyEffects(shown, fxParent, true, true, true);
         RunClose(onClose);
         return {};
     }
@@ -143,7 +152,7 @@ Handle<SceneObject> UI::ShowRewards(const std::vector<Ref<IReward>>& rewards, co
     }
     const Handle<RewardsPopupUI> popup = ShowPopup(Config().UI.RewardsPopup);
     const std::string shownCaption = caption.empty() ? Localized("common.rewards") : caption;
-    popup->Init(rewards, nullptr, std::move(onClose), shownCaption, {}, showRewardsFly);
+    popup->Init(shown, nullptr, std::move(onClose), shownCaption, {}, showRewardsFly);
     return &popup->GetSceneObject();
 }
 

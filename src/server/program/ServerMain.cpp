@@ -1,4 +1,5 @@
 #include "server/GameServer.h"
+#include "server/OpenFileLimit.h"
 
 #include <csignal>
 #include <iostream>
@@ -8,6 +9,8 @@
 
 int main(int count, char** arguments) {
     server::ServerOptions options = server::ServerOptions::Parse(count, arguments);
+    // Each connection holds a file, and each player with the game open holds two.
+    server::OpenFileLimit::Raise();
     std::unique_ptr<server::GameServer> gameServer;
     try {
         gameServer = std::make_unique<server::GameServer>(options);

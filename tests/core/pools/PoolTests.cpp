@@ -1,5 +1,6 @@
 #include "core/pools/BehavioursPoolList.h"
 #include "core/pools/IOffscreenPoolable.h"
+#include "core/pools/PooledMemory.h"
 #include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
 #include "core/pools/SceneObjectPool.h"
 #include "core/pools/TemplatePool.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace game {
 
@@ -169,5 +172,42 @@ TEST_F(Pools, AListGrowsByInactiveCopiesOfItsFirstRow) {
     EXPECT_EQ(Root->ChildCount(), 4);
 }
 
+/// A plain object of a kind made new for each use.
+class PooledRecord : public virtual Object, public PooledMemory<PooledRecord> {
+public:
+    int Value = 0;
+};
+
+/// A larger kind that inherits the base's lists.
+class LargerPooledRecord final : public PooledRecord {
+public:
+    char More[64] = {};
+};
+
+TEST(PooledMemoryTest, AFreedObjectsMemoryMakesTheNextOneFreshAndALargerKindTakesTheHeap) {
+    if (__has_feature(address_sanitizer)) {
+        GTEST_SKIP() << "the sanitizer must see each free";
+    }
+    // Two go, so that two blocks and two of the objects' slots are free.
+    Ref<PooledRecord> first = New<PooledRecord>();
+    Ref<PooledRecord> other = New<PooledRecord>();
+    first->Value = 7;
+    other->Value = 7;
+    const std::set<const void*> freed = {first.Get(), other.Get()};
+    first = {};
+    other = {};
+    Object::FreeUnowned();
+
+    const Ref<LargerPooledRecord> larger = New<LargerPooledRecord>();
+    EXPECT_FALSE(freed.contains(larger.Get())) << "a larger kind took a block too small for it";
+
+    const AllocationCounter allocations;
+    const Ref<PooledRecord> next = New<PooledRecord>();
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(freed.contains(next.Get()));
+    EXPECT_EQ(next->Value, 0);
 }
+
+}
+
 }

@@ -2,6 +2,8 @@
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -142,6 +144,29 @@ TEST_F(ObjectTest, AClearedEventTakesAsManySubscribersAgainWithoutAllocating) {
     EXPECT_EQ(allocations.Count(), 0);
     event(2);
     EXPECT_EQ(listener.Heard, (std::vector{2, -1, 2}));
+}
+
+// Each walker's health and mark are new objects whose events are subscribed once: their lists come from events gone.
+TEST_F(ObjectTest, AnEventThatIsGoneHandsItsListToTheNextEventWithoutItsSubscribers) {
+    Listener listener;
+    Ref<Listener> kept = New<Listener>();
+    const Handle<Listener> keptHandle = kept;
+    {
+        Event<int> gone;
+        gone.Add(listener, &Listener::Hear);
+        gone.AddOwned(std::exchange(kept, {}), &Listener::Hear);
+        gone.Add(listener, &Listener::Count);
+    }
+    Object::FreeUnowned();
+    EXPECT_FALSE(keptHandle) << "the list kept its subscriber's object";
+
+    Event<int> next;
+    const AllocationCounter allocations;
+    next.Add(listener, &Listener::Count);
+    next.Add(listener, &Listener::Hear);
+    EXPECT_EQ(allocations.Count(), 0);
+    next(3);
+    EXPECT_EQ(listener.Heard, (std::vector{-1, 3}));
 }
 
 TEST_F(ObjectTest, AKeptSubscriberMayTouchTheEventWhileItIsCleared) {

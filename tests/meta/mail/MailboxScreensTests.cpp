@@ -1,3 +1,4 @@
+#include "core/services/TimeController.h"
 #include "engine/ui/Label.h"
 #include "meta/mail/MailBodyUI.h"
 #include "meta/mail/MailPanelUI.h"
@@ -152,6 +153,23 @@ TEST_F(MailboxScreensTest, TheAgeOfAMailReadsInMinutesHoursOrDays) {
         EXPECT_EQ(MailBodyUI::ConvertToRemainTimeString(seconds), expected) << seconds;
     }
     EXPECT_EQ(MailBodyUI::ConvertToRemainTimeString(3601), "1h:0 min");
+}
+
+TEST_F(MailboxScreensTest, AMailDatedAheadOfTheClockReadsAsJustSent) {
+    // The game clock steps back when the server's time is applied, so a mail can be dated a little ahead of it.
+    const int now = TimeController::Instance().Timestamp();
+    const std::vector<std::pair<int, std::string>> cases = {
+        {now + 82, Localized("mail_ui.ago", Localized("common.minutes", 0))},
+        {now - 120, Localized("mail_ui.ago", Localized("common.minutes", 2))},
+    };
+    for (const auto& [date, expected] : cases) {
+        Ref<Mail> mail = New<Mail>();
+        mail->Header = "dated";
+        mail->Date = date;
+        Handle<MailBodyUI> body = Spawn(R"({ "Template": "Mail/MailBodyPopup" })")->GetComponent<MailBodyUI>();
+        body->Init(mail);
+        EXPECT_EQ(body->Date->GetText(), expected) << date - now;
+    }
 }
 
 }

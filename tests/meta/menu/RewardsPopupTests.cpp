@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/ItemListUI.h"
@@ -23,7 +24,8 @@ namespace {
 /// A reward of a rarity that grants nothing.
 class SampleReward final : public IReward {
 public:
-    explicit SampleReward(game::Rarity rarity, int amount = 5) : _rarity(rarity), _amount(amount) {}
+    explicit SampleReward(game::Rarity rarity, int amount = 5, int kind = 0)
+        : _rarity(rarity), _amount(amount), _kind(kind) {}
 
     std::string Id() const override { return "Sample"; }
     std::string Caption() const override { return "Sample"; }
@@ -34,11 +36,21 @@ public:
     Ref<Sprite> Icon() const override { return Assets::Require<Sprite>("UI/Icons/Coin"); }
     Ref<Sprite> IconBack() const override { return Assets::Require<Sprite>("UI/Tiles/Epic"); }
     FollowUpRewards Add(PlayerProfile&, const std::string&) override { return std::nullopt; }
-    Ref<IReward> Copy() const override { return New<SampleReward>(_rarity, _amount); }
+    Ref<IReward> Copy() const override { return New<SampleReward>(_rarity, _amount, _kind); }
+    /// Samples of one rarity and kind add up.
+    bool Merge(const IReward& other) override {
+        const auto* sample = dynamic_cast<const SampleReward*>(&other);
+        if (!sample || sample->_rarity != _rarity || sample->_kind != _kind) {
+            return false;
+        }
+        _amount += sample->_amount;
+        return true;
+    }
 
 private:
     game::Rarity _rarity;
     int _amount;
+    int _kind;
 };
 
 class RewardsPopupTest : public EngineTest {
@@ -89,6 +101,45 @@ TEST_F(RewardsPopupTest, TheFirstTapRevealsTheRewardsAndTheSecondCloses) {
     EXPECT_FALSE(popup);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(UI::PopupsCount(), 0);
+}
+
+TEST_F(RewardsPopupTest, RewardsOfOneKindShowAsOneTileWithTheirSum) {
+    int closes = 0;
+    const std::vector<Ref<IReward>> given{New<SampleReward>(Rarity::Rare, 5), New<SampleReward>(Rarity::Epic, 1),
+                                          New<SampleReward>(Rarity::Rare, 7)};
+    const Handle<RewardsPopupUI> popup = Show(given, closes);
+    ASSERT_TRUE(popup);
+    ASSERT_EQ(popup->Rewards.size(), 2u);
+    EXPECT_EQ(popup->Rewards[0]->Amount->GetText(), "12");
+    EXPECT_EQ(popup->Rewards[1]->Amount->GetText(), "1");
+    EXPECT_EQ(given[0]->Amount(), 5) << "the caller's rewards stay as they were";
+}
+
+TEST_F(RewardsPopupTest, ALongListTakesMoreSmallerTilesARowAndAShortOneKeepsTheLayouts) {
+    const auto kinds = [](int count) {
+        std::vector<Ref<IReward>> rewards;
+        for (int kind = 0; kind < count; ++kind) {
+            rewards.push_back(New<SampleReward>(Rarity::Common, 1, kind));
+        }
+        return rewards;
+    };
+    const auto gridOf = [](const Handle<RewardsPopupUI>& popup) {
+        return popup->RewardRef->GetTransform().Parent()->GetSceneObject().GetComponent<engine::GridLayout>();
+    };
+    int closes = 0;
+    const Handle<RewardsPopupUI> shortList = Show(kinds(9), closes);
+    ASSERT_TRUE(shortList);
+    const Handle<engine::GridLayout> grid = gridOf(shortList);
+    const Vector2 layoutCell = grid->CellSize;
+    EXPECT_EQ(grid->Columns, 3);
+
+    const Handle<RewardsPopupUI> longList = Show(kinds(20), closes);
+    ASSERT_TRUE(longList);
+    const Handle<engine::GridLayout> longGrid = gridOf(longList);
+    EXPECT_EQ(longGrid->Columns, 5);
+    const float rowWidth = layoutCell.X * 3 + longGrid->Spacing.X * 2;
+    EXPECT_NEAR(longGrid->CellSize.X * 5 + longGrid->Spacing.X * 4, rowWidth, 0.01f) << "the grid keeps its width";
+    EXPECT_EQ(longList->Rewards.size(), 20u);
 }
 
 TEST_F(RewardsPopupTest, TheBackKeyClosesAtOnceAndRunsTheCloseActionOnce) {

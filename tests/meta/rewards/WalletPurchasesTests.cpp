@@ -30,6 +30,26 @@ TEST_F(WalletPurchasesTest, ARewardIsGrantedOnceForEveryRepetitionThatIsPaid) {
     EXPECT_EQ(Wallet().Gold(), 5);
 }
 
+/// Pays its first two units, then refuses, as a wallet that runs dry does; counts every attempt to pay.
+class TwoUnitsPrice final : public IPrice {
+public:
+    int Attempts = 0;
+
+    Ref<Sprite> Icon() const override { return nullptr; }
+    bool CanBuy() const override { return Attempts < 2; }
+    bool Consume(const std::string&) override { return ++Attempts <= 2; }
+    game::PriceConsumeType PriceConsumeType() const override { return game::PriceConsumeType::Gems; }
+};
+
+TEST_F(WalletPurchasesTest, APurchaseStopsAtTheFirstUnitThatCannotBePaid) {
+    TwoUnitsPrice price;
+    const Ref<GemsReward> gems = New<GemsReward>(1);
+    const Ref<ReceivedRewards> received = Wallet().BuyReward(*gems, price, 5, "Shop");
+
+    EXPECT_EQ(received->Rewards.size(), 2u);
+    EXPECT_EQ(price.Attempts, 3);
+}
+
 TEST_F(WalletPurchasesTest, AShopItemIsGrantedWhenItsPriceIsPaid) {
     Wallet().AddGems(50, "Test");
     const Ref<EventShopItemConfig> item = Assets::Parse<EventShopItemConfig>(R"({ "$type": "EventShopItemConfig",

@@ -4,6 +4,7 @@
 #include "battle/units/unit/Unit.h"
 #include "core/interfaces/IUpdatable.h"
 #include "core/math/MinMax.h"
+#include "core/pools/PooledMemory.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class IUnitAction;
 class IValueGetter;
 
 /// Walks straight to the unit's target and stops at a distance.
-class MoveToHero final : public IUpdatable {
+class MoveToHero final : public IUpdatable, public PooledMemory<MoveToHero> {
 public:
     /// Makes a MoveToHero.
     class Creator final : public IUnitComponentCreator {

@@ -6,10 +6,27 @@
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/UnitAnimations.h"
 #include "core/math/MathUtils.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 
 namespace game {
+
+namespace {
+
+/// Calls a step of a charge on the charger, which it keeps alive until then. Each charge's takes the memory of a
+/// finished one.
+struct ChargerCall : PooledMemory<ChargerCall> {
+    Ref<SpeedupWithCharge> Charger;
+    void (SpeedupWithCharge::*Step)() = nullptr;
+
+    ChargerCall(Ref<SpeedupWithCharge> charger, void (SpeedupWithCharge::*step)())
+        : Charger(std::move(charger)), Step(step) {}
+
+    void operator()() const { ((*Charger).*Step)(); }
+};
+
+}
 
 DESCRIBE(SpeedupWithCharge::Creator, IUnitComponentCreator) {
     FIELD(ChargeDistance);
@@ -77,7 +94,7 @@ void SpeedupWithCharge::Reload(float time) {
 
 void SpeedupWithCharge::BeginCharge() {
     State = ChargeState::StartCharge;
-    ChargerAnimations->StartCharge([self = Ref<SpeedupWithCharge>(this)] { self->BeginRampUp(); });
+    ChargerAnimations->StartCharge(ChargerCall(this, &SpeedupWithCharge::BeginRampUp));
 }
 
 void SpeedupWithCharge::BeginRampUp() {
@@ -99,7 +116,7 @@ void SpeedupWithCharge::RampUp(float time) {
 
 void SpeedupWithCharge::BeginStopCharge() {
     State = ChargeState::StopCharge;
-    ChargerAnimations->StopCharge([](float) {}, [self = Ref<SpeedupWithCharge>(this)] { self->FinishCharge(); });
+    ChargerAnimations->StopCharge([](float) {}, ChargerCall(this, &SpeedupWithCharge::FinishCharge));
 }
 
 void SpeedupWithCharge::FinishCharge() {

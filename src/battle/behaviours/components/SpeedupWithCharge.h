@@ -4,13 +4,17 @@
 #include "battle/units/unit/IDisposable.h"
 #include "core/interfaces/IInitializable.h"
 #include "core/interfaces/IUpdatable.h"
+#include "core/pools/PooledMemory.h"
 
 namespace game {
 
 class ChargerAnimations;
 
 /// A burst of speed near the unit's target, timed by its ChargerAnimations. Another component does the steering.
-class SpeedupWithCharge final : public IUpdatable, public IInitializable, public IDisposable {
+class SpeedupWithCharge final : public IUpdatable,
+                                public IInitializable,
+                                public IDisposable,
+                                public PooledMemory<SpeedupWithCharge> {
 public:
     /// Makes a SpeedupWithCharge.
     class Creator final : public IUnitComponentCreator {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/interfaces/IUpdatable.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class Unit;
 class UnitView;
 
 /// Ticks the tickable parts of a unit's view. Always the last of a unit's configured components.
-class TickablesUpdater final : public IUpdatable {
+class TickablesUpdater final : public IUpdatable, public PooledMemory<TickablesUpdater> {
 public:
     Handle<game::Unit> Unit;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/PooledMemory.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -25,8 +26,8 @@ public:
     virtual const std::string& StatisticsName() const = 0;
 };
 
-/// The context that callers build, a fresh one for each run.
-class ExecutorContext final : public IExecutorContext {
+/// The context that callers build, a fresh one for each run, in the memory of a finished one.
+class ExecutorContext final : public IExecutorContext, public PooledMemory<ExecutorContext> {
 public:
     explicit ExecutorContext(Handle<Unit> owner = {}, Vector2 position = {}, Ref<EvaluationContext> context = {},
                              Ref<game::WeaponConfig> weaponConfig = {}, std::string statisticsName = {})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/PooledMemory.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -12,7 +13,7 @@ namespace game {
 class UnitConfig;
 
 /// One pending spawn behind a warning mark. It raises one of its two events, once.
-class SpawnMarkHandler final : public virtual Object {
+class SpawnMarkHandler final : public virtual Object, public PooledMemory<SpawnMarkHandler> {
 public:
     Handle<Transform> Mark;  ///< None for a spawn without a visible mark.
     float SpawnTime = 0.0f;  ///< Seconds of battle time from the start to the spawn.

@@ -14,6 +14,7 @@
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/runtime/spawning/SpawnContext.h"
 #include "battle/units/unit/Unit.h"
+#include "core/pools/PooledMemory.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/math/Math.h"
 
@@ -28,6 +29,33 @@ constexpr float EliteGraceTime = 0.3f;
 constexpr int EmissionCrowd = 5;
 /// The radius over which several safes are scattered.
 constexpr float SafesAreaSize = 2.0f;
+
+/// Calls a handler of the process that it keeps alive until the spawn is done. Each spawn copies it, into the memory of
+/// a finished spawn's copy.
+template <class Argument>
+struct SpawnHandlerCall : PooledMemory<SpawnHandlerCall<Argument>> {
+    Ref<SpawnProcess> Process;
+    void (SpawnProcess::*Handler)(Argument&) = nullptr;
+
+    SpawnHandlerCall(Ref<SpawnProcess> process, void (SpawnProcess::*handler)(Argument&))
+        : Process(std::move(process)), Handler(handler) {}
+
+    void operator()(Argument& argument) const { ((*Process).*Handler)(argument); }
+};
+
+/// Takes one walker off its process's count when the walker or its mark goes. The event that it follows owns it; each
+/// takes the memory of a finished one.
+class SpawnUncounter final : public virtual Object, public PooledMemory<SpawnUncounter> {
+public:
+    Handle<SpawnProcess> Process;
+    Handle<UnitConfig> Kind;
+
+    void Uncount() {
+        if (Process) {
+            --Process->ActiveUnitsCountByType[Kind];
+        }
+    }
+};
 
 bool IsSameUnit(const UnitConfigRef& unit, const UnitConfigRef& other) {
     return unit && unit == other;
@@ -207,8 +235,9 @@ void SpawnProcess::SpawnEnemies() {
     context->DamageScale = Wave->Config->DamageScale * power;
 
     const Ref<SpawnProcess> self = this;
-    const auto onUnit = [self](Unit& unit) { self->HandleUnitSpawned(unit); };
-    const auto onMark = [self](SpawnMarkHandler& mark) { self->HandleMarkCreated(mark); };
+    const EnemiesSpawner::UnitCallback onUnit = SpawnHandlerCall<Unit>(self, &SpawnProcess::HandleUnitSpawned);
+    const EnemiesSpawner::MarkCallback onMark =
+        SpawnHandlerCall<SpawnMarkHandler>(self, &SpawnProcess::HandleMarkCreated);
     spawner.SpawnEnemiesGroup(*this, *group, context, Config->GroupsCountPerSpawn, filter, onUnit, onMark);
 }
 
@@ -258,7 +287,10 @@ void SpawnProcess::HandleUnitSpawned(Unit& unit) {
 }
 
 void SpawnProcess::UncountOn(Event<>& event, Handle<UnitConfig> kind) {
-    event.Add(this, [self = Handle(this), kind] { --self->ActiveUnitsCountByType[kind]; });
+    const Ref<SpawnUncounter> uncounter = New<SpawnUncounter>();
+    uncounter->Process = this;
+    uncounter->Kind = kind;
+    event.AddOwned(uncounter, &SpawnUncounter::Uncount);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "battle/runtime/core/Battle.h"
 
 #include "battle/behaviours/bot/BotBehaviours.h"
+#include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/behaviours/components/Navigation.h"
 #include "battle/behaviours/executors/ExecutorContext.h"
 #include "battle/behaviours/executors/IExecutor.h"
@@ -101,8 +102,24 @@ void ApplyToHero(const Ref<IUnitAction>& action, Hero& hero) {
     }
 }
 
+/// Whether a bot plays the hero: it reads and closes what the player would tap away.
+bool BotPlays(const Ref<Hero>& hero) {
+    return hero && hero->GetComponent<IUpdatable>(BotV4Core::ComponentName);
+}
+
+/// On the global runner, which goes on while the message holds the game paused: a bot closes the message as soon
+/// as a player could.
+Routine CloseForBot(Handle<SpeechUI> speech, Ref<Hero> hero) {
+    while (speech) {
+        if (speech->ClosePanel->IsActiveSelf() && BotPlays(hero)) {
+            speech->Close();
+        }
+        co_yield NextFrame;
+    }
+}
+
 /// Holds the game until the player has closed the message.
-Routine ShowStartMessage(Handle<SpeechUI> panel, StartMessageData message) {
+Routine ShowStartMessage(Handle<SpeechUI> panel, StartMessageData message, Ref<Hero> hero) {
     co_yield NextFixedStep;
     co_yield NextFixedStep;
     const Handle<SpeechUI> speech = BattleUI::Instantiate(panel, BattleUI::Anchors::Center, true);
@@ -120,6 +137,7 @@ Routine ShowStartMessage(Handle<SpeechUI> panel, StartMessageData message) {
     if (const auto pause = speech->GetComponent<BattlePauseUI>()) {
         pause->SetEnabled(true);
     }
+    RoutineHelper::LaunchRoutine(CloseForBot(speech, hero));
     while (speech) {
         co_yield NextFixedStep;
     }
@@ -301,7 +319,7 @@ Routine Battle::BeforeArena() {
         co_yield executors->Activate(New<ExecutorContext>(Hero));
     }
     if (!Arena->Config->StartMessage.Message.empty() && Config->UI.SpeechUI) {
-        co_yield ShowStartMessage(Config->UI.SpeechUI, Arena->Config->StartMessage);
+        co_yield ShowStartMessage(Config->UI.SpeechUI, Arena->Config->StartMessage, Hero);
     }
 }
 

@@ -22,6 +22,8 @@
 #include "engine/object/Log.h"
 #include "engine/physics/Physics.h"
 
+#include <utility>
+
 namespace game {
 
 namespace {
@@ -72,10 +74,17 @@ void UpdateUnits(const std::vector<Ref<Unit>>& units, void (Unit::*update)(float
     }
 }
 
+/// The room of the last list that Extract gave of each kind, handed back once its elements were handled.
+template <class T>
+std::vector<T>& SpareRoom() {
+    static std::vector<T> spare;
+    return spare;
+}
+
 /// Removes the elements that are done in one pass and gives them, so that their handlers may change the list.
 template <class T, class Predicate>
 std::vector<T> Extract(std::vector<T>& list, Predicate isDone) {
-    std::vector<T> done;
+    std::vector<T> done = std::exchange(SpareRoom<T>(), {});
     std::erase_if(list, [&](const T& element) {
         if (!isDone(element)) {
             return false;
@@ -84,6 +93,15 @@ std::vector<T> Extract(std::vector<T>& list, Predicate isDone) {
         return true;
     });
     return done;
+}
+
+/// Keeps the room of a list that Extract gave, for the next one; an extraction nested in its handlers made its own.
+template <class T>
+void GiveBack(std::vector<T>& done) {
+    done.clear();
+    if (done.capacity() > SpareRoom<T>().capacity()) {
+        SpareRoom<T>() = std::move(done);
+    }
 }
 
 }
@@ -161,9 +179,11 @@ void Battle::UpdateBehaviours(float time) {
 }
 
 void Battle::RemoveDeadUnits() {
-    for (const Ref<Unit>& unit : TakeDeadUnits()) {
+    std::vector<Ref<Unit>> dead = TakeDeadUnits();
+    for (const Ref<Unit>& unit : dead) {
         Guard([&] { HandleUnitDeath(*unit); });
     }
+    GiveBack(dead);
 }
 
 std::vector<Ref<Unit>> Battle::TakeDeadUnits() {
@@ -213,23 +233,31 @@ void Battle::HandleUnitDeath(Unit& unit) {
 
 void Battle::RemoveCollectedDrops() {
     std::erase(Drops, nullptr);
-    for (const Handle<Drop>& drop : Extract(Drops, [](const Handle<Drop>& drop) { return drop->IsCollected; })) {
+    std::vector<Handle<Drop>> collected = Extract(Drops, [](const Handle<Drop>& drop) { return drop->IsCollected; });
+    for (const Handle<Drop>& drop : collected) {
         Guard([&] { HandleDropDestroyed(*drop); });
     }
+    GiveBack(collected);
 }
 
 void Battle::UpdateSpawnMarks(float time) {
     UpdateEach(SpawnMarks, &SpawnMarkHandler::Update, time);
-    for (const auto& mark : Extract(SpawnMarks, [](const Ref<SpawnMarkHandler>& mark) { return mark->Completed(); })) {
+    std::vector<Ref<SpawnMarkHandler>> completed =
+        Extract(SpawnMarks, [](const Ref<SpawnMarkHandler>& mark) { return mark->Completed(); });
+    for (const Ref<SpawnMarkHandler>& mark : completed) {
         Pool->Return(mark->Mark);
     }
+    GiveBack(completed);
 }
 
 void Battle::UpdateDeaths(float time) {
     UpdateEach(DeadUnits, &IUnitDeath::Update, time);
-    for (const auto& death : Extract(DeadUnits, [](const Ref<IUnitDeath>& death) { return death->IsCompleted(); })) {
+    std::vector<Ref<IUnitDeath>> completed =
+        Extract(DeadUnits, [](const Ref<IUnitDeath>& death) { return death->IsCompleted(); });
+    for (const Ref<IUnitDeath>& death : completed) {
         Guard([&] { HandleUnitDeathCompleted(*death); });
     }
+    GiveBack(completed);
 }
 
 void Battle::HandleUnitDeathCompleted(IUnitDeath& death) {

@@ -11,6 +11,7 @@
 #include "battle/runtime/spawning/SpawnContext.h"
 #include "battle/units/UnitTransform.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "core/pools/PooledMemory.h"
 #include "core/random/SystemRandom.h"
 #include "core/routines/BattleRoutineHelper.h"
 #include "engine/camera/Camera.h"
@@ -74,7 +75,7 @@ MarkSettings ChooseMark(const EnemiesGroupConfig& group, const UnitConfig& enemy
 }
 
 /// One unit on its way into the battle. The delay and then the mark own it.
-class PendingSpawn final : public virtual Object {
+class PendingSpawn final : public virtual Object, public PooledMemory<PendingSpawn> {
 public:
     Ref<UnitConfig> Enemy;
     Ref<SpawnContext> Context;
@@ -133,6 +134,15 @@ private:
     }
 
     Handle<SpawnMarkHandler> _handler;
+};
+
+/// Places a pending spawn's mark when its delay is over. Each spawn's takes the memory of a finished one.
+struct CreateMarkLater : PooledMemory<CreateMarkLater> {
+    Ref<PendingSpawn> Spawn;
+
+    explicit CreateMarkLater(Ref<PendingSpawn> spawn) : Spawn(std::move(spawn)) {}
+
+    void operator()() const { Spawn->CreateMark(); }
 };
 
 int DrawSeed() {
@@ -240,8 +250,7 @@ void EnemiesSpawner::SpawnEnemy(const Ref<UnitConfig>& enemy, const Ref<SpawnCon
         return;
     }
 
-    const RoutineHandle routine =
-        BattleRoutineHelper::InvokeWithDelay([spawn] { spawn->CreateMark(); }, delay, _landscape);
+    const RoutineHandle routine = BattleRoutineHelper::InvokeWithDelay(CreateMarkLater(spawn), delay, _landscape);
     if (routine.IsRunning() && enemy->IsNeedKillToComplete()) {
         std::erase_if(_createNeedKillSpawnMarkRoutines, [](RoutineHandle earlier) { return !earlier.IsRunning(); });
         _createNeedKillSpawnMarkRoutines.push_back(routine);

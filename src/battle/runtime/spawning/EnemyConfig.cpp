@@ -23,6 +23,7 @@
 #include "battle/units/unit/EnemyStats.h"
 #include "battle/units/unit/IUnitMove.h"
 #include "battle/units/unit/UnitActionTrigger.h"
+#include "core/pools/PooledMemory.h"
 #include "core/routines/BattleRoutineHelper.h"
 #include "core/values/IValueGetter.h"
 #include "engine/behaviour_tree/BehaviourTree.h"
@@ -54,14 +55,43 @@ void PauseTouch(Handle<UnitActionTrigger> trigger, float seconds) {
     BattleRoutineHelper::InvokeWithDelay(resume, seconds);
 }
 
+/// Pauses a touch trigger once it has touched. Each enemy's takes the memory of a finished one.
+struct TouchPause : PooledMemory<TouchPause> {
+    Handle<UnitActionTrigger> Trigger;
+    float Seconds = 0.0f;
+
+    TouchPause(Handle<UnitActionTrigger> trigger, float seconds) : Trigger(trigger), Seconds(seconds) {}
+
+    void operator()(Unit&) const { PauseTouch(Trigger, Seconds); }
+};
+
 void ThrowDrop(const Ref<IUnitDrop>& rule, Vector2 position) {
     Drop::Create(rule, position, DropFallDistance, MinMax(0.7f, 1.0f), true, true);
 }
 
 }
 
+/// Hands an enemy's death to the configuration that made it, while that lives. Each enemy's takes the memory of a
+/// finished one.
+class EnemyConfig::EnemyDeathWatch final : public virtual Object, public PooledMemory<EnemyDeathWatch> {
+public:
+    EnemyDeathWatch(EnemyConfig& config, Unit& unit, Ref<SpawnContext> context)
+        : _config(config), _dying(unit), _context(std::move(context)) {}
+
+    void HandleDeath(Hero* killer) {
+        if (_config) {
+            _config->HandleDeath(*_dying, killer, _context);
+        }
+    }
+
+private:
+    Handle<EnemyConfig> _config;
+    Handle<Unit> _dying;
+    Ref<SpawnContext> _context;
+};
+
 /// The enemy's damage as of the touch, so that growth over time reaches those already on the field.
-class EnemyConfig::_EnemyDamageInternal final : public IValueGetter {
+class EnemyConfig::_EnemyDamageInternal final : public IValueGetter, public PooledMemory<_EnemyDamageInternal> {
 public:
     Handle<EnemyConfig> Config;
     Ref<game::SpawnContext> SpawnContext;
@@ -180,9 +210,7 @@ Ref<Unit> EnemyConfig::Create(Vector2 position, const Ref<SpawnContext>& context
     }
     SetUpBody(unit, *stats, context);
     unit.Transform->Activate(unit, position);
-    unit.Health->OnDeath.Add(this, [config = Handle(this), dying = Handle(unit), context](Hero* killer) {
-        config->HandleDeath(*dying, killer, context);
-    });
+    unit.Health->OnDeath.AddOwned(New<EnemyDeathWatch>(*this, unit, context), &EnemyDeathWatch::HandleDeath);
 
     if (context && GetBehaviourTree(context)) {
         unit.Add(New<SpawnRecord>(context));
@@ -292,7 +320,7 @@ void EnemyConfig::SetUpTouch(const UnitPoolData& entry, const Ref<SpawnContext>&
     trigger->SelfAction = GetTouchHeroSelfAction(context);
     if (const float cooldown = GetTouchHeroCooldown(context); cooldown > 0.0f) {
         trigger->SetActive(true);
-        trigger->OnUnitTriggerEnter = [trigger, cooldown](Unit&) { PauseTouch(trigger, cooldown); };
+        trigger->OnUnitTriggerEnter = TouchPause(trigger, cooldown);
     }
 }
 

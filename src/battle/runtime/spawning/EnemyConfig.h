@@ -92,6 +92,7 @@ protected:
 
 private:
     class _EnemyDamageInternal;
+    class EnemyDeathWatch;
 
     /// None when neither the context nor the current arena overrides this enemy.
     Ref<EnemyOverridesData> GetOverrides(const Ref<SpawnContext>& context) const;

@@ -29,11 +29,10 @@ void AddTouchTrigger(UnitPoolData& entry) {
 }
 
 UnitPoolData EnemyUnitPool::Take(EnemyConfig& config) {
-    if (_idle.empty()) {
+    if (_idle.IsEmpty()) {
         return Instantiate(config);
     }
-    const UnitPoolData entry = _entries[_idle.front()];
-    _idle.pop_front();
+    const UnitPoolData entry = _entries[_idle.Dequeue()];
     entry.Unit->LoadFromPool();
     return entry;
 }
@@ -53,7 +52,7 @@ UnitPoolData EnemyUnitPool::Instantiate(EnemyConfig& config) {
     }
 
     entry.Unit->OnReturnToPool.Add(this,
-                                   [pool = Handle(this), index = _entries.size()] { pool->_idle.push_back(index); });
+                                   [pool = Handle(this), index = _entries.size()] { pool->_idle.Enqueue(index); });
     _entries.push_back(entry);
     return entry;
 }

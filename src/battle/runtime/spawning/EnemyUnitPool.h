@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/containers/RingQueue.h"
 #include "engine/reflect/TypeInfo.h"
 
-#include <deque>
 #include <vector>
 
 namespace engine {
@@ -38,7 +38,7 @@ private:
     UnitPoolData Instantiate(EnemyConfig& config);
 
     std::vector<UnitPoolData> _entries;
-    std::deque<size_t> _idle;
+    RingQueue<size_t> _idle;
 };
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/PooledMemory.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace game {
@@ -8,7 +9,7 @@ class EnemyOverridesData;
 class UtilOverridesConfig;
 
 /// What travels with the creation of one unit.
-class SpawnContext final : public virtual Object {
+class SpawnContext final : public virtual Object, public PooledMemory<SpawnContext> {
 public:
     Ref<EnemyOverridesData> EnemyOverrides;
     Ref<UtilOverridesConfig> UtilOverrides;

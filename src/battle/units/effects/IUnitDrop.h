@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/PooledMemory.h"
 #include "engine/reflect/TypeInfo.h"
 
 #include <vector>
@@ -16,7 +17,7 @@ public:
 };
 
 /// The items of several rules, joined in order.
-class ListOfDrops final : public IUnitDrop {
+class ListOfDrops final : public IUnitDrop, public PooledMemory<ListOfDrops> {
 public:
     std::vector<Ref<IUnitDrop>> Drops;
 

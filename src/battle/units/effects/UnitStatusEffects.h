@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/containers/LazySequence.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -15,7 +16,7 @@ class StatusEffectEndCondition;
 class Unit;
 
 /// The status effects on a unit. It lasts for one use of that unit.
-class UnitStatusEffects final : public virtual Object {
+class UnitStatusEffects final : public virtual Object, public PooledMemory<UnitStatusEffects> {
 public:
     using Filter = std::function<bool(StatusEffect&)>;
 

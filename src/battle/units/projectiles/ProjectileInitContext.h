@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/unit/HeroStatType.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -19,14 +20,14 @@ class Projectile;
 class Unit;
 
 /// What shoot modifiers replace or add for one shot.
-class ProjectileShootOverrides final : public virtual Object {
+class ProjectileShootOverrides final : public virtual Object, public PooledMemory<ProjectileShootOverrides> {
 public:
     Handle<DirectProjectile> Projectile;
     Ref<DirectProjectileInit> ProjectileConfig;
     std::vector<Ref<IDirectProjectileInit>> AdditionalCreateActions;
 };
 
-/// One launch. Its copies share BonusStats and ShootOverrides.
+/// One launch. Its copies share BonusStats and ShootOverrides, which a shot makes in the memory of an earlier one's.
 struct ProjectileInitContext {
     Handle<Unit> Owner;
     Vector2 AttackPoint;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pools/PooledMemory.h"
 #include "engine/math/Vector2.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -9,7 +10,7 @@ namespace game {
 enum class AddedVelocityType { None, Knockback, Charge, Freeze, BlackHole };
 
 /// A velocity forced on a unit for a while. Whoever added it keeps it, to remove it later.
-class AddedVelocity final : public virtual Object {
+class AddedVelocity final : public virtual Object, public PooledMemory<AddedVelocity> {
 public:
     Vector2 Value;  ///< Units a second.
     AddedVelocityType Type = AddedVelocityType::None;

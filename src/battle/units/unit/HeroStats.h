@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/unit/HeroStatType.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/object/Event.h"
 #include "engine/object/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
@@ -16,7 +17,7 @@ class IDamageBonus;
 class IDefenceBonus;
 
 /// A hero's stats, or the additions to them that one weapon or one shot has. The fields are the base values.
-class HeroStats final : public virtual Object {
+class HeroStats final : public virtual Object, public PooledMemory<HeroStats> {
 public:
     float Health = 0.0f;
     float Defence = 0.0f;

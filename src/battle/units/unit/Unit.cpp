@@ -35,6 +35,8 @@ constexpr float NoTargetDistance = 10000.0f;
 constexpr float ShortestDistance = 1e-5f;
 
 int nextId = 0;
+/// The room of the list of components that the last unit made initialised.
+std::vector<Ref<IInitializable>> spareInitializables;
 /// A source of its own, so that units without a target never shift the battle's rolls.
 Ref<IRandom> directionRandom;
 
@@ -71,7 +73,11 @@ void Unit::LoadFromPool() {
     Id = nextId++;
     Health = New<UnitHealth>(*this);
     Effects = New<UnitStatusEffects>(*this);
-    Move = New<UnitMove>(*this);
+    const Ref<UnitMove> move = New<UnitMove>(*this);
+    if (UnitMove* earlier = Cast<UnitMove>(Move.Get())) {
+        move->TakeRoomOf(*earlier);
+    }
+    Move = move;
     AdditionalDrop = New<ListOfDrops>();
 }
 
@@ -239,7 +245,8 @@ void Unit::RemoveUpdatableByType(const TypeInfo& type) {
 }
 
 void Unit::CreateComponents(const std::vector<Ref<IUnitComponentCreator>>& creators) {
-    std::vector<Ref<IInitializable>> initializables;
+    // The room of the last unit's list; a unit made while these initialise makes its own.
+    std::vector<Ref<IInitializable>> initializables = std::exchange(spareInitializables, {});
     for (const Ref<IUnitComponentCreator>& creator : creators) {
         const Ref<IUpdatable> component = creator->Create(*this);
         if (!component) {
@@ -254,6 +261,8 @@ void Unit::CreateComponents(const std::vector<Ref<IUnitComponentCreator>>& creat
     for (const Ref<IInitializable>& initializable : initializables) {
         initializable->Init();
     }
+    initializables.clear();
+    spareInitializables = std::move(initializables);
 }
 
 float Unit::GetTimer(std::string_view id) const {

@@ -3,6 +3,7 @@
 #include "battle/behaviours/components/IUnitComponentCreator.h"
 #include "battle/units/unit/IDisposable.h"
 #include "core/interfaces/IUpdatable.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/object/Event.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ public:
 };
 
 /// Keeps the animator's "IsMoving" in step with the unit's movement. It suits any figure that walks.
-class HeroAnimations final : public BaseAnimations {
+class HeroAnimations final : public BaseAnimations, public PooledMemory<HeroAnimations> {
 public:
     /// Makes a HeroAnimations.
     class Creator final : public IUnitComponentCreator {
@@ -53,7 +54,7 @@ public:
 };
 
 /// Lets the figure's clips time a charge, through the animator's "IsCharging". Each callback is called once.
-class ChargerAnimations final : public BaseAnimations, public IDisposable {
+class ChargerAnimations final : public BaseAnimations, public IDisposable, public PooledMemory<ChargerAnimations> {
 public:
     /// Makes a ChargerAnimations.
     class Creator final : public IUnitComponentCreator {

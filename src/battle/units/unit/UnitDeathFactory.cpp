@@ -19,11 +19,10 @@ ON_RESET {
 }
 
 Ref<IUnitDeath> UnitDeathFactory::Create(Unit& unit) {
-    if (_pool.empty()) {
-        _pool.push_back(MakeDeath());
+    if (_pool.IsEmpty()) {
+        _pool.Enqueue(MakeDeath());
     }
-    const Ref<UnitDeath> death = _pool.front();
-    _pool.pop_front();
+    const Ref<UnitDeath> death = _pool.Dequeue();
     death->Init(unit);
     return death;
 }
@@ -31,7 +30,7 @@ Ref<IUnitDeath> UnitDeathFactory::Create(Unit& unit) {
 Ref<UnitDeath> UnitDeathFactory::MakeDeath() {
     const auto object = SceneObject::Create(Format("DeathUnit{0}", ++deathsMade), _spawnedRoot);
     const auto death = New<UnitDeath>(object->GetTransform());
-    death->OnReturnToPool.Add(this, [factory = Handle(this), idle = Handle(death)] { factory->_pool.push_back(idle); });
+    death->OnReturnToPool.Add(this, [factory = Handle(this), idle = Handle(death)] { factory->_pool.Enqueue(idle); });
     return death;
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "battle/units/unit/IUnitDeath.h"
+#include "core/containers/RingQueue.h"
 #include "engine/reflect/TypeInfo.h"
-
-#include <deque>
 
 namespace engine {
 class Transform;
@@ -25,7 +24,7 @@ private:
     Ref<UnitDeath> MakeDeath();
 
     Handle<Transform> _spawnedRoot;
-    std::deque<Ref<UnitDeath>> _pool;
+    RingQueue<Ref<UnitDeath>> _pool;
 };
 
 }

@@ -171,4 +171,14 @@ void UnitMove::ReturnToPool() {
     _addedVelocities.clear();
 }
 
+void UnitMove::TakeRoomOf(UnitMove& earlier) {
+    // Only empty lists change hands, so that whoever still holds the earlier move sees the same in it.
+    if (_addedVelocities.empty() && earlier._addedVelocities.empty()) {
+        std::swap(_addedVelocities, earlier._addedVelocities);
+    }
+    if (_ignoreVelocityTypes.empty() && earlier._ignoreVelocityTypes.empty()) {
+        std::swap(_ignoreVelocityTypes, earlier._ignoreVelocityTypes);
+    }
+}
+
 }

@@ -2,6 +2,7 @@
 
 #include "battle/units/unit/AddedVelocity.h"
 #include "battle/units/unit/IUnitMove.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
@@ -13,7 +14,7 @@ namespace game {
 class Unit;
 
 /// The movement of every unit that walks. It lasts for one use of its unit.
-class UnitMove : public IUnitMove {
+class UnitMove : public IUnitMove, public PooledMemory<UnitMove> {
 public:
     Event<bool> OnMoveStatusChanged;  ///< With the new IsMoving.
     Handle<game::Unit> Unit;
@@ -37,6 +38,9 @@ public:
     void SetDirection(Vector2 direction) override { _moveDirection = direction; }
     void SetFacingDirection(Vector2 direction) override;
     void ReturnToPool() override;
+    /// Takes over the room of the emptied lists of the move that its unit had before, so that it adds without
+    /// allocating.
+    void TakeRoomOf(UnitMove& earlier);
 
     Vector2 MoveDirection() const override { return _moveDirection; }
     float FacingDirection() const override { return _facingDirection; }

@@ -94,18 +94,24 @@ void RangedWeapon::StopAttack() {
 }
 
 void RangedWeapon::LaunchProjectile(int shootIndex, const std::optional<TargetList>& targets) {
-    std::optional<TargetList> chosen = targets;
+    // The launch's own copy, in the room of the last launch's.
+    TargetList chosen = std::exchange(_spareTargets, {});
+    bool hasTargets = targets.has_value();
+    if (hasTargets) {
+        chosen.assign(targets->begin(), targets->end());
+    }
     if (RangeConfig->UpdateTargetOnLaunchProjectile) {
         if (const TargetList& fresh = FindTarget->GetTargets(true); !fresh.empty()) {
-            chosen = fresh;
+            chosen.assign(fresh.begin(), fresh.end());
+            hasTargets = true;
         }
         FindTarget->StartAttack();
     }
-    if (!chosen) {
+    if (!hasTargets) {
         Log::Error("LaunchProjectile with empty targets");
         return;
     }
-    _launchProjectileRoutine = BattleRoutineHelper::LaunchRoutine(Launch(shootIndex, std::move(*chosen)));
+    _launchProjectileRoutine = BattleRoutineHelper::LaunchRoutine(Launch(shootIndex, std::move(chosen)));
 }
 
 Routine RangedWeapon::Launch(int shootIndex, TargetList targets) {
@@ -115,7 +121,7 @@ Routine RangedWeapon::Launch(int shootIndex, TargetList targets) {
     for (size_t i = 0; i < targets.size(); ++i) {
         Vector2 attackPoint;
         if (!IsBattleUndecided() || !TryGetAttackPoint(attackPoint)) {
-            co_return;
+            break;
         }
         const bool isLast = i + 1 == targets.size();
         const Handle<Projectile> projectile = CreateProjectile(shootIndex, attackPoint, targets[i]);
@@ -126,6 +132,8 @@ Routine RangedWeapon::Launch(int shootIndex, TargetList targets) {
             co_yield Wait::InFixedUpdate(PauseBetweenProjectiles);
         }
     }
+    targets.clear();
+    _spareTargets = std::move(targets);
 }
 
 Handle<Projectile> RangedWeapon::CreateProjectile(int shootIndex, Vector2 attackPoint,

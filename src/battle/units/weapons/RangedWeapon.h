@@ -43,6 +43,7 @@ private:
     void HandleProjectileDestroyed();
 
     RoutineHandle _launchProjectileRoutine;
+    TargetList _spareTargets;  ///< The room of the last launch's list, for the next one.
 };
 
 }

@@ -1,10 +1,9 @@
 #include "battle/units/weapons/RecoilAnimation.h"
 
+#include "battle/units/weapons/RecoilTween.h"
 #include "battle/units/weapons/WeaponAnimationEvents.h"
-#include "core/extensions/TransformExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "engine/tween/Tweens.h"
 
 namespace game {
 
@@ -21,7 +20,7 @@ void RecoilAnimation::WhenCreated() {
 }
 
 void RecoilAnimation::WhenDestroyed() {
-    for (const Ref<Tween>& tween : std::exchange(_recoilTweens, {})) {
+    for (const Ref<RecoilTween>& tween : std::exchange(_recoilTweens, {})) {
         tween->Kill();
     }
 }
@@ -32,7 +31,7 @@ void RecoilAnimation::Play() {
         Events->DoAttack();
     }
     if (View) {
-        Recoil()->OnComplete([self = Handle(this)] { self->EndAttack(); });
+        Recoil()->OnComplete(this, &RecoilAnimation::EndAttack);
     } else {
         EndAttack();
     }
@@ -44,15 +43,22 @@ void RecoilAnimation::PlayFake() {
     }
 }
 
-Ref<Tween> RecoilAnimation::Recoil() {
+Ref<RecoilTween> RecoilAnimation::Recoil() {
     View->SetLocalPosition(_originPosition);
     // Not from where the view is when the tween starts: an earlier recoil may have moved it again by then.
-    const auto move = [view = View](float x) { TransformExtensions::SetLocalX(*view, x); };
-    Ref<Tween> tween = Tweens::Number(_originPosition.X, _originPosition.X - RecoilDistance, Time, move);
-    tween->SetTarget(View)->SetLoops(2, LoopType::Yoyo);
-    std::erase_if(_recoilTweens, [](const Ref<Tween>& earlier) { return !earlier->IsActive(); });
-    _recoilTweens.push_back(tween);
+    Ref<RecoilTween> tween = IdleRecoilTween();
+    tween->Play(View, _originPosition.X, _originPosition.X - RecoilDistance, Time);
     return tween;
+}
+
+Ref<RecoilTween> RecoilAnimation::IdleRecoilTween() {
+    // An earlier recoil may still be running, as the view keeps the latest one's place.
+    for (const Ref<RecoilTween>& tween : _recoilTweens) {
+        if (tween->IsIdle()) {
+            return tween;
+        }
+    }
+    return _recoilTweens.emplace_back(New<RecoilTween>());
 }
 
 void RecoilAnimation::EndAttack() {

@@ -3,11 +3,9 @@
 #include "battle/units/weapons/AttackAnimation.h"
 #include "engine/math/Vector3.h"
 
-namespace engine {
-class Tween;
-}
-
 namespace game {
+
+class RecoilTween;
 
 /// Fires at once, then kicks a part of the view back and returns it.
 class RecoilAnimation final : public AttackAnimation {
@@ -22,11 +20,12 @@ public:
 private:
     void WhenCreated() override;
     void WhenDestroyed() override;
-    Ref<Tween> Recoil();
+    Ref<RecoilTween> Recoil();
+    Ref<RecoilTween> IdleRecoilTween();
     void EndAttack();
 
     Vector3 _originPosition;
-    std::vector<Ref<Tween>> _recoilTweens;
+    std::vector<Ref<RecoilTween>> _recoilTweens;  ///< Each is played again once the tween runner has let it go.
 };
 
 }

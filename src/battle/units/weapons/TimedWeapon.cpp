@@ -85,10 +85,14 @@ void TimedWeapon::Attack(int shootIndex, const TargetList& targets) {
     PROFILED(ProfCountersBattle::CountAttack());
     ElapsedFireTime = 0.0f;
     RegisterGroupShot();
-    // The list may be the finder's own, which it empties when an attack starts.
-    const TargetList chosen = targets;  // NOLINT(performance-unnecessary-copy-initialization)
+    // The list may be the finder's own, which it empties when an attack starts. The copy takes the room that the last
+    // attack left; an attack started from inside this one makes its own.
+    TargetList chosen = std::exchange(_attackTargets, {});
+    chosen.assign(targets.begin(), targets.end());
     FindTarget->StartAttack();
     Animations().StartAttack(shootIndex, chosen);
+    chosen.clear();
+    _attackTargets = std::move(chosen);
 }
 
 void TimedWeapon::RaiseLaunchAction() {

@@ -54,6 +54,8 @@ private:
     bool IsAttackLocked() const;
     void TryPlayWindUp();
     void OnEndAttackAnimation();
+
+    TargetList _attackTargets;  ///< Room for the copy that an attack makes of its targets.
 };
 
 }

@@ -6,9 +6,12 @@
 #include "engine/ui/Image.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/IStageModeComponent.h"
+#include "meta/menu/BuyResourceUI.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
+#include "meta/rewards/kinds/ResourceReward.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/shop/IPrice.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -30,9 +33,12 @@ DESCRIBE(AlternativeModesStartUI, Component) {
     FIELD(StageText).Optional();
     FIELD(TicketIcon).Optional();
     FIELD(PowerText).Optional();
+    FIELD(BuyTicketsButton).Optional();
+    FIELD(BuyTicketsPopup).Optional();
     METHOD(StartLevel);
     METHOD(GetTicketByAds);
     METHOD(FastComplete);
+    METHOD(BuyTickets);
 }
 
 namespace {
@@ -53,6 +59,9 @@ void AlternativeModesStartUI::WhenCreated() {
     }
     if (FastCompleteButton) {
         FastCompleteButton->onClick().Add(this, &AlternativeModesStartUI::FastComplete);
+    }
+    if (BuyTicketsButton) {
+        BuyTicketsButton->onClick().Add(this, &AlternativeModesStartUI::BuyTickets);
     }
 }
 
@@ -85,6 +94,7 @@ void AlternativeModesStartUI::RefreshUI() {
     ShowIf(StartButton, !adsOnly);
     StartButton->SetInteractable(canStart || StartButtonForceInteractable);
     ShowIf(AdsStartButton, adsOnly);
+    ShowIf(BuyTicketsButton, !canStart && CanBuyTickets());
     RefreshTime();
     if (RemainText) {
         RemainText->SetText(std::to_string(mode.GetTickets()) + "/" + std::to_string(mode.FreeAttempts()));
@@ -151,6 +161,27 @@ void AlternativeModesStartUI::FastComplete() {
     }
     _mode->FastComplete();
     RefreshUI();
+}
+
+bool AlternativeModesStartUI::CanBuyTickets() const {
+    return _mode && BuyTicketsPopup && _mode->Ticket() && _mode->TicketPrice();
+}
+
+void AlternativeModesStartUI::BuyTickets() {
+    if (!CanBuyTickets()) {
+        return;
+    }
+    const Handle<BuyResourceUI> picker = UI::ShowPopup(BuyTicketsPopup);
+    if (!picker) {
+        return;
+    }
+    const Ref<IReward> ticket = New<ResourceReward>(Ref<MetaResourceConfig>(_mode->Ticket()), 1.0f);
+    picker->OnBuyCompleted = [popup = Handle<AlternativeModesStartUI>(this)] {
+        if (popup) {
+            popup->RefreshUI();
+        }
+    };
+    picker->Init(ticket, _mode->TicketPrice(), 1);
 }
 
 void AlternativeModesStartUI::Close() {

@@ -11,6 +11,7 @@ class Image;
 
 namespace game {
 
+class BuyResourceUI;
 class Button;
 class IStageModeComponent;
 class ItemListUI;
@@ -33,6 +34,8 @@ public:
     Handle<Text> StageText;                   ///< Optional.
     Handle<engine::Image> TicketIcon;         ///< Optional.
     Handle<Text> PowerText;                   ///< Optional.
+    Handle<game::Button> BuyTicketsButton;    ///< Optional: shown while no ticket is left and the mode sells them.
+    Handle<BuyResourceUI> BuyTicketsPopup;    ///< Optional: the quantity picker that BuyTicketsButton opens.
 
     void Init(IStageModeComponent& mode);
     IStageModeComponent* Mode() const { return _mode.Get(); }
@@ -42,10 +45,13 @@ public:
     virtual void StartLevel();
     void GetTicketByAds();
     void FastComplete();
+    /// Opens the quantity picker for the mode's tickets at their price each; buying refreshes this popup.
+    void BuyTickets();
 
 private:
     void WhenCreated() override;
     void RefreshTime();
+    bool CanBuyTickets() const;
 
     Handle<IStageModeComponent> _mode;
 };

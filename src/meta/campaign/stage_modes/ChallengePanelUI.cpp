@@ -5,6 +5,7 @@
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
+#include "meta/campaign/views/TimeControllerTextUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
@@ -66,9 +67,7 @@ void ChallengePanelUI::WhenCreated() {
     if (Caption) {
         Caption->SetText(Localized("ChallengeCaption", challenges.Stage()));
     }
-    if (AttempsText) {
-        AttempsText->SetText(std::to_string(challenges.GetTickets()) + "/" + std::to_string(challenges.FreeAttempts()));
-    }
+    ShowTickets();
     RefreshState();
     if (Rewards) {
         Rewards->Init(challenges.Config()->GetRewards(challenges.Stage()), true);
@@ -121,17 +120,32 @@ void ChallengePanelUI::UpdateTimer() {
     const int remain = challenges.GetRefillRemainTime();
     if (remain != _shownRemain) {
         _shownRemain = remain;
-        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+        TimerText->Text->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
     }
+}
+
+/// Tickets spent or bought in the start popup show at once, as the timer beside them does.
+void ChallengePanelUI::ShowTickets() {
+    ChallengesComponent& challenges = Profile().Challenges();
+    const int tickets = challenges.GetTickets();
+    if (!AttempsText || tickets == _shownTickets) {
+        return;
+    }
+    _shownTickets = tickets;
+    AttempsText->SetText(std::to_string(tickets) + "/" + std::to_string(challenges.FreeAttempts()));
 }
 
 void ChallengePanelUI::EachFrame() {
     if (!HasChallenges()) {
         return;
     }
+    ShowTickets();
     UpdateTimer();
     if (Profile().Challenges().Unlocked()) {
-        ShowIf(UnactiveFade, !Profile().Challenges().CanStart());
+        // Tickets spent in the start popup leave no badge that still asks the player to play.
+        const bool canStart = Profile().Challenges().CanStart();
+        ShowIf(UnactiveFade, !canStart);
+        ShowIf(Notification, canStart);
     }
 }
 

@@ -13,6 +13,7 @@ class Button;
 class ChallengeConfig;
 class ItemListUI;
 class Text;
+class TimeControllerTextUI;
 
 /// The challenges' panel in the modes list: the current challenge with its stage, tickets, rewards and refill timer.
 /// Coming back from a challenge battle, it opens the start popup again.
@@ -26,11 +27,11 @@ public:
     Handle<SceneObject> Locked;        ///< Optional.
     Handle<SceneObject> UnactiveFade;  ///< Optional.
     Handle<game::Button> StartButton;
-    Handle<SceneObject> Notification;       ///< Optional.
-    Handle<SceneObject> InfoPopupTemplate;  ///< Optional.
-    Handle<SceneObject> TimerContainer;     ///< Optional.
-    Handle<Text> TimerText;                 ///< Optional.
-    Handle<Text> StageText;                 ///< Optional.
+    Handle<SceneObject> Notification;        ///< Optional.
+    Handle<SceneObject> InfoPopupTemplate;   ///< Optional.
+    Handle<SceneObject> TimerContainer;      ///< Optional.
+    Handle<TimeControllerTextUI> TimerText;  ///< Optional.
+    Handle<Text> StageText;                  ///< Optional.
     const ChallengeConfig* Challenge = nullptr;
 
     /// The last battle result that reopened the start popup.
@@ -45,8 +46,10 @@ private:
     void EachFrame() override;
     void RefreshState();
     void UpdateTimer();
+    void ShowTickets();
 
     int _shownRemain = -1;
+    int _shownTickets = -1;
 };
 
 }

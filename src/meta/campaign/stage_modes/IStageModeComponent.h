@@ -16,6 +16,7 @@ namespace game {
 
 class AlternativeModesStartUI;
 class FeatureConfig;
+class IPrice;
 class IReward;
 class MetaResourceConfig;
 
@@ -31,6 +32,8 @@ public:
     virtual std::vector<Ref<IReward>> GetLastCompletedRewards() { return {}; }
     virtual int FreeAttempts() const = 0;
     virtual MetaResourceConfig* Ticket() const = 0;
+    /// The price of one Ticket bought for the wallet; none when the mode sells no tickets.
+    virtual Ref<IPrice> TicketPrice() const { return nullptr; }
     virtual std::string LevelCaption() const = 0;
     virtual Ref<Sprite> StartUIImage() const { return nullptr; }
     virtual int Stage() const = 0;

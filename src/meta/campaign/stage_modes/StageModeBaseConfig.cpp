@@ -7,6 +7,7 @@
 #include "meta/campaign/stage_modes/AlternativeModesStartUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
+#include "meta/shop/IPrice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ DESCRIBE(StageModeBaseConfig, Asset) {
     FIELD(StartUI);
     FIELD(StartUIImage).Optional();
     FIELD(Ticket).Optional();
+    FIELD(TicketPrice).Optional();
     FIELD(AdsAttempts).Optional();
     FIELD(LevelCaption);
     FIELD(ModeRewards).Optional();

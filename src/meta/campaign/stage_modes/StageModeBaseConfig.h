@@ -19,6 +19,7 @@ class IRandom;
 
 class AlternativeModesStartUI;
 class FeatureConfig;
+class IPrice;
 class MetaResourceTicketConfig;
 
 /// The configuration that every ticket-based mode shares: its gate, tickets, refill, start popup and the stage table
@@ -60,6 +61,7 @@ public:
     Handle<AlternativeModesStartUI> StartUI;
     Ref<Sprite> StartUIImage;  ///< Optional.
     Ref<MetaResourceTicketConfig> Ticket;
+    Ref<IPrice> TicketPrice;   ///< Optional: one Ticket bought in the start popup once the free ones are spent.
     int AdsAttempts = 0;       ///< Tickets for advertisements a day.
     std::string LevelCaption;  ///< With the stage as its argument.
     std::vector<LevelReward> ModeRewards;

@@ -20,6 +20,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/IPrice.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -62,6 +63,13 @@ int StageModeComponentCore::FreeAttempts() const {
 
 MetaResourceConfig* StageModeComponentCore::Ticket() const {
     return BaseConfig().Ticket.Get();
+}
+
+Ref<IPrice> StageModeComponentCore::TicketPrice() const {
+    if (!BaseConfig().Ticket) {
+        return nullptr;
+    }
+    return BaseConfig().TicketPrice;
 }
 
 std::string StageModeComponentCore::LevelCaption() const {

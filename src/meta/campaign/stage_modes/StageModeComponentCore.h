@@ -30,6 +30,7 @@ public:
     std::vector<Ref<IReward>> GetLastCompletedRewards() override;
     int FreeAttempts() const override;
     MetaResourceConfig* Ticket() const override;
+    Ref<IPrice> TicketPrice() const override;
     std::string LevelCaption() const override;
     Ref<Sprite> StartUIImage() const override;
     int Stage() const override;

@@ -3,6 +3,7 @@
 #include "core/extensions/StringExtensions.h"
 #include "core/services/HapticService.h"
 #include "engine/format/Format.h"
+#include "engine/math/Math.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +24,7 @@
 #include "meta/heroes/screens/TagListView.h"
 #include "meta/heroes/screens/TraitsListView.h"
 #include "meta/heroes/screens/TransferItemUI.h"
+#include "meta/heroes/screens/ValueDiffIndicator.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
@@ -50,6 +52,7 @@ DESCRIBE(EquipmentItemDetails, Component) {
     FIELD(Description);
     FIELD(OwnBonusIcon);
     FIELD(OwnBonus);
+    FIELD(StatDiff).Optional();
     FIELD(EquippedBonusIcon);
     FIELD(EquippedBonus);
     FIELD(TraitsList).Optional();
@@ -134,7 +137,7 @@ EquipmentItem* EquipmentItemDetails::Equipment() const {
     return dynamic_cast<EquipmentItem*>(Item.Get());
 }
 
-void EquipmentItemDetails::SetTo(const EquipmentItemReward& reward, bool showControls) {
+void EquipmentItemDetails::SetTo(const EquipmentItemRewardBase& reward, bool showControls) {
     const Ref<EquipmentItemConfig> config = reward.Config();
     if (config) {
         SetTo(EquipmentItem::Make(config), showControls);
@@ -151,6 +154,10 @@ void EquipmentItemDetails::SetTo(const Ref<IEquipmentItemUIData>& item, bool sho
     const bool equipped = item->Equipped();
     Item = item;
     ItemIconUI->Init(item);
+    if (item->CanEquip()) {
+        // As in the inventory, a piece of gear shows no count of its spare copies on its icon.
+        ItemIconUI->SetAmount({});
+    }
     ShowIfSet(Wearable, Equipment() && Profile().Equip().IsBetterThenEquipped(Equipment()));
     ShowControls = showControls;
     ShowIfSet(Buttons, showControls && item->CanEquip());
@@ -188,6 +195,7 @@ void EquipmentItemDetails::ShowEquipment(EquipmentItem& item) {
     const int32_t level = equip.GetLevel(config.Class);
     OwnBonus->SetText(StringExtensions::ToCurrenyString(config.GetBaseStatValue(catalogue, item.Rank)));
     EquippedBonus->SetText(StringExtensions::ToCurrenyString(config.GetFromSlots(catalogue, level)));
+    ShowStatDiff(item);
     UpgradeLevelNotification->SetActive(equip.CanUpgradeClass(config.Class));
     const Ref<MetaResourcesConfig>& resources = Profile().Resources().Config();
     const Ref<ResourcePrice> levelPrice =
@@ -198,6 +206,25 @@ void EquipmentItemDetails::ShowEquipment(EquipmentItem& item) {
     ButtonUpgradeLevel->SetActive(item.Equipped());
     ShowIfSet(ButtonUpgradeLevelMax, item.Equipped());
     ShowIfSet(SkinsNotification, equip.HasNewSkin(item));
+}
+
+/// Only an item that is not worn compares with the one worn in its class, both at their own ranks.
+void EquipmentItemDetails::ShowStatDiff(EquipmentItem& item) {
+    if (!StatDiff) {
+        return;
+    }
+    const EquipComponent& equip = Profile().Equip();
+    const Ref<EquipmentItem> worn =
+        item.Equipped() ? nullptr : equip.GetEquipmentAtSlot(equip.GetPrefferedSlot(item.Class()));
+    if (!worn || worn.Get() == &item) {
+        StatDiff->SetActive(false);
+        return;
+    }
+    const EquipmentsConfig& catalogue = *equip.Config();
+    const float own = item.Config(catalogue)->GetBaseStatValue(catalogue, item.Rank);
+    const float wornValue = worn->Config(catalogue)->GetBaseStatValue(catalogue, worn->Rank);
+    StatDiff->SetActive(true);
+    StatDiff->SetTo(Math::ToInt(own) - Math::ToInt(wornValue));
 }
 
 void EquipmentItemDetails::ShowCommon(bool equipped) {

@@ -19,7 +19,7 @@ namespace game {
 
 class Button;
 class EquipmentItem;
-class EquipmentItemReward;
+class EquipmentItemRewardBase;
 class IShopItemPrice;
 class ItemIconUI;
 class PriceIconListUI;
@@ -28,6 +28,7 @@ class RankLabel;
 class RaritySwitcher;
 class TagListView;
 class TraitsListView;
+class ValueDiffIndicator;
 
 /// The details of one inventory entry (an item, its parts, a resource or a reward) with its rarity, rank, stat,
 /// traits and tags, and its actions: equip, unequip, build, raise its class level or rank, exchange stars and
@@ -45,6 +46,8 @@ public:
     Handle<Label> OwnBonus;
     Handle<engine::Image> EquippedBonusIcon;
     Handle<Label> EquippedBonus;
+    /// Optional: how much more or less of its stat the item gives than the one worn in its class.
+    Handle<ValueDiffIndicator> StatDiff;
     Handle<TraitsListView> TraitsList;  ///< Optional.
     Handle<TagListView> TagList;        ///< Optional.
     std::vector<Handle<RaritySwitcher>> RaritySwitchers;
@@ -90,7 +93,7 @@ public:
 
     void SetTo(const Ref<IEquipmentItemUIData>& item, bool showControls);
     /// Shows the reward's item as a new item of that configuration.
-    void SetTo(const EquipmentItemReward& reward, bool showControls);
+    void SetTo(const EquipmentItemRewardBase& reward, bool showControls);
     void Refresh();
 
     void OnEquip();
@@ -125,6 +128,7 @@ private:
     /// What the next level of the item's class costs; 0 when it is free or has no price.
     int LevelPriceAmount() const;
     void ShowEquipment(EquipmentItem& item);
+    void ShowStatDiff(EquipmentItem& item);
     void ShowCommon(bool equipped);
     void ShowBuildPanel();
     void UpdateRankMoveButtons();

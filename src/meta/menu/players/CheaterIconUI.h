@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// Marks the mark that screens show beside a player flagged as a cheater; it has no behaviour of its own.
+/// The mark that a player's card shows while that player is flagged as a cheater; it has no behaviour of its own.
 class CheaterIconUI final : public Component {};
 
 }

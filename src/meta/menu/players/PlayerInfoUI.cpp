@@ -12,6 +12,7 @@
 #include "meta/heroes/screens/HeroViewForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/ChangeNameUI.h"
+#include "meta/menu/players/CheaterIconUI.h"
 #include "meta/menu/players/ReportCheaterUI.h"
 #include "meta/pets/PetItem.h"
 #include "meta/profile/Game.h"
@@ -63,6 +64,7 @@ DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
     FIELD(Pet).Optional();
     FIELD(PetName).Optional();
     FIELD(PetIcon).Optional();
+    FIELD(CheaterIcon).Optional();
     METHOD(ChangeName);
     METHOD(ChangeAvatar);
     METHOD(CanInviteTap);
@@ -133,6 +135,7 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
     }
     ShowOwnActions(own);
     ShowNames();
+    ShowCheaterMark();
     ShowLikes();
     if (StatisticsUI) {
         StatisticsUI->Init(Info);
@@ -273,6 +276,12 @@ void PlayerInfoUI::ShowNames() {
     ClanName->SetMarkup(false);
     ClanName->SetText(Info->HasClan() ? Info->Clan.Name : Localization::Get("profile.ui.no_clan"));
     // TODO(feature): the clan icon, once clans have their icon view.
+}
+
+void PlayerInfoUI::ShowCheaterMark() {
+    if (CheaterIcon) {
+        CheaterIcon->GetSceneObject().SetActive(Info->Cheater);
+    }
 }
 
 void PlayerInfoUI::ShowLikes() {

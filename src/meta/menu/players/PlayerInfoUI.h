@@ -17,6 +17,7 @@ namespace game {
 class Button;
 class ButtonSwitch;
 class ChangeNameUI;
+class CheaterIconUI;
 class EquipmentSlot;
 class FriendsRequests;
 class HeroViewForUI;
@@ -55,6 +56,7 @@ public:
     Handle<SceneObject> Pet;
     Handle<Text> PetName;
     Handle<engine::Image> PetIcon;
+    Handle<CheaterIconUI> CheaterIcon;  ///< Optional: shown while the card's player is flagged as a cheater.
 
     Ref<PublicPlayerInfo> Info;
     Ref<PublicHeroInfo> HeroInfo;
@@ -94,6 +96,7 @@ private:
     /// A banned player is told so, and sends nothing.
     bool RefusedAsCheater();
     void ShowNames();
+    void ShowCheaterMark();
     void ShowLikes();
     void WatchHero();
     void ShowSlots(const PublicHeroInfo& hero);

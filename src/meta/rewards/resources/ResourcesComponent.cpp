@@ -352,8 +352,9 @@ Ref<ReceivedRewards> ResourcesComponent::BuyReward(IReward& reward, IPrice& pric
     Ref<ReceivedRewards> received = New<ReceivedRewards>();
     const std::string text(source);
     for (int repetition = 0; repetition < amount; ++repetition) {
+        // The first unit the wallet cannot pay ends the purchase, so that its not-enough offer opens once.
         if (!price.Consume(text)) {
-            continue;
+            break;
         }
         reward.Validate(Profile(), text);
         received->Add(Ref<IReward>(reward), reward.Add(Profile(), text));

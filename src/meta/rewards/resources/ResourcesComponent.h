@@ -91,7 +91,7 @@ public:
                                         bool validate);
     /// None for no reward.
     Ref<ReceivedRewards> CollectRewards(const Ref<IReward>& reward, std::string_view source);
-    /// Pays and grants amount times; a repetition that cannot be paid grants nothing.
+    /// Pays and grants up to amount times, unit by unit, until the price can no longer be paid.
     Ref<ReceivedRewards> BuyReward(IReward& reward, IPrice& price, int amount, std::string_view source);
     void BuyShopItem(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted);
     void BuyShopItemForAds(ShopItemConfig& item, std::function<void(ReceivedRewards&)> onCompleted);

@@ -76,6 +76,7 @@ void PlayerRequests::FillOwnCard(PublicPlayerInfo& card) {
     // TODO(feature): Likes from the friends component.
     card.LastSeen = TimeComponent::TimestampWithUtcOffset();
     card.Settings = Profile()->Prefs().GetInt("PublicInfoSettings", 0);
+    card.Cheater = Profile()->IsCheater();
     card.SyncTimestamp = -1;
 }
 

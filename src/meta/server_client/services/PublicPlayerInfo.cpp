@@ -23,6 +23,7 @@ DESCRIBE(PublicPlayerInfo) {
     FIELD(Settings);
     FIELD(Likes);
     FIELD(Statistics);
+    FIELD(Cheater).Optional();
 }
 
 namespace {
@@ -75,6 +76,7 @@ bool PublicPlayerInfo::FromPublicPlayerInfo(const PublicPlayerInfo* model) {
     changed |= CopyIfDiffers(Settings, model->Settings);
     changed |= CopyIfDiffers(Rank, model->Rank);
     changed |= CopyIfDiffers(Likes, model->Likes);
+    changed |= CopyIfDiffers(Cheater, model->Cheater);
     changed |= Statistics.From(model->Statistics);
     changed |= Clan.From(model->Clan);
     return changed;

@@ -46,6 +46,8 @@ public:
     int Settings = 0;  ///< Bit 0: takes no invitations.
     int Likes = 0;
     StatisticsComponent::Statistic Statistics;
+    /// The server holds suspect flags for the player; on the own card, the profile is flagged as a cheater.
+    bool Cheater = false;
 
     /// Server time in seconds from which the card may be asked for again. -1: never asked for (the player's own
     /// card and bots).

@@ -1,12 +1,18 @@
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/heroes/EquipmentFixture.h"
 #include "meta/heroes/screens/EquipmentItemDetails.h"
+#include "meta/heroes/screens/RaritySwitcher.h"
+#include "meta/heroes/screens/ValueDiffIndicator.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -131,6 +137,60 @@ TEST_F(ItemDetailsTest, APartsItemShowsItsProgressAndWhatAPartCosts) {
 
     Details->SetTo(parts, false);
     EXPECT_FALSE(Details->BuildPanel->IsActiveSelf());
+}
+
+TEST_F(ItemDetailsTest, TheIconOfAPieceOfGearShowsNoCountOfItsSpareCopies) {
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    const Handle<Label>& amount = Details->ItemIconUI->Amount;
+    Details->SetTo(sword, true);
+    EXPECT_EQ(amount->GetText(), "");
+
+    Details->SetTo(Built(Axe, 1, 3), false);  // Opened from an icon, with copies to spare.
+    EXPECT_EQ(amount->GetText(), "");
+
+    Details->SetTo(*New<EquipmentItemReward>(Helmet, 1), false);  // A chest's card.
+    EXPECT_EQ(amount->GetText(), "");
+}
+
+TEST_F(ItemDetailsTest, AnItemThatIsNotWornShowsItsStatAgainstTheWornOne) {
+    const Ref<EquipmentItem> worn = Built(Sword, 1, 0);
+    Equip().EquipItem(*worn, 0);
+    const Handle<ValueDiffIndicator>& diff = Details->StatDiff;
+
+    Details->SetTo(Built(Axe, 2, 0), true);
+    EXPECT_TRUE(diff->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(diff->Amount->GetText(), "+10");
+    EXPECT_TRUE(diff->ArrowUp->IsActiveSelf());
+    EXPECT_FALSE(diff->ArrowDown->IsActiveSelf());
+
+    Details->SetTo(Built(Axe, 0, 0), true);
+    EXPECT_TRUE(diff->GetSceneObject().IsActiveSelf());  // Shown again after a hiding change.
+    EXPECT_EQ(diff->Amount->GetText(), "-10");
+    EXPECT_TRUE(diff->ArrowDown->IsActiveSelf());
+
+    Details->SetTo(Built(Sword, 1, 0), true);  // As good as the worn one.
+    EXPECT_FALSE(diff->GetSceneObject().IsActiveSelf());
+    Details->SetTo(Built(Axe, 2, 0), true);
+    Details->SetTo(worn, true);
+    EXPECT_FALSE(diff->GetSceneObject().IsActiveSelf());
+    Details->SetTo(Built(Helmet, 0, 0), true);  // Nothing worn in its class.
+    EXPECT_FALSE(diff->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(ItemDetailsTest, TheRibbonAndTheKindIconTakeTheLookOfTheItemsRarity) {
+    const auto ribbonOf = [this] {
+        const Handle<RarityImageSwitcher> ribbon = Cast<RarityImageSwitcher>(Details->RaritySwitchers.at(1));
+        return ribbon->Image->GetSprite()->AssetPath();
+    };
+    Sword->Rarity = Rarity::Uncommon;
+    Details->SetTo(Built(Sword, 0, 0), true);
+    EXPECT_EQ(ribbonOf(), "UI/Ribbons/Green");
+    const Color uncommon = Details->KindIcon->GetColor();
+
+    Sword->Rarity = Rarity::Epic;
+    Details->SetTo(Built(Sword, 0, 0), true);
+    EXPECT_EQ(ribbonOf(), "UI/Ribbons/Violet");
+    EXPECT_NE(Details->KindIcon->GetColor(), uncommon);
 }
 
 }

@@ -1,6 +1,10 @@
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/heroes/TraitPreset.h"
+#include "meta/heroes/screens/InventoryBackground.h"
 #include "meta/heroes/screens/PowerChangedFx.h"
 #include "meta/heroes/screens/RankLabel.h"
 #include "meta/heroes/screens/RaritySwitcher.h"
@@ -142,6 +146,37 @@ TEST_F(ViewsTest, ADifferenceShowsItsSignAndZeroHidesIt) {
     EXPECT_FALSE(diff->ArrowDown->IsActiveSelf());
     diff->SetTo(0);
     EXPECT_FALSE(diff->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(ViewsTest, TheInventoryBackdropFollowsTheScrollWithinItsOffsetsAndWhenTheListIsLocked) {
+    const Handle<InventoryBackground> backdrop = SpawnWith<InventoryBackground>(R"({ "Rect": "Fill",
+      "InventoryBackground": { "ScrollRect": "List:ScrollView", "MaxOffset": 100, "MinOffset": 10 },
+      "Children": [ { "Name": "List", "Rect": "Fill", "ScrollView": { "Content": "Content:RectTransform", "Movement": "Unrestricted" },
+        "Children": [ { "Name": "Content", "Rect": { "Anchor": "TopEdge", "Size": [0, 3000] } },
+                      { "Name": "Lock", "Active": false, "InventoryScrollLocker": {} } ] } ] })");
+    RunFrames();
+    const RectTransform& rect = backdrop->GetRectTransform();
+    const Handle<engine::ScrollView> list = backdrop->ScrollRect;
+    const auto scrollTo = [&list](float y) {
+        list->Content->SetAnchoredPosition({0.0f, y});
+        RunFrames();
+    };
+    struct Case {
+        float Y;
+        float Offset;
+    };
+    for (const Case& each : {Case{0.0f, 100.0f}, Case{60.0f, 40.0f}, Case{500.0f, 10.0f}, Case{-20.0f, 120.0f}}) {
+        scrollTo(each.Y);
+        EXPECT_FLOAT_EQ(rect.AnchoredPosition().Y, -0.5f * each.Offset) << each.Y;
+        EXPECT_FLOAT_EQ(rect.SizeDelta().Y, -each.Offset) << each.Y;
+    }
+
+    // Locked, the list reports no scrolling; the backdrop catches up when the list's state changes.
+    list->Content->SetAnchoredPosition({0.0f, 30.0f});
+    list->GetSceneObject().GetTransform().Find("Lock")->GetSceneObject().SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(list->IsEnabled());
+    EXPECT_FLOAT_EQ(rect.SizeDelta().Y, -70.0f);
 }
 
 }

@@ -8,6 +8,7 @@
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/screens/EquipmentSlot.h"
 #include "meta/menu/UI.h"
+#include "meta/menu/players/CheaterIconUI.h"
 #include "meta/menu/players/PlayerInfoUI.h"
 #include "meta/pets/PetItem.h"
 #include "meta/profile/Game.h"
@@ -208,6 +209,21 @@ TEST_F(PlayerInfoTest, ABannedPlayerIsToldSoAndSendsNoFriendRequest) {
     Popup->InviteToFriend();
     EXPECT_TRUE(Popup->FriendButton->Interactable());
     EXPECT_TRUE(Scenes::FindComponent<SystemMessageUI>());
+}
+
+TEST_F(PlayerInfoTest, AFlaggedPlayersCardWearsTheCheatersMark) {
+    const Ref<PublicPlayerInfo> flagged = Card("p4", "Sly");
+    flagged->Cheater = true;
+    Popup->Init(flagged, "Leaderboard");
+    EXPECT_TRUE(Shown(*Popup->CheaterIcon)) << "the server holds flags for that player";
+    Popup->Init(Card("p2", "Rook"), "Leaderboard");
+    EXPECT_FALSE(Shown(*Popup->CheaterIcon));
+
+    Popup->Init(PlayerInfoUI::OwnCard());
+    EXPECT_FALSE(Shown(*Popup->CheaterIcon));
+    Profile->Ban = true;
+    Popup->Init(PlayerInfoUI::OwnCard());
+    EXPECT_TRUE(Shown(*Popup->CheaterIcon)) << "the own card follows the profile's own flag";
 }
 
 TEST_F(PlayerInfoTest, APopupNeverGivenACardClosesItself) {

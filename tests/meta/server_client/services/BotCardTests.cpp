@@ -1,8 +1,12 @@
 #include "core/random/SystemRandom.h"
+#include "engine/assets/Assets.h"
+#include "meta/avatars/AvatarsConfig.h"
 #include "meta/server_client/services/BotCard.h"
 #include "meta/server_client/services/BotId.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace game {
 namespace {
@@ -97,6 +101,21 @@ TEST_F(BotCards, TheShippedBotsGrowWithTheirPower) {
         EXPECT_GT(card.Likes, lastLikes) << power;
         lastLikes = card.Likes;
     }
+}
+
+/// The made-up rivals that a season's board shows side by side go by names of their own.
+TEST_F(BotCards, TheShippedNamesSetTheRivalsOfABoardApart) {
+    const Ref<AvatarsConfig> avatars = Assets::Require<AvatarsConfig>("AvatarsConfig");
+    const BotCard::Looks looks{.Names = avatars->PlayerNames, .AvatarCount = 4};
+    std::set<std::string> names;
+    for (const char* id : {"bot_11_1400_32", "bot_27_1250_30", "bot_53_980_25", "bot_74_640_18"}) {
+        PublicPlayerInfo card;
+        card.PlayfabId = id;
+        BotCard::Fill(card, looks, PvpConfig::Get()->Bots);
+        EXPECT_TRUE(names.insert(card.Name).second) << id << " is named " << card.Name << " as well";
+    }
+    EXPECT_EQ(std::set<std::string>(looks.Names.begin(), looks.Names.end()).size(), looks.Names.size())
+        << "no name stands twice in the pool";
 }
 
 }

@@ -18,7 +18,7 @@ TEST_F(PublicRecords, ACardWritesItsMembersInOrderAndNothingOfItsLocalState) {
     card.Attempted = true;
     const Json json = Json::Parse(card.ToJsonText());
     EXPECT_EQ(json.Keys(), (std::vector<std::string>{"PlayfabId", "Name", "Avatar", "Rank", "Clan", "LastSeen",
-                                                     "Settings", "Likes", "Statistics"}));
+                                                     "Settings", "Likes", "Statistics", "Cheater"}));
     EXPECT_EQ(json["Statistics"].Keys(),
               (std::vector<std::string>{"Power", "Level", "Zombie", "TaskCompleted", "MiningLevel", "EvilLand"}));
 }
@@ -31,6 +31,7 @@ TEST_F(PublicRecords, TextsThatAreNoCardOrHeroReadAsNothing) {
         EXPECT_FALSE(PublicHeroInfo::Parse(text)) << text;
     }
     EXPECT_TRUE(PublicPlayerInfo::Parse("{\"Name\": \"Ash\", \"Unknown\": 1}"));
+    EXPECT_FALSE(PublicPlayerInfo::Parse("{\"Name\": \"Ash\"}")->Cheater) << "a card kept from before has no flag";
 }
 
 TEST_F(PublicRecords, AServerCopyChangesAllButTheIdAndSaysWhetherItDid) {
@@ -49,6 +50,9 @@ TEST_F(PublicRecords, AServerCopyChangesAllButTheIdAndSaysWhetherItDid) {
     EXPECT_EQ(card.Statistics.Zombie, 5);
     EXPECT_TRUE(card.IsOnline());
     EXPECT_FALSE(card.FromPublicPlayerInfo(&served));
+    served.Cheater = true;
+    EXPECT_TRUE(card.FromPublicPlayerInfo(&served)) << "the server's flag comes with its copy";
+    EXPECT_TRUE(card.Cheater);
 }
 
 TEST_F(PublicRecords, AHeroWithoutLevelsCannotBeAppliedAndASyncKeepsTheOwner) {

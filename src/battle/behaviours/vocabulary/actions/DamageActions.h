@@ -3,6 +3,7 @@
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/units/unit/DamageType.h"
 #include "core/assets/RootRefConfigAsset.h"
+#include "core/pools/PooledMemory.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ namespace UnitActions {
 float RollCrit();
 
 /// A hit from the context's owner, with the owner's damage bonuses. An enemy whose attacks are locked deals none.
-class Damage final : public IUnitAction {
+class Damage final : public IUnitAction, public PooledMemory<Damage> {
 public:
     game::DamageType DamageType = game::DamageType::None;
     Ref<IValueGetter> Value;

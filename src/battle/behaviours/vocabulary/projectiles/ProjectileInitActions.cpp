@@ -5,6 +5,7 @@
 #include "battle/units/projectiles/Projectile.h"
 #include "battle/units/projectiles/ProjectileInitContext.h"
 #include "battle/units/unit/Unit.h"
+#include "core/pools/PooledMemory.h"
 #include "core/routines/Wait.h"
 #include "core/values/IValueGetter.h"
 #include "engine/math/Math.h"
@@ -15,8 +16,8 @@ namespace game {
 
 namespace {
 
-/// Follows the hits of one projectile, whose event owns it.
-class HitSubscription final : public virtual Object {
+/// Follows the hits of one projectile, whose event owns it. Each shot makes one, in the memory of an earlier one.
+class HitSubscription final : public virtual Object, public PooledMemory<HitSubscription> {
 public:
     HitSubscription(ProjectileInitActions::ProjectileHitAction& settings, Projectile& projectile,
                     const ProjectileInitContext& context)

@@ -1,0 +1,48 @@
+#include "server/load/LoadRun.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t RecordKilobytes = 50;
+
+/// A save record of the given size, already escaped as the JSON string that an upload's "Data" holds.
+std::string MakeRecord() {
+    std::string filler;
+    for (std::size_t index = 0; index < RecordKilobytes * 64; ++index) {
+        filler += "0123456789abcdef";
+    }
+    return "{\\\"SaveVersion\\\":3,\\\"Filler\\\":\\\"" + filler + "\\\"}";
+}
+
+}
+
+LoadRun::LoadRun(const LoadOptions& options, Clock::time_point start)
+    : _options(options),
+      _windowStart(start + std::chrono::seconds(options.RampSeconds)),
+      _windowEnd(_windowStart + std::chrono::seconds(options.Seconds)),
+      _record(MakeRecord()) {}
+
+bool LoadRun::InWindow(Clock::time_point began) const {
+    return began >= _windowStart && began < _windowEnd;
+}
+
+void LoadRun::AddPlayer(const std::string& playerId) {
+    std::lock_guard lock(_playersLock);
+    _players.push_back(playerId);
+}
+
+std::vector<std::string> LoadRun::SomePlayers(std::size_t count, std::mt19937& random) {
+    std::lock_guard lock(_playersLock);
+    std::vector<std::string> chosen;
+    if (_players.empty()) {
+        return chosen;
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, _players.size() - 1);
+    for (std::size_t index = 0; index < count; ++index) {
+        chosen.push_back(_players[pick(random)]);
+    }
+    return chosen;
+}
+
+}

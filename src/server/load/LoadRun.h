@@ -1,0 +1,51 @@
+#pragma once
+
+#include "server/load/LoadFigures.h"
+#include "server/load/LoadOptions.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace server {
+
+/// What the players of one load share: the options, the figures, the measured time, and the ids of the players
+/// that have logged in, whose cards the others read.
+class LoadRun {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    LoadRun(const LoadOptions& options, Clock::time_point start);
+
+    const LoadOptions& Options() const { return _options; }
+    LoadFigures& Figures() { return _figures; }
+    Clock::time_point WindowStart() const { return _windowStart; }
+    Clock::time_point WindowEnd() const { return _windowEnd; }
+    /// Whether something that began then counts in the figures.
+    bool InWindow(Clock::time_point began) const;
+    bool Over() const { return Clock::now() >= _windowEnd; }
+
+    /// The "Data" of an upload: a 50 KB record, as a JSON string.
+    const std::string& Record() const { return _record; }
+
+    void AddPlayer(const std::string& playerId);
+    /// Up to that many ids of logged-in players, chosen at random.
+    std::vector<std::string> SomePlayers(std::size_t count, std::mt19937& random);
+
+    std::atomic<int> HubsOpen{0};
+    std::atomic<int> Finished{0};
+
+private:
+    const LoadOptions& _options;
+    LoadFigures _figures;
+    Clock::time_point _windowStart;
+    Clock::time_point _windowEnd;
+    std::string _record;
+    std::mutex _playersLock;
+    std::vector<std::string> _players;
+};
+
+}

@@ -1,0 +1,99 @@
+#include "battle/runtime/core/Battle.h"
+#include "engine/scene/Scenes.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PlayerProfileSaver.h"
+#include "presentation/localisation/Localization.h"
+#include "support/AllocationCounter.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// What the menu's background battle did in one frame.
+struct BattleTally {
+    int Spawns = 0;
+    int Deaths = 0;
+    int Removals = 0;
+    int Hits = 0;
+
+    bool SpawnedOrKilled() const { return Spawns + Deaths + Removals > 0; }
+};
+
+/// The main menu of a player past the first levels, with its battle in the background.
+class IdleMainMenuTest : public EngineTest {
+protected:
+    IdleMainMenuTest() { Localization::LoadAtOnce(); }
+
+    ~IdleMainMenuTest() override {
+        Battle::Exit();
+        Battle::Dispose();
+    }
+
+    static void OpenMainMenu() {
+        Scenes::Load(Game::LoadingScene);
+        RunSeconds(1);
+        IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(3);
+        PlayerProfileSaver::Save(nullptr, true);
+        Game::RestartLoading("test");
+        RunSeconds(1);
+    }
+
+    void Watch(Battle& battle) {
+        battle.OnUnitCreated.Add([this](Unit&) { ++_tally.Spawns; });
+        battle.OnUnitDeath.Add([this](Unit&) { ++_tally.Deaths; });
+        battle.OnUnitDestroy.Add([this](Unit&) { ++_tally.Removals; });
+        battle.OnProjectileHit.Add([this](IProjectileWeapon*, Unit&) { ++_tally.Hits; });
+    }
+
+    /// One frame, and what it allocated.
+    std::int64_t RunCountedFrame() {
+        _tally = {};
+        const AllocationCounter allocations;
+        RunFrames(1);
+        return allocations.Count();
+    }
+
+    const BattleTally& Tally() const { return _tally; }
+
+private:
+    BattleTally _tally;
+};
+
+// Its walkers' pools, the shots' buffers and the subscriber lists grow in the first minutes. From then on a frame in
+// which the hero shoots and hits walkers, and none spawns or dies, takes nothing from the heap, and a walker's spawn
+// takes one block: its health, which is made new for each of its lives.
+TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
+    OpenMainMenu();
+    ASSERT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
+    ASSERT_TRUE(Battle::Active);
+    Watch(*Battle::Active);
+    RunSeconds(600);
+
+    int quietFrames = 0;
+    int quietHits = 0;
+    int spawns = 0;
+    std::int64_t quietAllocations = 0;
+    std::int64_t allAllocations = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        const std::int64_t allocations = RunCountedFrame();
+        allAllocations += allocations;
+        spawns += Tally().Spawns;
+        if (Tally().SpawnedOrKilled()) {
+            continue;
+        }
+        ++quietFrames;
+        quietHits += Tally().Hits;
+        quietAllocations += allocations;
+    }
+    EXPECT_GT(quietHits, 50) << "the hero hardly hit anything: the frames prove nothing";
+    EXPECT_GT(quietFrames, 1000);
+    EXPECT_GT(spawns, 50);
+    EXPECT_EQ(quietAllocations, 0) << "over " << quietFrames << " frames with " << quietHits << " hits";
+    EXPECT_LE(allAllocations, spawns) << "over 3600 frames with " << spawns << " spawns";
+}
+
+}
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Loads a fresh dustward-server on loopback with players that each keep a hub connection open, pinging it and
+# sending it a message every few seconds, while they log in, upload 50 KB records and read cards; prints each
+# path's figures and the server's memory, threads and open files. Exits 1 on any failure.
+#   tools/server_load/hub_run.sh build/release/dustward-server build/release/dustward-server-load [seconds] [players]
+# Further arguments go to dustward-server-load (--help lists them). DUSTWARD_SERVER_CPUS and DUSTWARD_LOAD_CPUS
+# (taskset lists, such as 0-5) pin the server and the players to their own cores; DUSTWARD_SERVER_OPEN_FILES starts
+# the server with that soft limit of open files.
+set -euo pipefail
+program=$1
+load=$2
+seconds=${3:-60}
+players=${4:-1000}
+shift $(($# < 4 ? $# : 4))
+data=$(mktemp -d)
+log=$(mktemp)
+# Becomes the command, run on the given cores or anywhere when none are given.
+pinned() {
+    local cpus=$1
+    shift
+    if [ -n "$cpus" ]; then
+        exec taskset -c "$cpus" "$@"
+    else
+        exec "$@"
+    fi
+}
+(
+    if [ -n "${DUSTWARD_SERVER_OPEN_FILES:-}" ]; then
+        ulimit -S -n "$DUSTWARD_SERVER_OPEN_FILES"
+    fi
+    pinned "${DUSTWARD_SERVER_CPUS:-}" "$program" --port 0 --data-dir "$data"
+) >"$log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$data" "$log"' EXIT
+address=
+for _ in $(seq 50); do
+    address=$(grep -o 'http://[0-9.]*:[0-9]*' "$log" || true)
+    [ -n "$address" ] && break
+    sleep 0.1
+done
+if [ -z "$address" ]; then
+    echo "the server did not start:" >&2
+    cat "$log" >&2
+    exit 1
+fi
+port=${address##*:}
+# The subshell above became the server, so its process is the one to sample.
+status=0
+(pinned "${DUSTWARD_LOAD_CPUS:-}" "$load" --port "$port" --clients "$players" --seconds "$seconds" \
+    --server-pid "$server" "$@") || status=$?
+# What the server said besides its address, such as that it could not take a connection.
+grep -v "^dustward-server listening" "$log" >&2 || true
+exit $status
