@@ -76,11 +76,13 @@ void GachaOpenMoreUI::Init(const GachaConfig::Item* item, IOpenMoreRewards::Open
             OpenCount->SetText(Localized("s_shop_category_ui.open_x", std::max(0, std::min(item->MaxResource, held))));
         }
     }
-    SetShown(Container, true);
-    // A tutorial leads the player by the hand: another opening would lead away from it.
+    // A tutorial leads the player by the hand: another opening would lead away from it. Without its button the
+    // offer leaves no empty place beside the popup's other buttons.
+    const bool offered = !HasActiveTutorialQuest();
     if (Button) {
-        Button->GetSceneObject().SetActive(!HasActiveTutorialQuest());
+        Button->GetSceneObject().SetActive(offered);
     }
+    SetShown(Container, offered);
 }
 
 bool GachaOpenMoreUI::HasActiveTutorialQuest() {

@@ -11,6 +11,7 @@
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroInfoDetailedUI.h"
 #include "meta/heroes/HeroItem.h"
+#include "meta/heroes/IEquipmentItemUIData.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/heroes/screens/EquipmentItemDetails.h"
 #include "meta/heroes/screens/RaritySwitcher.h"
@@ -124,6 +125,14 @@ void ItemIconUI::Init(const Ref<IEquipmentItemUIData>& item, bool selected, Call
     const bool isNew = equipBudgeType == EquipComponent::EquipBudgeType::Marker;
     Init(item, item->Equipped(), wearable && unmarked, selected, upgrade, isNew, item->CanEquip());
     SetOnTapAction(std::move(onTap));
+}
+
+void ItemIconUI::InitWithoutSpareCount(const Ref<IIconUIData>& item) {
+    Init(item);
+    const auto* gear = dynamic_cast<const IEquipmentItemUIData*>(item.Get());
+    if (gear && gear->CanEquip()) {
+        SetAmount({});
+    }
 }
 
 void ItemIconUI::SetSelected(bool selected) {

@@ -83,6 +83,9 @@ public:
     /// The inventory's form: the marks follow the item and its badge, and the tap runs onTap.
     void Init(const Ref<IEquipmentItemUIData>& item, bool selected, Callback onTap,
               EquipComponent::EquipBudgeType equipBudgeType, bool wearable);
+    /// Details and rank popups: a piece of gear shows no count of its spare copies, as in the inventory; any other
+    /// item keeps its amount.
+    void InitWithoutSpareCount(const Ref<IIconUIData>& item);
     void SetSelected(bool selected);
     void SetWearable(bool wearable);
     void SetUpgrade(bool upgrade);

@@ -214,7 +214,7 @@ TEST_F(GachaTest, ButtonsPassOverItemsThatSkipWhileUnaffordable) {
     EXPECT_EQ(GachaPanelUI::FindAvailableItem(chest, 3).first, nullptr);
 }
 
-TEST_F(GachaTest, TheOpenAgainBlockRunsOnceAndHidesItsButtonDuringATutorial) {
+TEST_F(GachaTest, TheOpenAgainBlockRunsOnceAndHidesDuringATutorial) {
     const GachaConfig::GachaData chest = Crate();
     const Handle<GachaOpenMoreUI> block = SpawnWith<GachaOpenMoreUI>(R"({ "Template": "Gacha/OpenMore" })");
     int opened = 0;
@@ -229,6 +229,7 @@ TEST_F(GachaTest, TheOpenAgainBlockRunsOnceAndHidesItsButtonDuringATutorial) {
     Profile->Quests().ActiveQuests.push_back(New<TutorialQuestConfig>());
     block->Init(&chest.Items.front(), openAgain, {}, {});
     EXPECT_FALSE(block->Button->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(block->IsActive()) << "no empty place is left beside the other buttons";
 }
 
 TEST_F(GachaTest, AnOpeningButtonGivenAnotherItemKeepsNoBadgeOfTheLastOne) {

@@ -31,7 +31,7 @@ DESCRIBE(DowngradeItemUI, Component) {
 void DowngradeItemUI::Init(const Ref<EquipmentItem>& item, std::function<void()> completion) {
     Item = item;
     OnComplete = std::move(completion);
-    ItemIconUI->Init(item);
+    ItemIconUI->InitWithoutSpareCount(item);
     if (TabBarUI) {
         TabBarUI->SetActive(false);
     }

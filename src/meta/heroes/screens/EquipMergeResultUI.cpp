@@ -16,7 +16,7 @@ DESCRIBE(EquipMergeResultUI, Component) {
 }
 
 void EquipMergeResultUI::Init(const Ref<EquipmentItem>& item, const EquipmentItem* previous) {
-    ItemIconUI->Init(item);
+    ItemIconUI->InitWithoutSpareCount(item);
     if (EquipStatsCompare && previous) {
         EquipStatsCompare->SetTo(EquipStatsCompareUI::RankAndBaseStat(*previous, *item));
     }

@@ -33,7 +33,7 @@ void EquipMergeSlotUI::Init(const Ref<IIconUIData>& item, bool added, std::funct
         return;
     }
     Item->SetActive(true);
-    Item->Init(item);
+    Item->InitWithoutSpareCount(item);
     Item->SetOnTapAction(std::move(tap));
 }
 

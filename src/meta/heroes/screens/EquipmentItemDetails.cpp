@@ -153,11 +153,7 @@ void EquipmentItemDetails::Refresh() {
 void EquipmentItemDetails::SetTo(const Ref<IEquipmentItemUIData>& item, bool showControls) {
     const bool equipped = item->Equipped();
     Item = item;
-    ItemIconUI->Init(item);
-    if (item->CanEquip()) {
-        // As in the inventory, a piece of gear shows no count of its spare copies on its icon.
-        ItemIconUI->SetAmount({});
-    }
+    ItemIconUI->InitWithoutSpareCount(item);
     ShowIfSet(Wearable, Equipment() && Profile().Equip().IsBetterThenEquipped(Equipment()));
     ShowControls = showControls;
     ShowIfSet(Buttons, showControls && item->CanEquip());

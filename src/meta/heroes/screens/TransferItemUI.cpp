@@ -36,8 +36,8 @@ void TransferItemUI::Init(const Ref<EquipmentItem>& item, const Ref<EquipmentIte
     FromItem = fromItem;
     Slot = slot;
     const Ref<EquipmentItem> transferred = Transferred();
-    ItemIconUI->Init(transferred);
-    FromItemIconUI->Init(fromItem);
+    ItemIconUI->InitWithoutSpareCount(transferred);
+    FromItemIconUI->InitWithoutSpareCount(fromItem);
     UpperCap->SetActive(transferred->Rank >= Profile().Equip().Config()->RankMax);
     if (ItemMainStat) {
         ItemMainStat->SetTo(*transferred);

@@ -4,8 +4,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "meta/heroes/EquipmentFixture.h"
+#include "meta/heroes/screens/DowngradeItemUI.h"
+#include "meta/heroes/screens/EquipMergeResultUI.h"
+#include "meta/heroes/screens/EquipMergeSlotUI.h"
+#include "meta/heroes/screens/EquipMergeUI.h"
 #include "meta/heroes/screens/EquipmentItemDetails.h"
+#include "meta/heroes/screens/RankLabel.h"
 #include "meta/heroes/screens/RaritySwitcher.h"
+#include "meta/heroes/screens/TransferItemUI.h"
 #include "meta/heroes/screens/ValueDiffIndicator.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
@@ -150,6 +156,48 @@ TEST_F(ItemDetailsTest, TheIconOfAPieceOfGearShowsNoCountOfItsSpareCopies) {
 
     Details->SetTo(*New<EquipmentItemReward>(Helmet, 1), false);  // A chest's card.
     EXPECT_EQ(amount->GetText(), "");
+}
+
+TEST_F(ItemDetailsTest, TheRankPopupsShowNoCountOfTheSpareCopiesOfTheirGear) {
+    const Ref<EquipmentItem> worn = Built(Sword, 2, 0);
+    Equip().EquipItem(*worn, 0);
+    const Ref<EquipmentItem> axe = Built(Axe, 1, 3);
+    auto count = [](const Handle<ItemIconUI>& icon) { return icon->Amount->GetText(); };
+
+    const Handle<DowngradeItemUI> downgrade =
+        Instantiate(Templates::Require("Equipment/Downgrade")->GetComponent<DowngradeItemUI>());
+    downgrade->Init(axe, {});
+    EXPECT_EQ(count(downgrade->ItemIconUI), "");
+
+    const Handle<TransferItemUI> transfer =
+        Instantiate(Templates::Require("Equipment/Transfer")->GetComponent<TransferItemUI>());
+    transfer->Init(axe, worn, 0);
+    EXPECT_EQ(count(transfer->ItemIconUI), "");
+    EXPECT_EQ(count(transfer->FromItemIconUI), "");
+
+    const Handle<EquipMergeUI> merge = Instantiate(Templates::Require("Equipment/Merge")->GetComponent<EquipMergeUI>());
+    merge->Init(axe, {});
+    EXPECT_EQ(count(merge->Target->Item), "");
+    merge->Result->Init(axe, worn.Get());
+    EXPECT_EQ(count(merge->Result->ItemIconUI), "");
+
+    Destroy(&downgrade->GetSceneObject());
+    Destroy(&transfer->GetSceneObject());
+    Destroy(&merge->GetSceneObject());
+}
+
+TEST_F(ItemDetailsTest, TheRankPlateTakesTheColourOfTheItemsRarity) {
+    const Handle<RankLabel>& rank = Details->RankLabel;
+    ASSERT_TRUE(rank->RankBackground);
+    const Handle<Image> plate = rank->GetComponent<Image>();
+
+    rank->SetTo(Rarity::Uncommon, 2);
+    const Ref<Sprite> uncommon = plate->GetSprite();
+    EXPECT_EQ(rank->RankAmount->GetText(), "+2");
+
+    rank->SetTo(Rarity::Epic, 3);
+    EXPECT_NE(plate->GetSprite(), uncommon);
+    EXPECT_EQ(plate->GetSprite(), rank->RankBackground->RaritySettings[static_cast<int>(Rarity::Epic)]);
 }
 
 TEST_F(ItemDetailsTest, AnItemThatIsNotWornShowsItsStatAgainstTheWornOne) {
