@@ -23,6 +23,7 @@ struct HttpRequest {
     HttpFields Headers;
     std::string Body;        ///< Raw bytes.
     int TimeoutSeconds = 0;  ///< For the whole exchange; 0 is no limit.
+    bool GzipBody = false;   ///< The client compresses the body off the main thread and says so in a header.
 
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType);
@@ -41,7 +42,8 @@ struct HttpResponse {
     std::optional<std::string> Header(std::string_view name) const;
 };
 
-/// The HTTP client. It never blocks and never logs; exchanges advance once a frame, on the main thread.
+/// The HTTP client. It never blocks and never logs. Exchanges advance on a thread of the client's own; completions
+/// are called on the main thread, in the frame's Poll.
 namespace Http {
 
 using ExchangeId = std::uint64_t;

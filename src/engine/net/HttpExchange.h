@@ -4,15 +4,17 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+
 struct sockaddr;
 
 namespace engine {
 
-/// One request on its way, and the reply so far. Private to the HTTP client.
+/// One request on its way, and the reply so far. Private to the HTTP client, and used on its thread only.
 class HttpExchange {
 public:
     /// Joins the group of transfers, unless the request is malformed: then it has ended already.
-    HttpExchange(CURLM* group, const HttpRequest& request, Http::Completion completed);
+    HttpExchange(CURLM* group, const HttpRequest& request);
     HttpExchange(const HttpExchange&) = delete;
     HttpExchange& operator=(const HttpExchange&) = delete;
     ~HttpExchange();
@@ -21,7 +23,8 @@ public:
     bool HasEnded() const { return _response.Result != HttpResult::InProgress; }
     void Finish(CURLcode code);
     void End(HttpResult result, std::string error);
-    void Report() const;
+    /// The reply, once the exchange has ended.
+    HttpResponse TakeResponse() { return std::move(_response); }
 
 private:
     void SetUp(const HttpRequest& request);
@@ -38,7 +41,6 @@ private:
     curl_slist* _headers = nullptr;
     std::string _body;
     bool _redirectRefused = false;
-    Http::Completion _completed;
     HttpResponse _response;
 };
 
