@@ -6,12 +6,15 @@
 
 #include "engine/build_info/BuildInfo.h"
 #include "engine/net/Http.h"
+#include "engine/reflect/Serializer.h"
 #include "engine/scene/Time.h"
 #include "engine/script/Playthrough.h"
+#include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileSaver.h"
+#include "meta/profile/SaveMessages.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "server/GameServer.h"
 
@@ -158,6 +161,21 @@ void ReportCosts(benchmark::State& state, const UploadCost& cost) {
     ReportSpan(state, "upload_total", total, uploads);
 }
 
+/// The upload's body, the record inside the save request's JSON, as the client writes it on the main thread.
+void ReportTheBodysShare(benchmark::State& state, const std::string& record) {
+    constexpr int Writes = 20;
+    const SaveRequest request{.Version = 1, .Data = record, .RequestId = 1};
+    size_t bytes = 0;
+    const Span written = Timed([&] {
+        for (int write = 0; write < Writes; ++write) {
+            bytes = Serializer::Write(request).Dump().size();
+        }
+    });
+    ReportSpan(state, "body_json", written, Writes);
+    state.counters["body_bytes"] = static_cast<double>(bytes);
+    state.counters["body_gzip_bytes"] = static_cast<double>(Gzip::Compress(Serializer::Write(request).Dump()).size());
+}
+
 void MeasureUploads(benchmark::State& state) {
     UseBenchContent();
     Playthrough play(BenchLaunchSettings("bench-upload-data"), {1080, 1920});
@@ -171,7 +189,9 @@ void MeasureUploads(benchmark::State& state) {
     }
     ReportCosts(state, cost);
     const std::string key = PlayerProfileSaver::GetPlayerProfileKey(IGetCurrentPlayer::PlayfabId());
-    state.counters["record_bytes"] = static_cast<double>(Preferences::GetString(key).size());
+    const std::string record = Preferences::GetString(key);
+    state.counters["record_bytes"] = static_cast<double>(record.size());
+    ReportTheBodysShare(state, record);
 }
 
 /// The server runs in this process on its own threads, as a server on the same machine would.
