@@ -122,6 +122,10 @@ int PendingCount() {
     return client ? static_cast<int>(client->Waiting.size()) : 0;
 }
 
+bool SettleTransfers(std::chrono::milliseconds limit) {
+    return !client || client->Worker.WaitUntilSettled(limit);
+}
+
 std::string Escape(std::string_view text) {
     if (text.empty()) {
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -56,6 +57,10 @@ void Abort(ExchangeId exchange);
 /// Advances the exchanges and reports those that ended. The frame loop calls it.
 void Poll();
 int PendingCount();
+/// For a harness whose frames run faster than the wall clock, never for the game: waits up to the limit until every
+/// transfer has ended or reached its server, so that a refused connection is read in the next frame, run after run.
+/// True when none is left connecting.
+bool SettleTransfers(std::chrono::milliseconds limit);
 /// Percent-encodes all but letters, digits and -._~
 std::string Escape(std::string_view text);
 std::string Unescape(std::string_view text);

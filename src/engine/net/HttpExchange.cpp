@@ -164,9 +164,11 @@ curl_socket_t HttpExchange::OpenSocket(void* exchange, curlsocktype, curl_sockad
 
 int HttpExchange::BeforeRequest(void* exchange, char* serverIp, char*, int, int) {
     const sockaddr_storage server = ServerAddress(serverIp);
-    if (static_cast<HttpExchange*>(exchange)->RefusesRedirectTo(reinterpret_cast<const sockaddr*>(&server))) {
+    auto* self = static_cast<HttpExchange*>(exchange);
+    if (self->RefusesRedirectTo(reinterpret_cast<const sockaddr*>(&server))) {
         return CURL_PREREQFUNC_ABORT;
     }
+    self->_reachedServer = true;
     return CURL_PREREQFUNC_OK;
 }
 

@@ -21,6 +21,8 @@ public:
 
     bool Owns(const CURL* transfer) const { return transfer == _transfer; }
     bool HasEnded() const { return _response.Result != HttpResult::InProgress; }
+    /// The request has gone out on a connection, and the exchange waits for the server now.
+    bool HasReachedServer() const { return HasEnded() || _reachedServer; }
     void Finish(CURLcode code);
     void End(HttpResult result, std::string error);
     /// The reply, once the exchange has ended.
@@ -41,6 +43,7 @@ private:
     curl_slist* _headers = nullptr;
     std::string _body;
     bool _redirectRefused = false;
+    bool _reachedServer = false;
     HttpResponse _response;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/net/HttpWorker.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,7 @@ void HttpWorker::Hand(Http::ExchangeId id, const HttpRequest& request) {
     {
         const std::lock_guard held(_lock);
         _handed.push_back({id, request});
+        ++_connecting;
     }
     Wake();
 }
@@ -34,6 +37,11 @@ void HttpWorker::Drop(Http::ExchangeId id) {
         _dropped.push_back(id);
     }
     Wake();
+}
+
+bool HttpWorker::WaitUntilSettled(std::chrono::milliseconds limit) {
+    std::unique_lock held(_lock);
+    return _settled.wait_for(held, limit, [this] { return _connecting == 0; });
 }
 
 std::vector<HttpWorker::Reply> HttpWorker::TakeReplies() {
@@ -51,6 +59,7 @@ void HttpWorker::Run() {
         Remove(dropped);
         AdvanceTransfers();
         HandBackEnded();
+        CountConnecting();
         curl_multi_poll(_group.get(), nullptr, 0, IdleWaitMilliseconds, nullptr);
     }
     _exchanges.clear();
@@ -106,6 +115,16 @@ void HttpWorker::HandBackEnded() {
     for (Reply& reply : ended) {
         _replies.push_back(std::move(reply));
     }
+}
+
+void HttpWorker::CountConnecting() {
+    const auto connecting =
+        std::ranges::count_if(_exchanges, [](const auto& entry) { return !entry.second->HasReachedServer(); });
+    {
+        const std::lock_guard held(_lock);
+        _connecting = static_cast<int>(connecting + _handed.size());
+    }
+    _settled.notify_all();
 }
 
 void HttpWorker::Wake() {

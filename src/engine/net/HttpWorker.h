@@ -3,6 +3,8 @@
 #include "engine/net/Http.h"
 #include "engine/net/HttpExchange.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,6 +32,8 @@ public:
     void Drop(Http::ExchangeId id);
     /// The replies that came since the last call, in the order they came.
     std::vector<Reply> TakeReplies();
+    /// Waits until every transfer has ended or reached its server, or the limit has passed; true in the first case.
+    bool WaitUntilSettled(std::chrono::milliseconds limit);
 
 private:
     struct Handover {
@@ -44,6 +48,8 @@ private:
     void Remove(const std::vector<Http::ExchangeId>& dropped);
     void AdvanceTransfers();
     void HandBackEnded();
+    /// Counts the transfers that have neither ended nor reached their servers, those handed over included.
+    void CountConnecting();
     void Wake();
 
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _group{curl_multi_init(), curl_multi_cleanup};
@@ -54,6 +60,9 @@ private:
     std::vector<Handover> _handed;
     std::vector<Http::ExchangeId> _dropped;
     std::vector<Reply> _replies;
+    /// Handed over, and neither ended, dropped nor connected to the server, as of the thread's last turn.
+    int _connecting = 0;
+    std::condition_variable _settled;
     bool _stopping = false;
 
     std::thread _thread;

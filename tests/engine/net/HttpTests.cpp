@@ -174,5 +174,19 @@ TEST_F(HttpTest, ARestartDuringATransferDropsItCleanly) {
     EXPECT_FALSE(oldCompleted);
 }
 
+/// A harness that runs frames faster than the wall settles the transfers between frames: a refused connection is read
+/// in the next frame, and one that waits for a silent server is no reason to wait.
+TEST_F(HttpTest, SettledTransfersHaveEndedOrReachedTheirServers) {
+    Server.Reply = {};
+    std::optional<HttpResult> refused;
+    Http::Send(HttpRequest::Get("http://127.0.0.1:9/refused"),
+               [&](const HttpResponse& ended) { refused = ended.Result; });
+    Http::Send(HttpRequest::Get(Url));
+    EXPECT_TRUE(Http::SettleTransfers(std::chrono::seconds(5)));
+    RunFrames();
+    EXPECT_EQ(refused, HttpResult::ConnectionError);
+    EXPECT_EQ(Http::PendingCount(), 1) << "the silent server's exchange goes on";
+}
+
 }
 }
