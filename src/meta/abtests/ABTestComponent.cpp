@@ -91,7 +91,8 @@ std::vector<Ref<Asset>> ABTestComponent::ApplyLevelsDailyConfigReplace(ProfileCo
                                                                        const std::vector<Ref<Asset>>& configs) {
     Ref<ABTestConfig> config;
     for (const Ref<Asset>& asset : configs) {
-        if ((config = Cast<ABTestConfig>(asset))) {
+        config = Cast<ABTestConfig>(asset);
+        if (config) {
             break;
         }
     }

@@ -22,10 +22,6 @@ ON_RESET {
     agent = {};
 }
 
-IAdsHandler& Ads::CurrentHandler() {
-    return *Handler;
-}
-
 void Ads::SetHandler(Ref<IAdsHandler> handler) {
     Handler = handler ? std::move(handler) : New<DummyAdsHandler>();
 }

@@ -34,7 +34,6 @@ public:
     /// From asking the agent to show until it reports.
     static inline bool ShowInProgress = false;
 
-    static IAdsHandler& CurrentHandler();
     static void SetHandler(Ref<IAdsHandler> handler);
     /// The agent; none until an AdsLoader ran, or once it is destroyed.
     static BaseAds* Agent();

@@ -125,10 +125,6 @@ void Analytics::ReportAgreements() {
     }
 }
 
-bool Analytics::IsOwnInstance() const {
-    return Instance.Get() == this;
-}
-
 bool Analytics::IsInited() {
     return Instance && Instance->Initialized && DisableCounter == 0;
 }

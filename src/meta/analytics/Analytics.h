@@ -79,7 +79,6 @@ private:
     bool PassesFloodGuard(const std::string& name);
     void PushUserProperties();
     void Deliver(const std::string& name, const engine::Json* parameters, const std::string& serviceId);
-    bool IsOwnInstance() const;
 
     bool _isDuplicate = false;
 };

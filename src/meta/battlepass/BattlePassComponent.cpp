@@ -185,9 +185,7 @@ Ref<ReceivedRewards> BattlePassComponent::CollectAllReward() {
     for (int32_t index = 0; index < reached; ++index) {
         for (const BattlePassRewardType type :
              {BattlePassRewardType::Free, BattlePassRewardType::Premium, BattlePassRewardType::Premium2}) {
-            const bool owned = type == BattlePassRewardType::Free ||
-                               (type == BattlePassRewardType::Premium ? model.HasPass : model.HasPass2);
-            if (!owned || IsRewardCollected(index, type)) {
+            if (!OwnsTrack(type) || IsRewardCollected(index, type)) {
                 continue;
             }
             SendCollectEvent(index, type);
@@ -317,15 +315,7 @@ Ref<IReward> BattlePassComponent::TrackReward(int32_t index, BattlePassRewardTyp
     if (!level) {
         return nullptr;
     }
-    switch (type) {
-    case BattlePassRewardType::Free:
-        return level->Free();
-    case BattlePassRewardType::Premium:
-        return level->Premium();
-    case BattlePassRewardType::Premium2:
-        return level->Premium2();
-    }
-    Throw(Format("type: {0} is no reward track", static_cast<int32_t>(type)));
+    return level->Reward(type);
 }
 
 }

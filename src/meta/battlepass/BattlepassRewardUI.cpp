@@ -46,21 +46,6 @@ void ShowAll(const std::vector<Handle<SceneObject>>& objects, bool shown) {
     }
 }
 
-Ref<IReward> TrackReward(const IBattlePassLevelReward* level, BattlePassRewardType type) {
-    if (!level) {
-        return nullptr;
-    }
-    switch (type) {
-    case BattlePassRewardType::Free:
-        return level->Free();
-    case BattlePassRewardType::Premium:
-        return level->Premium();
-    case BattlePassRewardType::Premium2:
-        return level->Premium2();
-    }
-    return nullptr;
-}
-
 }
 
 void BattlepassRewardUI::Init(Handle<IBattlePass> pass, int32_t index, Callback onCollect,
@@ -100,9 +85,9 @@ void BattlepassRewardUI::UpdateUIState() {
 void BattlepassRewardUI::ShowTrack(BattlePassRewardType type, ItemIconUI& icon, bool reached) {
     const IBattlePass& pass = *BattlePass;
     const bool collected = pass.IsRewardCollected(Index, type);
-    const bool owned = type == BattlePassRewardType::Free ||
-                       (type == BattlePassRewardType::Premium ? pass.HasPass() : pass.HasPass2());
-    if (const Ref<IReward> reward = TrackReward(pass.Config().GetLevelRewards(Index), type)) {
+    const bool owned = pass.OwnsTrack(type);
+    const IBattlePassLevelReward* level = pass.Config().GetLevelRewards(Index);
+    if (const Ref<IReward> reward = level ? level->Reward(type) : nullptr) {
         icon.Init(reward);
     }
     const Handle<BattlepassRewardUI> cell(this);

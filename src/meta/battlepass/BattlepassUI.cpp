@@ -127,7 +127,7 @@ void BattlepassUI::RefreshPurchaseButtons() {
 }
 
 void BattlepassUI::RefreshPurchaseButton(BattlePassPurchaseButton& button) {
-    const bool owned = button.RewardType() == BattlePassRewardType::Premium ? Pass->HasPass() : Pass->HasPass2();
+    const bool owned = Pass->OwnsTrack(button.RewardType());
     button.GetSceneObject().SetActive(!owned);
     button.Refresh(*Pass);
 }

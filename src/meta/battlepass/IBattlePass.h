@@ -16,6 +16,8 @@ public:
     virtual int32_t Season() const = 0;
     virtual bool HasPass() const = 0;
     virtual bool HasPass2() const = 0;
+    /// Whether the player may take the rewards of a track: the free one always, a paid one once bought.
+    bool OwnsTrack(BattlePassRewardType type) const;
     /// May open the sale of the season.
     virtual bool HasSale() = 0;
     virtual bool HasReward() const = 0;

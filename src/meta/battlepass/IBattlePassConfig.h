@@ -20,6 +20,9 @@ public:
     virtual Ref<IReward> Free() const = 0;
     virtual Ref<IReward> Premium() const = 0;
     virtual Ref<IReward> Premium2() const = 0;
+
+    /// The reward of one track; an unknown track fails.
+    Ref<IReward> Reward(BattlePassRewardType type) const;
 };
 
 /// A purchasable pass: which track it opens and at which price tier.

@@ -163,7 +163,7 @@ void TextureUtilizationProfiler::LoadHistory() {
         record.MaxAreaCoverage = NumberOf(fields[8]) / 100.0f;
         record.MaxRatio = NumberOf(fields[9]) / 100.0f;
         record.Samples = IntOf(fields[14]);
-        const std::string source = fields[15].substr(0, fields[15].find_last_not_of("\r") + 1);
+        const std::string source = fields[15].substr(0, fields[15].find_last_not_of('\r') + 1);
         record.FromUi = source == "UI" || source == "Both";
         record.FromSprite = source == "Sprite" || source == "Both";
         if (!ApproximatelyOne(scale)) {

@@ -137,7 +137,6 @@ public:
 private:
     int32_t Segment() const;
     bool Hits(int32_t level, int32_t first) const;
-    float BonusValueOf(const Ref<EvolveBonusConfig>& bonus, int32_t level) const;
     int32_t LevelUpRandomRegularBonus();
     Ref<EvolveBonusConfig> PickWeightedRegularBonus() const;
     int32_t ApplyMaxRarityLevelDiffRule(int32_t selectedBonusId) const;

@@ -80,7 +80,7 @@ void Consider(Handle<SceneObject> candidate, Handle<SceneObject>& best, int& bes
     }
     const int order = OrderOf(*candidate);
     if (!best || order > bestOrder) {
-        best = std::move(candidate);
+        best = candidate;
         bestOrder = order;
     }
 }

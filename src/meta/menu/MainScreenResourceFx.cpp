@@ -20,7 +20,7 @@ DESCRIBE(MainScreenResourceFx, Component) {
 }
 
 void MainScreenResourceFx::Init(Handle<IMainScreenResourceReceiver> receiver) {
-    Receiver = std::move(receiver);
+    Receiver = receiver;
     Icon->SetSprite(Receiver->Icon());
     AddAmount->SetText(StringExtensions::ToCurrenyString(Receiver->AddAmount()));
     for (const Vector3& point : Receiver->GetFxPath()) {

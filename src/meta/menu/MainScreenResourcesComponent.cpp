@@ -11,7 +11,7 @@ PROFILE_COMPONENT(MainScreenResources, MainScreenResourcesComponent);
 
 void MainScreenResourcesComponent::Register(Handle<IMainScreenResourceReceiver> receiver) {
     if (std::ranges::find(Receivers, receiver) == Receivers.end()) {
-        Receivers.push_back(std::move(receiver));
+        Receivers.push_back(receiver);
     }
 }
 

@@ -24,7 +24,7 @@ void ResourcesFlyEffectElementUI::Init(Ref<Sprite> icon, Ref<ResourceFlyEffectCo
         Icon->SetSprite(std::move(icon));
     }
     Config = std::move(config);
-    Reciever = std::move(reciever);
+    Reciever = reciever;
     const Vector3 offset = AppearOffset(index, count);
     TargetPosition = targetPosition;
     FlyTime = AppearTime(offset, count);

@@ -155,7 +155,7 @@ void UI::OnSceneChanged() {
 }
 
 void UI::Register(Handle<game::TabSelector> tabSelector) {
-    RegisteredTabSelector = std::move(tabSelector);
+    RegisteredTabSelector = tabSelector;
 }
 
 Handle<game::TabSelector> UI::GetTabSelector() {

@@ -37,7 +37,7 @@ ON_RESET {
 void UI::ShowFlyEffects(const ReceivedRewards* rewards, Handle<engine::Transform> parent, bool callOnPopupsClosed,
                         bool haptic, bool refreshUI) {
     if (rewards) {
-        ShowFlyEffects(rewards->GetList(), std::move(parent), callOnPopupsClosed, haptic, refreshUI);
+        ShowFlyEffects(rewards->GetList(), parent, callOnPopupsClosed, haptic, refreshUI);
     }
 }
 
@@ -48,7 +48,7 @@ void UI::ShowFlyEffects(const std::vector<Ref<IReward>>& rewards, Handle<engine:
         return;
     }
     CheckResourcesFlyEffectUI();
-    FlyEffect->Init(&UI::GetTarget, flying, std::move(parent));
+    FlyEffect->Init(&UI::GetTarget, flying, parent);
     if (callOnPopupsClosed) {
         OnPopupsClosed();
     }
@@ -80,7 +80,7 @@ Handle<SceneObject> UI::ShowSimpleFlyEffects(const std::vector<Ref<IReward>>& re
 }
 
 void UI::Register(const std::string& name, Handle<ResourcesFlyRecieverUI> reciever) {
-    RecieversByName[name] = std::move(reciever);
+    RecieversByName[name] = reciever;
 }
 
 /// A counter registered under the name first, then one that the tab bar names.

@@ -10,6 +10,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/StageModeComponentCore.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
@@ -35,15 +36,6 @@ PROFILE_COMPONENT_WITH_MODEL(Teleport, TeleportComponent, "Teleport");
 namespace {
 
 constexpr const char* TeleportSource = "Teleport";
-
-/// 100 times the whole hundreds of the gap between the hero's power and the enemies' shown power.
-int64_t PowerDiff(float heroPower, float enemyPower) {
-    return 100 * static_cast<int64_t>(std::trunc(std::fabs(heroPower - enemyPower) / 100.0f));
-}
-
-float ShownEnemyPower() {
-    return BattleLauncher::ArenaConfig ? BattleLauncher::ArenaConfig->Scale.PowerUI : 0.0f;
-}
 
 }
 
@@ -214,14 +206,15 @@ std::vector<Ref<IDroppedReward>> TeleportComponent::OnEndLevel(Battle& battle) {
 
 void TeleportComponent::SendLevelResult(bool win) const {
     const float heroPower = static_cast<float>(MainChainComponent::HeroPower());
-    const float enemyPower = ShownEnemyPower();
+    const float enemyPower = StageModeComponentCore::ShownEnemyPower();
     const ArenaConfig* arena = BattleLauncher::ArenaConfig.Get();
     const std::string arenaName = arena && !arena->Infos.empty() ? arena->Infos.front().Landscape : std::string();
-    Analytics::SendEvent("TeleportLevelResult", Json::MakeObject({{"Power", GetPowerLevelIndex(LevelToPlay())},
-                                                                  {"Win", win},
-                                                                  {"PowerDiff", PowerDiff(heroPower, enemyPower)},
-                                                                  {"MyPowerBigger", enemyPower < heroPower},
-                                                                  {"ArenaName", arenaName}}));
+    Analytics::SendEvent("TeleportLevelResult",
+                         Json::MakeObject({{"Power", GetPowerLevelIndex(LevelToPlay())},
+                                           {"Win", win},
+                                           {"PowerDiff", StageModeComponentCore::PowerDiff(heroPower, enemyPower)},
+                                           {"MyPowerBigger", enemyPower < heroPower},
+                                           {"ArenaName", arenaName}}));
 }
 
 }

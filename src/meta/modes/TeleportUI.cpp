@@ -82,6 +82,8 @@ void TeleportUI::Refresh() {
         ProgressText->SetText(Format("{0}/{1}", teleport.LoadedBatteries(), need));
     }
     ShowIf(ReadyToActivateFx, teleport.CanActivate());
+    // Activating does nothing until enough batteries are loaded, so the button says so by looking disabled.
+    ActivateButton->SetInteractable(teleport.CanActivate());
     if (LoadAmountText) {
         const bool affordable = teleport.CanLoadBatteries();
         const std::string amount =

@@ -2,7 +2,6 @@
 
 #include "core/assets/PlayerPrefs.h"
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Time.h"
 #include "meta/menu/UI.h"
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -32,15 +31,7 @@ void MoneyBoxButton::WhenCreated() {
         return;
     }
     UpdateTimer();
-}
-
-void MoneyBoxButton::EachFrame() {
-    _sinceTick += Time::UnscaledDelta();
-    if (_sinceTick < 1.0f) {
-        return;
-    }
-    _sinceTick -= 1.0f;
-    UpdateTimer();
+    CallRepeating(1.0f, 1.0f, &MoneyBoxButton::UpdateTimer);
 }
 
 void MoneyBoxButton::UpdateTimer() {

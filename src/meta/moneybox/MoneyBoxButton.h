@@ -24,9 +24,6 @@ public:
 private:
     void UpdateTimer();
     void WhenCreated() override;
-    void EachFrame() override;
-
-    float _sinceTick = 0.0f;
 };
 
 }

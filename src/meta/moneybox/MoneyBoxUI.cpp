@@ -1,7 +1,6 @@
 #include "meta/moneybox/MoneyBoxUI.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Slider.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
@@ -48,6 +47,7 @@ void MoneyBoxUI::Open() {
 }
 
 void MoneyBoxUI::WhenCreated() {
+    CallRepeating(1.0f, 1.0f, &MoneyBoxUI::UpdateTimer);
     if (!HasProfile()) {
         return;
     }
@@ -83,15 +83,6 @@ void MoneyBoxUI::WhenDestroyed() {
     if (HasProfile()) {
         Profile().Moneybox().MarkGemsSeen();
     }
-}
-
-void MoneyBoxUI::EachFrame() {
-    _sinceTick += Time::UnscaledDelta();
-    if (_sinceTick < 1.0f) {
-        return;
-    }
-    _sinceTick -= 1.0f;
-    UpdateTimer();
 }
 
 void MoneyBoxUI::UpdateTimer() {

@@ -41,9 +41,6 @@ private:
     void UpdateTimer();
     void WhenCreated() override;
     void WhenDestroyed() override;
-    void EachFrame() override;
-
-    float _sinceTick = 0.0f;
 };
 
 }

@@ -9,6 +9,7 @@
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/heroes/ClampedEntry.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/quests/IQuestCondition.h"
@@ -58,16 +59,6 @@ DESCRIBE(OrderBoardComponent::Model, ProfileComponentWithData::IData) {
 PROFILE_COMPONENT_WITH_MODEL(OrderBoard, OrderBoardComponent, "OrderBoard");
 
 namespace {
-
-/// The entry at the index clamped into the list; none for an empty list.
-template <class T>
-const T* Clamped(const std::vector<T>& list, int index) {
-    if (list.empty()) {
-        return nullptr;
-    }
-    const int last = static_cast<int>(list.size()) - 1;
-    return &list[static_cast<size_t>(std::clamp(index, 0, last))];
-}
 
 /// The index of a weighted reward list, drawn from a fresh source.
 int DrawRewardIndex(const std::vector<OrderBoardConfig::RewardWithMinMax>& rewards) {
@@ -169,7 +160,7 @@ const OrderBoardConfig::StageRewards* OrderBoardComponent::CurrentStage() const 
     if (!Config()) {
         return nullptr;
     }
-    return Clamped(Config()->Stages, Data().Stage);
+    return ClampedEntry(Config()->Stages, Data().Stage);
 }
 
 int OrderBoardComponent::ReadyCount() const {
@@ -195,7 +186,7 @@ Ref<IReward> OrderBoardComponent::GetReward(int slotIndex) const {
     if (!table) {
         return nullptr;
     }
-    const OrderBoardConfig::RewardWithMinMax* entry = Clamped(table->Rewards, slot->Reward);
+    const OrderBoardConfig::RewardWithMinMax* entry = ClampedEntry(table->Rewards, slot->Reward);
     if (!entry) {
         return nullptr;
     }
@@ -300,7 +291,7 @@ void OrderBoardComponent::AddTaskToSlot(Slot& slot, const Ref<OrderBoardConfig::
     slot.RewardAmount = 0.0f;
     if (const OrderBoardConfig::RewardByDifficulty* table = Config()->GetRewardByDifficulty(task->TaskDifficulty)) {
         slot.Reward = DrawRewardIndex(table->Rewards);
-        if (const OrderBoardConfig::RewardWithMinMax* entry = Clamped(table->Rewards, slot.Reward)) {
+        if (const OrderBoardConfig::RewardWithMinMax* entry = ClampedEntry(table->Rewards, slot.Reward)) {
             slot.RewardAmount = entry->Multiplayer.GetRandom();
         }
     }
@@ -529,11 +520,11 @@ Ref<IReward> OrderBoardComponent::GetLoreTaskReward(const OrderBoardConfig::Lore
     LoreData& lore = Data().Lore;
     if (lore.RewardAmount == 0.0f) {
         lore.Reward = DrawRewardIndex(rewards);
-        if (const OrderBoardConfig::RewardWithMinMax* entry = Clamped(rewards, lore.Reward)) {
+        if (const OrderBoardConfig::RewardWithMinMax* entry = ClampedEntry(rewards, lore.Reward)) {
             lore.RewardAmount = entry->Multiplayer.GetRandom();
         }
     }
-    const OrderBoardConfig::RewardWithMinMax* entry = Clamped(rewards, lore.Reward);
+    const OrderBoardConfig::RewardWithMinMax* entry = ClampedEntry(rewards, lore.Reward);
     if (!entry) {
         return nullptr;
     }

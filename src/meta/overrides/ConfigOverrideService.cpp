@@ -47,7 +47,7 @@ Json MergeArrays(const Json& live, const Json& over) {
 void RestoreQuietly(engine::Object& asset, const Json& before) {
     try {
         engine::Serializer::ReadObject(asset, before);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // The asset's own document always reads back.
     }
 }

@@ -54,7 +54,7 @@ public:
         }
         try {
             engine::Walker::VisitField(field, value);
-        } catch (const std::exception&) {
+        } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
             // A field that cannot be read is passed over.
         }
     }

@@ -6,12 +6,11 @@
 #include "engine/object/Statics.h"
 #include "engine/reflect/Json.h"
 #include "meta/payments/LocalRuStore.h"
+#include "meta/payments/LocalStoreFile.h"
 #include "meta/payments/OrderIds.h"
 #include "meta/payments/PurchaseTiers.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -25,9 +24,7 @@ ON_RESET {
     instance = {};
 }
 
-std::string TextOf(const Json& value) {
-    return value.IsText() ? value.AsText() : std::string();
-}
+using LocalStoreFile::TextOf;
 
 PurchaseFailureReason ReasonNamed(const std::string& name) {
     static const std::vector<std::pair<std::string, PurchaseFailureReason>> names = {
@@ -80,9 +77,8 @@ void LocalPlatformStore::Initialize(const std::vector<std::string>& productIds, 
         _products.push_back({id, PriceText(price, _currency), price, _currency, true});
     }
     const std::vector<StoreDelivery> redelivered = _unconfirmed;
-    const Ref<IStoreListener> target = listener;
     const Ref<LocalPlatformStore> self = this;
-    RoutineHelper::InvokeWithFrameDelay([self, target, redelivered] {
+    RoutineHelper::InvokeWithFrameDelay([self, target = listener, redelivered] {
         self->_initialized = true;
         if (!target) {
             return;
@@ -166,14 +162,12 @@ void LocalPlatformStore::Load() {
     if (_folder.empty()) {
         return;
     }
-    std::ifstream input(std::filesystem::path(_folder) / StateFile, std::ios::binary);
-    std::stringstream text;
-    text << input.rdbuf();
-    if (text.str().empty()) {
+    const std::string text = LocalStoreFile::Read(std::filesystem::path(_folder) / StateFile);
+    if (text.empty()) {
         return;
     }
     try {
-        const Json state = Json::Parse(text.str());
+        const Json state = Json::Parse(text);
         _currency = state["Currency"].IsText() ? state["Currency"].AsText() : "RUB";
         _failures.clear();
         for (const Json& failure : state["Fail"].Items()) {
@@ -202,15 +196,8 @@ void LocalPlatformStore::Save() const {
                                              {"TransactionId", delivery.TransactionId},
                                              {"Receipt", delivery.Receipt}}));
     }
-    std::error_code error;
-    std::filesystem::create_directories(_folder, error);
-    const std::filesystem::path path = std::filesystem::path(_folder) / StateFile;
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-        output << Json::MakeObject({{"Currency", _currency}, {"Fail", failures}, {"Unconfirmed", unconfirmed}}).Dump(2);
-    }
-    std::filesystem::rename(temporary, path, error);
+    const Json state = Json::MakeObject({{"Currency", _currency}, {"Fail", failures}, {"Unconfirmed", unconfirmed}});
+    LocalStoreFile::Write(std::filesystem::path(_folder) / StateFile, state.Dump(2));
 }
 
 }

@@ -6,12 +6,11 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Json.h"
+#include "meta/payments/LocalStoreFile.h"
 #include "meta/payments/OrderIds.h"
 #include "meta/payments/PurchaseTiers.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -27,31 +26,7 @@ ON_RESET {
 }
 constexpr const char* ScriptFile = "script.json";
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream input(path, std::ios::binary);
-    std::stringstream text;
-    text << input.rdbuf();
-    return text.str();
-}
-
-/// Writes beside the file and renames, so that a crash leaves the old file or the new one whole.
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-        output << text;
-    }
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        Log::Error("[LocalStore] Cannot write " + path.string() + ": " + error.message());
-    }
-}
-
-std::string TextOf(const Json& value) {
-    return value.IsText() ? value.AsText() : std::string();
-}
+using LocalStoreFile::TextOf;
 
 std::optional<std::string> OptionalText(const Json& value) {
     return value.IsText() ? std::optional<std::string>(value.AsText()) : std::nullopt;
@@ -251,7 +226,7 @@ void LocalRuStore::ReadScript() {
     if (_folder.empty()) {
         return;
     }
-    const std::string text = ReadFile(std::filesystem::path(_folder) / ScriptFile);
+    const std::string text = LocalStoreFile::Read(std::filesystem::path(_folder) / ScriptFile);
     if (text.empty()) {
         return;
     }
@@ -276,7 +251,7 @@ void LocalRuStore::WriteScript() const {
     for (const Step& step : _steps) {
         steps.Append(Json::MakeObject({{"Call", step.Call}, {"Error", step.Error}}));
     }
-    WriteFile(
+    LocalStoreFile::Write(
         std::filesystem::path(_folder) / ScriptFile,
         Json::MakeObject({{"Delay", static_cast<double>(_delay)}, {"Device", _device}, {"Steps", steps}}).Dump(2));
 }
@@ -285,7 +260,7 @@ void LocalRuStore::Load() {
     if (_folder.empty()) {
         return;
     }
-    const std::string text = ReadFile(std::filesystem::path(_folder) / StateFile);
+    const std::string text = LocalStoreFile::Read(std::filesystem::path(_folder) / StateFile);
     if (text.empty()) {
         return;
     }
@@ -322,7 +297,7 @@ void LocalRuStore::Save() const {
                                       {"status", static_cast<int64_t>(purchase.status)},
                                       {"acknowledgementState", static_cast<int64_t>(purchase.acknowledgementState)}}));
     }
-    WriteFile(std::filesystem::path(_folder) / StateFile, Json::MakeObject({{"Purchases", list}}).Dump(2));
+    LocalStoreFile::Write(std::filesystem::path(_folder) / StateFile, Json::MakeObject({{"Purchases", list}}).Dump(2));
 }
 
 namespace {

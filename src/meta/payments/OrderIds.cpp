@@ -1,20 +1,15 @@
 #include "meta/payments/OrderIds.h"
 
+#include "meta/shop/Guid.h"
+
 #include <cctype>
-#include <random>
 
 namespace game::OrderIds {
 
 std::string NewGuid(bool hyphenated) {
-    static std::random_device device;
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string guid;
-    for (int index = 0; index < 32; ++index) {
-        if (hyphenated && (index == 8 || index == 12 || index == 16 || index == 20)) {
-            guid += '-';
-        }
-        guid += Digits[digit(device)];
+    std::string guid = Guid::NewText();
+    if (!hyphenated) {
+        std::erase(guid, '-');
     }
     return guid;
 }

@@ -3,6 +3,7 @@
 #include "core/routines/RoutineHelper.h"
 #include "core/routines/Wait.h"
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Describe.h"
@@ -35,11 +36,6 @@ ON_RESET {
     live = {};
     completePurchaseAction = {};
     runningStoreId.clear();
-}
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 std::string ReasonName(PurchaseFailureReason reason) {
@@ -407,7 +403,7 @@ void PlatformStorePurchaser::ProcessDelivery(const StoreDelivery& delivery) {
     const StoreCatalogueItem* item = ProductOfTier(purchase->Tier);
     purchase->Price = item ? item->LocalizedPrice : 0;
     purchase->Reciept = delivery.Receipt;
-    purchase->Currency = Upper(GetIsoCurrencyCode());
+    purchase->Currency = engine::Text::ToUpper(GetIsoCurrencyCode());
     purchase->Store = Name();
     const bool valid = CheckReceipt(delivery.Receipt);
     if (valid && IsAndroid()) {
@@ -482,7 +478,7 @@ void PlatformStorePurchaser::UnwrapAndroidReceipt(Purchaser::Purchase& purchase)
         std::string unwrappedSignature = signature && signature->IsText() ? signature->AsText() : std::string();
         purchase.Reciept = std::move(unwrapped);
         purchase.RecieptSignature = std::move(unwrappedSignature);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // An unreadable receipt stays as the store gave it, and stays valid.
     }
 }

@@ -305,6 +305,7 @@ void PurchaseComponent::CancelPurchase(const std::string& transactionId) {
     if (found == pending.end()) {
         return;
     }
+    // A copy, as the entry is erased next. NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Purchaser::PendingPurchase cancelled = *found;
     pending.erase(found);
     Analytics::SendEvent("PurchaseCashCancel", Json::MakeObject({{"Id", cancelled.Id},

@@ -2,6 +2,7 @@
 
 #include "core/routines/RoutineHelper.h"
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/payments/IPurchaseProduct.h"
@@ -25,23 +26,7 @@ constexpr uint32_t FnvPrime = 16777619u;
 /// The UTF-16 code units of a UTF-8 text; a broken sequence counts as the replacement character.
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
-    size_t index = 0;
-    while (index < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[index]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || index + length > text.size()) {
-            units.push_back(u'\uFFFD');
-            index += 1;
-            continue;
-        }
-        uint32_t point = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (int next = 1; next < length; ++next) {
-            point = (point << 6) | (static_cast<unsigned char>(text[index + next]) & 0x3F);
-        }
+    for (char32_t point : engine::Text::Decode(text)) {
         if (point >= 0x10000) {
             point -= 0x10000;
             units.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
@@ -49,7 +34,6 @@ std::u16string ToUtf16(std::string_view text) {
         } else {
             units.push_back(static_cast<char16_t>(point));
         }
-        index += length;
     }
     return units;
 }

@@ -2,6 +2,7 @@
 
 #include "core/routines/RoutineHelper.h"
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/Loop.h"
@@ -16,7 +17,6 @@
 #include "presentation/widgets/InputBlockerUI.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -48,11 +48,6 @@ std::string TwoDecimals(double value) {
     if (text.ends_with('.') || text.ends_with(',')) {
         text.pop_back();
     }
-    return text;
-}
-
-std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -529,7 +524,7 @@ void RuStorePurchaser::OnPaymentResult(const std::string& productId, const std::
         }
         const Ref<Purchaser::Purchase> record = BuildPurchase(*purchase, pending ? &*pending : nullptr);
         const Ref<RuStorePurchaser> self = this;
-        const RuStorePurchase item = *purchase;
+        const RuStorePurchase& item = *purchase;
         GamePurchaseHandler->ValidateRuStorePurchase(record, pending ? &*pending : nullptr,
                                                      [self, item, record](const std::string& validation) {
                                                          self->OnPaymentValidated(item, record, validation);
@@ -707,7 +702,7 @@ void RuStorePurchaser::OnOwnedPurchases(const std::optional<std::vector<RuStoreP
                          [](const RuStorePurchase& item) { return item.IsUnprocessed(); });
     const auto counter = std::make_shared<size_t>(unprocessed.size() + 1);
     const Ref<RuStorePurchaser> self = this;
-    const std::vector<RuStorePurchase> all = *owned;
+    const std::vector<RuStorePurchase>& all = *owned;
     const Callback step = [self, counter, all, onCompleted] {
         *counter -= 1;
         if (*counter != 0) {
@@ -742,7 +737,7 @@ void RuStorePurchaser::RecoverPurchase(const RuStorePurchase& item, Callback fol
         return;
     }
     const Ref<RuStorePurchaser> self = this;
-    const Purchaser::PendingPurchase pendingCopy = *pending;
+    const Purchaser::PendingPurchase& pendingCopy = *pending;
     GamePurchaseHandler->ValidateRuStorePurchase(
         record, &pendingCopy, [self, item, pendingCopy, record, followUp](const std::string& error) {
             self->OnRecoveryValidated(item, pendingCopy, record, error, followUp);
@@ -829,7 +824,7 @@ Ref<Purchaser::Purchase> RuStorePurchaser::BuildPurchase(const RuStorePurchase& 
     record->TransactionId = purchase.InvoiceId.empty() ? purchase.PurchaseId : purchase.InvoiceId;
     auto product = _products.find(purchase.ProductId);
     record->Price = product == _products.end() ? 0 : product->second.Price;
-    record->Currency = Upper(CurrencyCode);
+    record->Currency = engine::Text::ToUpper(CurrencyCode);
     record->Reciept = purchase.ReceiptJson;
     record->Store = StoreName;
     return record;

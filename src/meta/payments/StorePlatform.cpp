@@ -1,5 +1,7 @@
 #include "meta/payments/StorePlatform.h"
 
+#include "engine/object/Statics.h"
+
 #if defined(__APPLE__)
 #include <TargetConditionals.h>
 #endif
@@ -11,6 +13,10 @@ namespace {
 std::optional<StorePlatform>& StandIn() {
     static std::optional<StorePlatform> platform;
     return platform;
+}
+
+ON_RESET {
+    StandIn().reset();
 }
 
 constexpr StorePlatform BuildPlatform() {

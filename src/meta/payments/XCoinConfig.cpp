@@ -18,7 +18,7 @@ int32_t XCoinConfig::TierPrice(int32_t tier) const {
 }
 
 std::string XCoinConfig::FormatPrice(int32_t tier) const {
-    const std::string amount = std::to_string(TierPrice(tier));
+    std::string amount = std::to_string(TierPrice(tier));
     if (PriceFormat.empty()) {
         return amount;
     }

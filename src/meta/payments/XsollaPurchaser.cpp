@@ -4,6 +4,7 @@
 #include "core/routines/RoutineHelper.h"
 #include "core/routines/Wait.h"
 #include "engine/object/Log.h"
+#include "engine/object/Statics.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "meta/analytics/Analytics.h"
@@ -71,6 +72,10 @@ namespace {
 Callback& LiveCancelHandler() {
     static Callback handler;
     return handler;
+}
+
+ON_RESET {
+    LiveCancelHandler() = {};
 }
 
 }

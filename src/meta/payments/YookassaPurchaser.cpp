@@ -3,6 +3,7 @@
 #include "core/assets/ObjectFromResources.h"
 #include "core/routines/RoutineHelper.h"
 #include "core/routines/Wait.h"
+#include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Base64.h"
@@ -33,25 +34,10 @@ bool Succeeded(const engine::HttpResponse& response) {
 /// ISO-8859-1 bytes of a UTF-8 text; a character outside Latin-1 becomes "?".
 std::string Latin1(const std::string& utf8) {
     std::string bytes;
-    for (size_t index = 0; index < utf8.size(); ++index) {
-        const auto lead = static_cast<unsigned char>(utf8[index]);
-        if (lead < 0x80) {
-            bytes += static_cast<char>(lead);
-            continue;
-        }
-        const bool twoBytes = (lead >> 5) == 0x6 && index + 1 < utf8.size();
-        const unsigned point =
-            twoBytes ? ((lead & 0x1F) << 6) | (static_cast<unsigned char>(utf8[index + 1]) & 0x3F) : 0x100;
+    for (const char32_t point : engine::Text::Decode(utf8)) {
         bytes += point < 0x100 ? static_cast<char>(point) : '?';
-        while (index + 1 < utf8.size() && (static_cast<unsigned char>(utf8[index + 1]) & 0xC0) == 0x80) {
-            index += 1;
-        }
     }
     return bytes;
-}
-
-const Json& Member(const Json& object, std::string_view key) {
-    return object.IsObject() ? object[key] : object;
 }
 
 std::string TextOf(const Json& value) {
@@ -83,10 +69,10 @@ std::optional<YookassaPurchaser::PurchaseResponse> YookassaPurchaser::PurchaseRe
     PurchaseResponse reply;
     reply.Id = TextOf(json["id"]);
     reply.Status = TextOf(json["status"]);
-    reply.ConfirmationUrl = TextOf(Member(json["confirmation"], "confirmation_url"));
+    reply.ConfirmationUrl = TextOf(json["confirmation"]["confirmation_url"]);
     const Json& metadata = json["metadata"];
-    reply.ProductId = TextOf(Member(metadata, "product_id"));
-    const Json& tier = Member(metadata, "tier");
+    reply.ProductId = TextOf(metadata["product_id"]);
+    const Json& tier = metadata["tier"];
     reply.Tier = tier.IsNumber() ? static_cast<int32_t>(tier.AsInteger()) : 0;
     return reply;
 }

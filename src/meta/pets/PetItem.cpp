@@ -122,7 +122,7 @@ Ref<Unit> PetItem::ApplyToHero(Hero& hero) const {
     }
     const float angle = engine::Random::Range(0.0f, 360.0f);
     const Vector2 offset = (Vector2::Left * pets->SpawnDistanceFromHero).Rotated(angle);
-    const Ref<Unit> pet = battle->CreateUnit(*unitConfig, hero.Transform->Position + offset);
+    Ref<Unit> pet = battle->CreateUnit(*unitConfig, hero.Transform->Position + offset);
     if (!pet) {
         return nullptr;
     }

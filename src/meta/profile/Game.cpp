@@ -381,7 +381,7 @@ Ref<PlayerProfile> Game::SetPlayerProfile(const std::string& playfabId, Ref<Prof
 }
 
 std::string Game::ValidTokenFor(const std::string& playfabId, const std::string& jwtToken) {
-    const std::string token = jwtToken.empty() ? LoginAuth::Instance().JwtToken() : jwtToken;
+    std::string token = jwtToken.empty() ? LoginAuth::Instance().JwtToken() : jwtToken;
     if (!TokenService::IsValidForPlayer(token, playfabId)) {
         Log::Info("[SetPlayerProfile] Token not valid for " + playfabId + ", disabling cloud save");
         return {};

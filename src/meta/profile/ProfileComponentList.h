@@ -10,7 +10,7 @@ namespace game {
 
 class IProfileComponent;
 
-#define PROFILE_SLOT(Slot, Type) class Type;
+#define PROFILE_SLOT(Slot, Type) class Type;  // NOLINT(bugprone-macro-parentheses): a type name
 #include "meta/profile/ProfileComponents.def"
 #undef PROFILE_SLOT
 
@@ -72,7 +72,7 @@ const char* SlotName(ProfileSlot slot);
 /// defines the slot's getter.
 #define PROFILE_COMPONENT(Slot, Type)                                                                                  \
     Type& ProfileComponentList::Slot() const {                                                                         \
-        return static_cast<Type&>(SlotComponent(ProfileSlot::Slot));                                                   \
+        return static_cast<Type&>(SlotComponent(ProfileSlot::Slot)); /* NOLINT(bugprone-macro-parentheses) */          \
     }                                                                                                                  \
     [[maybe_unused]] static const bool ENGINE_JOIN(profileComponent, __COUNTER__) =                                    \
         ProfileComponentFactory::Register(ProfileSlot::Slot, []() -> Ref<IProfileComponent> { return New<Type>(); })

@@ -28,6 +28,15 @@ SCRIPT_VALUE("wallet-gold") {
     return CurrentWallet().Gold();
 }
 
+SCRIPT_VALUE("wallet-gems") {
+    return CurrentWallet().Gems();
+}
+
+SCRIPT_COMMAND("give-gems", "AMOUNT") {
+    CurrentWallet().AddGems(arguments.TakeInteger(), "Scenario");
+    play.RunFrames();
+}
+
 /// Opens a chest of that configuration as a battle's end would, and shows it opening on its screen.
 SCRIPT_COMMAND("open-chest", "CHEST") {
     const Ref<RewardChestConfig> chest = Assets::Require<RewardChestConfig>(arguments.TakeText());

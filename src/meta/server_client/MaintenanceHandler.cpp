@@ -176,7 +176,7 @@ void MaintenanceHandler::HandleRemoteKill(const std::string& token, const std::s
 
 std::string MaintenanceHandler::ResolveKillText(const std::string& message) {
     const std::string key = message.empty() ? std::string(KillFallbackMessageKey) : message;
-    const std::string text = TryLocalized(key);
+    std::string text = TryLocalized(key);
     if (text != key) {
         return text;
     }

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* EmptyObject = "{}";
 
 CallOptions SocialOptions(std::optional<HttpRetry> retry) {
-    return {.Timeout = ServerHttpRequests::Config().HttpSocialRequestTimeout, .Retry = std::move(retry)};
+    return {.Timeout = ServerHttpRequests::Config().HttpSocialRequestTimeout, .Retry = retry};
 }
 
 /// What an invitation shows when it was answered.
@@ -44,23 +44,23 @@ void ServerHttpRequests::LoginByDevice(const std::string& deviceId, ReplyCallbac
 
 void ServerHttpRequests::LinkSocial(const LinkSocialRequest& request, ReplyCallback<LinkSocialResponse> callback,
                                     std::optional<HttpRetry> retry) {
-    Call<LinkSocialResponse>("auth/linkSocial", request, std::move(callback), SocialOptions(std::move(retry)));
+    Call<LinkSocialResponse>("auth/linkSocial", request, std::move(callback), SocialOptions(retry));
 }
 
 void ServerHttpRequests::RelinkSocial(const RelinkSocialRequest& request, ReplyCallback<RelinkSocialResponse> callback,
                                       std::optional<HttpRetry> retry) {
-    Call<RelinkSocialResponse>("auth/relinkSocial", request, std::move(callback), SocialOptions(std::move(retry)));
+    Call<RelinkSocialResponse>("auth/relinkSocial", request, std::move(callback), SocialOptions(retry));
 }
 
 void ServerHttpRequests::UnlinkSocial(AuthProviderType providerType, ReplyCallback<UnlinkSocialResponse> callback,
                                       std::optional<HttpRetry> retry) {
     Call<UnlinkSocialResponse>("auth/unlinkSocial", UnlinkSocialRequest{providerType}, std::move(callback),
-                               {.Retry = std::move(retry)});
+                               {.Retry = retry});
 }
 
 void ServerHttpRequests::GetLinkedSocials(ReplyCallback<LinkedSocialsResponse> callback,
                                           std::optional<HttpRetry> retry) {
-    Call<LinkedSocialsResponse>("auth/linkedSocials", NoBody{}, std::move(callback), {.Retry = std::move(retry)});
+    Call<LinkedSocialsResponse>("auth/linkedSocials", NoBody{}, std::move(callback), {.Retry = retry});
 }
 
 // friends

@@ -90,7 +90,7 @@ void Apply(const std::string& text) {
 }
 
 std::optional<std::string> CurrentServer() {
-    const std::string name = ServerRegistry::ActiveServer().Name;
+    std::string name = ServerRegistry::ActiveServer().Name;
     if (name.empty()) {
         return std::nullopt;
     }

@@ -29,7 +29,7 @@ bool CommonMarketProduct::IsUnlocked() const {
 }
 
 std::string CommonMarketProduct::GetLockedDescription() const {
-    const std::string text = Localized(Info->LockedDescription);
+    std::string text = Localized(Info->LockedDescription);
     if (Info->LockedDescriptionParams.empty()) {
         return text;
     }

@@ -1,7 +1,6 @@
 #include "meta/shop/FirstPurchaseShopCategoryUI.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Time.h"
 #include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/menu/UI.h"
@@ -36,22 +35,9 @@ std::vector<Handle<MainShopItemUI>> FirstPurchaseShopCategoryUI::Init(MainShopCo
     ClaimButton->onClick().Clear();
     ClaimButton->onClick().Add(this, &FirstPurchaseShopCategoryUI::OnClaim);
     Refresh();
-    _ticking = true;
-    _sinceTick = 0.0f;
+    CancelCall(&FirstPurchaseShopCategoryUI::Refresh);
+    CallRepeating(1.0f, 1.0f, &FirstPurchaseShopCategoryUI::Refresh);
     return {};
-}
-
-// Once a second, from the first Init on.
-void FirstPurchaseShopCategoryUI::EachFrame() {
-    if (!_ticking) {
-        return;
-    }
-    _sinceTick += Time::UnscaledDelta();
-    if (_sinceTick < 1.0f) {
-        return;
-    }
-    _sinceTick -= 1.0f;
-    Refresh();
 }
 
 void FirstPurchaseShopCategoryUI::Refresh() {

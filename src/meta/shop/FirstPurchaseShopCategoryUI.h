@@ -23,12 +23,6 @@ public:
     /// Opens the shop on its gems.
     void OnGoToShop();
     void OnClaim();
-
-private:
-    void EachFrame() override;
-
-    bool _ticking = false;
-    float _sinceTick = 0.0f;
 };
 
 }

@@ -65,6 +65,10 @@ void MainShopPetSelectionUI::EachFrame() {
 
 void MainShopPetSelectionUI::RefreshTimer() {
     const int32_t remain = Profile().ShopPetOffer().GetRemainTime();
+    if (remain == _shownRemain) {
+        return;
+    }
+    _shownRemain = remain;
     TimeText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
 }
 

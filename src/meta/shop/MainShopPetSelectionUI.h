@@ -40,6 +40,8 @@ protected:
 private:
     void RefreshAll();
     void RefreshTimer();
+
+    int32_t _shownRemain = -1;  ///< The seconds the timer text shows; the text is made again only when they change.
 };
 
 }

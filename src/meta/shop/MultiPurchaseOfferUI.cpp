@@ -183,16 +183,7 @@ void MultiPurchaseOfferUI::OnCollectBonus() {
 }
 
 void MultiPurchaseOfferUI::CollectDailyReward() {
-    if (!Offer) {
-        return;
-    }
-    const Ref<ReceivedRewards> received = Profile().Offers().CollectDailyReward(*Offer);
-    if (received) {
-        UI::ShowRewards(received.Get());
-    }
-    if (DailyReward) {
-        DailyReward->SetActive(false);
-    }
+    TakeDailyReward(Offer, DailyReward);
 }
 
 }

@@ -10,6 +10,11 @@ class OfferBaseUI : public BehaviourWithPlayerProfile {
 public:
     /// Binds the popup to a started offer.
     virtual void Init(const Ref<OffersComponent::Offer>& offer) = 0;
+
+protected:
+    /// Takes the offer's daily reward, shows what came of it and hides the popup's daily-reward marker; nothing
+    /// without an offer.
+    void TakeDailyReward(const Ref<OffersComponent::Offer>& offer, const Handle<SceneObject>& marker);
 };
 
 }

@@ -177,7 +177,7 @@ bool OffersComponent::CanStartOffer(const OfferConfig& config, int32_t now) {
     const auto found = std::find_if(stored.begin(), stored.end(),
                                     [&config](const Ref<Offer>& offer) { return offer->Id == config.Id(); });
     if (found != stored.end()) {
-        const Ref<Offer> offer = *found;
+        const Ref<Offer>& offer = *found;
         if (!offer->Config()->Duration->CanRestart(*offer, now)) {
             return false;
         }

@@ -93,16 +93,7 @@ void SinglePurchaseOfferUI::OnPurchase() {
 }
 
 void SinglePurchaseOfferUI::CollectDailyReward() {
-    if (!Offer) {
-        return;
-    }
-    const Ref<ReceivedRewards> received = Profile().Offers().CollectDailyReward(*Offer);
-    if (received) {
-        UI::ShowRewards(received.Get());
-    }
-    if (DailyReward) {
-        DailyReward->SetActive(false);
-    }
+    TakeDailyReward(Offer, DailyReward);
 }
 
 }

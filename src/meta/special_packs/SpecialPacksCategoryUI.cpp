@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/payments/Purchaser.h"
@@ -76,20 +75,10 @@ void SpecialPacksCategoryUI::SetTo(int categoryIndex, std::function<void(int)> b
     }
     RewardUis.DisableStartsWith(static_cast<int>(rewards.size()));
     RefreshRemainTime();
-    IsRefreshTimerInvoked = true;
-}
-
-// Once a second, from the first SetTo on.
-void SpecialPacksCategoryUI::EachFrame() {
     if (!IsRefreshTimerInvoked) {
-        return;
+        CallRepeating(1.0f, 1.0f, &SpecialPacksCategoryUI::RefreshRemainTime);
     }
-    _sinceTick += Time::UnscaledDelta();
-    if (_sinceTick < 1.0f) {
-        return;
-    }
-    _sinceTick -= 1.0f;
-    RefreshRemainTime();
+    IsRefreshTimerInvoked = true;
 }
 
 void SpecialPacksCategoryUI::RefreshRemainTime() {

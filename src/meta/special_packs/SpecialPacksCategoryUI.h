@@ -47,9 +47,6 @@ public:
 
 private:
     void WhenCreated() override;
-    void EachFrame() override;
-
-    float _sinceTick = 0.0f;
 };
 
 }

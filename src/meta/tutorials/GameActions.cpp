@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "meta/shop/Guid.h"
 #include "meta/tutorials/QuestConfig.h"
 
 namespace game {
@@ -51,10 +52,10 @@ DESCRIBE(GameActions::WaitRealtime, IEnumeratorPlayAction) {
     FIELD(Time);
 }
 
-StepConfig::StepConfig() : _id(NewGuidText()) {}
+StepConfig::StepConfig() : _id(Guid::NewText()) {}
 
 StepConfig::StepConfig(Ref<IGameCondition> condition, Ref<IEnumeratorPlayAction> action)
-    : _id(NewGuidText()), _condition(std::move(condition)), _action(std::move(action)) {}
+    : _id(Guid::NewText()), _condition(std::move(condition)), _action(std::move(action)) {}
 
 namespace GameActions {
 

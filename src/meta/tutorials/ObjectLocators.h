@@ -40,7 +40,7 @@ public:
 class DirectSceneObject final : public ISceneObjectLocator {
 public:
     DirectSceneObject() = default;
-    explicit DirectSceneObject(Handle<SceneObject> go) : Go(std::move(go)) {}
+    explicit DirectSceneObject(Handle<SceneObject> go) : Go(go) {}
 
     Handle<SceneObject> Go;
 

@@ -3,9 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/IReward.h"
+#include "meta/shop/Guid.h"
 #include "meta/tutorials/QuestsComponent.h"
-
-#include <random>
 
 namespace game {
 
@@ -39,24 +38,10 @@ DESCRIBE(QuestsConfig, Asset) {
     FIELD(Tutorials);
 }
 
-std::string NewGuidText() {
-    static std::random_device device;
-    std::uniform_int_distribution<int> digit(0, 15);
-    const char* hex = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < 32; ++i) {
-        if (i == 8 || i == 12 || i == 16 || i == 20) {
-            text += '-';
-        }
-        text += hex[digit(device)];
-    }
-    return text;
-}
-
-QuestStepConfig::QuestStepConfig() : _id(NewGuidText()) {}
+QuestStepConfig::QuestStepConfig() : _id(Guid::NewText()) {}
 
 QuestStepConfig::QuestStepConfig(Ref<IQuestCondition> condition, Ref<IEnumeratorPlayAction> action)
-    : _id(NewGuidText()), _condition(std::move(condition)), _action(std::move(action)) {}
+    : _id(Guid::NewText()), _condition(std::move(condition)), _action(std::move(action)) {}
 
 std::vector<Ref<IReward>> TutorialQuestConfig::Complete(PlayerProfile& profile) {
     profile.Quests().CompleteTutorial(Name());

@@ -84,7 +84,4 @@ public:
     std::vector<Ref<TutorialQuestConfig>> Tutorials;
 };
 
-/// A fresh GUID in its 36-character lowercase hyphenated form.
-std::string NewGuidText();
-
 }

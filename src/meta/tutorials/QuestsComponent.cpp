@@ -24,8 +24,7 @@ namespace {
 /// is destroyed with the guard still armed, and the guard hands the step back to the engine.
 class StoppedStepGuard {
 public:
-    StoppedStepGuard(Handle<QuestsComponent> owner, Ref<QuestStep> step)
-        : _owner(std::move(owner)), _step(std::move(step)) {}
+    StoppedStepGuard(Handle<QuestsComponent> owner, Ref<QuestStep> step) : _owner(owner), _step(std::move(step)) {}
     StoppedStepGuard(const StoppedStepGuard&) = delete;
     StoppedStepGuard& operator=(const StoppedStepGuard&) = delete;
 
@@ -137,7 +136,7 @@ bool QuestsComponent::StartFirstReadyQuest(QuestConfig::CheckTrigger trigger) {
     }
     for (auto quest = list->second.begin(); quest != list->second.end(); ++quest) {
         if (QuestConditionChecker::IsMetSafe((*quest)->Condition.Get())) {
-            const Ref<QuestConfig> ready = *quest;
+            const Ref<QuestConfig> ready = *quest;  // NOLINT(performance-unnecessary-copy-initialization): erased next
             list->second.erase(quest);
             return QuestStart(ready);
         }

@@ -24,7 +24,7 @@ Handle<engine::Transform> TutorialsParent::Transform() {
 }
 
 void TutorialsParent::SetTransform(Handle<engine::Transform> transform) {
-    tutorialsNode = std::move(transform);
+    tutorialsNode = transform;
 }
 
 bool TutorialsParent::IsTutorialActive() {

@@ -24,7 +24,7 @@ class UIButtonLocator : public IHighlightActionObjectLocator {};
 class DirectSceneObject final : public ISceneObjectLocator {
 public:
     DirectSceneObject() = default;
-    explicit DirectSceneObject(Handle<engine::SceneObject> go) : Go(std::move(go)) {}
+    explicit DirectSceneObject(Handle<engine::SceneObject> go) : Go(go) {}
 
     Handle<engine::SceneObject> Go;
 

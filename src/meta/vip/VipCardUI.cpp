@@ -1,7 +1,6 @@
 #include "meta/vip/VipCardUI.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Time.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -86,8 +85,8 @@ void VipCardUI::Init(const VipConfig::Level& level) {
     FillBonuses();
     FillPrice();
     UpdateTimer();
-    _timerRuns = true;
-    _sinceTick = 0.0f;
+    CancelCall(&VipCardUI::UpdateTimer);
+    CallRepeating(1.0f, 1.0f, &VipCardUI::UpdateTimer);
 }
 
 void VipCardUI::FillRewards() {
@@ -159,18 +158,6 @@ void VipCardUI::ShowPermanence(bool permanent) {
     for (const Handle<SceneObject>& object : TimeObjects) {
         ShowIf(object, !permanent);
     }
-}
-
-void VipCardUI::EachFrame() {
-    if (!_timerRuns) {
-        return;
-    }
-    _sinceTick += Time::UnscaledDelta();
-    if (_sinceTick < 1.0f) {
-        return;
-    }
-    _sinceTick -= 1.0f;
-    UpdateTimer();
 }
 
 void VipCardUI::OnClaim() {

@@ -47,10 +47,6 @@ private:
     void FillBonuses();
     void FillPrice();
     void ShowPermanence(bool permanent);
-    void EachFrame() override;
-
-    bool _timerRuns = false;
-    float _sinceTick = 0.0f;
 };
 
 }

@@ -66,6 +66,9 @@ private:
 // which the hero shoots and hits walkers, and none spawns or dies, takes nothing from the heap, and a walker's spawn
 // takes one block: its health, which is made new for each of its lives.
 TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
+    if (__has_feature(address_sanitizer)) {
+        GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
+    }
     OpenMainMenu();
     ASSERT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
     ASSERT_TRUE(Battle::Active);

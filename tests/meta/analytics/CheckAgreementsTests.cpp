@@ -1,6 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
+#include "meta/ads/mediation/StandInAdMediation.h"
 #include "meta/analytics/AgeGateUI.h"
 #include "meta/analytics/CheckAgreements.h"
 #include "presentation/localisation/Localization.h"
@@ -55,6 +56,8 @@ TEST_F(CheckAgreementsTest, TheAnswerOfTheRegionDecidesTheChildrensRulesAndTheAg
 TEST_F(CheckAgreementsTest, TheAgeEnteredSettlesTheQuestionOnceAndMarksAChild) {
     for (const int age : {12, 13}) {
         Preferences::DeleteAll();
+        const Ref<StandInAdMediation> mediation = New<StandInAdMediation>();
+        AdMediationSdk::Install(mediation);
         Answer(false, "GB");
         ASSERT_TRUE(CheckAgreements::AgeGate);
         CheckAgreements::AgeGate->Slider->SetValue(static_cast<float>(age));
@@ -64,6 +67,7 @@ TEST_F(CheckAgreementsTest, TheAgeEnteredSettlesTheQuestionOnceAndMarksAChild) {
         EXPECT_EQ(CheckAgreements::IsChild(), age < 13);
         EXPECT_EQ(CheckAgreements::Consent(), age >= 13);
         EXPECT_TRUE(CheckAgreements::Completed());
+        EXPECT_EQ(mediation->IsAgeRestricted(), age < 13) << "the ads are told of a child";
         Answer(false, "GB");
         EXPECT_FALSE(CheckAgreements::AgeGate) << "asked once";
     }

@@ -132,6 +132,14 @@ TEST_F(BattlePassTest, ATypeOutsideTheTracksIsRefused) {
     EXPECT_TRUE(Model().Free.empty());
 }
 
+TEST_F(BattlePassTest, ALevelHandsOutTheRewardOfTheTrackAsked) {
+    const IBattlePassLevelReward& level = *Config->GetLevelRewards(0);
+    EXPECT_EQ(level.Reward(BattlePassRewardType::Free), level.Free());
+    EXPECT_EQ(level.Reward(BattlePassRewardType::Premium), level.Premium());
+    EXPECT_EQ(level.Reward(BattlePassRewardType::Premium2), level.Premium2());
+    EXPECT_THROW(level.Reward(static_cast<BattlePassRewardType>(3)), std::exception);
+}
+
 TEST_F(BattlePassTest, ExtraRewardsNeedAPassAndStopAtTheLimit) {
     Pass().AddPoints(900);
     Pass().Check();

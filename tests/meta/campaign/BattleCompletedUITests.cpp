@@ -60,5 +60,12 @@ TEST_F(BattleCompletedUITest, OpeningTheScreenSettlesTheLossOnceAndReturningLeav
     EXPECT_EQ(Profile->Resources().Gold() - before, 50);
 }
 
+TEST_F(BattleCompletedUITest, ReviveByAdsIsRefusedWithAnErrorInTheLog) {
+    const Handle<BattleCompletedUI> screen = OpenAfterLoss(BattleType::Main);
+    screen->ReviveByAds();
+    EXPECT_TRUE(TakeError("ReviveByAds is not available"));
+    EXPECT_TRUE(screen);
+}
+
 }
 }

@@ -8,6 +8,7 @@
 #include "meta/campaign/stage_modes/ChallengesComponent.h"
 #include "meta/campaign/stage_modes/ChallengesConfig.h"
 #include "meta/campaign/stage_modes/GoldRushComponent.h"
+#include "meta/campaign/stage_modes/StageModeComponentCore.h"
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -82,6 +83,19 @@ protected:
     Ref<game::TowerConfig> TowerConfig = New<game::TowerConfig>();
     Ref<PlayerProfile> Profile;
 };
+
+TEST(StageModePowerTest, TheReportedPowerGapIsTheWholeHundredsEitherWay) {
+    struct Case {
+        float Hero;
+        float Enemy;
+        int64_t Gap;
+    };
+    for (const Case& entry : {Case{1250.0f, 1000.0f, 200}, Case{1000.0f, 1250.0f, 200}, Case{1000.0f, 1099.0f, 0},
+                              Case{0.0f, 300.0f, 300}}) {
+        EXPECT_EQ(StageModeComponentCore::PowerDiff(entry.Hero, entry.Enemy), entry.Gap)
+            << entry.Hero << " against " << entry.Enemy;
+    }
+}
 
 TEST_F(StageModeTest, ANewRecordIsFullAndItsRefillClockStartsAtTheFirstQuery) {
     EXPECT_EQ(GoldRush().GetTickets(), 3);
@@ -257,6 +271,11 @@ TEST_F(StageModeTest, TheDayChangeTopsFreeTicketsUpOnlyWhenTheModeResetsDaily) {
     RushModel().Tickets = 5;
     GoldRush().UpdateActiveDay();
     EXPECT_EQ(RushModel().Tickets, 5) << "never lowered";
+}
+
+TEST_F(StageModeTest, BoughtTicketsAreRecordedUnderTheirOwnMode) {
+    EXPECT_EQ(GoldRush().TicketsBuySource(), "GoldRushTicketsBuy");
+    EXPECT_EQ(Tower().TicketsBuySource(), "TowerTicketsBuy");
 }
 
 }

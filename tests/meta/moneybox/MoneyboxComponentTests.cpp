@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/storage/Preferences.h"
+#include "meta/moneybox/MoneyBoxButton.h"
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/moneybox/MoneyboxPopupConditions.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -9,6 +10,7 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 #include "support/PlayerClock.h"
 
@@ -145,6 +147,24 @@ TEST_F(MoneyboxTest, TheMainMenuShowsTheBoxOncePerLevelAndOnceMoreWhenItIsFull) 
     EXPECT_TRUE(opened.UpdateShowStatus()) << "the next level";
     EXPECT_EQ(Preferences::GetInt("Moneybox"), 1);
     EXPECT_EQ(Preferences::GetInt("MoneyboxFull"), 0);
+}
+
+TEST_F(MoneyboxTest, TheButtonCountsTheBoxDownOnceASecondAndLeavesWhenItEnds) {
+    Box().UpdateMoneyBox();
+    SetNow(Start + 3 * Day - 2);
+    const Handle<MoneyBoxButton> button =
+        Spawn(R"({ "Template": "Moneybox/MoneyBoxButton" })")->GetComponent<MoneyBoxButton>();
+    const std::string atFirst = button->TimerText->GetText();
+
+    SetNow(Start + 3 * Day - 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(button->TimerText->GetText(), atFirst) << "within the first second";
+    RunSeconds(0.6f);
+    EXPECT_NE(button->TimerText->GetText(), atFirst) << "after a second";
+
+    SetNow(Start + 3 * Day);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(button) << "the box has run out";
 }
 
 }

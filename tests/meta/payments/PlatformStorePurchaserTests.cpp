@@ -206,6 +206,22 @@ TEST_F(PlatformStoreTest, OnAndroidTheSignedDataInsideTheReceiptBecomesTheReceip
     StorePlatforms::SetStandIn(std::nullopt);
 }
 
+TEST_F(PlatformStoreTest, TheStoreInAFolderKeepsItsCurrencyAndUnconfirmedPurchasesForTheNextStart) {
+    const std::string folder = TemporaryFolder() + "/store";
+    {
+        const Ref<LocalPlatformStore> first = New<LocalPlatformStore>(folder);
+        first->SetCurrency("EUR");
+        first->AddUnconfirmed({PurchaseTiers::GetProductId(5), "T-9", "receipt"});
+    }
+    const Ref<LocalPlatformStore> next = New<LocalPlatformStore>(folder);
+    ASSERT_EQ(next->Unconfirmed().size(), 1u);
+    EXPECT_EQ(next->Unconfirmed().front().TransactionId, "T-9");
+    EXPECT_EQ(next->Unconfirmed().front().Receipt, "receipt");
+    next->Initialize({PurchaseTiers::GetProductId(5)}, nullptr);
+    ASSERT_EQ(next->Products().size(), 1u);
+    EXPECT_EQ(next->Products().front().IsoCurrencyCode, "EUR");
+}
+
 TEST_F(PlatformStoreTest, SumsAreWrittenLikeTheStoresOwnPrices) {
     EXPECT_EQ(PlatformStorePurchaser::FormatLikeStore(150, "1,00 €"), "150,00 €");
     EXPECT_EQ(PlatformStorePurchaser::FormatLikeStore(150, "$1.00"), "$150.00");

@@ -21,6 +21,9 @@ TEST_F(RuPaymentTest, TheBucketHashIsFnv1aOverUtf16Units) {
     // "é" is one 16-bit unit, 0x00E9, mixed in one step; its two UTF-8 bytes would give another hash.
     const uint32_t oneUnit = (2166136261u ^ 0xE9u) * 16777619u;
     EXPECT_EQ(RuPaymentPurchaser::Fnv1a("\xC3\xA9"), oneUnit);
+    // A character past the first plane is mixed as its two surrogate units.
+    const uint32_t twoUnits = (((2166136261u ^ 0xD83Du) * 16777619u) ^ 0xDE00u) * 16777619u;
+    EXPECT_EQ(RuPaymentPurchaser::Fnv1a("\xF0\x9F\x98\x80"), twoUnits);
 }
 
 TEST_F(RuPaymentTest, NewPlayersArePickedByWeightAndUnpickableListsGiveTheExistingProvider) {

@@ -45,6 +45,12 @@ TEST_F(YookassaTest, TheShopSignsWithBasicAuthenticationOfLatinOneBytes) {
     EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("shop", "key"), "Basic c2hvcDprZXk=");
     // "é" is one byte in ISO-8859-1, not the two of UTF-8.
     EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("é", ""), "Basic 6To=");
+    // Outside Latin-1 ("ж", "€") and broken UTF-8 each stand as one "?".
+    EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("ж€", ""), "Basic Pz86");
+    EXPECT_EQ(YookassaPurchaser::GetAuthenticateHeader("a\xFF"
+                                                       "b",
+                                                       ""),
+              "Basic YT9iOg==");
 }
 
 TEST_F(YookassaTest, TheRequestCarriesTheReceiptInTheServicesFieldOrder) {
@@ -83,6 +89,14 @@ TEST_F(YookassaTest, ThePaymentPageReturnsToTheAddressOfTheDevice) {
     config->RedirectUrlIOS = iosAddress;
 }
 
+TEST_F(YookassaTest, ARestartForgetsTheStandInPlatform) {
+    const StorePlatform built = StorePlatforms::Current();
+    StorePlatforms::SetStandIn(built == StorePlatform::IPhone ? StorePlatform::Android : StorePlatform::IPhone);
+    ASSERT_NE(StorePlatforms::Current(), built);
+    Restart();
+    EXPECT_EQ(StorePlatforms::Current(), built);
+}
+
 TEST_F(YookassaTest, APaymentReplyIsReadForWhatTheGameNeeds) {
     const auto reply = YookassaPurchaser::PurchaseResponse::Parse(
         R"({"id":"x","status":"succeeded","paid":true,"confirmation":{"type":"redirect","confirmation_url":"http://h/p"},
@@ -94,6 +108,16 @@ TEST_F(YookassaTest, APaymentReplyIsReadForWhatTheGameNeeds) {
     EXPECT_EQ(reply->Tier, 5);
     EXPECT_FALSE(YookassaPurchaser::PurchaseResponse::Parse("not json"));
     EXPECT_FALSE(YookassaPurchaser::PurchaseResponse::Parse("[1]"));
+}
+
+TEST_F(YookassaTest, AReplyWhoseNestedPartsAreNoObjectsLeavesTheirFieldsEmpty) {
+    const auto reply = YookassaPurchaser::PurchaseResponse::Parse(
+        R"({"id":"x","status":"pending","confirmation":"https://h/p","metadata":7})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Id, "x");
+    EXPECT_EQ(reply->ConfirmationUrl, "");
+    EXPECT_EQ(reply->ProductId, "");
+    EXPECT_EQ(reply->Tier, 0);
 }
 
 }

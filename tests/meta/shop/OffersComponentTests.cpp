@@ -314,5 +314,25 @@ TEST_F(OffersTest, OnePurchasePopupWithoutAPriceTextStillShowsTheFormerPrice) {
     EXPECT_TRUE(popup->PreviousPriceText->GetSceneObject().IsActiveSelf());
 }
 
+TEST_F(OffersTest, TheOnePurchasePopupTakesTheDailyRewardOnceAndHidesItsMarker) {
+    Localization::LoadAtOnce();
+    const Ref<OfferConfig> config = AddConfig("Daily", "", 1);
+    config->DailyReward = Gold(50);
+    ASSERT_EQ(Walk().size(), 1u);
+    const Handle<SinglePurchaseOfferUI> popup = SpawnWith<SinglePurchaseOfferUI>(R"({ "Template": "UI/Kit/Popup",
+        "SinglePurchaseOfferUI": { "ModalWindow": ".:ModalWindow", "BonusPercentString": "offer_ui.bonus_percent",
+          "DailyReward": "Daily" },
+        "Children": [ { "Name": "Daily", "Parent": "Body" } ] })");
+    popup->Init(Offers().GetActiveOffers().front());
+    const int32_t before = Profile->Resources().Gold();
+
+    popup->CollectDailyReward();
+    EXPECT_EQ(Profile->Resources().Gold(), before + 50);
+    EXPECT_FALSE(popup->DailyReward->IsActiveSelf());
+
+    popup->CollectDailyReward();
+    EXPECT_EQ(Profile->Resources().Gold(), before + 50) << "once a day";
+}
+
 }
 }

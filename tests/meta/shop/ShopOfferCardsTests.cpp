@@ -238,6 +238,12 @@ TEST_F(ShopOfferCardsTest, ThePetChoiceSellsEachPetOnceAndClosesWithoutAnOffer) 
     const Handle<MainShopPetSelectionUI> popup =
         Scenes::FindObject("PetSelectionPopup")->GetComponent<MainShopPetSelectionUI>();
     ASSERT_EQ(popup->Offer, offer);
+    const std::string timeAtFirst = popup->TimeText->GetText();
+    for (const int32_t minutes : {50, 100}) {
+        SetNow(Noon + minutes * 60);
+        RunFrames();
+    }
+    EXPECT_NE(popup->TimeText->GetText(), timeAtFirst) << "the timer follows the clock";
     const int gold = Profile->Resources().Gold();
     popup->OnBuy(2);
     EXPECT_EQ(Profile->Resources().Gold(), gold + 300);

@@ -14,8 +14,10 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/WalletPrices.h"
+#include "meta/vip/VipCardUI.h"
 #include "meta/vip/VipComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 #include "support/PlayerClock.h"
 
@@ -201,6 +203,20 @@ TEST_F(VipTest, AnUnhandledPurchaseWhosePayloadNamesNoCardGrantsNothing) {
     EXPECT_EQ(Vip().GetMaxEnergyBonus(), 10);
     EXPECT_EQ(Config->GetAnalyticsId("1"), "Vip");
     EXPECT_EQ(Config->GetAnalyticsIdDetails("1"), "Card1");
+}
+
+TEST_F(VipTest, AnOpenCardCountsItsTimeDownOnceASecond) {
+    Vip().CompletePurchaseVipLevel(1, -1, false);
+    SetNow(Start + 7 * Day - 30);
+    const Handle<VipCardUI> card = Spawn(R"({ "Template": "Vip/VipCard" })")->GetComponent<VipCardUI>();
+    card->Init(Config->Levels[1]);
+    const std::string atFirst = card->Timer->GetText();
+
+    SetNow(Start + 7 * Day - 29);
+    RunSeconds(0.5f);
+    EXPECT_EQ(card->Timer->GetText(), atFirst) << "within the first second";
+    RunSeconds(0.6f);
+    EXPECT_NE(card->Timer->GetText(), atFirst) << "after a second";
 }
 
 }

@@ -303,7 +303,7 @@ void BattleCompletedUI::ReturnToGame() {
 }
 
 void BattleCompletedUI::ReviveByAds() {
-    Error("BattleCompletedUI::ReviveByAds is not available");
+    Log::Error("BattleCompletedUI::ReviveByAds is not available");
 }
 
 void BattleCompletedUI::DestroyScreen() {

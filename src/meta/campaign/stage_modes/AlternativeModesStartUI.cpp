@@ -181,6 +181,7 @@ void AlternativeModesStartUI::BuyTickets() {
             popup->RefreshUI();
         }
     };
+    picker->BuySource = _mode->TicketsBuySource();
     picker->Init(ticket, _mode->TicketPrice(), 1);
 }
 

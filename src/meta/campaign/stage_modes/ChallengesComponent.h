@@ -21,6 +21,8 @@ public:
 
     /// The identifier of its advertisements and the source of its grants and spendings.
     std::string Name() const override { return "Challenges"; }
+    /// The name that purchases of challenge tickets have always been recorded under.
+    std::string TicketsBuySource() const override { return "ChallengeTicketsBuy"; }
     /// The challenges show no rewards of the last stage.
     std::vector<Ref<IReward>> GetLastCompletedRewards() override { return {}; }
     void Start() override;

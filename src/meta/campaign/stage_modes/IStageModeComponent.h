@@ -34,6 +34,8 @@ public:
     virtual MetaResourceConfig* Ticket() const = 0;
     /// The price of one Ticket bought for the wallet; none when the mode sells no tickets.
     virtual Ref<IPrice> TicketPrice() const { return nullptr; }
+    /// The source that a purchase of Tickets is recorded under.
+    virtual std::string TicketsBuySource() const { return {}; }
     virtual std::string LevelCaption() const = 0;
     virtual Ref<Sprite> StartUIImage() const { return nullptr; }
     virtual int Stage() const = 0;

@@ -65,6 +65,10 @@ MetaResourceConfig* StageModeComponentCore::Ticket() const {
     return BaseConfig().Ticket.Get();
 }
 
+std::string StageModeComponentCore::TicketsBuySource() const {
+    return Name() + "TicketsBuy";
+}
+
 Ref<IPrice> StageModeComponentCore::TicketPrice() const {
     if (!BaseConfig().Ticket) {
         return nullptr;

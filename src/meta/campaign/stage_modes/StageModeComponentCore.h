@@ -31,6 +31,8 @@ public:
     int FreeAttempts() const override;
     MetaResourceConfig* Ticket() const override;
     Ref<IPrice> TicketPrice() const override;
+    /// The mode's name followed by "TicketsBuy".
+    std::string TicketsBuySource() const override;
     std::string LevelCaption() const override;
     Ref<Sprite> StartUIImage() const override;
     int Stage() const override;
@@ -54,6 +56,13 @@ public:
     void UpdateActiveDay();
     /// Advertisement tickets left today.
     int GetAdsCount() const;
+
+    // The power figures that every mode's battle events report.
+    /// The whole hundreds of the gap between the hero's power and the enemies' shown power.
+    static int64_t PowerDiff(float heroPower, float enemyPower);
+    /// The shown enemy power of the battle being played.
+    static float ShownEnemyPower();
+    static float HeroPower();
 
 protected:
     virtual StageModeModelBase& Model() const = 0;
@@ -85,11 +94,6 @@ protected:
     void SendModeEvent(const std::string& suffix, const Json& parameters) const;
 
     static bool IsWin(const Battle& battle);
-    /// The whole hundreds of the gap between the hero's power and the enemies' shown power.
-    static int64_t PowerDiff(float heroPower, float enemyPower);
-    /// The shown enemy power of the battle being played.
-    static float ShownEnemyPower();
-    static float HeroPower();
     /// The distinct ids of the level's own features followed by the mode's.
     static std::vector<std::string> DistinctUnion(const std::vector<std::string>& first,
                                                   const std::vector<std::string>& second);

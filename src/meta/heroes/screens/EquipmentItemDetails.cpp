@@ -154,6 +154,10 @@ void EquipmentItemDetails::SetTo(const Ref<IEquipmentItemUIData>& item, bool sho
     const bool equipped = item->Equipped();
     Item = item;
     ItemIconUI->Init(item);
+    if (item->CanEquip()) {
+        // As in the inventory, a piece of gear shows no count of its spare copies on its icon.
+        ItemIconUI->SetAmount({});
+    }
     ShowIfSet(Wearable, Equipment() && Profile().Equip().IsBetterThenEquipped(Equipment()));
     ShowControls = showControls;
     ShowIfSet(Buttons, showControls && item->CanEquip());

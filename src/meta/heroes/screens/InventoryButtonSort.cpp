@@ -20,7 +20,7 @@ void InventoryButtonSort::WhenCreated() {
 }
 
 void InventoryButtonSort::SetInventoryUI(Handle<game::InventoryUI> inventory) {
-    InventoryUI = std::move(inventory);
+    InventoryUI = inventory;
     Refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/stage_modes/StageModeComponentCore.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/profile/Game.h"
@@ -54,11 +55,6 @@ PROFILE_COMPONENT_WITH_MODEL(RollbackChain, RollbackChainComponent, "RollbackCha
 namespace {
 
 constexpr const char* Source = "RollbackChain";
-
-/// 100 times the whole hundreds of the gap between the hero's power and the enemies' shown power.
-int64_t PowerDiff(float heroPower, float enemyPower) {
-    return 100 * static_cast<int64_t>(std::trunc(std::fabs(heroPower - enemyPower) / 100.0f));
-}
 
 bool ContainsBonus(const std::vector<Ref<RollbackChainBonusConfig>>& list, const RollbackChainBonusConfig* bonus) {
     return std::any_of(list.begin(), list.end(),
@@ -453,7 +449,7 @@ std::vector<Ref<IDroppedReward>> RollbackChainComponent::OnEndLevel(Battle& batt
 void RollbackChainComponent::SendFailEvent(float shownEnemyPower) const {
     const auto heroPower = static_cast<float>(MainChainComponent::HeroPower());
     Json parameters = Json::MakeObject({{"Difficulty", Data().Stage}});
-    parameters.Set("PowerDiff", PowerDiff(heroPower, shownEnemyPower));
+    parameters.Set("PowerDiff", StageModeComponentCore::PowerDiff(heroPower, shownEnemyPower));
     parameters.Set("MyPowerBigger", shownEnemyPower < heroPower);
     parameters.Set("Stage", Data().Level);
     parameters.Set("BuildId", Data().BuildType);

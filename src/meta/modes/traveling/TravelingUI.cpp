@@ -161,6 +161,10 @@ void TravelingUI::RefreshTimer() {
     }
     const float total = static_cast<float>(Profile().Traveling().Config()->TravelingTime);
     const int remain = static_cast<int>(std::ceil(std::max(total - TravelingElapsedTime, 0.0f)));
+    if (remain == _shownRemain) {
+        return;
+    }
+    _shownRemain = remain;
     TravelingRemainTimeText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
 }
 

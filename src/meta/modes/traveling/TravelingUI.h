@@ -71,6 +71,8 @@ private:
     void RefreshCost();
     void RefreshTimer();
     void RefreshGold();
+
+    int _shownRemain = -1;  ///< The seconds the timer text shows; the text is made again only when they change.
 };
 
 }

@@ -1,8 +1,7 @@
 #include "meta/quests/achievements/FloatValueByRarityAndLevelConfig.h"
 
 #include "engine/reflect/Describe.h"
-
-#include <algorithm>
+#include "meta/heroes/ClampedEntry.h"
 
 namespace game {
 
@@ -18,25 +17,12 @@ DESCRIBE(FloatValueByRarityAndLevelConfig, Asset) {
     FIELD(RarityOffset);
 }
 
-namespace {
-
-template <class T>
-const T* Clamped(const std::vector<T>& list, int index) {
-    if (list.empty()) {
-        return nullptr;
-    }
-    const int last = static_cast<int>(list.size()) - 1;
-    return &list[static_cast<size_t>(std::clamp(index, 0, last))];
-}
-
-}
-
 float FloatValueByRarityAndLevelConfig::Get(int rarity, int level) const {
-    const Values* column = Clamped(ValuesByRarity, rarity + RarityOffset);
+    const Values* column = ClampedEntry(ValuesByRarity, rarity + RarityOffset);
     if (!column) {
         return 0.0f;
     }
-    const float* value = Clamped(column->List, level);
+    const float* value = ClampedEntry(column->List, level);
     return value ? *value : 0.0f;
 }
 

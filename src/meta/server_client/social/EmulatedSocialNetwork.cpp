@@ -1,15 +1,13 @@
 #include "meta/server_client/social/EmulatedSocialNetwork.h"
 
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "meta/server_client/social/EmulatedLoginPopupUI.h"
 #include "meta/server_client/social/EmulatedSocialStorage.h"
 #include "platform/credentials/CredentialStore.h"
 #include "presentation/widgets/InputBlockerUI.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace game {
 
@@ -26,9 +24,7 @@ EmulatedSocialNetwork::EmulatedSocialNetwork(AuthProviderType type, std::string 
 }
 
 std::string EmulatedSocialNetwork::MakeToken(AuthProviderType type, const std::string& userId) {
-    std::string name = ToString(type);
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return EmulatedPrefix + name + "_" + userId;
+    return EmulatedPrefix + engine::Text::ToLower(ToString(type)) + "_" + userId;
 }
 
 // The tokens are credentials that the server accepts: the logs name the user, never the token.

@@ -1,22 +1,14 @@
 #include "meta/server_client/social/SocialRegionRestrictions.h"
 
+#include "engine/format/Text.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/server_client/ServerRegistry.h"
 #include "meta/server_client/social/SaveProgressConfig.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace game::SocialRegionRestrictions {
-namespace {
-
-bool EqualsIgnoringCase(const std::string& left, const std::string& right) {
-    return std::ranges::equal(left, right,
-                              [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
-}
-
-}
 
 const SaveProgressConfig& Config() {
     static const Ref<SaveProgressConfig> fallback = New<SaveProgressConfig>();
@@ -33,8 +25,9 @@ bool IsFacebookRestricted() {
 }
 
 bool IsRestrictedRegion(const std::string& region) {
-    return std::ranges::any_of(Config().FacebookRestrictedRegions,
-                               [&region](const std::string& each) { return EqualsIgnoringCase(each, region); });
+    return std::ranges::any_of(Config().FacebookRestrictedRegions, [&region](const std::string& each) {
+        return engine::Text::EqualsIgnoreCase(each, region);
+    });
 }
 
 bool IsAllowedInPlayerRegion(AuthProviderType type) {

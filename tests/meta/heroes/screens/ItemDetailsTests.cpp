@@ -7,10 +7,12 @@
 #include "meta/heroes/screens/EquipmentItemDetails.h"
 #include "meta/heroes/screens/RaritySwitcher.h"
 #include "meta/heroes/screens/ValueDiffIndicator.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/menu/PriceIconUI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/rewards/kinds/EquipmentItemRewards.h"
 #include "meta/rewards/resources/MetaResourceBlueprintConfig.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -135,6 +137,19 @@ TEST_F(ItemDetailsTest, APartsItemShowsItsProgressAndWhatAPartCosts) {
 
     Details->SetTo(parts, false);
     EXPECT_FALSE(Details->BuildPanel->IsActiveSelf());
+}
+
+TEST_F(ItemDetailsTest, TheIconOfAPieceOfGearShowsNoCountOfItsSpareCopies) {
+    const Ref<EquipmentItem> sword = Built(Sword, 0, 0);
+    const Handle<Label>& amount = Details->ItemIconUI->Amount;
+    Details->SetTo(sword, true);
+    EXPECT_EQ(amount->GetText(), "");
+
+    Details->SetTo(Built(Axe, 1, 3), false);  // Opened from an icon, with copies to spare.
+    EXPECT_EQ(amount->GetText(), "");
+
+    Details->SetTo(*New<EquipmentItemReward>(Helmet, 1), false);  // A chest's card.
+    EXPECT_EQ(amount->GetText(), "");
 }
 
 TEST_F(ItemDetailsTest, AnItemThatIsNotWornShowsItsStatAgainstTheWornOne) {

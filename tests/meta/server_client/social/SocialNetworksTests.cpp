@@ -118,6 +118,13 @@ TEST_F(SocialNetworksTest, TheRegistryKeepsOneAdapterOfATypeAndOffersOnlyWhatIsU
     EXPECT_TRUE(registry.IsAvailable(AuthProviderType::Facebook));
 }
 
+TEST_F(SocialNetworksTest, FacebookIsRestrictedInTheConfiguredRegionsOfEitherCase) {
+    const std::pair<const char*, bool> cases[] = {{"RU", true}, {"ru", true}, {"Cn", true}, {"GB", false}, {"", false}};
+    for (const auto& [region, restricted] : cases) {
+        EXPECT_EQ(SocialRegionRestrictions::IsRestrictedRegion(region), restricted) << region;
+    }
+}
+
 TEST_F(SocialNetworksTest, ABlankNetworkNeverSignsIn) {
     BlankSocialNetwork blank(AuthProviderType::Facebook);
     bool initialised = true;

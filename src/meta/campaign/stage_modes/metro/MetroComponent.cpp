@@ -12,6 +12,7 @@
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/SeedMixer.h"
+#include "meta/campaign/stage_modes/StageModeComponentCore.h"
 #include "meta/campaign/stage_modes/metro/MetroMapGenerator.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
@@ -45,18 +46,6 @@ PROFILE_COMPONENT_WITH_MODEL(Metro, MetroComponent, "Metro");
 namespace {
 
 constexpr int SecondsInDay = 86400;
-
-int64_t PowerDiff(float heroPower, float enemyPower) {
-    return 100 * static_cast<int64_t>(std::trunc(std::fabs(heroPower - enemyPower) / 100.0f));
-}
-
-float HeroPower() {
-    return static_cast<float>(MainChainComponent::HeroPower());
-}
-
-float ShownEnemyPower() {
-    return BattleLauncher::ArenaConfig ? BattleLauncher::ArenaConfig->Scale.PowerUI : 0.0f;
-}
 
 std::string ShownSpawnName() {
     const Ref<ArenaConfig>& arena = BattleLauncher::ArenaConfig;
@@ -401,10 +390,11 @@ std::vector<Ref<IDroppedReward>> MetroComponent::OnEndLevel(Battle& battle) {
 }
 
 void MetroComponent::SendEndEvent(const std::string& suffix, int row) const {
-    const float heroPower = HeroPower();
-    const float enemyPower = ShownEnemyPower();
-    Json parameters = Json::MakeObject(
-        {{"Stage", row}, {"PowerDiff", PowerDiff(heroPower, enemyPower)}, {"MyPowerBigger", enemyPower < heroPower}});
+    const float heroPower = StageModeComponentCore::HeroPower();
+    const float enemyPower = StageModeComponentCore::ShownEnemyPower();
+    Json parameters = Json::MakeObject({{"Stage", row},
+                                        {"PowerDiff", StageModeComponentCore::PowerDiff(heroPower, enemyPower)},
+                                        {"MyPowerBigger", enemyPower < heroPower}});
     if (suffix == "Win") {
         parameters.Set("Spawn", ShownSpawnName());
     }
