@@ -79,10 +79,11 @@ void HttpWorker::Start(std::vector<Handover>& started) {
     started.clear();
 }
 
-void HttpWorker::Remove(const std::vector<Http::ExchangeId>& dropped) {
+void HttpWorker::Remove(std::vector<Http::ExchangeId>& dropped) {
     for (const Http::ExchangeId id : dropped) {
         _exchanges.erase(id);
     }
+    dropped.clear();
 }
 
 void HttpWorker::AdvanceTransfers() {

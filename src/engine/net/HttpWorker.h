@@ -45,7 +45,7 @@ private:
     /// Takes what the main thread left under the lock; false once the worker is to stop.
     bool TakeOrders(std::vector<Handover>& started, std::vector<Http::ExchangeId>& dropped);
     void Start(std::vector<Handover>& started);
-    void Remove(const std::vector<Http::ExchangeId>& dropped);
+    void Remove(std::vector<Http::ExchangeId>& dropped);
     void AdvanceTransfers();
     void HandBackEnded();
     /// Counts the transfers that have neither ended nor reached their servers, those handed over included.
