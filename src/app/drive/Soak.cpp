@@ -32,17 +32,6 @@ bool IsUndecided() {
     return Result() == BattleStats::Results::None;
 }
 
-/// What is loaded stays until a restart, and would pass for a leak if a later battle were the first.
-void LoadAllContent() {
-    for (const AssetSource& source : Assets::Sources()) {
-        Assets::LoadAll(source.Type());
-    }
-    Assets::LoadAll<Asset>();
-    for (const std::string& name : Content::List("templates", ".json")) {
-        Templates::Load(name);
-    }
-}
-
 /// These too are made on first use and then stay. It needs a battle.
 void MakeSharedRandomSources() {
     CollectionExtensions::Random();
@@ -56,7 +45,7 @@ void MakeSharedRandomSources() {
 /// Most battles follow each other directly, as they do for a player; after every fifth the objects are counted.
 SCRIPT_COMMAND("soak", "BATTLES") {
     const int battles = arguments.TakeInteger();
-    LoadAllContent();
+    Soak::LoadAllContent();
     Soak soak(Random::NextSeed());
     std::map<Soak::Ending, int> endings;
     ++endings[soak.PlayBattle(play, Soak::Ending::Lost)];
@@ -100,6 +89,16 @@ Soak::Ending Soak::PlayBattle(Playthrough& play, Ending wanted) {
         return Ending::Left;
     }
     return Result() == BattleStats::Results::Win ? Ending::Won : Ending::Lost;
+}
+
+void Soak::LoadAllContent() {
+    for (const AssetSource& source : Assets::Sources()) {
+        Assets::LoadAll(source.Type());
+    }
+    Assets::LoadAll<Asset>();
+    for (const std::string& name : Content::List("templates", ".json")) {
+        Templates::Load(name);
+    }
 }
 
 std::size_t Soak::CountLeftovers(Playthrough& play) {

@@ -19,6 +19,8 @@ public:
     Ending PlayBattle(Playthrough& play, Ending wanted);
     /// Leaves the battle for an empty scene, and counts the objects that still exist.
     static std::size_t CountLeftovers(Playthrough& play);
+    /// What is loaded stays until a restart, and would pass for a leak if a later battle were the first to load it.
+    static void LoadAllContent();
 
 private:
     void GiveUltimates();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/units/Damage.h"
+#include "core/pools/PooledMemory.h"
 #include "engine/object/Event.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -15,9 +16,10 @@ class ReturnToSceneObjectPoolWithDelay;
 class Unit;
 class UnitHealthChangeFx;
 
-/// A unit's health, and the one way by which damage reaches it. It lasts for one use of its unit.
+/// A unit's health, and the one way by which damage reaches it. It lasts for one use of its unit; the next use makes
+/// a new one in the memory of a freed one, under an identity of its own, so handles to the last life test false.
 /// A hit raises OnHealthChanged, OnDamageReceived, the battle's OnCrit and OnDeath, in this order.
-class UnitHealth final : public virtual Object {
+class UnitHealth final : public virtual Object, public PooledMemory<UnitHealth> {
 public:
     /// How many more hits may blink and show a number in this logic step, over all units.
     static inline int DamageFxCount = 0;

@@ -152,6 +152,16 @@ void AnimatedProperty::Write(const AnimationTrack::Sample& sample) {
     }
 }
 
+void AnimatedProperty::Prefetch() const {
+    if (_kind == Kind::Nothing || _kind >= Kind::Floats) {
+        return;
+    }
+    // A placement's target is the transform itself.
+    if (const Component* target = _target.Get()) {
+        static_cast<const Transform*>(target)->PrefetchPlacement();
+    }
+}
+
 Vector3 AnimatedProperty::ReadPlacement() const {
     const Transform& node = _target->GetTransform();
     switch (_kind) {

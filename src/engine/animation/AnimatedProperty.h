@@ -20,6 +20,8 @@ public:
     AnimationTrack::Sample Rest() const { return {_rest, nullptr}; }
     /// Writes only what differs from the last sample, so a property that stands still costs nothing.
     void Write(const AnimationTrack::Sample& sample);
+    /// Starts loading what Write touches, so that the properties of a pose load side by side.
+    void Prefetch() const;
     /// Makes the next Write count in any case.
     void Invalidate() { _stale = true; }
 

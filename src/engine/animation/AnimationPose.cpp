@@ -64,4 +64,10 @@ void AnimationPose::Write() {
     }
 }
 
+void AnimationPose::Prefetch() const {
+    for (const AnimatedProperty& property : _properties) {
+        property.Prefetch();
+    }
+}
+
 }

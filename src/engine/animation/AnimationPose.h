@@ -25,6 +25,8 @@ public:
     /// Makes the next Write set all that the clip animates, whoever has changed it since.
     void Invalidate(size_t clip);
     void Write();
+    /// Starts loading the objects that the next Write will touch, while the pose is still being put together.
+    void Prefetch() const;
 
 private:
     Ref<AnimationLayout> _layout;

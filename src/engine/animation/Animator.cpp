@@ -202,6 +202,7 @@ void Animator::Advance(float delta) {
     if (!_pose) {
         _pose = New<AnimationPose>(_graph->Layout, GetTransform());
     }
+    _pose->Prefetch();
     const int run = _run;
     for (size_t index = 0; index < _layers.size(); ++index) {
         _layers[index]->Advance(*this, delta);

@@ -60,4 +60,19 @@ int ColliderIndex::Bucket::ColumnAt(float x) const {
     return column > 0.0f ? static_cast<int>(std::min(column, ColumnCount - 1.0f)) : 0;
 }
 
+void ColliderIndex::LoadAhead(std::span<const Entry> entries, size_t index) {
+    // Each stage reads only what an earlier stage has started to load.
+    if (index + ProxyDistance < entries.size()) {
+        __builtin_prefetch(entries[index + ProxyDistance].Proxy);
+    }
+    if (index + ColliderDistance < entries.size()) {
+        const ColliderProxy& proxy = *entries[index + ColliderDistance].Proxy;
+        __builtin_prefetch(&proxy.Owner);
+        __builtin_prefetch(proxy.Shapes.data(), 1);
+    }
+    if (index + TransformDistance < entries.size()) {
+        entries[index + TransformDistance].Proxy->Owner.GetTransform().PrefetchPlacement();
+    }
+}
+
 }

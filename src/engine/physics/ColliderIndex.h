@@ -31,6 +31,21 @@ public:
         }
     }
 
+    /// As ForEach, and loads the proxies, colliders and transforms of the entries a little ahead of the visit, so
+    /// that a walk over a crowd waits for memory once in a while instead of three times for each collider.
+    template <class Visitor>
+    void ForEachLoadingAhead(LayerMask layers, Visitor visit) {
+        for (uint32_t bits = layers.Bits & _occupied; bits != 0; bits &= bits - 1) {
+            Bucket& bucket = _buckets[std::countr_zero(bits)];
+            bucket.AreColumnsStale = true;
+            const std::span<Entry> entries(bucket.Entries);
+            for (size_t index = 0; index < entries.size(); ++index) {
+                LoadAhead(entries, index);
+                visit(entries[index]);
+            }
+        }
+    }
+
     /// Visits the entries whose Box, as ForEach last left it, meets the area.
     template <class Visitor>
     void ForEachNear(LayerMask layers, const Extent& area, Visitor visit) {
@@ -47,6 +62,12 @@ public:
 
 private:
     static constexpr size_t ShortList = 16;
+    /// How far ahead of the visit the loads of ForEachLoadingAhead start: the proxy first, then what it points to.
+    static constexpr size_t ProxyDistance = 12;
+    static constexpr size_t ColliderDistance = 8;
+    static constexpr size_t TransformDistance = 4;
+
+    static void LoadAhead(std::span<const Entry> entries, size_t index);
     static constexpr int ColumnCount = 128;
 
     /// One layer. A long list is also sorted into columns by left edge, once a step, so that a search reads a strip.

@@ -78,7 +78,7 @@ void ContactTracker::EndAll(ColliderProxy& proxy) {
 
 void ContactTracker::RefreshColliders() {
     _listeners.clear();
-    _colliders.ForEach(LayerMask::Everything(), [this](ColliderIndex::Entry& entry) {
+    _colliders.ForEachLoadingAhead(LayerMask::Everything(), [this](ColliderIndex::Entry& entry) {
         ColliderProxy& proxy = *entry.Proxy;
         proxy.Refresh();
         // Only the solver has moved it, together with its fixtures.

@@ -112,12 +112,14 @@ void Solver::Refilter(ColliderProxy& proxy) {
 }
 
 void Solver::Step(float seconds, ColliderIndex& colliders) {
-    for (Entry& entry : _entries) {
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        LoadAhead(index);
+        Entry& entry = _entries[index];
         ReadPlacement(entry);
         ApplySettings(entry);
         ApplyVelocity(entry, seconds);
     }
-    colliders.ForEach(LayerMask::Everything(), [this](const ColliderIndex::Entry& collider) {
+    colliders.ForEachLoadingAhead(LayerMask::Everything(), [this](const ColliderIndex::Entry& collider) {
         if (!collider.IsTrigger) {
             UpdateFixtures(*collider.Proxy);
         }
@@ -125,8 +127,21 @@ void Solver::Step(float seconds, ColliderIndex& colliders) {
     // By itself Box2D would look for the pairs of a changed filter or body type only after the step.
     const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
     _world->Step(seconds, Physics::VelocityIterations, Physics::PositionIterations);
-    for (Entry& entry : _entries) {
-        WriteBack(entry);
+    for (size_t index = 0; index < _entries.size(); ++index) {
+        LoadAhead(index);
+        WriteBack(_entries[index]);
+    }
+}
+
+void Solver::LoadAhead(size_t index) const {
+    // The transform's address is read from the body, which the first stage has started to load.
+    if (index + BodyDistance < _entries.size()) {
+        const Entry& ahead = _entries[index + BodyDistance];
+        __builtin_prefetch(ahead.Body, 1);
+        __builtin_prefetch(ahead.Simulation, 1);
+    }
+    if (index + TransformDistance < _entries.size()) {
+        _entries[index + TransformDistance].Body->GetTransform().PrefetchPlacement();
     }
 }
 

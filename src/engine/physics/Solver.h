@@ -45,6 +45,11 @@ private:
         uint32_t PlacementVersion = 0;
     };
 
+    /// How far ahead of the walks over the bodies their bodies, and then their transforms, start to load.
+    static constexpr size_t BodyDistance = 8;
+    static constexpr size_t TransformDistance = 4;
+
+    void LoadAhead(size_t index) const;
     static void ReadPlacement(Entry& entry);
     static void ApplySettings(Entry& entry);
     static void ApplyVelocity(Entry& entry, float seconds);

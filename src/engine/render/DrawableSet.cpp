@@ -10,6 +10,24 @@
 
 namespace engine {
 
+namespace {
+
+/// How far ahead of a walk over the members a member, and then its transform, start to load.
+constexpr size_t MemberDistance = 8;
+constexpr size_t TransformDistance = 4;
+
+/// Each stage reads only what the earlier one has started to load.
+void LoadAhead(const std::vector<Drawable*>& members, size_t index) {
+    if (index + MemberDistance < members.size()) {
+        __builtin_prefetch(members[index + MemberDistance]);
+    }
+    if (index + TransformDistance < members.size()) {
+        members[index + TransformDistance]->GetTransform().PrefetchPlacement();
+    }
+}
+
+}
+
 // Never destroyed, because drawables that outlive main still leave them.
 DrawableSet& DrawableSet::TopLevel() {
     static DrawableSet* set = new DrawableSet;
@@ -56,7 +74,9 @@ void DrawableSet::DrawTopLevel(Painter& painter) {
     const Camera* camera = painter.ViewingCamera();
     const DrawSpace space = camera != nullptr ? DrawSpace::World : DrawSpace::Overlay;
     _entries.clear();
-    for (Drawable* member : _members) {
+    for (size_t index = 0; index < _members.size(); ++index) {
+        LoadAhead(_members, index);
+        Drawable* member = _members[index];
         if (member->Space() == space && (camera == nullptr || member->IsSeenBy(*camera))) {
             AddEntry(*member, member->SortDepth(camera != nullptr ? camera->SortAxis : Vector3::Forward));
         }
@@ -73,7 +93,9 @@ void DrawableSet::DrawTopLevel(Painter& painter) {
 void DrawableSet::DrawGroup(Painter& painter) {
     const Camera* camera = painter.ViewingCamera();
     _entries.clear();
-    for (Drawable* member : _members) {
+    for (size_t index = 0; index < _members.size(); ++index) {
+        LoadAhead(_members, index);
+        Drawable* member = _members[index];
         if (camera == nullptr || member->IsSeenBy(*camera)) {
             AddEntry(*member, member->GetTransform().LocalPosition().Z);
         }

@@ -93,6 +93,8 @@ public:
     Vector3 DrawPosition() const;
     /// Draws the moves of this fixed step as a jump. Activation and long moves do so by themselves.
     void SkipInterpolation();
+    /// Asks the processor to start loading the placement, for a caller that will soon read or write it.
+    void PrefetchPlacement() const;
 
     void WhenFieldsChanged() override;
 

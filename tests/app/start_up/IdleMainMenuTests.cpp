@@ -62,9 +62,8 @@ private:
     BattleTally _tally;
 };
 
-// Its walkers' pools, the shots' buffers and the subscriber lists grow in the first minutes. From then on a frame in
-// which the hero shoots and hits walkers, and none spawns or dies, takes nothing from the heap, and a walker's spawn
-// takes one block: its health, which is made new for each of its lives.
+// After ten minutes of the menu, a minute in which the hero shoots and hits walkers, and they spawn and die, takes
+// nothing from the heap.
 TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
@@ -95,7 +94,7 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     EXPECT_GT(quietFrames, 1000);
     EXPECT_GT(spawns, 50);
     EXPECT_EQ(quietAllocations, 0) << "over " << quietFrames << " frames with " << quietHits << " hits";
-    EXPECT_LE(allAllocations, spawns) << "over 3600 frames with " << spawns << " spawns";
+    EXPECT_EQ(allAllocations, 0) << "over 3600 frames with " << spawns << " spawns";
 }
 
 }

@@ -1,6 +1,7 @@
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/hud/BattleStatistics.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/SpriteDigitsText.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitHealthChangeFx.h"
@@ -134,6 +135,30 @@ TEST_F(UnitHealthTest, InAPvpBattleHitsOnAlliesCountToo) {
         SpawnHealth().ReceiveDamage({.Value = 5});
         EXPECT_FLOAT_EQ(TheStats().Statistics->TotalDamage, type == BattleType::Pvp ? 15 : 5) << static_cast<int>(type);
     }
+}
+
+// A walker's later life takes the memory of an earlier health, yet whoever follows the old one by its handle loses it.
+TEST_F(UnitHealthTest, ALaterLifeInTheOldMemoryIsANewHealth) {
+    const Ref<EnemyConfig> kind = MakeEnemy();
+    Unit& unit = *TheBattle().CreateUnit(*kind, {5, 0});
+    const Handle<UnitHealth> firstLife = unit.Health;
+    const void* firstMemory = unit.Health.Get();
+    // The last life's health is freed at the end of the frame that follows the next life's start.
+    for (int life = 2; life <= 3; ++life) {
+        TheBattle().DestroyUnit(unit);
+        Step();
+        ASSERT_TRUE(TheBattle().CreateUnit(*kind, {5, 0}) == &unit);
+        Step();
+    }
+    const Handle<UnitHealth> laterLife = unit.Health;
+    if (!__has_feature(address_sanitizer)) {
+        EXPECT_EQ(unit.Health.Get(), firstMemory);
+    }
+    EXPECT_FALSE(firstLife);
+    EXPECT_TRUE(laterLife);
+    EXPECT_FALSE(firstLife == laterLife);
+    EXPECT_NE(std::hash<Handle<UnitHealth>>()(firstLife), std::hash<Handle<UnitHealth>>()(laterLife));
+    EXPECT_FALSE(laterLife->IsDead);
 }
 
 TEST_F(UnitHealthTest, ChangingTheMaximumKeepsTheRatio) {

@@ -36,6 +36,44 @@ void UpdateEach(const std::vector<Ref<T>>& list, void (T::*update)(float), float
     }
 }
 
+/// Starts loading the object of a Ref without reading it.
+template <class T>
+void Prefetch(const Ref<T>& ref) {
+    if (ref.AsObject()) {
+        __builtin_prefetch(ref.operator->());
+    }
+}
+
+/// Starts loading a unit a little ahead of a walk over the crowd, and then the parts of it that a step reads, so that
+/// the walk does not wait for memory once for each part of each unit.
+void LoadAhead(const std::vector<Ref<Unit>>& units, size_t index) {
+    constexpr size_t UnitDistance = 8;
+    constexpr size_t PartDistance = 4;
+    if (index + UnitDistance < units.size() && units[index + UnitDistance].AsObject()) {
+        const Unit* unit = units[index + UnitDistance].operator->();
+        __builtin_prefetch(&unit->Health);
+        __builtin_prefetch(&unit->Target);
+        __builtin_prefetch(&unit->Updatables);
+    }
+    if (index + PartDistance < units.size() && units[index + PartDistance].AsObject()) {
+        const Unit& unit = *units[index + PartDistance].operator->();
+        Prefetch(unit.Health);
+        Prefetch(unit.Effects);
+        Prefetch(unit.Transform);
+        Prefetch(unit.Move);
+        Prefetch(unit.Target);
+        __builtin_prefetch(unit.Updatables.data());
+    }
+}
+
+/// As UpdateEach, for the crowd.
+void UpdateUnits(const std::vector<Ref<Unit>>& units, void (Unit::*update)(float), float time) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        LoadAhead(units, i);
+        Guard([&] { (*units[i].*update)(time); });
+    }
+}
+
 /// The room of the last list that Extract gave of each kind, handed back once its elements were handled.
 template <class T>
 std::vector<T>& SpareRoom() {
@@ -81,7 +119,7 @@ void Battle::UpdateLogic(float time) {
     const auto scope = Prof::Start(ProfMarkersBattle::ArenaUpdate);
     Guard([&] { Arena->Update(time); });
     scope.Section(ProfMarkersBattle::UnitsUpdateLogic);
-    UpdateEach(Units, &Unit::UpdateLogic, time);
+    UpdateUnits(Units, &Unit::UpdateLogic, time);
 }
 
 void Battle::UpdatePhysics(float time) {
@@ -91,7 +129,7 @@ void Battle::UpdatePhysics(float time) {
     Time += time;
     ++Tick;
     const auto scope = Prof::Start(ProfMarkersBattle::UnitsUpdatePhysics);
-    UpdateEach(Units, &Unit::UpdatePhysics, time);
+    UpdateUnits(Units, &Unit::UpdatePhysics, time);
     scope.Section(ProfMarkersBattle::AffectAreasUpdate);
     UpdateAffectAreas(time);
     scope.Section(ProfMarkersBattle::BehavioursUpdate);
@@ -157,8 +195,9 @@ std::vector<Ref<Unit>> Battle::TakeDeadUnits() {
     }
     _deathsSearched = UnitHealth::Deaths;
     _unitsSearched = Units.size();
-    for (const Ref<Unit>& unit : Units) {
-        unit->Transform->SyncPosition();
+    for (size_t index = 0; index < Units.size(); ++index) {
+        LoadAhead(Units, index);
+        Units[index]->Transform->SyncPosition();
     }
     return dead;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/object/Event.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/widgets/CloseButton.h"
 
 namespace engine {
 class Label;
@@ -20,8 +21,9 @@ class OrderBoardChangeUI;
 class ReceivedRewards;
 
 /// The screen that closes a battle: it settles the battle for the profile, shows the win with its rewards or the loss
-/// with its reason, keeps the game paused while open, and on leaving hands the battle's result to the main menu.
-class BattleCompletedUI final : public BehaviourWithPlayerProfile {
+/// with its reason, keeps the game paused while open, and on leaving hands the battle's result to the main menu. The
+/// back key leaves as its button does, rather than closing the screen over a battle that has ended.
+class BattleCompletedUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
 public:
     /// Declared for the screen's layouts; nothing reads it.
     struct ObjectsByResurections {
@@ -40,7 +42,7 @@ public:
     bool EnableMarkUI = true;                     ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
-    void Close();
+    void Close() override;
     /// Leaves the battle for the main menu, which calls back once it has loaded.
     void Close(Callback onMainMenuLoaded);
     void Retry();
