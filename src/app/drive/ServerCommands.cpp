@@ -220,6 +220,9 @@ void PaceFramesToServer() {
     const bool serverListens = Server().IsRunning() || PlaysAgainstOutsideServer();
     if (PacedToWallClock() || (serverListens && Http::PendingCount() > 0)) {
         std::this_thread::sleep_until(lastFrame + std::chrono::microseconds(16667));
+    } else if (Http::PendingCount() > 0) {
+        // Without a server, a request is refused at once: its end is read in the next frame, run after run.
+        Http::SettleTransfers(std::chrono::milliseconds(50));
     }
     lastFrame = Clock::now();
 }

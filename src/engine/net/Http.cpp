@@ -1,12 +1,14 @@
 #include "engine/net/Http.h"
 
 #include "engine/format/Text.h"
-#include "engine/net/HttpExchange.h"
+#include "engine/net/HttpWorker.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Loop.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -43,40 +45,42 @@ namespace {
 
 using CurlText = std::unique_ptr<char, void (*)(void*)>;
 
-/// The exchanges under way, oldest first, and the connections that they share.
+/// The completions of the exchanges under way, which stay on the main thread, and the worker that runs them.
 struct Client {
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> Group{curl_multi_init(), curl_multi_cleanup};
-    std::map<ExchangeId, HttpExchange> Exchanges;
+    std::map<ExchangeId, Completion> Waiting;
+    /// Aborted here, and reported at the next Poll whatever the worker has done with them.
+    std::vector<ExchangeId> Aborted;
+    HttpWorker Worker;
 };
 
 std::unique_ptr<Client> client;
 /// Never reset, so that an old id cannot name a new exchange.
 ExchangeId lastId = 0;
 
-void AdvanceTransfers() {
-    int remaining = 0;
-    curl_multi_perform(client->Group.get(), &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(client->Group.get(), &remaining)) {
-        const CURLMsg done = *message;
-        for (auto& [id, exchange] : client->Exchanges) {
-            if (done.msg == CURLMSG_DONE && exchange.Owns(done.easy_handle)) {
-                exchange.Finish(done.data.result);
-            }
+/// Calls the exchange's completion once: a reply for one that has been reported already is dropped.
+void Report(ExchangeId id, const HttpResponse& response) {
+    // A completion may have reset the statics.
+    if (!client) {
+        return;
+    }
+    if (const auto entry = client->Waiting.extract(id)) {
+        if (entry.mapped()) {
+            Guard([&] { entry.mapped()(response); });
         }
     }
 }
 
-void ReportEnded() {
-    std::vector<ExchangeId> ended;
-    for (const auto& [id, exchange] : client->Exchanges) {
-        if (exchange.HasEnded()) {
-            ended.push_back(id);
-        }
+void ReportAborted() {
+    std::vector<ExchangeId> aborted;
+    aborted.swap(client->Aborted);
+    for (const ExchangeId id : aborted) {
+        Report(id, {.Result = HttpResult::ConnectionError, .Error = "Request aborted"});
     }
-    for (const ExchangeId id : ended) {
-        if (const auto entry = client->Exchanges.extract(id)) {
-            Guard([&] { entry.mapped().Report(); });
-        }
+}
+
+void ReportReplies() {
+    for (const auto& [id, response] : client->Worker.TakeReplies()) {
+        Report(id, response);
     }
 }
 
@@ -93,25 +97,33 @@ ExchangeId Send(const HttpRequest& request, Completion completed) {
         [[maybe_unused]] static const CURLcode initialized = curl_global_init(CURL_GLOBAL_DEFAULT);
         client = std::make_unique<Client>();
     }
-    client->Exchanges.try_emplace(++lastId, client->Group.get(), request, std::move(completed));
+    client->Waiting.try_emplace(++lastId, std::move(completed));
+    client->Worker.Hand(lastId, request);
     return lastId;
 }
 
 void Abort(ExchangeId exchange) {
-    if (client && client->Exchanges.contains(exchange)) {
-        client->Exchanges.at(exchange).End(HttpResult::ConnectionError, "Request aborted");
+    if (!client || !client->Waiting.contains(exchange) ||
+        std::ranges::find(client->Aborted, exchange) != client->Aborted.end()) {
+        return;
     }
+    client->Aborted.push_back(exchange);
+    client->Worker.Drop(exchange);
 }
 
 void Poll() {
     if (PendingCount() > 0) {
-        AdvanceTransfers();
-        ReportEnded();
+        ReportAborted();
+        ReportReplies();
     }
 }
 
 int PendingCount() {
-    return client ? static_cast<int>(client->Exchanges.size()) : 0;
+    return client ? static_cast<int>(client->Waiting.size()) : 0;
+}
+
+bool SettleTransfers(std::chrono::milliseconds limit) {
+    return !client || client->Worker.WaitUntilSettled(limit);
 }
 
 std::string Escape(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@ struct HttpRequest {
     HttpFields Headers;
     std::string Body;        ///< Raw bytes.
     int TimeoutSeconds = 0;  ///< For the whole exchange; 0 is no limit.
+    bool GzipBody = false;   ///< The client compresses the body off the main thread and says so in a header.
 
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, std::string body, std::string contentType);
@@ -41,7 +43,8 @@ struct HttpResponse {
     std::optional<std::string> Header(std::string_view name) const;
 };
 
-/// The HTTP client. It never blocks and never logs; exchanges advance once a frame, on the main thread.
+/// The HTTP client. It never blocks and never logs. Exchanges advance on a thread of the client's own; completions
+/// are called on the main thread, in the frame's Poll.
 namespace Http {
 
 using ExchangeId = std::uint64_t;
@@ -54,6 +57,10 @@ void Abort(ExchangeId exchange);
 /// Advances the exchanges and reports those that ended. The frame loop calls it.
 void Poll();
 int PendingCount();
+/// For a harness whose frames run faster than the wall clock, never for the game: waits up to the limit until every
+/// transfer has ended or reached its server, so that a refused connection is read in the next frame, run after run.
+/// True when none is left connecting.
+bool SettleTransfers(std::chrono::milliseconds limit);
 /// Percent-encodes all but letters, digits and -._~
 std::string Escape(std::string_view text);
 std::string Unescape(std::string_view text);

@@ -1,6 +1,7 @@
 #include "engine/net/HttpExchange.h"
 
 #include "engine/format/Text.h"
+#include "engine/storage/Gzip.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -52,8 +53,10 @@ sockaddr_storage ServerAddress(const char* ip) {
 
 }
 
-HttpExchange::HttpExchange(CURLM* group, const HttpRequest& request, Http::Completion completed)
-    : _group(group), _transfer(curl_easy_init()), _body(request.Body), _completed(std::move(completed)) {
+HttpExchange::HttpExchange(CURLM* group, const HttpRequest& request)
+    : _group(group),
+      _transfer(curl_easy_init()),
+      _body(request.GzipBody ? Gzip::Compress(request.Body) : request.Body) {
     if (HasLineBreak(request)) {
         End(HttpResult::ConnectionError, "A request header holds a line break");
         return;
@@ -96,12 +99,6 @@ void HttpExchange::End(HttpResult result, std::string error) {
     }
 }
 
-void HttpExchange::Report() const {
-    if (_completed) {
-        _completed(_response);
-    }
-}
-
 void HttpExchange::SetUp(const HttpRequest& request) {
     curl_easy_setopt(_transfer, CURLOPT_URL, request.Url.c_str());
     curl_easy_setopt(_transfer, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -128,6 +125,9 @@ void HttpExchange::SetUp(const HttpRequest& request) {
     }
     // To curl, "Name:" drops a header of its own and "Name;" sends an empty one.
     _headers = curl_slist_append(_headers, "Expect:");
+    if (request.GzipBody) {
+        _headers = curl_slist_append(_headers, "Content-Encoding: gzip");
+    }
     for (const auto& [name, value] : request.Headers) {
         _headers = curl_slist_append(_headers, (value.empty() ? name + ";" : name + ": " + value).c_str());
     }
@@ -164,9 +164,11 @@ curl_socket_t HttpExchange::OpenSocket(void* exchange, curlsocktype, curl_sockad
 
 int HttpExchange::BeforeRequest(void* exchange, char* serverIp, char*, int, int) {
     const sockaddr_storage server = ServerAddress(serverIp);
-    if (static_cast<HttpExchange*>(exchange)->RefusesRedirectTo(reinterpret_cast<const sockaddr*>(&server))) {
+    auto* self = static_cast<HttpExchange*>(exchange);
+    if (self->RefusesRedirectTo(reinterpret_cast<const sockaddr*>(&server))) {
         return CURL_PREREQFUNC_ABORT;
     }
+    self->_reachedServer = true;
     return CURL_PREREQFUNC_OK;
 }
 

@@ -4,24 +4,29 @@
 
 #include <curl/curl.h>
 
+#include <utility>
+
 struct sockaddr;
 
 namespace engine {
 
-/// One request on its way, and the reply so far. Private to the HTTP client.
+/// One request on its way, and the reply so far. Private to the HTTP client, and used on its thread only.
 class HttpExchange {
 public:
     /// Joins the group of transfers, unless the request is malformed: then it has ended already.
-    HttpExchange(CURLM* group, const HttpRequest& request, Http::Completion completed);
+    HttpExchange(CURLM* group, const HttpRequest& request);
     HttpExchange(const HttpExchange&) = delete;
     HttpExchange& operator=(const HttpExchange&) = delete;
     ~HttpExchange();
 
     bool Owns(const CURL* transfer) const { return transfer == _transfer; }
     bool HasEnded() const { return _response.Result != HttpResult::InProgress; }
+    /// The request has gone out on a connection, and the exchange waits for the server now.
+    bool HasReachedServer() const { return HasEnded() || _reachedServer; }
     void Finish(CURLcode code);
     void End(HttpResult result, std::string error);
-    void Report() const;
+    /// The reply, once the exchange has ended.
+    HttpResponse TakeResponse() { return std::move(_response); }
 
 private:
     void SetUp(const HttpRequest& request);
@@ -38,7 +43,7 @@ private:
     curl_slist* _headers = nullptr;
     std::string _body;
     bool _redirectRefused = false;
-    Http::Completion _completed;
+    bool _reachedServer = false;
     HttpResponse _response;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Time.h"
-#include "engine/storage/Gzip.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
@@ -322,8 +321,9 @@ void ServerHttpRequests::JsonPost(Exchange exchange) {
     request.Method = "POST";
     request.Url = exchange.Host + "/" + exchange.Path;
     request.TimeoutSeconds = std::max(exchange.Timeout, 0);
-    request.Body = compressed ? engine::Gzip::Compress(exchange.Body) : exchange.Body;
-    request.Headers = BuildHeaders(compressed);
+    request.Body = exchange.Body;
+    request.GzipBody = compressed;
+    request.Headers = BuildHeaders();
     exchange.SentToken = _jwtAuthToken;
     if (exchange.Attempt.RequestStartTime < 0.0) {
         exchange.Attempt.AttemptStartTime = engine::Time::Real();
@@ -345,7 +345,7 @@ void ServerHttpRequests::JsonPost(Exchange exchange) {
     activeRequests.push_back(*id);
 }
 
-engine::HttpFields ServerHttpRequests::BuildHeaders(bool compressed) const {
+engine::HttpFields ServerHttpRequests::BuildHeaders() const {
     engine::HttpFields headers;
     headers.emplace_back("token", _token);
     headers.emplace_back("playfabId", PlayfabId());
@@ -363,9 +363,6 @@ engine::HttpFields ServerHttpRequests::BuildHeaders(bool compressed) const {
         headers.emplace_back("X-Target-Server", ServerRegistry::ActiveServer().Name);
     }
     headers.emplace_back("Content-Type", "application/json");
-    if (compressed) {
-        headers.emplace_back("Content-Encoding", "gzip");
-    }
     return headers;
 }
 

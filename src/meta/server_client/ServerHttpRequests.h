@@ -349,7 +349,7 @@ private:
     void CompleteOperation(const std::string& path, const std::string& key, const std::string& text, bool success);
 
     void JsonPost(Exchange exchange);
-    engine::HttpFields BuildHeaders(bool compressed) const;
+    engine::HttpFields BuildHeaders() const;
     void OnAttemptEnded(Exchange exchange, const engine::HttpResponse& response);
     bool ShouldRetry(const Exchange& exchange, const engine::HttpResponse& response) const;
     void Resend(Exchange exchange, const std::string& error);

@@ -1,4 +1,5 @@
 #include "app/start_up/ApplicaptionLoader.h"
+#include "app/start_up/SettledFrames.h"
 #include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"
@@ -38,7 +39,7 @@ protected:
 
 TEST_F(ApplicaptionLoaderTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
     Scenes::Load(Game::LoadingScene);
-    RunSeconds(1);
+    RunSecondsSettled(1);
     EXPECT_TRUE(Game::Inited());
     EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
     EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 1);
@@ -46,11 +47,11 @@ TEST_F(ApplicaptionLoaderTest, ANewPlayerGoesStraightIntoTheFirstLevel) {
 
 TEST_F(ApplicaptionLoaderTest, APlayerPastTheFirstLevelOpensTheMainMenu) {
     Scenes::Load(Game::LoadingScene);
-    RunSeconds(1);
+    RunSecondsSettled(1);
     IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(2);
     PlayerProfileSaver::Save(nullptr, true);
     Game::RestartLoading("test");
-    RunSeconds(1);
+    RunSecondsSettled(1);
     EXPECT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
     EXPECT_FALSE(GameLoadingTransition::IsActive());
 }
@@ -58,7 +59,7 @@ TEST_F(ApplicaptionLoaderTest, APlayerPastTheFirstLevelOpensTheMainMenu) {
 TEST_F(ApplicaptionLoaderTest, TheLevelAskedForIsPlayedAndAutoplayHandsTheHeroToTheBot) {
     ApplicaptionLoader::Requested = {.Level = 3, .Autoplay = true};
     Scenes::Load(Game::LoadingScene);
-    RunSeconds(1);
+    RunSecondsSettled(1);
     ASSERT_TRUE(Battle::Active);
     Hero& hero = *Battle::Active->Hero;
     EXPECT_TRUE(hero.GetSingleComponent<BotV4Core>());
@@ -66,19 +67,19 @@ TEST_F(ApplicaptionLoaderTest, TheLevelAskedForIsPlayedAndAutoplayHandsTheHeroTo
     EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 3);
 
     const Vector2 start = hero.Transform->Position;
-    RunSeconds(10);
+    RunSecondsSettled(10);
     EXPECT_GT(Vector2::Distance(hero.Transform->Position, start), 1.0f) << "the bot never walked";
 }
 
 /// A player who has won levels already is put at the level asked for, in the campaign itself.
 TEST_F(ApplicaptionLoaderTest, TheLevelAskedForMovesAPlayerPastTheFirstLevelInTheCampaign) {
     Scenes::Load(Game::LoadingScene);
-    RunSeconds(1);
+    RunSecondsSettled(1);
     IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(2);
     PlayerProfileSaver::Save(nullptr, true);
     ApplicaptionLoader::Requested = {.Level = 5};
     Game::RestartLoading("test");
-    RunSeconds(1);
+    RunSecondsSettled(1);
     ASSERT_TRUE(Battle::Active);
     EXPECT_EQ(Battle::Active->Arena->Config->Features->MainChainLevel, 5);
     EXPECT_EQ(IGetCurrentPlayer::Profile()->MainChain().Level(), 5);
@@ -87,19 +88,19 @@ TEST_F(ApplicaptionLoaderTest, TheLevelAskedForMovesAPlayerPastTheFirstLevelInTh
 TEST_F(ApplicaptionLoaderTest, FailedBootsAreRetriedAtOnceThenAfterAGrowingWait) {
     AddContent("configs/InitPlayer.json", "{ \"InitConfig\": ");
     Scenes::Load(Game::LoadingScene);
-    RunSeconds(0.2f);
+    RunSecondsSettled(0.2f);
     EXPECT_FALSE(Game::Inited());
     const int first = GameLoadingTransition::LoadingId();
     EXPECT_GE(first, 1) << "the first restart waits for nothing";
     EXPECT_EQ(ApplicaptionLoader::WaitTime, 1.0f);
 
-    RunSeconds(0.8f);
+    RunSecondsSettled(0.8f);
     EXPECT_EQ(GameLoadingTransition::LoadingId(), first);
-    RunSeconds(0.4f);
+    RunSecondsSettled(0.4f);
     EXPECT_EQ(GameLoadingTransition::LoadingId(), first + 1);
     EXPECT_EQ(ApplicaptionLoader::WaitTime, 3.0f);
 
-    RunSeconds(3.2f);
+    RunSecondsSettled(3.2f);
     EXPECT_EQ(GameLoadingTransition::LoadingId(), first + 2);
     EXPECT_EQ(ApplicaptionLoader::WaitTime, 5.0f);
     EXPECT_TRUE(TakeError("There is no PlayerProfileContainer named \"InitPlayer\""));
@@ -116,7 +117,7 @@ TEST_F(ApplicaptionLoaderTest, TheLoadingScreenShowsTheVersionAndHowFarTheLoadin
     loader->SetLoadingProgress(0.099f);
     EXPECT_EQ(loader->LoadingProgressText->GetText(), "9%");
     EXPECT_FLOAT_EQ(loader->LoadingProgress->Value(), 0.099f);
-    RunSeconds(1);
+    RunSecondsSettled(1);
     EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
 }
 
@@ -129,11 +130,11 @@ TEST_F(ApplicaptionLoaderTest, TheLoadingErrorBoxRetriesAndIsNotOfferedOnceTheLo
     EXPECT_EQ(SystemMessageUI::CurrentBox->CaptionText->GetText(), Localized("load_error.caption"));
     const int reloads = GameLoadingTransition::LoadingId();
     SystemMessageUI::CurrentBox->YesClick();
-    RunSeconds(1);
+    RunSecondsSettled(1);
     EXPECT_EQ(GameLoadingTransition::LoadingId(), reloads + 1);
     EXPECT_EQ(Scenes::CurrentName(), Game::BattleScene);
 
-    RunSeconds(25);
+    RunSecondsSettled(25);
     EXPECT_FALSE(SystemMessageUI::CurrentBox) << "the loader that armed the timer is gone";
 }
 

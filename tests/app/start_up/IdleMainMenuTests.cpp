@@ -1,3 +1,4 @@
+#include "app/start_up/SettledFrames.h"
 #include "battle/runtime/core/Battle.h"
 #include "engine/scene/Scenes.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
@@ -34,11 +35,11 @@ protected:
 
     static void OpenMainMenu() {
         Scenes::Load(Game::LoadingScene);
-        RunSeconds(1);
+        RunSecondsSettled(1);
         IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(3);
         PlayerProfileSaver::Save(nullptr, true);
         Game::RestartLoading("test");
-        RunSeconds(1);
+        RunSecondsSettled(1);
     }
 
     void Watch(Battle& battle) {
@@ -72,7 +73,7 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     ASSERT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
     ASSERT_TRUE(Battle::Active);
     Watch(*Battle::Active);
-    RunSeconds(600);
+    RunSecondsSettled(600);
 
     int quietFrames = 0;
     int quietHits = 0;

@@ -1,10 +1,13 @@
 #include "engine/net/Http.h"
+#include "engine/storage/Gzip.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <optional>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -24,6 +27,15 @@ protected:
             Server.Poll();
         }
         return response;
+    }
+
+    /// Serves without running a frame until the server has a whole request.
+    bool ServeUntilARequestArrives() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Server.Requests.empty() && std::chrono::steady_clock::now() < deadline) {
+            Server.Poll();
+        }
+        return !Server.Requests.empty();
     }
 
     std::string Port() const { return Server.Address().substr(Server.Address().rfind(':') + 1); }
@@ -116,6 +128,64 @@ TEST_F(HttpTest, AnAbortIsReportedOnceInTheNextFrame) {
     Http::Abort(exchange);
     RunFrames();
     EXPECT_THAT(errors, testing::ElementsAre("Request aborted"));
+}
+
+/// The transfer goes on between frames, on the client's own thread; its completion waits for a frame's Poll and runs
+/// on the thread that polls.
+TEST_F(HttpTest, ATransferAdvancesBetweenFramesAndCompletesInTheFrame) {
+    std::optional<std::thread::id> completedOn;
+    Http::Send(HttpRequest::Post(Url, std::string(50'000, 'p'), "text/plain"),
+               [&](const HttpResponse&) { completedOn = std::this_thread::get_id(); });
+    ASSERT_TRUE(ServeUntilARequestArrives());
+    EXPECT_EQ(Server.Requests.at(0).Body.size(), 50'000u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(completedOn) << "no completion runs outside a frame";
+    EXPECT_EQ(Http::PendingCount(), 1);
+    RunFrames();
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
+    EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_F(HttpTest, AGzipBodyIsCompressedByTheClientAndSaidSo) {
+    const std::string record = R"({"Data":")" + std::string(20'000, 'r') + R"("})";
+    HttpRequest request = HttpRequest::Post(Url, record, "application/json");
+    request.GzipBody = true;
+    EXPECT_EQ(Exchange(request, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n").Result, HttpResult::Success);
+    const LoopbackListener::Request& received = Server.Requests.at(0);
+    EXPECT_THAT(received.Head, HasSubstr("Content-Encoding: gzip"));
+    EXPECT_LT(received.Body.size(), record.size() / 10);
+    EXPECT_EQ(Gzip::Decompress(received.Body, record.size()), record);
+}
+
+/// A restart in the middle of a transfer stops and joins the client's thread: the old completion is never called, and
+/// the client serves the next run.
+TEST_F(HttpTest, ARestartDuringATransferDropsItCleanly) {
+    Server.Reply = {};
+    bool oldCompleted = false;
+    Http::Send(HttpRequest::Post(Url, std::string(50'000, 'o'), "text/plain"),
+               [&](const HttpResponse&) { oldCompleted = true; });
+    ASSERT_TRUE(ServeUntilARequestArrives());
+    Restart();
+    EXPECT_EQ(Http::PendingCount(), 0);
+    RunFrames(3);
+    EXPECT_FALSE(oldCompleted);
+    const HttpResponse response = Exchange(HttpRequest::Get(Url), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(response.Text, "ok");
+    EXPECT_FALSE(oldCompleted);
+}
+
+/// A harness that runs frames faster than the wall settles the transfers between frames: a refused connection is read
+/// in the next frame, and one that waits for a silent server is no reason to wait.
+TEST_F(HttpTest, SettledTransfersHaveEndedOrReachedTheirServers) {
+    Server.Reply = {};
+    std::optional<HttpResult> refused;
+    Http::Send(HttpRequest::Get("http://127.0.0.1:9/refused"),
+               [&](const HttpResponse& ended) { refused = ended.Result; });
+    Http::Send(HttpRequest::Get(Url));
+    EXPECT_TRUE(Http::SettleTransfers(std::chrono::seconds(5)));
+    RunFrames();
+    EXPECT_EQ(refused, HttpResult::ConnectionError);
+    EXPECT_EQ(Http::PendingCount(), 1) << "the silent server's exchange goes on";
 }
 
 }
