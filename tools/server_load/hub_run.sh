@@ -14,16 +14,8 @@ players=${4:-1000}
 shift $(($# < 4 ? $# : 4))
 data=$(mktemp -d)
 log=$(mktemp)
-# Becomes the command, run on the given cores or anywhere when none are given.
-pinned() {
-    local cpus=$1
-    shift
-    if [ -n "$cpus" ]; then
-        exec taskset -c "$cpus" "$@"
-    else
-        exec "$@"
-    fi
-}
+# shellcheck source=pinned.sh
+source "$(dirname "$0")/pinned.sh"
 (
     if [ -n "${DUSTWARD_SERVER_OPEN_FILES:-}" ]; then
         ulimit -S -n "$DUSTWARD_SERVER_OPEN_FILES"

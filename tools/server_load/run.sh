@@ -10,16 +10,9 @@ seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(mktemp -d)
 log=$(mktemp)
-# Becomes the command, run on the given cores or anywhere when none are given; called in the background only.
-pinned() {
-    local cpus=$1
-    shift
-    if [ -n "$cpus" ]; then
-        exec taskset -c "$cpus" "$@"
-    else
-        exec "$@"
-    fi
-}
+# shellcheck source=pinned.sh
+source "$(dirname "$0")/pinned.sh"
+# pinned is called in the background only: it becomes the command.
 pinned "${DUSTWARD_SERVER_CPUS:-}" "$program" --port 0 --data-dir "$data" >"$log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null; wait $server 2>/dev/null; rm -rf "$data" "$log"' EXIT
