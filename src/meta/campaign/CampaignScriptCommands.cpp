@@ -1,4 +1,4 @@
-// What scenarios ask of the main campaign and the wallet it pays into.
+// What scenarios ask of the main campaign.
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/ArenaConfig.h"
@@ -8,7 +8,6 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/rewards/resources/ResourcesComponent.h"
 
 namespace game {
 
@@ -32,10 +31,6 @@ SCRIPT_VALUE("battle-chain-level") {
 
 SCRIPT_VALUE("battle-type") {
     return Battle::Active ? EnumName(Battle::Active->Type()) : std::string("None");
-}
-
-SCRIPT_VALUE("wallet-gold") {
-    return IGetCurrentPlayer::Profile()->Resources().Gold();
 }
 
 }
