@@ -122,7 +122,8 @@ void OrderBoardTaskUI::ShowTask() {
     if (CustomClaim) {
         CustomClaim->SetActive(watchAds);
     }
-    Progress->GetSceneObject().SetActive(!watchAds);
+    // A finished order's "Collect" stands where its bar was.
+    Progress->GetSceneObject().SetActive(!watchAds && !achievement.IsCompleted());
 }
 
 void OrderBoardTaskUI::ShowEmpty() {
