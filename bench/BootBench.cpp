@@ -1,5 +1,6 @@
 // Start-up: from the first frame of the loading scene to a main menu that takes taps, with a game server on this
 // machine and with none. The first start of each makes the account and the profile; the clock runs on later ones.
+#include "LocalBenchServer.h"
 #include "MenuBoot.h"
 
 #include "app/level_run/LevelRun.h"
@@ -10,7 +11,6 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/server_client/ServerConnectionConfig.h"
-#include "server/GameServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,20 +85,10 @@ void BootWithoutServer(benchmark::State& state) {
     MeasureStarts(state, BenchLaunchSettings("bench-boot-offline"));
 }
 
-/// The server runs in this process on its own threads, as a server on the same machine would.
+/// Starts against a server in this process.
 void BootWithLocalServer(benchmark::State& state) {
-    const std::filesystem::path folder = BuildInfo::SourceRoot() + "/build/bench-boot-server";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    server::ServerOptions options;
-    options.Port = 0;
-    options.DataFolder = folder.string();
-    options.Threads = 2;
-    server::GameServer gameServer(options);
-    gameServer.Start();
-    ServerConnectionConfig::OverrideServerUrl("http://127.0.0.1:" + std::to_string(gameServer.Port()));
+    const LocalBenchServer server("bench-boot-server");
     MeasureStarts(state, BenchLaunchSettings("bench-boot-online"));
-    gameServer.Stop();
 }
 
 }

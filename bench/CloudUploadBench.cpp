@@ -1,6 +1,7 @@
 // The cloud upload of a play-hour's profile to a game server on this machine, as "save now" does it: the local save,
 // then the record posted to the save endpoint. What is timed is the main thread's share of it: the call that saves
 // and hands the upload over, and every frame's turn of the HTTP client until the server's answer has been read.
+#include "LocalBenchServer.h"
 #include "MenuBoot.h"
 #include "ProfilePlay.h"
 
@@ -15,8 +16,6 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/profile/SaveMessages.h"
-#include "meta/server_client/ServerConnectionConfig.h"
-#include "server/GameServer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -194,21 +193,11 @@ void MeasureUploads(benchmark::State& state) {
     ReportTheBodysShare(state, record);
 }
 
-/// The server runs in this process on its own threads, as a server on the same machine would.
+/// Uploads to a server in this process.
 void UploadProfileToCloud(benchmark::State& state) {
-    const std::filesystem::path folder = BuildInfo::SourceRoot() + "/build/bench-upload-server";
-    std::filesystem::remove_all(folder);
     std::filesystem::remove_all(BuildInfo::SourceRoot() + "/build/bench-upload-data");
-    std::filesystem::create_directories(folder);
-    server::ServerOptions options;
-    options.Port = 0;
-    options.DataFolder = folder.string();
-    options.Threads = 2;
-    server::GameServer gameServer(options);
-    gameServer.Start();
-    ServerConnectionConfig::OverrideServerUrl("http://127.0.0.1:" + std::to_string(gameServer.Port()));
+    const LocalBenchServer server("bench-upload-server");
     MeasureUploads(state);
-    gameServer.Stop();
 }
 
 }
