@@ -17,6 +17,16 @@ void SceneObjectPool::Register(Handle<SceneItem> original, int count, Handle<Tra
     const Handle<IOffscreenPoolable> poolable = Cast<IOffscreenPoolable>(original);
     data->Parent = parent;
     data->Offscreen = poolable && poolable->CanUseOffScreen();
+    TopUp(original, data, count);
+}
+
+void SceneObjectPool::Prepare(Handle<SceneItem> original, int count) {
+    if (original) {
+        TopUp(original, RecordFor(original), count);
+    }
+}
+
+void SceneObjectPool::TopUp(Handle<SceneItem> original, const Ref<Data>& data, int count) {
     while (std::cmp_less(data->Objects.Count(), count)) {
         Handle<SceneItem> instance;
         if (data->Offscreen) {

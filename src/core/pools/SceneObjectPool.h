@@ -33,6 +33,9 @@ public:
 
     /// Tops the template's idle instances up to count. Does nothing for a missing template.
     void Register(Handle<SceneItem> original, int count, Handle<Transform> parent = {});
+    /// Tops the template's idle instances up to count, made as Get would make them; the template keeps how it was
+    /// registered, or the plain way. Does nothing for a missing template.
+    void Prepare(Handle<SceneItem> original, int count);
     /// Counts an instance that was made elsewhere as handed out by this pool.
     void RegisterAllocatedInstance(Handle<SceneItem> original, Handle<SceneItem> instance);
 
@@ -65,6 +68,7 @@ private:
     Ref<Data> RecordFor(Handle<SceneItem> original);
     Handle<SceneItem> Take(Handle<SceneItem> original, const std::optional<Vector3>& position);
     Handle<SceneItem> TakeIdle(Data& data);
+    void TopUp(Handle<SceneItem> original, const Ref<Data>& data, int count);
     void Enrol(Handle<SceneItem> instance, const Ref<Data>& data, bool isHandedOut);
 
     std::unordered_map<Handle<SceneItem>, Ref<Data>> _pool;

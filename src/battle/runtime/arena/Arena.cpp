@@ -3,13 +3,17 @@
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/arena/ArenaWave.h"
+#include "battle/runtime/arena/ArenaWaveConfig.h"
 #include "battle/runtime/arena/Landscape.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "battle/runtime/spawning/EnemiesSpawner.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
+#include "battle/units/UnitConfig.h"
+#include "battle/units/UnitHealthChangeFx.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "core/pools/SceneObjectPool.h"
 #include "engine/math/Math.h"
 #include "engine/object/Log.h"
 
@@ -40,8 +44,22 @@ Arena::Arena(Ref<ArenaConfig> config, Ref<SpawnConfig> spawn, Handle<game::Lands
 }
 
 void Arena::Start() {
+    PrepareUnits();
     InitWaves();
     InitEnemiesDrop();
+}
+
+void Arena::PrepareUnits() const {
+    OrderedMap<Ref<UnitConfig>, int> mostAlive;
+    for (const Ref<ArenaWaveConfig>& wave : Spawn->GetAllWaves()) {
+        wave->SumMostAlive(mostAlive);
+    }
+    for (const auto& [config, count] : mostAlive) {
+        config->PrepareUnits(count);
+    }
+    for (const SpawnConfig::PreparedEffect& effect : Spawn->PreparedEffects) {
+        Battle::Active->Pool->Prepare(Cast<SceneItem>(effect.Effect), effect.Count);
+    }
 }
 
 void Arena::InitWaves() {

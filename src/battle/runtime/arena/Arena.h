@@ -41,8 +41,10 @@ public:
     /// In a fake battle it has neither a spawn configuration nor a landscape, and is never started.
     Arena(Ref<ArenaConfig> config, Ref<SpawnConfig> spawn, Handle<game::Landscape> landscape, bool extra);
 
+    /// Starts its waves. Its units and effects are made ready first, as many as the waves can have alive at once.
     void Start();
     void InitWaves();
+    void PrepareUnits() const;
     /// Spreads the meta-game's rewards over the regular enemies.
     void InitEnemiesDrop();
     bool HasNextWave() const { return !_nextWaves.empty(); }
