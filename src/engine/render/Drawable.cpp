@@ -41,7 +41,7 @@ void Drawable::RenewAge() {
     _age = ++lastAge;
 }
 
-void Drawable::RenewAges(std::vector<Handle<Drawable>> drawables) {
+void Drawable::RenewAges(std::vector<Handle<Drawable>>& drawables) {
     std::ranges::sort(drawables, {}, [](const Handle<Drawable>& drawable) { return drawable->_age; });
     for (const Handle<Drawable>& drawable : drawables) {
         drawable->RenewAge();

@@ -41,8 +41,8 @@ public:
     /// Takes the place among equals in the drawing order of one made now, for an object that was made ahead of its
     /// use. Renew several in the order in which they were made, as RenewAges does.
     void RenewAge();
-    /// Renews the ages of these, keeping their order among themselves.
-    static void RenewAges(std::vector<Handle<Drawable>> drawables);
+    /// Renews the ages of these, keeping their order among themselves. Sorts the list by age.
+    static void RenewAges(std::vector<Handle<Drawable>>& drawables);
 
 protected:
     void WhenEnabled() override;

@@ -115,12 +115,13 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     EXPECT_EQ(allAllocations, 0) << "over 3600 frames with " << spawns << " spawns";
 }
 
-// The menu's first minute, from the first frame in which it takes taps. Its walkers and their damage numbers were made
-// ready while it loaded, which took about 1,700 of the 2,900 allocations of that minute. What is left, about 1,200:
-// the spawn marks, the shots and the particles reaching their first peak, the materials of a walker's first death and
-// blink, the contact tracker's and the physics solver's lists growing, the hero's shouts, and the one request that
-// publishes the player's card to the game server (its JSON body).
-constexpr std::int64_t FirstMinuteAllocationsLeft = 1250;
+// The menu's first minute, from the first frame in which it takes taps. Its walkers with their poses, their spawn
+// marks and their damage numbers were made while it loaded, which took about 1,900 of the 2,900 allocations of that
+// minute. What is left, about 960, comes from the first use of what the battle does not make ahead: the hero's shots
+// and their impacts, the contact tracker's and the physics solver's records of a new collider, the materials of a
+// walker's first blink and death, particles, the hero's shouts, and the one request that publishes the player's card
+// to the game server (its JSON body, about 200).
+constexpr std::int64_t FirstMinuteAllocationsLeft = 1000;
 TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";

@@ -101,6 +101,8 @@ TEST_F(Pools, PreparingMakesIdleInstancesTheWayGetMakesThem) {
     Pool.Return(instance);
     EXPECT_FALSE(IsActive(instance));
     EXPECT_EQ(instance->Parkings, 0);
+    EXPECT_EQ(Pool.Get(Parking), instance) << "one that came back goes before one made ahead";
+    EXPECT_NE(Pool.Get(Parking), instance);
     EXPECT_EQ(Root->ChildCount(), 2);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/runtime/arena/ArenaWave.h"
 #include "battle/runtime/arena/ArenaWaveConfig.h"
 #include "battle/runtime/arena/Landscape.h"
+#include "battle/runtime/arena/SpawnProcessConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
@@ -44,19 +45,43 @@ Arena::Arena(Ref<ArenaConfig> config, Ref<SpawnConfig> spawn, Handle<game::Lands
 }
 
 void Arena::Start() {
-    PrepareUnits();
+    const std::vector<Ref<ArenaWaveConfig>> waves = Spawn->GetAllWaves();
+    PrepareUnits(waves);
+    PrepareMarks(waves);
+    PrepareEffects();
     InitWaves();
     InitEnemiesDrop();
 }
 
-void Arena::PrepareUnits() const {
+void Arena::PrepareUnits(const std::vector<Ref<ArenaWaveConfig>>& waves) const {
     OrderedMap<Ref<UnitConfig>, int> mostAlive;
-    for (const Ref<ArenaWaveConfig>& wave : Spawn->GetAllWaves()) {
+    for (const Ref<ArenaWaveConfig>& wave : waves) {
         wave->SumMostAlive(mostAlive);
     }
     for (const auto& [config, count] : mostAlive) {
         config->PrepareUnits(count);
     }
+}
+
+/// The marks of the processes whose units are made ahead.
+void Arena::PrepareMarks(const std::vector<Ref<ArenaWaveConfig>>& waves) const {
+    if (!EnemiesSpawner) {
+        return;
+    }
+    OrderedMap<Handle<Transform>, int> marks;
+    for (const Ref<ArenaWaveConfig>& wave : waves) {
+        for (const Ref<SpawnProcessConfig>& process : wave->SpawnProcesses) {
+            if (process->MostAlive > 0) {
+                EnemiesSpawner->SumMarks(*process, marks);
+            }
+        }
+    }
+    for (const auto& [mark, count] : marks) {
+        Battle::Active->Pool->Prepare(Cast<SceneItem>(mark), count);
+    }
+}
+
+void Arena::PrepareEffects() const {
     for (const SpawnConfig::PreparedEffect& effect : Spawn->PreparedEffects) {
         Battle::Active->Pool->Prepare(Cast<SceneItem>(effect.Effect), effect.Count);
     }

@@ -11,6 +11,7 @@ namespace game {
 
 class ArenaConfig;
 class ArenaWave;
+class ArenaWaveConfig;
 class EnemiesSpawner;
 class IDroppedReward;
 class IGetUltimateDrop;
@@ -44,7 +45,9 @@ public:
     /// Starts its waves. Its units and effects are made ready first, as many as the waves can have alive at once.
     void Start();
     void InitWaves();
-    void PrepareUnits() const;
+    void PrepareUnits(const std::vector<Ref<ArenaWaveConfig>>& waves) const;
+    void PrepareMarks(const std::vector<Ref<ArenaWaveConfig>>& waves) const;
+    void PrepareEffects() const;
     /// Spreads the meta-game's rewards over the regular enemies.
     void InitEnemiesDrop();
     bool HasNextWave() const { return !_nextWaves.empty(); }

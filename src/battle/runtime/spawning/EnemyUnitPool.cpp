@@ -8,11 +8,9 @@
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/UnitActionTrigger.h"
+#include "core/pools/PoolUtils.h"
 #include "engine/animation/Animator.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Colliders.h"
-#include "engine/render/Drawable.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace game {
 
@@ -30,11 +28,7 @@ void PrepareAnimators(UnitView& view) {
 void ActAsBuiltNow(const UnitPoolData& entry) {
     UnitTransform& body = *entry.Unit->Transform;
     body.View->RollDissolveOffset();
-    for (const Handle<ParticleSystem>& particles :
-         body.Body->GetComponentsInChildren<ParticleSystem>(Inactive::Include)) {
-        particles->Reseed();
-    }
-    Drawable::RenewAges(body.Body->GetComponentsInChildren<Drawable>(Inactive::Include));
+    PoolUtils::ActAsMadeNow(*body.Body);
 }
 
 void AddTouchTrigger(UnitPoolData& entry) {
@@ -66,8 +60,7 @@ UnitPoolData EnemyUnitPool::Take(EnemyConfig& config) {
 }
 
 void EnemyUnitPool::Prepare(EnemyConfig& config, int count) {
-    const Random::Aside draws;
-    const ParticleSystem::SeedsAside seeds;
+    const PoolUtils::MakingAhead ahead;
     while (std::ssize(_entries) < count) {
         const std::size_t index = _entries.size();
         const UnitPoolData& entry = Instantiate(config);
