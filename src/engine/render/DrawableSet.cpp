@@ -121,8 +121,13 @@ bool DrawableSet::Entry::operator<(const Entry& other) const {
 }
 
 void DrawableSet::Reserve(std::size_t count) {
-    _members.reserve(count);
-    _entries.reserve(count);
+    // Grows as push_back would, so that a count rising one by one does not move the lists each time.
+    if (count > _members.capacity()) {
+        _members.reserve(std::max(count, 2 * _members.capacity()));
+    }
+    if (count > _entries.capacity()) {
+        _entries.reserve(std::max(count, 2 * _entries.capacity()));
+    }
 }
 
 void DrawableSet::AddEntry(Drawable& member, float depth) {
