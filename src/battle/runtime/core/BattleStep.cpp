@@ -92,10 +92,23 @@ void LoadAheadOfSync(const std::vector<Ref<Unit>>& units, size_t index) {
     }
 }
 
-/// As UpdateEach, for the crowd.
-void UpdateUnits(const std::vector<Ref<Unit>>& units, void (Unit::*update)(float), float time) {
+/// As LoadAhead, and then, for the units' logic, the components that each unit updates: their list has started to
+/// load in the stage before.
+void LoadAheadOfLogic(const std::vector<Ref<Unit>>& units, size_t index) {
+    constexpr size_t ComponentDistance = 2;
+    LoadAhead(units, index);
+    if (index + ComponentDistance < units.size() && units[index + ComponentDistance].AsObject()) {
+        for (const Ref<IUpdatable>& component : units[index + ComponentDistance]->Updatables) {
+            Prefetch(component);
+        }
+    }
+}
+
+/// As UpdateEach, for the crowd, loading ahead of the walk as the loader says.
+void UpdateUnits(const std::vector<Ref<Unit>>& units, void (Unit::*update)(float), float time,
+                 void (*loadAhead)(const std::vector<Ref<Unit>>&, size_t)) {
     for (size_t i = 0; i < units.size(); ++i) {
-        LoadAhead(units, i);
+        loadAhead(units, i);
         Guard([&] { (*units[i].*update)(time); });
     }
 }
@@ -145,7 +158,7 @@ void Battle::UpdateLogic(float time) {
     const auto scope = Prof::Start(ProfMarkersBattle::ArenaUpdate);
     Guard([&] { Arena->Update(time); });
     scope.Section(ProfMarkersBattle::UnitsUpdateLogic);
-    UpdateUnits(Units, &Unit::UpdateLogic, time);
+    UpdateUnits(Units, &Unit::UpdateLogic, time, LoadAheadOfLogic);
 }
 
 void Battle::UpdatePhysics(float time) {
@@ -155,7 +168,7 @@ void Battle::UpdatePhysics(float time) {
     Time += time;
     ++Tick;
     const auto scope = Prof::Start(ProfMarkersBattle::UnitsUpdatePhysics);
-    UpdateUnits(Units, &Unit::UpdatePhysics, time);
+    UpdateUnits(Units, &Unit::UpdatePhysics, time, LoadAhead);
     scope.Section(ProfMarkersBattle::AffectAreasUpdate);
     UpdateAffectAreas(time);
     scope.Section(ProfMarkersBattle::BehavioursUpdate);
