@@ -12,9 +12,8 @@
 #include "meta/rewards/resources/MetaResourceConfig.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "modes/tower_defence/build_points/TurrholdBuildPoint.h"
-#include "modes/tower_defence/event/TurrholdComponent.h"
-#include "modes/tower_defence/event/TurrholdConfig.h"
-#include "modes/tower_defence/towers/TurrholdUpgradeInfo.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/tower_defence/state/TurrholdConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
