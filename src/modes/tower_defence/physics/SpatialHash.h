@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace game {
+
+/// A uniform grid of square cells that sorts items by 2D position, for neighbour queries over crowds.
+///
+/// Items are copied in, so hold objects by Ref. Cell lists are pooled: once warm, Clear and Insert allocate nothing.
+/// A query returns whole cells and tests no distance; the caller filters.
+template <class T>
+class SpatialHash {
+public:
+    float CellSize = 1.0f;     ///< The side of a cell, in world units.
+    float InvCellSize = 1.0f;  ///< 1 / CellSize.
+    std::unordered_map<std::int64_t, std::vector<T>*> Cells;
+    std::vector<std::vector<T>*> ActiveLists;  ///< The cell lists in use since the last Clear.
+    std::vector<std::vector<T>*> Pool;         ///< Emptied cell lists kept for reuse.
+
+    explicit SpatialHash(float cellSize) : CellSize(cellSize), InvCellSize(1.0f / cellSize) {}
+    SpatialHash(const SpatialHash&) = delete;
+    SpatialHash& operator=(const SpatialHash&) = delete;
+
+    ~SpatialHash() {
+        Clear();
+        for (std::vector<T>* list : Pool) {
+            delete list;
+        }
+    }
+
+    /// Empties every cell; the lists go back to the pool.
+    void Clear() {
+        for (std::vector<T>* list : ActiveLists) {
+            list->clear();
+            Pool.push_back(list);
+        }
+        ActiveLists.clear();
+        Cells.clear();
+    }
+
+    void Insert(const T& item, Vector2 position) {
+        CellOf(Hash(position)).push_back(item);
+    }
+
+    /// Appends, in insertion order, the items of every cell that the square around centre touches, cells by
+    /// ascending x and then ascending y. Results are not cleared first.
+    void Query(Vector2 centre, float radius, std::vector<T>& results) const {
+        const std::int32_t minX = Cell(centre.x - radius);
+        const std::int32_t maxX = Cell(centre.x + radius);
+        const std::int32_t minY = Cell(centre.y - radius);
+        const std::int32_t maxY = Cell(centre.y + radius);
+        for (std::int32_t x = minX; x <= maxX; x++) {
+            for (std::int32_t y = minY; y <= maxY; y++) {
+                AppendCell(PackKey(x, y), results);
+            }
+        }
+    }
+
+    /// The key of the cell that holds the position.
+    std::int64_t Hash(Vector2 position) const {
+        return PackKey(Cell(position.x), Cell(position.y));
+    }
+
+    /// cx in the high 32 bits, cy as an unsigned value in the low ones.
+    static std::int64_t PackKey(std::int32_t cx, std::int32_t cy) {
+        const std::uint64_t high = static_cast<std::uint64_t>(static_cast<std::uint32_t>(cx)) << 32;
+        return static_cast<std::int64_t>(high | static_cast<std::uint32_t>(cy));
+    }
+
+private:
+    std::int32_t Cell(float coordinate) const {
+        return static_cast<std::int32_t>(std::floor(coordinate * InvCellSize));
+    }
+
+    std::vector<T>& CellOf(std::int64_t key) {
+        auto found = Cells.find(key);
+        if (found != Cells.end()) {
+            return *found->second;
+        }
+        std::vector<T>* list = TakeList();
+        Cells.emplace(key, list);
+        ActiveLists.push_back(list);
+        return *list;
+    }
+
+    std::vector<T>* TakeList() {
+        if (Pool.empty()) {
+            return new std::vector<T>();
+        }
+        std::vector<T>* list = Pool.back();
+        Pool.pop_back();
+        return list;
+    }
+
+    void AppendCell(std::int64_t key, std::vector<T>& results) const {
+        auto found = Cells.find(key);
+        if (found != Cells.end()) {
+            results.insert(results.end(), found->second->begin(), found->second->end());
+        }
+    }
+};
+
+}
