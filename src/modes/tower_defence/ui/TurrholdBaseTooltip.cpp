@@ -38,7 +38,7 @@ Ref<TurrholdBaseTooltipConfig> TurrholdBaseTooltip::Config() const {
 }
 
 void TurrholdBaseTooltip::HideAll() {
-    for (const Handle<TurrholdBaseTooltip>& tooltip : Active) {
+    for (const Handle<TurrholdBaseTooltip> tooltip : std::vector(Active)) {
         if (tooltip) {
             tooltip->HideBubble();
         }
@@ -46,7 +46,7 @@ void TurrholdBaseTooltip::HideAll() {
 }
 
 void TurrholdBaseTooltip::SetBubbleScalerEnabled(bool enabled) {
-    for (const Handle<TurrholdBaseTooltip>& tooltip : Active) {
+    for (const Handle<TurrholdBaseTooltip> tooltip : std::vector(Active)) {
         if (tooltip && tooltip->BubbleScaler) {
             tooltip->BubbleScaler->SetEnabled(enabled);
         }
@@ -67,7 +67,7 @@ void TurrholdBaseTooltip::WhenEnabled() {
     if (ProximityTrigger) {
         ProximityTrigger->OnEnter.Add(this, &TurrholdBaseTooltip::OnHeroEnter);
     }
-    Active.insert(Handle<TurrholdBaseTooltip>(this));
+    Active.push_back(Handle<TurrholdBaseTooltip>(this));
 }
 
 void TurrholdBaseTooltip::WhenDisabled() {
@@ -78,7 +78,7 @@ void TurrholdBaseTooltip::WhenDisabled() {
     if (ProximityTrigger) {
         ProximityTrigger->OnEnter.Remove(this, &TurrholdBaseTooltip::OnHeroEnter);
     }
-    Active.erase(Handle<TurrholdBaseTooltip>(this));
+    std::erase(Active, Handle<TurrholdBaseTooltip>(this));
 }
 
 void TurrholdBaseTooltip::MakeBags() {

@@ -7,7 +7,7 @@
 
 #include <limits>
 #include <optional>
-#include <set>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -27,7 +27,7 @@ class TurrholdUnitTextBubbleUI;
 class TurrholdBaseTooltip final : public BehaviourWithPlayerProfile {
 public:
     /// The tooltips that are enabled.
-    static inline std::set<Handle<TurrholdBaseTooltip>> Active;
+    static inline std::vector<Handle<TurrholdBaseTooltip>> Active;
 
     Handle<ScaleByCameraOrthographicSize> BubbleScaler;  ///< Found in the bubble.
     Handle<TurrholdBase> Base;
