@@ -23,7 +23,7 @@ ON_RESET {
 }
 
 DESCRIBE(TurrholdBaseTooltip, Component) {
-    FIELD(Base);
+    FIELD(Base).Optional();
     FIELD(ProximityTrigger).Optional();
     FIELD(BubbleTemplate);
     FIELD(BubbleOffset);
@@ -57,7 +57,11 @@ void TurrholdBaseTooltip::ResetStatic() {
     Active.clear();
 }
 
+// Put under its base, it finds the base by itself.
 void TurrholdBaseTooltip::WhenEnabled() {
+    if (!Base) {
+        Base = GetComponentInParent<TurrholdBase>();
+    }
     PrevHealthRatio = 1.0f;
     MakeBags();
     if (Base) {
