@@ -82,7 +82,7 @@ void TurrholdTowerLod::ToFast(Entry& entry) {
 }
 
 void TurrholdTowerLod::ToNormal(Entry& entry) {
-    Reparent(entry.Unit.Get(), Battle::Active ? Battle::SpawnParent() : Handle<engine::Transform>());
+    Reparent(entry.Unit.Get(), Battle::Active ? Battle::Active->BattleSpawnedRoot : Handle<engine::Transform>());
     if (entry.MaterialSwitch) {
         entry.MaterialSwitch->ToUISupport();
     }

@@ -16,8 +16,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "modes/tower_defence/build_points/TurrholdTowerBuildPoint.h"
-#include "modes/tower_defence/event/TurrholdComponent.h"
-#include "modes/tower_defence/event/TurrholdConfig.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/tower_defence/state/TurrholdConfig.h"
+#include "modes/tower_defence/state/TurrholdTowersConfig.h"
 #include "modes/tower_defence/physics/TurrholdPhysics.h"
 #include "modes/tower_defence/towers/TurrholdOverrideWeapon.h"
 #include "modes/tower_defence/towers/TurrholdTowerMaterialSwitch.h"
@@ -160,11 +161,11 @@ void TurrholdTowerManager::ReturnVisual(const TowerEntry& entry) {
     }
 }
 
-std::vector<Handle<Unit>> TurrholdTowerManager::ActiveTowerUnits() const {
-    std::vector<Handle<Unit>> units;
+std::vector<Ref<Unit>> TurrholdTowerManager::ActiveTowerUnits() const {
+    std::vector<Ref<Unit>> units;
     for (const TowerEntry& entry : Towers) {
         if (entry.Unit) {
-            units.push_back(entry.Unit);
+            units.push_back(Ref<Unit>(entry.Unit.Get()));
         }
     }
     return units;
