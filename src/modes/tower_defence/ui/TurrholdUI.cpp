@@ -264,7 +264,7 @@ void TurrholdUI::UpdateStartButton() {
     }
     LastShownCooldownSeconds = -1;
     const int32_t stage = event.CurrentStage();
-    const Ref<TurrholdArenaRef> arena = TurrholdBattle()->CurrentArena();
+    const auto arena = event.CurrentArena();
     if (StartBattleWave) {
         const bool unlimited = arena && arena->LastStageUnlimited;
         StartBattleWave->SetText(unlimited ? Format("{0}", stage + 1)
@@ -284,7 +284,7 @@ void TurrholdUI::UpdateStartBattleReward() {
     }
     LastShownStageForReward = stage;
     const Ref<TurrholdConfig>& config = event.Config();
-    const Ref<RewardsByStage> entry = config ? config->GetRewardsForStage(stage) : nullptr;
+    const auto entry = config ? config->GetRewardsForStage(stage) : nullptr;
     const Ref<IReward> reward = entry ? entry->GetVisualReward() : nullptr;
     SetShown(StartBattleReward, static_cast<bool>(reward));
     if (reward) {
@@ -404,10 +404,10 @@ Routine TurrholdUI::LoseFlow() {
 
 void TurrholdUI::ShowLoseResult() {
     LoseUI->GetSceneObject().SetActive(true);
-    const Ref<game::TurrholdBattle> battle = TurrholdBattle();
-    const Ref<TurrholdArenaRef> arena = battle ? battle->CurrentArena() : nullptr;
+    TurrholdComponent& event = Profile().Turrhold();
+    const auto arena = event.CurrentArena();
     LoseUI->SetHeroModel(arena ? arena->LoseHeroModel : nullptr);
-    const Ref<EventShopItemConfig> item = Profile().Turrhold().GetTopAvailablePaidPackItem();
+    const Ref<EventShopItemConfig> item = event.GetTopAvailablePaidPackItem();
     const Ref<ShopPackOfferConfig> fallback = item ? nullptr : GetFallbackShopOffer();
     LoseUI->SetOffer(item, fallback);
 }

@@ -6,7 +6,6 @@
 #include "support/EngineTest.h"
 
 namespace game {
-namespace {
 
 /// Runs routines of the fade on a component of their own, as the scene's flows do.
 class FadeDriver final : public Component {
@@ -32,6 +31,8 @@ public:
 };
 
 DESCRIBE(FadeDriver, Component) {}
+
+namespace {
 
 class TurrholdFadeScreenTest : public EngineTest {
 protected:

@@ -1,0 +1,205 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/shop/EventPackLoseOfferUI.h"
+#include "meta/shop/MainShopPackOfferUI.h"
+#include "modes/tower_defence/runtime/RewardsByStage.h"
+#include "modes/tower_defence/runtime/TurrholdArenaRef.h"
+#include "modes/tower_defence/runtime/TurrholdBattle.h"
+#include "modes/tower_defence/runtime/TurrholdStage.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/tower_defence/ui/TurrholdLoseUI.h"
+#include "modes/tower_defence/ui/TurrholdUI.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/widgets/Button.h"
+#include "support/EngineTest.h"
+#include "support/PlayerClock.h"
+
+namespace game {
+namespace {
+
+using State = TurrholdBattle::TurrholdState;
+
+/// The scene's screens over a fresh player of the event, with a scene runtime that has no battle and no hero.
+class TurrholdUITest : public EngineTest, public PlayerClock {
+protected:
+    TurrholdUITest() {
+        Localization::LoadAtOnce();
+        SetNow(Noon);
+        Spawn(R"({ "GameManagers": {} })");
+    }
+    ~TurrholdUITest() override { TurrholdBattle::Active = {}; }
+
+    void Open(int stages, bool unlimited) {
+        MakeProfile(stages, unlimited);
+        SpawnScreens();
+    }
+
+    /// An arena of that many stages, stage n paying n hundred gold.
+    void MakeProfile(int stages, bool unlimited) {
+        auto arena = MakeArena(stages, unlimited);
+        Config->Arenas = {arena};
+        for (int stage = 1; stage <= stages; ++stage) {
+            RewardsByStage entry;
+            entry.Stage = stage;
+            entry.Rewards = {New<GoldReward>(stage * 100)};
+            Config->Rewards.push_back(entry);
+        }
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), Config});
+        Profile->Load();
+        Profile->GameStart();
+        IGetCurrentPlayer::SetProfile(Profile);
+        TurrholdBattle::Active = New<TurrholdBattle>();
+    }
+
+    void SpawnScreens() {
+        Screens = SpawnWith<TurrholdUI>(R"({ "Template": "Turrhold/Screens/Hud" })");
+        RunFrames();
+    }
+
+    static TurrholdArenaRef MakeArena(int stages, bool unlimited) {
+        TurrholdArenaRef arena;
+        arena.LandscapeName = "TurrholdTest";
+        arena.LastStageUnlimited = unlimited;
+        for (int stage = 0; stage < stages; ++stage) {
+            arena.Stages.push_back(New<TurrholdStage>());
+        }
+        return arena;
+    }
+
+    TurrholdComponent::Model& Model() const {
+        return static_cast<TurrholdComponent::Model&>(*Profile->Turrhold().SavedData());
+    }
+
+    std::string StageText() const { return Screens->StartBattleWave->GetText(); }
+
+    static constexpr int32_t Noon = 1772452800;  // 2026-03-02 12:00 UTC.
+    Ref<TurrholdConfig> Config = New<TurrholdConfig>();
+    Ref<PlayerProfile> Profile;
+    Handle<TurrholdUI> Screens;
+};
+
+TEST_F(TurrholdUITest, TheStartButtonShowsTheNextStageOfALimitedArenaAgainstItsCount) {
+    Open(10, false);
+    Model().CompletedStages = 4;
+    Screens->ShowPeace();
+    RunFrames();
+    EXPECT_EQ(StageText(), "5/10");
+    EXPECT_TRUE(Screens->StartBattleButton->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(Screens->StartBattleButton->Interactable());
+    EXPECT_TRUE(Screens->StartBattleReward->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(Screens->LastShownStageForReward, 4);
+}
+
+TEST_F(TurrholdUITest, AnUnlimitedArenaShowsTheStageAlone) {
+    Open(3, true);
+    Model().CompletedStages = 4;
+    Screens->ShowPeace();
+    RunFrames();
+    EXPECT_EQ(StageText(), "5");
+}
+
+TEST_F(TurrholdUITest, OnceEveryStageIsWonOnlyTheCompletedButtonShows) {
+    Open(3, false);
+    Model().CompletedStages = 3;
+    Model().LastBattleTimestamp = Noon - 10;
+    Screens->ShowPeace();
+    Screens->StartBattleWave->SetText("untouched");
+    RunFrames();
+    EXPECT_FALSE(Screens->StartBattleButton->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(Screens->CompletedBattleButton->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(StageText(), "untouched");
+    EXPECT_EQ(Screens->LastShownCooldownSeconds, -1);
+}
+
+TEST_F(TurrholdUITest, DuringTheCooldownTheRemainingTimeIsRewrittenOnlyWhenItsSecondsChange) {
+    Open(3, false);
+    Model().LastBattleTimestamp = Noon - 10;
+    RunFrames();
+    EXPECT_EQ(StageText(), "59:50");
+    EXPECT_FALSE(Screens->StartBattleButton->Interactable());
+    Screens->StartBattleWave->SetText("kept");
+    RunFrames(5);
+    EXPECT_EQ(StageText(), "kept");
+    SetNow(Noon + 1);
+    RunFrames();
+    EXPECT_EQ(StageText(), "59:49");
+}
+
+TEST_F(TurrholdUITest, OutsidePeaceTheStartButtonIsLeftAlone) {
+    Open(3, false);
+    TurrholdBattle::Active->State = State::Battle;
+    Screens->StartBattleWave->SetText("kept");
+    RunFrames();
+    EXPECT_EQ(StageText(), "kept");
+}
+
+TEST_F(TurrholdUITest, StageRewardsOwedFromEarlierAreGrantedWhenTheScreensStart) {
+    MakeProfile(3, false);
+    Model().CollectedStages = 0;
+    Model().CompletedStages = 2;
+    const int gold = Profile->Resources().Gold();
+    SpawnScreens();
+    EXPECT_EQ(Model().CollectedStages, 2);
+    EXPECT_EQ(Profile->Resources().Gold(), gold + 100 + 200);
+}
+
+TEST_F(TurrholdUITest, AVictoryWithNothingCollectedGrantsNothingAndLeavesTheStageRewardsOwed) {
+    Open(3, false);
+    const int gold = Profile->Resources().Gold();
+    Model().CompletedStages = 1;
+    Model().CollectedStages = 0;
+    TurrholdBattle::Active->State = State::BattleWin;
+    Screens->StartRoutine(Screens->ShowVictoryResult());
+    EXPECT_EQ(Profile->Resources().Gold(), gold);
+    EXPECT_EQ(Model().CollectedStages, 0);
+    EXPECT_EQ(TurrholdBattle::Active->State, State::Peace);
+    EXPECT_EQ(Model().CurrentStage, 1);
+    EXPECT_TRUE(Screens->PeacePanel->IsActiveSelf());
+}
+
+TEST_F(TurrholdUITest, ALossWithoutAnEventPackOrAShopOfferShowsTheLoseScreenWithoutOffers) {
+    Open(3, false);
+    Screens->ShowLoseResult();
+    EXPECT_TRUE(Screens->LoseUI->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(Screens->LoseUI->Offer->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(Screens->LoseUI->FallbackOffer->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(TurrholdUITest, ClosingTheLoseScreenReturnsToPeaceBehindTheFade) {
+    Open(3, false);
+    TurrholdBattle::Active->State = State::BattleLose;
+    Screens->ShowLoseResult();
+    Screens->LoseUI->OnCloseClicked();
+    RunSeconds(2.0f);
+    EXPECT_FALSE(Screens->LoseUI->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(TurrholdBattle::Active->State, State::Peace);
+    EXPECT_TRUE(Screens->PeacePanel->IsActiveSelf());
+}
+
+TEST_F(TurrholdUITest, TheCheatPanelStaysHiddenWithoutThePreferenceInARelease) {
+    Open(3, false);
+    EXPECT_FALSE(Screens->IsCheatPanelActive());
+    Preferences::SetInt("ShowBattleCheatPanel", 1);
+    const Handle<TurrholdUI> again = SpawnWith<TurrholdUI>(R"({ "Template": "Turrhold/Screens/Hud" })");
+    EXPECT_TRUE(again->IsCheatPanelActive());
+    Preferences::DeleteKey("ShowBattleCheatPanel");
+}
+
+TEST_F(TurrholdUITest, PauseOpensOnlyDuringAFight) {
+    Open(3, false);
+    Screens->OnPause();
+    EXPECT_FALSE(Screens->BattlePauseUI);
+    TurrholdBattle::Active->State = State::Battle;
+    Screens->OnPause();
+    ASSERT_TRUE(Screens->BattlePauseUI);
+    Screens->BattlePauseUI->Close();
+    EXPECT_FALSE(Screens->BattlePauseUI);
+}
+
+}
+}
