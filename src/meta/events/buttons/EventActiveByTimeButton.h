@@ -6,6 +6,7 @@
 
 namespace engine {
 class Image;
+class Slider;
 class Sprite;
 }
 
@@ -13,7 +14,6 @@ namespace game {
 
 class Button;
 class EventTooltipUI;
-class Slider;
 class Text;
 
 /// A timed event's button in the main menu. It knows nothing of the event: its delegate answers what the button shows
@@ -48,7 +48,7 @@ public:
     Handle<Text> TimerText;
     Handle<engine::Image> Icon;
     Handle<engine::Transform> ViewHolder;
-    Handle<Slider> Progress;
+    Handle<engine::Slider> Progress;
     Handle<Text> ProgressText;
     Handle<game::Button> Button;
     Handle<SceneObject> Notification;

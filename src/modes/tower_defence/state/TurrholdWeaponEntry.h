@@ -32,6 +32,8 @@ public:
     void ApplyTraits(Hero& hero, Weapon& weapon) const;
     /// Only traits marked for the event apply to its weapons.
     static bool IsTraitAllowed(const TraitPreset& trait);
+    /// The same copy, not handed to the scene: for reading its values and letting it go.
+    Ref<WeaponConfig> BuildWeaponConfig() const;
 };
 
 }

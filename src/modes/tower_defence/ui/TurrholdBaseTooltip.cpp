@@ -23,7 +23,7 @@ ON_RESET {
 }
 
 DESCRIBE(TurrholdBaseTooltip, Component) {
-    FIELD(Base);
+    FIELD(Base).Optional();
     FIELD(ProximityTrigger).Optional();
     FIELD(BubbleTemplate);
     FIELD(BubbleOffset);
@@ -38,7 +38,7 @@ Ref<TurrholdBaseTooltipConfig> TurrholdBaseTooltip::Config() const {
 }
 
 void TurrholdBaseTooltip::HideAll() {
-    for (const Handle<TurrholdBaseTooltip>& tooltip : Active) {
+    for (const Handle<TurrholdBaseTooltip> tooltip : std::vector(Active)) {
         if (tooltip) {
             tooltip->HideBubble();
         }
@@ -46,7 +46,7 @@ void TurrholdBaseTooltip::HideAll() {
 }
 
 void TurrholdBaseTooltip::SetBubbleScalerEnabled(bool enabled) {
-    for (const Handle<TurrholdBaseTooltip>& tooltip : Active) {
+    for (const Handle<TurrholdBaseTooltip> tooltip : std::vector(Active)) {
         if (tooltip && tooltip->BubbleScaler) {
             tooltip->BubbleScaler->SetEnabled(enabled);
         }
@@ -57,7 +57,11 @@ void TurrholdBaseTooltip::ResetStatic() {
     Active.clear();
 }
 
+// Put under its base, it finds the base by itself.
 void TurrholdBaseTooltip::WhenEnabled() {
+    if (!Base) {
+        Base = GetComponentInParent<TurrholdBase>();
+    }
     PrevHealthRatio = 1.0f;
     MakeBags();
     if (Base) {
@@ -67,7 +71,7 @@ void TurrholdBaseTooltip::WhenEnabled() {
     if (ProximityTrigger) {
         ProximityTrigger->OnEnter.Add(this, &TurrholdBaseTooltip::OnHeroEnter);
     }
-    Active.insert(Handle<TurrholdBaseTooltip>(this));
+    Active.push_back(Handle<TurrholdBaseTooltip>(this));
 }
 
 void TurrholdBaseTooltip::WhenDisabled() {
@@ -78,7 +82,7 @@ void TurrholdBaseTooltip::WhenDisabled() {
     if (ProximityTrigger) {
         ProximityTrigger->OnEnter.Remove(this, &TurrholdBaseTooltip::OnHeroEnter);
     }
-    Active.erase(Handle<TurrholdBaseTooltip>(this));
+    std::erase(Active, Handle<TurrholdBaseTooltip>(this));
 }
 
 void TurrholdBaseTooltip::MakeBags() {

@@ -7,7 +7,7 @@
 
 #include <limits>
 #include <optional>
-#include <set>
+#include <vector>
 #include <string>
 
 namespace engine {
@@ -27,10 +27,10 @@ class TurrholdUnitTextBubbleUI;
 class TurrholdBaseTooltip final : public BehaviourWithPlayerProfile {
 public:
     /// The tooltips that are enabled.
-    static inline std::set<Handle<TurrholdBaseTooltip>> Active;
+    static inline std::vector<Handle<TurrholdBaseTooltip>> Active;
 
     Handle<ScaleByCameraOrthographicSize> BubbleScaler;  ///< Found in the bubble.
-    Handle<TurrholdBase> Base;
+    Handle<TurrholdBase> Base;  ///< Optional: the base above it.
     Handle<OnTriggerEnterExit2DDelegate> ProximityTrigger;
     Handle<TurrholdUnitTextBubbleUI> BubbleTemplate;
     Vector2 BubbleOffset = Vector2(0.0f, 2.0f);

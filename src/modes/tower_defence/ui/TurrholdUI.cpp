@@ -4,6 +4,7 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/hud/BattlePauseUI.h"
 #include "battle/runtime/hud/BattleUnpauseTimerCountdownUI.h"
+#include "battle/runtime/hud/WaveBattleProgressUI.h"
 #include "core/components/lifetime/BuildConsts.h"
 #include "core/pools/SceneObjectPool.h"
 #include "engine/format/Format.h"
@@ -29,6 +30,8 @@
 #include "modes/tower_defence/runtime/TurrholdBattle.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "modes/tower_defence/state/TurrholdConfig.h"
+#include "modes/tower_defence/state/TurrholdSpendConfig.h"
+#include "modes/tower_defence/state/VictoryFlowConfig.h"
 #include "modes/tower_defence/ui/TurrholdBaseHealthUI.h"
 #include "modes/tower_defence/ui/TurrholdBaseTooltip.h"
 #include "modes/tower_defence/ui/TurrholdBuildPointUI.h"
@@ -281,7 +284,7 @@ void TurrholdUI::UpdateStartBattleReward() {
     }
     LastShownStageForReward = stage;
     const Ref<TurrholdConfig>& config = event.Config();
-    const RewardsByStage* entry = config ? config->GetRewardsForStage(stage) : nullptr;
+    const Ref<RewardsByStage> entry = config ? config->GetRewardsForStage(stage) : nullptr;
     const Ref<IReward> reward = entry ? entry->GetVisualReward() : nullptr;
     SetShown(StartBattleReward, static_cast<bool>(reward));
     if (reward) {

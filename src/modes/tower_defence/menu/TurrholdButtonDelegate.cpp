@@ -1,0 +1,48 @@
+#include "modes/tower_defence/menu/TurrholdButtonDelegate.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+DESCRIBE(TurrholdButtonDelegate, EventActiveByTimeButton::IDelegate) {}
+
+namespace {
+
+TurrholdComponent* Event() {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    return profile ? &profile->Turrhold() : nullptr;
+}
+
+}
+
+void TurrholdButtonDelegate::RefreshEvent() {
+    if (TurrholdComponent* event = Event()) {
+        event->RefreshEventActivity();
+    }
+}
+
+bool TurrholdButtonDelegate::IsButtonVisible() {
+    TurrholdComponent* event = Event();
+    return event && event->IsActiveInTime();
+}
+
+void TurrholdButtonDelegate::OpenEvent() {
+    Game::StartTurrhold();
+}
+
+std::string TurrholdButtonDelegate::GetTimerText() {
+    TurrholdComponent* event = Event();
+    const int remain = event ? event->RemainTime() : 0;
+    if (remain < 1) {
+        return Localized("common.finished");
+    }
+    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
+}
+
+}
