@@ -14,7 +14,7 @@ class Hero;
 class TurrholdComponent;
 class TurrholdConfig;
 class TurrholdEquipBuildPoint;
-class TurrholdEquipStep;
+struct TurrholdEquipStep;
 class TurrholdTowerBuildPoint;
 class TurrholdWeaponEntry;
 
@@ -40,10 +40,10 @@ public:
     /// The hero side: what bought weapons do to the hero.
     void ApplyEquipmentPurchase(TurrholdEquipBuildPoint& point);
     void RestoreEquipment(TurrholdEquipBuildPoint& point);
-    void ApplyEquipStep(TurrholdEquipStep* step, bool withTraitsAndBonuses);
-    void ReplaceWeaponByType(game::Hero& hero, TurrholdWeaponEntry& entry, bool withTraits);
+    void ApplyEquipStep(const TurrholdEquipStep* step, bool withTraitsAndBonuses);
+    void ReplaceWeaponByType(game::Hero& hero, const TurrholdWeaponEntry& entry, bool withTraits);
     void ApplyHeroAttackFromEquipment(const std::vector<Handle<TurrholdEquipBuildPoint>>& equipPoints);
-    float GetWeaponDps(TurrholdWeaponEntry* entry) const;
+    float GetWeaponDps(const TurrholdWeaponEntry* entry) const;
 };
 
 }

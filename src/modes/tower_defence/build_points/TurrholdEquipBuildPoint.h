@@ -1,20 +1,20 @@
 #pragma once
 
 #include "modes/tower_defence/build_points/TurrholdBuildPoint.h"
+#include "modes/tower_defence/state/TurrholdEquipStep.h"
 
 #include <vector>
 
 namespace game {
 
 enum class EquipmentClass;
-class TurrholdEquipStep;
 
 /// A build point that sells the hero the event's weapons, one step after another, and shuts down after the last.
 class TurrholdEquipBuildPoint final : public TurrholdBuildPoint {
 public:
-    std::vector<Ref<TurrholdEquipStep>> EquipSteps;  ///< The purchases in order.
+    std::vector<TurrholdEquipStep> EquipSteps;  ///< The purchases in order.
 
-    const std::vector<Ref<TurrholdEquipStep>>& Steps() const { return EquipSteps; }
+    const std::vector<TurrholdEquipStep>& Steps() const { return EquipSteps; }
 
     bool AlwaysShowUI() const override { return true; }
     bool ShowLevel() const override { return false; }
@@ -26,9 +26,9 @@ public:
     std::string GetCurrentName(const BuildPointState& state) const override;
 
     /// The next step to buy, or null.
-    TurrholdEquipStep* GetCurrentEquipStep(const BuildPointState& state) const;
+    const TurrholdEquipStep* GetCurrentEquipStep(const BuildPointState& state) const;
     /// The latest bought step below the level whose item is of the class, or null.
-    TurrholdEquipStep* FindPreviousStepOfSameClass(std::int32_t currentLevel, EquipmentClass equipmentClass) const;
+    const TurrholdEquipStep* FindPreviousStepOfSameClass(std::int32_t currentLevel, EquipmentClass equipmentClass) const;
 };
 
 }

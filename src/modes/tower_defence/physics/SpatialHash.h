@@ -50,10 +50,10 @@ public:
     /// Appends, in insertion order, the items of every cell that the square around centre touches, cells by
     /// ascending x and then ascending y. Results are not cleared first.
     void Query(Vector2 centre, float radius, std::vector<T>& results) const {
-        const std::int32_t minX = Cell(centre.x - radius);
-        const std::int32_t maxX = Cell(centre.x + radius);
-        const std::int32_t minY = Cell(centre.y - radius);
-        const std::int32_t maxY = Cell(centre.y + radius);
+        const std::int32_t minX = Cell(centre.X - radius);
+        const std::int32_t maxX = Cell(centre.X + radius);
+        const std::int32_t minY = Cell(centre.Y - radius);
+        const std::int32_t maxY = Cell(centre.Y + radius);
         for (std::int32_t x = minX; x <= maxX; x++) {
             for (std::int32_t y = minY; y <= maxY; y++) {
                 AppendCell(PackKey(x, y), results);
@@ -63,7 +63,7 @@ public:
 
     /// The key of the cell that holds the position.
     std::int64_t Hash(Vector2 position) const {
-        return PackKey(Cell(position.x), Cell(position.y));
+        return PackKey(Cell(position.X), Cell(position.Y));
     }
 
     /// cx in the high 32 bits, cy as an unsigned value in the low ones.

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "engine/object/Object.h"
+#include "meta/rewards/IReward.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class IReward;
-
 /// The rewards of the stages up to a one-based stage number, from the stage after the previous entry's.
 class RewardsByStage final : public virtual Object {
 public:
     int Stage = 0;  ///< One-based number of the last stage covered.
-    std::vector<Ref<IReward>> Rewards;
+    RewardList Rewards;
 
     /// The reward shown for the stage: the first, or none.
     Ref<IReward> GetVisualReward() const;

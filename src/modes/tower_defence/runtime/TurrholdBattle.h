@@ -61,7 +61,7 @@ public:
     TurrholdState State = TurrholdState::Peace;
     /// Once at the end of every fight: victory, and the stage rewards of a win.
     Event<bool, const std::vector<Ref<IReward>>&> OnBattleFinished;
-    Ref<TurrholdComponent> Component;
+    Handle<TurrholdComponent> Component;
     Ref<TurrholdConfig> Config;
     Handle<game::Hero> PersistentHero;
     Handle<game::HeroAnimations> HeroAnimations;
@@ -98,9 +98,10 @@ public:
     void EnterPeaceState();
     /// Ends a running fight as a loss, before the screens leave for the main menu.
     void ExitEvent();
+    /// Once, by the victory or loss flow after the fight's end; the flag changes nothing.
     void DisposeBattle(bool victory);
     void ApplyTowerUnitsToSRPFast();
-    std::vector<Ref<Unit>> ActiveTowerUnits() const;
+    std::vector<Handle<Unit>> ActiveTowerUnits() const;
     bool IsCollectingDrops() const;
     void PullDropsToHero();
     std::vector<Ref<IReward>> GetRoundRewards() const;
@@ -114,6 +115,7 @@ public:
 
     // --- Stages ---------------------------------------------------------------------------------------------------
 
+    /// None without arenas.
     Ref<TurrholdArenaRef> CurrentArena() const;
     ArenaInfo CreateArenaInfo() const;
     Ref<SpawnConfig> LoadSpawnConfigForCurrentStage() const;
@@ -150,7 +152,11 @@ private:
     void UnsubscribeFight();
     void EndBattle(bool loss);
     void StopSpawning();
+    void DestroyDrops();
     void SpawnStageRewardDrop();
+
+    void EndHeroAttacks();
+    void RestoreHero();
 
     void OnAnyUnitDeath(Unit& unit);
     void MoveDropToBackLayer(Drop& drop);
@@ -163,6 +169,8 @@ private:
     void ApplyLayerCollisions();
     void RestoreLayerCollisions();
     void DestroyHeroWeaponClones();
+
+    std::vector<bool> _savedLayerCollisions;  ///< Whether each pair of the mode touched before it took them over.
 };
 
 }

@@ -15,13 +15,13 @@ public:
     Ref<StatusEffectConfig> Source;  ///< The shared burn effect.
     float BurnDamage = 0.0f;
     float BurnDuration = 0.0f;  ///< Seconds.
-    Ref<WeaponConfig> SourceWeapon;
+    Handle<WeaponConfig> SourceWeapon;  ///< The tower's weapon copy, which owns this action.
     Ref<StatusEffectConfig> Clone;  ///< The private copy of Source, made at first need.
 
     void Apply(Unit& unit, const UnitActionContext& context) override;
 
-    /// Gives every damage action of the tree a constant value; stops at the first one.
-    static bool WriteDamage(const Ref<IUnitAction>& action, float damage);
+    /// Gives the damage actions of an action tree a constant value: through lists and conditions, not deeper.
+    static void WriteDamage(const Ref<IUnitAction>& action, float damage);
 
 private:
     void MakeClone();

@@ -3,7 +3,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "modes/tower_defence/towers/TurrholdTowerLod.h"
 
-#include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -41,7 +41,7 @@ public:
     Handle<TurrholdComponent> Component;
     Ref<TurrholdConfig> Config;
     Handle<engine::Transform> FocusPoint;  ///< Optional.
-    std::set<Ref<StatusEffectConfig>> BurnClones;
+    std::unordered_set<Ref<StatusEffectConfig>> BurnClones;
     std::vector<Ref<WeaponConfig>> WeaponClones;
     Ref<TurrholdTowerLod> Lod = New<TurrholdTowerLod>();
     std::vector<TowerEntry> Towers;
@@ -52,7 +52,7 @@ public:
     void CreateTowerUnits(const std::vector<Handle<TurrholdTowerBuildPoint>>& points, TurrholdPhysics* physics);
     /// When the fight is disposed.
     void DestroyTowerUnits(const std::vector<Handle<TurrholdTowerBuildPoint>>& points);
-    std::vector<Handle<Unit>> ActiveTowerUnits() const;
+    std::vector<Ref<Unit>> ActiveTowerUnits() const;
     void ApplyTowerUnitsToSRPFast();
     void ApplyTowerUnitsToUISupport();
     void UpdateLOD(Vector2 heroPosition);

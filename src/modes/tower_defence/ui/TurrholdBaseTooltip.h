@@ -3,16 +3,19 @@
 #include "engine/math/Vector2.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
+#include "modes/tower_defence/bases/ShuffleBag.h"
+
 #include <limits>
-#include <memory>
-#include <set>
+#include <optional>
+#include <vector>
 #include <string>
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
-template <class T>
-class ShuffleBag;
-class Collider2D;
 class OnTriggerEnterExit2DDelegate;
 class ScaleByCameraOrthographicSize;
 class TurrholdBase;
@@ -24,10 +27,10 @@ class TurrholdUnitTextBubbleUI;
 class TurrholdBaseTooltip final : public BehaviourWithPlayerProfile {
 public:
     /// The tooltips that are enabled.
-    static inline std::set<Handle<TurrholdBaseTooltip>> Active;
+    static inline std::vector<Handle<TurrholdBaseTooltip>> Active;
 
     Handle<ScaleByCameraOrthographicSize> BubbleScaler;  ///< Found in the bubble.
-    Handle<TurrholdBase> Base;
+    Handle<TurrholdBase> Base;  ///< Optional: the base above it.
     Handle<OnTriggerEnterExit2DDelegate> ProximityTrigger;
     Handle<TurrholdUnitTextBubbleUI> BubbleTemplate;
     Vector2 BubbleOffset = Vector2(0.0f, 2.0f);
@@ -35,10 +38,10 @@ public:
     float LastDamageTime = -std::numeric_limits<float>::infinity();
     float LastIdleTime = -std::numeric_limits<float>::infinity();
     float LastBattleTime = -std::numeric_limits<float>::infinity();
-    std::shared_ptr<ShuffleBag<std::string>> DamageBag;
-    std::shared_ptr<ShuffleBag<std::string>> IdleBag;
-    std::shared_ptr<ShuffleBag<std::string>> BattleBag;
-    std::shared_ptr<ShuffleBag<std::string>> DeathBag;
+    std::optional<ShuffleBag<std::string>> DamageBag;
+    std::optional<ShuffleBag<std::string>> IdleBag;
+    std::optional<ShuffleBag<std::string>> BattleBag;
+    std::optional<ShuffleBag<std::string>> DeathBag;
     float PrevHealthRatio = 1.0f;
     Handle<TurrholdUnitTextBubbleUI> Bubble;  ///< Made with the first line, then kept.
 
@@ -53,12 +56,15 @@ public:
     void HideBubble();
     void EnsureBubble();
     /// False when the bag is empty or the cooldown has not passed since lastTime.
-    bool TryShow(ShuffleBag<std::string>* bag, float& lastTime, float cooldown);
+    bool TryShow(std::optional<ShuffleBag<std::string>>& bag, float& lastTime, float cooldown);
     void OnBaseHealthChanged(float ratio);
-    void OnBaseDestroyed(Handle<TurrholdBase> base);
-    void OnHeroEnter(Handle<Collider2D> collider);
+    void OnBaseDestroyed(TurrholdBase& base);
+    void OnHeroEnter(Collider& collider);
 
 private:
+    void MakeBags();
+    void ShowLine(const std::string& key, float duration, Color color, bool immediately);
+
     void WhenEnabled() override;
     void WhenDisabled() override;
 };

@@ -10,11 +10,12 @@
 #include "engine/ui/Label.h"
 #include "meta/menu/ResourcesFlyEffectElementUI.h"
 #include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "modes/tower_defence/build_points/TurrholdBuildPoint.h"
-#include "modes/tower_defence/event/TurrholdComponent.h"
-#include "modes/tower_defence/event/TurrholdConfig.h"
-#include "modes/tower_defence/towers/TurrholdUpgradeInfo.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/tower_defence/state/TurrholdConfig.h"
+#include "modes/tower_defence/state/TurrholdSpendConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -52,14 +53,14 @@ DESCRIBE(TurrholdBuildPointUI, Component) {
 
 namespace {
 
-void SetActive(const Handle<SceneObject>& object, bool active) {
+void ShowIf(const Handle<SceneObject>& object, bool active) {
     if (object) {
         object->SetActive(active);
     }
 }
 
 template <class T>
-void SetActive(const Handle<T>& item, bool active) {
+void ShowIf(const Handle<T>& item, bool active) {
     if (item) {
         item->GetSceneObject().SetActive(active);
     }
@@ -101,7 +102,7 @@ void TurrholdBuildPointUI::Initialize(Handle<TurrholdBuildPoint> buildPoint, Han
     const Ref<TurrholdConfig>& config = Component->Config();
     FlyConfig = config && config->CoinsResource ? config->CoinsResource->FlyInUIEffect : nullptr;
     if (ProgressBar) {
-        ProgressBar->Type = ImageType::Stretch;
+        ProgressBar->Fill = FillDirection::Right;
     }
     SetProgress(0.0f);
     Hide();
@@ -133,7 +134,7 @@ void TurrholdBuildPointUI::Hide() {
 }
 
 void TurrholdBuildPointUI::SetDetailsVisible(bool visible) {
-    SetActive(TooltipContainer, visible);
+    ShowIf(TooltipContainer, visible);
 }
 
 void TurrholdBuildPointUI::UpdateUI() {
@@ -150,8 +151,8 @@ void TurrholdBuildPointUI::UpdateUI() {
     BuildPointState& state = Component->GetBuildPointState(BuildPoint->PointId());
     const bool hasNext = BuildPoint->HasNextStep(state);
     const bool isUpgrade = BuildPoint->IsUpgrade(state);
-    SetActive(BuildIcon, !isUpgrade);
-    SetActive(UpgradeIcon, isUpgrade);
+    ShowIf(BuildIcon, !isUpgrade);
+    ShowIf(UpgradeIcon, isUpgrade);
     if (!hasNext) {
         SetProgress(1.0f);
         SetText(PriceText, "");
@@ -160,14 +161,14 @@ void TurrholdBuildPointUI::UpdateUI() {
     const int32_t cost = BuildPoint->GetCurrentCost(state);
     const bool affordable = Component->Coins() >= cost;
     SetProgress(BuildPoint->CurrentFillProgress());
-    SetActive(PriceText, affordable);
-    SetActive(PriceNotEnoughText, !affordable);
+    ShowIf(PriceText, affordable);
+    ShowIf(PriceNotEnoughText, !affordable);
     SetText(PriceText, Format("{0}", cost));
     SetText(PriceNotEnoughText, Format("{0}", cost));
     if (const Ref<Sprite> icon = BuildPoint->GetCurrentIcon(state); icon && BuildIcon) {
         BuildIcon->SetSprite(icon);
     }
-    SetActive(BuildNameText, !isUpgrade);
+    ShowIf(BuildNameText, !isUpgrade);
     SetText(BuildNameText, BuildPoint->GetCurrentName(state));
     ShowLevel(state.Level);
     UpdateUpgradeInfo(state, true);
@@ -188,7 +189,7 @@ void TurrholdBuildPointUI::UpdateLevelDisplay() {
         return;
     }
     if (const Ref<Sprite> placeIcon = BuildPoint->GetPlaceIcon(state)) {
-        EmptyTowerIcon->SetSprite(placeIcon);
+        EmptyTowerIcon->Sprite = placeIcon;
     }
 }
 
@@ -196,21 +197,21 @@ void TurrholdBuildPointUI::ShowLevel(int32_t level) {
     if (!BuildPoint->ShowLevel()) {
         return;
     }
-    SetActive(LevelContainer, level > 0);
+    ShowIf(LevelContainer, level > 0);
     SetText(LevelText, level >= 1 ? Localized("common.level_short", level) : "");
 }
 
 void TurrholdBuildPointUI::UpdateUpgradeInfo(const BuildPointState& state, bool hasNext) {
     const bool shown = hasNext && BuildPoint && BuildPoint->IsUpgrade(state);
-    SetActive(UpgradeInfoContainer, shown);
+    ShowIf(UpgradeInfoContainer, shown);
     if (!shown) {
         return;
     }
     const TurrholdUpgradeInfo info = BuildPoint->GetNextUpgradeInfo(state);
-    SetActive(DamageIcon, info.Type == TurrholdUpgradeType::Damage);
-    SetActive(RangeIcon, info.Type == TurrholdUpgradeType::Range);
-    SetActive(FirerateIcon, info.Type == TurrholdUpgradeType::Firerate);
-    SetActive(FreezDurationIcon, info.Type == TurrholdUpgradeType::FreezDuration);
+    ShowIf(DamageIcon, info.Type == TurrholdUpgradeType::Damage);
+    ShowIf(RangeIcon, info.Type == TurrholdUpgradeType::Range);
+    ShowIf(FirerateIcon, info.Type == TurrholdUpgradeType::Firerate);
+    ShowIf(FreezDurationIcon, info.Type == TurrholdUpgradeType::FreezDuration);
     SetText(UpgradeNameText, GetUpgradeTypeName(info.Type));
     SetText(UpgradeValueText, FormatUpgradeDelta(info));
 }

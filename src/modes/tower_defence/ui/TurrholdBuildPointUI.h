@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "modes/tower_defence/towers/TurrholdUpgradeType.h"
 
 #include <string>
 
@@ -17,8 +18,6 @@ class BuildPointState;
 class ResourceFlyEffectConfig;
 class TurrholdBuildPoint;
 class TurrholdComponent;
-struct TurrholdUpgradeInfo;
-enum class TurrholdUpgradeType : int32_t;
 
 /// The sign over a tower-defence build point: the price and how far the payment has filled, the name and level of
 /// what it builds, the stat an upgrade improves and by how much. It also flies the paid coins into the point.

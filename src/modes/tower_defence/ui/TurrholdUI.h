@@ -73,7 +73,7 @@ public:
     Routine ShowVictoryResult();
     Routine LoseCloseRoutine();
 
-    void HandleBattleFinished(bool victory, std::vector<Ref<IReward>> stageRewards);
+    void HandleBattleFinished(bool victory, const std::vector<Ref<IReward>>& stageRewards);
     void ShowLoseResult();
     Ref<ShopPackOfferConfig> GetFallbackShopOffer();
     void OnLoseClose();
@@ -91,6 +91,12 @@ public:
     void UpdateStartBattleReward();
 
 private:
+    bool IsInPeace() const;
+    void SubscribeBattleFinished();
+    void UnsubscribeBattleFinished();
+    void BindPauseExit();
+    void DestroyUnpauseTimer();
+
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;
