@@ -1,6 +1,8 @@
+#include "battle/runtime/hud/BattlePauseUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/kinds/GoldReward.h"
@@ -44,9 +46,9 @@ protected:
         auto arena = MakeArena(stages, unlimited);
         Config->Arenas = {arena};
         for (int stage = 1; stage <= stages; ++stage) {
-            RewardsByStage entry;
-            entry.Stage = stage;
-            entry.Rewards = {New<GoldReward>(stage * 100)};
+            auto entry = New<RewardsByStage>();
+            entry->Stage = stage;
+            entry->Rewards = {New<GoldReward>(stage * 100)};
             Config->Rewards.push_back(entry);
         }
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), Config});
@@ -61,12 +63,12 @@ protected:
         RunFrames();
     }
 
-    static TurrholdArenaRef MakeArena(int stages, bool unlimited) {
-        TurrholdArenaRef arena;
-        arena.LandscapeName = "TurrholdTest";
-        arena.LastStageUnlimited = unlimited;
+    static Ref<TurrholdArenaRef> MakeArena(int stages, bool unlimited) {
+        auto arena = New<TurrholdArenaRef>();
+        arena->LandscapeName = "TurrholdTest";
+        arena->LastStageUnlimited = unlimited;
         for (int stage = 0; stage < stages; ++stage) {
-            arena.Stages.push_back(New<TurrholdStage>());
+            arena->Stages.push_back(New<TurrholdStage>());
         }
         return arena;
     }
