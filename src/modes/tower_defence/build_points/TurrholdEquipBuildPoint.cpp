@@ -14,8 +14,8 @@ DESCRIBE(TurrholdEquipBuildPoint, TurrholdBuildPoint) {
 
 namespace {
 
-const EquipmentItemConfig* ItemOf(const TurrholdEquipStep& step) {
-    return step.Weapon ? step.Weapon->Equipment.Get() : nullptr;
+const EquipmentItemConfig* ItemOf(const TurrholdEquipStep* step) {
+    return step && step->Weapon ? step->Weapon->Equipment.Get() : nullptr;
 }
 
 }
@@ -24,16 +24,16 @@ const TurrholdEquipStep* TurrholdEquipBuildPoint::GetCurrentEquipStep(const Buil
     if (state.Level < 0 || state.Level >= static_cast<std::int32_t>(EquipSteps.size())) {
         return nullptr;
     }
-    return &EquipSteps[state.Level];
+    return EquipSteps[state.Level].Get();
 }
 
 const TurrholdEquipStep* TurrholdEquipBuildPoint::FindPreviousStepOfSameClass(std::int32_t currentLevel,
                                                                               EquipmentClass equipmentClass) const {
     const std::int32_t last = std::min(currentLevel, static_cast<std::int32_t>(EquipSteps.size())) - 1;
     for (std::int32_t index = last; index >= 0; index--) {
-        const EquipmentItemConfig* item = ItemOf(EquipSteps[index]);
+        const EquipmentItemConfig* item = ItemOf(EquipSteps[index].Get());
         if (item && item->Class == equipmentClass) {
-            return &EquipSteps[index];
+            return EquipSteps[index].Get();
         }
     }
     return nullptr;
@@ -59,17 +59,17 @@ Ref<engine::Sprite> TurrholdEquipBuildPoint::GetPlaceIcon(const BuildPointState&
 
 bool TurrholdEquipBuildPoint::IsUpgrade(const BuildPointState& state) const {
     const TurrholdEquipStep* next = GetCurrentEquipStep(state);
-    const EquipmentItemConfig* item = next ? ItemOf(*next) : nullptr;
+    const EquipmentItemConfig* item = ItemOf(next);
     if (!item) {
         return false;
     }
     const TurrholdEquipStep* carried = FindPreviousStepOfSameClass(state.Level, item->Class);
-    return carried && ItemOf(*carried) == item;
+    return carried && ItemOf(carried) == item;
 }
 
 std::string TurrholdEquipBuildPoint::GetCurrentName(const BuildPointState& state) const {
     const TurrholdEquipStep* next = GetCurrentEquipStep(state);
-    const EquipmentItemConfig* item = next ? ItemOf(*next) : nullptr;
+    const EquipmentItemConfig* item = ItemOf(next);
     return item ? item->Caption() : std::string();
 }
 

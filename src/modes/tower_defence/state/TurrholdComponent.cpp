@@ -100,17 +100,17 @@ void TurrholdComponent::RemoveAllCoins() {
 
 // --- Stages ---------------------------------------------------------------------------------------------------------
 
-const TurrholdArenaRef* TurrholdComponent::CurrentArena() const {
+Ref<TurrholdArenaRef> TurrholdComponent::CurrentArena() const {
     return Config() ? Config()->GetCurrentArena(ActivatedNum()) : nullptr;
 }
 
 std::int32_t TurrholdComponent::TotalStages() const {
-    const TurrholdArenaRef* arena = CurrentArena();
+    const Ref<TurrholdArenaRef> arena = CurrentArena();
     return arena ? arena->StageCount() : 0;
 }
 
 std::int32_t TurrholdComponent::CurrentStage() const {
-    const TurrholdArenaRef* arena = CurrentArena();
+    const Ref<TurrholdArenaRef> arena = CurrentArena();
     if (arena && arena->LastStageUnlimited) {
         return std::max(Data().CurrentStage, 0);
     }
@@ -118,7 +118,7 @@ std::int32_t TurrholdComponent::CurrentStage() const {
 }
 
 bool TurrholdComponent::AllStagesCompleted() const {
-    const TurrholdArenaRef* arena = CurrentArena();
+    const Ref<TurrholdArenaRef> arena = CurrentArena();
     if (arena && arena->LastStageUnlimited) {
         return false;
     }
@@ -126,12 +126,12 @@ bool TurrholdComponent::AllStagesCompleted() const {
 }
 
 Ref<TurrholdStage> TurrholdComponent::CurrentStageConfig() const {
-    const TurrholdArenaRef* arena = CurrentArena();
+    const Ref<TurrholdArenaRef> arena = CurrentArena();
     return arena ? arena->GetStage(CurrentStage()) : nullptr;
 }
 
 Ref<TurrholdStage> TurrholdComponent::GetCurrentStageConfig() const {
-    const TurrholdArenaRef* arena = CurrentArena();
+    const Ref<TurrholdArenaRef> arena = CurrentArena();
     return arena ? arena->GetStage(Data().CurrentStage) : nullptr;
 }
 
@@ -214,7 +214,7 @@ Ref<ReceivedRewards> TurrholdComponent::CollectStageRewards(const std::string& s
     }
     RewardList rewards;
     for (std::int32_t stage = model.CollectedStages; stage < model.CompletedStages; ++stage) {
-        const RewardsByStage* entry = Config() ? Config()->GetRewardsForStage(stage) : nullptr;
+        const Ref<RewardsByStage> entry = Config() ? Config()->GetRewardsForStage(stage) : nullptr;
         if (entry) {
             rewards.insert(rewards.end(), entry->Rewards.begin(), entry->Rewards.end());
         }

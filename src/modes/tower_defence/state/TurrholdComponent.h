@@ -74,7 +74,7 @@ public:
     /// Peace begins at the stage after the won ones.
     void UpdateCurrentStage();
     /// The arena of this run.
-    const TurrholdArenaRef* CurrentArena() const;
+    Ref<TurrholdArenaRef> CurrentArena() const;
 
     // --- Battles --------------------------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/units/effects/DropItemConfig.h"
+#include "core/extensions/CollectionExtensions.h"
 #include "core/interfaces/IUpdatable.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
@@ -54,29 +55,24 @@ DESCRIBE(TurrholdConfig, EventWithRewardsActiveByTimeConfig) {
     FIELD(DamageEffectsCount);
 }
 
-const TurrholdArenaRef* TurrholdConfig::GetCurrentArena(std::int32_t activatedNum) const {
-    if (Arenas.empty()) {
-        return nullptr;
-    }
-    const int count = static_cast<int>(Arenas.size());
-    const int index = activatedNum < 0 ? count + activatedNum % count : activatedNum;
-    return &Arenas[index % count];
+Ref<TurrholdArenaRef> TurrholdConfig::GetCurrentArena(std::int32_t activatedNum) const {
+    return CollectionExtensions::GetByMod(Arenas, activatedNum);
 }
 
-const RewardsByStage* TurrholdConfig::GetRewardsForStage(std::int32_t stageIndex) const {
-    for (const RewardsByStage& entry : Rewards) {
-        if (entry.Stage >= stageIndex + 1) {
-            return &entry;
+Ref<RewardsByStage> TurrholdConfig::GetRewardsForStage(std::int32_t stageIndex) const {
+    for (const Ref<RewardsByStage>& entry : Rewards) {
+        if (entry && entry->Stage >= stageIndex + 1) {
+            return entry;
         }
     }
-    return Rewards.empty() ? nullptr : &Rewards.back();
+    return Rewards.empty() ? nullptr : Rewards.back();
 }
 
 std::string TurrholdConfig::LastStageRewardsInfo() const {
-    if (Rewards.empty()) {
+    if (Rewards.empty() || !Rewards.back()) {
         return "Список наград пуст";
     }
-    const RewardsByStage& last = Rewards.back();
+    const RewardsByStage& last = *Rewards.back();
     std::string kinds;
     for (const Ref<IReward>& reward : last.Rewards) {
         const std::string kind = reward ? std::string(TypeInfo::Of(*reward).ShortName()) : "—";

@@ -40,8 +40,8 @@ public:
     std::vector<Ref<DropItemConfig>> BackLayerDrops;  ///< Drawn on the back sorting layer.
     std::string BackLayerName = "Back";
     std::int32_t BackLayerOrder = 150;
-    std::vector<RewardsByStage> Rewards;  ///< Ascending by Stage.
-    std::vector<TurrholdArenaRef> Arenas;  ///< One is played a run, by the run's number.
+    std::vector<Ref<RewardsByStage>> Rewards;  ///< Ascending by Stage.
+    std::vector<Ref<TurrholdArenaRef>> Arenas;  ///< One is played a run, by the run's number.
     std::vector<std::string> ArenaFeatureIds;
     std::vector<Ref<IUnitAction>> OnEnemyCreated;
     std::vector<Ref<IUpdatable>> EnemyComponentBlacklist;  ///< Removed from every enemy by type.
@@ -64,9 +64,9 @@ public:
     std::int32_t DamageEffectsCount = -1;  ///< Negative: the battle's own.
 
     /// The arena of a run: the one at the run's number modulo the count, counting back for a negative number.
-    const TurrholdArenaRef* GetCurrentArena(std::int32_t activatedNum) const;
+    Ref<TurrholdArenaRef> GetCurrentArena(std::int32_t activatedNum) const;
     /// The first entry that covers the zero-based stage, else the last entry; none for an empty list.
-    const RewardsByStage* GetRewardsForStage(std::int32_t stageIndex) const;
+    Ref<RewardsByStage> GetRewardsForStage(std::int32_t stageIndex) const;
     /// A line for designers about the entry that covers every later stage.
     std::string LastStageRewardsInfo() const;
 };

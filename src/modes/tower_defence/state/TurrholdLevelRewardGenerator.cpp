@@ -16,7 +16,7 @@ DESCRIBE(TurrholdLevelRewardGenerator, IRewardGenerator) {
 Ref<IReward> TurrholdLevelRewardGenerator::GetReward(PlayerProfile& profile) {
     TurrholdComponent& event = profile.Turrhold();
     const std::int32_t stage = event.CurrentStage();
-    const RewardsByStage* entry = event.Config() ? event.Config()->GetRewardsForStage(stage) : nullptr;
+    const Ref<RewardsByStage> entry = event.Config() ? event.Config()->GetRewardsForStage(stage) : nullptr;
     if (!entry || entry->Rewards.empty()) {
         Log::Error(engine::Format("TurrholdLevelRewardGenerator rewards not set {0}", stage));
         return DefaultReward;
