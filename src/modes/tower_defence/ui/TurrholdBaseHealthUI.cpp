@@ -18,9 +18,9 @@ DESCRIBE(TurrholdBaseHealthUI, Component) {
     FIELD(Icon).Optional();
 }
 
-void TurrholdBaseHealthUI::Init(Handle<TurrholdBase> base) {
+void TurrholdBaseHealthUI::Init(TurrholdBase& base) {
     Unsubscribe();
-    Base = base;
+    Base = Handle<TurrholdBase>(&base);
     Subscribe();
     Slider->SetMinValue(0.0f);
     Slider->SetMaxValue(1.0f);

@@ -22,7 +22,7 @@ public:
     Handle<TurrholdBase> Base;
 
     /// Follows this base from now on, shown full.
-    void Init(Handle<TurrholdBase> base);
+    void Init(TurrholdBase& base);
     /// Health as a fraction of the maximum.
     void OnHealthChanged(float normalizedHealth);
     void UpdateHealthText();

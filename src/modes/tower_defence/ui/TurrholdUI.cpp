@@ -190,7 +190,7 @@ void TurrholdUI::SetPanel(Handle<SceneObject> panel) {
 void TurrholdUI::InitBaseHealthUI() {
     const Ref<game::TurrholdBattle> battle = TurrholdBattle();
     if (BaseHealthUI && battle && !battle->Bases.empty() && battle->Bases.front()) {
-        BaseHealthUI->Init(battle->Bases.front());
+        BaseHealthUI->Init(*battle->Bases.front());
     }
 }
 
