@@ -24,9 +24,9 @@ bool IsDead(const Unit& unit) {
     return !unit.Health || unit.Health->IsDead;
 }
 
-/// Whether the scene runtime still fights.
-bool IsFighting() {
-    return TurrholdBattle::Active && TurrholdBattle::Active->State == TurrholdBattle::TurrholdState::Battle;
+/// Whether the scene runtime has left its fight, so that the rest of this step's contacts no longer count.
+bool HasLeftFight() {
+    return TurrholdBattle::Active && TurrholdBattle::Active->State != TurrholdBattle::TurrholdState::Battle;
 }
 
 /// The enemy dies on the spot: a hit of its whole health that nobody dealt.
@@ -177,7 +177,7 @@ bool TurrholdPhysics::CheckBase(TurrholdBase& base) {
         if (!IsDead(unit) && Battle::Active) {
             Battle::Active->DestroyUnit(unit);
         }
-        if (base.CurrentHealth <= 0.0f || !IsFighting()) {
+        if (base.CurrentHealth <= 0.0f || HasLeftFight()) {
             return false;
         }
     }

@@ -13,15 +13,13 @@ struct QueryCase {
 };
 
 /// Items 1..6 in cells of size 1: 1 and 2 share cell (0, 0), 3 lies in (1, 0), 4 in (-1, -1), 5 in (0, 2), 6 far off.
-SpatialHash<int> MakeHash() {
-    SpatialHash<int> hash(1.0f);
+void Fill(SpatialHash<int>& hash) {
     hash.Insert(1, {0.2f, 0.3f});
     hash.Insert(2, {0.9f, 0.9f});
     hash.Insert(3, {1.5f, 0.5f});
     hash.Insert(4, {-0.5f, -0.5f});
     hash.Insert(5, {0.5f, 2.5f});
     hash.Insert(6, {40.0f, 40.0f});
-    return hash;
 }
 
 TEST(SpatialHashTest, QueryGivesWholeCellsByAscendingXThenY) {
@@ -33,7 +31,8 @@ TEST(SpatialHashTest, QueryGivesWholeCellsByAscendingXThenY) {
         {"the square reaches a row above", {0.5f, 1.5f}, 1.0f, {1, 2, 5, 3}},
         {"an empty region", {10.0f, -10.0f}, 2.0f, {}},
     };
-    SpatialHash<int> hash = MakeHash();
+    SpatialHash<int> hash(1.0f);
+    Fill(hash);
     for (const QueryCase& test : cases) {
         std::vector<int> found;
         hash.Query(test.Centre, test.Radius, found);
@@ -42,14 +41,16 @@ TEST(SpatialHashTest, QueryGivesWholeCellsByAscendingXThenY) {
 }
 
 TEST(SpatialHashTest, QueryAppendsWithoutClearing) {
-    SpatialHash<int> hash = MakeHash();
+    SpatialHash<int> hash(1.0f);
+    Fill(hash);
     std::vector<int> found = {99};
     hash.Query({40.0f, 40.0f}, 0.0f, found);
     EXPECT_EQ(found, (std::vector<int>{99, 6}));
 }
 
 TEST(SpatialHashTest, ClearReusesTheCellListsFromThePool) {
-    SpatialHash<int> hash = MakeHash();
+    SpatialHash<int> hash(1.0f);
+    Fill(hash);
     const size_t cellsInUse = hash.ActiveLists.size();
     hash.Clear();
     EXPECT_TRUE(hash.Cells.empty());
