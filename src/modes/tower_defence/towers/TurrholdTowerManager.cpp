@@ -161,11 +161,11 @@ void TurrholdTowerManager::ReturnVisual(const TowerEntry& entry) {
     }
 }
 
-std::vector<Ref<Unit>> TurrholdTowerManager::ActiveTowerUnits() const {
-    std::vector<Ref<Unit>> units;
+std::vector<Handle<Unit>> TurrholdTowerManager::ActiveTowerUnits() const {
+    std::vector<Handle<Unit>> units;
     for (const TowerEntry& entry : Towers) {
         if (entry.Unit) {
-            units.push_back(Ref<Unit>(entry.Unit.Get()));
+            units.push_back(entry.Unit);
         }
     }
     return units;

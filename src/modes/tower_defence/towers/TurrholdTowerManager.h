@@ -52,7 +52,7 @@ public:
     void CreateTowerUnits(const std::vector<Handle<TurrholdTowerBuildPoint>>& points, TurrholdPhysics* physics);
     /// When the fight is disposed.
     void DestroyTowerUnits(const std::vector<Handle<TurrholdTowerBuildPoint>>& points);
-    std::vector<Ref<Unit>> ActiveTowerUnits() const;
+    std::vector<Handle<Unit>> ActiveTowerUnits() const;
     void ApplyTowerUnitsToSRPFast();
     void ApplyTowerUnitsToUISupport();
     void UpdateLOD(Vector2 heroPosition);
