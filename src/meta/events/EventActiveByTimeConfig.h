@@ -43,9 +43,9 @@ public:
 
     bool Enabled = false;  ///< Off: never starts, and a running launch ends at the next check.
     Types Type = Types::Tasks;
-    Ref<FeatureConfig> Feature;  ///< The gate; also the calendar's caption and icon when those are empty.
-    Ref<IReward> PackDailyGift;  ///< The free daily gift of the event's pack.
-    std::vector<EventPackData> Packs;  ///< The discount packs; the first whose condition holds is offered.
+    Ref<FeatureConfig> Feature;         ///< The gate; also the calendar's caption and icon when those are empty.
+    Ref<IReward> PackDailyGift;         ///< The free daily gift of the event's pack.
+    std::vector<EventPackData> Packs;   ///< The discount packs; the first whose condition holds is offered.
     Ref<IReward> OrderBoardTaskReward;  ///< What the event's coins are while it runs.
     std::int32_t StartNum = 0;          ///< The number of the first launch.
     std::int32_t StartTime = 0;         ///< Period mode: the start of launch 0.

@@ -21,7 +21,7 @@ class EventPackUI final : public RefreshableUI {
 public:
     Ref<IEventPackDelegate> PackDelegate;
     Handle<Text> TimerText;
-    Handle<EventPackElementUI> ElementRef;  ///< The card's template, hidden.
+    Handle<EventPackElementUI> ElementRef;          ///< The card's template, hidden.
     std::vector<Handle<EventPackElementUI>> Items;  ///< Cards made so far, reused by position.
     std::string FinishedText = "common.finished";
     Handle<SceneObject> GiftContainer;

@@ -1,9 +1,9 @@
 #include "modes/tower_defence/state/TurrholdConfig.h"
 
+#include "battle/behaviours/components/IUnitComponentCreator.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "core/extensions/CollectionExtensions.h"
-#include "core/interfaces/IUpdatable.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/buttons/EventPackUI.h"

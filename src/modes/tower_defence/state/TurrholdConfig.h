@@ -14,7 +14,7 @@ namespace game {
 class DropItemConfig;
 class EventPackUI;
 class IUnitAction;
-class IUpdatable;
+class IUnitComponentCreator;
 class MetaResourceTurrholdCoinConfig;
 class ResourceFlyEffectConfig;
 class TurrholdBaseDeathConfig;
@@ -28,23 +28,24 @@ class VictoryFlowConfig;
 /// stages and the rewards by stage, the hero's equipment, the towers, the bases and the timing of its flows.
 class TurrholdConfig final : public EventWithRewardsActiveByTimeConfig {
 public:
-    std::int32_t StartCoins = 0;               ///< Event coins granted at activation.
-    std::int32_t GemsPerCoinCompensation = 0;  ///< Gems mailed per unspent coin at the end; 0 mails nothing.
-    std::int32_t NotificationCoinsCount = 10;  ///< The badge shows from this balance on.
+    std::int32_t StartCoins = 0;                        ///< Event coins granted at activation.
+    std::int32_t GemsPerCoinCompensation = 0;           ///< Gems mailed per unspent coin at the end; 0 mails nothing.
+    std::int32_t NotificationCoinsCount = 10;           ///< The badge shows from this balance on.
     Ref<MetaResourceTurrholdCoinConfig> CoinsResource;  ///< The wallet's resource of the coins.
     Ref<Sprite> CoinsIcon;
     Ref<Sprite> CoinsBack;
     Ref<ResourceFlyEffectConfig> CoinsFlyEffect;
-    Handle<EventPackUI> DiscountUI;  ///< The discount pack popup's template.
-    Ref<DropItemConfig> StageRewardDrop;  ///< Dropped in the arena after a won battle.
+    Handle<EventPackUI> DiscountUI;                   ///< The discount pack popup's template.
+    Ref<DropItemConfig> StageRewardDrop;              ///< Dropped in the arena after a won battle.
     std::vector<Ref<DropItemConfig>> BackLayerDrops;  ///< Drawn on the back sorting layer.
     std::string BackLayerName = "Back";
     std::int32_t BackLayerOrder = 150;
-    std::vector<Ref<RewardsByStage>> Rewards;  ///< Ascending by Stage.
+    std::vector<Ref<RewardsByStage>> Rewards;   ///< Ascending by Stage.
     std::vector<Ref<TurrholdArenaRef>> Arenas;  ///< One is played a run, by the run's number.
     std::vector<std::string> ArenaFeatureIds;
     std::vector<Ref<IUnitAction>> OnEnemyCreated;
-    std::vector<Ref<IUpdatable>> EnemyComponentBlacklist;  ///< Removed from every enemy by type.
+    std::vector<Ref<IUnitComponentCreator>>
+        EnemyComponentBlacklist;  ///< Their components are removed from every enemy.
     Ref<TurrholdEquipmentConfig> Equipment;
     Ref<TurrholdSpendConfig> SpendConfig;
     Ref<TurrholdTowersConfig> TowersConfig;

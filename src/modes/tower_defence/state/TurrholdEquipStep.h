@@ -15,9 +15,10 @@ class IWeaponBonusAction;
 class TurrholdWeaponEntry;
 
 /// One purchase of an equipment build point: a weapon, its price in event coins, and the bonuses that come with it.
-struct TurrholdEquipStep {
+class TurrholdEquipStep final : public virtual Object {
+public:
     Ref<TurrholdWeaponEntry> Weapon;
-    std::int32_t Cost = 0;  ///< Event coins.
+    std::int32_t Cost = 0;                         ///< Event coins.
     std::vector<Ref<IWeaponBonusAction>> Bonuses;  ///< Weapon bonus actions applied to the hero with the weapon.
 
     /// The icon of the weapon's equipment item; none without a weapon or an item.

@@ -17,8 +17,8 @@ class WeaponConfig;
 class TurrholdWeaponEntry final : public virtual Object {
 public:
     Ref<EquipmentItemConfig> Equipment;
-    std::int32_t Rank = 0;  ///< Picks the archetype, and the rarity and stars of the traits.
-    float Attack = 10.0f;   ///< The weapon's damage.
+    std::int32_t Rank = 0;   ///< Picks the archetype, and the rarity and stars of the traits.
+    float Attack = 10.0f;    ///< The weapon's damage.
     float Firerate = -1.0f;  ///< Negative: the archetype's own fire rate.
 
     /// A copy of the archetype with this entry's damage and fire rate, handed to the running scene, which destroys

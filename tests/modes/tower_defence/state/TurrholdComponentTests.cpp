@@ -1,0 +1,326 @@
+#include "core/services/TimeController.h"
+#include "engine/reflect/Serializer.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/leagues/LeagueComponent.h"
+#include "meta/leagues/LeagueConfig.h"
+#include "meta/mail/MailboxComponent.h"
+#include "meta/mail/MailboxConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/GemsReward.h"
+#include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/MetaResourceKinds.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/LeaderboardMessages.h"
+#include "meta/shop/PriceConsumeType.h"
+#include "modes/tower_defence/menu/TurrholdCompensationProvider.h"
+#include "modes/tower_defence/menu/TurrholdLeaderboardSeasonTimeGetter.h"
+#include "modes/tower_defence/runtime/RewardsByStage.h"
+#include "modes/tower_defence/runtime/TurrholdArenaRef.h"
+#include "modes/tower_defence/runtime/TurrholdStage.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/tower_defence/state/TurrholdLevelRewardGenerator.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+constexpr int Now = 1772445600;
+constexpr int RunLength = 100000;
+
+/// A rewards entry covering the stages up to a one-based stage number, with one gold reward of that amount.
+Ref<RewardsByStage> GoldUpTo(int stage, int gold) {
+    Ref<RewardsByStage> entry = New<RewardsByStage>();
+    entry->Stage = stage;
+    entry->Rewards = {New<GoldReward>(gold)};
+    return entry;
+}
+
+/// A current profile with the tower-defence event: runs of 100,000 s every 200,000 s numbered from 1, the running
+/// one begun 100 s ago, on one arena of three limited stages, 50 start coins and a cooldown of 600 s.
+class TurrholdComponentTest : public EngineTest {
+protected:
+    TurrholdComponentTest() {
+        Event->Enabled = true;
+        Event->StartNum = 1;
+        Event->StartTime = Now - 100;
+        Event->Interval = 2 * RunLength;
+        Event->Duration = RunLength;
+        Event->StartCoins = 50;
+        Event->BattleCooldownSeconds = 600;
+        Event->CoinsResource = Coin;
+        Arena->LastStageUnlimited = false;
+        for (int index = 0; index < 3; ++index) {
+            Arena->Stages.push_back(New<TurrholdStage>());
+        }
+        Event->Arenas = {Arena};
+        LeagueConfig::LeaderboardConfig board;
+        board.Type = LeaderboardType::Turrhold;
+        board.Season = New<TurrholdLeaderboardSeasonTimeGetter>();
+        Leagues->Leaderboards = {board};
+        Leagues->MapToStatisticsTypes = {LeaderboardType::Turrhold};
+        SetClock(Now);
+        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+        Profile->GameStart();
+    }
+    ~TurrholdComponentTest() override {
+        IGetCurrentPlayer::SetProfile(nullptr);
+        TimeController::Instance().SetServerTimestamp(0);
+    }
+
+    static void SetClock(int timestamp) {
+        TimeController::Instance().SetServerTimestamp(timestamp);
+        RunFrames();
+    }
+
+    TurrholdComponent& Turrhold() const { return Profile->Turrhold(); }
+    ResourcesComponent& Wallet() const { return Profile->Resources(); }
+
+    /// Opens the main menu, which starts the running run.
+    void StartRun() {
+        Profile->BeforeMainMenuLoaded();
+        ASSERT_TRUE(Turrhold().IsActive());
+    }
+
+    /// Moves the clock past the run's end and lets the main menu finish it.
+    void EndRun() {
+        SetClock(Now - 100 + RunLength + 1);
+        Profile->BeforeMainMenuLoaded();
+    }
+
+    Ref<TurrholdConfig> Event = New<TurrholdConfig>();
+    Ref<TurrholdArenaRef> Arena = New<TurrholdArenaRef>();
+    Ref<MetaResourceTurrholdCoinConfig> Coin = New<MetaResourceTurrholdCoinConfig>();
+    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
+    Ref<MailboxConfig> Mail = New<MailboxConfig>();
+    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(TurrholdComponentTest, ActivationRemovesLeftOverCoinsAndGrantsTheStartCoins) {
+    Wallet().AddResource(Coin.Get(), 30, "Test");
+    StartRun();
+    EXPECT_EQ(Turrhold().Coins(), 50) << "the 30 left over went, the 50 start coins came";
+    EXPECT_EQ(Turrhold().NotSeenCoins, 0);
+    EXPECT_EQ(Turrhold().CompletedStages(), 0);
+    EXPECT_EQ(Turrhold().CurrentStage(), 0);
+    EXPECT_TRUE(Turrhold().CanStartBattle());
+    EXPECT_EQ(Turrhold().BattleCooldownRemain(), 0);
+}
+
+TEST_F(TurrholdComponentTest, CoinsAddedWhileTheSceneIsClosedCountAsNotSeen) {
+    StartRun();
+    Turrhold().AddCoins(5);
+    EXPECT_EQ(Turrhold().NotSeenCoins, 5);
+    Turrhold().OnPopupOpened();
+    Turrhold().AddCoins(7);
+    EXPECT_EQ(Turrhold().NotSeenCoins, 5) << "coins got inside the scene are seen there";
+    EXPECT_EQ(Turrhold().Coins(), 62);
+    Turrhold().OnPopupClosed();
+    EXPECT_EQ(Turrhold().NotSeenCoins, 0);
+}
+
+TEST_F(TurrholdComponentTest, SpendingRefusesWhatTheBalanceDoesNotCover) {
+    StartRun();
+    EXPECT_FALSE(Turrhold().SpendCoins(0));
+    EXPECT_FALSE(Turrhold().SpendCoins(-3));
+    EXPECT_FALSE(Turrhold().SpendCoins(51));
+    EXPECT_EQ(Turrhold().Coins(), 50);
+    EXPECT_EQ(Turrhold().ConsumedCoins(), 0);
+    EXPECT_TRUE(Turrhold().SpendCoins(20));
+    EXPECT_EQ(Turrhold().Coins(), 30);
+    EXPECT_EQ(Turrhold().ConsumedCoins(), 20);
+}
+
+TEST_F(TurrholdComponentTest, OnlyRealMoneyPurchasesCountTheirCoins) {
+    StartRun();
+    ReceivedRewards received;
+    received.Add(TurrholdCoinsReward().WithAmount(50), std::nullopt);
+    received.Add(New<GemsReward>(100), std::nullopt);
+    Wallet().OnCompleteShopItemPurchase(PriceConsumeType::InApp, received);
+    EXPECT_EQ(Turrhold().InAppCoins(), 50);
+    Wallet().OnCompleteShopItemPurchase(PriceConsumeType::Gems, received);
+    EXPECT_EQ(Turrhold().InAppCoins(), 50) << "a purchase for gems is not bought coins";
+}
+
+TEST_F(TurrholdComponentTest, ABattleStartsTheCooldownAndAWinCompletesTheStage) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    StartRun();
+    EXPECT_TRUE(Turrhold().SpendCoins(10));
+    Turrhold().OnBattleCompleted(4, false);
+    EXPECT_EQ(Turrhold().CompletedStages(), 0) << "a loss only starts the cooldown";
+    EXPECT_EQ(Turrhold().CompletedWaves(), 4);
+    EXPECT_FALSE(Turrhold().CanStartBattle());
+    EXPECT_EQ(Turrhold().BattleCooldownRemain(), 600);
+    SetClock(Now + 599);
+    EXPECT_FALSE(Turrhold().CanStartBattle());
+    EXPECT_EQ(Turrhold().BattleCooldownRemain(), 1);
+    SetClock(Now + 600);
+    EXPECT_TRUE(Turrhold().CanStartBattle());
+    EXPECT_EQ(Turrhold().BattleCooldownRemain(), 0);
+
+    Turrhold().OnBattleCompleted(2, true);
+    EXPECT_EQ(Turrhold().CompletedStages(), 1);
+    EXPECT_EQ(Turrhold().CompletedWaves(), 4) << "the best wave count of the run stays";
+    EXPECT_EQ(Turrhold().CurrentStage(), 0) << "the stage moves on only when peace begins";
+    Turrhold().UpdateCurrentStage();
+    EXPECT_EQ(Turrhold().CurrentStage(), 1);
+    EXPECT_EQ(Profile->League().GetLeaderboard(LeaderboardType::Turrhold)->Score, 1);
+    const std::vector<Json> finished = analytics->Sent("TurrholdLevelFinished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].Dump(), R"({"Wave":1,"CoinsConsumed":10,"CoinsBought":0})");
+}
+
+TEST_F(TurrholdComponentTest, ALimitedArenaRunsOutOfStages) {
+    StartRun();
+    for (int win = 0; win < 3; ++win) {
+        Turrhold().OnBattleCompleted(1, true);
+        Turrhold().UpdateCurrentStage();
+    }
+    EXPECT_TRUE(Turrhold().AllStagesCompleted());
+    EXPECT_FALSE(Turrhold().CanStartBattle());
+    EXPECT_EQ(Turrhold().CurrentStage(), 2) << "bounded to the last stage";
+    Turrhold().OnBattleCompleted(9, true);
+    EXPECT_EQ(Turrhold().CompletedStages(), 3) << "a further win report changes only the time and the waves";
+    EXPECT_EQ(Turrhold().CompletedWaves(), 9);
+
+    Arena->LastStageUnlimited = true;
+    EXPECT_FALSE(Turrhold().AllStagesCompleted());
+    Turrhold().OnBattleCompleted(1, true);
+    Turrhold().UpdateCurrentStage();
+    EXPECT_EQ(Turrhold().CurrentStage(), 4) << "an unlimited arena goes on past its list";
+}
+
+TEST_F(TurrholdComponentTest, StageRewardsComeFromTheFirstEntryThatCoversTheStage) {
+    Event->Rewards = {GoldUpTo(3, 100), GoldUpTo(10, 200)};
+    const std::vector<std::pair<int, int>> cases = {{0, 3}, {2, 3}, {3, 10}, {9, 10}, {10, 10}, {57, 10}};
+    for (const auto& [index, stage] : cases) {
+        const Ref<RewardsByStage> entry = Event->GetRewardsForStage(index);
+        ASSERT_TRUE(entry) << index;
+        EXPECT_EQ(entry->Stage, stage) << index;
+    }
+    Event->Rewards.clear();
+    EXPECT_FALSE(Event->GetRewardsForStage(0));
+    EXPECT_EQ(Event->LastStageRewardsInfo(), "Список наград пуст");
+}
+
+TEST_F(TurrholdComponentTest, WonStagesAreRewardedOnceInOneGrant) {
+    Event->Rewards = {GoldUpTo(1, 100), GoldUpTo(3, 250)};
+    StartRun();
+    const std::int64_t gold = Wallet().Gold();
+    Turrhold().OnBattleCompleted(1, true);
+    Turrhold().OnBattleCompleted(1, true);
+    const Ref<ReceivedRewards> received = Turrhold().CollectStageRewards("Test");
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->Rewards.size(), 2u);
+    EXPECT_EQ(Wallet().Gold(), gold + 350);
+    EXPECT_FALSE(Turrhold().CollectStageRewards("Test")) << "nothing is owed twice";
+    EXPECT_EQ(Wallet().Gold(), gold + 350);
+
+    Turrhold().OnBattleCompleted(1, true);
+    Turrhold().MarkStageRewardsCollected();
+    EXPECT_FALSE(Turrhold().CollectStageRewards("Test")) << "the victory screen granted the third stage itself";
+}
+
+TEST_F(TurrholdComponentTest, AModelWithoutCollectedStagesPaysNothingForEarlierWins) {
+    Event->Rewards = {GoldUpTo(3, 100)};
+    const Ref<ProfileModel> record = New<ProfileModel>();
+    Serializer::ReadObject(*record, Json::Parse(R"({"Turrhold": {"IsActive": true, "ActivatedNum": 1,
+        "StartTimestamp": 1772445500, "EndTimestamp": 1772545500, "CompletedStages": 2}})"));
+    Profile = New<PlayerProfile>("me", record, ProfileConfigs{Event, Leagues, Mail, WalletConfig});
+    Profile->Load();
+    IGetCurrentPlayer::SetProfile(Profile);
+    const std::int64_t gold = Wallet().Gold();
+    EXPECT_FALSE(Turrhold().CollectStageRewards("Test"));
+    EXPECT_EQ(Wallet().Gold(), gold);
+    Turrhold().OnBattleCompleted(1, true);
+    EXPECT_TRUE(Turrhold().CollectStageRewards("Test"));
+    EXPECT_EQ(Wallet().Gold(), gold + 100) << "only the stage won after the load";
+}
+
+TEST_F(TurrholdComponentTest, TheLevelRewardGeneratorYieldsTheCurrentStagesReward) {
+    StartRun();
+    TurrholdLevelRewardGenerator generator;
+    generator.DefaultReward = New<GemsReward>(1);
+    EXPECT_EQ(generator.GetReward(*Profile), generator.DefaultReward);
+    EXPECT_TRUE(TakeError("TurrholdLevelRewardGenerator rewards not set 0"));
+    Ref<RewardsByStage> two = GoldUpTo(5, 10);
+    two->Rewards.push_back(New<GemsReward>(3));
+    Event->Rewards = {GoldUpTo(1, 100), two};
+    EXPECT_EQ(generator.GetReward(*Profile), Event->Rewards[0]->Rewards[0]);
+    Turrhold().OnBattleCompleted(1, true);
+    Turrhold().UpdateCurrentStage();
+    const Ref<IReward> list = generator.GetReward(*Profile);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->Id(), "List");
+}
+
+TEST_F(TurrholdComponentTest, BuildPointLevelsAreSavedWithTheModel) {
+    StartRun();
+    EXPECT_EQ(Turrhold().GetBuildPointState("Gate").Level, 0) << "reading makes the entry";
+    Turrhold().SaveBuildPointState("Gate", 2);
+    Turrhold().SaveBuildPointState("Armory", 1);
+    Turrhold().SaveBuildPointState("Gate", 3);
+    const Json saved = Serializer::Write(*Turrhold().SavedData());
+    ASSERT_TRUE(saved.Find("BuildPoints"));
+    EXPECT_EQ(saved.Find("BuildPoints")->Dump(), R"([{"PointId":"Gate","Level":3},{"PointId":"Armory","Level":1}])");
+}
+
+TEST_F(TurrholdComponentTest, TheEndOfARunMailsTheUnspentCoinsAsGems) {
+    Event->GemsPerCoinCompensation = 3;
+    StartRun();
+    EXPECT_TRUE(Turrhold().SpendCoins(43));
+    EndRun();
+    EXPECT_FALSE(Turrhold().IsActive());
+    EXPECT_EQ(Turrhold().Coins(), 0) << "the coins go with the run";
+    const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]->Header, "turrhold.mail.header");
+    EXPECT_EQ(mails[0]->Sender, "mail_ui.team");
+    EXPECT_EQ(mails[0]->Reciever, "turrhold.mail.receiver");
+    ASSERT_EQ(mails[0]->Rewards.size(), 1u);
+    EXPECT_EQ(mails[0]->Rewards[0].Id, "TurrholdCompensation");
+    EXPECT_EQ(TurrholdCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload).Gems, 21);
+}
+
+TEST_F(TurrholdComponentTest, NoMailWithoutCoinsOrWithoutAFactor) {
+    for (const auto& [factor, spent] : std::vector<std::pair<int, int>>{{3, 50}, {0, 0}}) {
+        Event->GemsPerCoinCompensation = factor;
+        Profile->Turrhold().Activate(1, Now - 100, Now - 100 + RunLength);
+        EXPECT_TRUE(spent == 0 || Turrhold().SpendCoins(spent));
+        Profile->Turrhold().Deactivate();
+        EXPECT_EQ(Turrhold().Coins(), 0);
+        EXPECT_TRUE(Profile->Mailbox().Mails().empty()) << factor;
+    }
+}
+
+TEST_F(TurrholdComponentTest, TheEndOfARunGrantsTheStageRewardsStillOwed) {
+    Event->Rewards = {GoldUpTo(3, 100)};
+    StartRun();
+    const std::int64_t gold = Wallet().Gold();
+    Turrhold().OnBattleCompleted(1, true);
+    Turrhold().OnBattleCompleted(1, true);
+    Turrhold().Deactivate();
+    EXPECT_EQ(Wallet().Gold(), gold + 200);
+    EXPECT_EQ(Turrhold().CompletedStages(), 0) << "the model is reset";
+}
+
+TEST_F(TurrholdComponentTest, TheOpenSceneHoldsTheRunOpen) {
+    StartRun();
+    Turrhold().OnPopupOpened();
+    SetClock(Now - 100 + RunLength + 1);
+    Turrhold().RefreshEventActivity();
+    EXPECT_TRUE(Turrhold().IsActive()) << "the scene is open";
+    Profile->BeforeMainMenuLoaded();
+    EXPECT_FALSE(Turrhold().IsVisible);
+    EXPECT_FALSE(Turrhold().IsActive()) << "leaving the scene lets the run end";
+}
+
+}
+}
