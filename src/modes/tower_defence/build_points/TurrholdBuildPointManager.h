@@ -14,7 +14,7 @@ class Hero;
 class TurrholdComponent;
 class TurrholdConfig;
 class TurrholdEquipBuildPoint;
-struct TurrholdEquipStep;
+class TurrholdEquipStep;
 class TurrholdTowerBuildPoint;
 class TurrholdWeaponEntry;
 
