@@ -15,8 +15,7 @@ class IWeaponBonusAction;
 class TurrholdWeaponEntry;
 
 /// One purchase of an equipment build point: a weapon, its price in event coins, and the bonuses that come with it.
-class TurrholdEquipStep final : public virtual Object {
-public:
+struct TurrholdEquipStep {
     Ref<TurrholdWeaponEntry> Weapon;
     std::int32_t Cost = 0;                         ///< Event coins.
     std::vector<Ref<IWeaponBonusAction>> Bonuses;  ///< Weapon bonus actions applied to the hero with the weapon.

@@ -6,7 +6,7 @@ namespace game {
 
 class Hero;
 class TurrholdConfig;
-class TurrholdEquipStep;
+struct TurrholdEquipStep;
 class TurrholdWeaponEntry;
 
 /// Puts the weapons bought at equipment build points on the hero: a bought weapon takes the slot of the hero's weapon

@@ -9,7 +9,6 @@
 #include "engine/ui/Slider.h"
 #include "modes/tower_defence/bases/TurrholdBase.h"
 
-
 namespace game {
 
 DESCRIBE(TurrholdBaseHealthUI, Component) {

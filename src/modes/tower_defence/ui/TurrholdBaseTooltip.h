@@ -7,8 +7,8 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Collider;
@@ -30,7 +30,7 @@ public:
     static inline std::vector<Handle<TurrholdBaseTooltip>> Active;
 
     Handle<ScaleByCameraOrthographicSize> BubbleScaler;  ///< Found in the bubble.
-    Handle<TurrholdBase> Base;  ///< Optional: the base above it.
+    Handle<TurrholdBase> Base;                           ///< Optional: the base above it.
     Handle<OnTriggerEnterExit2DDelegate> ProximityTrigger;
     Handle<TurrholdUnitTextBubbleUI> BubbleTemplate;
     Vector2 BubbleOffset = Vector2(0.0f, 2.0f);

@@ -224,28 +224,28 @@ void TurrholdBuildPointUI::SetProgress(float progress) {
 
 std::string TurrholdBuildPointUI::GetUpgradeTypeName(TurrholdUpgradeType type) const {
     switch (type) {
-        case TurrholdUpgradeType::Damage:
-            return Localized(DamageNameKey);
-        case TurrholdUpgradeType::Range:
-            return Localized(RangeNameKey);
-        case TurrholdUpgradeType::Firerate:
-            return Localized(FirerateNameKey);
-        case TurrholdUpgradeType::FreezDuration:
-            return Localized(FreezDurationNameKey);
-        default:
-            return "";
+    case TurrholdUpgradeType::Damage:
+        return Localized(DamageNameKey);
+    case TurrholdUpgradeType::Range:
+        return Localized(RangeNameKey);
+    case TurrholdUpgradeType::Firerate:
+        return Localized(FirerateNameKey);
+    case TurrholdUpgradeType::FreezDuration:
+        return Localized(FreezDurationNameKey);
+    default:
+        return "";
     }
 }
 
 std::string TurrholdBuildPointUI::FormatUpgradeDelta(const TurrholdUpgradeInfo& info) {
     switch (info.Type) {
-        case TurrholdUpgradeType::Firerate:
-            return FormatDeltaPercent(info.Delta, info.CurrentValue);
-        case TurrholdUpgradeType::FreezDuration:
-        case TurrholdUpgradeType::BurnDuration:
-            return Localized("common.seconds", FormatDelta(info.Delta));
-        default:
-            return FormatDelta(info.Delta);
+    case TurrholdUpgradeType::Firerate:
+        return FormatDeltaPercent(info.Delta, info.CurrentValue);
+    case TurrholdUpgradeType::FreezDuration:
+    case TurrholdUpgradeType::BurnDuration:
+        return Localized("common.seconds", FormatDelta(info.Delta));
+    default:
+        return FormatDelta(info.Delta);
     }
 }
 

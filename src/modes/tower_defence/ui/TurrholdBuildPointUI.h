@@ -23,13 +23,13 @@ class TurrholdComponent;
 /// what it builds, the stat an upgrade improves and by how much. It also flies the paid coins into the point.
 class TurrholdBuildPointUI final : public Component {
 public:
-    Handle<Transform> Content;              ///< Everything shown.
-    Handle<SceneObject> TooltipContainer;   ///< The details.
+    Handle<Transform> Content;             ///< Everything shown.
+    Handle<SceneObject> TooltipContainer;  ///< The details.
     Handle<Image> BuildIcon;
     Handle<Image> UpgradeIcon;
-    Handle<Image> ProgressBar;              ///< A filled image.
-    Handle<Label> PriceText;                ///< When the coins cover the price.
-    Handle<Label> PriceNotEnoughText;       ///< When they do not.
+    Handle<Image> ProgressBar;         ///< A filled image.
+    Handle<Label> PriceText;           ///< When the coins cover the price.
+    Handle<Label> PriceNotEnoughText;  ///< When they do not.
     Handle<Image> PriceIcon;
     Handle<SceneObject> LevelContainer;
     Handle<Label> LevelText;

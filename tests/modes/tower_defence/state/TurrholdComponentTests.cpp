@@ -5,7 +5,10 @@
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PrefsComponent.h"
+#include "meta/quests/IQuestCondition.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -16,7 +19,10 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
+#include "meta/shop/EventShopItemConfig.h"
 #include "meta/shop/PriceConsumeType.h"
+#include "meta/shop/ShopItemConfig.h"
+#include "meta/shop/WalletPrices.h"
 #include "modes/tower_defence/menu/TurrholdCompensationProvider.h"
 #include "modes/tower_defence/menu/TurrholdLeaderboardSeasonTimeGetter.h"
 #include "modes/tower_defence/runtime/RewardsByStage.h"
@@ -320,6 +326,77 @@ TEST_F(TurrholdComponentTest, TheOpenSceneHoldsTheRunOpen) {
     Profile->BeforeMainMenuLoaded();
     EXPECT_FALSE(Turrhold().IsVisible);
     EXPECT_FALSE(Turrhold().IsActive()) << "leaving the scene lets the run end";
+}
+
+/// Met only for players of one spending segment, so that a test sees in which segment a pack was chosen.
+class ForSegment final : public IQuestCondition {
+public:
+    explicit ForSegment(std::string segment) : _segment(std::move(segment)) {}
+    bool IsMet() const override { return IGetCurrentPlayer::Profile()->Purchases().RFMSegment() == _segment; }
+
+private:
+    std::string _segment;
+};
+
+/// A pack item named after its asset, sold for real money at the tier, or for gems when the tier is 0.
+Ref<EventShopItemConfig> Item(const std::string& name, int tier, int purchases) {
+    Ref<EventShopItemConfig> item = New<EventShopItemConfig>();
+    item->SetAssetPath("Events/" + name);
+    item->PurchaseCount = purchases;
+    if (tier > 0) {
+        Ref<ShopItemConfig::InAppTier> price = New<ShopItemConfig::InAppTier>();
+        price->Tier = tier;
+        item->Price = price;
+    } else {
+        item->Price = New<GemsPrice>();
+    }
+    return item;
+}
+
+TEST_F(TurrholdComponentTest, TheRunKeepsThePackOfTheSegmentItStartedIn) {
+    const Ref<EventShopItemConfig> whale = Item("Whale", 9, 1);
+    const Ref<EventShopItemConfig> others = Item("Others", 2, 1);
+    Event->Packs = {{.Condition = New<ForSegment>("Whale"), .Items = {whale}}, {.Items = {others}}};
+    Profile->Purchases().SetRFMSegment("Whale");
+    StartRun();
+    Profile->Purchases().SetRFMSegment("NonPayer");
+    ASSERT_EQ(Turrhold().GetShopPack().size(), 1u);
+    EXPECT_EQ(Turrhold().GetShopPack()[0], whale) << "judged in the segment of the activation";
+    EXPECT_EQ(Profile->Purchases().RFMSegment(), "NonPayer") << "the player's own segment is put back";
+}
+
+TEST_F(TurrholdComponentTest, TheTopPaidItemIsTheLowestTierThatStillSells) {
+    const Ref<EventShopItemConfig> three = Item("Three", 3, 1);
+    const Ref<EventShopItemConfig> firstOne = Item("FirstOne", 1, 1);
+    const Ref<EventShopItemConfig> secondOne = Item("SecondOne", 1, 1);
+    const Ref<EventShopItemConfig> forGems = Item("ForGems", 0, 5);
+    Event->Packs = {{.Items = {forGems, three, firstOne, secondOne}}};
+    EXPECT_FALSE(Turrhold().GetTopAvailablePaidPackItem()) << "none while the event is not active";
+    StartRun();
+    EXPECT_EQ(Turrhold().GetTopAvailablePaidPackItem(), firstOne) << "the first of equal tiers";
+    firstOne->CompletePurchase(PriceConsumeType::InApp);
+    EXPECT_EQ(Turrhold().GetTopAvailablePaidPackItem(), secondOne) << "the first has no purchases left";
+    secondOne->CompletePurchase(PriceConsumeType::InApp);
+    three->CompletePurchase(PriceConsumeType::InApp);
+    EXPECT_FALSE(Turrhold().GetTopAvailablePaidPackItem()) << "an item for gems is never offered";
+    EXPECT_EQ(Turrhold().GetPurchaseProducts().size(), 4u);
+}
+
+TEST_F(TurrholdComponentTest, ANewRunSellsThePacksAfreshAndGivesTheDailyGiftOnceADay) {
+    const Ref<EventShopItemConfig> pack = Item("Pack", 2, 1);
+    Event->Packs = {{.Items = {pack}}};
+    Event->PackDailyGift = TurrholdCoinsReward().WithAmount(7);
+    StartRun();
+    pack->CompletePurchase(PriceConsumeType::InApp);
+    EXPECT_EQ(pack->GetRemainPurchaseCount(), 0);
+    EXPECT_TRUE(Turrhold().CanCollectShopPackDailyGift());
+    EXPECT_TRUE(Turrhold().CollectShopPackDailyGift());
+    EXPECT_EQ(Turrhold().Coins(), 57);
+    EXPECT_FALSE(Turrhold().CollectShopPackDailyGift()) << "the second collection of the day";
+    EXPECT_EQ(Turrhold().Coins(), 57);
+    Turrhold().Activate(2, Now, Now + RunLength);
+    EXPECT_EQ(pack->GetRemainPurchaseCount(), 1);
+    EXPECT_TRUE(Turrhold().CanCollectShopPackDailyGift()) << "a fresh run starts without a gift day";
 }
 
 }

@@ -12,8 +12,8 @@ protected:
 
 TEST_F(TurrholdBuildPointUITest, DeltasShowWholeNumbersPlainlyAndOthersWithOneDecimal) {
     const std::pair<float, std::string> cases[] = {
-        {2.0f, "+2"}, {0.34f, "+0.3"}, {0.0f, "+0"}, {-1.5f, "-1.5"}, {-3.0f, "-3"}, {2.5000001f, "+2.5"},
-        {1.0000001f, "+1"},
+        {2.0f, "+2"},  {0.34f, "+0.3"},      {0.0f, "+0"},       {-1.5f, "-1.5"},
+        {-3.0f, "-3"}, {2.5000001f, "+2.5"}, {1.0000001f, "+1"},
     };
     for (const auto& [delta, text] : cases) {
         EXPECT_EQ(TurrholdBuildPointUI::FormatDelta(delta), text) << delta;
@@ -28,7 +28,8 @@ TEST_F(TurrholdBuildPointUITest, PercentDeltasAreOfTheCurrentValueAndPlainWithou
 
 TEST_F(TurrholdBuildPointUITest, EachUpgradeKindHasItsOwnFormat) {
     using enum TurrholdUpgradeType;
-    EXPECT_EQ(TurrholdBuildPointUI::FormatUpgradeDelta({.Type = Firerate, .Delta = 0.5f, .CurrentValue = 2.0f}), "+25%");
+    EXPECT_EQ(TurrholdBuildPointUI::FormatUpgradeDelta({.Type = Firerate, .Delta = 0.5f, .CurrentValue = 2.0f}),
+              "+25%");
     EXPECT_EQ(TurrholdBuildPointUI::FormatUpgradeDelta({.Type = FreezDuration, .Delta = 0.5f, .CurrentValue = 1.0f}),
               "+0.5 s");
     EXPECT_EQ(TurrholdBuildPointUI::FormatUpgradeDelta({.Type = BurnDuration, .Delta = 1.0f, .CurrentValue = 1.0f}),
