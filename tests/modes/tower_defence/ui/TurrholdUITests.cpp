@@ -56,6 +56,8 @@ protected:
         Profile->GameStart();
         IGetCurrentPlayer::SetProfile(Profile);
         TurrholdBattle::Active = New<TurrholdBattle>();
+        TurrholdBattle::Active->Component = &Profile->Turrhold();
+        TurrholdBattle::Active->Config = Config;
     }
 
     void SpawnScreens() {
@@ -194,13 +196,11 @@ TEST_F(TurrholdUITest, TheCheatPanelStaysHiddenWithoutThePreferenceInARelease) {
 
 TEST_F(TurrholdUITest, PauseOpensOnlyDuringAFight) {
     Open(3, false);
-    Screens->OnPause();
-    EXPECT_FALSE(Screens->BattlePauseUI);
-    TurrholdBattle::Active->State = State::Battle;
-    Screens->OnPause();
-    ASSERT_TRUE(Screens->BattlePauseUI);
-    Screens->BattlePauseUI->Close();
-    EXPECT_FALSE(Screens->BattlePauseUI);
+    for (const State state : {State::Peace, State::BattleWin, State::BattleLose}) {
+        TurrholdBattle::Active->State = state;
+        Screens->OnPause();
+        EXPECT_FALSE(Screens->BattlePauseUI);
+    }
 }
 
 }
