@@ -87,7 +87,7 @@ void TurrholdBuildPointManager::ApplyEquipmentPurchase(TurrholdEquipBuildPoint& 
     }
     const std::int32_t bought = Component->GetBuildPointState(point.PointId()).Level - 1;
     if (bought >= 0 && bought < static_cast<std::int32_t>(point.EquipSteps.size())) {
-        ApplyEquipStep(point.EquipSteps[bought].Get(), false);
+        ApplyEquipStep(&point.EquipSteps[bought], false);
     }
 }
 

@@ -14,7 +14,7 @@ class Hero;
 class TurrholdComponent;
 class TurrholdConfig;
 class TurrholdEquipBuildPoint;
-class TurrholdEquipStep;
+struct TurrholdEquipStep;
 class TurrholdTowerBuildPoint;
 class TurrholdWeaponEntry;
 

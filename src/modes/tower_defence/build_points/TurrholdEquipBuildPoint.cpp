@@ -24,16 +24,16 @@ const TurrholdEquipStep* TurrholdEquipBuildPoint::GetCurrentEquipStep(const Buil
     if (state.Level < 0 || state.Level >= static_cast<std::int32_t>(EquipSteps.size())) {
         return nullptr;
     }
-    return EquipSteps[state.Level].Get();
+    return &EquipSteps[state.Level];
 }
 
 const TurrholdEquipStep* TurrholdEquipBuildPoint::FindPreviousStepOfSameClass(std::int32_t currentLevel,
                                                                               EquipmentClass equipmentClass) const {
     const std::int32_t last = std::min(currentLevel, static_cast<std::int32_t>(EquipSteps.size())) - 1;
     for (std::int32_t index = last; index >= 0; index--) {
-        const EquipmentItemConfig* item = ItemOf(EquipSteps[index].Get());
+        const EquipmentItemConfig* item = ItemOf(&EquipSteps[index]);
         if (item && item->Class == equipmentClass) {
-            return EquipSteps[index].Get();
+            return &EquipSteps[index];
         }
     }
     return nullptr;

@@ -12,9 +12,9 @@ enum class EquipmentClass;
 /// A build point that sells the hero the event's weapons, one step after another, and shuts down after the last.
 class TurrholdEquipBuildPoint final : public TurrholdBuildPoint {
 public:
-    std::vector<Ref<TurrholdEquipStep>> EquipSteps;  ///< The purchases in order.
+    std::vector<TurrholdEquipStep> EquipSteps;  ///< The purchases in order.
 
-    const std::vector<Ref<TurrholdEquipStep>>& Steps() const { return EquipSteps; }
+    const std::vector<TurrholdEquipStep>& Steps() const { return EquipSteps; }
 
     bool AlwaysShowUI() const override { return true; }
     bool ShowLevel() const override { return false; }

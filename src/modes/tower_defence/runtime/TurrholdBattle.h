@@ -63,7 +63,7 @@ public:
     Event<bool, const std::vector<Ref<IReward>>&> OnBattleFinished;
     Handle<TurrholdComponent> Component;
     Ref<TurrholdConfig> Config;
-    Handle<game::Hero> PersistentHero;
+    Ref<game::Hero> PersistentHero;  ///< Owned here between fights, when no battle holds it.
     Handle<game::HeroAnimations> HeroAnimations;
     Handle<Landscape> PersistentLandscape;
     std::vector<Handle<SplineWayPoints>> Splines;

@@ -1,3 +1,4 @@
+#include "battle/behaviours/components/IUnitComponentCreator.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/EnemiesSpawnConfig.h"
@@ -12,7 +13,6 @@
 #include "battle/units/unit/IUnitMove.h"
 #include "battle/units/unit/Unit.h"
 #include "core/extensions/Collider2DExtensions.h"
-#include "core/interfaces/IUpdatable.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -95,9 +95,9 @@ void TurrholdBattle::StripEnemyMovement(Unit& enemy) {
     if (!HasBehaviourTreeOverride(enemy)) {
         enemy.Transform->RemoveBehaviourTree();
     }
-    for (const Ref<IUpdatable>& blacklisted : Config->EnemyComponentBlacklist) {
-        if (blacklisted) {
-            enemy.RemoveUpdatableByType(TypeInfo::Of(*blacklisted));
+    for (const Ref<IUnitComponentCreator>& blacklisted : Config->EnemyComponentBlacklist) {
+        if (const TypeInfo* type = blacklisted ? blacklisted->GetComponentType() : nullptr) {
+            enemy.RemoveUpdatableByType(*type);
         }
     }
     for (const Handle<Collider>& collider : SolidColliders(enemy)) {

@@ -10,7 +10,7 @@
 namespace game {
 
 DESCRIBE(TurrholdLauncher, Component) {
-    FIELD(BattleCamera);
+    FIELD(BattleCamera).Optional();
     FIELD(HeroInput).Optional();
 }
 
