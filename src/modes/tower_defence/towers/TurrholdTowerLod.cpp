@@ -1,6 +1,6 @@
 #include "modes/tower_defence/towers/TurrholdTowerLod.h"
 
-#include "battle/runtime/core/Battle.h"
+#include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/Unit.h"
@@ -81,8 +81,12 @@ void TurrholdTowerLod::ToFast(Entry& entry) {
     entry.IsFastMode = true;
 }
 
+/// Here a unit's view lives under its body, so the normal look takes it home there rather than under the battle's
+/// root: a pooled tower body that is used again elsewhere then brings its view along.
 void TurrholdTowerLod::ToNormal(Entry& entry) {
-    Reparent(entry.Unit.Get(), Battle::Active ? Battle::Active->BattleSpawnedRoot : Handle<engine::Transform>());
+    Unit* unit = entry.Unit.Get();
+    const bool hasBody = unit && unit->Transform && unit->Transform->Body;
+    Reparent(unit, hasBody ? &unit->Transform->Body->GetTransform() : Handle<engine::Transform>());
     if (entry.MaterialSwitch) {
         entry.MaterialSwitch->ToUISupport();
     }

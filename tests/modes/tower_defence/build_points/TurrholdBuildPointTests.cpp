@@ -18,6 +18,7 @@
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "modes/tower_defence/state/TurrholdSpendConfig.h"
 #include "modes/tower_defence/towers/TurrholdTowerTypeConfig.h"
+#include "presentation/localisation/Localization.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ protected:
     std::vector<Handle<TurrholdEquipBuildPoint>> Armouries;
 
     TurrholdBuildPointTest() {
+        Localization::LoadAtOnce();
         Event->CoinsResource = Coin;
         Event->SpendConfig = New<TurrholdSpendConfig>();
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, New<LeagueConfig>(),
@@ -97,8 +99,8 @@ TEST_F(TurrholdBuildPointTest, AHeroWithEnoughCoinsRaisesTheTowerAfterTheFillAnd
     EXPECT_EQ(Level(*point), 1) << "one step a visit";
     WalkTo({6, 0});
     WalkTo({0, 0});
-    Spend(2.7f);
-    EXPECT_EQ(Level(*point), 2);
+    Spend(3.2f);
+    EXPECT_EQ(Level(*point), 2) << "the second level costs 30: a fill and 1.5 s of coins";
     EXPECT_EQ(Coins(), 50);
 }
 

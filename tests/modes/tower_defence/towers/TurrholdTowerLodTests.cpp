@@ -1,5 +1,7 @@
 #include "battle/fixture/BattleTest.h"
+#include "battle/units/UnitRigidbody.h"
 #include "battle/units/UnitTransform.h"
+#include "battle/units/UnitView.h"
 #include "battle/units/unit/Unit.h"
 #include "modes/tower_defence/towers/TurrholdTowerLod.h"
 #include "modes/tower_defence/towers/TurrholdTowerMaterialSwitch.h"
@@ -37,6 +39,21 @@ TEST_F(TurrholdTowerLodTest, TowersSwitchLookOnlyOutsideTheBandAroundTheRadius) 
         Lod->Update({10.0f - step.Distance, 0.0f});
         EXPECT_EQ(Lod->Entries.at(0).IsFastMode, step.Fast) << "at " << step.Distance;
     }
+}
+
+TEST_F(TurrholdTowerLodTest, ABatchedViewWaitsUnderTheRootAndComesHomeToItsBody) {
+    const Handle<SceneObject> root = Spawn("{}");
+    Lod->Init(root->GetTransform(), 5.0f, 1.0f);
+    Unit& tower = SpawnEnemy({10, 0});
+    Transform& view = tower.Transform->View->GetTransform();
+    Transform& body = tower.Transform->Body->GetTransform();
+    ASSERT_TRUE(view.IsChildOf(body));
+    Lod->Register(tower, Switch());
+    Lod->Begin();
+    EXPECT_TRUE(view.IsChildOf(root->GetTransform()));
+    Lod->End();
+    EXPECT_TRUE(view.IsChildOf(body)) << "a pooled body used again elsewhere must bring its view along";
+    EXPECT_TRUE(view.Position2D().IsNear({10, 0}));
 }
 
 TEST_F(TurrholdTowerLodTest, EndingPutsEveryTowerBackAndForgetsThem) {
