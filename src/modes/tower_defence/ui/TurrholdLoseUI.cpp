@@ -27,6 +27,8 @@ void TurrholdLoseUI::SetHeroModel(Handle<SceneObject> heroTemplate) {
         Destroy(CurrentHeroModel);
     }
     CurrentHeroModel = {};
+    // Without a model its place goes too, so that the screen closes up around the rest.
+    HeroParent->GetSceneObject().SetActive(static_cast<bool>(heroTemplate));
     if (heroTemplate) {
         CurrentHeroModel = engine::Instantiate(heroTemplate, HeroParent);
     }

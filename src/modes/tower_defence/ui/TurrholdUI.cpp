@@ -254,6 +254,8 @@ void TurrholdUI::UpdateStartButton() {
     if (all) {
         return;
     }
+    // The reward goes with the stage, also while the cooldown runs: it would otherwise show the stage just won.
+    UpdateStartBattleReward();
     if (!can) {
         const int32_t remain = event.BattleCooldownRemain();
         if (StartBattleWave && remain != LastShownCooldownSeconds) {
@@ -270,7 +272,6 @@ void TurrholdUI::UpdateStartButton() {
         StartBattleWave->SetText(unlimited ? Format("{0}", stage + 1)
                                            : Format("{0}/{1}", stage + 1, event.TotalStages()));
     }
-    UpdateStartBattleReward();
 }
 
 void TurrholdUI::UpdateStartBattleReward() {

@@ -14,6 +14,7 @@
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "support/EngineTest.h"
 
@@ -97,6 +98,7 @@ TEST_F(TurrholdMenuTest, ALockedFeatureShowsNoBadgeWhateverTheCoins) {
 }
 
 TEST_F(TurrholdMenuTest, TheButtonCountsDownTheRunAndSaysWhenItIsOver) {
+    Localization::LoadAtOnce();
     TurrholdButtonDelegate button;
     EXPECT_FALSE(button.IsButtonVisible());
     button.RefreshEvent();

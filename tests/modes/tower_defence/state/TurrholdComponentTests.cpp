@@ -7,10 +7,10 @@
 #include "meta/mail/MailboxConfig.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PrefsComponent.h"
-#include "meta/quests/IQuestCondition.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/IQuestCondition.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
@@ -264,7 +264,7 @@ TEST_F(TurrholdComponentTest, TheLevelRewardGeneratorYieldsTheCurrentStagesRewar
     Turrhold().UpdateCurrentStage();
     const Ref<IReward> list = generator.GetReward(*Profile);
     ASSERT_TRUE(list);
-    EXPECT_EQ(list->Id(), "List");
+    EXPECT_EQ(list->Id(), "ListReward");
 }
 
 TEST_F(TurrholdComponentTest, BuildPointLevelsAreSavedWithTheModel) {
@@ -273,7 +273,7 @@ TEST_F(TurrholdComponentTest, BuildPointLevelsAreSavedWithTheModel) {
     Turrhold().SaveBuildPointState("Gate", 2);
     Turrhold().SaveBuildPointState("Armory", 1);
     Turrhold().SaveBuildPointState("Gate", 3);
-    const Json saved = Serializer::Write(*Turrhold().SavedData());
+    const Json saved = Serializer::WriteObject(*Turrhold().SavedData());
     ASSERT_TRUE(saved.Find("BuildPoints"));
     EXPECT_EQ(saved.Find("BuildPoints")->Dump(), R"([{"PointId":"Gate","Level":3},{"PointId":"Armory","Level":1}])");
 }

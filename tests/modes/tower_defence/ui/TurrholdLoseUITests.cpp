@@ -37,10 +37,12 @@ TEST_F(TurrholdLoseUITest, ANewHeroModelReplacesTheOneOnShow) {
     const Handle<SceneObject> first = Lose->CurrentHeroModel;
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->GetTransform().Parent() == Lose->HeroParent);
+    EXPECT_TRUE(Lose->HeroParent->GetSceneObject().IsActiveSelf());
     Lose->SetHeroModel({});
     RunFrames();
     EXPECT_FALSE(first);
     EXPECT_FALSE(Lose->CurrentHeroModel);
+    EXPECT_FALSE(Lose->HeroParent->GetSceneObject().IsActiveSelf());
 }
 
 TEST_F(TurrholdLoseUITest, WithoutAPackOrAFallbackNoOfferShows) {

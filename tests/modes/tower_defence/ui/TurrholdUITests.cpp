@@ -134,6 +134,18 @@ TEST_F(TurrholdUITest, DuringTheCooldownTheRemainingTimeIsRewrittenOnlyWhenItsSe
     EXPECT_EQ(StageText(), "59:49");
 }
 
+TEST_F(TurrholdUITest, AfterAWinTheRewardShownIsThatOfTheNextStageWhileTheCooldownRuns) {
+    Open(3, false);
+    RunFrames();
+    ASSERT_EQ(Screens->LastShownStageForReward, 0);
+    Model().CompletedStages = 1;
+    Model().LastBattleTimestamp = Noon;
+    Screens->ShowPeace();
+    RunFrames();
+    EXPECT_EQ(StageText(), "60:00");
+    EXPECT_EQ(Screens->LastShownStageForReward, 1);
+}
+
 TEST_F(TurrholdUITest, OutsidePeaceTheStartButtonIsLeftAlone) {
     Open(3, false);
     TurrholdBattle::Active->State = State::Battle;
