@@ -5,11 +5,17 @@
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/menu/GamepadNavigation.h"
+#include "meta/menu/LevelMarker.h"
+#include "meta/menu/MainMenuPlayButton.h"
+#include "meta/menu/MainScreenMap.h"
 #include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/notifications/ReviewService.h"
@@ -37,6 +43,32 @@ Ref<T> FindNamed(const std::vector<Ref<T>>& configs, const std::string& name) {
         }
     }
     throw Error("Nothing is named " + name);
+}
+
+/// The screen rectangles of what shows of the main tab's side columns and top row: buttons, badges, timers, labels.
+std::vector<Rect> SideColumnRects(const Transform& mainTab) {
+    std::vector<Rect> rects;
+    for (const char* column : {"LeftColumn", "RightColumn", "TopRow"}) {
+        const Handle<Transform> found = mainTab.Find(column);
+        if (!found) {
+            continue;
+        }
+        for (const Handle<Graphic>& graphic : found->GetComponentsInChildren<Graphic>()) {
+            if (const std::optional<Rect> rect = CanvasSpace::VisibleRect(*graphic)) {
+                rects.push_back(*rect);
+            }
+        }
+    }
+    return rects;
+}
+
+bool MeetsAny(const Rect& rect, const std::vector<Rect>& others) {
+    for (const Rect& other : others) {
+        if (rect.Overlaps(other)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }
@@ -119,6 +151,26 @@ SCRIPT_VALUE("popups-locked") {
 SCRIPT_VALUE("gamepad-focus") {
     const auto navigation = Scenes::FindComponent<GamepadNavigation>();
     return navigation && navigation->Focused ? navigation->Focused->Name() : std::string();
+}
+
+/// The numbers of the main map's level markers that a side column's button, badge or label meets, "" for none.
+SCRIPT_VALUE("covered-markers") {
+    const Handle<MainScreenMap> map = Scenes::FindComponent<MainScreenMap>();
+    const Handle<MainMenuPlayButton> playButton = Scenes::FindComponent<MainMenuPlayButton>();
+    if (!map || !playButton || !playButton->GetTransform().Parent()) {
+        throw Error("The main map is not shown");
+    }
+    const std::vector<Rect> columns = SideColumnRects(*playButton->GetTransform().Parent());
+    std::string covered;
+    for (const Handle<LevelMarker>& marker : map->Markers) {
+        const std::optional<Rect> rect = marker->LevelNumber
+                                             ? CanvasSpace::VisibleRect(*marker->LevelNumber->GetTransform().Parent())
+                                             : std::nullopt;
+        if (rect && MeetsAny(*rect, columns)) {
+            covered += (covered.empty() ? "" : " ") + marker->LevelNumber->GetText();
+        }
+    }
+    return covered;
 }
 
 SCRIPT_VALUE("tab") {

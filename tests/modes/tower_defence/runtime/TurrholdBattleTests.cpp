@@ -1,12 +1,14 @@
 #include "battle/behaviours/components/Pursuit.h"
 #include "battle/fixture/CountingAction.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "battle/units/unit/UnitMove.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Time.h"
 #include "meta/profile/PlayerProfile.h"
 #include "modes/tower_defence/bases/TurrholdBase.h"
 #include "modes/tower_defence/runtime/MoveAlongPath.h"
@@ -235,6 +237,62 @@ TEST_F(TurrholdBattleTest, EnemiesWalkTheLaneToTheBaseAndASeededFightEndsAlwaysT
     EXPECT_FALSE(LastVictory);
     EXPECT_EQ(TheBase().CurrentHealth, 0.0f);
     EXPECT_EQ(runtime.State, State::BattleLose);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TurrholdBattleTest, APathWalkerSkipsWhatItHasPassedHeadsForAStandingBaseAndIgnoresPushes) {
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+    Unit& enemy = SpawnEnemy({0.3f, 1.6f});
+    const SplineWayPoints::Lane middle =
+        runtime.Splines[0]->Lanes()[1];  // (0, 12) down to (0, -8); the sixth at (0, 2)
+    EXPECT_EQ(runtime.FindClosestSpline({0.3f, 1.6f}), std::make_pair(0, 5));
+
+    MoveAlongPath mover(&runtime, &enemy, middle, 5, enemy.Move.Get());
+    EXPECT_FLOAT_EQ(mover.Speed(), enemy.Move->Speed());
+    EXPECT_TRUE(mover.FindTarget().IsNear(middle[6])) << "the point at (0, 2) lies behind it already";
+    EXPECT_EQ(mover.PointIndex, 6);
+
+    mover.PointIndex = static_cast<int>(middle.size());
+    EXPECT_TRUE(mover.FindTarget().IsNear(TheBase().Position()));
+    TheBase().TakeDamage(1000.0f);
+    mover.Update(Time::FixedStep);
+    EXPECT_FALSE(mover.IsMoving()) << "with no base left it stays where it is";
+
+    EXPECT_FALSE(mover.CanAddVelocity(AddedVelocityType::Knockback));
+    EXPECT_FALSE(mover.AddVelocity(AddedVelocityType::Knockback, {5.0f, 0.0f}, 1.0f));
+    mover.SetDirection({-1.0f, 0.0f});
+    EXPECT_EQ(mover.FacingDirection(), -1.0f);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TurrholdBattleTest, AnEnemyWithATreeOfItsOwnKeepsItAndOneWithoutASolidSizeBecomesATrigger) {
+    UseStageSpawn(R"({
+        "EnemiesSpawnConfig": { "Overrides": [
+            { "Enemy": "Tests/Battle/Dummy", "BehaviourTreeOverride": true, "BehaviourTree": "Trees/Charger" }] },
+        "Wave": { "WaveDuration": 3600 } })");
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+
+    Unit& guarded = *Battle::Active->CreateUnit(*Assets::Require<EnemyConfig>("Tests/Battle/Dummy"), {0.0f, 4.0f});
+    EXPECT_TRUE(runtime.HasBehaviourTreeOverride(guarded));
+    EXPECT_TRUE(Cast<MoveAlongPath>(guarded.Move.Get())) << "it still walks a lane";
+    Unit& plain = SpawnEnemy({0.0f, 6.0f});
+    EXPECT_FALSE(runtime.HasBehaviourTreeOverride(plain)) << "another kind of enemy";
+
+    Unit& flat = SpawnEnemy({0.0f, 8.0f}, R"({ "Stats": { "Size": 0 } })");
+    EXPECT_TRUE(flat.Transform->Body->Collider->IsTrigger());
+    EXPECT_FALSE(plain.Transform->Body->Collider->IsTrigger());
 }
 
 }
