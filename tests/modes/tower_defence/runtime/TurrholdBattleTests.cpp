@@ -297,3 +297,30 @@ TEST_F(TurrholdBattleTest, AnEnemyWithATreeOfItsOwnKeepsItAndOneWithoutASolidSiz
 
 }
 }
+
+namespace game {
+namespace {
+
+TEST_F(TurrholdBattleTest, AHeroKilledInAFightLosesItAndIsBackOnItsFeetInPeace) {
+    UseStageSpawn(TwoDummies);
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+    Kill(*runtime.PersistentHero);
+    ASSERT_TRUE(StepUntil([this] { return Finished > 0; }, 10.0f));
+    EXPECT_FALSE(LastVictory);
+    EXPECT_EQ(runtime.State, State::BattleLose);
+
+    runtime.DisposeBattle(false);
+    runtime.EnterPeaceState();
+    Hero& hero = *runtime.PersistentHero;
+    EXPECT_FALSE(hero.Health->IsDead);
+    EXPECT_FALSE(hero.Health->IgnoreDamage);
+    EXPECT_EQ(hero.BattleStats->Result, BattleStats::Results::None);
+    const Vector2 start = hero.Transform->Position;
+    hero.Move->SetDirection(Vector2::Left);
+    StepSeconds(0.5f);
+    EXPECT_LT(hero.Transform->Position.X, start.X - 1.0f) << "it walks again";
+}
+
+}
+}
