@@ -3,7 +3,6 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
@@ -79,8 +78,8 @@ namespace {
 
 /// The tower-defence configuration of the current profile; none without a profile or a configuration.
 const TurrholdConfig* CurrentTurrholdConfig() {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    return profile ? profile->Turrhold().Config().Get() : nullptr;
+    const TurrholdComponent* event = TurrholdComponent::Current();
+    return event ? event->Config().Get() : nullptr;
 }
 
 }

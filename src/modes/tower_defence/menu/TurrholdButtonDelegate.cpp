@@ -12,23 +12,14 @@ namespace game {
 
 DESCRIBE(TurrholdButtonDelegate, EventActiveByTimeButton::IDelegate) {}
 
-namespace {
-
-TurrholdComponent* Event() {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    return profile ? &profile->Turrhold() : nullptr;
-}
-
-}
-
 void TurrholdButtonDelegate::RefreshEvent() {
-    if (TurrholdComponent* event = Event()) {
+    if (TurrholdComponent* event = TurrholdComponent::Current()) {
         event->RefreshEventActivity();
     }
 }
 
 bool TurrholdButtonDelegate::IsButtonVisible() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event && event->IsActiveInTime();
 }
 
@@ -37,7 +28,7 @@ void TurrholdButtonDelegate::OpenEvent() {
 }
 
 std::string TurrholdButtonDelegate::GetTimerText() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     const int remain = event ? event->RemainTime() : 0;
     if (remain < 1) {
         return Localized("common.finished");

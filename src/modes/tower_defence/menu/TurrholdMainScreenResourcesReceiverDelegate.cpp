@@ -10,31 +10,22 @@ namespace game {
 
 DESCRIBE(TurrholdMainScreenResourcesReceiverDelegate, BasicMainScreenResourceReceiver::IDelegate) {}
 
-namespace {
-
-TurrholdComponent* Event() {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    return profile ? &profile->Turrhold() : nullptr;
-}
-
-}
-
 int TurrholdMainScreenResourcesReceiverDelegate::Priority() const {
     return static_cast<int>(MainScreenResourcePriority::Turrhold);
 }
 
 Ref<Sprite> TurrholdMainScreenResourcesReceiverDelegate::Icon() const {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event && event->Config() ? event->Config()->CoinsIcon : nullptr;
 }
 
 int TurrholdMainScreenResourcesReceiverDelegate::AddAmount() const {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event && event->IsActive() ? event->NotSeenCoins : 0;
 }
 
 void TurrholdMainScreenResourcesReceiverDelegate::MarkSeen() {
-    if (TurrholdComponent* event = Event()) {
+    if (TurrholdComponent* event = TurrholdComponent::Current()) {
         event->MarkCoinsSeen();
     }
 }

@@ -17,11 +17,6 @@ DESCRIBE(TurrholdAdsNotification, NotificationConditions::INotificationCondition
 
 namespace {
 
-TurrholdComponent* Event() {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    return profile ? &profile->Turrhold() : nullptr;
-}
-
 bool IsFeatureLocked(const TurrholdComponent& event) {
     const Ref<TurrholdConfig>& config = event.Config();
     return !config || (config->Feature && !config->Feature->IsUnlocked());
@@ -30,12 +25,12 @@ bool IsFeatureLocked(const TurrholdComponent& event) {
 }
 
 bool TurrholdPackNotification::IsMet() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event && event->CanCollectShopPackDailyGift();
 }
 
 bool TurrholdNotification::IsMet() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     if (!event) {
         return false;
     }
@@ -50,7 +45,7 @@ bool TurrholdNotification::IsMet() {
 }
 
 bool TurrholdPackAdsNotification::IsMet() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     if (!event) {
         return false;
     }

@@ -14,27 +14,18 @@ namespace game {
 
 DESCRIBE(TurrholdPackDelegate, IEventPackDelegate) {}
 
-namespace {
-
-TurrholdComponent* Event() {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    return profile ? &profile->Turrhold() : nullptr;
-}
-
-}
-
 std::vector<Ref<EventShopItemConfig>> TurrholdPackDelegate::Pack() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event ? event->GetShopPack() : std::vector<Ref<EventShopItemConfig>>{};
 }
 
 std::int32_t TurrholdPackDelegate::PackRemainTime() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event ? event->RemainTime() : 0;
 }
 
 bool TurrholdPackDelegate::NeedShowPack() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     if (!event || !event->Config()) {
         return false;
     }
@@ -49,19 +40,19 @@ void TurrholdPackDelegate::OpenPackPopup() {
     if (!NeedShowPack()) {
         return;
     }
-    const Handle<EventPackUI> popup = UI::ShowPopup(Event()->Config()->DiscountUI);
+    const Handle<EventPackUI> popup = UI::ShowPopup(TurrholdComponent::Current()->Config()->DiscountUI);
     if (popup) {
         popup->PackDelegate = New<TurrholdPackDelegate>();
     }
 }
 
 bool TurrholdPackDelegate::CanCollectGift() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event && event->CanCollectShopPackDailyGift();
 }
 
 Ref<ReceivedRewards> TurrholdPackDelegate::CollectGift() {
-    TurrholdComponent* event = Event();
+    TurrholdComponent* event = TurrholdComponent::Current();
     return event ? event->CollectShopPackDailyGift() : nullptr;
 }
 

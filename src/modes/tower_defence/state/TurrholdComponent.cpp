@@ -10,6 +10,7 @@
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/mail/MailboxComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
@@ -40,6 +41,11 @@ DESCRIBE(TurrholdComponent::Model, EventActiveByTimeModel) {
 }
 
 PROFILE_COMPONENT_WITH_MODEL(Turrhold, TurrholdComponent, "Turrhold");
+
+TurrholdComponent* TurrholdComponent::Current() {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    return profile ? &profile->Turrhold() : nullptr;
+}
 
 // --- Coins ----------------------------------------------------------------------------------------------------------
 

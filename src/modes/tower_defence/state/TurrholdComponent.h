@@ -40,6 +40,9 @@ public:
     /// Coins added while the event's screen is closed, for the main screen to announce. Not saved.
     std::int32_t NotSeenCoins = 0;
 
+    /// The event of the current player; none while no profile is loaded.
+    static TurrholdComponent* Current();
+
     // --- Coins ----------------------------------------------------------------------------------------------------
 
     /// The wallet's balance of the event coins.
