@@ -72,11 +72,9 @@ TurrholdBattle::TurrholdBattle()
 void TurrholdBattle::Create(TurrholdLauncher& launcher) {
     Active = New<TurrholdBattle>();
     Active->Launcher = launcher;
-    for (TurrholdComponent* component : Profile()->GetComponents<TurrholdComponent>()) {
-        Active->Component = component;
-        Active->Config = component->Config();
-        break;
-    }
+    TurrholdComponent& component = Profile()->Turrhold();
+    Active->Component = &component;
+    Active->Config = component.Config();
 }
 
 void TurrholdBattle::StartArena() {

@@ -61,7 +61,7 @@ public:
     TurrholdState State = TurrholdState::Peace;
     /// Once at the end of every fight: victory, and the stage rewards of a win.
     Event<bool, const std::vector<Ref<IReward>>&> OnBattleFinished;
-    Handle<TurrholdComponent> Component;
+    Handle<TurrholdComponent> Component;  ///< The event of the current profile.
     Ref<TurrholdConfig> Config;
     Ref<game::Hero> PersistentHero;  ///< Owned here between fights, when no battle holds it.
     Handle<game::HeroAnimations> HeroAnimations;
@@ -69,20 +69,22 @@ public:
     std::vector<Handle<SplineWayPoints>> Splines;
     Ref<TurrholdBuildPointManager> BuildPointManager;
     Ref<TurrholdTowerManager> TowerManager;
-    Vector3 LastEnemyDeathPosition;
+    Vector3 LastEnemyDeathPosition;  ///< Of the fight's last enemy death; z is 0. The stage reward drops there.
     bool HasLastEnemyDeathPosition = false;
-    RoutineHandle BaseDeathDelay;
+    RoutineHandle BaseDeathDelay;    ///< The pending end of a fight whose base has fallen; none when none is pending.
     Ref<TurrholdPhysics> THPhysics;  ///< Made at a fight start when configured.
-    std::vector<Ref<WeaponConfig>> HeroWeaponClones;
-    bool LayerCollisionsModified = false;
+    std::vector<Ref<WeaponConfig>> HeroWeaponClones;  ///< Copies made for the hero's event weapons; dropped here.
+    bool LayerCollisionsModified = false;             ///< The enemy layers' contacts are the crowd physics' for now.
 
     TurrholdBattle();
 
     // --- The scene ------------------------------------------------------------------------------------------------
 
+    /// Makes Active for the current profile's event; the launcher calls it once the game has loaded.
     static void Create(TurrholdLauncher& launcher);
     /// Prepares the scene of Active: arena, hero, bases, build points, camera; ends in peace.
     static void StartArena();
+    /// Leaves the scene: a running fight is dropped without a result, and Active is cleared.
     static void Dispose();
     static void RegisterHeroWeaponClone(Ref<WeaponConfig> weapon);
 

@@ -331,18 +331,8 @@ Routine TurrholdUI::EndBattleFlow(bool victory, std::vector<Ref<IReward>>) {
 }
 
 Routine TurrholdUI::VictoryFlow() {
-    const Ref<TurrholdConfig> config = HasProfile() ? Profile().Turrhold().Config() : nullptr;
-    const Ref<VictoryFlowConfig> timing = config ? config->VictoryFlow : nullptr;
-    Handle<SceneObject> effect;
-    if (Battle::Config && Battle::Config->Effects.WaveCompleteFx) {
-        effect = engine::Instantiate(Battle::Config->Effects.WaveCompleteFx);
-    }
-    if (timing && timing->FxDuration > 0.0f) {
-        co_yield WaitSeconds(timing->FxDuration);
-    }
-    if (effect) {
-        Destroy(effect);
-    }
+    const Ref<VictoryFlowConfig> timing = VictoryTiming();
+    co_yield PlayWinEffect(timing);
     if (timing && timing->LootRestDelay > 0.0f) {
         co_yield WaitSeconds(timing->LootRestDelay);
     }
@@ -361,16 +351,33 @@ Routine TurrholdUI::VictoryFlow() {
     co_yield ShowVictoryResult();
 }
 
+Routine TurrholdUI::PlayWinEffect(Ref<VictoryFlowConfig> timing) {
+    Handle<SceneObject> effect;
+    if (Battle::Config && Battle::Config->Effects.WaveCompleteFx) {
+        effect = engine::Instantiate(Battle::Config->Effects.WaveCompleteFx);
+    }
+    if (timing && timing->FxDuration > 0.0f) {
+        co_yield WaitSeconds(timing->FxDuration);
+    }
+    if (effect) {
+        Destroy(effect);
+    }
+}
+
 Routine TurrholdUI::WaitDrops() {
     const bool wasCollecting = TurrholdBattle() && TurrholdBattle()->IsCollectingDrops();
     while (TurrholdBattle() && TurrholdBattle()->IsCollectingDrops()) {
         co_yield NextFrame;
     }
-    const Ref<TurrholdConfig> config = HasProfile() ? Profile().Turrhold().Config() : nullptr;
-    const Ref<VictoryFlowConfig> timing = config ? config->VictoryFlow : nullptr;
+    const Ref<VictoryFlowConfig> timing = VictoryTiming();
     if (wasCollecting && timing && timing->AfterDropCollectDelay > 0.0f) {
         co_yield WaitSeconds(timing->AfterDropCollectDelay);
     }
+}
+
+Ref<VictoryFlowConfig> TurrholdUI::VictoryTiming() const {
+    const Ref<TurrholdConfig> config = HasProfile() ? Profile().Turrhold().Config() : nullptr;
+    return config ? config->VictoryFlow : nullptr;
 }
 
 Routine TurrholdUI::ShowVictoryResult() {

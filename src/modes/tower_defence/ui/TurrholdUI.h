@@ -22,6 +22,7 @@ class TurrholdBaseHealthUI;
 class TurrholdBattle;
 class TurrholdFadeScreen;
 class TurrholdLoseUI;
+class VictoryFlowConfig;
 class WaveBattleProgressUI;
 
 /// The screens of the tower-defence scene: the peace panel (coins, the start button with the next stage and its
@@ -92,6 +93,9 @@ public:
 
 private:
     bool IsInPeace() const;
+    /// The delays of the victory flow; none without the event's configuration.
+    Ref<VictoryFlowConfig> VictoryTiming() const;
+    Routine PlayWinEffect(Ref<VictoryFlowConfig> timing);
     void SubscribeBattleFinished();
     void UnsubscribeBattleFinished();
     void BindPauseExit();

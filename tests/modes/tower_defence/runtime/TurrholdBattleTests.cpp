@@ -1,6 +1,7 @@
 #include "battle/behaviours/components/Pursuit.h"
 #include "battle/fixture/CountingAction.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/effects/DropItemConfig.h"
@@ -9,8 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/EventCoinsRewards.h"
 #include "modes/tower_defence/bases/TurrholdBase.h"
 #include "modes/tower_defence/runtime/MoveAlongPath.h"
+#include "modes/tower_defence/runtime/RewardsByStage.h"
 #include "modes/tower_defence/runtime/SplineWayPoints.h"
 #include "modes/tower_defence/runtime/TurrholdArenaRef.h"
 #include "modes/tower_defence/runtime/TurrholdSceneTest.h"
@@ -64,6 +67,10 @@ TEST_F(TurrholdBattleTest, ThePreparedSceneIsAtPeaceOnItsLandscapeWithItsBaseAnd
 TEST_F(TurrholdBattleTest, AWonFightIsReportedOnceAndTheSceneReturnsToPeaceAtTheNextStage) {
     UseStageSpawn(TwoDummies);
     Config->Arenas[0]->LastStageUnlimited = true;
+    const Ref<RewardsByStage> firstStage = New<RewardsByStage>();
+    firstStage->Stage = 1;
+    firstStage->Rewards = {New<TurrholdCoinsReward>(), New<TurrholdCoinsReward>()};
+    Config->Rewards = {firstStage};
     TurrholdBattle& runtime = PrepareScene();
     const Handle<Hero> peaceHero = runtime.PersistentHero;
 
@@ -72,6 +79,7 @@ TEST_F(TurrholdBattleTest, AWonFightIsReportedOnceAndTheSceneReturnsToPeaceAtThe
     EXPECT_EQ(runtime.State, State::BattleWin);
     EXPECT_EQ(Finished, 1);
     EXPECT_TRUE(LastVictory);
+    EXPECT_EQ(LastRewards, firstStage->Rewards) << "the won stage's rewards go to the screens";
     EXPECT_EQ(Event().CompletedStages(), 1);
     EXPECT_FALSE(runtime.CanStartBattle()) << "the cooldown follows every fight";
     EXPECT_TRUE(Battle::Active) << "drops keep flying until the screens dispose the fight";
@@ -267,6 +275,58 @@ TEST_F(TurrholdBattleTest, APathWalkerSkipsWhatItHasPassedHeadsForAStandingBaseA
     EXPECT_FALSE(mover.AddVelocity(AddedVelocityType::Knockback, {5.0f, 0.0f}, 1.0f));
     mover.SetDirection({-1.0f, 0.0f});
     EXPECT_EQ(mover.FacingDirection(), -1.0f);
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TurrholdBattleTest, AnEnemyWithATreeOfItsOwnKeepsItAndOneWithoutASolidSizeBecomesATrigger) {
+    UseStageSpawn(R"({
+        "EnemiesSpawnConfig": { "Overrides": [
+            { "Enemy": "Tests/Battle/Dummy", "BehaviourTreeOverride": true, "BehaviourTree": "Trees/Charger" }] },
+        "Wave": { "WaveDuration": 3600 } })");
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+
+    Unit& guarded = *Battle::Active->CreateUnit(*Assets::Require<EnemyConfig>("Tests/Battle/Dummy"), {0.0f, 4.0f});
+    EXPECT_TRUE(runtime.HasBehaviourTreeOverride(guarded));
+    EXPECT_TRUE(Cast<MoveAlongPath>(guarded.Move.Get())) << "it still walks a lane";
+    Unit& plain = SpawnEnemy({0.0f, 6.0f});
+    EXPECT_FALSE(runtime.HasBehaviourTreeOverride(plain)) << "another kind of enemy";
+
+    Unit& flat = SpawnEnemy({0.0f, 8.0f}, R"({ "Stats": { "Size": 0 } })");
+    EXPECT_TRUE(flat.Transform->Body->Collider->IsTrigger());
+    EXPECT_FALSE(plain.Transform->Body->Collider->IsTrigger());
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TurrholdBattleTest, AHeroKilledInAFightLosesItAndIsBackOnItsFeetInPeace) {
+    UseStageSpawn(TwoDummies);
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+    Kill(*runtime.PersistentHero);
+    ASSERT_TRUE(StepUntil([this] { return Finished > 0; }, 10.0f));
+    EXPECT_FALSE(LastVictory);
+    EXPECT_EQ(runtime.State, State::BattleLose);
+
+    runtime.DisposeBattle(false);
+    runtime.EnterPeaceState();
+    Hero& hero = *runtime.PersistentHero;
+    EXPECT_FALSE(hero.Health->IsDead);
+    EXPECT_FALSE(hero.Health->IgnoreDamage);
+    EXPECT_EQ(hero.BattleStats->Result, BattleStats::Results::None);
+    const Vector2 start = hero.Transform->Position;
+    hero.Move->SetDirection(Vector2::Left);
+    StepSeconds(0.5f);
+    EXPECT_LT(hero.Transform->Position.X, start.X - 1.0f) << "it walks again";
 }
 
 }

@@ -3,17 +3,21 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/ItemIconUI.h"
+#include "meta/menu/ResourceDisplays.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/shop/EventPackLoseOfferUI.h"
 #include "meta/shop/MainShopPackOfferUI.h"
+#include "modes/tower_defence/build_points/TurrholdTowerBuildPoint.h"
 #include "modes/tower_defence/runtime/RewardsByStage.h"
 #include "modes/tower_defence/runtime/TurrholdArenaRef.h"
 #include "modes/tower_defence/runtime/TurrholdBattle.h"
 #include "modes/tower_defence/runtime/TurrholdStage.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/tower_defence/state/TurrholdSpendConfig.h"
+#include "modes/tower_defence/ui/TurrholdBuildPointUI.h"
 #include "modes/tower_defence/ui/TurrholdLoseUI.h"
 #include "modes/tower_defence/ui/TurrholdUI.h"
 #include "presentation/localisation/Localization.h"
@@ -204,6 +208,21 @@ TEST_F(TurrholdUITest, TheCheatPanelStaysHiddenWithoutThePreferenceInARelease) {
     const Handle<TurrholdUI> again = SpawnWith<TurrholdUI>(R"({ "Template": "Turrhold/Screens/Hud" })");
     EXPECT_TRUE(again->IsCheatPanelActive());
     Preferences::DeleteKey("ShowBattleCheatPanel");
+}
+
+TEST_F(TurrholdUITest, CoinsStartAtTheCounterOnlyWhenTheEventSaysSo) {
+    for (const bool fromPanel : {false, true}) {
+        Config->SpendConfig = New<TurrholdSpendConfig>();
+        Config->SpendConfig->FlyFromPanel = fromPanel;
+        MakeProfile(3, false);
+        const Handle<TurrholdTowerBuildPoint> point =
+            SpawnWith<TurrholdTowerBuildPoint>(R"({ "Template": "Turrhold/TowerPoint" })");
+        TurrholdBattle::Active->TowerBuildPoints = {point};
+        SpawnScreens();
+        EXPECT_EQ(Screens->CoinFlyInitialized, fromPanel);
+        const bool fromCounter = point->UI->CoinFlySource == Handle<Transform>(&Screens->ResourcePanel->GetTransform());
+        EXPECT_EQ(fromCounter, fromPanel);
+    }
 }
 
 TEST_F(TurrholdUITest, PauseOpensOnlyDuringAFight) {
