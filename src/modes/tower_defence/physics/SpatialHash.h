@@ -43,9 +43,7 @@ public:
         Cells.clear();
     }
 
-    void Insert(const T& item, Vector2 position) {
-        CellOf(Hash(position)).push_back(item);
-    }
+    void Insert(const T& item, Vector2 position) { CellOf(Hash(position)).push_back(item); }
 
     /// Appends, in insertion order, the items of every cell that the square around centre touches, cells by
     /// ascending x and then ascending y. Results are not cleared first.
@@ -62,9 +60,7 @@ public:
     }
 
     /// The key of the cell that holds the position.
-    std::int64_t Hash(Vector2 position) const {
-        return PackKey(Cell(position.X), Cell(position.Y));
-    }
+    std::int64_t Hash(Vector2 position) const { return PackKey(Cell(position.X), Cell(position.Y)); }
 
     /// cx in the high 32 bits, cy as an unsigned value in the low ones.
     static std::int64_t PackKey(std::int32_t cx, std::int32_t cy) {
