@@ -295,6 +295,16 @@ TEST_F(TurrholdComponentTest, TheEndOfARunMailsTheUnspentCoinsAsGems) {
     EXPECT_EQ(TurrholdCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload).Gems, 21);
 }
 
+TEST_F(TurrholdComponentTest, GemsPastTheRangeOfThePayloadArePaidAsTheMostItCarries) {
+    Event->GemsPerCoinCompensation = 100000000;
+    StartRun();
+    Turrhold().Deactivate();
+    const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(TurrholdCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload).Gems, INT32_MAX)
+        << "50 coins at 100,000,000 gems each would wrap to a negative count and mail nothing";
+}
+
 TEST_F(TurrholdComponentTest, NoMailWithoutCoinsOrWithoutAFactor) {
     for (const auto& [factor, spent] : std::vector<std::pair<int, int>>{{3, 50}, {0, 0}}) {
         Event->GemsPerCoinCompensation = factor;

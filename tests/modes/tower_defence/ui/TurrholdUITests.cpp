@@ -9,7 +9,11 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/shop/EventPackLoseOfferUI.h"
+#include "meta/shop/FreePrices.h"
 #include "meta/shop/MainShopPackOfferUI.h"
+#include "meta/shop/ShopPackOfferComponent.h"
+#include "meta/shop/ShopPackOfferConfig.h"
+#include "meta/shop/ShopPackOffersConfig.h"
 #include "modes/tower_defence/build_points/TurrholdTowerBuildPoint.h"
 #include "modes/tower_defence/runtime/RewardsByStage.h"
 #include "modes/tower_defence/runtime/TurrholdArenaRef.h"
@@ -55,7 +59,8 @@ protected:
             entry->Rewards = {New<GoldReward>(stage * 100)};
             Config->Rewards.push_back(entry);
         }
-        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), Config});
+        Profile =
+            New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), Config, Packs});
         Profile->Load();
         Profile->GameStart();
         IGetCurrentPlayer::SetProfile(Profile);
@@ -87,6 +92,7 @@ protected:
 
     static constexpr int32_t Noon = 1772452800;  // 2026-03-02 12:00 UTC.
     Ref<TurrholdConfig> Config = New<TurrholdConfig>();
+    Ref<ShopPackOffersConfig> Packs = New<ShopPackOffersConfig>();
     Ref<PlayerProfile> Profile;
     Handle<TurrholdUI> Screens;
 };
@@ -188,6 +194,21 @@ TEST_F(TurrholdUITest, ALossWithoutAnEventPackOrAShopOfferShowsTheLoseScreenWith
     EXPECT_TRUE(Screens->LoseUI->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(Screens->LoseUI->Offer->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(Screens->LoseUI->FallbackOffer->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(TurrholdUITest, ALossWithoutAnEventPackOffersTheShopsPackOfTheDefeatPlacement) {
+    auto offer = New<ShopPackOfferConfig>();
+    offer->SetAssetPath("Packs/AfterDefeat");
+    offer->Price = New<FreePrice>();
+    offer->Rewards = {New<GoldReward>(10)};
+    offer->Placements = {2};
+    Packs->BattleLosePlacementIndex = 2;
+    Packs->Offers.push_back(offer);
+    Open(3, false);
+    Screens->ShowLoseResult();
+    EXPECT_FALSE(Screens->LoseUI->Offer->GetSceneObject().IsActiveSelf());
+    ASSERT_TRUE(Screens->LoseUI->FallbackOffer->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(Screens->LoseUI->FallbackOffer->Item, offer);
 }
 
 TEST_F(TurrholdUITest, ClosingTheLoseScreenReturnsToPeaceBehindTheFade) {
