@@ -4,11 +4,13 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/tutorials/FeatureQuestConditions.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/tower_defence/menu/TurrholdButtonDelegate.h"
 #include "modes/tower_defence/menu/TurrholdCompensationProvider.h"
+#include "modes/tower_defence/menu/TurrholdEventAvailableDelegate.h"
 #include "modes/tower_defence/menu/TurrholdMainScreenResourcesReceiverDelegate.h"
 #include "modes/tower_defence/menu/TurrholdNotification.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
@@ -120,6 +122,22 @@ TEST_F(TurrholdMenuTest, TheMainScreenAnnouncesUnseenCoinsOnlyWhileTheRunIsActiv
     EXPECT_EQ(receiver.AddAmount(), 12);
     receiver.MarkSeen();
     EXPECT_EQ(receiver.AddAmount(), 0);
+}
+
+TEST_F(TurrholdMenuTest, GatesAndQuestsAskTheEventsProbe) {
+    FeatureConfig::EventActive gate;
+    QuestConditions::EventActive quest;
+    FeatureConfig::EventAvailable available;
+    EXPECT_FALSE(gate.IsAvailable()) << "without a probe, never";
+    gate.Event = New<TurrholdEventAvailableDelegate>();
+    quest.Event = New<TurrholdEventAvailableDelegate>();
+    available.Event = New<TurrholdEventAvailableDelegate>();
+    EXPECT_TRUE(available.IsAvailable()) << "a run is on the schedule now";
+    EXPECT_FALSE(gate.IsAvailable()) << "but none was activated yet";
+    EXPECT_FALSE(quest.IsMet());
+    Turrhold().RefreshEventActivity();
+    EXPECT_TRUE(gate.IsAvailable());
+    EXPECT_TRUE(quest.IsMet());
 }
 
 }

@@ -6,7 +6,10 @@
 #include "meta/menu/ResourceDisplays.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ListReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/shop/EventPackLoseOfferUI.h"
 #include "meta/shop/FreePrices.h"
@@ -186,6 +189,24 @@ TEST_F(TurrholdUITest, AVictoryWithNothingCollectedGrantsNothingAndLeavesTheStag
     EXPECT_EQ(TurrholdBattle::Active->State, State::Peace);
     EXPECT_EQ(Model().CurrentStage, 1);
     EXPECT_TRUE(Screens->PeacePanel->IsActiveSelf());
+}
+
+TEST_F(TurrholdUITest, TheVictoryPopupOpensTheStageChestsBundleIntoItsRewards) {
+    auto bundle = New<ListReward>();
+    bundle->Rewards = {New<GoldReward>(300), New<GemsReward>(40)};
+    auto chest = New<GoldReward>(1);
+    ReceivedRewards received;
+    received.Add(chest, RewardList{bundle});
+    received.Add(New<GoldReward>(50), std::nullopt);
+    const std::vector<Ref<IReward>> shown = TurrholdUI::RewardsToShow(received);
+    ASSERT_EQ(shown.size(), 3u);
+    int gold = 0;
+    int gems = 0;
+    for (const Ref<IReward>& reward : shown) {
+        (dynamic_cast<GoldReward*>(reward.Get()) ? gold : gems) += reward->Amount();
+    }
+    EXPECT_EQ(gold, 350);
+    EXPECT_EQ(gems, 40);
 }
 
 TEST_F(TurrholdUITest, ALossWithoutAnEventPackOrAShopOfferShowsTheLoseScreenWithoutOffers) {
