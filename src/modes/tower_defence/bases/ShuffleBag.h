@@ -14,13 +14,9 @@ public:
     const std::vector<T> Source;
     std::vector<T> Queue;
 
-    explicit ShuffleBag(std::vector<T> source) : Source(std::move(source)) {
-        Queue.reserve(Source.size());
-    }
+    explicit ShuffleBag(std::vector<T> source) : Source(std::move(source)) { Queue.reserve(Source.size()); }
 
-    bool IsEmpty() const {
-        return Source.empty();
-    }
+    bool IsEmpty() const { return Source.empty(); }
 
     /// Not for an empty bag: test IsEmpty first.
     T Next() {

@@ -1,11 +1,11 @@
 #include "modes/tower_defence/bases/TurrholdBase.h"
 
+#include "battle/runtime/core/ProfMarkers.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/Damage.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/unit/Unit.h"
-#include "battle/runtime/core/ProfMarkers.h"
 #include "engine/physics/Colliders.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"

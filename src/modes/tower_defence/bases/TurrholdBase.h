@@ -20,9 +20,9 @@ public:
     Handle<engine::CircleCollider> CircleCollider;  ///< The contact area; found by Initialize.
     Handle<TurrholdBaseHealthUI> BaseHealthUI;      ///< Optional.
     float MaxHealth = 0.0f;
-    float CurrentHealth = 0.0f;  ///< Between 0 and MaxHealth.
-    Event<float> OnHealthChanged;       ///< The health as a share of MaxHealth; 1 after a reset.
-    Event<TurrholdBase&> OnDestroyed;   ///< Once, when the health reaches 0.
+    float CurrentHealth = 0.0f;        ///< Between 0 and MaxHealth.
+    Event<float> OnHealthChanged;      ///< The health as a share of MaxHealth; 1 after a reset.
+    Event<TurrholdBase&> OnDestroyed;  ///< Once, when the health reaches 0.
 
     bool IsAlive() const { return CurrentHealth > 0.0f; }
     /// The x and y of its world position.

@@ -32,7 +32,7 @@ class UnitView;
 /// component. Inactive while a battle runs.
 class TurrholdBuildPoint : public Component {
 public:
-    std::string Id;  ///< The PointId of its saved state; unique within the landscape.
+    std::string Id;                              ///< The PointId of its saved state; unique within the landscape.
     Handle<engine::Transform> VisualSpawnPoint;  ///< Optional: the point's own transform stands in.
     Handle<TurrholdBuildPointUI> UI;             ///< Optional.
     Handle<OnTriggerEnterExit2DDelegate> TriggerDelegate;  ///< Optional: without it the point never sees the hero.

@@ -28,7 +28,8 @@ public:
     /// The next step to buy, or null.
     const TurrholdEquipStep* GetCurrentEquipStep(const BuildPointState& state) const;
     /// The latest bought step below the level whose item is of the class, or null.
-    const TurrholdEquipStep* FindPreviousStepOfSameClass(std::int32_t currentLevel, EquipmentClass equipmentClass) const;
+    const TurrholdEquipStep* FindPreviousStepOfSameClass(std::int32_t currentLevel,
+                                                         EquipmentClass equipmentClass) const;
 };
 
 }

@@ -11,41 +11,31 @@ namespace game {
 
 /// A uniform grid of square cells that sorts items by 2D position, for neighbour queries over crowds.
 ///
-/// Items are copied in, so hold objects by Ref. Cell lists are pooled: once warm, Clear and Insert allocate nothing.
-/// A query returns whole cells and tests no distance; the caller filters.
+/// Items are copied in, so hold objects by Ref. Cell lists are kept and reused: once warm, Clear and Insert allocate
+/// nothing. A query returns whole cells and tests no distance; the caller filters.
 template <class T>
 class SpatialHash {
 public:
-    float CellSize = 1.0f;     ///< The side of a cell, in world units.
-    float InvCellSize = 1.0f;  ///< 1 / CellSize.
-    std::unordered_map<std::int64_t, std::vector<T>*> Cells;
-    std::vector<std::vector<T>*> ActiveLists;  ///< The cell lists in use since the last Clear.
-    std::vector<std::vector<T>*> Pool;         ///< Emptied cell lists kept for reuse.
+    float CellSize = 1.0f;                        ///< The side of a cell, in world units.
+    float InvCellSize = 1.0f;                     ///< 1 / CellSize.
+    std::unordered_map<std::int64_t, int> Cells;  ///< Cell key to the index of its list in Lists.
+    std::vector<int> ActiveLists;                 ///< The lists in use since the last Clear.
+    std::vector<int> Pool;                        ///< Emptied lists kept for reuse.
+    std::vector<std::vector<T>> Lists;            ///< Every cell list ever made.
 
     explicit SpatialHash(float cellSize) : CellSize(cellSize), InvCellSize(1.0f / cellSize) {}
-    SpatialHash(const SpatialHash&) = delete;
-    SpatialHash& operator=(const SpatialHash&) = delete;
-
-    ~SpatialHash() {
-        Clear();
-        for (std::vector<T>* list : Pool) {
-            delete list;
-        }
-    }
 
     /// Empties every cell; the lists go back to the pool.
     void Clear() {
-        for (std::vector<T>* list : ActiveLists) {
-            list->clear();
+        for (int list : ActiveLists) {
+            Lists[list].clear();
             Pool.push_back(list);
         }
         ActiveLists.clear();
         Cells.clear();
     }
 
-    void Insert(const T& item, Vector2 position) {
-        CellOf(Hash(position)).push_back(item);
-    }
+    void Insert(const T& item, Vector2 position) { Lists[CellOf(Hash(position))].push_back(item); }
 
     /// Appends, in insertion order, the items of every cell that the square around centre touches, cells by
     /// ascending x and then ascending y. Results are not cleared first.
@@ -62,9 +52,7 @@ public:
     }
 
     /// The key of the cell that holds the position.
-    std::int64_t Hash(Vector2 position) const {
-        return PackKey(Cell(position.X), Cell(position.Y));
-    }
+    std::int64_t Hash(Vector2 position) const { return PackKey(Cell(position.X), Cell(position.Y)); }
 
     /// cx in the high 32 bits, cy as an unsigned value in the low ones.
     static std::int64_t PackKey(std::int32_t cx, std::int32_t cy) {
@@ -77,22 +65,24 @@ private:
         return static_cast<std::int32_t>(std::floor(coordinate * InvCellSize));
     }
 
-    std::vector<T>& CellOf(std::int64_t key) {
+    /// The index of the cell's list; a new cell takes one from the pool, or a new one when the pool is empty.
+    int CellOf(std::int64_t key) {
         auto found = Cells.find(key);
         if (found != Cells.end()) {
-            return *found->second;
+            return found->second;
         }
-        std::vector<T>* list = TakeList();
+        const int list = TakeList();
         Cells.emplace(key, list);
         ActiveLists.push_back(list);
-        return *list;
+        return list;
     }
 
-    std::vector<T>* TakeList() {
+    int TakeList() {
         if (Pool.empty()) {
-            return new std::vector<T>();
+            Lists.emplace_back();
+            return static_cast<int>(Lists.size()) - 1;
         }
-        std::vector<T>* list = Pool.back();
+        const int list = Pool.back();
         Pool.pop_back();
         return list;
     }
@@ -100,7 +90,8 @@ private:
     void AppendCell(std::int64_t key, std::vector<T>& results) const {
         auto found = Cells.find(key);
         if (found != Cells.end()) {
-            results.insert(results.end(), found->second->begin(), found->second->end());
+            const std::vector<T>& list = Lists[found->second];
+            results.insert(results.end(), list.begin(), list.end());
         }
     }
 };

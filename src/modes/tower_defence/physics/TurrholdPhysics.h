@@ -24,10 +24,10 @@ public:
     static constexpr float ZeroSize = 0.01f;
 
     SpatialHash<Ref<Unit>> Hash;
-    std::vector<Ref<Unit>> QueryResults;  ///< Reused by every query.
+    std::vector<Ref<Unit>> QueryResults;    ///< Reused by every query.
     std::unordered_map<int, int> IndexMap;  ///< Unit Id to its index in this step's enemy list.
-    float ColliderScale = 0.7f;           ///< Times a unit's ColliderSize gives its radius here.
-    std::vector<Vector2> PushBuffer;      ///< One push per enemy; grows to twice the need.
+    float ColliderScale = 0.7f;             ///< Times a unit's ColliderSize gives its radius here.
+    std::vector<Vector2> PushBuffer;        ///< One push per enemy; grows to twice the need.
 
     TurrholdPhysics(float cellSize, float colliderScale);
 

@@ -14,9 +14,9 @@ public:
     Handle<TurrholdTowerManager> Manager;
     Ref<StatusEffectConfig> Source;  ///< The shared burn effect.
     float BurnDamage = 0.0f;
-    float BurnDuration = 0.0f;  ///< Seconds.
+    float BurnDuration = 0.0f;          ///< Seconds.
     Handle<WeaponConfig> SourceWeapon;  ///< The tower's weapon copy, which owns this action.
-    Ref<StatusEffectConfig> Clone;  ///< The private copy of Source, made at first need.
+    Ref<StatusEffectConfig> Clone;      ///< The private copy of Source, made at first need.
 
     void Apply(Unit& unit, const UnitActionContext& context) override;
 

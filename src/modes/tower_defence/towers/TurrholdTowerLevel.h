@@ -16,11 +16,11 @@ class TurrholdTowerLevel final : public virtual Object {
 public:
     TurrholdUpgradeType UpgradeType = TurrholdUpgradeType::Damage;
     float Damage = 0.0f;
-    float Range = 0.0f;          ///< World units.
-    float Firerate = 0.0f;       ///< Shots a second; the weapon gets its inverse.
-    float FreezDuration = 0.0f;  ///< Seconds.
-    float BurnDuration = 0.0f;   ///< Seconds.
-    std::int32_t Cost = 0;       ///< Event coins.
+    float Range = 0.0f;                  ///< World units.
+    float Firerate = 0.0f;               ///< Shots a second; the weapon gets its inverse.
+    float FreezDuration = 0.0f;          ///< Seconds.
+    float BurnDuration = 0.0f;           ///< Seconds.
+    std::int32_t Cost = 0;               ///< Event coins.
     Handle<engine::Transform> Template;  ///< The look from this level on, until a higher level sets another. Optional.
     std::int32_t EditorIndex = 0;        ///< Its place as the editor lists it.
 

@@ -3,8 +3,8 @@
 #include "engine/reflect/TypeInfo.h"
 #include "modes/tower_defence/towers/TurrholdTowerLod.h"
 
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {

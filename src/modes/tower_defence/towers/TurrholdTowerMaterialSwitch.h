@@ -17,9 +17,9 @@ namespace game {
 class TurrholdTowerMaterialSwitch final : public Component {
 public:
     std::vector<Handle<engine::Renderer>> Renderers;
-    Ref<engine::Material> MaterialSRP;  ///< Of the batched look.
-    Ref<engine::Material> MaterialUI;   ///< Of the normal look.
-    Handle<engine::SortingGroup> Group;  ///< On in the normal look. Optional.
+    Ref<engine::Material> MaterialSRP;                  ///< Of the batched look.
+    Ref<engine::Material> MaterialUI;                   ///< Of the normal look.
+    Handle<engine::SortingGroup> Group;                 ///< On in the normal look. Optional.
     std::vector<Handle<engine::Renderer>> RenderAs2Ds;  ///< Found once, on Group's object.
 
     void ToSRPFast();

@@ -7,7 +7,13 @@
 namespace game {
 
 /// The stat that one level of a tower improves.
-enum class TurrholdUpgradeType : std::int32_t { Damage = 0, Range = 1, Firerate = 2, FreezDuration = 3, BurnDuration = 4 };
+enum class TurrholdUpgradeType : std::int32_t {
+    Damage = 0,
+    Range = 1,
+    Firerate = 2,
+    FreezDuration = 3,
+    BurnDuration = 4
+};
 
 /// What buying one tower level changes, for the build-point screens.
 struct TurrholdUpgradeInfo {

@@ -19,6 +19,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ListReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/EventShopItemConfig.h"
 #include "meta/shop/ShopPackOfferComponent.h"
@@ -391,13 +392,25 @@ Routine TurrholdUI::ShowVictoryResult() {
     if (received && !received->Rewards.empty()) {
         Profile().Turrhold().MarkStageRewardsCollected();
         const auto closed = std::make_shared<bool>(false);
-        UI::ShowRewards(received.Get(), Localized(WinRewardHeader), [closed] { *closed = true; });
+        UI::ShowRewards(RewardsToShow(*received), Localized(WinRewardHeader), [closed] { *closed = true; });
         while (!*closed) {
             co_yield NextFrame;
         }
     }
     ShowPeace();
     co_yield FadeScreen->Hide();
+}
+
+std::vector<Ref<IReward>> TurrholdUI::RewardsToShow(const ReceivedRewards& received) {
+    std::vector<Ref<IReward>> shown;
+    for (const Ref<IReward>& reward : received.GetList()) {
+        if (const auto* bundle = dynamic_cast<const ListReward*>(reward.Get())) {
+            shown.insert(shown.end(), bundle->Rewards.begin(), bundle->Rewards.end());
+        } else {
+            shown.push_back(reward);
+        }
+    }
+    return shown;
 }
 
 Routine TurrholdUI::LoseFlow() {

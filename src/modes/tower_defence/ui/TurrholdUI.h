@@ -17,6 +17,7 @@ class Button;
 class IReward;
 class ItemIconUI;
 class MetaResourceDisplay;
+class ReceivedRewards;
 class ShopPackOfferConfig;
 class TurrholdBaseHealthUI;
 class TurrholdBattle;
@@ -75,6 +76,9 @@ public:
     Routine LoseCloseRoutine();
 
     void HandleBattleFinished(bool victory, const std::vector<Ref<IReward>>& stageRewards);
+    /// What the victory popup shows of a grant: a bundle (the stage chest's draw of a stage with several rewards)
+    /// opened into the rewards it holds.
+    static std::vector<Ref<IReward>> RewardsToShow(const ReceivedRewards& received);
     void ShowLoseResult();
     Ref<ShopPackOfferConfig> GetFallbackShopOffer();
     void OnLoseClose();

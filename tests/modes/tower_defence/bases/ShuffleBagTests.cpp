@@ -29,7 +29,8 @@ TEST_F(ShuffleBagTest, EveryPassHandsOutEachLineOnce) {
         EXPECT_EQ(sorted, lines) << "pass " << pass;
         orders.push_back(order);
     }
-    const bool allAlike = std::all_of(orders.begin(), orders.end(), [&](const auto& order) { return order == orders[0]; });
+    const bool allAlike =
+        std::all_of(orders.begin(), orders.end(), [&](const auto& order) { return order == orders[0]; });
     EXPECT_FALSE(allAlike) << "twenty passes in one and the same order";
 }
 

@@ -10,8 +10,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/EventCoinsRewards.h"
 #include "modes/tower_defence/bases/TurrholdBase.h"
 #include "modes/tower_defence/runtime/MoveAlongPath.h"
+#include "modes/tower_defence/runtime/RewardsByStage.h"
 #include "modes/tower_defence/runtime/SplineWayPoints.h"
 #include "modes/tower_defence/runtime/TurrholdArenaRef.h"
 #include "modes/tower_defence/runtime/TurrholdSceneTest.h"
@@ -65,6 +67,10 @@ TEST_F(TurrholdBattleTest, ThePreparedSceneIsAtPeaceOnItsLandscapeWithItsBaseAnd
 TEST_F(TurrholdBattleTest, AWonFightIsReportedOnceAndTheSceneReturnsToPeaceAtTheNextStage) {
     UseStageSpawn(TwoDummies);
     Config->Arenas[0]->LastStageUnlimited = true;
+    const Ref<RewardsByStage> firstStage = New<RewardsByStage>();
+    firstStage->Stage = 1;
+    firstStage->Rewards = {New<TurrholdCoinsReward>(), New<TurrholdCoinsReward>()};
+    Config->Rewards = {firstStage};
     TurrholdBattle& runtime = PrepareScene();
     const Handle<Hero> peaceHero = runtime.PersistentHero;
 
@@ -73,6 +79,7 @@ TEST_F(TurrholdBattleTest, AWonFightIsReportedOnceAndTheSceneReturnsToPeaceAtThe
     EXPECT_EQ(runtime.State, State::BattleWin);
     EXPECT_EQ(Finished, 1);
     EXPECT_TRUE(LastVictory);
+    EXPECT_EQ(LastRewards, firstStage->Rewards) << "the won stage's rewards go to the screens";
     EXPECT_EQ(Event().CompletedStages(), 1);
     EXPECT_FALSE(runtime.CanStartBattle()) << "the cooldown follows every fight";
     EXPECT_TRUE(Battle::Active) << "drops keep flying until the screens dispose the fight";

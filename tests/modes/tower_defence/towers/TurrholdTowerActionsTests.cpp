@@ -1,5 +1,4 @@
 #include "battle/behaviours/components/WeaponController.h"
-#include "core/values/IValueGetter.h"
 #include "battle/behaviours/vocabulary/ValueGetters.h"
 #include "battle/behaviours/vocabulary/actions/DamageActions.h"
 #include "battle/behaviours/vocabulary/projectiles/ProjectileActions.h"
@@ -13,10 +12,12 @@
 #include "battle/units/unit/Unit.h"
 #include "battle/units/weapons/RangedWeaponConfig.h"
 #include "battle/units/weapons/Weapon.h"
+#include "core/values/IValueGetter.h"
 #include "modes/tower_defence/towers/TurrholdApplyBurn.h"
 #include "modes/tower_defence/towers/TurrholdApplyFreeze.h"
 #include "modes/tower_defence/towers/TurrholdOverrideWeapon.h"
 #include "modes/tower_defence/towers/TurrholdTowerManager.h"
+#include "modes/tower_defence/towers/TurrholdWeaponContextAction.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,8 @@ protected:
     /// The tower burns among a ranged weapon's shots, and the weapon they count for.
     static std::vector<TurrholdApplyBurn*> BurnsOf(const WeaponConfig& weapon) {
         std::vector<TurrholdApplyBurn*> burns;
-        auto* list = Cast<ProjectileInitActions::List>(Cast<RangedWeaponConfig>(&weapon)->ProjectileInitAction.AsObject());
+        auto* list =
+            Cast<ProjectileInitActions::List>(Cast<RangedWeaponConfig>(&weapon)->ProjectileInitAction.AsObject());
         for (const Ref<IProjectileInitAction>& action : list->Actions) {
             auto* hit = Cast<ProjectileInitActions::ProjectileHitAction>(action.AsObject());
             auto* unitAction = hit ? Cast<ProjectileActions::UnitAction>(hit->Action.AsObject()) : nullptr;
@@ -171,6 +173,12 @@ TEST_F(TurrholdTowerActionsTest, TheOverrideGivesTheTowerAPrivateWeaponWithItsLe
     EXPECT_FLOAT_EQ(burns[0]->BurnDamage, 9.0f);
     EXPECT_EQ(burns[0]->SourceWeapon.Get(), copy.Get());
     EXPECT_TRUE(BurnsOf(*shared).empty()) << "the shared weapon keeps its own shots";
+
+    Unit& enemy = SpawnEnemy({8, 0});
+    burns[0]->Apply(enemy, {tower});
+    auto* counted = Cast<TurrholdWeaponContextAction>(burns[0]->Clone->PeriodicAction.AsObject());
+    ASSERT_TRUE(counted) << "the burn's ticks count for the tower's weapon";
+    EXPECT_EQ(counted->Weapon.Get(), copy.Get());
 }
 
 }

@@ -34,7 +34,8 @@ TEST_F(TurrholdTowerLodTest, TowersSwitchLookOnlyOutsideTheBandAroundTheRadius) 
         bool Fast;
     };
     // Batched until nearer than 4, normal until further than 6.
-    const std::vector<Case> walk = {{4.5f, true}, {3.9f, false}, {4.5f, false}, {5.5f, false}, {6.1f, true}, {5.5f, true}};
+    const std::vector<Case> walk = {{4.5f, true},  {3.9f, false}, {4.5f, false},
+                                    {5.5f, false}, {6.1f, true},  {5.5f, true}};
     for (const Case& step : walk) {
         Lod->Update({10.0f - step.Distance, 0.0f});
         EXPECT_EQ(Lod->Entries.at(0).IsFastMode, step.Fast) << "at " << step.Distance;

@@ -59,10 +59,10 @@ TEST_F(TurrholdTowerTypeConfigTest, UpgradeInfoComparesWithTheLastLevelOfTheSame
         float Current;
     };
     const std::vector<Case> cases = {
-        {0, TurrholdUpgradeType::Damage, 5, 5},    // building: from the base damage
-        {1, TurrholdUpgradeType::Range, 1, 3},     // the first range level: from the base range
-        {2, TurrholdUpgradeType::Damage, 5, 10},   // from level 0's damage
-        {3, TurrholdUpgradeType::Damage, 2, 15},   // beyond the list: the step
+        {0, TurrholdUpgradeType::Damage, 5, 5},   // building: from the base damage
+        {1, TurrholdUpgradeType::Range, 1, 3},    // the first range level: from the base range
+        {2, TurrholdUpgradeType::Damage, 5, 10},  // from level 0's damage
+        {3, TurrholdUpgradeType::Damage, 2, 15},  // beyond the list: the step
         {5, TurrholdUpgradeType::Damage, 2, 19},
     };
     for (const Case& test : cases) {

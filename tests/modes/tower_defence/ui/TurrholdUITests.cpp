@@ -6,10 +6,17 @@
 #include "meta/menu/ResourceDisplays.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/kinds/ListReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/shop/EventPackLoseOfferUI.h"
+#include "meta/shop/FreePrices.h"
 #include "meta/shop/MainShopPackOfferUI.h"
+#include "meta/shop/ShopPackOfferComponent.h"
+#include "meta/shop/ShopPackOfferConfig.h"
+#include "meta/shop/ShopPackOffersConfig.h"
 #include "modes/tower_defence/build_points/TurrholdTowerBuildPoint.h"
 #include "modes/tower_defence/runtime/RewardsByStage.h"
 #include "modes/tower_defence/runtime/TurrholdArenaRef.h"
@@ -55,7 +62,8 @@ protected:
             entry->Rewards = {New<GoldReward>(stage * 100)};
             Config->Rewards.push_back(entry);
         }
-        Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), Config});
+        Profile =
+            New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<MetaResourcesConfig>(), Config, Packs});
         Profile->Load();
         Profile->GameStart();
         IGetCurrentPlayer::SetProfile(Profile);
@@ -87,6 +95,7 @@ protected:
 
     static constexpr int32_t Noon = 1772452800;  // 2026-03-02 12:00 UTC.
     Ref<TurrholdConfig> Config = New<TurrholdConfig>();
+    Ref<ShopPackOffersConfig> Packs = New<ShopPackOffersConfig>();
     Ref<PlayerProfile> Profile;
     Handle<TurrholdUI> Screens;
 };
@@ -182,12 +191,45 @@ TEST_F(TurrholdUITest, AVictoryWithNothingCollectedGrantsNothingAndLeavesTheStag
     EXPECT_TRUE(Screens->PeacePanel->IsActiveSelf());
 }
 
+TEST_F(TurrholdUITest, TheVictoryPopupOpensTheStageChestsBundleIntoItsRewards) {
+    auto bundle = New<ListReward>();
+    bundle->Rewards = {New<GoldReward>(300), New<GemsReward>(40)};
+    auto chest = New<GoldReward>(1);
+    ReceivedRewards received;
+    received.Add(chest, RewardList{bundle});
+    received.Add(New<GoldReward>(50), std::nullopt);
+    const std::vector<Ref<IReward>> shown = TurrholdUI::RewardsToShow(received);
+    ASSERT_EQ(shown.size(), 3u);
+    int gold = 0;
+    int gems = 0;
+    for (const Ref<IReward>& reward : shown) {
+        (dynamic_cast<GoldReward*>(reward.Get()) ? gold : gems) += reward->Amount();
+    }
+    EXPECT_EQ(gold, 350);
+    EXPECT_EQ(gems, 40);
+}
+
 TEST_F(TurrholdUITest, ALossWithoutAnEventPackOrAShopOfferShowsTheLoseScreenWithoutOffers) {
     Open(3, false);
     Screens->ShowLoseResult();
     EXPECT_TRUE(Screens->LoseUI->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(Screens->LoseUI->Offer->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(Screens->LoseUI->FallbackOffer->GetSceneObject().IsActiveSelf());
+}
+
+TEST_F(TurrholdUITest, ALossWithoutAnEventPackOffersTheShopsPackOfTheDefeatPlacement) {
+    auto offer = New<ShopPackOfferConfig>();
+    offer->SetAssetPath("Packs/AfterDefeat");
+    offer->Price = New<FreePrice>();
+    offer->Rewards = {New<GoldReward>(10)};
+    offer->Placements = {2};
+    Packs->BattleLosePlacementIndex = 2;
+    Packs->Offers.push_back(offer);
+    Open(3, false);
+    Screens->ShowLoseResult();
+    EXPECT_FALSE(Screens->LoseUI->Offer->GetSceneObject().IsActiveSelf());
+    ASSERT_TRUE(Screens->LoseUI->FallbackOffer->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(Screens->LoseUI->FallbackOffer->Item, offer);
 }
 
 TEST_F(TurrholdUITest, ClosingTheLoseScreenReturnsToPeaceBehindTheFade) {
