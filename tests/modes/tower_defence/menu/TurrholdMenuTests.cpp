@@ -1,4 +1,7 @@
 #include "core/services/TimeController.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/events/buttons/EventPackElementUI.h"
+#include "meta/events/buttons/EventPackUI.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -8,6 +11,10 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/EventShopItemConfig.h"
+#include "meta/shop/PriceConsumeType.h"
+#include "meta/shop/ShopItemConfig.h"
 #include "modes/tower_defence/menu/TurrholdButtonDelegate.h"
 #include "modes/tower_defence/menu/TurrholdCompensationProvider.h"
 #include "modes/tower_defence/menu/TurrholdEventAvailableDelegate.h"
@@ -138,6 +145,49 @@ TEST_F(TurrholdMenuTest, GatesAndQuestsAskTheEventsProbe) {
     Turrhold().RefreshEventActivity();
     EXPECT_TRUE(gate.IsAvailable());
     EXPECT_TRUE(quest.IsMet());
+}
+
+/// A pack item named after its asset, sold for real money at tier 2, with one purchase a run.
+Ref<EventShopItemConfig> PaidItem(const std::string& name) {
+    Ref<EventShopItemConfig> item = New<EventShopItemConfig>();
+    item->SetAssetPath("Events/" + name);
+    item->PurchaseCount = 1;
+    Ref<ShopItemConfig::InAppTier> price = New<ShopItemConfig::InAppTier>();
+    price->Tier = 2;
+    item->Price = price;
+    item->Rewards = {New<GemsReward>(10)};
+    return item;
+}
+
+TEST_F(TurrholdMenuTest, ThePackPopupShowsTheItemsThatStillSellAndTheGiftOnce) {
+    Localization::LoadAtOnce();
+    const Ref<EventShopItemConfig> first = PaidItem("First");
+    const Ref<EventShopItemConfig> second = PaidItem("Second");
+    Event->Packs = {{.Items = {first, second}}};
+    Event->PackDailyGift = New<GemsReward>(5);
+    Turrhold().RefreshEventActivity();
+    first->CompletePurchase(PriceConsumeType::InApp);
+
+    const Handle<EventPackUI> popup = SpawnWith<EventPackUI>(R"({ "Template": "Events/TurrholdPackPopup" })");
+    RunFrames();
+    const auto shownCards = [&popup] {
+        int shown = 0;
+        for (const Handle<EventPackElementUI>& card : popup->Items) {
+            shown += card && card->GetSceneObject().IsActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownCards(), 1) << "the first item has no purchase left";
+    ASSERT_FALSE(popup->Items.empty());
+    EXPECT_EQ(popup->Items[0]->Item, second);
+    EXPECT_TRUE(popup->GiftContainer->IsActiveSelf());
+
+    const int gems = Profile->Resources().Gems();
+    popup->CollectGift();
+    EXPECT_EQ(Profile->Resources().Gems(), gems + 5);
+    EXPECT_FALSE(popup->GiftContainer->IsActiveSelf()) << "taken for today";
+    popup->CollectGift();
+    EXPECT_EQ(Profile->Resources().Gems(), gems + 5) << "a second tap finds no gift";
 }
 
 }
