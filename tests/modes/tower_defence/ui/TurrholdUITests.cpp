@@ -10,6 +10,7 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/ListReward.h"
+#include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/shop/EventPackLoseOfferUI.h"
 #include "meta/shop/FreePrices.h"
@@ -25,6 +26,7 @@
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "modes/tower_defence/state/TurrholdSpendConfig.h"
 #include "modes/tower_defence/ui/TurrholdBuildPointUI.h"
+#include "modes/tower_defence/ui/TurrholdCheatPanelUI.h"
 #include "modes/tower_defence/ui/TurrholdLoseUI.h"
 #include "modes/tower_defence/ui/TurrholdUI.h"
 #include "presentation/localisation/Localization.h"
@@ -265,6 +267,19 @@ TEST_F(TurrholdUITest, CoinsStartAtTheCounterOnlyWhenTheEventSaysSo) {
         const bool fromCounter = point->UI->CoinFlySource == Handle<Transform>(&Screens->ResourcePanel->GetTransform());
         EXPECT_EQ(fromCounter, fromPanel);
     }
+}
+
+TEST_F(TurrholdUITest, TheCheatPanelAddsCoinsAndEndsTheCooldown) {
+    Config->CoinsResource = Assets::Require<MetaResourceTurrholdCoinConfig>("Resources/TurrholdCoin");
+    Open(3, false);
+    Model().LastBattleTimestamp = Noon - 10;
+    ASSERT_FALSE(Profile->Turrhold().CanStartBattle());
+    const Handle<TurrholdCheatPanelUI> cheats = Screens->CheatPanel->GetComponent<TurrholdCheatPanelUI>();
+    const int coins = Profile->Turrhold().Coins();
+    cheats->AddCoins();
+    EXPECT_EQ(Profile->Turrhold().Coins(), coins + 100);
+    cheats->SkipCooldown();
+    EXPECT_TRUE(Profile->Turrhold().CanStartBattle());
 }
 
 TEST_F(TurrholdUITest, PauseOpensOnlyDuringAFight) {
