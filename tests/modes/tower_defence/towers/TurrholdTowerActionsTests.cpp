@@ -13,6 +13,7 @@
 #include "battle/units/weapons/RangedWeaponConfig.h"
 #include "battle/units/weapons/Weapon.h"
 #include "core/values/IValueGetter.h"
+#include "engine/reflect/Reflection.h"
 #include "modes/tower_defence/towers/TurrholdApplyBurn.h"
 #include "modes/tower_defence/towers/TurrholdApplyFreeze.h"
 #include "modes/tower_defence/towers/TurrholdOverrideWeapon.h"
@@ -179,6 +180,30 @@ TEST_F(TurrholdTowerActionsTest, TheOverrideGivesTheTowerAPrivateWeaponWithItsLe
     auto* counted = Cast<TurrholdWeaponContextAction>(burns[0]->Clone->PeriodicAction.AsObject());
     ASSERT_TRUE(counted) << "the burn's ticks count for the tower's weapon";
     EXPECT_EQ(counted->Weapon.Get(), copy.Get());
+}
+
+TEST_F(TurrholdTowerActionsTest, ABurningTowersWeaponCopyGoesWithItsFight) {
+    Ref<WeaponConfig> copy = Clone(*Assets::Require<WeaponConfig>("Turrhold/Towers/Weapons/Flame"));
+    Ref<TurrholdApplyBurn> burn = MakeBurn(9, 1);
+    burn->SourceWeapon = copy;
+    {
+        // The copy's shots carry the burn, as the override leaves them.
+        const auto shot = New<ProjectileActions::UnitAction>();
+        shot->Action = burn;
+        const auto hit = New<ProjectileInitActions::ProjectileHitAction>();
+        hit->Action = shot;
+        Cast<RangedWeaponConfig>(copy.Get())->ProjectileInitAction = hit;
+    }
+    Unit& enemy = SpawnEnemy({8, 0}, R"({"Stats": {"Health": 100000}})");
+    burn->Apply(enemy, {});
+    ASSERT_TRUE(TowerBurnOn(enemy));
+
+    const Handle<WeaponConfig> weak = copy;
+    copy = nullptr;
+    burn = nullptr;
+    EndBattle();
+    Manager->DestroyRuntimeClones();
+    EXPECT_FALSE(weak) << "the copy and its burn do not keep each other alive";
 }
 
 }
