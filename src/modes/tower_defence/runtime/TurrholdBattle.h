@@ -143,6 +143,8 @@ private:
     void FindSceneParts();
     void InitBuildPoints();
     void SetupCamera();
+    /// What the camera follows: the transform of the hero's view.
+    static Handle<engine::Transform> ViewTransformOf(const Hero& hero);
     void SetHeroHealthBarVisible(bool visible) const;
     void ResetBases();
 
