@@ -47,6 +47,8 @@ public:
 
     /// For Battle::CreateUnit, through which every unit enters a battle.
     virtual Ref<Unit> CreateUnit(Vector2 position, const Ref<SpawnContext>& context) = 0;
+    /// Has at least count idle units ready in its pool of the active battle, for a kind that pools its units.
+    virtual void PrepareUnits(int count) {}
     /// The battle has ended: forget its units.
     virtual void Dispose() {}
 };

@@ -57,13 +57,19 @@ void UnitView::WhenCreated() {
 }
 
 void UnitView::PrepareMaterials() {
-    const Vector4 dissolveOffset = {Random::Value(), Random::Value(), 0.0f, 0.0f};
+    RollDissolveOffset();
     for (const Handle<SpriteRenderer>& renderer : SpriteRenderers) {
-        Material& material = renderer->OwnMaterial();
-        material.SetVector(DissolveOffsetId, dissolveOffset);
+        const Material& material = renderer->OwnMaterial();
         if (material.HasProperty(RippleSpeedId)) {
             _rippleSpeeds[renderer] = material.GetFloat(RippleSpeedId);
         }
+    }
+}
+
+void UnitView::RollDissolveOffset() {
+    const Vector4 dissolveOffset = {Random::Value(), Random::Value(), 0.0f, 0.0f};
+    for (const Handle<SpriteRenderer>& renderer : SpriteRenderers) {
+        renderer->OwnMaterial().SetVector(DissolveOffsetId, dissolveOffset);
     }
 }
 

@@ -55,6 +55,8 @@ public:
 
     /// None when no point has that id.
     Handle<Transform> GetPoint(std::string_view id);
+    /// Draws where its dissolve pattern starts from the global source, as its creation did.
+    void RollDissolveOffset();
 
 protected:
     void WhenCreated() override;

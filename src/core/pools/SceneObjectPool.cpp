@@ -18,16 +18,31 @@ void SceneObjectPool::Register(Handle<SceneItem> original, int count, Handle<Tra
     data->Parent = parent;
     data->Offscreen = poolable && poolable->CanUseOffScreen();
     while (std::cmp_less(data->Objects.Count(), count)) {
-        Handle<SceneItem> instance;
-        if (data->Offscreen) {
-            instance = Instantiate(original, PoolUtils::OffscreenPosition, Quaternion::Identity, GetParent(*data));
-        } else {
-            instance = Instantiate(original, GetParent(*data));
-            instance->SetActive(false);
-        }
-        Enrol(instance, data, false);
-        data->Objects.Enqueue(instance);
+        data->Objects.Enqueue(MakeIdle(original, data));
     }
+}
+
+void SceneObjectPool::Prepare(Handle<SceneItem> original, int count) {
+    if (!original) {
+        return;
+    }
+    const Ref<Data> data = RecordFor(original);
+    const PoolUtils::MakingAhead ahead;
+    while (std::cmp_less(data->Objects.Count() + data->Ready.Count(), count)) {
+        data->Ready.Enqueue(MakeIdle(original, data));
+    }
+}
+
+Handle<SceneItem> SceneObjectPool::MakeIdle(Handle<SceneItem> original, const Ref<Data>& data) {
+    Handle<SceneItem> instance;
+    if (data->Offscreen) {
+        instance = Instantiate(original, PoolUtils::OffscreenPosition, Quaternion::Identity, GetParent(*data));
+    } else {
+        instance = Instantiate(original, GetParent(*data));
+        instance->SetActive(false);
+    }
+    Enrol(instance, data, false);
+    return instance;
 }
 
 void SceneObjectPool::RegisterAllocatedInstance(Handle<SceneItem> original, Handle<SceneItem> instance) {
@@ -80,6 +95,9 @@ Handle<SceneItem> SceneObjectPool::Take(Handle<SceneItem> original, const std::o
     const Ref<Data> data = RecordFor(original);
     Handle<SceneItem> instance = TakeIdle(*data);
     if (!instance) {
+        instance = TakeReady(*data);
+    }
+    if (!instance) {
         instance = position ? Instantiate(original, *position, Quaternion::Identity, GetParentOfPlaced(*data))
                             : Instantiate(original, GetParent(*data));
         Enrol(instance, data, true);
@@ -98,8 +116,21 @@ Handle<SceneItem> SceneObjectPool::Take(Handle<SceneItem> original, const std::o
 }
 
 Handle<SceneItem> SceneObjectPool::TakeIdle(Data& data) {
-    while (!data.Objects.IsEmpty()) {
-        const Handle<SceneItem> instance = data.Objects.Dequeue();
+    return TakeLiving(data, data.Objects);
+}
+
+Handle<SceneItem> SceneObjectPool::TakeReady(Data& data) {
+    const Handle<SceneItem> instance = TakeLiving(data, data.Ready);
+    if (instance) {
+        PoolUtils::ActAsMadeNow(*instance);
+    }
+    return instance;
+}
+
+/// Skips the instances that were destroyed while they waited.
+Handle<SceneItem> SceneObjectPool::TakeLiving(Data& data, RingQueue<Handle<SceneItem>>& queue) {
+    while (!queue.IsEmpty()) {
+        const Handle<SceneItem> instance = queue.Dequeue();
         if (instance) {
             return instance;
         }

@@ -15,7 +15,8 @@ class SceneObjectPool : public virtual Object {
 public:
     /// What the pool knows of one template.
     struct Data final : virtual Object {
-        RingQueue<Handle<SceneItem>> Objects;  ///< The idle instances.
+        RingQueue<Handle<SceneItem>> Objects;  ///< The idle instances that came back.
+        RingQueue<Handle<SceneItem>> Ready;    ///< Made ahead by Prepare and never handed out.
         Handle<Transform> Parent;
         bool Offscreen = false;  ///< Idle instances are parked instead of deactivated; see IOffscreenPoolable.
         std::size_t InstanceCount = 0;
@@ -33,10 +34,15 @@ public:
 
     /// Tops the template's idle instances up to count. Does nothing for a missing template.
     void Register(Handle<SceneItem> original, int count, Handle<Transform> parent = {});
+    /// Tops the template's idle instances up to count, made ahead as Get would make them: the template keeps how it
+    /// was registered, or the plain way. Get hands them out only when none has come back, as if it made them then.
+    /// Does nothing for a missing template.
+    void Prepare(Handle<SceneItem> original, int count);
     /// Counts an instance that was made elsewhere as handed out by this pool.
     void RegisterAllocatedInstance(Handle<SceneItem> original, Handle<SceneItem> instance);
 
-    /// The oldest idle instance, placed first and then activated or reset, or else a new one. The template need not be
+    /// The idle instance that came back longest ago, or else one made ahead, placed first and then activated or reset;
+    /// or else a new one. The template need not be
     /// registered. Empty when the instance is not of the requested type.
     template <class Requested = void, class T>
     Handle<Result<Requested, T>> Get(const Handle<T>& original, std::optional<Vector3> position = {}) {
@@ -65,6 +71,9 @@ private:
     Ref<Data> RecordFor(Handle<SceneItem> original);
     Handle<SceneItem> Take(Handle<SceneItem> original, const std::optional<Vector3>& position);
     Handle<SceneItem> TakeIdle(Data& data);
+    Handle<SceneItem> TakeReady(Data& data);
+    Handle<SceneItem> TakeLiving(Data& data, RingQueue<Handle<SceneItem>>& queue);
+    Handle<SceneItem> MakeIdle(Handle<SceneItem> original, const Ref<Data>& data);
     void Enrol(Handle<SceneItem> instance, const Ref<Data>& data, bool isHandedOut);
 
     std::unordered_map<Handle<SceneItem>, Ref<Data>> _pool;

@@ -149,6 +149,12 @@ void Animator::Rebind() {
     }
 }
 
+void Animator::PrepareAhead() {
+    if (Prepare() && !_pose) {
+        _pose = New<AnimationPose>(_graph->Layout, GetTransform());
+    }
+}
+
 void Animator::CheckContent() const {
     if (_controller) {
         AnimationPose::Check(*_controller->Graph()->Layout, GetTransform());

@@ -65,6 +65,9 @@ public:
     void Update(float delta);
     /// Puts back what it has animated, starts over, and looks for the animated objects again.
     void Rebind();
+    /// Builds its layers and its pose now, for an object made ahead of its use, so that its first update allocates
+    /// nothing.
+    void PrepareAhead();
 
     void CheckContent() const;
 

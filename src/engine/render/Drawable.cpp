@@ -37,6 +37,17 @@ DESCRIBE(Drawable, Component) {
 
 Drawable::Drawable() : _age(++lastAge) {}
 
+void Drawable::RenewAge() {
+    _age = ++lastAge;
+}
+
+void Drawable::RenewAges(std::vector<Handle<Drawable>>& drawables) {
+    std::ranges::sort(drawables, {}, [](const Handle<Drawable>& drawable) { return drawable->_age; });
+    for (const Handle<Drawable>& drawable : drawables) {
+        drawable->RenewAge();
+    }
+}
+
 Drawable::~Drawable() {
     DrawableSet::Remove(*this);
 }

@@ -38,6 +38,12 @@ public:
     /// Larger is further back. By default, the position along the axis.
     virtual float SortDepth(Vector3 axis) const;
 
+    /// Takes the place among equals in the drawing order of one made now, for an object that was made ahead of its
+    /// use. Renew several in the order in which they were made, as RenewAges does.
+    void RenewAge();
+    /// Renews the ages of these, keeping their order among themselves. Sorts the list by age.
+    static void RenewAges(std::vector<Handle<Drawable>>& drawables);
+
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;

@@ -97,6 +97,16 @@ Json ParticleRange::WriteJson() const {
 // Neighbouring seeds would begin with nearly the same numbers.
 ParticleSystem::ParticleSystem() : _random(++lastSeed * 2654435761u) {}
 
+ParticleSystem::SeedsAside::SeedsAside() : _saved(lastSeed) {}
+
+ParticleSystem::SeedsAside::~SeedsAside() {
+    lastSeed = _saved;
+}
+
+void ParticleSystem::Reseed() {
+    _random.seed(++lastSeed * 2654435761u);
+}
+
 void ParticleSystem::Play(WithChildren children) {
     Apply(children, [](ParticleSystem& system) {
         const bool resumes = std::exchange(system._paused, false) && system._alive;

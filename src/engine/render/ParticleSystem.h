@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <vector>
@@ -85,6 +86,22 @@ public:
     float Stretch = 0.0f;
 
     ParticleSystem();
+
+    /// While one lives, new systems take their seeds as usual; when it ends, the next system takes the seed that it
+    /// would have taken without them. For systems made ahead of their use: each takes its seed again with Reseed.
+    class SeedsAside {
+    public:
+        SeedsAside();
+        SeedsAside(const SeedsAside&) = delete;
+        SeedsAside& operator=(const SeedsAside&) = delete;
+        ~SeedsAside();
+
+    private:
+        std::uint32_t _saved;
+    };
+
+    /// Takes the seed of a system made now, as one made ahead of its use does when it is first used.
+    void Reseed();
 
     /// Starts a cycle, unless it is emitting already; resumes after Pause.
     void Play(WithChildren children = WithChildren::Yes);

@@ -34,12 +34,29 @@ protected:
     }
 
     static void OpenMainMenu() {
+        LoadPastTheFirstLevels();
+        RunSecondsSettled(1);
+    }
+
+    /// Runs to the first frame in which the menu takes taps.
+    static void OpenMainMenuUntilInteractive() {
+        LoadPastTheFirstLevels();
+        while (!InteractiveMainMenu()) {
+            RunSecondsSettled(engine::Time::FixedStep);
+        }
+    }
+
+    /// Brings the player past the first levels and loads the game again, so that it opens the main menu.
+    static void LoadPastTheFirstLevels() {
         Scenes::Load(Game::LoadingScene);
         RunSecondsSettled(1);
         IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(3);
         PlayerProfileSaver::Save(nullptr, true);
         Game::RestartLoading("test");
-        RunSecondsSettled(1);
+    }
+
+    static bool InteractiveMainMenu() {
+        return Game::Inited() && Scenes::CurrentName() == Game::MainMenuScene && !Game::Loading();
     }
 
     void Watch(Battle& battle) {
@@ -96,6 +113,34 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
     EXPECT_GT(spawns, 50);
     EXPECT_EQ(quietAllocations, 0) << "over " << quietFrames << " frames with " << quietHits << " hits";
     EXPECT_EQ(allAllocations, 0) << "over 3600 frames with " << spawns << " spawns";
+}
+
+// The menu's first minute, from the first frame in which it takes taps. Its walkers with their poses, their spawn
+// marks and their damage numbers were made while it loaded, which took about 1,900 of the 2,900 allocations of that
+// minute. What is left, about 960, comes from the first use of what the battle does not make ahead: the hero's shots
+// and their impacts, the contact tracker's and the physics solver's records of a new collider, the materials of a
+// walker's first blink and death, particles, the hero's shouts, and the one request that publishes the player's card
+// to the game server (its JSON body, about 200).
+constexpr std::int64_t FirstMinuteAllocationsLeft = 1000;
+TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
+    if (__has_feature(address_sanitizer)) {
+        GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
+    }
+    OpenMainMenuUntilInteractive();
+    ASSERT_TRUE(Battle::Active);
+    Watch(*Battle::Active);
+
+    int spawns = 0;
+    int hits = 0;
+    std::int64_t allocations = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        allocations += RunCountedFrame();
+        spawns += Tally().Spawns;
+        hits += Tally().Hits;
+    }
+    EXPECT_GT(spawns, 50) << "the battle hardly spawned: the minute proves nothing";
+    EXPECT_GT(hits, 50);
+    EXPECT_LT(allocations, FirstMinuteAllocationsLeft) << "over the first 3600 frames with " << spawns << " spawns";
 }
 
 }

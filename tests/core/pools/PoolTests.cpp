@@ -84,6 +84,28 @@ TEST_F(Pools, OffscreenInstancesStayActive) {
     EXPECT_TRUE(IsActive(instance));
 }
 
+// Preparing makes the instances that Get would have made: a template that could park its idle instances offscreen, but
+// was never registered, keeps being switched off, as it was before anything was prepared.
+TEST_F(Pools, PreparingMakesIdleInstancesTheWayGetMakesThem) {
+    Pool.Prepare(Parking, 2);
+    Pool.Prepare(Parking, 1);
+    Pool.Prepare(nullptr, 3);
+    ASSERT_EQ(Root->ChildCount(), 2);
+    const Handle<PooledProbe> prepared = Root->Child(0).GetComponent<PooledProbe>();
+    EXPECT_FALSE(IsActive(prepared));
+
+    const auto instance = Pool.Get(Parking, Vector3::One);
+    EXPECT_EQ(instance, prepared);
+    EXPECT_TRUE(IsActive(instance));
+    EXPECT_EQ(instance->Resets, 0);
+    Pool.Return(instance);
+    EXPECT_FALSE(IsActive(instance));
+    EXPECT_EQ(instance->Parkings, 0);
+    EXPECT_EQ(Pool.Get(Parking), instance) << "one that came back goes before one made ahead";
+    EXPECT_NE(Pool.Get(Parking), instance);
+    EXPECT_EQ(Root->ChildCount(), 2);
+}
+
 TEST_F(Pools, OnlyItsOwnInstancesAreTakenBackOrDestroyed) {
     const auto stranger = Instantiate(Plain);
     const auto adopted = Instantiate(Plain);

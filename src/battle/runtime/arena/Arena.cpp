@@ -3,13 +3,18 @@
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/arena/ArenaWave.h"
+#include "battle/runtime/arena/ArenaWaveConfig.h"
 #include "battle/runtime/arena/Landscape.h"
+#include "battle/runtime/arena/SpawnProcessConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
 #include "battle/runtime/spawning/EnemiesSpawner.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
+#include "battle/units/UnitConfig.h"
+#include "battle/units/UnitHealthChangeFx.h"
 #include "core/extensions/CollectionExtensions.h"
+#include "core/pools/SceneObjectPool.h"
 #include "engine/math/Math.h"
 #include "engine/object/Log.h"
 
@@ -40,8 +45,46 @@ Arena::Arena(Ref<ArenaConfig> config, Ref<SpawnConfig> spawn, Handle<game::Lands
 }
 
 void Arena::Start() {
+    const std::vector<Ref<ArenaWaveConfig>> waves = Spawn->GetAllWaves();
+    PrepareUnits(waves);
+    PrepareMarks(waves);
+    PrepareEffects();
     InitWaves();
     InitEnemiesDrop();
+}
+
+void Arena::PrepareUnits(const std::vector<Ref<ArenaWaveConfig>>& waves) const {
+    OrderedMap<Ref<UnitConfig>, int> mostAlive;
+    for (const Ref<ArenaWaveConfig>& wave : waves) {
+        wave->SumMostAlive(mostAlive);
+    }
+    for (const auto& [config, count] : mostAlive) {
+        config->PrepareUnits(count);
+    }
+}
+
+/// The marks of the processes whose units are made ahead.
+void Arena::PrepareMarks(const std::vector<Ref<ArenaWaveConfig>>& waves) const {
+    if (!EnemiesSpawner) {
+        return;
+    }
+    OrderedMap<Handle<Transform>, int> marks;
+    for (const Ref<ArenaWaveConfig>& wave : waves) {
+        for (const Ref<SpawnProcessConfig>& process : wave->SpawnProcesses) {
+            if (process->MostAlive > 0) {
+                EnemiesSpawner->SumMarks(*process, marks);
+            }
+        }
+    }
+    for (const auto& [mark, count] : marks) {
+        Battle::Active->Pool->Prepare(Cast<SceneItem>(mark), count);
+    }
+}
+
+void Arena::PrepareEffects() const {
+    for (const SpawnConfig::PreparedEffect& effect : Spawn->PreparedEffects) {
+        Battle::Active->Pool->Prepare(Cast<SceneItem>(effect.Effect), effect.Count);
+    }
 }
 
 void Arena::InitWaves() {

@@ -11,6 +11,7 @@ namespace game {
 
 class ArenaConfig;
 class ArenaWave;
+class ArenaWaveConfig;
 class EnemiesSpawner;
 class IDroppedReward;
 class IGetUltimateDrop;
@@ -41,8 +42,12 @@ public:
     /// In a fake battle it has neither a spawn configuration nor a landscape, and is never started.
     Arena(Ref<ArenaConfig> config, Ref<SpawnConfig> spawn, Handle<game::Landscape> landscape, bool extra);
 
+    /// Starts its waves. Its units and effects are made ready first, as many as the waves can have alive at once.
     void Start();
     void InitWaves();
+    void PrepareUnits(const std::vector<Ref<ArenaWaveConfig>>& waves) const;
+    void PrepareMarks(const std::vector<Ref<ArenaWaveConfig>>& waves) const;
+    void PrepareEffects() const;
     /// Spreads the meta-game's rewards over the regular enemies.
     void InitEnemiesDrop();
     bool HasNextWave() const { return !_nextWaves.empty(); }

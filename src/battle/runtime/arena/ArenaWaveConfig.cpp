@@ -28,6 +28,12 @@ void ArenaWaveConfig::SumUnits(OrderedMap<Ref<UnitConfig>, int>& units) const {
     }
 }
 
+void ArenaWaveConfig::SumMostAlive(OrderedMap<Ref<UnitConfig>, int>& units) const {
+    for (const Ref<SpawnProcessConfig>& process : SpawnProcesses) {
+        process->SumMostAlive(units);
+    }
+}
+
 void ArenaWaveConfig::CheckContent() const {
     if (NoGoals() && WaveDuration <= 0.0f) {
         Throw("A wave without Goals needs a WaveDuration above 0");

@@ -34,6 +34,8 @@ public:
     bool NoGoals() const { return Goals.empty(); }
     /// Adds how many units of each kind it spawns.
     void SumUnits(OrderedMap<Ref<UnitConfig>, int>& units) const;
+    /// Adds how many units of each kind its processes can have alive at once.
+    void SumMostAlive(OrderedMap<Ref<UnitConfig>, int>& units) const;
 
     void CheckContent() const;
 };

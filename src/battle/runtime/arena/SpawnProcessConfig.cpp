@@ -33,6 +33,7 @@ DESCRIBE(SpawnProcessConfig) {
     FIELD(SpawnsCount);
     FIELD(GroupsCountPerSpawn);
     FIELD(EnemiesGroup);
+    FIELD(MostAlive);
     type.Shorthand("EnemiesGroup");
 }
 
@@ -78,6 +79,12 @@ void SpawnProcessConfig::ScaleAmountTo(const SpawnProcessScaleData& scale) {
 
 void SpawnProcessConfig::SumUnits(OrderedMap<Ref<UnitConfig>, int>& units) const {
     units[EnemiesGroup->Enemy.Get()] += TotalUnitsCount();
+}
+
+void SpawnProcessConfig::SumMostAlive(OrderedMap<Ref<UnitConfig>, int>& units) const {
+    if (MostAlive > 0 && EnemiesGroup && EnemiesGroup->Enemy) {
+        units[EnemiesGroup->Enemy.Get()] += MostAlive;
+    }
 }
 
 }

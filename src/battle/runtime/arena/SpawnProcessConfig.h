@@ -17,6 +17,9 @@ public:
     int SpawnsCount = 1;
     int GroupsCountPerSpawn = 1;
     Ref<EnemiesGroupConfig> EnemiesGroup;
+    /// The most of its units alive at once, made ready while the battle loads so that its spawns take them from the
+    /// pool; 0 makes none ahead.
+    int MostAlive = 0;
 
     int TotalUnitsCount() const { return SpawnsCount * GroupSize(); }
     /// The units of one spawn.
@@ -32,6 +35,8 @@ public:
     void ScaleAmountTo(const SpawnProcessScaleData& scale);
 
     void SumUnits(OrderedMap<Ref<UnitConfig>, int>& units) const;
+    /// Adds MostAlive to its kind of unit.
+    void SumMostAlive(OrderedMap<Ref<UnitConfig>, int>& units) const;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "battle/runtime/arena/EnemiesSpawnConfig.h"
 #include "battle/runtime/arena/Landscape.h"
 #include "battle/runtime/arena/SpawnProcess.h"
+#include "battle/runtime/arena/SpawnProcessConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/spawning/ArenaSpawnArea.h"
@@ -20,6 +21,8 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace game {
@@ -255,6 +258,22 @@ void EnemiesSpawner::SpawnEnemy(const Ref<UnitConfig>& enemy, const Ref<SpawnCon
         std::erase_if(_createNeedKillSpawnMarkRoutines, [](RoutineHandle earlier) { return !earlier.IsRunning(); });
         _createNeedKillSpawnMarkRoutines.push_back(routine);
     }
+}
+
+void EnemiesSpawner::SumMarks(const SpawnProcessConfig& process, OrderedMap<Handle<Transform>, int>& marks) const {
+    const EnemiesGroupConfig& group = *process.EnemiesGroup;
+    const Ref<UnitConfig> enemy = group.Enemy.Get();
+    if (!enemy) {
+        return;
+    }
+    const MarkSettings mark = ChooseMark(group, *enemy, *Config);
+    if (!mark.Template || mark.Time <= 0.0f) {
+        return;
+    }
+    const float interval = process.SpawnInterval;
+    const int overlapping = interval > 0.0f ? static_cast<int>(std::ceil(mark.Time / interval)) : 1;
+    // One more: a mark goes back to the pool a little after its unit appears, by when the next may stand.
+    marks[mark.Template] += process.GroupSize() * (std::max(overlapping, 1) + 1);
 }
 
 void EnemiesSpawner::CancelAllSpawns() {

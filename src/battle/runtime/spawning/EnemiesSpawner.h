@@ -3,6 +3,7 @@
 #include "battle/runtime/spawning/PositionFilter.h"
 #include "core/math/MinMax.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/OrderedMap.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Routine.h"
 
@@ -24,6 +25,7 @@ class Landscape;
 class SpawnContext;
 class SpawnMarkHandler;
 class SpawnProcess;
+class SpawnProcessConfig;
 class Unit;
 class UnitConfig;
 
@@ -63,6 +65,9 @@ public:
     /// With a mark time of 0 or less the unit is created at once, whatever the delay.
     void SpawnEnemy(const Ref<UnitConfig>& enemy, const Ref<SpawnContext>& context, Vector2 position, float markTime,
                     Handle<Transform> markTemplate, UnitCallback onUnit, MarkCallback onMark, float delay);
+    /// Adds the marks that the process can show at once to its kind of mark: a group's worth for each of its spawns
+    /// whose mark still stands when the next one comes, and for one more.
+    void SumMarks(const SpawnProcessConfig& process, OrderedMap<Handle<Transform>, int>& marks) const;
     /// Drops the spawns that still wait for their mark.
     void CancelAllSpawns();
     void Dispose() {}

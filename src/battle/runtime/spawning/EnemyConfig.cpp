@@ -266,6 +266,12 @@ float EnemyConfig::GetTouchHeroCooldown(const Ref<SpawnContext>& context) const 
     return overrides && overrides->TouchHeroCooldownOverride ? overrides->TouchHeroCooldown : TouchHeroCooldown;
 }
 
+void EnemyConfig::PrepareUnits(int count) {
+    CheckPools();
+    const Ref<EnemyStats> stats = GetStats({});
+    GetPool(GetView({}), stats->Damage > 0.0f).Prepare(*this, count);
+}
+
 void EnemyConfig::CheckPools() {
     if (_battle != Battle::Active) {
         _unitPools.clear();

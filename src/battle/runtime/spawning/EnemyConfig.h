@@ -67,6 +67,7 @@ public:
     float GetHealth(const Ref<SpawnContext>& context) const override;
     Ref<IUnitAction> GetOnDeathAction(const Ref<SpawnContext>& context) const override;
     void Dispose() override;
+    void PrepareUnits(int count) override;
 
     /// 0 without stats.
     float ViewScale() const;

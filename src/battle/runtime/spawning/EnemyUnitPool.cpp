@@ -8,11 +8,28 @@
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/UnitActionTrigger.h"
+#include "core/pools/PoolUtils.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Colliders.h"
 
 namespace game {
 
 namespace {
+
+/// The animators of a view made ahead bind their poses now, not in the frame that first shows them.
+void PrepareAnimators(UnitView& view) {
+    for (const Handle<Animator>& animator : view.GetComponentsInChildren<Animator>(Inactive::Include)) {
+        animator->PrepareAhead();
+    }
+}
+
+/// A unit built ahead draws what building it would have drawn, and takes the drawing order of one built now, so that a
+/// seeded battle runs and looks as if it were built at its first use.
+void ActAsBuiltNow(const UnitPoolData& entry) {
+    UnitTransform& body = *entry.Unit->Transform;
+    body.View->RollDissolveOffset();
+    PoolUtils::ActAsMadeNow(*body.Body);
+}
 
 void AddTouchTrigger(UnitPoolData& entry) {
     const Handle<SceneObject> object = Battle::NewSceneObject("Damage");
@@ -29,15 +46,31 @@ void AddTouchTrigger(UnitPoolData& entry) {
 }
 
 UnitPoolData EnemyUnitPool::Take(EnemyConfig& config) {
-    if (_idle.IsEmpty()) {
-        return Instantiate(config);
+    if (!_idle.IsEmpty()) {
+        const UnitPoolData& entry = _entries[_idle.Dequeue()];
+        entry.Unit->LoadFromPool();
+        return entry;
     }
-    const UnitPoolData entry = _entries[_idle.Dequeue()];
-    entry.Unit->LoadFromPool();
-    return entry;
+    if (!_ready.IsEmpty()) {
+        const UnitPoolData& entry = _entries[_ready.Dequeue()];
+        ActAsBuiltNow(entry);
+        return entry;
+    }
+    return Instantiate(config);
 }
 
-UnitPoolData EnemyUnitPool::Instantiate(EnemyConfig& config) {
+void EnemyUnitPool::Prepare(EnemyConfig& config, int count) {
+    const PoolUtils::MakingAhead ahead;
+    while (std::ssize(_entries) < count) {
+        const std::size_t index = _entries.size();
+        const UnitPoolData& entry = Instantiate(config);
+        PrepareAnimators(*entry.Unit->Transform->View);
+        entry.Unit->Transform->Deactivate();
+        _ready.Enqueue(index);
+    }
+}
+
+UnitPoolData& EnemyUnitPool::Instantiate(EnemyConfig& config) {
     const Ref<UnitTransform> body = config.CustomRigitbody
                                         ? UnitTransform::Create(*Battle::Instantiate(config.CustomRigitbody))
                                         : UnitTransform::Create();
@@ -53,8 +86,7 @@ UnitPoolData EnemyUnitPool::Instantiate(EnemyConfig& config) {
 
     entry.Unit->OnReturnToPool.Add(this,
                                    [pool = Handle(this), index = _entries.size()] { pool->_idle.Enqueue(index); });
-    _entries.push_back(entry);
-    return entry;
+    return _entries.emplace_back(entry);
 }
 
 }

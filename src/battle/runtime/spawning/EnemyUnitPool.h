@@ -31,14 +31,17 @@ public:
 
     EnemyUnitPool(Handle<UnitView> view, bool hasDamage) : View(view), HasDamage(hasDamage) {}
 
-    /// The unit that has been idle longest, made ready for a new use; or else a new one.
+    /// The unit that came back longest ago, made ready for a new use; or else one built ahead; or else a new one.
     UnitPoolData Take(EnemyConfig& config);
+    /// Builds units ahead of their use until it has count of them in all.
+    void Prepare(EnemyConfig& config, int count);
 
 private:
-    UnitPoolData Instantiate(EnemyConfig& config);
+    UnitPoolData& Instantiate(EnemyConfig& config);
 
     std::vector<UnitPoolData> _entries;
-    RingQueue<size_t> _idle;
+    RingQueue<size_t> _idle;   ///< Come back from a use.
+    RingQueue<size_t> _ready;  ///< Built ahead and never used: handed out as built, once none has come back.
 };
 
 }

@@ -8,6 +8,7 @@
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/UnitHealthChangeFx.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 
@@ -15,6 +16,11 @@ namespace game {
 
 DESCRIBE(ExtraSpawnConfig, Asset) {
     FIELD(Waves);
+}
+
+DESCRIBE(SpawnConfig::PreparedEffect) {
+    FIELD(Effect);
+    FIELD(Count);
 }
 
 DESCRIBE(SpawnConfig, Asset) {
@@ -26,6 +32,7 @@ DESCRIBE(SpawnConfig, Asset) {
     FIELD(ExtraSpawns);
     FIELD(HeroApply).Optional();
     FIELD(HeroInitAction).Optional();
+    FIELD(PreparedEffects);
 }
 
 SpawnConfig::SpawnConfig() : EnemiesSpawnConfig(New<game::EnemiesSpawnConfig>()) {}

@@ -13,6 +13,7 @@ class ArenaWaveConfig;
 class EnemiesSpawnConfig;
 class IHeroData;
 class IUnitAction;
+class UnitHealthChangeFx;
 
 /// Further waves, which several spawn configurations can share.
 class ExtraSpawnConfig final : public Asset {
@@ -23,6 +24,12 @@ public:
 /// The plan of what spawns in one arena.
 class SpawnConfig final : public Asset {
 public:
+    /// An effect of the battle's pool, of which Count instances are made ready while the battle loads.
+    struct PreparedEffect {
+        Handle<UnitHealthChangeFx> Effect;
+        int Count = 0;  ///< The most of them shown at once.
+    };
+
     std::vector<Ref<ArenaFeatureConfig>> Features;
     Ref<game::EnemiesSpawnConfig> EnemiesSpawnConfig;  ///< Made by the constructor.
     EnemyConfigRef EnemyConfigForPreview;
@@ -31,6 +38,7 @@ public:
     std::vector<Ref<ExtraSpawnConfig>> ExtraSpawns;
     Ref<IHeroData> HeroApply;         ///< Optional: equips the hero in place of the player's profile.
     Ref<IUnitAction> HeroInitAction;  ///< Optional.
+    std::vector<PreparedEffect> PreparedEffects;
 
     SpawnConfig();
 

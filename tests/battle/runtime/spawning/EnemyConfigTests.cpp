@@ -9,6 +9,9 @@
 #include "battle/units/effects/IUnitDrop.h"
 #include "battle/units/unit/IUnitMove.h"
 #include "battle/units/unit/UnitActionTrigger.h"
+#include "engine/math/Random.h"
+
+#include <set>
 
 namespace game {
 
@@ -103,6 +106,31 @@ TEST_F(EnemyConfigTest, TwoOverridesOfOneUtilityUnitAreRefused) {
     EXPECT_EQ(once->GetOverrides(*turret)->Health, 4.0f);
     const auto twice = Parse<EnemiesSpawnConfig>(R"({"UtilsOverrides": [{"Unit": "Turret"}, {"Unit": "Turret"}]})");
     EXPECT_ANY_THROW(twice->GetOverrides(*turret));
+}
+
+// Units built ahead wait switched off and leave the battle's draws alone. A spawn takes one only when no unit has come
+// back, and it then draws what building a unit draws, so that a seeded battle runs as it did without them.
+TEST_F(EnemyConfigTest, UnitsBuiltAheadAreTakenOnlyWhenNoneHasComeBack) {
+    const Ref<EnemyConfig> prepared = MakeEnemy();
+    const Ref<EnemyConfig> plain = MakeEnemy();
+    StartBattle();
+    const Random::State start = Random::SaveState();
+    prepared->PrepareUnits(3);
+    EXPECT_EQ(Random::SaveState(), start);
+    TheBattle().CreateUnit(*plain, {5, 0});
+    const Random::State afterBuilding = Random::SaveState();
+
+    Random::RestoreState(start);
+    const Ref<Unit> first = TheBattle().CreateUnit(*prepared, {5, 0});
+    EXPECT_EQ(Random::SaveState(), afterBuilding);
+    EXPECT_TRUE(first->Transform->Body->GetSceneObject().IsActiveInHierarchy());
+
+    TheBattle().DestroyUnit(*first);
+    EXPECT_EQ(TheBattle().CreateUnit(*prepared, {5, 0}), first);
+    const Ref<Unit> second = TheBattle().CreateUnit(*prepared, {-5, 0});
+    const Ref<Unit> third = TheBattle().CreateUnit(*prepared, {0, 5});
+    const Ref<Unit> fourth = TheBattle().CreateUnit(*prepared, {0, -5});
+    EXPECT_EQ((std::set<Unit*>{first.Get(), second.Get(), third.Get(), fourth.Get()}).size(), 4u);
 }
 
 TEST_F(EnemyConfigTest, ItsDeathIsCountedAndThrowsItsDrops) {
