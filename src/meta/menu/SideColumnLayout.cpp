@@ -15,6 +15,7 @@ DESCRIBE(SideColumnLayout, LayoutGroup) {
     FIELD(Spacing).Optional();
     FIELD(LineSpacing).Optional();
     FIELD(SpillAtBottom).Optional();
+    FIELD(SpillBottomMargin).Optional();
 }
 
 namespace {
@@ -76,7 +77,7 @@ void SideColumnLayout::PlaceAcross(const std::vector<Line>& lines) {
 void SideColumnLayout::PlaceDown(const std::vector<Line>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const Line& line = lines[i];
-        float top = SpillAtBottom && i > 0 ? Room(Axis::Vertical) - line.Height : 0;
+        float top = SpillAtBottom && i > 0 ? Room(Axis::Vertical) - SpillBottomMargin - line.Height : 0;
         for (RectTransform* member : line.Members) {
             const float height = OwnLength(*member, Axis::Vertical);
             Place(*member, Axis::Vertical, top, height);

@@ -8,13 +8,14 @@ namespace game {
 
 /// Stacks the buttons of a main-screen side column from the top down, each at its own size. When the next one no
 /// longer fits above the column's bottom, it starts a new column beside the last, towards the middle of the screen:
-/// leftwards when the column is aligned to the right, rightwards otherwise. The columns it spills into may stand at
-/// the bottom, where the main screen keeps the map's road clear, rather than at the top.
+/// leftwards when the column is aligned to the right, rightwards otherwise. The columns it spills into may stand low
+/// down, where the main screen's map leaves room, rather than at the top.
 class SideColumnLayout final : public engine::LayoutGroup {
 public:
-    float Spacing = 0;      ///< Between the buttons of one column.
-    float LineSpacing = 0;  ///< Between one column and the next.
-    bool SpillAtBottom = false;  ///< The columns after the first stand at the bottom of the room.
+    float Spacing = 0;            ///< Between the buttons of one column.
+    float LineSpacing = 0;        ///< Between one column and the next.
+    bool SpillAtBottom = false;   ///< The columns after the first stand at the bottom of the room.
+    float SpillBottomMargin = 0;  ///< How far above the bottom of the room they end.
 
     std::optional<engine::LayoutSize> Measure(engine::Axis axis) override;
 

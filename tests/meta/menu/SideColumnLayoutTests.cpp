@@ -39,14 +39,15 @@ TEST_F(SideColumnLayoutTest, ALeftColumnSpillsRightwardsPastItsWidestButtonAndKe
 
 TEST_F(SideColumnLayoutTest, TheButtonsThatSpillCanStandAtTheBottom) {
     Show(R"({ "Rect": { "Anchor": "BottomRight", "Size": [100, 400] },
-        "SideColumnLayout": { "Spacing": 20, "LineSpacing": 10, "Align": "TopRight", "SpillAtBottom": true },
+        "SideColumnLayout": { "Spacing": 20, "LineSpacing": 10, "Align": "TopRight", "SpillAtBottom": true,
+            "SpillBottomMargin": 30 },
         "Children": [
             { "Name": "A", "Rect": { "Size": [100, 300] } },
             { "Name": "B", "Rect": { "Size": [100, 100] } },
             { "Name": "C", "Rect": { "Size": [100, 100] } }] })");
     ExpectRect("A", {980, 100, 100, 300});
-    ExpectRect("B", {870, 120, 100, 100});
-    ExpectRect("C", {870, 0, 100, 100});
+    ExpectRect("B", {870, 150, 100, 100});
+    ExpectRect("C", {870, 30, 100, 100});
 }
 
 TEST_F(SideColumnLayoutTest, AButtonTallerThanTheColumnStaysAtItsTop) {
