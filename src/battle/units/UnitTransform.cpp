@@ -149,6 +149,16 @@ void UnitTransform::SyncPosition() {
     SetCachedPosition(_rigidbody->Position());
 }
 
+void UnitTransform::PrefetchBody() const {
+    __builtin_prefetch(_rigidbody.Get());
+}
+
+void UnitTransform::PrefetchBodyPlacement() const {
+    if (const PhysicsBody* body = _rigidbody.Get()) {
+        body->GetTransform().PrefetchPlacement();
+    }
+}
+
 void UnitTransform::Teleport(Vector2 position) {
     SetCachedPosition(position);
     _rigidbody->SetPosition(position);

@@ -119,11 +119,8 @@ void Solver::Step(float seconds, ColliderIndex& colliders) {
         ApplySettings(entry);
         ApplyVelocity(entry, seconds);
     }
-    colliders.ForEachLoadingAhead(LayerMask::Everything(), [this](const ColliderIndex::Entry& collider) {
-        if (!collider.IsTrigger) {
-            UpdateFixtures(*collider.Proxy);
-        }
-    });
+    colliders.ForEachSolidLoadingAhead(
+        [this](const ColliderIndex::Entry& collider) { UpdateFixtures(*collider.Proxy); });
     // By itself Box2D would look for the pairs of a changed filter or body type only after the step.
     const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
     _world->Step(seconds, Physics::VelocityIterations, Physics::PositionIterations);

@@ -66,10 +66,49 @@ void LoadAhead(const std::vector<Ref<Unit>>& units, size_t index) {
     }
 }
 
-/// As UpdateEach, for the crowd.
-void UpdateUnits(const std::vector<Ref<Unit>>& units, void (Unit::*update)(float), float time) {
+/// Starts loading, ahead of the walk that brings the units up to their bodies, the four objects that it reads of each:
+/// the unit, its transform, the physics body and the body's placement. Each stage reads only what an earlier one
+/// loaded.
+void LoadAheadOfSync(const std::vector<Ref<Unit>>& units, size_t index) {
+    constexpr size_t UnitDistance = 16;
+    constexpr size_t TransformDistance = 12;
+    constexpr size_t BodyDistance = 8;
+    constexpr size_t PlacementDistance = 4;
+    if (index + UnitDistance < units.size() && units[index + UnitDistance].AsObject()) {
+        __builtin_prefetch(&units[index + UnitDistance]->Transform);
+    }
+    if (index + TransformDistance < units.size() && units[index + TransformDistance].AsObject()) {
+        Prefetch(units[index + TransformDistance]->Transform);
+    }
+    if (index + BodyDistance < units.size() && units[index + BodyDistance].AsObject()) {
+        if (const UnitTransform* transform = units[index + BodyDistance]->Transform.Get()) {
+            transform->PrefetchBody();
+        }
+    }
+    if (index + PlacementDistance < units.size() && units[index + PlacementDistance].AsObject()) {
+        if (const UnitTransform* transform = units[index + PlacementDistance]->Transform.Get()) {
+            transform->PrefetchBodyPlacement();
+        }
+    }
+}
+
+/// As LoadAhead, and then, for the units' logic, the components that each unit updates: their list has started to
+/// load in the stage before.
+void LoadAheadOfLogic(const std::vector<Ref<Unit>>& units, size_t index) {
+    constexpr size_t ComponentDistance = 2;
+    LoadAhead(units, index);
+    if (index + ComponentDistance < units.size() && units[index + ComponentDistance].AsObject()) {
+        for (const Ref<IUpdatable>& component : units[index + ComponentDistance]->Updatables) {
+            Prefetch(component);
+        }
+    }
+}
+
+/// As UpdateEach, for the crowd, loading ahead of the walk as the loader says.
+void UpdateUnits(const std::vector<Ref<Unit>>& units, void (Unit::*update)(float), float time,
+                 void (*loadAhead)(const std::vector<Ref<Unit>>&, size_t)) {
     for (size_t i = 0; i < units.size(); ++i) {
-        LoadAhead(units, i);
+        loadAhead(units, i);
         Guard([&] { (*units[i].*update)(time); });
     }
 }
@@ -119,7 +158,7 @@ void Battle::UpdateLogic(float time) {
     const auto scope = Prof::Start(ProfMarkersBattle::ArenaUpdate);
     Guard([&] { Arena->Update(time); });
     scope.Section(ProfMarkersBattle::UnitsUpdateLogic);
-    UpdateUnits(Units, &Unit::UpdateLogic, time);
+    UpdateUnits(Units, &Unit::UpdateLogic, time, LoadAheadOfLogic);
 }
 
 void Battle::UpdatePhysics(float time) {
@@ -129,7 +168,7 @@ void Battle::UpdatePhysics(float time) {
     Time += time;
     ++Tick;
     const auto scope = Prof::Start(ProfMarkersBattle::UnitsUpdatePhysics);
-    UpdateUnits(Units, &Unit::UpdatePhysics, time);
+    UpdateUnits(Units, &Unit::UpdatePhysics, time, LoadAhead);
     scope.Section(ProfMarkersBattle::AffectAreasUpdate);
     UpdateAffectAreas(time);
     scope.Section(ProfMarkersBattle::BehavioursUpdate);
@@ -196,7 +235,7 @@ std::vector<Ref<Unit>> Battle::TakeDeadUnits() {
     _deathsSearched = UnitHealth::Deaths;
     _unitsSearched = Units.size();
     for (size_t index = 0; index < Units.size(); ++index) {
-        LoadAhead(Units, index);
+        LoadAheadOfSync(Units, index);
         Units[index]->Transform->SyncPosition();
     }
     return dead;
