@@ -50,6 +50,10 @@ std::vector<SideColumnLayout::Line> SideColumnLayout::BreakIntoLines() const {
     std::vector<Line> lines(1);
     for (RectTransform* member : Members()) {
         const float height = OwnLength(*member, Axis::Vertical);
+        if (height <= 0) {
+            // An empty group, such as the events' while none runs, leaves no gap.
+            continue;
+        }
         const bool full = !lines.back().Members.empty() && lines.back().Height + Spacing + height > room;
         if (full) {
             lines.emplace_back();

@@ -8,10 +8,12 @@ namespace {
 using SideColumnLayoutTest = engine::UITest;
 
 TEST_F(SideColumnLayoutTest, ARightColumnSpillsLeftwardsAndTakesTheButtonsBackWhenThereIsRoom) {
+    // An empty group, as the events' is while none runs, leaves no gap.
     Show(R"({ "Rect": { "Anchor": "BottomRight", "Size": [100, 400] },
         "SideColumnLayout": { "Spacing": 20, "LineSpacing": 10, "Align": "TopRight" },
         "Children": [
             { "Name": "A", "Rect": { "Size": [100, 100] } },
+            { "Name": "EmptyGroup", "Rect": { "Size": [100, 0] } },
             { "Name": "B", "Rect": { "Size": [100, 100] } },
             { "Name": "C", "Rect": { "Size": [100, 100] } },
             { "Name": "D", "Rect": { "Size": [100, 100] } }] })");
@@ -37,7 +39,7 @@ TEST_F(SideColumnLayoutTest, ALeftColumnSpillsRightwardsPastItsWidestButtonAndKe
     ExpectRect("Thin", {110, 300, 60, 100});
 }
 
-TEST_F(SideColumnLayoutTest, TheButtonsThatSpillCanStandAtTheBottom) {
+TEST_F(SideColumnLayoutTest, TheButtonsThatSpillCanStandLowDown) {
     Show(R"({ "Rect": { "Anchor": "BottomRight", "Size": [100, 400] },
         "SideColumnLayout": { "Spacing": 20, "LineSpacing": 10, "Align": "TopRight", "SpillAtBottom": true,
             "SpillBottomMargin": 30 },
