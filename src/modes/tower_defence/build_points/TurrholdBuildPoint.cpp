@@ -238,13 +238,7 @@ void TurrholdBuildPoint::OnHeroExit(engine::Collider& collider) {
 }
 
 void TurrholdBuildPoint::OnBattleStarted() {
-    IsHeroInside = false;
-    IsActive = false;
-    FillProgress = 0.0f;
-    if (UI) {
-        UI->Hide();
-    }
-    SetZoneActive(false);
+    ShutDown();
 }
 
 void TurrholdBuildPoint::OnBattleEnded(Hero* hero) {
