@@ -30,18 +30,13 @@ DESCRIBE(TurrholdBuildPoint, Component) {
 
 namespace {
 
-/// Eases from 0 to 1 with a soft start and end.
-float SmoothStep(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
 /// Turns a view root from its rotation to another over the duration, each frame.
 Routine RotateSmooth(Handle<engine::Transform> root, Quaternion start, Quaternion end, float duration) {
     float elapsed = 0.0f;
     while (root && elapsed < duration) {
         elapsed += Time::Delta();
         const float t = std::clamp(duration > 0.0f ? elapsed / duration : 1.0f, 0.0f, 1.0f);
-        root->SetLocalRotation(Quaternion::Slerp(start, end, SmoothStep(t)));
+        root->SetLocalRotation(Quaternion::Slerp(start, end, Math::SmoothStep(0.0f, 1.0f, t)));
         co_yield NextFrame;
     }
     if (root) {

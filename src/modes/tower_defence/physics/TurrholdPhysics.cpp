@@ -24,9 +24,9 @@ bool IsDead(const Unit& unit) {
     return !unit.Health || unit.Health->IsDead;
 }
 
-/// Whether the scene runtime has left its fight, so that the rest of this step's contacts no longer count.
+/// Whether no scene runtime is fighting any longer, so that the rest of this step's contacts no longer count.
 bool HasLeftFight() {
-    return TurrholdBattle::Active && TurrholdBattle::Active->State != TurrholdBattle::TurrholdState::Battle;
+    return !TurrholdBattle::Active || TurrholdBattle::Active->State != TurrholdBattle::TurrholdState::Battle;
 }
 
 /// The enemy dies on the spot: a hit of its whole health that nobody dealt.

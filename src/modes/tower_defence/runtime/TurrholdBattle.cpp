@@ -54,14 +54,12 @@ std::vector<std::pair<int, int>> ModeLayerPairs() {
             {layers.EnemyNoCollision, layers.Environment}};
 }
 
-Handle<Transform> ViewTransformOf(const Hero& hero) {
-    return &hero.Transform->View->GetTransform();
-}
-
 }
 
 ON_RESET {
     TurrholdBattle::Active = {};
+    TurrholdBattle::DisableEffectsForBatching = false;
+    TurrholdBattle::ForceEnemyShader = false;
 }
 
 TurrholdBattle::TurrholdBattle()
@@ -131,6 +129,10 @@ void TurrholdBattle::InitBuildPoints() {
         point->Init(*Component);
         BuildPointManager->RestoreEquipment(*point);
     }
+}
+
+Handle<Transform> TurrholdBattle::ViewTransformOf(const Hero& hero) {
+    return &hero.Transform->View->GetTransform();
 }
 
 void TurrholdBattle::SetupCamera() {

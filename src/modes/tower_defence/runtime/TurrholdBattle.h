@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class Material;
 class Transform;
 }
 
@@ -53,6 +54,8 @@ public:
     static inline bool DisableEffectsForBatching = false;
     static inline bool ForceEnemyShader = false;
     static constexpr const char* EnemyShaderName = "Shader Graphs/EnemyShader";
+    /// The material of the batched look of enemies, found once among their sprites; none at start.
+    static inline Ref<engine::Material> BatchedSpriteMaterial;
 
     Handle<TurrholdLauncher> Launcher;
     std::vector<Handle<TurrholdBase>> Bases;
@@ -143,6 +146,8 @@ private:
     void FindSceneParts();
     void InitBuildPoints();
     void SetupCamera();
+    /// What the camera follows: the transform of the hero's view.
+    static Handle<engine::Transform> ViewTransformOf(const Hero& hero);
     void SetHeroHealthBarVisible(bool visible) const;
     void ResetBases();
 

@@ -33,11 +33,8 @@ namespace game {
 
 namespace {
 
-/// The material of the batched look of enemies, found once among their sprites.
-Ref<Material> BatchedSpriteMaterial;
-
 ON_RESET {
-    BatchedSpriteMaterial = {};
+    TurrholdBattle::BatchedSpriteMaterial = {};
 }
 
 void ApplyActions(const std::vector<Ref<IUnitAction>>& actions, Unit& enemy, const UnitActionContext& context) {

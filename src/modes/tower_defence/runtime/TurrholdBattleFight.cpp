@@ -57,14 +57,6 @@
 
 namespace game {
 
-namespace {
-
-Handle<Transform> ViewTransformOf(const Hero& hero) {
-    return &hero.Transform->View->GetTransform();
-}
-
-}
-
 // --- Starting a fight ---------------------------------------------------------------------------------------------
 
 bool TurrholdBattle::CanStartBattle() const {

@@ -63,7 +63,7 @@ void TurrholdApplyBurn::MakeClone() {
     if (SourceWeapon && Clone->PeriodicAction) {
         const auto wrapper = New<TurrholdWeaponContextAction>();
         wrapper->Inner = Clone->PeriodicAction;
-        wrapper->Weapon = Ref<WeaponConfig>(SourceWeapon.Get());
+        wrapper->Weapon = SourceWeapon;
         Clone->PeriodicAction = wrapper;
     }
 }

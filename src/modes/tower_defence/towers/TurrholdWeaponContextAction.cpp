@@ -14,7 +14,7 @@ void TurrholdWeaponContextAction::Apply(Unit& unit, const UnitActionContext& con
     if (!Inner) {
         return;
     }
-    Inner->Apply(unit, {context.Owner, Weapon, {}});
+    Inner->Apply(unit, {context.Owner, Weapon.Get(), {}});
 }
 
 }

@@ -8,7 +8,9 @@ namespace game {
 class TurrholdWeaponContextAction final : public IUnitAction {
 public:
     Ref<IUnitAction> Inner;
-    Ref<WeaponConfig> Weapon;
+    /// The tower's weapon copy. It owns the burn that owns this action, so the link does not own it; once the copy is
+    /// gone, the damage counts for no weapon.
+    Handle<WeaponConfig> Weapon;
 
     void Apply(Unit& unit, const UnitActionContext& context) override;
 };

@@ -1,3 +1,4 @@
+#include "battle/units/UnitView.h"
 #include "modes/tower_defence/build_points/TurrholdBuildPointTest.h"
 
 namespace game {
@@ -48,6 +49,49 @@ TEST_F(TurrholdBuildPointTest, LeavingDuringTheFlightStillPays) {
     Spend(1.0f);
     EXPECT_EQ(Level(*point), 1);
     EXPECT_EQ(Coins(), 80);
+}
+
+TEST_F(TurrholdBuildPointTest, APaymentThatFindsTheWalletShortBuysNothingAndStartsAgainOnceTheCoinsAreBack) {
+    GiveCoins(100);
+    const Handle<TurrholdTowerBuildPoint> point = PlaceTowerPoint();
+    Spend(2.3f);
+    ASSERT_TRUE(point->CoinDispenser->IsActive());
+    ASSERT_TRUE(Turrhold().SpendCoins(90));
+    Spend(0.4f);
+    EXPECT_EQ(Level(*point), 0);
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_FALSE(point->CoinDispenser->IsActive());
+
+    GiveCoins(10);
+    Spend(0.1f);
+    EXPECT_TRUE(point->CoinDispenser->IsActive()) << "the hero stayed: no new fill is needed";
+    Spend(1.1f);
+    EXPECT_EQ(Level(*point), 1);
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(TurrholdBuildPointTest, ATurningLookFacesTheFocusPointAndAnUpgradeKeepsItsFacing) {
+    const auto near = [](Quaternion a, Quaternion b) { return Quaternion::Angle(a, b) < 0.01f; };
+    Manager->FocusPoint = Spawn(R"({ "Position": [10, 10] })")->GetTransform();
+    Turrhold().SaveBuildPointState("turning", 1);
+    const Handle<TurrholdTowerBuildPoint> point = PlaceTowerPoint(R"({ "Template": "Turrhold/TowerPoint",
+        "Id": "turning", "TowerTypes": [{ "$type": "TurrholdTowerTypeConfig",
+          "DefaultTemplate": "Tests/Battle/UnitView", "Levels": [{ "Cost": 5 }, { "Cost": 5 }] }] })");
+    const Handle<Transform> first = point->CurrentView->ViewRoot;
+    EXPECT_TRUE(near(first->LocalRotation(), Quaternion::AngleAxis(-45.0f, Vector3::Up)));
+
+    point->RotateVisualToSmooth({10, -10}, 2.0f);
+    StepSeconds(1.0f);
+    const float halfway = Quaternion::Angle(first->LocalRotation(), Quaternion::AngleAxis(-45.0f, Vector3::Up));
+    EXPECT_NEAR(halfway, 45.0f, 5.0f) << "eased half of the turn after half of the time";
+    StepSeconds(1.2f);
+    EXPECT_TRUE(near(first->LocalRotation(), Quaternion::AngleAxis(45.0f, Vector3::Up)));
+
+    Manager->FocusPoint = {};
+    Turrhold().SaveBuildPointState("turning", 2);
+    Manager->RestoreTowerVisual(*point);
+    EXPECT_NE(point->CurrentView->ViewRoot.Get(), first.Get()) << "a new look";
+    EXPECT_TRUE(near(point->CurrentView->ViewRoot->LocalRotation(), Quaternion::AngleAxis(45.0f, Vector3::Up)));
 }
 
 TEST_F(TurrholdBuildPointTest, PointsRefuseInBattleAndAHeroStandingOnOneAfterwardsMustStepOutFirst) {

@@ -7,17 +7,22 @@
 #include "engine/physics/Colliders.h"
 #include "modes/tower_defence/bases/TurrholdBase.h"
 #include "modes/tower_defence/physics/TurrholdPhysics.h"
+#include "modes/tower_defence/runtime/TurrholdBattle.h"
 
 namespace game {
 namespace {
 
 /// A fight's crowd physics with cell size 1 and the default collider scale 0.7: a dummy's radius of 0.5 counts
-/// as 0.35.
+/// as 0.35. A scene runtime stands by in its fight.
 class TurrholdPhysicsTest : public BattleTest {
 protected:
     Ref<TurrholdPhysics> Physics = New<TurrholdPhysics>(1.0f, 0.7f);
 
-    TurrholdPhysicsTest() { StartBattle(); }
+    TurrholdPhysicsTest() {
+        StartBattle();
+        TurrholdBattle::Active = New<TurrholdBattle>();
+        TurrholdBattle::Active->State = TurrholdBattle::TurrholdState::Battle;
+    }
 
     std::vector<Ref<Unit>> Crowd(const std::vector<Vector2>& positions, std::string_view changes = "{}") {
         std::vector<Ref<Unit>> units;
@@ -86,6 +91,24 @@ TEST_F(TurrholdPhysicsTest, AnEnemyReachingABaseDiesThereAndTakesItsDamageOffThe
     EXPECT_FLOAT_EQ(base->CurrentHealth, 700.0f);
     EXPECT_TRUE(enemies[0]->Health->IsDead);
     EXPECT_FALSE(enemies[1]->Health->IsDead);
+}
+
+TEST_F(TurrholdPhysicsTest, OnlyAFightingRuntimeLetsMoreThanOneEnemyReachABaseInAStep) {
+    const std::vector<std::function<void()>> leaving = {
+        [] { TurrholdBattle::Active->State = TurrholdBattle::TurrholdState::BattleLose; },
+        [] { TurrholdBattle::Active = {}; },
+    };
+    for (const std::function<void()>& leave : leaving) {
+        TurrholdBattle::Active = New<TurrholdBattle>();
+        TurrholdBattle::Active->State = TurrholdBattle::TurrholdState::Battle;
+        const Handle<TurrholdBase> base = MakeBase({10, 0}, 1000);
+        const std::vector<Ref<Unit>> enemies = Crowd({{10.2f, 0}, {10.4f, 0}}, R"({"Stats": {"Damage": 100}})");
+        base->OnHealthChanged.Add([&](float) { leave(); });
+        Physics->Rebuild(enemies);
+        Physics->CheckBaseCollisions({base});
+        EXPECT_FLOAT_EQ(base->CurrentHealth, 900.0f);
+        EXPECT_FALSE(enemies[1]->Health->IsDead);
+    }
 }
 
 TEST_F(TurrholdPhysicsTest, AnEnemyWithoutColliderStillReachesABase) {

@@ -2,12 +2,14 @@
 #include "battle/fixture/CountingAction.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/units/UnitHealth.h"
 #include "battle/units/UnitRigidbody.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/effects/DropItemConfig.h"
 #include "battle/units/unit/UnitMove.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
@@ -327,6 +329,109 @@ TEST_F(TurrholdBattleTest, AHeroKilledInAFightLosesItAndIsBackOnItsFeetInPeace) 
     hero.Move->SetDirection(Vector2::Left);
     StepSeconds(0.5f);
     EXPECT_LT(hero.Transform->Position.X, start.X - 1.0f) << "it walks again";
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(TurrholdBattleTest, TheStagesHealthScaleAndThePowerAssistReachItsEnemies) {
+    UseStageSpawn(TwoDummies);
+    Config->Arenas[0]->Stages[0]->HpScale = 2.0f;
+    Config->Arenas[0]->Stages[0]->ExpectedSpentCoin = 30;  // nothing spent: power 1 + 0.01 x 30
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+    ASSERT_TRUE(StepUntil([] { return !Battle::Active->Enemies.empty(); }, 2.0f));
+    EXPECT_NEAR(Battle::Active->Enemies[0]->Health->MaxHealth(), 30.0f * 2.0f * 1.3f, 1e-3f);
+}
+
+TEST_F(TurrholdBattleTest, AWonStageDropsItsRewardWhereTheLastEnemyFell) {
+    UseStageSpawn(TwoDummies);
+    Config->StageRewardDrop = Assets::Require<DropItemConfig>("Tests/Battle/Coin");
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+    ASSERT_TRUE(StepUntil([] { return Battle::Active->Enemies.size() == 2; }, 2.0f));
+    const Ref<Unit> last = Battle::Active->Enemies[1];
+    Kill(*Battle::Active->Enemies[0]);
+    StepSeconds(0.1f);
+    const Vector2 fell = last->Transform->Position;
+    Kill(*last);
+    ASSERT_TRUE(StepUntil([this] { return Finished > 0; }, 5.0f));
+
+    EXPECT_TRUE(runtime.HasLastEnemyDeathPosition);
+    const auto reward =
+        std::find_if(Battle::Active->Drops.begin(), Battle::Active->Drops.end(),
+                     [this](const Handle<Drop>& drop) { return drop->Item == Config->StageRewardDrop; });
+    ASSERT_NE(reward, Battle::Active->Drops.end());
+    EXPECT_LT(Vector2::Distance((*reward)->GetTransform().Position().XY(), fell), 1.0f);
+}
+
+TEST_F(TurrholdBattleTest, DropsOfTheBackLayerListAreDrawnBehindOnceTheyLand) {
+    UseStageSpawn(TwoDummies);
+    const Ref<DropItemConfig> chest = Assets::Require<DropItemConfig>("Drops/TurrholdStageReward");
+    Config->BackLayerDrops = {chest};
+    Config->BackLayerOrder = -7;
+    TurrholdBattle& runtime = PrepareScene();
+    runtime.StartBattle();
+    const Handle<Drop> drop = Battle::Active->CreateDrop(*chest, {2.0f, 0.0f});
+    drop->FallTo({3.0f, 0.0f}, false);
+    const auto renderers = [&drop] { return drop->GetComponentsInChildren<Renderer>(Inactive::Include); };
+    ASSERT_TRUE(StepUntil([&] { return !renderers().empty() && renderers()[0]->SortingOrder == -7; }, 3.0f));
+    for (const Handle<Renderer>& renderer : renderers()) {
+        EXPECT_EQ(renderer->SortingLayer, "Back");
+        EXPECT_EQ(renderer->SortingOrder, -7);
+    }
+}
+
+TEST_F(TurrholdBattleTest, FightAfterFightTheSceneKeepsGoingAndLeavesTheLayersAsTheyWere) {
+    UseStageSpawn(TwoDummies);
+    Config->Arenas[0]->LastStageUnlimited = true;
+    Config->BattleCooldownSeconds = 0;
+    const BattleConfig::LayersConfig& layers = Battle::Config->Layers;
+    const bool quietOnesTouched = Physics::LayersCollide(layers.Enemy, layers.EnemyNoCollision);
+    TurrholdBattle& runtime = PrepareScene();
+    for (int fight = 0; fight < 2; ++fight) {
+        runtime.StartBattle();
+        ASSERT_TRUE(StepUntil([] { return !Battle::Active->Enemies.empty(); }, 2.0f));
+        KillEnemies();
+        ASSERT_TRUE(StepUntil([this, fight] { return Finished > fight; }, 5.0f));
+        runtime.DisposeBattle(true);
+        runtime.EnterPeaceState();
+        StepSeconds(0.2f);
+    }
+    EXPECT_EQ(Finished, 2);
+    EXPECT_EQ(Event().CompletedStages(), 2);
+    EXPECT_TRUE(runtime.LayerCollisionsModified) << "the mode keeps them while its scene is open";
+
+    // A later visit to the scene starts over from its own landscape.
+    TurrholdBattle::Dispose();
+    Step();
+    EXPECT_EQ(Physics::LayersCollide(layers.Enemy, layers.EnemyNoCollision), quietOnesTouched);
+    TurrholdBattle::Create(*Launcher);
+    TurrholdBattle::StartArena();
+    EXPECT_EQ(Runtime().State, State::Peace);
+    EXPECT_EQ(Runtime().Bases.size(), 1u);
+    Runtime().StartBattle();
+    EXPECT_EQ(Runtime().State, State::Battle);
+    EXPECT_TRUE(StepUntil([] { return !Battle::Active->Enemies.empty(); }, 2.0f));
+}
+
+TEST_F(TurrholdBattleTest, ALandscapeWithoutABaseSaysSoAndItsFightsCanOnlyBeWon) {
+    UseLandscape(R"({ "TurrholdLandscape": {}, "Children": [
+        { "Name": "SpawnArea", "ArenaSpawnArea": {},
+          "PolygonCollider": { "IsTrigger": true, "Points": [[-20, -20], [20, -20], [20, 20], [-20, 20]] },
+          "EdgeCollider": { "Points": [[-20, -20], [20, -20], [20, 20], [-20, 20], [-20, -20]] } },
+        { "Name": "HeroSpawnPoint", "Position": [8, -8] } ] })");
+    Config->Arenas[0]->LandscapeName = Settings->Infos.at(0).Landscape;
+    UseStageSpawn(TwoDummies);
+    TurrholdBattle& runtime = PrepareScene();
+    EXPECT_TRUE(TakeError("[TurrholdBattle] No TurrholdBase found on Landscape. Battle will not function correctly."));
+    EXPECT_EQ(runtime.State, State::Peace);
+
+    WinAFight();
+    EXPECT_TRUE(LastVictory);
 }
 
 }

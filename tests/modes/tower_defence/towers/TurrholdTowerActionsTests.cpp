@@ -1,6 +1,7 @@
 #include "battle/behaviours/components/WeaponController.h"
 #include "battle/behaviours/vocabulary/ValueGetters.h"
 #include "battle/behaviours/vocabulary/actions/DamageActions.h"
+#include "battle/behaviours/vocabulary/actions/StatusEffectActions.h"
 #include "battle/behaviours/vocabulary/projectiles/ProjectileActions.h"
 #include "battle/behaviours/vocabulary/projectiles/ProjectileInitActions.h"
 #include "battle/behaviours/vocabulary/status/StatusEffectEndConditions.h"
@@ -10,9 +11,11 @@
 #include "battle/units/effects/StatusEffectConfig.h"
 #include "battle/units/effects/UnitStatusEffects.h"
 #include "battle/units/unit/Unit.h"
+#include "battle/units/weapons/MeleeWeaponConfig.h"
 #include "battle/units/weapons/RangedWeaponConfig.h"
 #include "battle/units/weapons/Weapon.h"
 #include "core/values/IValueGetter.h"
+#include "engine/reflect/Reflection.h"
 #include "modes/tower_defence/towers/TurrholdApplyBurn.h"
 #include "modes/tower_defence/towers/TurrholdApplyFreeze.h"
 #include "modes/tower_defence/towers/TurrholdOverrideWeapon.h"
@@ -179,6 +182,61 @@ TEST_F(TurrholdTowerActionsTest, TheOverrideGivesTheTowerAPrivateWeaponWithItsLe
     auto* counted = Cast<TurrholdWeaponContextAction>(burns[0]->Clone->PeriodicAction.AsObject());
     ASSERT_TRUE(counted) << "the burn's ticks count for the tower's weapon";
     EXPECT_EQ(counted->Weapon.Get(), copy.Get());
+}
+
+TEST_F(TurrholdTowerActionsTest, AMeleeTowerTakesItsLevelsStatsButKeepsItsOwnHits) {
+    const Ref<UnitConfig> swordsman = Assets::Parse<UnitConfig>(R"({ "$type": "UtilsUnitConfig",
+        "Rigidbody": "Allies/TurretBody", "View": "Turrhold/Towers/Flame1Body", "Health": 1000, "Size": 0.45,
+        "Components": [{ "$type": "UnitNoMove" }, { "$type": "WeaponController::Creator", "Weapon": {
+          "$type": "MeleeWeaponConfig", "View": "Weapons/Sword", "Firerate": 1.2, "Range": 3, "Damage": 125,
+          "ProjectileInitAction": { "$type": "ProjectileInitActions::ProjectileHitAction",
+            "Action": { "$type": "ProjectileActions::UnitAction",
+              "Action": { "$type": "UnitActions::AddStatusEffect", "Effect": "StatusEffects/Burn" } } } } }] })");
+    const Ref<Unit> tower = TheBattle().CreateUnit(*swordsman, {0, 6});
+    const auto override = New<TurrholdOverrideWeapon>();
+    override->Damage = 33.0f;
+    override->Range = 2.5f;
+    override->Firerate = 0.5f;
+    override->BurnEffect = Burn;
+    override->BurnDuration = 2.0f;
+    override->Manager = Manager;
+    override->Apply(*tower, {tower});
+
+    const Ref<WeaponConfig> copy = tower->GetComponent<WeaponController>()->Weapon->Config;
+    EXPECT_FLOAT_EQ(copy->CustomDamage->Get(), 33.0f);
+    EXPECT_FLOAT_EQ(copy->Range, 2.5f);
+    EXPECT_FLOAT_EQ(copy->Firerate->Get(), 0.5f);
+    auto* melee = Cast<MeleeWeaponConfig>(copy.Get());
+    ASSERT_TRUE(melee);
+    auto* hit = Cast<ProjectileInitActions::ProjectileHitAction>(melee->ProjectileInitAction.AsObject());
+    ASSERT_TRUE(hit);
+    auto* shot = Cast<ProjectileActions::UnitAction>(hit->Action.AsObject());
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Cast<UnitActions::AddStatusEffect>(shot->Action.AsObject())) << "a melee hit is never rewired";
+}
+
+TEST_F(TurrholdTowerActionsTest, ABurningTowersWeaponCopyGoesWithItsFight) {
+    Ref<WeaponConfig> copy = Clone(*Assets::Require<WeaponConfig>("Turrhold/Towers/Weapons/Flame"));
+    Ref<TurrholdApplyBurn> burn = MakeBurn(9, 1);
+    burn->SourceWeapon = copy;
+    {
+        // The copy's shots carry the burn, as the override leaves them.
+        const auto shot = New<ProjectileActions::UnitAction>();
+        shot->Action = burn;
+        const auto hit = New<ProjectileInitActions::ProjectileHitAction>();
+        hit->Action = shot;
+        Cast<RangedWeaponConfig>(copy.Get())->ProjectileInitAction = hit;
+    }
+    Unit& enemy = SpawnEnemy({8, 0}, R"({"Stats": {"Health": 100000}})");
+    burn->Apply(enemy, {});
+    ASSERT_TRUE(TowerBurnOn(enemy));
+
+    const Handle<WeaponConfig> weak = copy;
+    copy = nullptr;
+    burn = nullptr;
+    EndBattle();
+    Manager->DestroyRuntimeClones();
+    EXPECT_FALSE(weak) << "the copy and its burn do not keep each other alive";
 }
 
 }

@@ -89,5 +89,17 @@ TEST_F(TurrholdTowerTypeConfigTest, EditorLabelNamesTheLevel) {
     EXPECT_EQ(Gun()->Levels.at(1)->EditorLabel(), "Ур.2  Range 4  Cost: 20");
 }
 
+TEST_F(TurrholdTowerTypeConfigTest, TheStrongerFlameTowersSellLongerBurns) {
+    for (const char* name : {"Turrhold/Towers/Flame2", "Turrhold/Towers/Flame3"}) {
+        const Ref<TurrholdTowerTypeConfig> flame = Assets::Require<TurrholdTowerTypeConfig>(name);
+        const TurrholdUpgradeInfo upgrade = flame->GetUpgradeInfo(1);
+        EXPECT_EQ(upgrade.Type, TurrholdUpgradeType::BurnDuration) << name;
+        EXPECT_FLOAT_EQ(upgrade.CurrentValue, flame->BaseBurnDuration) << name;
+        EXPECT_GT(upgrade.Delta, 0.0f) << name;
+        EXPECT_FLOAT_EQ(flame->GetBurnDuration(0), flame->BaseBurnDuration) << name;
+        EXPECT_FLOAT_EQ(flame->GetBurnDuration(2), flame->BaseBurnDuration + upgrade.Delta) << name;
+    }
+}
+
 }
 }

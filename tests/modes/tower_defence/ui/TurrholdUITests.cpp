@@ -1,4 +1,5 @@
 #include "battle/runtime/hud/BattlePauseUI.h"
+#include "engine/input/InputFeed.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
@@ -30,6 +31,7 @@
 #include "modes/tower_defence/ui/TurrholdLoseUI.h"
 #include "modes/tower_defence/ui/TurrholdUI.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/widgets/AndroidBackButton.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 #include "support/PlayerClock.h"
@@ -280,6 +282,34 @@ TEST_F(TurrholdUITest, TheCheatPanelAddsCoinsAndEndsTheCooldown) {
     EXPECT_EQ(Profile->Turrhold().Coins(), coins + 100);
     cheats->SkipCooldown();
     EXPECT_TRUE(Profile->Turrhold().CanStartBattle());
+}
+
+// As in any fight, the back key presses the pause button; it must not leave the fight running behind the game's exit
+// question. In peace it is the game's own.
+TEST_F(TurrholdUITest, TheBackKeyIsThePauseButtonsWhileTheBattlePanelShows) {
+    Spawn(R"({ "AndroidBackButton": {} })");
+    int defaults = 0;
+    AndroidBackButton::DefaultBackButtonAction = [&defaults] { ++defaults; };
+    Open(3, false);
+    int pauses = 0;
+    Screens->PauseButton->onClick().Add([&pauses] { ++pauses; });
+    const auto pressBack = [] {
+        InputFeed::KeyDown(Key::Escape);
+        InputFeed::KeyUp(Key::Escape);
+        RunFrames(2);
+    };
+
+    Screens->SetPanel(Screens->BattlePanel);
+    RunFrames();
+    pressBack();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(defaults, 0);
+
+    Screens->SetPanel(Screens->PeacePanel);
+    RunFrames();
+    pressBack();
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(defaults, 1);
 }
 
 TEST_F(TurrholdUITest, PauseOpensOnlyDuringAFight) {
