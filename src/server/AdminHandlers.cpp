@@ -34,7 +34,12 @@ ServerReply AdminHandlers::Settings(ServerRequest& request) {
 
 ServerReply AdminHandlers::Clock(ServerRequest& request) {
     const Json& body = request.JsonBody();
-    long long offset = Field::Integer(body, "Offset", _context.Clock.Offset()) + Field::Integer(body, "Advance");
+    long long offset = Field::Integer(body, "Offset", _context.Clock.Offset());
+    if (body.contains("At")) {
+        // An absolute moment, so that a scenario plays on the same date whatever the real one.
+        offset = Field::Integer(body, "At") - (_context.Clock.Now() - _context.Clock.Offset());
+    }
+    offset += Field::Integer(body, "Advance");
     _context.Clock.SetOffset(offset);
     _context.Data.SetSetting("clock.offset", std::to_string(offset));
     return ServerReply::FromJson({{"Offset", offset}, {"Now", _context.Clock.Now()}});

@@ -117,6 +117,15 @@ TEST_F(RouterTest, TheClockOffsetMovesTheServerTime) {
     EXPECT_NEAR(static_cast<double>(restarted - before), 2.0 * 86400, 5.0);
 }
 
+TEST_F(RouterTest, TheClockCanBeSetToAMoment) {
+    PostJson("admin/clock", {{"At", 1773655200}});
+    long long now = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    EXPECT_NEAR(static_cast<double>(now), 1773655200.0, 5.0);
+    PostJson("admin/clock", {{"At", 1773655200}, {"Advance", 86400}});
+    now = std::stoll(Post("settings/version", Json::object()).Header("X-Env-T"));
+    EXPECT_NEAR(static_cast<double>(now), 1773655200.0 + 86400, 5.0);
+}
+
 }
 
 }

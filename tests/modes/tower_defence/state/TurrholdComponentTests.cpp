@@ -1,4 +1,8 @@
+#include "battle/behaviours/components/Chargers.h"
+#include "battle/behaviours/components/Pursuit.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "core/services/TimeController.h"
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/leagues/LeagueComponent.h"
@@ -31,6 +35,9 @@
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "modes/tower_defence/state/TurrholdLevelRewardGenerator.h"
 #include "support/EngineTest.h"
+
+#include <set>
+#include <string>
 
 namespace game {
 namespace {
@@ -407,6 +414,30 @@ TEST_F(TurrholdComponentTest, ANewRunSellsThePacksAfreshAndGivesTheDailyGiftOnce
     Turrhold().Activate(2, Now, Now + RunLength);
     EXPECT_EQ(pack->GetRemainPurchaseCount(), 1);
     EXPECT_TRUE(Turrhold().CanCollectShopPackDailyGift()) << "a fresh run starts without a gift day";
+}
+
+/// The event as it ships in the game's content.
+class TurrholdShippedEventTest : public EngineTest {};
+
+TEST_F(TurrholdShippedEventTest, TheEnemiesOfTheEventWalkTheirLanesInsteadOfChasingTheHero) {
+    // Every enemy that the arenas' waves send keeps none of the components that steer it at the hero: the lane
+    // mover alone sets its way and its facing.
+    const Ref<TurrholdConfig> event = Assets::Require<TurrholdConfig>("Events/Turrhold");
+    std::set<const TypeInfo*> removed;
+    for (const Ref<IUnitComponentCreator>& blacklisted : event->EnemyComponentBlacklist) {
+        removed.insert(blacklisted->GetComponentType());
+    }
+    const std::set<const TypeInfo*> chasers = {New<MoveToHero::Creator>()->GetComponentType(),
+                                               New<MoveToHeroWithCharge::Creator>()->GetComponentType()};
+    for (const char* name : {"Walker", "ToughWalker", "Runner", "Blobling", "Charger"}) {
+        const Ref<EnemyConfig> enemy = Assets::Require<EnemyConfig>(std::string("Enemies/") + name);
+        for (const Ref<IUnitComponentCreator>& component : enemy->Components) {
+            const TypeInfo* type = component ? component->GetComponentType() : nullptr;
+            if (chasers.contains(type)) {
+                EXPECT_TRUE(removed.contains(type)) << name << " keeps a component that chases the hero";
+            }
+        }
+    }
 }
 
 }
