@@ -131,6 +131,7 @@ void Battle::TearDown(game::Hero* keptHero) {
         death->Dispose();
     }
     ReleasePools();
+    _crowdPlacements.Clear();
     if (keptHero) {
         Heroes.clear();
         Units.clear();
