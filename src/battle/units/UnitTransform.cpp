@@ -149,12 +149,14 @@ void UnitTransform::SyncPosition() {
     SetCachedPosition(_rigidbody->Position());
 }
 
-void UnitTransform::SyncPosition(Vector2 bodyPosition) {
-    SetCachedPosition(bodyPosition);
+void UnitTransform::PrefetchBody() const {
+    __builtin_prefetch(_rigidbody.Get());
 }
 
-Handle<Transform> UnitTransform::BodyPlacement() const {
-    return _rigidbody ? Handle<Transform>(_rigidbody->GetTransform()) : nullptr;
+void UnitTransform::PrefetchBodyPlacement() const {
+    if (const PhysicsBody* body = _rigidbody.Get()) {
+        body->GetTransform().PrefetchPlacement();
+    }
 }
 
 void UnitTransform::Teleport(Vector2 position) {

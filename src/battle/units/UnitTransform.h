@@ -78,10 +78,10 @@ public:
 
     /// Copies the body's position, after each physics step.
     void SyncPosition();
-    /// As SyncPosition, with the position already read from BodyPlacement.
-    void SyncPosition(Vector2 bodyPosition);
-    /// The placement of the physics body; none on a transform without a body.
-    Handle<Transform> BodyPlacement() const;
+    /// Start loading what SyncPosition reads, a walk over the crowd ahead of it: first the body, then, once that has
+    /// arrived, the body's placement.
+    void PrefetchBody() const;
+    void PrefetchBodyPlacement() const;
     void Teleport(Vector2 position);
     void SetVelocity(Vector2 velocity);
     void MovePosition(Vector2 position);

@@ -131,7 +131,6 @@ void Battle::TearDown(game::Hero* keptHero) {
         death->Dispose();
     }
     ReleasePools();
-    _crowdPlacements.Clear();
     if (keptHero) {
         Heroes.clear();
         Units.clear();

@@ -3,7 +3,6 @@
 #include "battle/runtime/arena/BattleType.h"
 #include "battle/runtime/core/BattleBehaviour.h"
 #include "battle/runtime/core/BattlePerfomanceStats.h"
-#include "battle/runtime/core/CrowdPlacements.h"
 #include "core/containers/Container.h"
 #include "core/containers/LazySequence.h"
 #include "engine/math/Quaternion.h"
@@ -277,7 +276,6 @@ private:
     Handle<Transform> _invisibleMark;
     uint64_t _deathsSearched = 0;  ///< UnitHealth::Deaths when Units was last searched for the dead.
     size_t _unitsSearched = 0;
-    CrowdPlacements _crowdPlacements;  ///< Beside Units, for the pass after each physics step.
 };
 
 }

@@ -66,6 +66,32 @@ void LoadAhead(const std::vector<Ref<Unit>>& units, size_t index) {
     }
 }
 
+/// Starts loading, ahead of the walk that brings the units up to their bodies, the four objects that it reads of each:
+/// the unit, its transform, the physics body and the body's placement. Each stage reads only what an earlier one
+/// loaded.
+void LoadAheadOfSync(const std::vector<Ref<Unit>>& units, size_t index) {
+    constexpr size_t UnitDistance = 16;
+    constexpr size_t TransformDistance = 12;
+    constexpr size_t BodyDistance = 8;
+    constexpr size_t PlacementDistance = 4;
+    if (index + UnitDistance < units.size() && units[index + UnitDistance].AsObject()) {
+        __builtin_prefetch(&units[index + UnitDistance]->Transform);
+    }
+    if (index + TransformDistance < units.size() && units[index + TransformDistance].AsObject()) {
+        Prefetch(units[index + TransformDistance]->Transform);
+    }
+    if (index + BodyDistance < units.size() && units[index + BodyDistance].AsObject()) {
+        if (const UnitTransform* transform = units[index + BodyDistance]->Transform.Get()) {
+            transform->PrefetchBody();
+        }
+    }
+    if (index + PlacementDistance < units.size() && units[index + PlacementDistance].AsObject()) {
+        if (const UnitTransform* transform = units[index + PlacementDistance]->Transform.Get()) {
+            transform->PrefetchBodyPlacement();
+        }
+    }
+}
+
 /// As LoadAhead, and then, for the units' logic, the components that each unit updates: their list has started to
 /// load in the stage before.
 void LoadAheadOfLogic(const std::vector<Ref<Unit>>& units, size_t index) {
@@ -208,7 +234,10 @@ std::vector<Ref<Unit>> Battle::TakeDeadUnits() {
     }
     _deathsSearched = UnitHealth::Deaths;
     _unitsSearched = Units.size();
-    _crowdPlacements.Sync(Units);
+    for (size_t index = 0; index < Units.size(); ++index) {
+        LoadAheadOfSync(Units, index);
+        Units[index]->Transform->SyncPosition();
+    }
     return dead;
 }
 

@@ -6,6 +6,7 @@
 #include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/core/BattleTargets.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/units/UnitRigidbody.h"
 #include "battle/units/unit/IUnitMove.h"
 #include "core/interfaces/IUpdatable.h"
 #include "engine/scene/Transform.h"
@@ -102,7 +103,7 @@ TEST_F(BattleStepTest, EachUnitFollowsItsOwnBodyAsTheListChanges) {
     Unit& joined = SpawnWalker({0, -9});
     Step(3);
     for (Unit* unit : {&first, &last, &joined}) {
-        const Vector2 body = unit->Transform->BodyPlacement()->Position2D();
+        const Vector2 body = unit->Transform->Body->GetTransform().Position2D();
         EXPECT_EQ(unit->Transform->Position, body);
         EXPECT_EQ(unit->Transform->TargetPosition, body + unit->Transform->HitOffset);
     }
