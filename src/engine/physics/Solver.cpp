@@ -64,11 +64,23 @@ void ForgetFixtures(ColliderProxy& proxy) {
 
 }
 
-Solver::Solver(const LayerMatrix& matrix)
-    : _filter(std::make_unique<PairFilter>(matrix)), _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+Solver::Solver(const LayerMatrix& matrix) : _filter(std::make_unique<PairFilter>(matrix)) {
+    Renew();
+}
+
+void Solver::Renew() {
+    _world = std::make_unique<b2World>(b2Vec2(0.0f, 0.0f));
     _world->SetContactFilter(_filter.get());
     // A sleeping body would miss a wall that appears over it, and report no lasting contacts.
     _world->SetAllowSleeping(false);
+}
+
+void Solver::RenewWhenEmpty() {
+    // An emptied world still numbers new proxies from the ones it freed, and that numbering orders the pairs it
+    // finds; a new one solves the next scene as if nothing had come before it.
+    if (_world->GetBodyCount() == 0) {
+        Renew();
+    }
 }
 
 Solver::~Solver() = default;
@@ -90,12 +102,17 @@ void Solver::RemoveBody(PhysicsBody& body) {
     entry.Body->_solverSlot = body._solverSlot;
     _entries.pop_back();
     body._solverSlot = -1;
+    RenewWhenEmpty();
 }
 
 void Solver::RemoveFixtures(ColliderProxy& proxy) {
     if (proxy.Host && proxy.OwnsHost) {
         _world->DestroyBody(proxy.Host);
-    } else if (proxy.Host) {
+        ForgetFixtures(proxy);
+        RenewWhenEmpty();
+        return;
+    }
+    if (proxy.Host) {
         for (b2Fixture* fixture : proxy.Fixtures) {
             proxy.Host->DestroyFixture(fixture);
         }

@@ -49,6 +49,9 @@ private:
     static constexpr size_t BodyDistance = 8;
     static constexpr size_t TransformDistance = 4;
 
+    void Renew();
+    /// Replaces the world once its last body has gone.
+    void RenewWhenEmpty();
     void LoadAhead(size_t index) const;
     static void ReadPlacement(Entry& entry);
     static void ApplySettings(Entry& entry);

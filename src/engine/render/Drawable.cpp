@@ -13,6 +13,7 @@ namespace {
 
 /// Only compared between drawables, so it needs no reset.
 uint32_t lastAge = 0;
+std::size_t existing = 0;
 
 /// The nearest drawable that fits, on the node or above it.
 Drawable* FindAbove(const Transform* node, bool (*fits)(Drawable&)) {
@@ -35,7 +36,13 @@ DESCRIBE(Drawable, Component) {
     FIELD(LeavesGroup);
 }
 
-Drawable::Drawable() : _age(++lastAge) {}
+Drawable::Drawable() : _age(++lastAge) {
+    ++existing;
+}
+
+std::size_t Drawable::ExistingCount() {
+    return existing;
+}
 
 void Drawable::RenewAge() {
     _age = ++lastAge;
@@ -49,6 +56,7 @@ void Drawable::RenewAges(std::vector<Handle<Drawable>>& drawables) {
 }
 
 Drawable::~Drawable() {
+    --existing;
     DrawableSet::Remove(*this);
 }
 

@@ -27,6 +27,9 @@ public:
     Drawable();
     ~Drawable() override;
 
+    /// How many drawables exist, enabled or not: the most that can be drawn at once.
+    static std::size_t ExistingCount();
+
     /// Paints itself. It must set the painter's matrix and material, and may not change the scene.
     virtual void Draw(Painter& painter) = 0;
     /// That of the nearest container above it; without one, the world.

@@ -40,6 +40,8 @@ DrawableSet& DrawableSet::Unplaced() {
 }
 
 void DrawableSet::PlaceAll() {
+    TopLevel().Reserve(Drawable::ExistingCount());
+    Unplaced().Reserve(Drawable::ExistingCount());
     const std::vector<Drawable*>& unplaced = Unplaced()._members;
     while (!unplaced.empty()) {
         unplaced.back()->Place();
@@ -93,6 +95,8 @@ void DrawableSet::DrawTopLevel(Painter& painter) {
 void DrawableSet::DrawGroup(Painter& painter) {
     const Camera* camera = painter.ViewingCamera();
     _entries.clear();
+    // A group's members grow as their objects come on; its sorting list keeps the same room.
+    _entries.reserve(_members.capacity());
     for (size_t index = 0; index < _members.size(); ++index) {
         LoadAhead(_members, index);
         Drawable* member = _members[index];
@@ -114,6 +118,16 @@ bool DrawableSet::Entry::operator<(const Entry& other) const {
         return Order < other.Order;
     }
     return Depth != other.Depth ? Depth > other.Depth : Age < other.Age;
+}
+
+void DrawableSet::Reserve(std::size_t count) {
+    // Grows as push_back would, so that a count rising one by one does not move the lists each time.
+    if (count > _members.capacity()) {
+        _members.reserve(std::max(count, 2 * _members.capacity()));
+    }
+    if (count > _entries.capacity()) {
+        _entries.reserve(std::max(count, 2 * _entries.capacity()));
+    }
 }
 
 void DrawableSet::AddEntry(Drawable& member, float depth) {

@@ -13,6 +13,8 @@ public:
     static DrawableSet& TopLevel();
     /// Those that were enabled or moved since the last frame was built, and belong nowhere yet.
     static DrawableSet& Unplaced();
+    /// Places the drawables enabled since the last frame. The sets outside any group first make room for every
+    /// drawable that exists, so that the frame in which a crowd made ahead comes on screen allocates nothing.
     static void PlaceAll();
     /// Takes it out of the set it is in, if any.
     static void Remove(Drawable& drawable);
@@ -20,6 +22,8 @@ public:
     /// Takes it out of its former set.
     void Add(Drawable& drawable);
     void MoveAllTo(DrawableSet& other);
+    /// Makes room for that many members, and for sorting them.
+    void Reserve(std::size_t count);
     /// Draws, back to front, the members in the world that the painter's camera sees or, without one, the overlay.
     void DrawTopLevel(Painter& painter);
     /// Draws the members of a group; among equal orders, Z alone decides.

@@ -106,6 +106,9 @@ const Material& Material::Default() {
 Ref<Material> Material::Copy() const {
     Ref<Material> copy = New<Material>(*this);
     copy->SetAssetPath({});
+    // A copy is made to be changed, by a blink or a death that sets values the original lacks: it keeps room for all
+    // of them, so that the first of each allocates nothing.
+    copy->_properties.Values.reserve(Values().size() + MainProperties().size());
     return copy;
 }
 

@@ -39,12 +39,27 @@ bool SortingGroup::IsSeenBy(const Camera& camera) const {
 
 void SortingGroup::WhenEnabled() {
     Drawable::WhenEnabled();
+    // The members come one by one as their objects come on: room for all of them is made at once.
+    _members.Reserve(CountBelow(GetTransform()));
     UnplaceBelow(GetTransform());
 }
 
 void SortingGroup::WhenDisabled() {
     Drawable::WhenDisabled();
     _members.MoveAllTo(DrawableSet::Unplaced());
+}
+
+std::size_t SortingGroup::CountBelow(const Transform& transform) {
+    std::size_t count = 0;
+    for (const Ref<Component>& component : transform.GetSceneObject().Components()) {
+        if (Is<Drawable>(component.Get())) {
+            ++count;
+        }
+    }
+    for (const Transform* child : transform.Children()) {
+        count += CountBelow(*child);
+    }
+    return count;
 }
 
 void SortingGroup::UnplaceBelow(const Transform& transform) {

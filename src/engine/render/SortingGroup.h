@@ -28,6 +28,8 @@ protected:
 private:
     friend class Drawable;
 
+    /// The drawables at and below the transform, which may all become members.
+    static std::size_t CountBelow(const Transform& transform);
     static void UnplaceBelow(const Transform& transform);
 
     DrawableSet _members;

@@ -4,6 +4,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/events/EventActiveByTimeConfig.h"
 #include "meta/events/EventActiveByTimeModel.h"
+#include "meta/events/EventPacks.h"
 #include "meta/events/ILaunchSchedule.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/leagues/LeagueComponent.h"
@@ -11,6 +12,8 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileComponentBase.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/statistics/StatisticsComponent.h"
 #include "presentation/localisation/Localization.h"
 
@@ -29,8 +32,7 @@ class EventActiveByTimeComponent : public ProfileComponentWithModel<TComponent, 
                                    public ILaunchSchedule,
                                    public LeagueConfig::ILeaderboardSeason {
 public:
-    // TODO(feature): the event's discount packs and their daily gift, its calendar launches and its coins for the
-    // order board, with the event buttons and the calendar.
+    // TODO(feature): the event's calendar launches and its coins for the order board, with the calendar.
 
     void BeforeMainMenuLoaded() override { RefreshEventActivity(); }
 
@@ -175,13 +177,54 @@ public:
         Model().EndTimestamp = end;
         Model().RFM = Owner().Purchases().RFMSegment();
         OnActivated();
-        // TODO(feature): clear the purchase counts of the event's packs, with the event packs.
+        ResetPackPurchaseCounts();
         Analytics::SendTechEvent(AnalyticsName() + "Start", GetActivatedAnalyticsParams());
     }
 
     void Deactivate() {
         OnBeforeDeactivated();
         Model().IsActive = false;
+    }
+
+    // --- The discount packs ---------------------------------------------------------------------------------------
+
+    /// The items of the first pack whose condition holds in the spending segment of the activation; empty when none.
+    std::vector<Ref<EventShopItemConfig>> GetShopPack() {
+        const Ref<TConfig>& config = this->Config();
+        if (!config) {
+            return {};
+        }
+        return EventPacks::GetShopPack(config->Packs, Owner(), Model().RFM);
+    }
+
+    /// The pack item of the lowest real-money tier that still sells; none while the event is not active.
+    Ref<EventShopItemConfig> GetTopAvailablePaidPackItem() {
+        if (!IsActive()) {
+            return nullptr;
+        }
+        return EventPacks::GetTopAvailablePaidItem(GetShopPack());
+    }
+
+    /// Every item of every pack, for the completion of purchases that were paid and not granted.
+    std::vector<Ref<IPurchaseProduct>> GetPackPurchaseProducts() const {
+        const Ref<TConfig>& config = this->Config();
+        return config ? EventPacks::PurchaseProducts(config->Packs) : std::vector<Ref<IPurchaseProduct>>{};
+    }
+
+    /// The pack's free gift waits once a local day.
+    bool CanCollectShopPackDailyGift() const { return Model().PackGiftDay < TimeComponent::DayOfYear(); }
+
+    /// Grants the daily gift under AnalyticsName + "PackDailyGift"; none when it was taken today.
+    Ref<ReceivedRewards> CollectShopPackDailyGift() {
+        if (!CanCollectShopPackDailyGift()) {
+            return nullptr;
+        }
+        Model().PackGiftDay = TimeComponent::DayOfYear();
+        const Ref<TConfig>& config = this->Config();
+        if (!config || !config->PackDailyGift) {
+            return nullptr;
+        }
+        return Owner().Resources().CollectRewards(config->PackDailyGift, AnalyticsName() + "PackDailyGift");
     }
 
 protected:
@@ -204,6 +247,13 @@ protected:
 
 private:
     const EventActiveByTimeConfig* Schedule() const { return this->Config().Get(); }
+
+    void ResetPackPurchaseCounts() {
+        const Ref<TConfig>& config = this->Config();
+        if (config) {
+            EventPacks::ResetPurchaseCounts(config->Packs, Owner());
+        }
+    }
 
     bool IsSwitchedOff() const {
         const Ref<TConfig>& config = this->Config();

@@ -18,6 +18,7 @@ DESCRIBE(EventActiveByTimeConfig, OnPreprocessBuildConfigAsset) {
     FIELD(Type);
     FIELD(Feature).Optional();
     FIELD(PackDailyGift).Optional();
+    FIELD(Packs);
     FIELD(OrderBoardTaskReward).Optional();
     FIELD(StartNum);
     FIELD(StartTime);

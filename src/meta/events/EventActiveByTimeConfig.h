@@ -3,6 +3,7 @@
 #include "core/services/OnPreprocessBuildConfigAsset.h"
 #include "engine/render/Sprite.h"
 #include "meta/events/CalendarLaunch.h"
+#include "meta/events/EventPackData.h"
 #include "meta/events/EventSchedule.h"
 #include "meta/events/ILaunchSchedule.h"
 #include "meta/rewards/IReward.h"
@@ -42,9 +43,9 @@ public:
 
     bool Enabled = false;  ///< Off: never starts, and a running launch ends at the next check.
     Types Type = Types::Tasks;
-    Ref<FeatureConfig> Feature;  ///< The gate; also the calendar's caption and icon when those are empty.
-    Ref<IReward> PackDailyGift;  ///< The free daily gift of the event's pack.
-    // TODO(feature): Packs, the event's discount packs (a condition and shop items each), with the event framework.
+    Ref<FeatureConfig> Feature;         ///< The gate; also the calendar's caption and icon when those are empty.
+    Ref<IReward> PackDailyGift;         ///< The free daily gift of the event's pack.
+    std::vector<EventPackData> Packs;   ///< The discount packs; the first whose condition holds is offered.
     Ref<IReward> OrderBoardTaskReward;  ///< What the event's coins are while it runs.
     std::int32_t StartNum = 0;          ///< The number of the first launch.
     std::int32_t StartTime = 0;         ///< Period mode: the start of launch 0.

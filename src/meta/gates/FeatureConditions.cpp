@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
+#include "meta/events/buttons/IEventActiveDelegate.h"
+#include "meta/events/buttons/IEventAvailableDelegate.h"
 #include "meta/grand_kickoff/GrandKickoffActivatorComponent.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/pets/PetsComponent.h"
@@ -42,8 +44,12 @@ DESCRIBE(FeatureConfig::Not, FeatureConfig::ICondition) {
     FIELD(Condition);
 }
 
-DESCRIBE(FeatureConfig::EventAvailable, FeatureConfig::ICondition) {}
-DESCRIBE(FeatureConfig::EventActive, FeatureConfig::ICondition) {}
+DESCRIBE(FeatureConfig::EventAvailable, FeatureConfig::ICondition) {
+    FIELD(Event).Optional();
+}
+DESCRIBE(FeatureConfig::EventActive, FeatureConfig::ICondition) {
+    FIELD(Event).Optional();
+}
 DESCRIBE(FeatureConfig::ByTutorial, FeatureConfig::ICondition) {
     FIELD(Tutorial);
 }
@@ -119,13 +125,11 @@ bool FeatureConfig::Not::IsAvailable() const {
 }
 
 bool FeatureConfig::EventAvailable::IsAvailable() const {
-    // TODO(feature): the event probe's IsAvailable.
-    return false;
+    return Event && Event->IsAvailable();
 }
 
 bool FeatureConfig::EventActive::IsAvailable() const {
-    // TODO(feature): the event probe's IsActive.
-    return false;
+    return Event && Event->IsActive();
 }
 
 bool FeatureConfig::ByTutorial::IsAvailable() const {

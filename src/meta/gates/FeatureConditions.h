@@ -4,6 +4,11 @@
 #include "meta/gates/FeatureConfig.h"
 #include "meta/quests/IQuestCondition.h"
 
+namespace game {
+class IEventActiveDelegate;
+class IEventAvailableDelegate;
+}
+
 // The unlock conditions of a feature gate, the sources of its caption and its icon. Each is authored inside a
 // FeatureConfig and reads the current player's profile at every call; without a current profile none is available.
 
@@ -59,14 +64,14 @@ public:
 /// A timed event can be taken part in.
 class FeatureConfig::EventAvailable final : public FeatureConfig::ICondition {
 public:
-    // TODO(feature): Event, an IEventAvailableDelegate, once timed events exist.
+    Ref<IEventAvailableDelegate> Event;  ///< None: never.
     bool IsAvailable() const override;
 };
 
 /// A timed event runs.
 class FeatureConfig::EventActive final : public FeatureConfig::ICondition {
 public:
-    // TODO(feature): Event, an IEventActiveDelegate, once timed events exist.
+    Ref<IEventActiveDelegate> Event;  ///< None: never.
     bool IsAvailable() const override;
 };
 

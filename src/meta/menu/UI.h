@@ -134,6 +134,8 @@ public:
     static void OpenMoneyBox();
     /// The power fund's purchase popup.
     static void OpenPowerFundBuyPopup();
+    /// The tower-defence event's discount pack popup, while the pack is to be shown.
+    static void OpenTurrholdDiscount();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

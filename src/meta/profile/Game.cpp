@@ -46,6 +46,7 @@
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/tutorials/TutorialsParent.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -206,7 +207,9 @@ void Game::StartIdleMiner() {
 }
 
 void Game::StartTurrhold() {
-    // TODO(tower-defence): TurrholdComponent::OnPopupOpened.
+    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
+        profile->Turrhold().OnPopupOpened();
+    }
     RoutineHelper::LaunchRoutine(StartModeRoutine("Turrhold", {}));
 }
 

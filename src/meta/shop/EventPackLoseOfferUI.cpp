@@ -18,7 +18,7 @@ DESCRIBE(EventPackLoseOfferUI, Component) {
     FIELD(BuyButton);
 }
 
-// TODO(feature): the tower-defence and virus-lab defeat screens show this view with the pack their event chooses.
+// TODO(feature): the virus-lab defeat screen shows this view with the pack its event chooses.
 void EventPackLoseOfferUI::WhenCreated() {
     BuyButton->onClick().Add(this, &EventPackLoseOfferUI::Buy);
 }

@@ -8,6 +8,13 @@ namespace game {
 
 PROFILE_COMPONENT(HeroShouts, HeroShoutsComponent);
 
+void HeroShoutsComponent::GameStart() {
+    CurrentMoment = HeroShoutMoment::GameStarted;
+    if (Config()) {
+        Config()->CheckCached();
+    }
+}
+
 Ref<HeroSingleShoutConfig> HeroShoutsComponent::GetRandomShout() {
     if (!Config()) {
         return nullptr;

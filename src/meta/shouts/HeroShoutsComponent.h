@@ -13,7 +13,8 @@ class HeroShoutsComponent final : public ProfileComponentWithConfig<HeroShoutsCo
 public:
     HeroShoutMoment CurrentMoment = HeroShoutMoment::Other;
 
-    void GameStart() override { CurrentMoment = HeroShoutMoment::GameStarted; }
+    /// Sorts the shouts' weights while the game loads, so that the first shout of a battle allocates no table.
+    void GameStart() override;
     void SetMoment(HeroShoutMoment moment) { CurrentMoment = moment; }
     void MarkMomentShown() { CurrentMoment = HeroShoutMoment::Other; }
     /// None when nothing fits, or the draw says nothing.

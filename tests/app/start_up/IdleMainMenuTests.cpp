@@ -116,12 +116,13 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
 }
 
 // The menu's first minute, from the first frame in which it takes taps. Its walkers with their poses, their spawn
-// marks and their damage numbers were made while it loaded, which took about 1,900 of the 2,900 allocations of that
-// minute. What is left, about 960, comes from the first use of what the battle does not make ahead: the hero's shots
-// and their impacts, the contact tracker's and the physics solver's records of a new collider, the materials of a
-// walker's first blink and death, particles, the hero's shouts, and the one request that publishes the player's card
-// to the game server (its JSON body, about 200).
-constexpr std::int64_t FirstMinuteAllocationsLeft = 1000;
+// marks, its damage numbers and the hero's shots and impacts were made while it loaded, and a walker's copy of its
+// materials has room for its blink and its death: of the 2,900 allocations of that minute, about 710 are left. They
+// come from the first use of what the battle does not make ahead: each new walker's behaviours and records as the
+// crowd first grows, the contact tracker's and the physics solver's records of a new collider, the hero's flashes,
+// particles, and the one request that publishes the player's card to the game server (its JSON body, about 165).
+// That request waits a second of real time after the card changes, so on a fast machine it falls after the minute.
+constexpr std::int64_t FirstMinuteAllocationsLeft = 750;
 TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";

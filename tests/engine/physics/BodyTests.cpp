@@ -104,6 +104,58 @@ TEST_F(BodyTest, BrokenNumbersDoNotSpread) {
     EXPECT_TRUE(std::isfinite(Drive(sound, {1, 0}).X));
 }
 
+/// Runs the same crowd in worlds with different pasts.
+class WorldHistoryTest : public PhysicsTest {
+protected:
+    /// A crowd of balls driven into one another from a ring, and where each stands after two seconds. It leaves the
+    /// world empty.
+    static std::vector<Vector2> CrowdPushingInward();
+};
+
+std::vector<Vector2> WorldHistoryTest::CrowdPushingInward() {
+    std::vector<Handle<SceneObject>> crowd;
+    for (int index = 0; index < 8; ++index) {
+        const float angle = static_cast<float>(index) * 0.785f;
+        const std::string ball =
+            FormatInvariant(R"("PhysicsBody": {{}}, "CircleCollider": {{"Radius": {0}}})", 0.3f + 0.05f * index);
+        crowd.push_back(Place("Walker", {0.6f * std::cos(angle), 0.6f * std::sin(angle)}, ball));
+    }
+    for (int step = 0; step < 100; ++step) {
+        for (const Handle<SceneObject>& walker : crowd) {
+            walker->GetComponent<PhysicsBody>()->SetVelocity(-walker->GetTransform().Position2D());
+        }
+        Physics::Step(0.02f);
+    }
+    std::vector<Vector2> positions;
+    for (const Handle<SceneObject>& walker : crowd) {
+        positions.push_back(walker->GetTransform().Position2D());
+        DestroyImmediate(walker);
+    }
+    return positions;
+}
+
+// A battle in a new scene moves as it would have in the first: what a scene before it made and destroyed (the menu's
+// battle, units built ahead) leaves nothing in the world that changes the order in which contacts are solved.
+TEST_F(WorldHistoryTest, AnEmptiedWorldSolvesContactsAsANewOne) {
+    const std::vector<Vector2> first = CrowdPushingInward();
+    std::vector<Handle<SceneObject>> before;
+    for (int index = 0; index < 13; ++index) {
+        before.push_back(
+            Place("Before", {0.3f * static_cast<float>(index), 0.2f * static_cast<float>(index % 3)}, Ball));
+    }
+    Step(5);
+    for (size_t index = 0; index < before.size(); index += 3) {
+        DestroyImmediate(before[index]);
+    }
+    Step();
+    for (const Handle<SceneObject>& walker : before) {
+        if (walker) {
+            DestroyImmediate(walker);
+        }
+    }
+    EXPECT_EQ(CrowdPushingInward(), first);
+}
+
 TEST_F(BodyTest, TheShippedMatrixAgreesWithTheMasksOfArenas) {
     EXPECT_EQ(Physics::LayerCollisionMask(Layers::Index("Hero")).Bits, 385u);
     EXPECT_EQ(Physics::LayerCollisionMask(Layers::Index("EnemyTrigger")).Bits, 0x4200u);

@@ -7,6 +7,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -26,6 +27,21 @@ protected:
         return renderer;
     }
 
+    /// Units of five parts in a group each, made switched off as a pool makes them ahead.
+    static std::vector<Handle<SceneObject>> MakeCrowd(int count, bool active) {
+        std::vector<Handle<SceneObject>> crowd;
+        for (int unit = 0; unit < count; ++unit) {
+            const Handle<SceneObject> root = SceneObject::Create("Unit");
+            root->AddComponent<SortingGroup>();
+            for (int part = 0; part < 5; ++part) {
+                Add(part + 1, {0.3f * static_cast<float>(unit), 0.1f * static_cast<float>(part)}, root->GetTransform());
+            }
+            root->SetActive(active);
+            crowd.push_back(root);
+        }
+        return crowd;
+    }
+
     static std::vector<int> DrawnMarks() {
         const std::vector<GpuVertex>& vertices = Graphics::BuildFrame().Vertices;
         std::vector<int> marks;
@@ -35,6 +51,25 @@ protected:
         return marks;
     }
 };
+
+// A crowd made ahead comes on screen in a frame that allocates nothing for its drawing order, once a crowd as large has
+// been drawn before.
+TEST_F(DrawOrderTest, ACrowdMadeAheadComesOnScreenWithoutAllocating) {
+    for (const Handle<SceneObject>& unit : MakeCrowd(12, true)) {
+        Graphics::BuildFrame();
+        Destroy(unit);
+    }
+    RunFrames(1);
+    const std::vector<Handle<SceneObject>> crowd = MakeCrowd(12, false);
+    Graphics::BuildFrame();
+    for (const Handle<SceneObject>& unit : crowd) {
+        unit->SetActive(true);
+    }
+    const AllocationCounter allocations;
+    const std::vector<GpuVertex>& vertices = Graphics::BuildFrame().Vertices;
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(vertices.size(), 12u * 5u * 4u);
+}
 
 TEST_F(DrawOrderTest, SortsByLayerThenOrderThenHeightThenAge) {
     Add(6, {0, 5})->SortingLayer = "Effects";

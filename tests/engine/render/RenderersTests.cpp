@@ -1,15 +1,34 @@
 #include "engine/math/Random.h"
 #include "engine/render/Grid.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/TrailRenderer.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace engine {
 namespace {
 
 using RenderersTest = EngineTest;
+
+// A walker's copy of its material takes its first blink, tint and death without allocating, and looks the part.
+TEST_F(RenderersTest, ACopiedMaterialTakesItsFirstEffectsWithoutAllocating) {
+    const Ref<Material> original = New<Material>();
+    original->SetColor("_Color", Color(1, 0.5f, 0.5f, 1));
+    const Ref<Material> copy = original->Copy();
+    const AllocationCounter allocations;
+    copy->SetColor("_BlinkColor", Color(1, 1, 1, 1));
+    copy->SetColor("_AddColor", Color(0.2f, 0, 0, 1));
+    copy->SetFloat("_DissolveAmount", 0.5f);
+    copy->SetFloat("_DissolveOffset", 0.1f);
+    copy->SetFloat("_Grayscale", 1);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_TRUE(copy->Look().HasEffects);
+    EXPECT_FALSE(original->Look().HasEffects);
+    EXPECT_EQ(copy->GetColor("_Color"), original->GetColor("_Color"));
+}
 
 TEST_F(RenderersTest, ParticlesAreEmittedAsConfigured) {
     const std::pair<std::string, int> cases[] = {

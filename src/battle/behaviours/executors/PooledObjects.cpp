@@ -1,21 +1,26 @@
 #include "battle/behaviours/executors/PooledObjects.h"
 
 #include "battle/runtime/core/Battle.h"
+#include "battle/units/UnitHealthChangeFx.h"
+#include "battle/units/projectiles/DirectProjectile.h"
 #include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
 #include "core/pools/SceneObjectPool.h"
 
 namespace game::PooledObjects {
 
-namespace {
-
-/// An object that returns itself must be known by the component that does so, wherever that stands.
+/// An object that returns itself must be known by the component that does so, wherever that stands; so must the
+/// damage numbers and the shots, which their own factories take by those components.
 Handle<Component> KeyOf(const SceneObject& original) {
     if (const auto returner = original.GetComponent<ReturnToSceneObjectPoolWithDelay>()) {
         return returner;
     }
+    if (const auto number = original.GetComponent<UnitHealthChangeFx>()) {
+        return number;
+    }
+    if (const auto shot = original.GetComponent<DirectProjectile>()) {
+        return shot;
+    }
     return original.Components().empty() ? nullptr : original.Components().front();
-}
-
 }
 
 Handle<Component> Take(const SceneObject& original, Vector2 position) {

@@ -1,5 +1,6 @@
 #include "battle/runtime/arena/Arena.h"
 
+#include "battle/behaviours/executors/PooledObjects.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/arena/ArenaWave.h"
@@ -12,7 +13,6 @@
 #include "battle/runtime/spawning/EnemiesSpawner.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/UnitConfig.h"
-#include "battle/units/UnitHealthChangeFx.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "core/pools/SceneObjectPool.h"
 #include "engine/math/Math.h"
@@ -83,7 +83,7 @@ void Arena::PrepareMarks(const std::vector<Ref<ArenaWaveConfig>>& waves) const {
 
 void Arena::PrepareEffects() const {
     for (const SpawnConfig::PreparedEffect& effect : Spawn->PreparedEffects) {
-        Battle::Active->Pool->Prepare(Cast<SceneItem>(effect.Effect), effect.Count);
+        Battle::Active->Pool->Prepare(Cast<SceneItem>(PooledObjects::KeyOf(*effect.Effect)), effect.Count);
     }
 }
 

@@ -13,7 +13,6 @@ class ArenaWaveConfig;
 class EnemiesSpawnConfig;
 class IHeroData;
 class IUnitAction;
-class UnitHealthChangeFx;
 
 /// Further waves, which several spawn configurations can share.
 class ExtraSpawnConfig final : public Asset {
@@ -24,9 +23,10 @@ public:
 /// The plan of what spawns in one arena.
 class SpawnConfig final : public Asset {
 public:
-    /// An effect of the battle's pool, of which Count instances are made ready while the battle loads.
+    /// A template of the battle's pool (a damage number, a shot, an impact), of which Count instances are made ready
+    /// while the battle loads.
     struct PreparedEffect {
-        Handle<UnitHealthChangeFx> Effect;
+        Handle<SceneObject> Effect;
         int Count = 0;  ///< The most of them shown at once.
     };
 

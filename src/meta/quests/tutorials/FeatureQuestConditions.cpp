@@ -7,6 +7,8 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/IStageModeComponent.h"
 #include "meta/campaign/stage_modes/StageModeBaseConfig.h"
+#include "meta/events/buttons/IEventActiveDelegate.h"
+#include "meta/events/buttons/IEventAvailableDelegate.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -67,6 +69,12 @@ DESCRIBE(QuestConditions::CanStartStageMode, IQuestCondition) {
 }
 DESCRIBE(QuestConditions::ActiveCascadeType, IQuestCondition) {
     FIELD(TypeIndex);
+}
+DESCRIBE(QuestConditions::EventAvailable, IQuestCondition) {
+    FIELD(Event).Optional();
+}
+DESCRIBE(QuestConditions::EventActive, IQuestCondition) {
+    FIELD(Event).Optional();
 }
 DESCRIBE(QuestConditions::CanCollectOrderBoardSingleTask, IQuestCondition) {}
 DESCRIBE(QuestConditions::HasOrderBoardTaskForRemove, IQuestCondition) {
@@ -181,6 +189,14 @@ bool CanStartStageMode::IsMet() const {
 bool ActiveCascadeType::IsMet() const {
     // TODO(feature): the cascade event is active and CascadeComponent::TypeConfigIndex equals TypeIndex.
     return false;
+}
+
+bool EventAvailable::IsMet() const {
+    return Event && Event->IsAvailable();
+}
+
+bool EventActive::IsMet() const {
+    return Event && Event->IsActive();
 }
 
 bool CanCollectOrderBoardSingleTask::IsMet() const {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class IEventActiveDelegate;
+class IEventAvailableDelegate;
 class PetConfig;
 class StageModeBaseConfig;
 
@@ -148,8 +150,21 @@ public:
 };
 
 // TODO(feature): HasClan, ClanLevel, ClanMembers and FriendsAmountNoReachLimit, once clans and friends exist.
-// TODO(feature): EventAvailable and EventActive over an event's IEventAvailableDelegate or IEventActiveDelegate, once
-// timed events exist.
+/// A timed event can be taken part in, as its probe says.
+class EventAvailable final : public QuestConditionWithPlayerProfile {
+public:
+    Ref<IEventAvailableDelegate> Event;  ///< None: never.
+
+    bool IsMet() const override;
+};
+
+/// A timed event runs, as its probe says.
+class EventActive final : public QuestConditionWithPlayerProfile {
+public:
+    Ref<IEventActiveDelegate> Event;  ///< None: never.
+
+    bool IsMet() const override;
+};
 
 /// The board has its single slot, whose task is done and waits to be collected.
 class CanCollectOrderBoardSingleTask final : public QuestConditionWithPlayerProfile {

@@ -2,7 +2,10 @@
 
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
+#include "meta/analytics/AnalyticsComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <typeinfo>
@@ -69,6 +72,37 @@ bool EventCoinsReward::Merge(const IReward& other) {
     }
     _amount = SaturatingArithmetic::Add(_amount, static_cast<const EventCoinsReward&>(other)._amount);
     return true;
+}
+
+namespace {
+
+/// The tower-defence configuration of the current profile; none without a profile or a configuration.
+const TurrholdConfig* CurrentTurrholdConfig() {
+    const TurrholdComponent* event = TurrholdComponent::Current();
+    return event ? event->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> TurrholdCoinsReward::Icon() const {
+    const TurrholdConfig* config = CurrentTurrholdConfig();
+    return config ? config->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> TurrholdCoinsReward::IconBack() const {
+    const TurrholdConfig* config = CurrentTurrholdConfig();
+    return config ? config->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> TurrholdCoinsReward::FlyConfig() const {
+    const TurrholdConfig* config = CurrentTurrholdConfig();
+    return config ? config->CoinsFlyEffect : nullptr;
+}
+
+FollowUpRewards TurrholdCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.Turrhold().AddCoins(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
 }
 
 std::string VirusLabCoinsReward::AmountUI() const {

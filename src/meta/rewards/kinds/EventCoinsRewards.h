@@ -77,6 +77,12 @@ class TurrholdCoinsReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "TurrholdCoins"; }
     Ref<IReward> Copy() const override { return New<TurrholdCoinsReward>(*this); }
+    /// The pictures of the event's configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the event's component, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "turrhold.coins.caption"; }

@@ -1,11 +1,15 @@
 #include "battle/behaviours/executors/ExecutorContext.h"
+#include "battle/behaviours/executors/PooledObjects.h"
 #include "battle/behaviours/executors/UnitActionExecutors.h"
 #include "battle/fixture/LevelScriptTest.h"
 #include "battle/fixture/Scripted.h"
 #include "battle/runtime/hud/BossWaveUI.h"
 #include "battle/units/effects/AffectArea.h"
 #include "battle/units/effects/Drop.h"
+#include "battle/units/projectiles/DirectProjectile.h"
+#include "battle/units/projectiles/DirectProjectileFactory.h"
 #include "core/pools/ReturnToSceneObjectPoolWithDelay.h"
+#include "core/pools/SceneObjectPool.h"
 #include "engine/ui/Label.h"
 
 namespace game {
@@ -87,6 +91,27 @@ TEST_F(WorldExecutorsTest, APooledObjectStartsFromTheTemplatesScale) {
 
     RunExecutor(R"({"$type": "InstantiateSceneObjectExecutor", "Template": "Bare", "FromPool": true})");
     EXPECT_TRUE(TakeError("Attach any component to Bare"));
+}
+
+// A template made ahead is known by the part through which its users take it: a shot by its projectile, an impact by
+// its returner. Each use then takes the one made ahead, and no other is made.
+TEST_F(WorldExecutorsTest, ObjectsMadeAheadAreTheOnesTheirUsersTake) {
+    AddContent("templates/Puff.json", R"({"SoundFx": {}, "ReturnToSceneObjectPoolWithDelay": {"Delay": 0.1}})");
+    AddContent("templates/Shot.json", R"({"PhysicsBody": {"Type": "Kinematic"},
+        "CircleCollider": {"IsTrigger": true, "Radius": 0.2}, "DirectProjectile": {"Collider": "."}})");
+    StartBattle();
+    DirectProjectileFactory::SetPoolingEnabled(true);
+    const Handle<SceneObject> bullet = Templates::Require("Shot");
+    for (const Handle<SceneObject>& original : {bullet, Templates::Require("Puff")}) {
+        TheBattle().Pool->Prepare(Cast<SceneItem>(PooledObjects::KeyOf(*original)), 1);
+    }
+
+    const Handle<DirectProjectile> shot = DirectProjectileFactory::Create(bullet->GetComponent<DirectProjectile>(), {});
+    RunExecutor(R"({"$type": "InstantiateSceneObjectExecutor", "Template": "Puff", "FromPool": true})");
+    EXPECT_TRUE(shot->IsActiveAndEnabled());
+    EXPECT_EQ(Scenes::FindComponents<DirectProjectile>(Inactive::Include).size(), 1u);
+    EXPECT_EQ(Scenes::FindComponents<ReturnToSceneObjectPoolWithDelay>(Inactive::Include).size(), 1u);
+    DirectProjectileFactory::TryRelease(*shot);
 }
 
 TEST_F(WorldExecutorsTest, AnObjectIsAttachedTurnedAndDestroyed) {
