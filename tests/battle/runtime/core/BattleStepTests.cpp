@@ -6,8 +6,10 @@
 #include "battle/runtime/core/BattleExtensions.h"
 #include "battle/runtime/core/BattleTargets.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/units/UnitRigidbody.h"
 #include "battle/units/unit/IUnitMove.h"
 #include "core/interfaces/IUpdatable.h"
+#include "engine/scene/Transform.h"
 #include "support/AllocationCounter.h"
 
 namespace game {
@@ -88,6 +90,24 @@ TEST_F(BattleStepTest, TheDeadAreTakenOutHoweverTheyCameToCountAsDead) {
     Step();
     EXPECT_EQ(TheStats().Kills, 2);
     EXPECT_EQ(battle.Units.size(), 2u) << "the hero and the revived one";
+}
+
+// After each step every unit stands where its own body does, however the list of units changed since the last.
+TEST_F(BattleStepTest, EachUnitFollowsItsOwnBodyAsTheListChanges) {
+    Battle& battle = StartBattle();
+    Unit& first = SpawnWalker({9, 0});
+    const Ref<Unit> middle = &SpawnWalker({0, 9});
+    Unit& last = SpawnWalker({-9, 0});
+    Step(3);
+    std::erase(battle.Units, middle);
+    Unit& joined = SpawnWalker({0, -9});
+    Step(3);
+    for (Unit* unit : {&first, &last, &joined}) {
+        const Vector2 body = unit->Transform->Body->GetTransform().Position2D();
+        EXPECT_EQ(unit->Transform->Position, body);
+        EXPECT_EQ(unit->Transform->TargetPosition, body + unit->Transform->HitOffset);
+    }
+    EXPECT_GT(last.Transform->Position.X, -9.0f) << "it walks to the hero, so a stale position would show";
 }
 
 TEST_F(BattleStepTest, AUnitThatFailsDoesNotStopTheStep) {
