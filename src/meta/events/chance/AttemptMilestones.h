@@ -26,8 +26,8 @@ public:
     }
 
     /// The index exists, is not collected, and enough attempts were made.
-    static bool CanCollect(const std::vector<Record>& list, const std::set<std::int32_t>& collected,
-                           std::int32_t index, std::int32_t made) {
+    static bool CanCollect(const std::vector<Record>& list, const std::set<std::int32_t>& collected, std::int32_t index,
+                           std::int32_t made) {
         return Exists(list, index) && !IsCollected(collected, index) && made >= At(list, index).Attempts;
     }
 

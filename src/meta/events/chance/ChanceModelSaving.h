@@ -14,8 +14,8 @@ class ChanceModelSaving final {
 public:
     static void WriteSet(const std::set<std::int32_t>& set, std::vector<std::int32_t>& list);
     static void ReadSet(const std::vector<std::int32_t>& list, std::set<std::int32_t>& set);
-    static void WriteDictionary(const std::map<std::int32_t, std::int32_t>& dictionary,
-                                std::vector<std::int32_t>& keys, std::vector<std::int32_t>& values);
+    static void WriteDictionary(const std::map<std::int32_t, std::int32_t>& dictionary, std::vector<std::int32_t>& keys,
+                                std::vector<std::int32_t>& values);
     /// Pairs the lists index by index; a key without a value is dropped.
     static void ReadDictionary(const std::vector<std::int32_t>& keys, const std::vector<std::int32_t>& values,
                                std::map<std::int32_t, std::int32_t>& dictionary);

@@ -10,11 +10,11 @@ namespace game {
 /// certain on attempt MaxAttempts. A MaxAttempts of 0 switches the window off. A value over the model's counters; it
 /// keeps no state of its own.
 struct MainRewardGuarantee {
-    static constexpr std::int32_t UnlimitedRemain = 99;  ///< The remaining count of an entry without a limit.
+    static constexpr std::int32_t UnlimitedRemain = 99;         ///< The remaining count of an entry without a limit.
     static constexpr std::int32_t MainRewardSamplerIndex = -1;  ///< The main reward's element in a draw.
 
     float Weight = 0;
-    std::int32_t Limit = 0;        ///< Drops a launch; 0 or less is unlimited.
+    std::int32_t Limit = 0;  ///< Drops a launch; 0 or less is unlimited.
     std::int32_t MinAttempts = 0;
     std::int32_t MaxAttempts = 0;
     std::int32_t AttemptsSinceMainReward = 0;

@@ -26,8 +26,8 @@ std::string LuckyBoardCompensationProvider::Data::ToJsonFrom(const std::vector<s
     return engine::Serializer::Write(data).Dump();
 }
 
-std::optional<LuckyBoardCompensationProvider::Data> LuckyBoardCompensationProvider::Data::FromJson(
-    const std::string& text) {
+std::optional<LuckyBoardCompensationProvider::Data>
+LuckyBoardCompensationProvider::Data::FromJson(const std::string& text) {
     try {
         Data data;
         engine::Serializer::Read(data, Json::Parse(text));

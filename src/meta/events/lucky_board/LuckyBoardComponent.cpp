@@ -230,17 +230,17 @@ LuckyBoardComponent::Step LuckyBoardComponent::MakeStep(std::int32_t position) {
     Step step;
     step.Position = position;
     switch (GetCellType(position)) {
-        case LuckyBoardConfig::CellType::Chest:
-            Data().PendingChestOpenings += 1;
-            step.Kind = StepKind::Chest;
-            return step;
-        case LuckyBoardConfig::CellType::Start:
-            GenerateBoardRewards();
-            step.Kind = StepKind::BoardRefreshed;
-            step.Board = Data().BoardRewards;
-            return step;
-        case LuckyBoardConfig::CellType::Reward:
-            break;
+    case LuckyBoardConfig::CellType::Chest:
+        Data().PendingChestOpenings += 1;
+        step.Kind = StepKind::Chest;
+        return step;
+    case LuckyBoardConfig::CellType::Start:
+        GenerateBoardRewards();
+        step.Kind = StepKind::BoardRefreshed;
+        step.Board = Data().BoardRewards;
+        return step;
+    case LuckyBoardConfig::CellType::Reward:
+        break;
     }
     const Ref<IReward> reward = TakeCellReward(position);
     if (!reward) {
@@ -348,9 +348,9 @@ LuckyBoardComponent::ResolvedChest LuckyBoardComponent::ResolveChestReward() {
         const Ref<IReward>& reward = Config()->Chest.Rewards[static_cast<std::size_t>(chest.Index)].Reward;
         chest.Reward = reward ? reward->Copy() : nullptr;
     }
-    Analytics::SendEvent("LuckyBoardChestOpened",
-                         engine::Json::MakeObject(
-                             {{"Opening", model.ChestOpenings}, {"Id", chest.Reward ? chest.Reward->Id() : ""}}));
+    Analytics::SendEvent(
+        "LuckyBoardChestOpened",
+        engine::Json::MakeObject({{"Opening", model.ChestOpenings}, {"Id", chest.Reward ? chest.Reward->Id() : ""}}));
     return chest;
 }
 

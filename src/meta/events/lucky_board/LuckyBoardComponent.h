@@ -39,7 +39,7 @@ public:
         std::int32_t MainRewardDropsCount = 0;
         std::int32_t MainRewardIndex = 0;
         std::map<std::int32_t, std::int32_t> ChestRewardDropsCount;  ///< Not written itself.
-        std::set<std::int32_t> CollectedAttemptsRewards;            ///< Not written itself.
+        std::set<std::int32_t> CollectedAttemptsRewards;             ///< Not written itself.
         bool SkipAnimations = false;
         std::int32_t Position = 0;
         std::vector<std::int32_t> BoardRewards;  ///< By cell: an index into CellRewards, or EmptyCellReward.
@@ -58,7 +58,7 @@ public:
     struct Step {
         std::int32_t Position = 0;
         StepKind Kind = StepKind::Move;
-        std::vector<std::int32_t> Board;    ///< BoardRefreshed: the new board.
+        std::vector<std::int32_t> Board;             ///< BoardRefreshed: the new board.
         Ref<game::ReceivedRewards> ReceivedRewards;  ///< Reward: what the grant gave.
     };
 

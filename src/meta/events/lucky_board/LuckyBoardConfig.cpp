@@ -116,13 +116,13 @@ std::string LuckyBoardConfig::CheckCells() const {
 }
 
 std::string LuckyBoardConfig::CheckCellRewards() const {
-    const bool anyWeight =
-        std::any_of(CellRewards.begin(), CellRewards.end(), [](const WeightedRewardData& entry) { return entry.Weight > 0; });
+    const bool anyWeight = std::any_of(CellRewards.begin(), CellRewards.end(),
+                                       [](const WeightedRewardData& entry) { return entry.Weight > 0; });
     if (!anyWeight) {
         return "Нужна хотя бы одна награда клетки с весом больше нуля";
     }
-    const bool anyEmpty =
-        std::any_of(CellRewards.begin(), CellRewards.end(), [](const WeightedRewardData& entry) { return !entry.Reward; });
+    const bool anyEmpty = std::any_of(CellRewards.begin(), CellRewards.end(),
+                                      [](const WeightedRewardData& entry) { return !entry.Reward; });
     if (anyEmpty) {
         return "У клеточной награды не задан Reward";
     }
@@ -131,7 +131,8 @@ std::string LuckyBoardConfig::CheckCellRewards() const {
 
 std::string LuckyBoardConfig::CheckChest() const {
     const MainRewardData& main = Chest.MainReward;
-    if (const std::string window = MainRewardGuarantee::CheckWindow(main.MinAttempts, main.MaxAttempts); !window.empty()) {
+    if (const std::string window = MainRewardGuarantee::CheckWindow(main.MinAttempts, main.MaxAttempts);
+        !window.empty()) {
         return window;
     }
     if (main.Rewards.empty()) {

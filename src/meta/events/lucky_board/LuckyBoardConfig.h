@@ -55,11 +55,11 @@ public:
     static constexpr std::int32_t MainRewardStars = 5;
     static constexpr std::int32_t MinChestStars = 2;
 
-    MinMaxInt DiceResults;  ///< One roll, both ends included.
+    MinMaxInt DiceResults;                       ///< One roll, both ends included.
     std::int32_t NotificationAttemptsCount = 0;  ///< The badge shows from this many dice on.
     Ref<MetaResourceLuckyBoardDice> DicesResource;
     std::int32_t FreeAttemptsDaily = 0;
-    std::vector<CellType> Cells;  ///< In walking order; after the last comes cell 0.
+    std::vector<CellType> Cells;                  ///< In walking order; after the last comes cell 0.
     std::vector<WeightedRewardData> CellRewards;  ///< Reward and Weight are read.
     ChestData Chest;
     std::vector<AttemptsRewardData> AttemptsRewards;

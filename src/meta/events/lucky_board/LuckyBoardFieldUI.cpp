@@ -93,35 +93,35 @@ Routine LuckyBoardFieldUI::PlayStep(const LuckyBoardComponent::Step& step, const
         cell->PlayStep();
     }
     switch (step.Kind) {
-        case LuckyBoardComponent::StepKind::Reward:
-            if (step.Position < static_cast<std::int32_t>(DisplayedBoard.size())) {
-                DisplayedBoard[static_cast<std::size_t>(step.Position)] = LuckyBoardComponent::EmptyCellReward;
-            }
-            if (cell) {
-                cell->ShowEmpty();
-                if (step.ReceivedRewards) {
-                    UI::ShowSimpleFlyEffects(step.ReceivedRewards->GetList(), cell->ItemIcon->GetTransform().Position());
-                }
-            }
-            break;
-        case LuckyBoardComponent::StepKind::BoardRefreshed:
-            co_yield RefreshWave(step.Board);
-            DrawBoard(step.Board);
-            break;
-        case LuckyBoardComponent::StepKind::Chest: {
-            const auto closed = std::make_shared<bool>(false);
-            if (openChest) {
-                openChest([closed] { *closed = true; });
-            } else {
-                *closed = true;
-            }
-            while (!*closed) {
-                co_yield NextFrame;
-            }
-            break;
+    case LuckyBoardComponent::StepKind::Reward:
+        if (step.Position < static_cast<std::int32_t>(DisplayedBoard.size())) {
+            DisplayedBoard[static_cast<std::size_t>(step.Position)] = LuckyBoardComponent::EmptyCellReward;
         }
-        case LuckyBoardComponent::StepKind::Move:
-            break;
+        if (cell) {
+            cell->ShowEmpty();
+            if (step.ReceivedRewards) {
+                UI::ShowSimpleFlyEffects(step.ReceivedRewards->GetList(), cell->ItemIcon->GetTransform().Position());
+            }
+        }
+        break;
+    case LuckyBoardComponent::StepKind::BoardRefreshed:
+        co_yield RefreshWave(step.Board);
+        DrawBoard(step.Board);
+        break;
+    case LuckyBoardComponent::StepKind::Chest: {
+        const auto closed = std::make_shared<bool>(false);
+        if (openChest) {
+            openChest([closed] { *closed = true; });
+        } else {
+            *closed = true;
+        }
+        while (!*closed) {
+            co_yield NextFrame;
+        }
+        break;
+    }
+    case LuckyBoardComponent::StepKind::Move:
+        break;
     }
 }
 

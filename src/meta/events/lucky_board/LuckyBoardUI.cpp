@@ -121,7 +121,8 @@ void LuckyBoardUI::RefreshRollButton() {
         DiceCountText->SetText(Localized("lucky_board.free_attempt"));
         return;
     }
-    DiceCountText->SetText(PriceColorExtension::PriceWithColor(engine::Format("x{0}", event.Dices()), event.CanPerformRoll()));
+    DiceCountText->SetText(
+        PriceColorExtension::PriceWithColor(engine::Format("x{0}", event.Dices()), event.CanPerformRoll()));
 }
 
 void LuckyBoardUI::RollDice() {
@@ -220,20 +221,19 @@ void LuckyBoardUI::OpenChangeRewardPopup() {
     }
     const std::vector<Ref<IReward>> rewards = event.GetMainRewardsList();
     const Handle<LuckyBoardUI> self = this;
-    popup->Init(
-        rewards, event.GetMainReward(),
-        [self, rewards](const Ref<IReward>& chosen) {
-            if (!self) {
-                return;
-            }
-            const auto found = std::find(rewards.begin(), rewards.end(), chosen);
-            if (found == rewards.end()) {
-                return;
-            }
-            self->Profile().LuckyBoard().SelectMainReward(static_cast<std::int32_t>(found - rewards.begin()));
-            self->MainReward->Refresh();
-        },
-        true, {});
+    popup->Init(rewards, event.GetMainReward(),
+                [self, rewards](const Ref<IReward>& chosen) {
+                    if (!self) {
+                        return;
+                    }
+                    const auto found = std::find(rewards.begin(), rewards.end(), chosen);
+                    if (found == rewards.end()) {
+                        return;
+                    }
+                    self->Profile().LuckyBoard().SelectMainReward(static_cast<std::int32_t>(found - rewards.begin()));
+                    self->MainReward->Refresh();
+                },
+                true, {});
 }
 
 void LuckyBoardUI::SwitchSkipAnimations() {

@@ -55,8 +55,8 @@ protected:
         Event->DiceResults = MinMaxInt(3, 3);
         Event->DicesResource = Dice;
         Event->FreeAttemptsDaily = 1;
-        Event->Cells = {CellType::Start,  CellType::Reward, CellType::Reward, CellType::Reward,
-                        CellType::Chest,  CellType::Reward, CellType::Reward, CellType::Reward};
+        Event->Cells = {CellType::Start, CellType::Reward, CellType::Reward, CellType::Reward,
+                        CellType::Chest, CellType::Reward, CellType::Reward, CellType::Reward};
         WeightedRewardData cell;
         cell.Reward = New<GoldReward>(10);
         cell.Weight = 1;
@@ -75,8 +75,8 @@ protected:
         board.Season = New<LuckyBoardLeaderboardSeasonTimeGetter>();
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::LuckyBoard};
-        Mail->RewardProviders.push_back({.Id = LuckyBoardCompensationProvider::Id,
-                                         .Provider = New<LuckyBoardCompensationProvider>()});
+        Mail->RewardProviders.push_back(
+            {.Id = LuckyBoardCompensationProvider::Id, .Provider = New<LuckyBoardCompensationProvider>()});
         SetClock(Now);
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
         Profile->Load();
@@ -280,8 +280,8 @@ TEST_F(LuckyBoardComponentTest, TheProviderReadsThePayloadAgainstTheConfiguratio
     Event->Chest.Rewards = {ChestGold(1, 1), ChestGold(2, 1), ChestGold(3, 1)};
     StartLaunch();
     LuckyBoardCompensationProvider provider;
-    const RewardList rewards = provider.GetRewards(
-        R"({"AttemptsRewards":[0,5],"ChestRewards":[-1,2,7],"ChestMainRewardIndex":1})", false);
+    const RewardList rewards =
+        provider.GetRewards(R"({"AttemptsRewards":[0,5],"ChestRewards":[-1,2,7],"ChestMainRewardIndex":1})", false);
     ASSERT_EQ(rewards.size(), 4u);
     EXPECT_EQ(rewards[0]->Amount(), 1000) << "milestone 0; 5 no longer exists";
     EXPECT_EQ(rewards[1]->Amount(), 700) << "the second main reward";

@@ -45,7 +45,8 @@ TEST(LuckyBoardConfigTest, TheFirstFaultOfTheBoardIsNamedWithItsPart) {
     const std::vector<Case> cases = {
         {"a sound board reaches the screen check", [](LuckyBoardConfig&) {}, NoScreen},
         {"no cells", [](LuckyBoardConfig& c) { c.Cells.clear(); }, cells + "Список клеток пуст"},
-        {"the start elsewhere", [](LuckyBoardConfig& c) { c.Cells = {CellType::Reward, CellType::Start, CellType::Chest}; },
+        {"the start elsewhere",
+         [](LuckyBoardConfig& c) { c.Cells = {CellType::Reward, CellType::Start, CellType::Chest}; },
          cells + "Клетка 0 должна быть Start: с неё начинается ход и по ней идёт перегенерация"},
         {"two starts", [](LuckyBoardConfig& c) { c.Cells = {CellType::Start, CellType::Start, CellType::Chest}; },
          cells + "Клетка Start должна быть ровно одна"},
@@ -55,7 +56,11 @@ TEST(LuckyBoardConfigTest, TheFirstFaultOfTheBoardIsNamedWithItsPart) {
          cells + "Клетка Chest должна быть ровно одна"},
         {"no weighted cell reward", [](LuckyBoardConfig& c) { c.CellRewards[0].Weight = 0; },
          rewards + "Нужна хотя бы одна награда клетки с весом больше нуля"},
-        {"a cell reward without a reward", [](LuckyBoardConfig& c) { c.CellRewards.push_back({}); c.CellRewards[1].Weight = 0; },
+        {"a cell reward without a reward",
+         [](LuckyBoardConfig& c) {
+             c.CellRewards.push_back({});
+             c.CellRewards[1].Weight = 0;
+         },
          rewards + "У клеточной награды не задан Reward"},
         {"no window", [](LuckyBoardConfig& c) { c.Chest.MainReward.MaxAttempts = 0; },
          chest + "MaxAttempts должен быть больше нуля, иначе гарантия главной награды выключена"},
