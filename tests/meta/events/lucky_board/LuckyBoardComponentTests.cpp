@@ -1,13 +1,19 @@
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/events/lucky_board/LuckyBoardButtonDelegate.h"
 #include "meta/events/lucky_board/LuckyBoardCompensationProvider.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
 #include "meta/events/lucky_board/LuckyBoardLeaderboardSeasonTimeGetter.h"
+#include "meta/events/lucky_board/LuckyBoardNotification.h"
+#include "meta/events/lucky_board/LuckyBoardPackDelegate.h"
+#include "meta/gates/FeatureConfig.h"
+#include "presentation/localisation/Localization.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -290,6 +296,45 @@ TEST_F(LuckyBoardComponentTest, TheProviderReadsThePayloadAgainstTheConfiguratio
     EXPECT_TRUE(provider.GetRewards("not json", false).empty());
     EXPECT_TRUE(TakeError("A lucky-board compensation that does not read"));
     EXPECT_TRUE(provider.GetRewards("{}", false).empty()) << "no milestone list ends the sequence";
+}
+
+TEST_F(LuckyBoardComponentTest, TheBadgeShowsForDiceAFreeRollOrAMilestoneWhileTheFeatureIsOpen) {
+    Event->NotificationAttemptsCount = 3;
+    StartLaunch();
+    LuckyBoardNotification badge;
+    EXPECT_TRUE(badge.IsMet()) << "the day's free roll";
+    Roll(1);
+    EXPECT_TRUE(badge.IsMet()) << "milestone 0 waits";
+    EXPECT_TRUE(Board().CollectAttemptReward(0));
+    Board().CollectShopPackDailyGift();
+    EXPECT_FALSE(badge.IsMet());
+    Wallet().AddResource(Dice.Get(), 3, "Test");
+    EXPECT_TRUE(badge.IsMet()) << "three dice";
+    Event->Feature = New<FeatureConfig>();
+    Event->Feature->DisableFeature = true;
+    EXPECT_FALSE(badge.IsMet()) << "a closed feature shows nothing, dice or not";
+}
+
+TEST_F(LuckyBoardComponentTest, TheButtonCountsDownAndThePackHidesAfterTheEnd) {
+    Localization::LoadAtOnce();
+    StartLaunch();
+    LuckyBoardButtonDelegate button;
+    LuckyBoardPackDelegate pack;
+    EXPECT_TRUE(button.IsButtonVisible());
+    EXPECT_TRUE(pack.NeedShowPack());
+    SetClock(Now - 100 + LaunchLength - 1);
+    EXPECT_EQ(button.GetTimerText(), "00:01");
+    Board().OnPopupOpened();
+    SetClock(Now - 100 + LaunchLength);
+    button.RefreshEvent();
+    EXPECT_TRUE(Board().IsActive()) << "the open screen holds the launch";
+    EXPECT_EQ(button.GetTimerText(), Localization::Get("common.finished"));
+    EXPECT_FALSE(pack.NeedShowPack());
+    pack.OpenPackPopup();
+    EXPECT_EQ(UI::PopupsCount(), 0) << "no pack after the end";
+    Board().OnPopupClosed();
+    button.RefreshEvent();
+    EXPECT_FALSE(Board().IsActive());
 }
 
 TEST(LuckyBoardModelTest, TheSetAndTheDictionarySurviveASaveAndALoad) {
