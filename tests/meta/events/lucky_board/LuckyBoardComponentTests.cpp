@@ -8,7 +8,6 @@
 #include "meta/events/lucky_board/LuckyBoardNotification.h"
 #include "meta/events/lucky_board/LuckyBoardPackDelegate.h"
 #include "meta/gates/FeatureConfig.h"
-#include "presentation/localisation/Localization.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxComponent.h"
@@ -24,6 +23,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -185,6 +185,14 @@ TEST_F(LuckyBoardComponentTest, FreeRollsComeBackOnATrustedDayOnlyWhileTheLaunch
     SetClock(Now - 100 + LaunchLength + 10);
     Board().UpdateActiveDay();
     EXPECT_FALSE(Board().CanPerformFreeAttempt()) << "past the launch's end nothing resets";
+}
+
+TEST_F(LuckyBoardComponentTest, TheNextTrustedDayOfTheGameGivesTheFreeRollBack) {
+    StartLaunch();
+    EXPECT_TRUE(Board().PerformFreeAttempt());
+    SetClock(Now + 86400);
+    Profile->BeforeMainMenuLoaded();
+    EXPECT_TRUE(Board().CanPerformFreeAttempt());
 }
 
 TEST_F(LuckyBoardComponentTest, APaidRollSpendsExactlyOneDice) {
