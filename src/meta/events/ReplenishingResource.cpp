@@ -14,7 +14,9 @@ DESCRIBE(ReplenishingResourceData) {
 
 ReplenishingResource::ReplenishingResource(RecordGetter record, IntGetter maxAmount, IntGetter secondsPerUnit,
                                            IntGetter now)
-    : _record(std::move(record)), _maxAmount(std::move(maxAmount)), _secondsPerUnit(std::move(secondsPerUnit)),
+    : _record(std::move(record)),
+      _maxAmount(std::move(maxAmount)),
+      _secondsPerUnit(std::move(secondsPerUnit)),
       _now(std::move(now)) {}
 
 std::int32_t ReplenishingResource::GetMaxAmount() const {

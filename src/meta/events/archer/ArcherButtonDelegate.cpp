@@ -1,11 +1,11 @@
 #include "meta/events/archer/ArcherButtonDelegate.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/events/archer/ArcherComponent.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 

@@ -18,8 +18,8 @@ DESCRIBE(ArcherCompensationProvider::Data) {
 
 DESCRIBE(ArcherCompensationProvider, MailboxConfig::IRewardsProvider) {}
 
-std::string ArcherCompensationProvider::Data::ToJsonFrom(std::int32_t gems, std::int32_t stage,
-                                                         std::int32_t completed, std::int32_t collected) {
+std::string ArcherCompensationProvider::Data::ToJsonFrom(std::int32_t gems, std::int32_t stage, std::int32_t completed,
+                                                         std::int32_t collected) {
     Data data;
     data.Gems = gems;
     data.Stage = stage;

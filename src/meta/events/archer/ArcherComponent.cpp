@@ -217,7 +217,8 @@ ArcherComponent::PowerBalance ArcherComponent::GetPowerBalance() const {
 }
 
 Color ArcherComponent::GetPowerColor(PowerBalance balance) const {
-    const ArcherConfig::PowerDisplayConfig display = Config() ? Config()->PowerDisplay : ArcherConfig::PowerDisplayConfig{};
+    const ArcherConfig::PowerDisplayConfig display =
+        Config() ? Config()->PowerDisplay : ArcherConfig::PowerDisplayConfig{};
     switch (balance) {
     case PowerBalance::EnemyAdvantage:
         return display.DisadvantageColor;
@@ -291,23 +292,30 @@ void ArcherComponent::FillWaveRewards(ArenaConfig& arena) const {
             waves += extra ? static_cast<std::int32_t>(extra->Waves.size()) : 0;
         }
     }
-    arena.WaveRewards.assign(waves, {});
+    arena.WaveRewards = SpreadWaveRewards(rewards, waves, Data().CollectedCount);
+}
+
+std::vector<ArenaConfig::WaveReward> ArcherComponent::SpreadWaveRewards(const RewardList& rewards, std::int32_t waves,
+                                                                        std::int32_t collected) {
+    std::vector<ArenaConfig::WaveReward> spread(std::max(waves, 0));
     const std::int32_t count = static_cast<std::int32_t>(rewards.size());
-    if (count < 1) {
-        return;
+    if (count < 1 || spread.empty()) {
+        return spread;
     }
     const double step = static_cast<double>(waves) / count;
     for (std::int32_t index = 0; index < count; ++index) {
         const std::int32_t wave = static_cast<std::int32_t>(engine::Math::RoundToEven(step * (index + 1))) - 1;
         if (wave >= 0 && wave < waves) {
-            arena.WaveRewards[wave] = {rewards[index], index < Data().CollectedCount};
+            spread[wave] = {rewards[index], index < collected};
         }
     }
-    arena.WaveRewards.back() = {rewards.back(), count - 1 < Data().CollectedCount};
+    spread.back() = {rewards.back(), count - 1 < collected};
+    return spread;
 }
 
 std::vector<Ref<IDroppedReward>> ArcherComponent::OnEndLevel(Battle& battle) {
-    const std::int32_t completedWaves = battle.Hero && battle.Hero->BattleStats ? battle.Hero->BattleStats->CompletedWavesCount : 0;
+    const std::int32_t completedWaves =
+        battle.Hero && battle.Hero->BattleStats ? battle.Hero->BattleStats->CompletedWavesCount : 0;
     std::int32_t earned = 0;
     const std::vector<ArenaConfig::WaveReward>& waveRewards = battle.Arena && battle.Arena->Config
                                                                   ? battle.Arena->Config->WaveRewards
@@ -318,7 +326,6 @@ std::vector<Ref<IDroppedReward>> ArcherComponent::OnEndLevel(Battle& battle) {
         }
     }
     Data().CompletedCount = std::max(Data().CompletedCount, earned);
-    const Json water = Json::MakeObject({{"WaterConsumed", Data().ConsumedCoins}, {"WaterBought", Data().InAppCoins}});
     if (earned < static_cast<std::int32_t>(GetStageRewards(Data().Stage).size())) {
         Analytics::SendEvent("ArcherStageFailed", Json::MakeObject({{"Stage", Data().Stage},
                                                                     {"Wave", completedWaves},
@@ -426,11 +433,10 @@ void ArcherComponent::GameStart() {
         }
     }
     const Handle<ArcherComponent> self(this);
-    Attempts = ReplenishingResource(
-        [self]() -> ReplenishingResourceData& { return self->Data().Attempts; },
-        [self] { return self->Config() ? self->Config()->MaxAttempts : 0; },
-        [self] { return self->Config() ? self->Config()->AttemptReplenishTime : 0; },
-        [] { return TimeComponent::Timestamp(); });
+    Attempts = ReplenishingResource([self]() -> ReplenishingResourceData& { return self->Data().Attempts; },
+                                    [self] { return self->Config() ? self->Config()->MaxAttempts : 0; },
+                                    [self] { return self->Config() ? self->Config()->AttemptReplenishTime : 0; },
+                                    [] { return TimeComponent::Timestamp(); });
     Owner().Resources().OnCompleteShopItemPurchase.Remove(this, &ArcherComponent::CountInAppCoins);
     Owner().Resources().OnCompleteShopItemPurchase.Add(this, &ArcherComponent::CountInAppCoins);
 }

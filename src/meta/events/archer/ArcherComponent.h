@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "engine/math/Color.h"
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
@@ -14,7 +15,6 @@
 
 namespace game {
 
-class ArenaConfig;
 class ArcherMetaSkillConfig;
 class Battle;
 class Hero;
@@ -107,6 +107,10 @@ public:
     Ref<ArenaConfig> GetArenaConfig();
     /// Counts the reward waves the battle completed; grants nothing.
     std::vector<Ref<IDroppedReward>> OnEndLevel(Battle& battle);
+    /// One entry a wave: the rewards spread evenly over the waves, the last one always on the last wave, each marked
+    /// when its index is below collected. Rewards that would fall before the first wave are dropped.
+    static std::vector<ArenaConfig::WaveReward> SpreadWaveRewards(const RewardList& rewards, std::int32_t waves,
+                                                                  std::int32_t collected);
     /// The player's look, the ladder's weapon, the camera on its range and the meta skills of the open slots.
     void ApplyToHero(Hero& hero);
     /// Grants the earned rewards not yet collected and opens the next stage once all are; none when nothing waits.

@@ -59,7 +59,8 @@ bool ArcherComponent::EnoughCoinsToBuyAnyRolledMetaSkill() {
 }
 
 std::int32_t ArcherComponent::GetEmptySlotForMetaSkill() const {
-    const std::int32_t open = std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
+    const std::int32_t open =
+        std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
     for (std::int32_t slot = 0; slot < open; ++slot) {
         if (!SkillById(Data().Slots[slot])) {
             return slot;
@@ -70,7 +71,8 @@ std::int32_t ArcherComponent::GetEmptySlotForMetaSkill() const {
 
 ArcherSkillRarity ArcherComponent::LowestOwnedRarity() const {
     ArcherSkillRarity lowest = ArcherSkillRarity::Supreme;
-    const std::int32_t open = std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
+    const std::int32_t open =
+        std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
     for (std::int32_t slot = 0; slot < open; ++slot) {
         if (const Ref<ArcherMetaSkillConfig> skill = SkillById(Data().Slots[slot])) {
             lowest = std::min(lowest, skill->Rarity);
@@ -201,7 +203,8 @@ float ArcherComponent::SkillWeight(const ArcherMetaSkillConfig& skill) const {
 /// Fresh skills first, those of the last offer only to fill up; owned skills never.
 void ArcherComponent::RerollMetaSkillsRandomly() {
     std::vector<std::int32_t> owned;
-    const std::int32_t open = std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
+    const std::int32_t open =
+        std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
     for (std::int32_t slot = 0; slot < open; ++slot) {
         if (SkillById(Data().Slots[slot])) {
             owned.push_back(Data().Slots[slot]);

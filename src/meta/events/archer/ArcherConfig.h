@@ -59,12 +59,12 @@ public:
     Ref<Sprite> CoinsIcon;
     Ref<Sprite> CoinsBack;
     Ref<ResourceFlyEffectConfig> CoinsFlyEffect;
-    Handle<ArcherUI> UI;               ///< The event screen's template.
-    Handle<EventPackUI> DiscountUI;    ///< The pack popup's template.
-    std::int32_t StartCoins = 0;       ///< Given at activation.
+    Handle<ArcherUI> UI;             ///< The event screen's template.
+    Handle<EventPackUI> DiscountUI;  ///< The pack popup's template.
+    std::int32_t StartCoins = 0;     ///< Given at activation.
     std::int32_t GemsPerCoinCompensation = 0;
     std::int32_t MaxAttempts = 0;
-    std::int32_t AttemptReplenishTime = 0;  ///< Seconds per refilled attempt.
+    std::int32_t AttemptReplenishTime = 0;          ///< Seconds per refilled attempt.
     std::vector<Ref<RewardsList>> MainRewardPacks;  ///< One list of choices an activation, cycled.
     float CameraCornerOffset = 0.0f;
     std::vector<Ref<ArcherBattleSkillConfig>> BattleSkills;

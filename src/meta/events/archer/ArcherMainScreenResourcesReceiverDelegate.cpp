@@ -1,10 +1,10 @@
 #include "meta/events/archer/ArcherMainScreenResourcesReceiverDelegate.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/events/archer/ArcherComponent.h"
 #include "meta/menu/IMainScreenResourceReceiver.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/events/archer/ArcherComponent.h"
 
 namespace game {
 

@@ -14,7 +14,15 @@ namespace game {
 class IUnitAction;
 
 /// How rare a meta skill of the archer's trader is; the badge compares skills by it.
-enum class ArcherSkillRarity : std::int32_t { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary = 4, Mythic = 5, Supreme = 6 };
+enum class ArcherSkillRarity : std::int32_t {
+    Common = 0,
+    Uncommon = 1,
+    Rare = 2,
+    Epic = 3,
+    Legendary = 4,
+    Mythic = 5,
+    Supreme = 6
+};
 
 /// One meta skill of the archer's trader: bought with archer coins into a slot, it is applied to the hero at the start
 /// of every archer battle.

@@ -2,11 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/ads/Ads.h"
+#include "meta/events/archer/ArcherComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/EventShopItemConfig.h"
-#include "meta/events/archer/ArcherComponent.h"
 
 namespace game {
 

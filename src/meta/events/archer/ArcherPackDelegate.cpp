@@ -1,6 +1,7 @@
 #include "meta/events/archer/ArcherPackDelegate.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/buttons/EventPackUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
@@ -8,7 +9,6 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/shop/EventShopItemConfig.h"
-#include "meta/events/archer/ArcherComponent.h"
 
 namespace game {
 
