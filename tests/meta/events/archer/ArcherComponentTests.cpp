@@ -15,6 +15,7 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/shop/PriceConsumeType.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -311,6 +312,16 @@ TEST_F(ArcherComponentTest, APayloadThatDoesNotReadGivesNothing) {
     EXPECT_EQ(Amounts(provider.GetRewards(R"({"Gems":0,"Stage":0,"Completed":9,"Collected":2})", false)),
               (std::vector<int>{30}))
         << "counts past the stage's list yield what exists";
+}
+
+TEST_F(ArcherComponentTest, OnlyRealMoneyPurchasesCountTheirCoins) {
+    ReceivedRewards received;
+    received.Add(ArcherCoinsReward().WithAmount(150), std::nullopt);
+    received.Add(New<GemsReward>(100), std::nullopt);
+    Profile->Resources().OnCompleteShopItemPurchase(PriceConsumeType::InApp, received);
+    EXPECT_EQ(Model().InAppCoins, 150);
+    Profile->Resources().OnCompleteShopItemPurchase(PriceConsumeType::Gems, received);
+    EXPECT_EQ(Model().InAppCoins, 150) << "a purchase for gems is not bought coins";
 }
 
 }
