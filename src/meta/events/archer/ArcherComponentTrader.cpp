@@ -202,6 +202,9 @@ float ArcherComponent::SkillWeight(const ArcherMetaSkillConfig& skill) const {
 
 /// Fresh skills first, those of the last offer only to fill up; owned skills never.
 void ArcherComponent::RerollMetaSkillsRandomly() {
+    if (!Config()) {
+        return;
+    }
     std::vector<std::int32_t> owned;
     const std::int32_t open =
         std::min<std::int32_t>(Data().UnlockedSlots, static_cast<std::int32_t>(Data().Slots.size()));
