@@ -273,7 +273,12 @@ TEST_F(ArcherComponentTest, TheEndMailsGemsAndUncollectedRewards) {
         std::vector<int> Rewards;  ///< Of the mail, by amount; empty: no mail.
     };
     const std::vector<Case> cases = {
-        {40, 3, 0, 0, {120}}, {0, 3, 2, 1, {20}}, {40, 0, 1, 1, {}}, {5, 2, 3, 1, {10, 20, 30}}};
+        {40, 3, 0, 0, {120}},
+        {0, 3, 2, 1, {20}},
+        {40, 0, 1, 1, {}},
+        {5, 2, 3, 1, {10, 20, 30}},
+        // Gems past the payload's range are paid as the most it carries rather than wrapped to a negative count.
+        {100, 100000000, 0, 0, {INT32_MAX}}};
     int clock = Now;
     for (const Case& end : cases) {
         // Reward mails of one sender within an hour are taken for repeats.
