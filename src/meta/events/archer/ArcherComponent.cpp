@@ -316,27 +316,40 @@ std::vector<ArenaConfig::WaveReward> ArcherComponent::SpreadWaveRewards(const Re
 std::vector<Ref<IDroppedReward>> ArcherComponent::OnEndLevel(Battle& battle) {
     const std::int32_t completedWaves =
         battle.Hero && battle.Hero->BattleStats ? battle.Hero->BattleStats->CompletedWavesCount : 0;
+    const std::int32_t earned = CountEarnedRewards(battle, completedWaves);
+    Data().CompletedCount = std::max(Data().CompletedCount, earned);
+    SendStageEndEvent(earned, completedWaves);
+    return {};
+}
+
+/// The completed waves that carried a reward, collected before or not.
+std::int32_t ArcherComponent::CountEarnedRewards(Battle& battle, std::int32_t completedWaves) {
+    if (!battle.Arena || !battle.Arena->Config) {
+        return 0;
+    }
+    const std::vector<ArenaConfig::WaveReward>& waveRewards = battle.Arena->Config->WaveRewards;
+    const std::int32_t waves = std::min(completedWaves, static_cast<std::int32_t>(waveRewards.size()));
     std::int32_t earned = 0;
-    const std::vector<ArenaConfig::WaveReward>& waveRewards = battle.Arena && battle.Arena->Config
-                                                                  ? battle.Arena->Config->WaveRewards
-                                                                  : std::vector<ArenaConfig::WaveReward>{};
-    for (std::int32_t wave = 0; wave < completedWaves && wave < static_cast<std::int32_t>(waveRewards.size()); ++wave) {
+    for (std::int32_t wave = 0; wave < waves; ++wave) {
         if (waveRewards[wave].Reward) {
             earned += 1;
         }
     }
-    Data().CompletedCount = std::max(Data().CompletedCount, earned);
-    if (earned < static_cast<std::int32_t>(GetStageRewards(Data().Stage).size())) {
-        Analytics::SendEvent("ArcherStageFailed", Json::MakeObject({{"Stage", Data().Stage},
+    return earned;
+}
+
+void ArcherComponent::SendStageEndEvent(std::int32_t earned, std::int32_t completedWaves) const {
+    const Model& model = Data();
+    if (earned < static_cast<std::int32_t>(GetStageRewards(model.Stage).size())) {
+        Analytics::SendEvent("ArcherStageFailed", Json::MakeObject({{"Stage", model.Stage},
                                                                     {"Wave", completedWaves},
-                                                                    {"WaterConsumed", Data().ConsumedCoins},
-                                                                    {"WaterBought", Data().InAppCoins}}));
-    } else {
-        Analytics::SendEvent("ArcherStageFinished", Json::MakeObject({{"Stage", Data().Stage},
-                                                                      {"WaterConsumed", Data().ConsumedCoins},
-                                                                      {"WaterBought", Data().InAppCoins}}));
+                                                                    {"WaterConsumed", model.ConsumedCoins},
+                                                                    {"WaterBought", model.InAppCoins}}));
+        return;
     }
-    return {};
+    Analytics::SendEvent("ArcherStageFinished", Json::MakeObject({{"Stage", model.Stage},
+                                                                  {"WaterConsumed", model.ConsumedCoins},
+                                                                  {"WaterBought", model.InAppCoins}}));
 }
 
 void ArcherComponent::ApplyToHero(Hero& hero) {

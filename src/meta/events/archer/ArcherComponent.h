@@ -165,6 +165,8 @@ private:
     Ref<ArcherMetaSkillConfig> SkillById(std::int32_t id) const;
     float SkillWeight(const ArcherMetaSkillConfig& skill) const;
     void FillWaveRewards(ArenaConfig& arena) const;
+    static std::int32_t CountEarnedRewards(Battle& battle, std::int32_t completedWaves);
+    void SendStageEndEvent(std::int32_t earned, std::int32_t completedWaves) const;
     void ApplyMetaSkills(Hero& hero) const;
     void RerollMetaSkillsFromPreset(std::int32_t presetIndex);
     void RerollMetaSkillsRandomly();
