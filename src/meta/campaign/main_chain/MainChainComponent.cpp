@@ -16,6 +16,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/events/cascade/CascadeComponent.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
@@ -383,7 +384,8 @@ Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
     if (report) {
         ReportAchievements(battle);
     }
-    // TODO(events): CascadeComponent::OnEndLevel and ChampionsBattleComponent::OnBattleEnded.
+    Profile().Cascade().OnEndLevel(battle, stats);
+    // TODO(events): ChampionsBattleComponent::OnBattleEnded.
     std::vector<Ref<IReward>> rewards;
     const ArenaConfig* config = battle.Arena ? battle.Arena->Config.Get() : nullptr;
     if (config && config->EndLevelAction) {
