@@ -17,6 +17,7 @@
 #include "engine/reflect/EnumInfo.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/events/cascade/CascadeComponent.h"
+#include "meta/events/champions/ChampionsBattleComponent.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
@@ -385,7 +386,7 @@ Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
         ReportAchievements(battle);
     }
     Profile().Cascade().OnEndLevel(battle, stats);
-    // TODO(events): ChampionsBattleComponent::OnBattleEnded.
+    Profile().ChampionsBattle().OnBattleEnded(battle);
     std::vector<Ref<IReward>> rewards;
     const ArenaConfig* config = battle.Arena ? battle.Arena->Config.Get() : nullptr;
     if (config && config->EndLevelAction) {
