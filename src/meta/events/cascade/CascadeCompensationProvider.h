@@ -10,7 +10,8 @@ namespace game {
 
 /// Turns the mail that ends a cascade launch back into the stage rewards that were left behind, looked up by stage
 /// index in the variant of that launch, and fills the mail's text with the variant's title.
-class CascadeCompensationProvider final : public MailboxConfig::IRewardsProvider, public MailboxConfig::IMailTextProvider {
+class CascadeCompensationProvider final : public MailboxConfig::IRewardsProvider,
+                                          public MailboxConfig::IMailTextProvider {
 public:
     static constexpr const char* Id = "CascadeCompensation";
 

@@ -349,8 +349,8 @@ void CascadeComponent::AddLeagueRewardMail(const LeagueComponent::Leaderboard& r
     mail->Reciever = "mail.league.reciever";
     mail->Date = TimeComponent::Timestamp();
     mail->Id = mailbox.GetNextId();
-    mail->Rewards = {{.Id = LeagueComponent::MailRewardProvider::ProviderId,
-                      .Payload = engine::Serializer::Write(payload).Dump()}};
+    mail->Rewards = {
+        {.Id = LeagueComponent::MailRewardProvider::ProviderId, .Payload = engine::Serializer::Write(payload).Dump()}};
     mailbox.AddMail(mail);
 }
 
@@ -382,7 +382,8 @@ std::string CascadeComponent::GetLeagueCaption(int league) {
         return {};
     }
     const std::vector<std::string>& captions = Config()->Leagues.Captions;
-    return Localization::Get(captions[static_cast<size_t>(std::clamp(league, 0, static_cast<int>(captions.size()) - 1))]);
+    return Localization::Get(
+        captions[static_cast<size_t>(std::clamp(league, 0, static_cast<int>(captions.size()) - 1))]);
 }
 
 bool CascadeComponent::CanReportScore() {

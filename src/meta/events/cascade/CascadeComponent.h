@@ -37,12 +37,12 @@ public:
     /// Saved under "Cascade", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
     public:
-        std::int32_t Score = 0;               ///< Inside the current stage.
-        std::int32_t Stage = 0;               ///< Stages passed.
-        std::vector<std::int32_t> Free{-1};   ///< Stages whose free reward was taken; [-1] marks an old record.
-        std::vector<std::int32_t> Paid;       ///< Stages whose paid reward was taken.
-        bool Purchased = false;               ///< The paid track is open.
-        std::int32_t RewardsTimestamp = 0;    ///< The newest league reward already mailed.
+        std::int32_t Score = 0;              ///< Inside the current stage.
+        std::int32_t Stage = 0;              ///< Stages passed.
+        std::vector<std::int32_t> Free{-1};  ///< Stages whose free reward was taken; [-1] marks an old record.
+        std::vector<std::int32_t> Paid;      ///< Stages whose paid reward was taken.
+        bool Purchased = false;              ///< The paid track is open.
+        std::int32_t RewardsTimestamp = 0;   ///< The newest league reward already mailed.
         SaleType Sale = SaleType::None;
         PrevCascadeData Prev;
     };

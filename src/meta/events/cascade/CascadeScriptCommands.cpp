@@ -5,7 +5,6 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
-
 namespace game {
 
 namespace {

@@ -178,7 +178,8 @@ void CascadeUI::RefreshSeason() {
         return;
     }
     if (SeasonScoreText) {
-        const Ref<LeagueComponent::Leaderboard> record = Profile().League().GetLeaderboard(LeaderboardType::CascadeSeason);
+        const Ref<LeagueComponent::Leaderboard> record =
+            Profile().League().GetLeaderboard(LeaderboardType::CascadeSeason);
         SeasonScoreText->SetText(engine::Format("{0}", record ? record->Score : 0));
     }
     if (SeasonText) {

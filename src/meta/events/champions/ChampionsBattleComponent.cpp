@@ -151,7 +151,8 @@ std::vector<ChampionsBattleComponent::Bot> ChampionsBattleComponent::GenerateBot
     for (int slot = 1; slot <= config.BotsCount; ++slot) {
         Bot bot;
         if (avatars && !avatars->PlayerNames.empty()) {
-            bot.Name = avatars->PlayerNames[static_cast<size_t>(random.Next(static_cast<int>(avatars->PlayerNames.size())))];
+            bot.Name =
+                avatars->PlayerNames[static_cast<size_t>(random.Next(static_cast<int>(avatars->PlayerNames.size())))];
         }
         if (avatars && !avatars->Avatars.empty()) {
             const int frame = random.Next(0, 3);
@@ -224,7 +225,8 @@ void ChampionsBattleComponent::AdvanceBots() {
         int remaining = elapsed;
         while (remaining >= bot.NextStepIn) {
             const bool known = bot.GroupIdx >= 0 && bot.GroupIdx < static_cast<int>(config.BotGroups.size());
-            bot.Ultimate += known ? config.BotGroups[static_cast<size_t>(bot.GroupIdx)].UltimatePerStep.GetRandom(random) : 0;
+            bot.Ultimate +=
+                known ? config.BotGroups[static_cast<size_t>(bot.GroupIdx)].UltimatePerStep.GetRandom(random) : 0;
             remaining -= bot.NextStepIn;
             bot.NextStepIn = config.BotStepIntervalSeconds.GetRandom(random);
         }
@@ -376,8 +378,8 @@ void ChampionsBattleComponent::OnBattleEnded(Battle& battle) {
     if (!IsBracketRunning()) {
         return;
     }
-    const bool won = battle.Hero && battle.Hero->BattleStats &&
-                     battle.Hero->BattleStats->Result == BattleStats::Results::Win;
+    const bool won =
+        battle.Hero && battle.Hero->BattleStats && battle.Hero->BattleStats->Result == BattleStats::Results::Win;
     if (CountsUltimateForBattle(battle) && IsPlayerInBracket() && won) {
         BankBattleUltimate(battle.Hero->BattleStats->UltimateCollected);
     }

@@ -18,7 +18,8 @@ class SubtractiveRandom;
 /// seats competes on ultimate charge: the player's comes from won campaign battles, the bots' from a seeded
 /// simulation that catches up from its last second whenever the bracket is looked at. The survivor of the final wins
 /// the reward, which keeps the event from finishing until it is claimed.
-class ChampionsBattleComponent final : public EventActiveByTimeComponent<ChampionsBattleComponent, ChampionsBattleConfig> {
+class ChampionsBattleComponent final
+    : public EventActiveByTimeComponent<ChampionsBattleComponent, ChampionsBattleConfig> {
 public:
     enum class States : std::int32_t { None = 0, Active = 1, Won = 2, Lost = 3 };
 

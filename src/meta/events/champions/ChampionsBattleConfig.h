@@ -21,7 +21,7 @@ class ChampionsBattleConfig final : public EventActiveByTimeConfig {
 public:
     /// A strength class of the bots: its share of them and the charge one of them gains per step.
     struct BotGroup {
-        std::string Name;  ///< For designers.
+        std::string Name;     ///< For designers.
         float Weight = 0.0f;  ///< A negative weight counts as 0.
         MinMaxInt UltimatePerStep;
     };

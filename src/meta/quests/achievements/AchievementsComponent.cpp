@@ -1,7 +1,7 @@
 #include "meta/quests/achievements/AchievementsComponent.h"
 
-#include "meta/profile/PlayerProfile.h"
 #include "meta/events/cascade/CascadeComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/IAchievementConfig.h"
 #include "meta/quests/achievements/IAchievementData.h"

@@ -46,7 +46,8 @@ class AnyRecord final : public IAchievementData {};
 
 /// A current profile with the cascade event: launches of 100,000 s every 200,000 s numbered from 1, the running one
 /// begun 100 s ago, one variant of stages 100, 200 and 300 (free gold of 10, 20, 30; paid gems of 1, 2, 3) scored by
-/// reported records (none until a test gives its type a change), and both cascade boards, the season's counting three times.
+/// reported records (none until a test gives its type a change), and both cascade boards, the season's counting three
+/// times.
 class CascadeComponentTest : public EngineTest {
 protected:
     CascadeComponentTest() {
@@ -87,7 +88,8 @@ protected:
         PlaceRewards->BaseRewards = {New<GemsReward>(1)};
         PlaceRewards->LeagueCount = 1;
         PlaceRewards->RewardsByLeague = {{.Leagues = {{.Places = {50, 20}}}}};
-        Mail->RewardProviders = {{.Id = CascadeCompensationProvider::Id, .Provider = New<CascadeCompensationProvider>()}};
+        Mail->RewardProviders = {
+            {.Id = CascadeCompensationProvider::Id, .Provider = New<CascadeCompensationProvider>()}};
         SetClock(Now);
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Season, Leagues, Mail, Wallet});
         Profile->Load();
@@ -106,9 +108,7 @@ protected:
 
     CascadeComponent& Cascade() const { return Profile->Cascade(); }
     /// The event's saved record, for the states that only earlier launches or old saves produce.
-    CascadeComponent::Model& State() const {
-        return static_cast<CascadeComponent::Model&>(*Cascade().SavedData());
-    }
+    CascadeComponent::Model& State() const { return static_cast<CascadeComponent::Model&>(*Cascade().SavedData()); }
     int BoardScore(LeaderboardType type) const { return Profile->League().GetLeaderboard(type)->Score; }
     std::vector<Ref<MailboxComponent::Mail>> Mails() const { return Profile->Mailbox().Mails(); }
 
@@ -263,7 +263,8 @@ TEST_F(CascadeComponentTest, TheEndMailsTheRewardsLeftBehindAndTheyComeBackFromT
         EXPECT_EQ(mail.Sender, "mail_ui.team");
         ASSERT_EQ(mail.Rewards.size(), 1u);
         EXPECT_EQ(mail.Rewards[0].Id, "CascadeCompensation");
-        const CascadeCompensationProvider::Data data = CascadeCompensationProvider::Data::FromJson(mail.Rewards[0].Payload);
+        const CascadeCompensationProvider::Data data =
+            CascadeCompensationProvider::Data::FromJson(mail.Rewards[0].Payload);
         EXPECT_EQ(data.Type, Event->VariantIndexAt(num));
         EXPECT_EQ(data.Free, test.free);
         EXPECT_EQ(data.Paid, test.paid);
