@@ -24,6 +24,8 @@
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherTraderSlotUI.h"
+#include "meta/events/champions/ChampionsBattleComponent.h"
+#include "meta/events/champions/ChampionsBattleProgressUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -101,7 +103,19 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
     if (battle.Type() == BattleType::Main) {
         ShowCollectedGold(battle);
     }
-    // TODO(events): the champions battle's progress panel.
+    ShowChampionsBattleProgress(battle);
+}
+
+/// A campaign battle of a player in the champions bracket shows the lead over the current opponent at the top.
+void BattleHandler::ShowChampionsBattleProgress(Battle& battle) {
+    if (!Profile() || !ChampionsBattleComponent::CountsUltimateForBattle(battle)) {
+        return;
+    }
+    const ChampionsBattleComponent& champions = Profile()->ChampionsBattle();
+    if (!champions.IsPlayerInBracket() || !champions.Config() || !champions.Config()->ProgressUI) {
+        return;
+    }
+    BattleUI::Instantiate(champions.Config()->ProgressUI, BattleUI::Anchors::UpCenter, true);
 }
 
 /// A campaign battle counts the gold its hero has picked up, under the gold icon: one row, however many arenas the

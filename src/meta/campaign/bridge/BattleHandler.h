@@ -50,6 +50,7 @@ private:
     static void ShowDebugResult();
     static void ShowChainLevelCaption();
     static void ShowCollectedGold(Battle& battle);
+    static void ShowChampionsBattleProgress(Battle& battle);
     /// Shows the rollback chain's choice before the battle; false when there is no popup to show.
     bool WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started);
 };
