@@ -539,17 +539,17 @@ void CascadeComponent::SendCompensation() {
 
 // --- Calendar -------------------------------------------------------------------------------------------------------
 
-std::string CascadeComponent::GetCalendarRowId(int num) const {
+std::string CascadeComponent::GetCalendarRowId(std::int32_t num) {
     const Ref<CascadeTypeConfig> variant = VariantAt(num);
     return variant ? std::string(variant->AssetName()) : std::string();
 }
 
-std::string CascadeComponent::GetCalendarCaption(int num) const {
+std::string CascadeComponent::GetCalendarCaption(std::int32_t num) {
     const Ref<CascadeTypeConfig> variant = VariantAt(num);
     return variant ? Localization::Get(variant->Title) : std::string();
 }
 
-Ref<Sprite> CascadeComponent::GetCalendarIcon(int num) const {
+Ref<Sprite> CascadeComponent::GetCalendarIcon(std::int32_t num) {
     const Ref<CascadeTypeConfig> variant = VariantAt(num);
     return variant ? variant->Icon : nullptr;
 }

@@ -125,9 +125,9 @@ public:
     std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() override;
 
     /// The calendar's row of launch num: its variant's name, title and icon.
-    std::string GetCalendarRowId(int num) const;
-    std::string GetCalendarCaption(int num) const;
-    Ref<Sprite> GetCalendarIcon(int num) const;
+    std::string GetCalendarRowId(std::int32_t num) override;
+    std::string GetCalendarCaption(std::int32_t num) override;
+    Ref<Sprite> GetCalendarIcon(std::int32_t num) override;
 
 protected:
     std::string AnalyticsName() const override { return "Cascade"; }
