@@ -128,6 +128,16 @@ ServerReply PvpHandlers::SeatRival(ServerRequest& request) {
     rival.Power = std::max(0LL, Field::Integer(body, "Power"));
     rival.Level = std::max(0LL, Field::Integer(body, "Level"));
     Store(rival);
+    const Json hero = body.value("Hero", Json());
+    if (hero.is_object()) {
+        Json published = hero;
+        published["PlayfabId"] = player;
+        _context.Players.SeatPlayer(player);
+        _context.Data.Prepare("UPDATE players SET hero = ? WHERE id = ?")
+            .Bind(1, published.dump())
+            .Bind(2, player)
+            .Run();
+    }
     return ServerReply::FromJson(Json::object());
 }
 

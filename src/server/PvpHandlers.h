@@ -11,7 +11,7 @@ namespace server {
 /// "pvp/...": the arena. Players of one league fight for one season that ends on Monday at 00:00 UTC; each starts it
 /// at 1000 points. A day on which a player fought pays a daily result and a finished season a season result, both
 /// settled when the player next asks. Opponents are the players nearest in power, topped up with made-up ones.
-/// "admin/pvp", open to this machine only, seats a rival in the arena.
+/// "admin/pvp", open to this machine only, seats a rival in the arena, with the hero it has published when given.
 class PvpHandlers {
 public:
     explicit PvpHandlers(ServerContext context) : _context(context) {}

@@ -59,12 +59,19 @@ TEST_F(PvpTest, AFoughtDayAndAFinishedSeasonPayOnce) {
 
 TEST_F(PvpTest, ARivalIsSeatedOnlyFromThisMachineWithAName) {
     EXPECT_EQ(Post("admin/pvp", {{"PlayerId", ""}}).Status, 400);
-    PostJson("admin/pvp", {{"PlayerId", "rival_sly"}, {"League", 0}, {"Score", 1300}, {"Power", 1500}});
+    PostJson("admin/pvp", {{"PlayerId", "rival_sly"},
+                           {"League", 0},
+                           {"Score", 1300},
+                           {"Power", 1500},
+                           {"Hero", {{"Id", "Ranger"}, {"Levels", {3, 3, 3}}}}});
     Player me = Login("arena-seated");
     Json info = PostJson("pvp/info", {{"League", 0}, {"Level", 20}, {"Power", 1400}, {"Timestamp", 0}}, me.Token);
     ASSERT_EQ(info["Members"].size(), 2u);
     EXPECT_EQ(info["Members"][0]["Id"], "rival_sly");
     EXPECT_EQ(info["Place"], 1);
+    Json heroes = PostJson("hero/get", {{"Ids", {"rival_sly"}}}, me.Token);
+    ASSERT_EQ(heroes["Heroes"].size(), 1u);
+    EXPECT_EQ(Json::parse(heroes["Heroes"][0]["Value"].get<std::string>())["PlayfabId"], "rival_sly");
 }
 
 }

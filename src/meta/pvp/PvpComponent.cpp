@@ -380,7 +380,8 @@ void PvpComponent::EndLevel() {
     request.Id = _opponent ? _opponent->Id : std::string{};
     request.Win = win;
     request.PlaceDiff = Data().Place - (_opponent ? _opponent->Place : 0);
-    Server().Requests().SendPvpResult(request, {});
+    // The score and the place move on the server; the next sync brings them.
+    Server().Requests().SendPvpResult(request, [](const PvpResponse*, bool) {});
 }
 
 int PvpComponent::PlayersHigherThanMe() const {

@@ -41,12 +41,11 @@ void PvpStartUI::Request(int timeout) {
     request.Power = stats ? static_cast<int>(stats->Power) : 0;
     request.Ignore = Profile().Pvp().DefeatedOpponents();
     const Handle<PvpStartUI> self(this);
-    Profile().Server().Requests().GetPvpOpponents(request,
-                                                  [self](const PvpOpponentsResponse* reply, bool success) {
-                                                      if (self) {
-                                                          self->OnOpponents(reply, success);
-                                                      }
-                                                  });
+    Profile().Server().Requests().GetPvpOpponents(request, [self](const PvpOpponentsResponse* reply, bool success) {
+        if (self) {
+            self->OnOpponents(reply, success);
+        }
+    });
 }
 
 void PvpStartUI::OnOpponents(const PvpOpponentsResponse* reply, bool success) {

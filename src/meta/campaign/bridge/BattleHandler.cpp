@@ -141,7 +141,8 @@ void BattleHandler::ApplyArenaHeroes(Battle& battle) {
             continue;
         }
         hero->PlayerId = opponentId;
-        if (saved) {
+        // A saved hero that has not arrived yet has no levels: the opponent keeps the battle's own hero.
+        if (saved && !saved->Levels.empty()) {
             saved->ApplyToHero(*hero, config->ApplyTraits, config->ApplyEvolve && saved->Evolve >= 0,
                                config->ApplyPets);
         }
