@@ -411,6 +411,11 @@ void PvpComponent::UpdateActiveDay() {
 }
 
 void PvpComponent::ReplaceWithStartBots(std::vector<PvpOpponentsResponse::Opponent>& opponents) {
+    ReplaceWithStartBots(opponents, OwnPower(), MainChain().Level());
+}
+
+void PvpComponent::ReplaceWithStartBots(std::vector<PvpOpponentsResponse::Opponent>& opponents, int ownPower,
+                                        int level) {
     if (!Config() || Data().Wins >= Config()->StartBotBattles || Config()->StartBotCount <= 0) {
         return;
     }
@@ -422,10 +427,10 @@ void PvpComponent::ReplaceWithStartBots(std::vector<PvpOpponentsResponse::Oppone
         const PvpOpponentsResponse::Opponent removed = *strongest;
         opponents.erase(opponents.begin() + (strongest - opponents.data()));
         const int seed = random.NextInt(BotSeedMin, 0);
-        const int power = static_cast<int>(Config()->StartBotPower.GetRandom() * static_cast<float>(OwnPower()));
-        const int level = MainChain().Level() + pass;
+        const int power = static_cast<int>(Config()->StartBotPower.GetRandom() * static_cast<float>(ownPower));
+        const int botLevel = level + pass;
         PvpOpponentsResponse::Opponent bot = removed;
-        bot.Id = Format("bot_{0}_{1}_{2}_{3}_startbattles", seed, power, level, removed.Score);
+        bot.Id = Format("bot_{0}_{1}_{2}_{3}_startbattles", seed, power, botLevel, removed.Score);
         bot.Place = place + count;
         bot.Power = power;
         opponents.push_back(std::move(bot));

@@ -105,6 +105,8 @@ public:
 
     /// Bots stand in for the strongest offered opponents during the first battles.
     void ReplaceWithStartBots(std::vector<PvpOpponentsResponse::Opponent>& opponents);
+    /// The same for a player of that power and campaign level.
+    void ReplaceWithStartBots(std::vector<PvpOpponentsResponse::Opponent>& opponents, int ownPower, int level);
 
     void CollectLaunches(std::int32_t from, std::int32_t to, std::vector<Ref<CalendarLaunch>>& launches) override;
     std::function<void()> OpenActionFor(const CalendarLaunch& launch) const;
