@@ -50,7 +50,7 @@ DESCRIBE(PvpConfig::BotsConfig::Multiply, PvpConfig::BotsConfig::IConvertion) {
     FIELD(Random);
 }
 
-DESCRIBE(PvpConfig::BotsConfig::StatisticsConvertions) {
+DESCRIBE(PvpConfig::BotsConfig::StatisticsData) {
     FIELD(Zombie);
     FIELD(TaskCompleted);
     FIELD(EvilLand);
@@ -162,6 +162,31 @@ void PvpConfig::SyncWithGoogleSheets() {
     document.Set("Powers", powers);
     document.Set("Levels", levels);
     ServerConfigFile::Write(path, document);
+}
+
+// TODO(feature): the event calendar's own caption, tooltip and icon checks, with the calendar; these ask what it will.
+bool PvpConfig::ValidateCalendarCaption(const std::string& caption, std::string& message) const {
+    if (!ShowInCalendar || !caption.empty()) {
+        return true;
+    }
+    message = "CalendarCaption is needed while ShowInCalendar is on";
+    return false;
+}
+
+bool PvpConfig::ValidateCalendarTooltip(const std::string& tooltip, std::string& message) const {
+    if (!ShowInCalendar || !tooltip.empty()) {
+        return true;
+    }
+    message = "CalendarTooltip is needed while ShowInCalendar is on";
+    return false;
+}
+
+bool PvpConfig::ValidateCalendarIcon(const Ref<engine::Sprite>& icon, std::string& message) const {
+    if (!ShowInCalendar || icon || (Feature && Feature->Icon)) {
+        return true;
+    }
+    message = "CalendarIcon is needed while ShowInCalendar is on and the feature has no icon";
+    return false;
 }
 
 bool PvpConfig::ValidateCalendarSeasonDuration(int duration, std::string& message) const {

@@ -71,14 +71,14 @@ public:
             int Get(int value, IRandom& random) const override;
         };
 
-        struct StatisticsConvertions {
+        struct StatisticsData {
             Ref<IConvertion> Zombie;
             Ref<IConvertion> TaskCompleted;
             Ref<IConvertion> EvilLand;
             Ref<IConvertion> MiningLevel;
         };
 
-        StatisticsConvertions Statistics;
+        StatisticsData Statistics;
         std::vector<PowerToStats> Stats;  ///< In ascending Power.
 
         /// The first bracket above the power, or the last one; -1 when there are none.
@@ -143,6 +143,10 @@ public:
 
     /// Writes the server's matchmaking power table from PvpServers.
     void SyncWithGoogleSheets() override;
+    /// The calendar row's checks: while the arena shows in the calendar it needs its caption, tooltip and an icon.
+    bool ValidateCalendarCaption(const std::string& caption, std::string& message) const;
+    bool ValidateCalendarTooltip(const std::string& tooltip, std::string& message) const;
+    bool ValidateCalendarIcon(const Ref<engine::Sprite>& icon, std::string& message) const;
     bool ValidateCalendarSeasonDuration(int duration, std::string& message) const;
 
     void CheckContent() const;

@@ -36,7 +36,7 @@ TEST_F(PvpConfigTest, TheSheetSyncWritesThePowerTableIntoTheServersFileAndKeepsT
               engine::Json::Parse(R"({"Window": 3, "Powers": [1000, 5000], "Levels": [10, 30]})").Dump());
 }
 
-TEST_F(PvpConfigTest, ASeasonOfNoLengthFailsItsCheckOnlyWhenTheCalendarShowsIt) {
+TEST_F(PvpConfigTest, TheCalendarChecksFailOnlyWhileTheCalendarShowsTheArena) {
     PvpConfig config;
     std::string message;
     EXPECT_TRUE(config.ValidateCalendarSeasonDuration(0, message));
@@ -44,6 +44,10 @@ TEST_F(PvpConfigTest, ASeasonOfNoLengthFailsItsCheckOnlyWhenTheCalendarShowsIt) 
     EXPECT_TRUE(config.ValidateCalendarSeasonDuration(604800, message));
     EXPECT_FALSE(config.ValidateCalendarSeasonDuration(0, message));
     EXPECT_EQ(message, "Из этого значения восстанавливается старт сезона — бар схлопнется в точку.");
+    EXPECT_FALSE(config.ValidateCalendarCaption("", message));
+    EXPECT_FALSE(config.ValidateCalendarTooltip("", message));
+    EXPECT_FALSE(config.ValidateCalendarIcon(nullptr, message)) << "no icon of its own and no feature to lend one";
+    EXPECT_TRUE(config.ValidateCalendarCaption("pvp.calendar.caption", message));
 }
 
 }
