@@ -51,6 +51,10 @@ private:
     static void ShowChainLevelCaption();
     static void ShowCollectedGold(Battle& battle);
     static void ShowChampionsBattleProgress(Battle& battle);
+    /// An arena battle: the opponent's saved hero on every other hero, then the power handicap.
+    void ApplyArenaHeroes(Battle& battle);
+    /// Scales each hero's damage: the player's by the first multiplier, every other by the second.
+    static void ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent);
     /// Shows the rollback chain's choice before the battle; false when there is no popup to show.
     bool WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started);
 };
