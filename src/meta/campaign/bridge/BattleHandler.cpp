@@ -34,6 +34,7 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/events/survival/SurvivalComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
@@ -75,7 +76,7 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): PvP and clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): archer, survival, virus-lab and frontier battles apply their own components.
+    // TODO(events): archer, virus-lab and frontier battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -84,6 +85,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
         if (battle.Type() == BattleType::Turrhold && Profile()) {
             // The event dresses its hero itself: its armour and weapons, not the player's equipment.
             Profile()->Turrhold().ApplyToHero(*hero);
+        } else if (battle.Type() == BattleType::Survival && Profile()) {
+            // The run is fought with the event's loadout, not the player's own gear.
+            Profile()->Survival().ApplyToHero(*hero, battle);
         } else if (spawnData) {
             spawnData->ApplyToHero(*hero, true, true);
         } else if (Profile()) {
