@@ -146,7 +146,13 @@ void SurvivalTraderSlotUI::Refresh() {
         Ref<EquipmentItem> item = EquipmentItem::Make(entry->Item);
         item->Rank = entry->Rank;
         item->Slot = static_cast<int32_t>(entry->Item->Class);
-        Icon->Init(item);
+        Icon->InitWithoutSpareCount(item);
+        // A tap on the worn item opens the slot's own tooltip, which sells it back.
+        Icon->SetOnTapAction([tooltip = Tooltip] {
+            if (tooltip && tooltip->IsEnabled()) {
+                tooltip->Tooltip().Show();
+            }
+        });
         Icon->GetSceneObject().SetActive(true);
     }
     RaritySwitcher->SetSprite(RewardVisuals::RarityBackground(entry->Rarity));
