@@ -39,7 +39,12 @@ void LavaKingLiveUI::Lose() {
     if (HeartLoseFx) {
         HeartLoseFx->SetActive(false);
         HeartLoseFx->SetActive(true);
+        CallAfter(0.6f, &LavaKingLiveUI::HideLoseFx);
     }
+}
+
+void LavaKingLiveUI::HideLoseFx() {
+    HeartLoseFx->SetActive(false);
 }
 
 }

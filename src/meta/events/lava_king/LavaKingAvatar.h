@@ -27,8 +27,9 @@ public:
     Handle<SceneObject> HeartLoseFx;  ///< Optional.
 
     void SetFull(bool full);
-    /// The heart empties with its effect.
+    /// The heart empties with its effect, which goes out after a moment.
     void Lose();
+    void HideLoseFx();
 };
 
 }

@@ -191,11 +191,24 @@ void LavaKingUI::ClearBots() {
 
 Handle<LavaKingAvatar> LavaKingUI::CreateBot(Handle<PositionsLayout> parent) {
     const Handle<LavaKingAvatar> bot = Instantiate(BotIconRef, &parent->GetTransform());
+    // The layout places nothing by itself: a new face takes the first place after the faces already there.
+    bot->GetTransform().SetLocalPosition(parent->GetPosition(CountFaces(parent)));
     const std::vector<int32_t> avatars = Profile().Avatar().GetAvailableAvatars();
     const int32_t avatar = avatars.empty() ? 0 : avatars[static_cast<size_t>(RandomInt(static_cast<int>(avatars.size())))];
     bot->SetIcon(avatar + 1000 * RandomInt(4));
     bot->GetSceneObject().SetActive(true);
     return bot;
+}
+
+int LavaKingUI::CountFaces(Handle<PositionsLayout> layout) const {
+    int faces = 0;
+    for (const Handle<LavaKingAvatar>& bot : BotIconsCurrent) {
+        faces += bot && bot->GetSceneObject().IsActiveSelf() && bot->GetTransform().Parent() == &layout->GetTransform() ? 1 : 0;
+    }
+    for (const Handle<LavaKingAvatar>& bot : BotIconsNext) {
+        faces += bot && bot->GetSceneObject().IsActiveSelf() && bot->GetTransform().Parent() == &layout->GetTransform() ? 1 : 0;
+    }
+    return faces;
 }
 
 void LavaKingUI::CreateLevelBonusIcons() {

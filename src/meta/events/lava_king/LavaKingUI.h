@@ -85,6 +85,8 @@ private:
     void PlacePlayer(Handle<PositionsLayout> layout, int positionIndex);
     void ClearBots();
     int RandomInt(int maxExclusive);
+    /// The faces of the crowd that stand on the layout now.
+    int CountFaces(Handle<PositionsLayout> layout) const;
     void ShowEndPopup(Ref<ReceivedRewards> prize, int otherWinners);
 
     static Routine ActivationRoutine(Handle<LavaKingUI> view);
