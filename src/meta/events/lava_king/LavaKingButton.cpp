@@ -54,7 +54,8 @@ void LavaKingButton::UpdateTimer() {
     } else if (!open) {
         TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(king.LivesRestoreTimeLeft()));
     } else {
-        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(LavaKingComponent::RemainTime()));
+        TimerText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(LavaKingComponent::RemainTime()));
     }
 }
 

@@ -108,13 +108,15 @@ std::int32_t LavaKingComponent::GetPlayersAt(std::int32_t stage, std::int32_t le
 }
 
 LavaKingComponent::LevelPlayersState LavaKingComponent::GetLevelPlayersState(std::int32_t stage, std::int32_t level,
-                                                                           std::int32_t deaths) const {
+                                                                             std::int32_t deaths) const {
     const std::int32_t atLevel = GetPlayersAt(stage, level);
     const std::int32_t atNext = GetPlayersAt(stage, level + 1);
     const std::int32_t lives = Config() ? Config()->Lives : 0;
-    const float share = lives > 0 ? std::clamp(static_cast<float>(deaths) / static_cast<float>(lives), 0.0f, 1.0f) : 1.0f;
+    const float share =
+        lives > 0 ? std::clamp(static_cast<float>(deaths) / static_cast<float>(lives), 0.0f, 1.0f) : 1.0f;
     const auto next = static_cast<std::int32_t>(engine::Math::RoundToEven(share * static_cast<float>(atNext)));
-    const auto gone = static_cast<std::int32_t>(engine::Math::RoundToEven(share * static_cast<float>(atLevel - atNext)));
+    const auto gone =
+        static_cast<std::int32_t>(engine::Math::RoundToEven(share * static_cast<float>(atLevel - atNext)));
     LevelPlayersState state;
     state.TotalPlayers = atLevel - gone;
     state.CurrentLevelPlayers = atLevel - next - gone;
@@ -139,7 +141,8 @@ std::string LavaKingComponent::SelectEquipmentForCurrentStage() const {
         return {};
     }
     SystemRandom random(Data().Day + Data().Stage);
-    const Ref<EquipmentItemConfig>& item = pool->Items[static_cast<size_t>(random.NextInt(0, static_cast<int>(pool->Items.size())))];
+    const Ref<EquipmentItemConfig>& item =
+        pool->Items[static_cast<size_t>(random.NextInt(0, static_cast<int>(pool->Items.size())))];
     return item ? std::string(item->AssetName()) : std::string();
 }
 

@@ -31,7 +31,7 @@ public:
 
     /// One stage of a run: its levels as the crowd left after each, its prize and its screen.
     struct StageData {
-        std::int32_t Gems = 0;  ///< The prize shared among the competitors still in.
+        std::int32_t Gems = 0;                  ///< The prize shared among the competitors still in.
         std::vector<MinMaxInt> PlayersBySteps;  ///< Entry k - 1: competitors still in after level k.
         Ref<Sprite> Icon;
         Handle<SceneObject> UI;  ///< The stage's screen.

@@ -42,15 +42,18 @@ void LavaKingEndUI::ActivateCloseButton() {
 void LavaKingEndUI::Init(Ref<game::ReceivedRewards> rewards, int otherWinners, CloseAction onClose) {
     ReceivedRewards = std::move(rewards);
     OnCloseAction = std::move(onClose);
-    const Ref<IReward> first = ReceivedRewards && !ReceivedRewards->GetList().empty() ? ReceivedRewards->GetList().front() : nullptr;
+    const Ref<IReward> first =
+        ReceivedRewards && !ReceivedRewards->GetList().empty() ? ReceivedRewards->GetList().front() : nullptr;
     RewardRef->GetSceneObject().SetActive(static_cast<bool>(first));
     if (first) {
         RewardRef->Init(first);
     }
-    const std::vector<int32_t> avatars = HasProfile() ? Profile().Avatar().GetAvailableAvatars() : std::vector<int32_t>{};
+    const std::vector<int32_t> avatars =
+        HasProfile() ? Profile().Avatar().GetAvailableAvatars() : std::vector<int32_t>{};
     SystemRandom random;
     const auto pick = [&avatars, &random]() {
-        const int32_t avatar = avatars.empty() ? 0 : avatars[static_cast<size_t>(random.NextInt(static_cast<int>(avatars.size())))];
+        const int32_t avatar =
+            avatars.empty() ? 0 : avatars[static_cast<size_t>(random.NextInt(static_cast<int>(avatars.size())))];
         return avatar + 1000 * random.NextInt(0, 4);
     };
     Avatar->SetIcon(pick());

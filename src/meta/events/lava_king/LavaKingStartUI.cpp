@@ -7,8 +7,6 @@
 #include "meta/menu/PriceIconUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/shop/IPrice.h"
-#include "meta/shop/PriceConsumeType.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -52,7 +50,8 @@ void LavaKingStartUI::UpdateTimer() {
     const bool locked = king.IsActivated() && !king.IsAvailable();
     TimerPanel->SetActive(!locked);
     if (locked) {
-        LoseTimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(king.LivesRestoreTimeLeft()));
+        LoseTimerText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(king.LivesRestoreTimeLeft()));
         return;
     }
     TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(LavaKingComponent::RemainTime()));
@@ -74,22 +73,15 @@ void LavaKingStartUI::ShowUI() {
 }
 
 void LavaKingStartUI::BuyContinue() {
-    const LavaKingComponent& king = Profile().LavaKing();
-    if (!king.Config() || !king.Config()->ContinuePrice) {
-        return;
-    }
-    king.Config()->ContinuePrice->Consume("LavaKing", [self = Handle<LavaKingStartUI>(this)](PriceConsumeType paid) {
-        if (self && paid != PriceConsumeType::None) {
+    LavaKingUI::PayForContinue([self = Handle<LavaKingStartUI>(this)] {
+        if (self) {
             self->CompleteBuyContinue();
         }
     });
 }
 
 void LavaKingStartUI::CompleteBuyContinue() {
-    LavaKingComponent& king = Profile().LavaKing();
-    king.BuyContinue();
-    UI::ClosePopup(&GetSceneObject());
-    LavaKingUI::ShowStage(king.Stage(), true);
+    LavaKingUI::ContinueInNewScreen(&GetSceneObject());
 }
 
 void LavaKingStartUI::Close() {

@@ -3,8 +3,8 @@
 #include "core/components/layout/PositionsLayout.h"
 #include "core/random/SystemRandom.h"
 #include "core/services/HapticService.h"
-#include "engine/math/Math.h"
 #include "engine/format/Format.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -124,7 +124,8 @@ void LavaKingUI::UpdateTimer() {
     if (king.IsActivated() && king.ActiveStageCompleted()) {
         TimerText->SetText(Localized("lava_king.finished"));
     } else if (king.IsAvailable()) {
-        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(LavaKingComponent::RemainTime()));
+        TimerText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(LavaKingComponent::RemainTime()));
     } else {
         TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(king.LivesRestoreTimeLeft()));
     }
@@ -194,7 +195,8 @@ Handle<LavaKingAvatar> LavaKingUI::CreateBot(Handle<PositionsLayout> parent) {
     // The layout places nothing by itself: a new face takes the first place after the faces already there.
     bot->GetTransform().SetLocalPosition(parent->GetPosition(CountFaces(parent)));
     const std::vector<int32_t> avatars = Profile().Avatar().GetAvailableAvatars();
-    const int32_t avatar = avatars.empty() ? 0 : avatars[static_cast<size_t>(RandomInt(static_cast<int>(avatars.size())))];
+    const int32_t avatar =
+        avatars.empty() ? 0 : avatars[static_cast<size_t>(RandomInt(static_cast<int>(avatars.size())))];
     bot->SetIcon(avatar + 1000 * RandomInt(4));
     bot->GetSceneObject().SetActive(true);
     return bot;
@@ -203,10 +205,14 @@ Handle<LavaKingAvatar> LavaKingUI::CreateBot(Handle<PositionsLayout> parent) {
 int LavaKingUI::CountFaces(Handle<PositionsLayout> layout) const {
     int faces = 0;
     for (const Handle<LavaKingAvatar>& bot : BotIconsCurrent) {
-        faces += bot && bot->GetSceneObject().IsActiveSelf() && bot->GetTransform().Parent() == &layout->GetTransform() ? 1 : 0;
+        faces += bot && bot->GetSceneObject().IsActiveSelf() && bot->GetTransform().Parent() == &layout->GetTransform()
+                     ? 1
+                     : 0;
     }
     for (const Handle<LavaKingAvatar>& bot : BotIconsNext) {
-        faces += bot && bot->GetSceneObject().IsActiveSelf() && bot->GetTransform().Parent() == &layout->GetTransform() ? 1 : 0;
+        faces += bot && bot->GetSceneObject().IsActiveSelf() && bot->GetTransform().Parent() == &layout->GetTransform()
+                     ? 1
+                     : 0;
     }
     return faces;
 }
@@ -240,7 +246,8 @@ void LavaKingUI::CollectLevelBonus(Ref<ReceivedRewards> rewards) {
     const int level = Profile().LavaKing().Level();
     const auto found = LevelBonusIcons.find(level);
     const Handle<ItemIconUI> icon = found != LevelBonusIcons.end() ? found->second : nullptr;
-    UI::ShowFlyEffects(rewards.Get(), icon ? Handle<engine::Transform>(&icon->GetTransform()) : Handle<engine::Transform>{});
+    UI::ShowFlyEffects(rewards.Get(),
+                       icon ? Handle<engine::Transform>(&icon->GetTransform()) : Handle<engine::Transform>{});
     if (icon) {
         Destroy(&icon->GetSceneObject());
         LevelBonusIcons.erase(level);
@@ -270,7 +277,8 @@ void LavaKingUI::ShowWithoutActivation() {
             king.GetLevelPlayersState(king.Stage(), king.Level(), king.DeathsAtCurrentLevel());
         if (next && next != current && king.DeathsAtCurrentLevel() > 0) {
             const float share = static_cast<float>(king.DeathsAtCurrentLevel()) / static_cast<float>(lives);
-            const int bots = std::min(state.NextLevelPlayers, RoundHalfEven(share * static_cast<float>(next->PositionsCount() - 1)));
+            const int bots =
+                std::min(state.NextLevelPlayers, RoundHalfEven(share * static_cast<float>(next->PositionsCount() - 1)));
             for (int i = 0; i < bots; ++i) {
                 BotIconsNext.push_back(CreateBot(next));
             }
@@ -305,7 +313,8 @@ Routine LavaKingUI::ActivationRoutine(Handle<LavaKingUI> view) {
     while (elapsed < view->ActivateTime) {
         const float t = std::clamp(elapsed / view->ActivateTime, 0.0f, 1.0f);
         view->SetPlayersText(static_cast<int>(std::lround(t * static_cast<float>(players))));
-        while (layout && static_cast<int>(view->BotIconsCurrent.size()) < static_cast<int>(t * static_cast<float>(bots))) {
+        while (layout &&
+               static_cast<int>(view->BotIconsCurrent.size()) < static_cast<int>(t * static_cast<float>(bots))) {
             view->BotIconsCurrent.push_back(view->CreateBot(layout));
         }
         co_yield NextFrame;
@@ -342,7 +351,8 @@ Routine LavaKingUI::CountPlayers(Handle<LavaKingUI> view, int from, int to, floa
     float elapsed = 0.0f;
     while (view && elapsed < duration) {
         const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-        view->SetPlayersText(static_cast<int>(std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), t))));
+        view->SetPlayersText(
+            static_cast<int>(std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), t))));
         co_yield NextFrame;
         elapsed += Time::UnscaledDelta();
     }
@@ -398,7 +408,8 @@ Routine LavaKingUI::WinRoutine(Handle<LavaKingUI> view) {
     std::vector<Handle<LavaKingAvatar>> passing(view->BotIconsCurrent.begin(), view->BotIconsCurrent.begin() + moving);
     std::vector<Handle<LavaKingAvatar>> falling(view->BotIconsCurrent.begin() + moving, view->BotIconsCurrent.end());
     for (int i = 0; i < moving; ++i) {
-        const float delay = view->PlayerJumpTime + view->WinTime * static_cast<float>(i) / static_cast<float>(std::max(moving, 1));
+        const float delay =
+            view->PlayerJumpTime + view->WinTime * static_cast<float>(i) / static_cast<float>(std::max(moving, 1));
         view->MoveIcon(passing[static_cast<size_t>(i)], i, newLayout, false, delay, false, {});
     }
     const int lastPosition = newLayout ? newLayout->PositionsCount() - 1 : 0;
@@ -474,9 +485,9 @@ Routine LavaKingUI::LoseRoutine(Handle<LavaKingUI> view) {
         const LavaKingComponent::LevelPlayersState state =
             king.GetLevelPlayersState(king.Stage(), king.Level(), king.DeathsAtCurrentLevel());
         const int nextSlots = next ? std::max(next->PositionsCount() - 1, 0) : 0;
-        const int jumping = std::max(0, std::min({state.NextLevelPlayers, nextSlots,
-                                                  static_cast<int>(view->BotIconsCurrent.size())}) -
-                                            static_cast<int>(view->BotIconsNext.size()));
+        const int jumping =
+            std::max(0, std::min({state.NextLevelPlayers, nextSlots, static_cast<int>(view->BotIconsCurrent.size())}) -
+                            static_cast<int>(view->BotIconsNext.size()));
         const int positions = current ? current->PositionsCount() : 0;
         const int lost = totalBefore - king.Players();
         int failing = std::min(positions / 2, lost);
@@ -488,7 +499,8 @@ Routine LavaKingUI::LoseRoutine(Handle<LavaKingUI> view) {
             const Handle<LavaKingAvatar> bot = view->BotIconsCurrent.back();
             view->BotIconsCurrent.pop_back();
             view->MoveIcon(bot, static_cast<int>(view->BotIconsNext.size()), next, false,
-                           view->LoseTime * static_cast<float>(i) / static_cast<float>(std::max(jumping, 1)), false, {});
+                           view->LoseTime * static_cast<float>(i) / static_cast<float>(std::max(jumping, 1)), false,
+                           {});
             view->BotIconsNext.push_back(bot);
         }
         co_yield WaitRealSeconds(view->LoseTime);
@@ -577,23 +589,36 @@ Routine LavaKingUI::MoveRoutine(Handle<LavaKingUI> view, Handle<LavaKingAvatar> 
 
 // --- Continue -------------------------------------------------------------------------------------------------------
 
-void LavaKingUI::BuyContinue() {
-    const LavaKingComponent& king = Profile().LavaKing();
-    if (!king.Config() || !king.Config()->ContinuePrice) {
+void LavaKingUI::PayForContinue(Completion onPaid) {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    const Ref<LavaKingConfig> config = profile ? profile->LavaKing().Config() : nullptr;
+    if (!config || !config->ContinuePrice) {
         return;
     }
-    king.Config()->ContinuePrice->Consume("LavaKing", [self = Handle<LavaKingUI>(this)](PriceConsumeType paid) {
-        if (self && paid != PriceConsumeType::None) {
+    config->ContinuePrice->Consume("LavaKing", [onPaid = std::move(onPaid)](PriceConsumeType paid) {
+        if (paid != PriceConsumeType::None && onPaid) {
+            onPaid();
+        }
+    });
+}
+
+void LavaKingUI::ContinueInNewScreen(Handle<SceneObject> screen) {
+    LavaKingComponent& king = IGetCurrentPlayer::Profile()->LavaKing();
+    king.BuyContinue();
+    UI::ClosePopup(screen);
+    ShowStage(king.Stage(), true);
+}
+
+void LavaKingUI::BuyContinue() {
+    PayForContinue([self = Handle<LavaKingUI>(this)] {
+        if (self) {
             self->CompleteBuyContinue();
         }
     });
 }
 
 void LavaKingUI::CompleteBuyContinue() {
-    LavaKingComponent& king = Profile().LavaKing();
-    king.BuyContinue();
-    Close();
-    ShowStage(king.Stage(), true);
+    ContinueInNewScreen(&GetSceneObject());
 }
 
 void LavaKingUI::Close() {

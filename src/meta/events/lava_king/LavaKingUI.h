@@ -62,6 +62,11 @@ public:
     /// Opens the screen of the stage (its index clamped) and plays its activation or shows it as it stands.
     static Handle<LavaKingUI> ShowStage(int stage, bool activation);
 
+    /// Pays the continue price under "LavaKing"; the action runs once it is paid.
+    static void PayForContinue(Completion onPaid);
+    /// The paid continue: the lives come back, the screen closes and the stage's screen opens anew with its crowd.
+    static void ContinueInNewScreen(Handle<SceneObject> screen);
+
     void ShowWithoutActivation();
     void ShowWithActivation();
     void OpenInMenu();
@@ -72,8 +77,8 @@ public:
     Handle<LavaKingAvatar> CreateBot(Handle<PositionsLayout> parent);
     void CreateLevelBonusIcons();
     void CollectLevelBonus(Ref<ReceivedRewards> rewards);
-    void MoveIcon(Handle<LavaKingAvatar> icon, int positionIndex, Handle<PositionsLayout> layout, bool lose, float delay,
-                  bool haptic, Completion onComplete);
+    void MoveIcon(Handle<LavaKingAvatar> icon, int positionIndex, Handle<PositionsLayout> layout, bool lose,
+                  float delay, bool haptic, Completion onComplete);
     void Close();
 
 private:
@@ -94,7 +99,8 @@ private:
     static Routine LoseRoutine(Handle<LavaKingUI> view);
     static Routine CountPlayers(Handle<LavaKingUI> view, int from, int to, float delay, float duration);
     static Routine MoveRoutine(Handle<LavaKingUI> view, Handle<LavaKingAvatar> icon, int positionIndex,
-                               Handle<PositionsLayout> layout, bool lose, float delay, bool haptic, Completion onComplete);
+                               Handle<PositionsLayout> layout, bool lose, float delay, bool haptic,
+                               Completion onComplete);
 
     Ref<SystemRandom> _random;
 };

@@ -9,8 +9,8 @@ namespace game {
 
 /// The saved state of a resource that refills one unit at a time: the units held and when the next one began.
 struct ReplenishingResourceData {
-    std::int32_t Count = -1;          ///< -1 in a fresh record: full.
-    std::int32_t LastTimestamp = 0;   ///< When the unit that is filling now began to fill, seconds.
+    std::int32_t Count = -1;         ///< -1 in a fresh record: full.
+    std::int32_t LastTimestamp = 0;  ///< When the unit that is filling now began to fill, seconds.
 };
 
 /// A count that refills by one unit per interval up to its maximum, over a saved record and a clock of the caller's.

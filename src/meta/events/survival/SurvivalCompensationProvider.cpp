@@ -18,7 +18,7 @@ DESCRIBE(SurvivalCompensationProvider::Data) {
 DESCRIBE(SurvivalCompensationProvider, MailboxConfig::IRewardsProvider) {}
 
 std::string SurvivalCompensationProvider::Data::ToJsonFrom(std::int32_t gems, std::int32_t completed,
-                                                          std::int32_t collected) {
+                                                           std::int32_t collected) {
     Data data;
     data.Gems = gems;
     data.Completed = completed;

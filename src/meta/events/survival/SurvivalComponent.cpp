@@ -9,9 +9,9 @@
 #include "battle/runtime/hud/BattleUltimate.h"
 #include "battle/runtime/hud/UltimatesConfig.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
+#include "battle/units/UnitTransform.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/unit/HeroView.h"
-#include "battle/units/UnitTransform.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
@@ -69,11 +69,11 @@ SurvivalComponent* SurvivalComponent::Current() {
 // --- Lifecycle ------------------------------------------------------------------------------------------------------
 
 void SurvivalComponent::GameStart() {
-    _allEquipById.clear();
+    AllEquipById.clear();
     if (Config()) {
         for (const Ref<SurvivalEquipConfig>& entry : Config()->AllEquip) {
             if (entry) {
-                _allEquipById[entry->Id] = entry;
+                AllEquipById[entry->Id] = entry;
             }
         }
     }
@@ -223,7 +223,8 @@ void SurvivalComponent::ApplyToHero(Hero& hero, Battle& battle) {
         battle.UltimateDrop = creator ? creator->Create() : nullptr;
     }
     const Ref<EquipmentsConfig>& catalogue = Owner().Equip().Config();
-    Ref<HeroStatsFromMeta> stats = Config() && Config()->HeroStats ? Config()->HeroStats->Clone() : New<HeroStatsFromMeta>();
+    Ref<HeroStatsFromMeta> stats =
+        Config() && Config()->HeroStats ? Config()->HeroStats->Clone() : New<HeroStatsFromMeta>();
     if (catalogue) {
         HeroStatsExtensions::ApplyEquip(*stats, *catalogue, items, [this](EquipmentClass equipmentClass) {
             const Ref<SurvivalEquipConfig> entry = GetEquipBySlot(static_cast<std::int32_t>(equipmentClass));
@@ -236,9 +237,10 @@ void SurvivalComponent::ApplyToHero(Hero& hero, Battle& battle) {
         pet = New<PetItem>(petEntry->Pet, 0);
         const Ref<PetsConfig>& pets = Owner().Pets().Config();
         if (pets) {
-            HeroStatsExtensions::ApplyPets(*stats, {pet}, pet.Get(), [&pets](HeroStatType type, Rarity rarity, int32_t level) {
-                return pets->GetStat(static_cast<int32_t>(type), rarity, level);
-            });
+            HeroStatsExtensions::ApplyPets(*stats, {pet}, pet.Get(),
+                                           [&pets](HeroStatType type, Rarity rarity, int32_t level) {
+                                               return pets->GetStat(static_cast<int32_t>(type), rarity, level);
+                                           });
         }
     }
     hero.Init(*stats, nullptr);
@@ -271,7 +273,8 @@ void SurvivalComponent::ApplyToHero(Hero& hero, Battle& battle) {
 }
 
 std::vector<Ref<IDroppedReward>> SurvivalComponent::OnEndLevel(Battle& battle) {
-    const std::int32_t waves = battle.Hero && battle.Hero->BattleStats ? battle.Hero->BattleStats->CompletedWavesCount : 0;
+    const std::int32_t waves =
+        battle.Hero && battle.Hero->BattleStats ? battle.Hero->BattleStats->CompletedWavesCount : 0;
     RecordCompletedWaves(waves);
     return {};
 }
@@ -375,8 +378,8 @@ Ref<SurvivalEquipConfig> SurvivalComponent::GetEquipById(std::int32_t id) const 
     if (id < 1) {
         return nullptr;
     }
-    const auto found = _allEquipById.find(id);
-    return found != _allEquipById.end() ? found->second : nullptr;
+    const auto found = AllEquipById.find(id);
+    return found != AllEquipById.end() ? found->second : nullptr;
 }
 
 std::int32_t SurvivalComponent::SlotId(std::int32_t slot) const {
@@ -498,7 +501,8 @@ void SurvivalComponent::RerollEquipRandomly() {
     };
     const std::int32_t waves = Data().CompletedCount;
     ProbabilityByRange<std::int32_t> table;
-    const std::vector<Ref<SurvivalEquipConfig>> all = Config() ? Config()->AllEquip : std::vector<Ref<SurvivalEquipConfig>>{};
+    const std::vector<Ref<SurvivalEquipConfig>> all =
+        Config() ? Config()->AllEquip : std::vector<Ref<SurvivalEquipConfig>>{};
     for (const Ref<SurvivalEquipConfig>& entry : all) {
         if (entry && !contains(equipped, entry->Id) && !contains(previous, entry->Id)) {
             table.Add(entry->Id, entry->WeightAt(waves));

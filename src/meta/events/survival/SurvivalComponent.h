@@ -35,10 +35,10 @@ public:
         std::int32_t Coins = 0;
         ReplenishingResourceData Attempts;
         std::int32_t MainRewardIndex = 0;
-        std::int32_t CompletedCount = 0;  ///< Most waves completed in one run this activation.
-        std::int32_t CollectedCount = 0;  ///< Stage rewards collected, a prefix of the strip.
-        std::vector<std::int32_t> Slots;  ///< Seven ids, -1 for an empty slot; slot 6 holds the pet.
-        std::vector<std::int32_t> Rolled; ///< The trader's offer, -1 where nothing is offered.
+        std::int32_t CompletedCount = 0;   ///< Most waves completed in one run this activation.
+        std::int32_t CollectedCount = 0;   ///< Stage rewards collected, a prefix of the strip.
+        std::vector<std::int32_t> Slots;   ///< Seven ids, -1 for an empty slot; slot 6 holds the pet.
+        std::vector<std::int32_t> Rolled;  ///< The trader's offer, -1 where nothing is offered.
         std::int32_t RollNum = 0;
         std::int32_t RollTime = 0;  ///< Local seconds when the next timed re-roll is due.
         std::int32_t RerollCoins = 0;
@@ -48,6 +48,8 @@ public:
 
     /// Coins added since the player last looked at them. Not saved.
     std::int32_t NotSeenCoins = 0;
+    /// The trader's entries by id, filled at game start. Not saved.
+    std::map<std::int32_t, Ref<SurvivalEquipConfig>> AllEquipById;
 
     /// The event of the current player; none while no profile is loaded.
     static SurvivalComponent* Current();
@@ -140,7 +142,6 @@ private:
     void SendCompensation();
 
     Ref<ReplenishingResource> _attempts;
-    std::map<std::int32_t, Ref<SurvivalEquipConfig>> _allEquipById;
 };
 
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "battle/runtime/arena/LevelPreset.h"
+#include "core/components/lifetime/AssetIdCounter.h"
 #include "meta/events/EventWithRewardsActiveByTimeConfig.h"
 #include "meta/events/PowerAssistConfig.h"
-#include "core/components/lifetime/AssetIdCounter.h"
 
 #include <cstdint>
 #include <vector>
@@ -45,7 +45,7 @@ public:
     Ref<Sprite> CoinsIcon;
     Ref<Sprite> CoinsBack;
     Ref<ResourceFlyEffectConfig> CoinsFlyEffect;
-    Handle<SurvivalUI> UI;          ///< The event screen's template.
+    Handle<SurvivalUI> UI;           ///< The event screen's template.
     Handle<EventPackUI> DiscountUI;  ///< The pack popup's template.
     std::int32_t StartCoins = 0;
     std::int32_t GemsPerCoinCompensation = 0;

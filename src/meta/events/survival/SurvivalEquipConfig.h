@@ -32,7 +32,9 @@ public:
     /// The pet's or the item's caption; empty for neither.
     std::string Caption() const;
     /// The weight in a random offer after a best run of so many waves.
-    float WeightAt(std::int32_t completedWaves) const { return Weight + WeightByWave * static_cast<float>(completedWaves); }
+    float WeightAt(std::int32_t completedWaves) const {
+        return Weight + WeightByWave * static_cast<float>(completedWaves);
+    }
 };
 
 }

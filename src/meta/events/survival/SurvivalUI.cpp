@@ -92,7 +92,8 @@ void SurvivalUI::RefreshTimer() {
     EventTimer->SetText(remain < 1 ? Localized("common.finished")
                                    : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
     ReplenishingResource& attempts = event->Attempts();
-    AttemptRemainTimeText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(attempts.GetRemainTime()));
+    AttemptRemainTimeText->SetText(
+        ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(attempts.GetRemainTime()));
     AttemptRemainTimeContainer->SetActive(attempts.Count() < attempts.Max());
     StartText->SetText(Localized("archer.ui.start_button", attempts.Count(), attempts.Max()));
 }
@@ -137,17 +138,19 @@ void SurvivalUI::CollectRewards() {
         return;
     }
     const Handle<SelectRewardUI> popup = UI::ShowPopup(selectTemplate);
-    popup->Init(pack, event->GetMainReward(), [self = Handle<SurvivalUI>(this), pack](const Ref<IReward>& chosen) {
-        SurvivalComponent* survival = SurvivalComponent::Current();
-        if (!self || !survival) {
-            return;
-        }
-        const auto found = std::find(pack.begin(), pack.end(), chosen);
-        if (found != pack.end()) {
-            survival->SelectMainReward(static_cast<std::int32_t>(found - pack.begin()));
-        }
-        self->CollectAndShow();
-    }, true, {});
+    popup->Init(pack, event->GetMainReward(),
+                [self = Handle<SurvivalUI>(this), pack](const Ref<IReward>& chosen) {
+                    SurvivalComponent* survival = SurvivalComponent::Current();
+                    if (!self || !survival) {
+                        return;
+                    }
+                    const auto found = std::find(pack.begin(), pack.end(), chosen);
+                    if (found != pack.end()) {
+                        survival->SelectMainReward(static_cast<std::int32_t>(found - pack.begin()));
+                    }
+                    self->CollectAndShow();
+                },
+                true, {});
 }
 
 void SurvivalUI::CollectAndShow() {

@@ -3,9 +3,9 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
+#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
-#include "meta/events/survival/SurvivalComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 

@@ -256,7 +256,8 @@ TEST_F(SurvivalTest, TheEndMailsLeftoverCoinsAsGemsWithTheRewardsNotCollected) {
     ASSERT_EQ(mails.size(), 1u);
     ASSERT_EQ(mails[0]->Rewards.size(), 1u);
     EXPECT_EQ(mails[0]->Rewards[0].Id, "SurvivalCompensation");
-    const SurvivalCompensationProvider::Data data = SurvivalCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload);
+    const SurvivalCompensationProvider::Data data =
+        SurvivalCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload);
     EXPECT_EQ(data.Gems, 200);
     EXPECT_EQ(data.Completed, 5);
     EXPECT_EQ(data.Collected, 0);
