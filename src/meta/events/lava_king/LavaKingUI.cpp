@@ -484,10 +484,13 @@ Routine LavaKingUI::LoseRoutine(Handle<LavaKingUI> view) {
         }
         const LavaKingComponent::LevelPlayersState state =
             king.GetLevelPlayersState(king.Stage(), king.Level(), king.DeathsAtCurrentLevel());
+        // As many faces stand on the next level as the share of lives lost fills of its places.
+        const int lives = king.Config() ? std::max(king.Config()->Lives, 1) : 1;
+        const float share = static_cast<float>(king.DeathsAtCurrentLevel()) / static_cast<float>(lives);
         const int nextSlots = next ? std::max(next->PositionsCount() - 1, 0) : 0;
-        const int jumping =
-            std::max(0, std::min({state.NextLevelPlayers, nextSlots, static_cast<int>(view->BotIconsCurrent.size())}) -
-                            static_cast<int>(view->BotIconsNext.size()));
+        const int shown = std::min(state.NextLevelPlayers, RoundHalfEven(share * static_cast<float>(nextSlots)));
+        const int jumping = std::max(0, std::min(shown, static_cast<int>(view->BotIconsCurrent.size())) -
+                                            static_cast<int>(view->BotIconsNext.size()));
         const int positions = current ? current->PositionsCount() : 0;
         const int lost = totalBefore - king.Players();
         int failing = std::min(positions / 2, lost);
