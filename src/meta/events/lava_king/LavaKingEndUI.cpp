@@ -13,6 +13,8 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 
+#include <algorithm>
+
 namespace game {
 
 DESCRIBE(LavaKingEndUI, Component) {
@@ -22,6 +24,7 @@ DESCRIBE(LavaKingEndUI, Component) {
     FIELD(CloseReadyPanel);
     FIELD(Caption);
     FIELD(Avatar);
+    FIELD(MaxFaces).Optional();
     FIELD(SingleWinnerObjects).Optional();
     FIELD(MultipleWinnersObjects).Optional();
     METHOD(OnClose);
@@ -57,7 +60,9 @@ void LavaKingEndUI::Init(Ref<game::ReceivedRewards> rewards, int otherWinners, C
         return avatar + 1000 * random.NextInt(0, 4);
     };
     Avatar->SetIcon(pick());
-    for (int i = 1; i < otherWinners; ++i) {
+    // A big crowd of winners shows as many faces as the panel holds.
+    const int faces = std::min(otherWinners, MaxFaces);
+    for (int i = 1; i < faces; ++i) {
         const Handle<LavaKingAvatar> copy = Instantiate(Avatar, Avatar->GetTransform().Parent());
         copy->SetIcon(pick());
     }

@@ -25,6 +25,7 @@ public:
     Handle<SceneObject> CloseReadyPanel;
     Handle<Text> Caption;
     Handle<LavaKingAvatar> Avatar;
+    int MaxFaces = 14;  ///< The most winners' faces the panel shows.
     std::vector<Handle<SceneObject>> SingleWinnerObjects;
     std::vector<Handle<SceneObject>> MultipleWinnersObjects;
     CloseAction OnCloseAction;
