@@ -138,6 +138,9 @@ public:
     static void OpenPowerFundBuyPopup();
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
+    /// The lucky board's discount pack popup, while the pack is to be shown.
+    static void OpenLuckyBoardDiscount();
+    static void OpenArcherDiscount();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

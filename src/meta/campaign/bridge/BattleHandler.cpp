@@ -23,6 +23,8 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/events/survival/SurvivalComponent.h"
+#include "meta/events/archer/ArcherComponent.h"
+#include "meta/events/archer/ArcherTraderSlotUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -76,7 +78,7 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): PvP and clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): archer, virus-lab and frontier battles apply their own components.
+    // TODO(events): virus-lab and frontier battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -88,6 +90,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
         } else if (battle.Type() == BattleType::Survival && Profile()) {
             // The run is fought with the event's loadout, not the player's own gear.
             Profile()->Survival().ApplyToHero(*hero, battle);
+        } else if (battle.Type() == BattleType::Archer && Profile()) {
+            // The archer wears the player's look but fights with the event's weapon and meta skills.
+            Profile()->Archer().ApplyToHero(*hero);
         } else if (spawnData) {
             spawnData->ApplyToHero(*hero, true, true);
         } else if (Profile()) {
@@ -215,6 +220,37 @@ bool BattleHandler::OnHeroDeath() {
 
 std::string BattleHandler::GetPlayerName() {
     return Profile() ? Profile()->Avatar().Name() : std::string{};
+}
+
+std::vector<Ref<ArcherBattleSkillConfig>> BattleHandler::GetArcherBattleSkills() {
+    if (!Profile() || !Profile()->Archer().Config()) {
+        return {};
+    }
+    return Profile()->Archer().Config()->BattleSkills;
+}
+
+Ref<ArcherBattleSkillConfig> BattleHandler::GetArcherExperienceBattleSkill() {
+    if (!Profile() || !Profile()->Archer().Config()) {
+        return {};
+    }
+    return Profile()->Archer().Config()->ExperienceBattleSkill;
+}
+
+/// One slot view for every open slot that holds a meta skill, its buttons disabled: the battle only shows them.
+void BattleHandler::SetToSlotSkills(Transform& container) {
+    if (!Profile() || !Profile()->Archer().Config()) {
+        return;
+    }
+    ArcherComponent& archer = Profile()->Archer();
+    const Handle<SceneObject> slotTemplate = Templates::Require(ArcherSlotTemplate);
+    for (int slot = 0; slot < archer.SlotsCount(); ++slot) {
+        if (!archer.IsSlotUnlocked(slot) || !archer.GetSlotSkill(slot)) {
+            continue;
+        }
+        const Handle<SceneObject> view = Instantiate(slotTemplate, Handle<Transform>(&container));
+        view->SetActive(true);
+        view->GetComponent<ArcherTraderSlotUI>()->SetTo(slot, {}, true);
+    }
 }
 
 int BattleHandler::GetRollbackChainLevel() {

@@ -77,18 +77,27 @@ void SurvivalComponent::GameStart() {
             }
         }
     }
-    _attempts = nullptr;
-    Attempts();
+    MakeAttempts();
     Owner().Resources().OnCompleteShopItemPurchase.Remove(this, &SurvivalComponent::CountInAppCoins);
     Owner().Resources().OnCompleteShopItemPurchase.Add(this, &SurvivalComponent::CountInAppCoins);
 }
 
 ReplenishingResource& SurvivalComponent::Attempts() {
-    // The model is replaced at every activation, so the resource follows the record it was made over.
-    const std::int32_t max = Config() ? Config()->MaxAttempts : 0;
-    const std::int32_t perAttempt = Config() ? Config()->AttemptReplenishTime : 0;
-    _attempts = New<ReplenishingResource>(Data().Attempts, max, perAttempt, [] { return TimeComponent::Timestamp(); });
-    return *_attempts;
+    if (!_attemptsMade) {
+        MakeAttempts();
+    }
+    return _attempts;
+}
+
+void SurvivalComponent::MakeAttempts() {
+    // The getters read the model of the moment: activation replaces it with a fresh one.
+    const Handle<SurvivalComponent> self(this);
+    _attempts = ReplenishingResource(
+        [self]() -> ReplenishingResourceData& { return self->Data().Attempts; },
+        [self] { return self->Config() ? self->Config()->MaxAttempts : 0; },
+        [self] { return self->Config() ? self->Config()->AttemptReplenishTime : 0; },
+        [] { return TimeComponent::Timestamp(); });
+    _attemptsMade = true;
 }
 
 void SurvivalComponent::OnActivated() {

@@ -2,7 +2,7 @@
 
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
-#include "meta/events/survival/ReplenishingResource.h"
+#include "meta/events/ReplenishingResource.h"
 #include "meta/events/survival/SurvivalConfig.h"
 
 #include <cstdint>
@@ -141,7 +141,10 @@ private:
     std::int32_t SlotId(std::int32_t slot) const;
     void SendCompensation();
 
-    Ref<ReplenishingResource> _attempts;
+    void MakeAttempts();
+
+    ReplenishingResource _attempts;
+    bool _attemptsMade = false;
 };
 
 }

@@ -94,8 +94,8 @@ void SurvivalUI::RefreshTimer() {
     ReplenishingResource& attempts = event->Attempts();
     AttemptRemainTimeText->SetText(
         ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(attempts.GetRemainTime()));
-    AttemptRemainTimeContainer->SetActive(attempts.Count() < attempts.Max());
-    StartText->SetText(Localized("archer.ui.start_button", attempts.Count(), attempts.Max()));
+    AttemptRemainTimeContainer->SetActive(attempts.IsReplenishing());
+    StartText->SetText(Localized("archer.ui.start_button", attempts.GetAmount(), attempts.GetMaxAmount()));
 }
 
 void SurvivalUI::RefreshStage() {

@@ -1,6 +1,5 @@
 #include "battle/runtime/arena/ArenaWaveConfig.h"
 #include "core/services/TimeController.h"
-#include "meta/events/survival/ReplenishingResource.h"
 #include "meta/events/survival/SurvivalCompensationProvider.h"
 #include "meta/events/survival/SurvivalComponent.h"
 #include "meta/events/survival/SurvivalEquipConfig.h"
@@ -125,7 +124,7 @@ TEST_F(SurvivalTest, ActivationGivesTheStartCoinsTheStartGearAndThePresetOffer) 
     }
     EXPECT_EQ(Survival().GetRolledEquip(0), Revolver);
     EXPECT_EQ(Survival().GetRolledEquip(1), Helmet);
-    EXPECT_EQ(Survival().Attempts().Count(), 3);
+    EXPECT_EQ(Survival().Attempts().GetAmount(), 3);
     EXPECT_EQ(Survival().GetRerollRemainTime(), 4 * 3600 - 100);
 }
 
@@ -295,23 +294,6 @@ TEST(WaveDynamicPowerTest, EnemiesGrowStrongerForCoinsNotSpentUpToTheCap) {
     EXPECT_FLOAT_EQ(power.GetPowerAt(2), 1.5f);
     power.SpentCoin = 60;
     EXPECT_FLOAT_EQ(power.GetPowerAt(1), 0.7f);
-}
-
-TEST(ReplenishingResourceTest, AttemptsRefillOneAnIntervalUpToTheMaximum) {
-    ReplenishingResourceData data;
-    int now = 1000;
-    ReplenishingResource attempts(data, 3, 100, [&now] { return now; });
-    EXPECT_EQ(attempts.Count(), 3);
-    EXPECT_EQ(attempts.GetRemainTime(), 0);
-    EXPECT_TRUE(attempts.Consume(1));
-    EXPECT_TRUE(attempts.Consume(2));
-    EXPECT_FALSE(attempts.Consume(1));
-    EXPECT_EQ(attempts.GetRemainTime(), 100);
-    now += 150;
-    EXPECT_EQ(attempts.Count(), 1);
-    EXPECT_EQ(attempts.GetRemainTime(), 50);
-    now += 1000;
-    EXPECT_EQ(attempts.Count(), 3);
 }
 
 }
