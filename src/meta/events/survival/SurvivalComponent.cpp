@@ -92,11 +92,10 @@ ReplenishingResource& SurvivalComponent::Attempts() {
 void SurvivalComponent::MakeAttempts() {
     // The getters read the model of the moment: activation replaces it with a fresh one.
     const Handle<SurvivalComponent> self(this);
-    _attempts = ReplenishingResource(
-        [self]() -> ReplenishingResourceData& { return self->Data().Attempts; },
-        [self] { return self->Config() ? self->Config()->MaxAttempts : 0; },
-        [self] { return self->Config() ? self->Config()->AttemptReplenishTime : 0; },
-        [] { return TimeComponent::Timestamp(); });
+    _attempts = ReplenishingResource([self]() -> ReplenishingResourceData& { return self->Data().Attempts; },
+                                     [self] { return self->Config() ? self->Config()->MaxAttempts : 0; },
+                                     [self] { return self->Config() ? self->Config()->AttemptReplenishTime : 0; },
+                                     [] { return TimeComponent::Timestamp(); });
     _attemptsMade = true;
 }
 
