@@ -118,6 +118,8 @@ public:
     static void OpenAlternativeModes(BattleType battleType);
     /// Queues the popups that the main menu shows by itself; the main screen calls it as it starts.
     static void RegisterPopupsInMainMenu();
+    /// After a campaign battle, while today's lava king run is open: its stage's screen plays the battle's outcome.
+    static void TryShowLavaKingProgress();
 
     // Each closes every popup, then switches the tab bar when there is one.
     static void OpenMainTab();

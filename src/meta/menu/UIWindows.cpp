@@ -210,7 +210,8 @@ void UI::SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPow
 
 /// At most one rule's popup a visit: the first rule that can show.
 void UI::RegisterPopupsInMainMenu() {
-    // TODO(feature): the lava king's and the races' progress popups come first, once those events exist.
+    TryShowLavaKingProgress();
+    // TODO(feature): the races' progress popups follow, once those events exist.
     for (const Ref<VisualConfig::PopupShowConfig>& rule : Config().PopupsShowInMainMenu) {
         if (PopupAction action = rule->TryToShow()) {
             RegisterPopupAction(std::move(action));

@@ -1,6 +1,7 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
 
 #include "battle/units/Damage.h"
+#include "engine/reflect/Describe.h"
 
 namespace game {
 
@@ -36,6 +37,21 @@ float DamageAndDefenceBonusesFromMeta::GetBonus(DamageType damageType, Unit* rec
 
 float DamageAndDefenceBonusesFromMeta::GetBonus(const Damage& damage, Unit& receiver) {
     return ByType(damage.DamageType, Stats->DefenceRange, Stats->DefenceMelee);
+}
+
+// Modes that fight with a hero of their own give its base stats in their configuration.
+DESCRIBE(HeroStatsFromMetaBase) {
+    FIELD(Health).Optional();
+    FIELD(Defence).Optional();
+    FIELD(Attack).Optional();
+}
+
+DESCRIBE(HeroStatsFromMeta, HeroStatsFromMetaBase) {
+    FIELD(DamageMelee).Optional();
+    FIELD(DamageRange).Optional();
+    FIELD(DamageBoss).Optional();
+    FIELD(DefenceMelee).Optional();
+    FIELD(DefenceRange).Optional();
 }
 
 }

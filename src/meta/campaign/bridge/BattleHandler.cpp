@@ -24,6 +24,7 @@
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherTraderSlotUI.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
@@ -87,7 +88,7 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): survival, virus-lab and frontier battles apply their own components.
+    // TODO(events): virus-lab and frontier battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -96,6 +97,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
         if (battle.Type() == BattleType::Turrhold && Profile()) {
             // The event dresses its hero itself: its armour and weapons, not the player's equipment.
             Profile()->Turrhold().ApplyToHero(*hero);
+        } else if (battle.Type() == BattleType::Survival && Profile()) {
+            // The run is fought with the event's loadout, not the player's own gear.
+            Profile()->Survival().ApplyToHero(*hero, battle);
         } else if (battle.Type() == BattleType::Archer && Profile()) {
             // The archer wears the player's look but fights with the event's weapon and meta skills.
             Profile()->Archer().ApplyToHero(*hero);

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
+#include "meta/events/lava_king/LavaKingComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -33,8 +34,8 @@ int ByCondition::Seconds() const {
 }
 
 int LavaEventStart::Seconds() const {
-    // TODO(feature): LavaKingComponent::RemainTime of the current profile, once the lava event stands.
-    return 0;
+    // The next day's run can start at the next local midnight.
+    return LavaKingComponent::RemainTime();
 }
 
 int EnergyRestored::Seconds() const {

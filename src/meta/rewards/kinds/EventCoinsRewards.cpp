@@ -3,6 +3,7 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
+#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
@@ -73,6 +74,36 @@ bool EventCoinsReward::Merge(const IReward& other) {
     }
     _amount = SaturatingArithmetic::Add(_amount, static_cast<const EventCoinsReward&>(other)._amount);
     return true;
+}
+
+namespace {
+
+/// The survival configuration of the current profile; none without a profile or a configuration.
+const SurvivalConfig* CurrentSurvivalConfig() {
+    const SurvivalComponent* event = SurvivalComponent::Current();
+    return event ? event->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> SurvivalCoinsReward::Icon() const {
+    const SurvivalConfig* config = CurrentSurvivalConfig();
+    return config ? config->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> SurvivalCoinsReward::IconBack() const {
+    const SurvivalConfig* config = CurrentSurvivalConfig();
+    return config ? config->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> SurvivalCoinsReward::FlyConfig() const {
+    const SurvivalConfig* config = CurrentSurvivalConfig();
+    return config ? config->CoinsFlyEffect : nullptr;
+}
+
+FollowUpRewards SurvivalCoinsReward::Add(PlayerProfile& profile, const std::string&) {
+    profile.Survival().AddCoins(Amount());
+    return std::nullopt;
 }
 
 namespace {

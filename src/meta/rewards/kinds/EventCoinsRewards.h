@@ -46,6 +46,11 @@ class SurvivalCoinsReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "SurvivalCoins"; }
     Ref<IReward> Copy() const override { return New<SurvivalCoinsReward>(*this); }
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the survival event's coins.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "survival.coins.caption"; }
