@@ -6,6 +6,7 @@
 #include "core/logging/FileLogger.h"
 #include "core/services/ApplicationConfig.h"
 #include "engine/application/Application.h"
+#include "engine/format/DateTime.h"
 #include "engine/net/Http.h"
 #include "engine/object/Log.h"
 #include "engine/scene/Loop.h"
@@ -237,9 +238,13 @@ std::string FillMark(std::string body, std::string_view mark, const std::string&
     return body;
 }
 
-/// The server's date as yyyy-MM-dd: the server keeps the real clock, not the scenario's.
-std::string ServerToday() {
-    const std::time_t now = std::time(nullptr);
+Json PostToServer(const std::string& path, const std::string& body, Playthrough& play, const std::string& token = {});
+
+/// The server's date as yyyy-MM-dd, by its own clock: the scenario's date when it started, moved on by the admin
+/// clock and the real seconds since.
+std::string ServerToday(Playthrough& play) {
+    const Json clock = PostToServer("admin/clock", "{}", play);
+    const std::time_t now = static_cast<std::time_t>(clock["Now"].AsInteger());
     std::tm utc{};
     gmtime_r(&now, &utc);
     char text[16];
@@ -249,14 +254,17 @@ std::string ServerToday() {
 
 /// Each {player} in the body becomes the current player's id, each {server} the server's address, and each {today}
 /// the server's date.
-std::string FillPlayer(std::string body) {
+std::string FillPlayer(std::string body, Playthrough& play) {
     body = FillMark(std::move(body), "{player}", IGetCurrentPlayer::PlayfabId());
     body = FillMark(std::move(body), "{server}", Server().Url());
-    return FillMark(std::move(body), "{today}", ServerToday());
+    if (body.find("{today}") == std::string::npos) {
+        return body;
+    }
+    return FillMark(std::move(body), "{today}", ServerToday(play));
 }
 
 /// Posts to the server as an outside client would, and gives the reply's JSON.
-Json PostToServer(const std::string& path, const std::string& body, Playthrough& play, const std::string& token = {}) {
+Json PostToServer(const std::string& path, const std::string& body, Playthrough& play, const std::string& token) {
     if (!Server().IsRunning()) {
         Throw("no server runs; server start first");
     }
@@ -386,16 +394,28 @@ void SetServerExperiment(const std::string& test, const std::string& variant, Pl
     PostToServer("admin/settings", Json::MakeObject({{"Experiments", Json(experiments.Dump())}}).Dump(), play);
 }
 
+/// A fresh server's clock starts at the moment the scripts start at, so that what runs by the server's calendar (the
+/// timed events, the seasons) is the same in every run, whatever the real date.
+void StartServerOnTheScriptsDate(Playthrough& play) {
+    const TimeSpan sinceEpoch = Playthrough::FirstMoment() - DateTime::UnixEpoch();
+    const auto at = static_cast<long long>(sinceEpoch.TotalSeconds());
+    PostToServer("admin/clock", Json::MakeObject({{"At", Json(at)}}).Dump(), play);
+}
+
 SCRIPT_COMMAND("server", "start|stop|admin PATH \"JSON\"|save-ahead LEVEL|link-google USER|second-device-google "
                          "USER|experiment TEST VARIANT") {
     if (arguments.Accept("start")) {
+        const bool fresh = !Server().HasFolder();
         Server().Start();
+        if (fresh) {
+            StartServerOnTheScriptsDate(play);
+        }
         PointGameAtServer();
     } else if (arguments.Accept("stop")) {
         Server().Stop();
     } else if (arguments.Accept("admin")) {
         const std::string path = arguments.TakeText();
-        const std::string body = FillPlayer(arguments.TakeText());
+        const std::string body = FillPlayer(arguments.TakeText(), play);
         PostToServer("admin/" + path, body, play);
     } else if (arguments.Accept("experiment")) {
         const std::string test = arguments.TakeText();

@@ -14,15 +14,14 @@ namespace engine {
 
 namespace {
 
-/// A Monday morning, the same in every run.
-DateTime FirstMoment() {
-    return DateTime(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc);
-}
-
 int FramesIn(float seconds) {
     return Math::RoundToInt(seconds / Playthrough::FrameSeconds);
 }
 
+}
+
+DateTime Playthrough::FirstMoment() {
+    return DateTime(2026, 3, 2, 10, 0, 0, DateTimeKind::Utc);
 }
 
 Playthrough::Playthrough(LaunchSettings settings, Vector2Int windowSize)

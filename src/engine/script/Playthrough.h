@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/application/Application.h"
+#include "engine/format/DateTime.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 
@@ -13,6 +14,9 @@ struct LogMessage;
 class Playthrough {
 public:
     static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    /// The moment every script starts at: a Monday morning, the same in every run.
+    static DateTime FirstMoment();
 
     /// What a notch or a rounded corner takes of the screen on each side, as a share of its width or height.
     struct SafeInsets {
