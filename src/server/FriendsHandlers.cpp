@@ -170,7 +170,7 @@ ServerReply FriendsHandlers::Find(ServerRequest& request) {
     std::string text = Field::Text(request.JsonBody(), "Text");
     Json found = Json::array();
     if (text.empty()) {
-        return ServerReply::FromJson({{"Friends", found}});
+        return ServerReply::FromJson({{"Friends", Suggestions(request.PlayerId, {})}});
     }
     Statement select = _context.Data.Prepare(
         "SELECT id FROM players WHERE id != ?1 AND card != '' AND "

@@ -64,6 +64,8 @@ TEST_F(FriendsTest, SuggestsPublishedPlayersThatAreNotFriendsOrExcluded) {
     EXPECT_EQ(Ids(reply["SuggestedFriends"]), Json::array({others[2].Id}));
     Json found = PostJson("friends/find", {{"Text", "TW"}, {"Level", 1}}, me.Token);
     EXPECT_EQ(Ids(found["Friends"]), Json::array({others[1].Id}));
+    Json suggested = PostJson("friends/find", {{"Level", 1}}, me.Token);
+    EXPECT_EQ(suggested["Friends"].size(), 2u);
 }
 
 TEST_F(FriendsTest, TheFiftyFirstFriendIsRefused) {

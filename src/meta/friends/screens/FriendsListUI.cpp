@@ -192,9 +192,8 @@ int FriendsListUI::ShownPendingCount() const {
 /// The request header and the waiting players, then the friends header, when any wait; then the sorted friends.
 void FriendsListUI::ReloadList() {
     Transform& list = *FriendPanelUI->GetTransform().Parent();
-    const std::vector<Handle<SceneObject>> kept{&FriendPanelUI->GetSceneObject(),
-                                                &PendingApproveFriendPanelUI->GetSceneObject(), RequestHeader,
-                                                FriendsHeader};
+    const std::vector<Handle<SceneObject>> kept{
+        &FriendPanelUI->GetSceneObject(), &PendingApproveFriendPanelUI->GetSceneObject(), RequestHeader, FriendsHeader};
     TransformExtensions::DestroyAllChilds(list, [&](Transform& child) {
         return std::ranges::find(kept, Handle<SceneObject>(&child.GetSceneObject())) != kept.end();
     });

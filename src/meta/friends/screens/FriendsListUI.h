@@ -43,7 +43,7 @@ public:
     Handle<game::Text> WeeklyTimerText;
     Handle<engine::Slider> WeeklyProgressSlider;
     Handle<game::Text> WeeklyProgressText;
-    Handle<SceneObject> WeeklyProgressStart;  ///< Optional: the bar's start mark.
+    Handle<SceneObject> WeeklyProgressStart;           ///< Optional: the bar's start mark.
     std::vector<Handle<ChestIndicator>> WeeklyChests;  ///< One per threshold.
     std::vector<Ref<PublicPlayerInfo>> SortedFriends;
 

@@ -123,7 +123,8 @@ void FriendsRequests::AppendSuggestions(const GetFriendsResponse& reply, bool us
         suggestions = Profile()->Friends().GetCachedSuggestions();
     }
     for (const std::string& playfabId : suggestions) {
-        if (IsAccepted(playfabId)) {
+        // A suggested player who has since asked this player already waits as a request.
+        if (IsAccepted(playfabId) || HasId(PendingApprove, playfabId)) {
             continue;
         }
         Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(playfabId);
