@@ -7,6 +7,7 @@
 #include "server/Database.h"
 #include "server/FriendsHandlers.h"
 #include "server/GameSettings.h"
+#include "server/HallOfFameHandlers.h"
 #include "server/HttpListener.h"
 #include "server/Hub.h"
 #include "server/HubHandlers.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<PlayerHandlers> _players;
     std::unique_ptr<FriendsHandlers> _friends;
     std::unique_ptr<LeaderboardHandlers> _leaderboards;
+    std::unique_ptr<HallOfFameHandlers> _hallOfFame;
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
     std::unique_ptr<PurchaseHandlers> _purchases;
