@@ -73,12 +73,13 @@ TEST_F(HallOfFameTest, AnEmptyHallTakesTheShardsSeasonsBeforeTheRunningOne) {
 
 TEST_F(HallOfFameTest, ThePlayerGiftIsTakenOnceASeason) {
     ASSERT_TRUE(HallOfFame().HasPlayersGift());
+    EXPECT_TRUE(HallOfFame().ShowIconInMainMenu());
     const int gems = Profile->Resources().Gems();
-    HallOfFame().CollectPlayersGift();
+    EXPECT_TRUE(HallOfFame().CollectPlayersGift());
     EXPECT_EQ(Profile->Resources().Gems(), gems + 10);
     EXPECT_FALSE(HallOfFame().HasPlayersGift());
     EXPECT_FALSE(HallOfFame().CollectPlayersGift());
-    EXPECT_TRUE(HallOfFame().ShowIconInMainMenu()) << "seen today, the icon stays for the day";
+    EXPECT_TRUE(HallOfFame().ShowIconInMainMenu()) << "the gift was seen today: the icon stays for the day";
 }
 
 TEST_F(HallOfFameTest, NoClanGiftBeforeAnyClanWarSeasonIsKnown) {
