@@ -11,6 +11,7 @@
 #include "meta/events/buttons/IEventAvailableDelegate.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gacha/GachaComponent.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/PetConfig.h"
@@ -70,6 +71,7 @@ DESCRIBE(QuestConditions::CanStartStageMode, IQuestCondition) {
 DESCRIBE(QuestConditions::ActiveCascadeType, IQuestCondition) {
     FIELD(TypeIndex);
 }
+DESCRIBE(QuestConditions::FriendsAmountNoReachLimit, IQuestCondition) {}
 DESCRIBE(QuestConditions::EventAvailable, IQuestCondition) {
     FIELD(Event).Optional();
 }
@@ -189,6 +191,11 @@ bool CanStartStageMode::IsMet() const {
 bool ActiveCascadeType::IsMet() const {
     // TODO(feature): the cascade event is active and CascadeComponent::TypeConfigIndex equals TypeIndex.
     return false;
+}
+
+bool FriendsAmountNoReachLimit::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && !profile->Friends().IsMaxFriends();
 }
 
 bool EventAvailable::IsMet() const {
