@@ -230,6 +230,12 @@ Ref<ReceivedRewards> FriendsComponent::RecieveAllEnergy() {
     return GrantEnergy(count);
 }
 
+bool FriendsComponent::HasGiftsToExchange(int friendsCount) const {
+    const EnergySend& energy = Data().Energy;
+    const bool canTake = !energy.Recieved.empty() && static_cast<std::int32_t>(energy.Collected.size()) < MaxEnergy();
+    return canTake || static_cast<int>(energy.Sent.size()) < friendsCount;
+}
+
 bool FriendsComponent::SentBurgersYesterday() const {
     return Data().Energy.Bonus != YesterdayBonus::None;
 }

@@ -96,6 +96,8 @@ public:
     Ref<ReceivedRewards> RecieveEnergy(const std::string& id);
     /// As many waiting gifts as today's cap leaves; none when that is none.
     Ref<ReceivedRewards> RecieveAllEnergy();
+    /// A gift waits within today's cap, or some of that many friends have not been given one today.
+    bool HasGiftsToExchange(int friendsCount) const;
     bool SentBurgersYesterday() const;
     bool CanClaimYesterdayBonus() const;
     Ref<ReceivedRewards> ClaimYesterdayBonus();

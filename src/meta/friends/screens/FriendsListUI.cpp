@@ -174,11 +174,7 @@ void FriendsListUI::SortFriends() {
 }
 
 void FriendsListUI::RefreshGiftButton() {
-    const FriendsComponent& friends = Profile().Friends();
-    const int accepted = Count(Profile().Server().Friends().Accepted());
-    const bool canTake = !friends.RecievedEnergy().empty() && Count(friends.CollectedEnergy()) < friends.MaxEnergy();
-    const bool canGive = Count(friends.SendEnergy()) < accepted;
-    const bool active = canTake || canGive;
+    const bool active = Profile().Friends().HasGiftsToExchange(Count(Profile().Server().Friends().Accepted()));
     SendAndRecieveButton->SetInteractable(active);
     SendAndRecieveButton->SetSkin(active ? SendAndRecieveButtonEnabledSkin : SendAndRecieveButtonDisabledSkin);
 }

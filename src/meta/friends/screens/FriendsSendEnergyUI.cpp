@@ -60,10 +60,7 @@ void FriendsSendEnergyUI::WhenDestroyed() {
 }
 
 bool FriendsSendEnergyUI::CanExchange() const {
-    const FriendsComponent& friends = Profile().Friends();
-    const int accepted = Count(Profile().Server().Friends().Accepted());
-    const bool canTake = !friends.RecievedEnergy().empty() && Count(friends.CollectedEnergy()) < friends.MaxEnergy();
-    return Count(friends.SendEnergy()) < accepted || canTake;
+    return Profile().Friends().HasGiftsToExchange(Count(Profile().Server().Friends().Accepted()));
 }
 
 void FriendsSendEnergyUI::SetButton(bool active) {
