@@ -14,6 +14,8 @@ enum FriendActionResult { Success = 0, SelfMaxFriends = 1, FriendMaxFriends = 2 
 constexpr int MostSuggestions = 10;
 constexpr int MostFound = 20;
 constexpr long long MostLikesAtOnce = 10;
+/// The most likes a long absence brings: fifteen days of ten.
+constexpr long long MostAwayLikes = 150;
 
 Json FriendInfo(const std::string& id, long long energy) {
     return {{"PlayfabId", id}, {"Energy", energy}};
@@ -30,6 +32,7 @@ void FriendsHandlers::Register(Router& router) {
     router.Add("POST", "friends/SendEnergy", Access::Player, Bind(this, &FriendsHandlers::SendEnergy));
     router.Add("POST", "friends/like", Access::Player, Bind(this, &FriendsHandlers::Like));
     router.Add("POST", "friends/find", Access::Player, Bind(this, &FriendsHandlers::Find));
+    router.Add("POST", "admin/friend", Access::Loopback, Bind(this, &FriendsHandlers::AdminFriend));
 }
 
 ServerReply FriendsHandlers::GetFriends(ServerRequest& request) {
@@ -115,6 +118,9 @@ ServerReply FriendsHandlers::Remove(ServerRequest& request) {
 }
 
 ServerReply FriendsHandlers::SendEnergy(ServerRequest& request) {
+    if (Field::Text(request.JsonBody(), "Id").empty()) {
+        return SendEnergyToAll(request);
+    }
     std::string other = OtherPlayer(request);
     if (!AreFriends(request.PlayerId, other)) {
         return ServerReply::Error(403, "energy goes to friends only");
@@ -127,10 +133,26 @@ ServerReply FriendsHandlers::SendEnergy(ServerRequest& request) {
     return ServerReply::FromJson(Json::object());
 }
 
+ServerReply FriendsHandlers::SendEnergyToAll(ServerRequest& request) {
+    std::vector<std::string> friends;
+    Statement select = _context.Data.Prepare("SELECT friend FROM friends WHERE player = ?");
+    select.Bind(1, request.PlayerId);
+    while (select.Step()) {
+        friends.push_back(select.Text(0));
+    }
+    _context.Data.Prepare("UPDATE friends SET energy = 1 WHERE friend = ?").Bind(1, request.PlayerId).Run();
+    for (const std::string& other : friends) {
+        Refresh(request, other);
+    }
+    return ServerReply::FromJson(Json::object());
+}
+
+/// A player may like himself only with the likes that the game counts for the days he was away.
 ServerReply FriendsHandlers::Like(ServerRequest& request) {
     const Json& body = request.JsonBody();
-    std::string other = OtherPlayer(request);
-    long long count = std::clamp(Field::Integer(body, "Count", 1), 1LL, MostLikesAtOnce);
+    const bool self = Field::Text(body, "Id") == request.PlayerId;
+    std::string other = self ? request.PlayerId : OtherPlayer(request);
+    long long count = std::clamp(Field::Integer(body, "Count", 1), 1LL, self ? MostAwayLikes : MostLikesAtOnce);
     _context.Data.Prepare("UPDATE players SET likes = likes + ? WHERE id = ?").Bind(1, count).Bind(2, other).Run();
     Statement likes = _context.Data.Prepare("SELECT likes, card FROM players WHERE id = ?");
     likes.Bind(1, other);
@@ -148,7 +170,7 @@ ServerReply FriendsHandlers::Find(ServerRequest& request) {
     std::string text = Field::Text(request.JsonBody(), "Text");
     Json found = Json::array();
     if (text.empty()) {
-        return ServerReply::FromJson({{"Friends", found}});
+        return ServerReply::FromJson({{"Friends", Suggestions(request.PlayerId, {})}});
     }
     Statement select = _context.Data.Prepare(
         "SELECT id FROM players WHERE id != ?1 AND card != '' AND "
@@ -158,6 +180,37 @@ ServerReply FriendsHandlers::Find(ServerRequest& request) {
         found.push_back(FriendInfo(select.Text(0), 0));
     }
     return ServerReply::FromJson({{"Friends", found}});
+}
+
+/// Seats a made-up player beside a real one as an invitation or as a friend, with a gift waiting when asked, so that
+/// a test can play the friends screens alone.
+ServerReply FriendsHandlers::AdminFriend(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    std::string seated = Field::Text(body, "PlayerId");
+    std::string player = Field::Text(body, "FriendId");
+    if (!_context.Players.Exists(seated) || !_context.Players.Exists(player) || seated == player) {
+        throw BadRequest("PlayerId and FriendId must name two players");
+    }
+    if (Field::Flag(body, "Invite")) {
+        _context.Data.Prepare("INSERT OR IGNORE INTO invites (sender, receiver, created) VALUES (?, ?, ?)")
+            .Bind(1, seated)
+            .Bind(2, player)
+            .Bind(3, _context.Clock.Now())
+            .Run();
+    } else {
+        _context.Data.Prepare("INSERT OR IGNORE INTO friends (player, friend) VALUES (?1, ?2), (?2, ?1)")
+            .Bind(1, seated)
+            .Bind(2, player)
+            .Run();
+    }
+    if (Field::Flag(body, "Energy")) {
+        _context.Data.Prepare("UPDATE friends SET energy = 1 WHERE player = ? AND friend = ?")
+            .Bind(1, player)
+            .Bind(2, seated)
+            .Run();
+    }
+    Refresh(request, player);
+    return ServerReply::FromJson(Json::object());
 }
 
 std::string FriendsHandlers::OtherPlayer(const ServerRequest& request) const {

@@ -20,8 +20,11 @@ private:
     ServerReply Accept(ServerRequest& request);
     ServerReply Remove(ServerRequest& request);
     ServerReply SendEnergy(ServerRequest& request);
+    /// "friends/SendEnergy" without an id: a gift to every friend.
+    ServerReply SendEnergyToAll(ServerRequest& request);
     ServerReply Like(ServerRequest& request);
     ServerReply Find(ServerRequest& request);
+    ServerReply AdminFriend(ServerRequest& request);
 
     /// The other player of a friend request body, which must exist and not be the caller.
     std::string OtherPlayer(const ServerRequest& request) const;

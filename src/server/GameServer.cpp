@@ -114,6 +114,7 @@ void GameServer::RegisterHandlers() {
     _friends = std::make_unique<FriendsHandlers>(context);
     _leaderboards = std::make_unique<LeaderboardHandlers>(context);
     _pvp = std::make_unique<PvpHandlers>(context);
+    _hallOfFame = std::make_unique<HallOfFameHandlers>(context);
     _admin = std::make_unique<AdminHandlers>(context);
     _hubHandlers = std::make_unique<HubHandlers>(context);
     _purchases = std::make_unique<PurchaseHandlers>(context);
@@ -126,6 +127,7 @@ void GameServer::RegisterHandlers() {
     _friends->Register(*_router);
     _leaderboards->Register(*_router);
     _pvp->Register(*_router);
+    _hallOfFame->Register(*_router);
     _admin->Register(*_router);
     _hubHandlers->Register(*_router);
     _purchases->Register(*_router);

@@ -7,14 +7,15 @@
 #include "server/Database.h"
 #include "server/FriendsHandlers.h"
 #include "server/GameSettings.h"
+#include "server/HallOfFameHandlers.h"
 #include "server/HttpListener.h"
 #include "server/Hub.h"
 #include "server/HubHandlers.h"
 #include "server/LeaderboardHandlers.h"
-#include "server/PvpHandlers.h"
 #include "server/PlayerHandlers.h"
 #include "server/PromoCodeHandlers.h"
 #include "server/PurchaseHandlers.h"
+#include "server/PvpHandlers.h"
 #include "server/RequestQueue.h"
 #include "server/Router.h"
 #include "server/SaveHandlers.h"
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<FriendsHandlers> _friends;
     std::unique_ptr<LeaderboardHandlers> _leaderboards;
     std::unique_ptr<PvpHandlers> _pvp;
+    std::unique_ptr<HallOfFameHandlers> _hallOfFame;
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
     std::unique_ptr<PurchaseHandlers> _purchases;

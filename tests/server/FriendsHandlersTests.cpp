@@ -64,6 +64,8 @@ TEST_F(FriendsTest, SuggestsPublishedPlayersThatAreNotFriendsOrExcluded) {
     EXPECT_EQ(Ids(reply["SuggestedFriends"]), Json::array({others[2].Id}));
     Json found = PostJson("friends/find", {{"Text", "TW"}, {"Level", 1}}, me.Token);
     EXPECT_EQ(Ids(found["Friends"]), Json::array({others[1].Id}));
+    Json suggested = PostJson("friends/find", {{"Level", 1}}, me.Token);
+    EXPECT_EQ(suggested["Friends"].size(), 2u);
 }
 
 TEST_F(FriendsTest, TheFiftyFirstFriendIsRefused) {
@@ -78,6 +80,44 @@ TEST_F(FriendsTest, TheFiftyFirstFriendIsRefused) {
     EXPECT_EQ(PostJson("friends/invite", {{"Id", late.Id}}, host.Token)["Result"], 1);
 }
 
+}
+
+TEST_F(FriendsTest, AGiftWithoutAnIdGoesToEveryFriend) {
+    Player me = Login("me");
+    Player ann = Login("ann-device");
+    Player bob = Login("bob-device");
+    for (const Player& other : {ann, bob}) {
+        PostJson("friends/invite", {{"Id", me.Id}}, other.Token);
+        PostJson("friends/AcceptFriend", {{"Id", other.Id}}, me.Token);
+    }
+    EXPECT_EQ(Post("friends/SendEnergy", Json::object(), me.Token).Status, 200);
+    for (const Player& other : {ann, bob}) {
+        Json friends = PostJson("friends/GetFriends", Json::object(), other.Token)["Friends"];
+        ASSERT_EQ(friends.size(), 1u);
+        EXPECT_EQ(friends[0]["Energy"], 1);
+    }
+    EXPECT_EQ(PostJson("friends/GetFriends", Json::object(), me.Token)["Friends"][0]["Energy"], 0);
+}
+
+TEST_F(FriendsTest, APlayerLikesHimselfOnlyWithTheLikesOfALongAbsence) {
+    Player me = Login("me");
+    Player ann = Login("ann-device");
+    EXPECT_EQ(PostJson("friends/like", {{"Id", me.Id}, {"Count", 40}}, me.Token)["Likes"], 40);
+    EXPECT_EQ(PostJson("friends/like", {{"Id", me.Id}, {"Count", 1000}}, me.Token)["Likes"], 190);
+    EXPECT_EQ(PostJson("friends/like", {{"Id", ann.Id}, {"Count", 40}}, me.Token)["Likes"], 10);
+}
+
+TEST_F(FriendsTest, TheAdminSeatsAFriendWithAGiftOrAnInvitation) {
+    Player me = Login("me");
+    Player ann = Login("ann-device");
+    Player bob = Login("bob-device");
+    PostJson("admin/friend", {{"PlayerId", ann.Id}, {"FriendId", me.Id}, {"Energy", true}});
+    PostJson("admin/friend", {{"PlayerId", bob.Id}, {"FriendId", me.Id}, {"Invite", true}});
+    Json mine = PostJson("friends/GetFriends", Json::object(), me.Token);
+    EXPECT_EQ(Ids(mine["Friends"]), Json::array({ann.Id}));
+    EXPECT_EQ(mine["Friends"][0]["Energy"], 1);
+    EXPECT_EQ(Ids(mine["PendingApprove"]), Json::array({bob.Id}));
+    EXPECT_EQ(Post("admin/friend", {{"PlayerId", "nobody"}, {"FriendId", me.Id}}).Status, 400);
 }
 
 }

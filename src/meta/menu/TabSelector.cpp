@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/evolve/EvolveConfig.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/screens/EquipTab.h"
 #include "meta/menu/RefreshableUI.h"
@@ -29,6 +30,11 @@ bool IsLocked(const Ref<FeatureConfig>& feature) {
 Ref<FeatureConfig> ShopFeature(PlayerProfile& profile) {
     const Ref<ShopsConfig>& shops = profile.MainShop().Shops;
     return shops ? shops->Feature : nullptr;
+}
+
+Ref<FeatureConfig> FriendsFeature(PlayerProfile& profile) {
+    const Ref<FriendsConfig>& friends = profile.Friends().Config();
+    return friends ? friends->Feature : nullptr;
 }
 
 }
@@ -128,7 +134,9 @@ bool TabSelector::IsRefused(int index) const {
         SystemMessageUI::Show({.MainText = Localized("clan_ui.cheater"), .OkButtonText = Localized("common.close")});
         return true;
     }
-    // TODO(feature): the friends tab is refused while the friends' feature is locked, once friends exist.
+    if (index == FriendIndex && HasProfile() && IsLocked(FriendsFeature(Profile()))) {
+        return true;
+    }
     if (index == EvolveIndex && HasProfile() && IsLocked(Profile().Evolve().Config()->Feature)) {
         return true;
     }

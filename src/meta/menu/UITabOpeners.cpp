@@ -1,6 +1,7 @@
 // The tab openers of UI: each one the same way everywhere, whatever asks for it.
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/evolve/EvolveConfig.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/PetConfig.h"
@@ -51,6 +52,12 @@ Ref<FeatureConfig> EvolveFeature() {
     return evolve ? evolve->Feature : nullptr;
 }
 
+Ref<FeatureConfig> FriendsFeature() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<FriendsConfig> friends = profile ? profile->Friends().Config() : nullptr;
+    return friends ? friends->Feature : nullptr;
+}
+
 Ref<FeatureConfig> PetsFeature() {
     const Ref<PetsConfig>& pets = PetConfig::Config();
     return pets ? pets->Feature : nullptr;
@@ -81,8 +88,9 @@ void UI::OpenEvolveTab() {
 }
 
 void UI::OpenFriends() {
-    // TODO(feature): locked friends show their locked text instead, once friends have their feature gate.
-    SwitchTab(&TabSelector::OpenFriends);
+    if (!RefusedAsLocked(FriendsFeature())) {
+        SwitchTab(&TabSelector::OpenFriends);
+    }
 }
 
 void UI::OpenPets() {

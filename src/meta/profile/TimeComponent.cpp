@@ -15,6 +15,7 @@
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -129,7 +130,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     MainChain().UpdateActiveDay();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
-    // TODO(feature): MiningComponent::ResetAdsAttempts, then FriendsComponent::Reset with the previous day.
+    // TODO(feature): MiningComponent::ResetAdsAttempts, before the friends reset.
+    Friends().Reset(previousDay);
     UpdateStageModesDay();
     if (Challenges().Config()) {
         Challenges().UpdateActiveDay();

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/halloffame/HallOfFameComponent.h"
 #include "meta/leagues/LeagueMailRewards.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/server_client/ShardSeasons.h"
@@ -30,7 +31,7 @@ bool CascadeSeasonComponent::CompleteSeason(LeagueComponent&, LeagueComponent::L
         Data().MailIndex = record.Index;
         AddCompleteSeasonMail(record);
     }
-    // TODO(feature): HallOfFameComponent::AddPlayerSeason (record.Index, record.Bucket), with the hall of fame.
+    HallOfFame().AddPlayerSeason(record.Index, record.Bucket);
     record.Score = 0;
     record.Index = season;
     record.Bucket = -1;

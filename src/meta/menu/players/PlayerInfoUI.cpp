@@ -6,6 +6,8 @@
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/avatars/SelectAvatarUI.h"
+#include "meta/friends/FriendsComponent.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/screens/EquipmentSlot.h"
@@ -19,6 +21,7 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/server_client/FriendsMessages.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -235,8 +238,7 @@ void PlayerInfoUI::ShowOwnActions(bool own) {
     Id->GetSceneObject().SetActive(own);
     ReportButton->GetSceneObject().SetActive(!own);
     LikeButton->GetSceneObject().SetActive(!own);
-    // TODO(feature): a player the own friends list has liked already cannot be liked again.
-    LikeButton->SetInteractable(!own);
+    LikeButton->SetInteractable(!own && !Profile().Friends().IsLiked(Info->PlayfabId));
 }
 
 void PlayerInfoUI::ShowFriendButtons(bool own) {
@@ -247,8 +249,9 @@ void PlayerInfoUI::ShowFriendButtons(bool own) {
         return;
     }
     FriendsRequests& friends = server->Friends();
-    // TODO(feature): the add-friend button also waits for the friends feature to unlock, once friends have their gate.
-    const bool canAsk = !own && !LocksInvite(*Info) && !friends.IsFriendOrMe(*Info, true);
+    const Ref<FriendsConfig>& config = Profile().Friends().Config();
+    const bool unlocked = !config || !config->Feature || config->Feature->IsUnlocked();
+    const bool canAsk = unlocked && !own && !LocksInvite(*Info) && !friends.IsFriendOrMe(*Info, true);
     FriendButton->GetSceneObject().SetActive(canAsk);
     RemoveFriendButton->GetSceneObject().SetActive(IsAcceptedFriend(friends));
 }
@@ -370,7 +373,17 @@ void PlayerInfoUI::LikePlayer() {
     if (server && !Info->IsBot()) {
         server->Requests().LikePlayer(Info->PlayfabId, 1, [](const LikeResponse*, bool) {});
     }
-    // TODO(feature): the friends data records the like and may grant a like reward.
+    GrantLikeReward();
+}
+
+/// Liking others pays a few times a day; past that the player is told so.
+void PlayerInfoUI::GrantLikeReward() {
+    const Ref<ReceivedRewards> received = Profile().Friends().GiveLikeReward(Info->PlayfabId);
+    if (!received) {
+        UI::ShowGlobalMessage(Localized("profile.ui.like_rewards_end"));
+        return;
+    }
+    UI::ShowFlyEffects(received.Get(), Handle<engine::Transform>(&LikeButton->GetTransform()));
 }
 
 void PlayerInfoUI::InviteToClan() {
@@ -397,7 +410,7 @@ void PlayerInfoUI::InviteToFriend() {
         return;
     }
     FriendButton->SetInteractable(false);
-    // TODO(feature): the friends data counts the sent request, with the source "Profile".
+    Profile().Friends().TrackSentRequest("Profile");
     // The request shows its own result.
     server->Requests().InviteFriend(Info->PlayfabId, [](bool) {});
 }

@@ -89,6 +89,7 @@ private:
     void OnPopupClosed();
 
     bool IsOwnCard() const;
+    void GrantLikeReward();
     void ShowOwnActions(bool own);
     /// Add-friend for a player who is neither a friend nor asked yet and takes invitations; remove for a friend.
     void ShowFriendButtons(bool own);

@@ -4,10 +4,12 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/avatars/PlayerIconUI.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/menu/players/PlayerInfoUI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/TimeComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
@@ -68,6 +70,15 @@ void PlayerPanelUI::Init(const Ref<PublicPlayerInfo>& card, std::function<void(c
     RefreshInteractableObjects();
 }
 
+/// How long ago the friends' rules call a moment of the server's clock.
+std::string PlayerPanelUI::SeenAgoText(int lastSeen) const {
+    const Ref<FriendsConfig>& config = Profile().Friends().Config();
+    if (!config || lastSeen <= 0) {
+        return {};
+    }
+    return config->GetLastSeenText(std::max(0, TimeComponent::TimestampWithUtcOffset() - lastSeen));
+}
+
 void PlayerPanelUI::SetPlayerInfo(const Ref<PublicPlayerInfo>& card) {
     if (!card || (Info && Info->PlayfabId != card->PlayfabId)) {
         return;
@@ -78,8 +89,7 @@ void PlayerPanelUI::SetPlayerInfo(const Ref<PublicPlayerInfo>& card) {
     // TODO(feature): ClanIcon shows the player's clan emblem, once clans have their icon view.
     const bool online = card->LastSeen < 0;
     if (LastSeen) {
-        // TODO(feature): the seen-ago text of the friends configuration for a player who is not online.
-        LastSeen->SetText({});
+        LastSeen->SetText(online ? std::string() : SeenAgoText(card->LastSeen));
     }
     if (OnlineBudge) {
         OnlineBudge->SetActive(online);

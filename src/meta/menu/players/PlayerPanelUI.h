@@ -49,6 +49,7 @@ public:
 
 private:
     void RefreshInteractableObjects();
+    std::string SeenAgoText(int lastSeen) const;
     static void ShowPlain(const Handle<game::Text>& label, const std::string& text);
 };
 

@@ -11,6 +11,7 @@
 #include "meta/events/buttons/IEventAvailableDelegate.h"
 #include "meta/events/cascade/CascadeComponent.h"
 #include "meta/evolve/EvolveComponent.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
@@ -71,6 +72,7 @@ DESCRIBE(QuestConditions::CanStartStageMode, IQuestCondition) {
 DESCRIBE(QuestConditions::ActiveCascadeType, IQuestCondition) {
     FIELD(TypeIndex);
 }
+DESCRIBE(QuestConditions::FriendsAmountNoReachLimit, IQuestCondition) {}
 DESCRIBE(QuestConditions::EventAvailable, IQuestCondition) {
     FIELD(Event).Optional();
 }
@@ -190,6 +192,11 @@ bool CanStartStageMode::IsMet() const {
 bool ActiveCascadeType::IsMet() const {
     const CascadeComponent* cascade = CascadeComponent::Current();
     return cascade && cascade->IsActive() && cascade->TypeConfigIndex() == TypeIndex;
+}
+
+bool FriendsAmountNoReachLimit::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && !profile->Friends().IsMaxFriends();
 }
 
 bool EventAvailable::IsMet() const {

@@ -149,7 +149,13 @@ public:
     bool IsMet() const override;
 };
 
-// TODO(feature): HasClan, ClanLevel, ClanMembers and FriendsAmountNoReachLimit, once clans and friends exist.
+/// The friend list has room for another friend.
+class FriendsAmountNoReachLimit final : public QuestConditionWithPlayerProfile {
+public:
+    bool IsMet() const override;
+};
+
+// TODO(feature): HasClan, ClanLevel and ClanMembers, once clans exist.
 /// A timed event can be taken part in, as its probe says.
 class EventAvailable final : public QuestConditionWithPlayerProfile {
 public:

@@ -1,5 +1,7 @@
 #include "meta/server_client/services/FriendsRequests.h"
 
+#include "meta/friends/FriendsComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/FriendsMessages.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -25,8 +27,7 @@ bool RemoveId(std::vector<Ref<PublicPlayerInfo>>& cards, const std::string& play
 
 const std::vector<Ref<PublicPlayerInfo>>& FriendsRequests::Accepted() {
     if (!AcceptedFriends) {
-        // TODO(feature): the cards of the friends kept by the friends component (GetStoredFriends).
-        AcceptedFriends.emplace();
+        AcceptedFriends = Profile() ? Profile()->Friends().GetStoredFriends() : std::vector<Ref<PublicPlayerInfo>>();
     }
     return *AcceptedFriends;
 }
@@ -43,14 +44,13 @@ bool FriendsRequests::IsAccepted(const std::string& playfabId) const {
 }
 
 bool FriendsRequests::HasCachedSuggestions() const {
-    // TODO(feature): FriendsComponent::HasCachedSuggestions, with the friends component.
-    return false;
+    return Profile() && Profile()->Friends().HasCachedSuggestions();
 }
 
 void FriendsRequests::Request() {
     const bool useCache = HasCachedSuggestions();
-    // TODO(feature): the ids to exclude from FriendsComponent::GetExcludedSuggestionIds.
-    const std::vector<std::string> excluded;
+    const std::vector<std::string> excluded =
+        Profile() ? Profile()->Friends().GetExcludedSuggestionIds() : std::vector<std::string>();
     Ref<FriendsRequests> self(this);
     Server()->Requests().GetFriends(!useCache, excluded,
                                     [self, useCache](const GetFriendsResponse* reply, bool success) {
@@ -84,8 +84,18 @@ void FriendsRequests::OnFriends(const GetFriendsResponse& reply, bool useCache) 
 }
 
 void FriendsRequests::KeepAcceptedSuggestions() {
-    // TODO(feature): walk FriendsComponent::GetAcceptedSuggestions from the last to the first: drop the ids that are
-    // now friends from it, and append the cards of the others to the accepted friends.
+    if (!Profile()) {
+        return;
+    }
+    FriendsComponent& friends = Profile()->Friends();
+    const std::vector<std::string> accepted = friends.GetAcceptedSuggestions();
+    for (auto it = accepted.rbegin(); it != accepted.rend(); ++it) {
+        if (HasId(*AcceptedFriends, *it)) {
+            friends.RemoveAcceptedSuggestion(*it);
+        } else if (Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(*it)) {
+            AcceptedFriends->push_back(card);
+        }
+    }
 }
 
 void FriendsRequests::NoteWaitingEnergy() {
@@ -94,7 +104,9 @@ void FriendsRequests::NoteWaitingEnergy() {
             continue;
         }
         card->Friend->Energy = 0;
-        // TODO(feature): unless collected or received already, add the id to FriendsComponent::RecievedEnergy.
+        if (Profile()) {
+            Profile()->Friends().AddRecievedEnergy(card->PlayfabId);
+        }
     }
 }
 
@@ -104,10 +116,15 @@ void FriendsRequests::AppendSuggestions(const GetFriendsResponse& reply, bool us
         for (const FriendInfo& suggested : reply.SuggestedFriends) {
             suggestions.push_back(suggested.PlayfabId);
         }
-        // TODO(feature): FriendsComponent::CacheSuggestions with these ids and the current time.
+        if (Profile()) {
+            Profile()->Friends().CacheSuggestions(suggestions);
+        }
+    } else if (Profile()) {
+        suggestions = Profile()->Friends().GetCachedSuggestions();
     }
     for (const std::string& playfabId : suggestions) {
-        if (IsAccepted(playfabId)) {
+        // A suggested player who has since asked this player already waits as a request.
+        if (IsAccepted(playfabId) || HasId(PendingApprove, playfabId)) {
             continue;
         }
         Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(playfabId);
@@ -120,9 +137,10 @@ void FriendsRequests::AppendSuggestions(const GetFriendsResponse& reply, bool us
 }
 
 bool FriendsRequests::SyncFriendsComponent(bool skipAnalytics) {
-    // TODO(feature): FriendsComponent::Sync with Accepted, PendingApprove, HasNewData and skipAnalytics, which
-    // answers whether friends were added or removed.
-    return false;
+    if (!Profile()) {
+        return false;
+    }
+    return Profile()->Friends().Sync(Accepted(), PendingApprove, HasNewData(), skipAnalytics);
 }
 
 void FriendsRequests::AcceptFriend(const std::string& playfabId) {
@@ -140,7 +158,10 @@ void FriendsRequests::AcceptFriend(const std::string& playfabId) {
 
 void FriendsRequests::AcceptSuggestion(const std::string& playfabId) {
     RemoveId(PendingApprove, playfabId);
-    // TODO(feature): FriendsComponent::RemoveCachedSuggestion and AddAcceptedSuggestion with the id.
+    if (Profile()) {
+        Profile()->Friends().RemoveCachedSuggestion(playfabId);
+        Profile()->Friends().AddAcceptedSuggestion(playfabId);
+    }
     if (Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(playfabId)) {
         Accepted();
         AcceptedFriends->push_back(card);
@@ -170,14 +191,19 @@ void FriendsRequests::OnAccepted(const std::string& playfabId, const FriendAccep
 void FriendsRequests::RemoveFriend(const std::string& playfabId, std::function<void(bool success)> onCompleted,
                                    bool skipAnalytics) {
     if (SuggestedIds.erase(playfabId) > 0) {
-        // TODO(feature): FriendsComponent::DeclineSuggestion and RemoveCachedSuggestion with the id.
+        if (Profile()) {
+            Profile()->Friends().DeclineSuggestion(playfabId);
+            Profile()->Friends().RemoveCachedSuggestion(playfabId);
+        }
         Removal(playfabId, skipAnalytics);
         if (onCompleted) {
             onCompleted(true);
         }
         return;
     }
-    // TODO(feature): FriendsComponent::RemoveAcceptedSuggestion with the id.
+    if (Profile()) {
+        Profile()->Friends().RemoveAcceptedSuggestion(playfabId);
+    }
     Removal(playfabId, skipAnalytics);
     Ref<FriendsRequests> self(this);
     Server()->Requests().RemoveFriend(playfabId,

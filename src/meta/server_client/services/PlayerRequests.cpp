@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -73,7 +74,7 @@ void PlayerRequests::FillOwnCard(PublicPlayerInfo& card) {
     // TODO(feature): Clan from the clan component.
     card.Statistics = Profile()->Statistics().GetStatistic();
     card.Rank = Profile()->Statistics().Rank();
-    // TODO(feature): Likes from the friends component.
+    card.Likes = Profile()->Friends().Likes();
     card.LastSeen = TimeComponent::TimestampWithUtcOffset();
     card.Settings = Profile()->Prefs().GetInt("PublicInfoSettings", 0);
     card.Cheater = Profile()->IsCheater();
@@ -253,7 +254,7 @@ void PlayerRequests::OnPublished(const std::optional<std::string>& heroText, con
     }
     Profile()->Prefs().CheckSuspectsFromServer(reply->Ban, reply->IgnoredBan);
     if (success && reply->Likes > 0) {
-        // TODO(feature): FriendsComponent::SetLikes with the reply's likes.
+        Profile()->Friends().SetLikes(reply->Likes);
     }
 }
 

@@ -58,7 +58,14 @@ TEST_F(Friends, AcceptingASuggestionOnlyInvitesAndShowsItAsAFriendAtOnce) {
     EXPECT_EQ(Changes, 2);
     ASSERT_TRUE(RunUntil([&] { return !Peer.Requests.empty(); }));
     RunFor(0.3f);
-    EXPECT_EQ(Paths(), Names{"friends/invite"});
+    // The new friend's card is asked for afresh; of the friends group only the invitation goes out.
+    Names friendsPaths;
+    for (const std::string& path : Paths()) {
+        if (path.starts_with("friends/")) {
+            friendsPaths.push_back(path);
+        }
+    }
+    EXPECT_EQ(friendsPaths, Names{"friends/invite"});
     EXPECT_EQ(Json::Parse(BodyOf("friends/invite"))["Id"].AsText(), "s1");
 }
 
@@ -106,7 +113,8 @@ TEST_F(Friends, AFailedRefreshChangesNothing) {
     TakeError("");
     EXPECT_EQ(Changes, 1);
     EXPECT_EQ(IdsOf(Service().Accepted()), Names{"f1"});
-    EXPECT_TRUE(Json::Parse(BodyOf("friends/GetFriends"))["NeedSuggestions"].AsBool());
+    EXPECT_FALSE(Json::Parse(BodyOf("friends/GetFriends"))["NeedSuggestions"].AsBool())
+        << "the first refresh's suggestions are kept for a day";
 }
 
 }
