@@ -18,6 +18,7 @@
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
+#include "meta/events/frontier/FrontierComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
@@ -138,7 +139,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
-    // TODO(feature): FrontierComponent, VirusLabComponent update their active day.
+    Frontier().UpdateActiveDay();
+    // TODO(feature): VirusLabComponent updates its active day.
     if (Metro().Config()) {
         Metro().ResetAttempts();
     }

@@ -21,6 +21,8 @@
 #include "engine/scene/Templates.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/events/frontier/FrontierComponent.h"
+#include "meta/events/frontier/FrontierPartSkills.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
@@ -75,7 +77,7 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): PvP and clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): archer, survival, virus-lab and frontier battles apply their own components.
+    // TODO(events): archer, survival and virus-lab battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -84,6 +86,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
         if (battle.Type() == BattleType::Turrhold && Profile()) {
             // The event dresses its hero itself: its armour and weapons, not the player's equipment.
             Profile()->Turrhold().ApplyToHero(*hero);
+        } else if (battle.Type() == BattleType::Frontier && Profile()) {
+            // The season's hero with the frontier skills, not the player's equipment.
+            Profile()->Frontier().Skills().ApplyToHero(*hero);
         } else if (spawnData) {
             spawnData->ApplyToHero(*hero, true, true);
         } else if (Profile()) {
