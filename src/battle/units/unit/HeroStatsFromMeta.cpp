@@ -1,8 +1,18 @@
 #include "battle/units/unit/HeroStatsFromMeta.h"
 
 #include "battle/units/Damage.h"
+#include "engine/reflect/Describe.h"
 
 namespace game {
+
+// Content names the three base stats of a hero that is not dressed from the player's profile.
+DESCRIBE(HeroStatsFromMetaBase) {
+    FIELD(Health).Optional();
+    FIELD(Defence).Optional();
+    FIELD(Attack).Optional();
+}
+
+DESCRIBE(HeroStatsFromMeta, HeroStatsFromMetaBase) {}
 
 namespace {
 
