@@ -18,6 +18,7 @@ DESCRIBE(FrontierOfferView, Component) {
     FIELD(PriceText);
     FIELD(PreviousPriceText).Optional();
     FIELD(DiscountText).Optional();
+    FIELD(DiscountContainer).Optional();
     FIELD(TimerText).Optional();
     FIELD(TimerContainer).Optional();
     FIELD(RewardList);
@@ -40,7 +41,9 @@ void FrontierOfferView::SetTo(const Ref<FrontierOfferConfig>& offer) {
         PreviousPriceText->SetText(Purchaser::GetPrice(offer->PreviousPriceTier));
     }
     if (DiscountText) {
-        DiscountText->GetSceneObject().SetActive(offer->Discount != 0);
+        const Handle<SceneObject> discount =
+            DiscountContainer ? DiscountContainer : Handle<SceneObject>(&DiscountText->GetSceneObject());
+        discount->SetActive(offer->Discount != 0);
         DiscountText->SetText(engine::Format("-{0}%", offer->Discount));
     }
     RewardList->Init(offer->Rewards, true);

@@ -19,6 +19,7 @@ public:
     Handle<Text> PriceText;
     Handle<Text> PreviousPriceText;
     Handle<Text> DiscountText;
+    Handle<SceneObject> DiscountContainer;  ///< Optional: shown with the discount instead of the text alone.
     Handle<Text> TimerText;
     Handle<SceneObject> TimerContainer;
     Handle<ItemListUI> RewardList;
