@@ -4,6 +4,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/events/EventActiveByTimeConfig.h"
 #include "meta/events/EventActiveByTimeModel.h"
+#include "meta/events/EventLaunchEnumerator.h"
 #include "meta/events/EventPacks.h"
 #include "meta/events/ILaunchSchedule.h"
 #include "meta/gates/FeatureConfig.h"
@@ -13,11 +14,13 @@
 #include "meta/profile/ProfileComponentBase.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/ActiveEventCoinsReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/statistics/StatisticsComponent.h"
 #include "presentation/localisation/Localization.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -25,15 +28,16 @@ namespace game {
 /// The base of every timed event: a profile component over the event's saved model (an EventActiveByTimeModel) and
 /// its configuration (an EventActiveByTimeConfig). It activates the launch that runs now, resets the event's progress
 /// at every new launch, finishes a launch once its end has passed on trusted time, and serves as the season of the
-/// event's leaderboard. The checks run only when the main menu is about to load or when something of the event asks
-/// for RefreshEventActivity; nothing runs on a timer.
+/// event's leaderboard, puts its launches into the event calendar and names the event's coins while it runs. The checks
+/// run only when the main menu is about to load or when something of the event asks for RefreshEventActivity; nothing
+/// runs on a timer.
 template <class TComponent, class TConfig>
 class EventActiveByTimeComponent : public ProfileComponentWithModel<TComponent, TConfig>,
                                    public ILaunchSchedule,
-                                   public LeagueConfig::ILeaderboardSeason {
+                                   public ICalendarLaunchProvider,
+                                   public LeagueConfig::ILeaderboardSeason,
+                                   public ActiveEventCoinsReward::Provider {
 public:
-    // TODO(feature): the event's calendar launches and its coins for the order board, with the calendar.
-
     void BeforeMainMenuLoaded() override { RefreshEventActivity(); }
 
     // --- The launches, as the configuration gives them ------------------------------------------------------------
@@ -48,6 +52,91 @@ public:
         return Schedule() ? Schedule()->NextStartTimestampAfter(t) : 0;
     }
     std::int32_t NumAt(std::int32_t t) const override { return Schedule() ? Schedule()->NumAt(t) : 0; }
+
+    // --- The event calendar ---------------------------------------------------------------------------------------
+
+    /// One bar for every launch that overlaps [from, to), while the event shows in the calendar, is switched on, is
+    /// unlocked and runs on this shard.
+    void CollectLaunches(std::int32_t from, std::int32_t to, std::vector<Ref<CalendarLaunch>>& launches) override {
+        if (!ShowsInCalendar()) {
+            return;
+        }
+        const TConfig& config = *this->Config();
+        const int maxLaunches = (to - from) / 86400 + 1;
+        EventLaunchEnumerator::Sequence sequence = EventLaunchEnumerator::Enumerate(*this, from, to, maxLaunches);
+        EventLaunchEnumerator::Launch launch;
+        while (sequence.Next(launch)) {
+            Ref<CalendarLaunch> bar = New<CalendarLaunch>();
+            bar->Num = launch.Num;
+            bar->Start = launch.Start;
+            bar->End = launch.End;
+            bar->Group = config.CalendarGroup;
+            bar->RowId = GetCalendarRowId(launch.Num);
+            bar->Caption = GetCalendarCaption(launch.Num);
+            bar->Icon = GetCalendarIcon(launch.Num);
+            bar->Tooltip = Localization::Get(config.CalendarTooltip);
+            bar->Open = OpenActionFor(launch);
+            launches.push_back(bar);
+        }
+    }
+
+    /// The calendar's row of a launch: the configuration asset's name.
+    virtual std::string GetCalendarRowId(std::int32_t num) {
+        (void)num;
+        const Ref<TConfig>& config = this->Config();
+        return config ? std::string(config->AssetName()) : std::string();
+    }
+
+    /// The localised CalendarCaption, or the feature's caption when the configuration names none.
+    virtual std::string GetCalendarCaption(std::int32_t num) {
+        (void)num;
+        const Ref<TConfig>& config = this->Config();
+        if (!config) {
+            return {};
+        }
+        if (!config->CalendarCaption.empty()) {
+            return Localization::Get(config->CalendarCaption);
+        }
+        return config->Feature ? config->Feature->Caption() : std::string();
+    }
+
+    /// CalendarIcon, else the feature's icon, else none.
+    virtual Ref<Sprite> GetCalendarIcon(std::int32_t num) {
+        (void)num;
+        const Ref<TConfig>& config = this->Config();
+        if (!config) {
+            return nullptr;
+        }
+        if (config->CalendarIcon) {
+            return config->CalendarIcon;
+        }
+        if (config->Feature && config->Feature->Icon) {
+            return config->Feature->Icon->GetIcon();
+        }
+        return nullptr;
+    }
+
+    /// Opens the event from the calendar; only for the running launch of an active event, and only when the
+    /// configuration says how.
+    std::function<void()> OpenActionFor(const EventLaunchEnumerator::Launch& launch) {
+        const Ref<TConfig>& config = this->Config();
+        if (!config || !config->CalendarOpen || !IsActiveInTime() || !launch.Contains(Timestamp())) {
+            return {};
+        }
+        Ref<ICalendarOpen> open = config->CalendarOpen;
+        return [open]() { open->Open(); };
+    }
+
+    // --- The event's coins ----------------------------------------------------------------------------------------
+
+    /// What the event's coins are while it is active; none otherwise.
+    Ref<IReward> Reward() override {
+        const Ref<TConfig>& config = this->Config();
+        if (!config || !IsActive()) {
+            return nullptr;
+        }
+        return config->OrderBoardTaskReward;
+    }
 
     // --- The season of the event's leaderboard --------------------------------------------------------------------
 
@@ -253,6 +342,17 @@ private:
         if (config) {
             EventPacks::ResetPurchaseCounts(config->Packs, Owner());
         }
+    }
+
+    bool ShowsInCalendar() {
+        const Ref<TConfig>& config = this->Config();
+        if (!config || !config->ShowInCalendar || !config->Enabled) {
+            return false;
+        }
+        if (config->Feature && !config->Feature->IsUnlocked()) {
+            return false;
+        }
+        return IsAvailableOnShard();
     }
 
     bool IsSwitchedOff() const {

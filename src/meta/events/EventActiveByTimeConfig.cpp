@@ -5,6 +5,7 @@
 #include "engine/format/TimeSpan.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CalendarConfigValidation.h"
 #include "meta/gates/FeatureConfig.h"
 
 #include <cmath>
@@ -141,6 +142,14 @@ void EventActiveByTimeConfig::OnPreprocessBuild() {
     CheckSchedule();
 }
 
+bool EventActiveByTimeConfig::ValidateCalendarTooltip(std::string& message) const {
+    return CalendarConfigValidation::ValidateTooltip(ShowInCalendar, CalendarTooltip, message);
+}
+
+bool EventActiveByTimeConfig::ValidateCalendarIcon(std::string& message) const {
+    return CalendarConfigValidation::ValidateIcon(ShowInCalendar, CalendarIcon, Feature.Get(), message);
+}
+
 void EventActiveByTimeConfig::CheckContent() const {
     CheckSchedule();
 }
@@ -155,8 +164,10 @@ void EventActiveByTimeConfig::CheckSchedule() const {
     }
     // While the file is still being read the asset has no name yet; the reader names the file itself.
     const std::string name(AssetName());
-    const std::string prefix = name.empty() ? std::string() : name + ": ";
-    Throw(prefix + "невалидное расписание — " + message);
+    if (name.empty()) {
+        Throw("невалидное расписание — " + message);
+    }
+    Throw(name + ": невалидное расписание — " + message);
 }
 
 }

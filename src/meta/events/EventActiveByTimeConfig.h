@@ -80,7 +80,8 @@ public:
     /// The listed launches, or the five period launches after the current one.
     std::vector<EventInfo> Info() const;
     bool ValidateSchedule(std::string& message) const { return Schedule.Validate(message); }
-    // TODO(feature): ValidateCalendarTooltip and ValidateCalendarIcon, the calendar's own checks.
+    bool ValidateCalendarTooltip(std::string& message) const;
+    bool ValidateCalendarIcon(std::string& message) const;
 
     /// Refuses to package an enabled event whose list of launches is not valid.
     void OnPreprocessBuild() override;

@@ -4,6 +4,7 @@
 #include "meta/events/IPowerAssistContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 
@@ -13,13 +14,17 @@ DESCRIBE(PowerAssistConfig) {
     FIELD(MaxPowerCoeff);
 }
 
-float PowerAssistConfig::ExpectedSpentAt(const IPowerAssistContext& context, int level) {
-    float previous = 0.0f;
-    float step = 0.0f;
-    for (int index = 0; index <= level; ++index) {
-        float value = previous + step;
-        if (index < context.LevelCount() && context.ExpectedSpentCoinAt(index) >= 1) {
-            value = static_cast<float>(context.ExpectedSpentCoinAt(index));
+std::int32_t PowerAssistConfig::ResolveExpected(std::int32_t levelCount, const ExpectedAt& expectedAt,
+                                                std::int32_t level) {
+    std::int32_t previous = 0;
+    std::int32_t step = 0;
+    for (std::int32_t index = 0; index <= level; ++index) {
+        std::int32_t value = previous + step;
+        if (index < levelCount) {
+            const std::int32_t designed = expectedAt(index);
+            if (designed >= 1) {
+                value = designed;
+            }
         }
         step = value - previous;
         previous = value;
@@ -27,13 +32,30 @@ float PowerAssistConfig::ExpectedSpentAt(const IPowerAssistContext& context, int
     return previous;
 }
 
-float PowerAssistConfig::GetPower(const IPowerAssistContext& context, int level) const {
-    const float expected = ExpectedSpentAt(context, level);
-    if (expected < 1.0f) {
+std::int32_t PowerAssistConfig::ResolveExpected(const IPowerAssistContext& context, std::int32_t level) {
+    const ExpectedAt expectedAt = [&context](std::int32_t index) { return context.ExpectedSpentCoinAt(index); };
+    return ResolveExpected(context.LevelCount(), expectedAt, level);
+}
+
+float PowerAssistConfig::GetPower(const IPowerAssistContext& context, std::int32_t level) const {
+    const std::int32_t expected = ResolveExpected(context, level);
+    if (expected < 1) {
         return 1.0f;
     }
-    const float difference = expected - static_cast<float>(context.SpentCoins());
-    return 1.0f + std::clamp(PowerCoeffPerCoin * difference, MinPowerCoeff, MaxPowerCoeff);
+    const std::int32_t difference = expected - context.SpentCoins();
+    return 1.0f + std::clamp(PowerCoeffPerCoin * static_cast<float>(difference), MinPowerCoeff, MaxPowerCoeff);
+}
+
+std::int32_t PowerAssistConfig::GetSpentCoinsForPower(std::int32_t levelCount, const ExpectedAt& expectedAt,
+                                                      std::int32_t level, float targetPower) const {
+    const std::int32_t expected = ResolveExpected(levelCount, expectedAt, level);
+    if (expected < 1) {
+        return 0;
+    }
+    const float coefficient = std::clamp(targetPower - 1.0f, MinPowerCoeff, MaxPowerCoeff);
+    // Halves go to the even neighbour under the default rounding mode.
+    const auto difference = static_cast<std::int32_t>(std::nearbyint(coefficient / PowerCoeffPerCoin));
+    return std::max(0, expected - difference);
 }
 
 }

@@ -95,8 +95,8 @@ TEST_F(TurrholdStageTest, PowerFollowsTheCoinsSpentAgainstThoseExpected) {
         spending.Spent = expected.Spent;
         EXPECT_NEAR(assist.GetPower(spending, expected.Stage), expected.Power, 1e-5f);
     }
-    EXPECT_FLOAT_EQ(PowerAssistConfig::ExpectedSpentAt(spending, 2), 40.0f);
-    EXPECT_FLOAT_EQ(PowerAssistConfig::ExpectedSpentAt(spending, 5), 70.0f);
+    EXPECT_EQ(PowerAssistConfig::ResolveExpected(spending, 2), 40);
+    EXPECT_EQ(PowerAssistConfig::ResolveExpected(spending, 5), 70);
 }
 
 TEST_F(TurrholdStageTest, TheStageRewardIsMarkedOnTheLastWaveOfAMultiWaveSpawn) {
