@@ -274,7 +274,7 @@ void FrontierComponent::CountBoughtCoin(const ReceivedRewards* received) {
     }
 }
 
-Ref<Sprite> FrontierComponent::GetCalendarIcon(std::int32_t num) const {
+Ref<Sprite> FrontierComponent::GetCalendarIcon(std::int32_t num) {
     const Ref<FrontierSeasonConfig> season = Config() ? Config()->SeasonAt(num) : nullptr;
     return season && season->Hero ? season->Hero->Icon : nullptr;
 }

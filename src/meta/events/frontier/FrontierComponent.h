@@ -133,7 +133,7 @@ public:
     /// Counts the upgrade coins among received rewards as bought.
     void CountBoughtCoin(const ReceivedRewards* received);
     /// The icon of the season's hero that a launch number selects.
-    Ref<Sprite> GetCalendarIcon(std::int32_t num) const;
+    Ref<Sprite> GetCalendarIcon(std::int32_t num) override;
 
     // --- The power assist -----------------------------------------------------------------------------------------
 
