@@ -136,6 +136,8 @@ public:
     static void OpenPowerFundBuyPopup();
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
+    /// The frontier event's discount pack popup, while the pack is to be shown.
+    static void OpenFrontierDiscount();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.
