@@ -8,10 +8,10 @@
 #include "engine/render/Sprite.h"
 #include "meta/campaign/result/BattleCompletedUI.h"
 #include "meta/campaign/result/BattleResult.h"
-#include "meta/heroes/EquipmentItem.h"
-#include "meta/menu/IIconUIData.h"
 #include "meta/events/frontier/FrontierComponent.h"
 #include "meta/events/frontier/screens/FrontierUI.h"
+#include "meta/heroes/EquipmentItem.h"
+#include "meta/menu/IIconUIData.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 

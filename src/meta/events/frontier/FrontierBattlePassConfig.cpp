@@ -41,8 +41,7 @@ std::int32_t FrontierBattlePassConfig::GetLevelPoints(std::int32_t level) const 
     return std::max(0, level);
 }
 
-const PurchasePassConfig* FrontierBattlePassConfig::GetPurchaseConfig(BattlePassRewardType type,
-                                                                      bool withSale) const {
+const PurchasePassConfig* FrontierBattlePassConfig::GetPurchaseConfig(BattlePassRewardType type, bool withSale) const {
     const std::vector<PurchasePassConfig>& passes = withSale ? PassesWithSale : Passes;
     for (const PurchasePassConfig& pass : passes) {
         if (pass.Type == type) {

@@ -58,8 +58,8 @@ public:
         std::int32_t UpgradeCoin = 0;
         std::int32_t ShopCoin = 0;
         std::int32_t ShopGoldCoin = 0;
-        std::int32_t InAppUpgradeCoin = 0;  ///< Upgrade coins bought with real money or from the pass this launch.
-        std::int32_t CompletedLevel = 0;    ///< The highest level won; also the pass's points.
+        std::int32_t InAppUpgradeCoin = 0;      ///< Upgrade coins bought with real money or from the pass this launch.
+        std::int32_t CompletedLevel = 0;        ///< The highest level won; also the pass's points.
         std::vector<std::int32_t> ShopBought;   ///< Purchases by shop item index.
         std::vector<std::int32_t> SkillLevels;  ///< Level by skill index.
         std::int32_t TreasuryCollectedCount = 0;

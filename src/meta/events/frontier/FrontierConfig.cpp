@@ -1,9 +1,9 @@
 #include "meta/events/frontier/FrontierConfig.h"
 
+#include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/runtime/hud/UltimatesConfig.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/weapons/WeaponConfig.h"
-#include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "core/extensions/CollectionExtensions.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"

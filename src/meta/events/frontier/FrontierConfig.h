@@ -41,17 +41,17 @@ struct FrontierLevelData {
 /// One season of the frontier, picked by the launch number: its ladder, its hero and that hero's skills.
 class FrontierSeasonConfig final : public virtual Object {
 public:
-    std::string ThemeId;                     ///< Named in the build checks.
-    Handle<SceneObject> MainMenuIconView;    ///< The look of the main-menu button; optional.
-    std::vector<FrontierLevelData> Levels;   ///< Level n is entry n - 1.
-    Ref<HeroConfig> Hero;                    ///< Its icon stands for the season in the calendar.
+    std::string ThemeId;                    ///< Named in the build checks.
+    Handle<SceneObject> MainMenuIconView;   ///< The look of the main-menu button; optional.
+    std::vector<FrontierLevelData> Levels;  ///< Level n is entry n - 1.
+    Ref<HeroConfig> Hero;                   ///< Its icon stands for the season in the calendar.
     Ref<HeroStatsFromMeta> BaseStats;
     std::vector<Ref<HeroConfig::HeroWearSource>> Skin;  ///< Worn after the hero's own wears.
     Ref<WeaponConfig> Weapon;                           ///< Held in both hands.
     Ref<FrontierCommonSkillsConfig> CommonSkills;
     std::vector<Ref<FrontierUltSkillConfig>> Skills;
-    Ref<IUnitAction> SetupAction;                  ///< Optional: run on the hero at the battle's start.
-    Ref<IUltimateDropCreator> GoldDropInstead;     ///< Optional: replaces the battle's ultimate drop.
+    Ref<IUnitAction> SetupAction;               ///< Optional: run on the hero at the battle's start.
+    Ref<IUltimateDropCreator> GoldDropInstead;  ///< Optional: replaces the battle's ultimate drop.
 
     /// Checks every level's content; the context names the season.
     void OnPreprocessBuild(const std::string& context) const;
@@ -88,9 +88,9 @@ public:
     Ref<Sprite> ShopGoldCoinIcon;
     Ref<Sprite> ShopGoldCoinBack;
     Ref<ResourceFlyEffectConfig> ShopGoldCoinFlyEffect;
-    std::int32_t GemsPerUpgradeCoin = 0;  ///< Mailed at the end for each unspent upgrade coin.
-    Handle<FrontierUI> UI;                ///< The event's screen.
-    Handle<EventPackUI> DiscountUI;       ///< The event pack popup.
+    std::int32_t GemsPerUpgradeCoin = 0;           ///< Mailed at the end for each unspent upgrade coin.
+    Handle<FrontierUI> UI;                         ///< The event's screen.
+    Handle<EventPackUI> DiscountUI;                ///< The event pack popup.
     std::vector<Ref<FrontierOfferConfig>> Offers;  ///< The chain of offers, in order.
     Handle<FrontierOfferUI> OfferUI;
     Ref<IReward> OfferDailyGift;  ///< None: no daily gift.

@@ -33,24 +33,24 @@ std::int32_t FrontierPartBattlePass::RowCount() const {
 bool FrontierPartBattlePass::PassOwned(BattlePassRewardType type) const {
     const FrontierComponent::BattlePassModel& model = *_frontier.State().BattlePass;
     switch (type) {
-        case BattlePassRewardType::Premium:
-            return model.HasPass;
-        case BattlePassRewardType::Premium2:
-            return model.HasPass2;
-        default:
-            return true;
+    case BattlePassRewardType::Premium:
+        return model.HasPass;
+    case BattlePassRewardType::Premium2:
+        return model.HasPass2;
+    default:
+        return true;
     }
 }
 
 std::vector<std::int32_t>& FrontierPartBattlePass::TrackList(BattlePassRewardType type) const {
     FrontierComponent::BattlePassModel& model = *_frontier.State().BattlePass;
     switch (type) {
-        case BattlePassRewardType::Premium:
-            return model.Prem;
-        case BattlePassRewardType::Premium2:
-            return model.Prem2;
-        default:
-            return model.Free;
+    case BattlePassRewardType::Premium:
+        return model.Prem;
+    case BattlePassRewardType::Premium2:
+        return model.Prem2;
+    default:
+        return model.Free;
     }
 }
 

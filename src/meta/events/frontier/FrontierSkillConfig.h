@@ -24,11 +24,11 @@ public:
     std::string CaptionKey;  ///< Formatted with the level-1 value as {0}.
     Ref<engine::Sprite> Icon;
     std::int32_t MaxLevel = 1;
-    float PerLevel = 0.0f;              ///< The value of each level while Values is empty.
-    std::vector<std::int32_t> Prices;   ///< Entry i buys level i + 1; empty: the event's default prices.
-    std::vector<float> Values;          ///< The value at level n is entry n - 1; past the list the last holds.
+    float PerLevel = 0.0f;             ///< The value of each level while Values is empty.
+    std::vector<std::int32_t> Prices;  ///< Entry i buys level i + 1; empty: the event's default prices.
+    std::vector<float> Values;         ///< The value at level n is entry n - 1; past the list the last holds.
     bool ShowAsPercent = false;
-    bool ShowAsMultiplier = false;      ///< Shown as value x 100 in "+{0}%".
+    bool ShowAsMultiplier = false;  ///< Shown as value x 100 in "+{0}%".
 
     /// The value of a level: 0 below 1 with a list of values.
     float GetValueForLevel(std::int32_t level) const;

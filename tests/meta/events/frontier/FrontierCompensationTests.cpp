@@ -1,9 +1,9 @@
+#include "meta/events/frontier/FrontierFixture.h"
 #include "meta/events/frontier/FrontierPartBattlePass.h"
 #include "meta/events/frontier/FrontierPartSkills.h"
 #include "meta/events/frontier/menu/FrontierCompensationProvider.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/rewards/kinds/GemsReward.h"
-#include "meta/events/frontier/FrontierFixture.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(FrontierCompensationTest, UnspentUpgradeCoinsComeBackAsGems) {
     ASSERT_EQ(mails.size(), 1u);
     ASSERT_EQ(mails[0]->Rewards.size(), 1u);
     EXPECT_EQ(mails[0]->Rewards[0].Id, "FrontierCompensation");
-    const FrontierCompensationProvider::Data data = FrontierCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload);
+    const FrontierCompensationProvider::Data data =
+        FrontierCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload);
     EXPECT_EQ(data.Gems, 60);
     EXPECT_EQ(Frontier().Skills().Coin(), 0);
     const RewardList rewards = FrontierCompensationProvider().GetRewards(mails[0]->Rewards[0].Payload, true);
@@ -61,7 +62,8 @@ TEST_F(FrontierCompensationTest, OnlyOwnedPassTracksAndEarnedExtrasAreMailed) {
     EndLaunch();
     const std::vector<Ref<MailboxComponent::Mail>> mails = FrontierMails(*Profile);
     ASSERT_EQ(mails.size(), 1u);
-    const FrontierCompensationProvider::Data data = FrontierCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload);
+    const FrontierCompensationProvider::Data data =
+        FrontierCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload);
     EXPECT_EQ(data.BpFree, (std::vector<std::int32_t>{2}));
     EXPECT_TRUE(data.BpPrem.empty()) << "no premium pass";
     EXPECT_TRUE(data.BpPrem2.empty());

@@ -1,10 +1,10 @@
+#include "meta/events/frontier/FrontierFixture.h"
 #include "meta/events/frontier/FrontierPartSkills.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/PriceConsumeType.h"
-#include "meta/events/frontier/FrontierFixture.h"
 
 namespace game {
 namespace {

@@ -79,7 +79,8 @@ protected:
     void MakePass(int rows) {
         Event->BattlePass = New<FrontierBattlePassConfig>();
         for (int level = 1; level <= rows; ++level) {
-            const Ref<FrontierBattlePassConfig::LevelRewardsData> row = New<FrontierBattlePassConfig::LevelRewardsData>();
+            const Ref<FrontierBattlePassConfig::LevelRewardsData> row =
+                New<FrontierBattlePassConfig::LevelRewardsData>();
             row->FreeReward = New<GoldReward>(10 * level);
             row->PremiumReward = New<GoldReward>(10 * level);
             row->Premium2Reward = New<GoldReward>(10 * level);

@@ -1,6 +1,7 @@
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/events/frontier/FrontierBattlePass.h"
 #include "meta/events/frontier/FrontierCommunityProgress.h"
+#include "meta/events/frontier/FrontierFixture.h"
 #include "meta/events/frontier/FrontierOfferConfig.h"
 #include "meta/events/frontier/FrontierPartBattlePass.h"
 #include "meta/events/frontier/FrontierPartCompetition.h"
@@ -9,7 +10,6 @@
 #include "meta/events/frontier/FrontierPartTreasury.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "platform/network/InternetReachability.h"
-#include "meta/events/frontier/FrontierFixture.h"
 
 namespace game {
 namespace {

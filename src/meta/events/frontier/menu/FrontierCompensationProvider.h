@@ -16,13 +16,13 @@ public:
 
     /// The mail reward's payload.
     struct Data {
-        std::int32_t Gems = 0;                 ///< For the unspent upgrade coins.
-        std::vector<std::int32_t> Treasury;    ///< Treasury reward indices not taken.
-        std::vector<std::int32_t> Competition; ///< Milestone indices reached and not taken.
-        std::vector<std::int32_t> BpFree;      ///< Pass levels, from 1, by track.
+        std::int32_t Gems = 0;                  ///< For the unspent upgrade coins.
+        std::vector<std::int32_t> Treasury;     ///< Treasury reward indices not taken.
+        std::vector<std::int32_t> Competition;  ///< Milestone indices reached and not taken.
+        std::vector<std::int32_t> BpFree;       ///< Pass levels, from 1, by track.
         std::vector<std::int32_t> BpPrem;
         std::vector<std::int32_t> BpPrem2;
-        std::int32_t BpExtra = 0;              ///< Extra pass rewards earned and not taken.
+        std::int32_t BpExtra = 0;  ///< Extra pass rewards earned and not taken.
 
         std::string ToJson() const;
         /// Throws for a text that is not such an object.

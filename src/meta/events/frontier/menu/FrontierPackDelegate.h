@@ -1,19 +1,11 @@
 #pragma once
 
-#include "meta/events/buttons/IEventPackDelegate.h"
+#include "meta/events/buttons/EventPackDelegateOf.h"
+#include "meta/events/frontier/FrontierComponent.h"
 
 namespace game {
 
 /// The frontier event's discount pack: the pack of the launch, its time left, its popup and its daily gift.
-class FrontierPackDelegate final : public IEventPackDelegate {
-public:
-    std::vector<Ref<EventShopItemConfig>> Pack() override;
-    std::int32_t PackRemainTime() override;
-    /// The event's feature is unlocked, a launch is active and its time not up.
-    bool NeedShowPack() override;
-    void OpenPackPopup() override;
-    bool CanCollectGift() override;
-    Ref<ReceivedRewards> CollectGift() override;
-};
+class FrontierPackDelegate final : public EventPackDelegateOf<FrontierComponent, FrontierPackDelegate> {};
 
 }

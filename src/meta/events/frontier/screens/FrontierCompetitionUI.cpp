@@ -64,8 +64,8 @@ void FrontierCompetitionUI::ScrollToFirstUncollected() {
 
 void FrontierCompetitionUI::CenterOn(const engine::RectTransform& target) {
     const engine::RectTransform& content = *ScrollView->Content;
-    const float viewport = ScrollView->Viewport ? ScrollView->Viewport->Size().X
-                                                : ScrollView->GetRectTransform().Size().X;
+    const float viewport =
+        ScrollView->Viewport ? ScrollView->Viewport->Size().X : ScrollView->GetRectTransform().Size().X;
     const float width = content.Size().X;
     if (width - viewport <= 0.0f) {
         return;

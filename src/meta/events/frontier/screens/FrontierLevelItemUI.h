@@ -17,7 +17,7 @@ class FrontierLevelItemUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Text> LevelText;
     std::string LevelLocalization = "frontier_ui.level";  ///< A key with {0} = the level.
-    Handle<Transform> RewardsParent;                       ///< Holds the pool of reward icons.
+    Handle<Transform> RewardsParent;                      ///< Holds the pool of reward icons.
     Handle<game::Button> StartButton;
     Handle<SceneObject> StartButtonLabel;
     Handle<Text> UnlockTimerText;

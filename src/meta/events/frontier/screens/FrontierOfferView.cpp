@@ -55,7 +55,8 @@ void FrontierOfferView::RefreshTimer() {
         return;
     }
     const std::int32_t remain = Profile().Frontier().Offer().OfferRemainTime();
-    const Handle<SceneObject> shown = TimerContainer ? TimerContainer : Handle<SceneObject>(&TimerText->GetSceneObject());
+    const Handle<SceneObject> shown =
+        TimerContainer ? TimerContainer : Handle<SceneObject>(&TimerText->GetSceneObject());
     shown->SetActive(remain > 0);
     if (remain > 0) {
         TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));

@@ -54,8 +54,7 @@ void FrontierUpgradeUI::Refresh() {
     RefreshOffer();
 }
 
-void FrontierUpgradeUI::FillSection(BehavioursPoolList<FrontierSkillItemUI>& pool, std::int32_t from,
-                                    std::int32_t to) {
+void FrontierUpgradeUI::FillSection(BehavioursPoolList<FrontierSkillItemUI>& pool, std::int32_t from, std::int32_t to) {
     const Handle<FrontierUpgradeUI> self(this);
     for (std::int32_t index = from; index < to; ++index) {
         pool.Get(index - from)->SetTo(index, [self](std::int32_t selected) {
