@@ -192,54 +192,54 @@ void FrontierComponent::SendLevelEvent(const std::string& name, std::int32_t lev
 // --- The features ---------------------------------------------------------------------------------------------------
 
 FrontierPartShop& FrontierComponent::Shop() const {
-    if (!_shop) {
-        _shop = New<FrontierPartShop>(Self());
+    if (!ShopLogic) {
+        ShopLogic = New<FrontierPartShop>(Self());
     }
-    return *_shop;
+    return *ShopLogic;
 }
 
 FrontierPartSkills& FrontierComponent::Skills() const {
-    if (!_skills) {
-        _skills = New<FrontierPartSkills>(Self());
+    if (!SkillsLogic) {
+        SkillsLogic = New<FrontierPartSkills>(Self());
     }
-    return *_skills;
+    return *SkillsLogic;
 }
 
 FrontierPartTreasury& FrontierComponent::Treasury() const {
-    if (!_treasury) {
-        _treasury = New<FrontierPartTreasury>(Self());
+    if (!TreasuryLogic) {
+        TreasuryLogic = New<FrontierPartTreasury>(Self());
     }
-    return *_treasury;
+    return *TreasuryLogic;
 }
 
 FrontierPartCompetition& FrontierComponent::Competition() const {
-    if (!_competition) {
-        _competition = New<FrontierPartCompetition>(Self());
+    if (!CompetitionLogic) {
+        CompetitionLogic = New<FrontierPartCompetition>(Self());
     }
-    return *_competition;
+    return *CompetitionLogic;
 }
 
 FrontierPartBattlePass& FrontierComponent::BattlePass() const {
-    if (!_battlePass) {
-        _battlePass = New<FrontierPartBattlePass>(Self());
+    if (!BattlePassLogic) {
+        BattlePassLogic = New<FrontierPartBattlePass>(Self());
     }
-    return *_battlePass;
+    return *BattlePassLogic;
 }
 
 FrontierPartOffer& FrontierComponent::Offer() const {
-    if (!_offer) {
-        _offer = New<FrontierPartOffer>(Self());
+    if (!OfferLogic) {
+        OfferLogic = New<FrontierPartOffer>(Self());
     }
-    return *_offer;
+    return *OfferLogic;
 }
 
 void FrontierComponent::ResetParts() {
-    _shop = nullptr;
-    _skills = nullptr;
-    _treasury = nullptr;
-    _competition = nullptr;
-    _battlePass = nullptr;
-    _offer = nullptr;
+    ShopLogic = nullptr;
+    SkillsLogic = nullptr;
+    TreasuryLogic = nullptr;
+    CompetitionLogic = nullptr;
+    BattlePassLogic = nullptr;
+    OfferLogic = nullptr;
 }
 
 // --- Screens, days and purchases ------------------------------------------------------------------------------------

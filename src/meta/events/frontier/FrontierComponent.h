@@ -153,12 +153,12 @@ protected:
 
 private:
     // The parts are a cache made on first use, so the const accessors may fill it.
-    mutable Ref<FrontierPartShop> _shop;
-    mutable Ref<FrontierPartSkills> _skills;
-    mutable Ref<FrontierPartTreasury> _treasury;
-    mutable Ref<FrontierPartCompetition> _competition;
-    mutable Ref<FrontierPartBattlePass> _battlePass;
-    mutable Ref<FrontierPartOffer> _offer;
+    mutable Ref<FrontierPartShop> ShopLogic;
+    mutable Ref<FrontierPartSkills> SkillsLogic;
+    mutable Ref<FrontierPartTreasury> TreasuryLogic;
+    mutable Ref<FrontierPartCompetition> CompetitionLogic;
+    mutable Ref<FrontierPartBattlePass> BattlePassLogic;
+    mutable Ref<FrontierPartOffer> OfferLogic;
 
     /// The parts change the event through this; the const accessors only fill the cache.
     FrontierComponent& Self() const { return const_cast<FrontierComponent&>(*this); }
