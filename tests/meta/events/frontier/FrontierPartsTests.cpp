@@ -78,6 +78,17 @@ TEST_F(FrontierTest, TheTreasuryFillsEveryFewLevelsAndPaysInOrder) {
     EXPECT_FALSE(treasury.CollectUnlocked());
 }
 
+TEST_F(FrontierTest, ATreasuryWithoutStepsOpensOneRewardAndItsBarStaysAFraction) {
+    Event->TreasuryStepLevels = 0;
+    Event->TreasuryRewards = {New<RewardsList>(), New<RewardsList>()};
+    StartLaunch();
+    FrontierPartTreasury& treasury = Frontier().Treasury();
+    EXPECT_FLOAT_EQ(treasury.Progress(), 0.0f) << "locked: the bar is empty, not NaN";
+    Frontier().State().CompletedLevel = 35;
+    EXPECT_EQ(treasury.CalcUnlocked(), 1);
+    EXPECT_FLOAT_EQ(treasury.Progress(), 1.0f);
+}
+
 TEST_F(FrontierTest, TheCommunityTotalGrowsWithTheLaunchAndMilestonesFollowIt) {
     const Ref<FrontierTimeCommunityProgress> progress = New<FrontierTimeCommunityProgress>();
     progress->TargetPoints = 70000;
