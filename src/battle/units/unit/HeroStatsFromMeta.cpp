@@ -5,15 +5,6 @@
 
 namespace game {
 
-// Content names the three base stats of a hero that is not dressed from the player's profile.
-DESCRIBE(HeroStatsFromMetaBase) {
-    FIELD(Health).Optional();
-    FIELD(Defence).Optional();
-    FIELD(Attack).Optional();
-}
-
-DESCRIBE(HeroStatsFromMeta, HeroStatsFromMetaBase) {}
-
 namespace {
 
 float ByType(DamageType type, float ranged, float melee) {
