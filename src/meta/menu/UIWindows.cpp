@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GachaConfig.h"
 #include "meta/gacha/GachaUI.h"
@@ -217,7 +218,10 @@ void UI::RegisterPopupsInMainMenu() {
             break;
         }
     }
-    // TODO(feature): the start offers of events and of the races follow, once those events exist.
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        profile->EventStartRewardsOffer().ShowPendingPopups();
+    }
+    // TODO(feature): the races' start offers follow, once the races exist.
 }
 
 }
