@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/races/CrazyRaceOpener.h"
 #include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GachaConfig.h"
@@ -211,7 +212,9 @@ void UI::SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPow
 
 /// At most one rule's popup a visit: the first rule that can show.
 void UI::RegisterPopupsInMainMenu() {
-    // TODO(feature): the lava king's and the races' progress popups come first, once those events exist.
+    // TODO(feature): the lava king's progress popup comes first, once that event exists.
+    CrazyRaceOpener::RegisterProgressPopup();
+    // TODO(feature): the space race's progress popup follows, once that event exists.
     for (const Ref<VisualConfig::PopupShowConfig>& rule : Config().PopupsShowInMainMenu) {
         if (PopupAction action = rule->TryToShow()) {
             RegisterPopupAction(std::move(action));
@@ -221,7 +224,8 @@ void UI::RegisterPopupsInMainMenu() {
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
         profile->EventStartRewardsOffer().ShowPendingPopups();
     }
-    // TODO(feature): the races' start offers follow, once the races exist.
+    CrazyRaceOpener::RegisterStartPopup();
+    // TODO(feature): the space race's start popup follows, once that event exists.
 }
 
 }
