@@ -210,6 +210,10 @@ void UI::SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPow
     text.SetColor(Config().PowerColors.GetColor(myPower, enemyPower, powerPerLevel));
 }
 
+void UI::OpenCrazyRace() {
+    CrazyRaceOpener::Open();
+}
+
 /// At most one rule's popup a visit: the first rule that can show.
 void UI::RegisterPopupsInMainMenu() {
     // TODO(feature): the lava king's progress popup comes first, once that event exists.

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/events/races/CrazyRaceComponent.h"
-#include "meta/events/races/CrazyRaceOpener.h"
+#include "meta/menu/UI.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 
@@ -29,7 +29,7 @@ bool CrazyRaceButtonDelegate::IsButtonVisible() {
 }
 
 void CrazyRaceButtonDelegate::OpenEvent() {
-    CrazyRaceOpener::Open();
+    UI::OpenCrazyRace();
 }
 
 std::string CrazyRaceButtonDelegate::GetTimerText() {
