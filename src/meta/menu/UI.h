@@ -136,6 +136,8 @@ public:
     static void OpenPowerFundBuyPopup();
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
+    /// The lucky board's discount pack popup, while the pack is to be shown.
+    static void OpenLuckyBoardDiscount();
     /// The crazy race's invitation while a race can start, else its race screen.
     static void OpenCrazyRace();
     /// The shop tab, scrolled to the first shown block of that kind of category.

@@ -1,5 +1,6 @@
 #include "meta/menu/UI.h"
 
+#include "meta/events/lucky_board/LuckyBoardPackDelegate.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 
 namespace game {
@@ -7,6 +8,11 @@ namespace game {
 void UI::OpenTurrholdDiscount() {
     // Stateless: it answers from the current profile, so one serves every player and every scene.
     static const Ref<TurrholdPackDelegate> delegate = New<TurrholdPackDelegate>();
+    delegate->OpenPackPopup();
+}
+
+void UI::OpenLuckyBoardDiscount() {
+    static const Ref<LuckyBoardPackDelegate> delegate = New<LuckyBoardPackDelegate>();
     delegate->OpenPackPopup();
 }
 

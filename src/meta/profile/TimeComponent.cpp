@@ -14,6 +14,7 @@
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/lucky_board/LuckyBoardComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -162,7 +163,8 @@ void TimeComponent::UpdateStageModesDay() {
 }
 
 void TimeComponent::RunTrustedDayChange() {
-    // TODO(feature): the roulette, roulette wheel, roulette shooting and lucky board update their active day.
+    // TODO(feature): the roulette, roulette wheel and roulette shooting update their active day, before the board.
+    LuckyBoard().UpdateActiveDay();
 }
 
 void TimeComponent::CheckTimeSuspect() {
