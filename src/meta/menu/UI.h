@@ -143,6 +143,8 @@ public:
     static void OpenArcherDiscount();
     /// The frontier event's discount pack popup, while the pack is to be shown.
     static void OpenFrontierDiscount();
+    /// The crazy race's invitation while a race can start, else its race screen.
+    static void OpenCrazyRace();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

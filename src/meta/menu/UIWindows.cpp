@@ -9,6 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/races/CrazyRaceOpener.h"
+#include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GachaConfig.h"
 #include "meta/gacha/GachaUI.h"
@@ -208,17 +210,26 @@ void UI::SetEnemyPowerColor(engine::Graphic& text, float myPower, float enemyPow
     text.SetColor(Config().PowerColors.GetColor(myPower, enemyPower, powerPerLevel));
 }
 
+void UI::OpenCrazyRace() {
+    CrazyRaceOpener::Open();
+}
+
 /// At most one rule's popup a visit: the first rule that can show.
 void UI::RegisterPopupsInMainMenu() {
     TryShowLavaKingProgress();
-    // TODO(feature): the races' progress popups follow, once those events exist.
+    CrazyRaceOpener::RegisterProgressPopup();
+    // TODO(feature): the space race's progress popup follows, once that event exists.
     for (const Ref<VisualConfig::PopupShowConfig>& rule : Config().PopupsShowInMainMenu) {
         if (PopupAction action = rule->TryToShow()) {
             RegisterPopupAction(std::move(action));
             break;
         }
     }
-    // TODO(feature): the start offers of events and of the races follow, once those events exist.
+    if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
+        profile->EventStartRewardsOffer().ShowPendingPopups();
+    }
+    CrazyRaceOpener::RegisterStartPopup();
+    // TODO(feature): the space race's start popup follows, once that event exists.
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/diary/DiaryNotification.h"
+#include "meta/events/calendar/EventCalendarButtonUI.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/menu/settings/SaveProgressNotification.h"
 #include "meta/profile/PlayerProfile.h"
@@ -54,8 +55,8 @@ void SettingsTooltipUI::WhenDestroyed() {
 
 void SettingsTooltipUI::Refresh() {
     if (CalendarButton) {
-        // TODO(feature): shown while the event calendar is unlocked (EventCalendarButtonUI::IsUnlocked).
-        CalendarButton->SetActive(false);
+        const Handle<EventCalendarButtonUI> calendar = CalendarButton->GetComponent<EventCalendarButtonUI>();
+        CalendarButton->SetActive(calendar && calendar->IsUnlocked());
     }
     Notification->SetActive(NeedShowNotification());
 }
@@ -64,7 +65,12 @@ bool SettingsTooltipUI::NeedShowNotification() {
     if (Profile().Mailbox().NeedShowNotification()) {
         return true;
     }
-    // TODO(feature): the event calendar's badge (EventCalendarButtonUI::NeedShowNotification).
+    if (CalendarButton) {
+        const Handle<EventCalendarButtonUI> calendar = CalendarButton->GetComponent<EventCalendarButtonUI>();
+        if (calendar && calendar->NeedShowNotification()) {
+            return true;
+        }
+    }
     if (DiaryNotification->IsMet()) {
         return true;
     }

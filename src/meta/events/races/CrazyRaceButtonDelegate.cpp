@@ -1,0 +1,84 @@
+#include "meta/events/races/CrazyRaceButtonDelegate.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/events/races/CrazyRaceComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/server_client/ServerHttpRequests.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(CrazyRaceButtonDelegate, EventActiveByTimeButton::IDelegate) {}
+
+void CrazyRaceButtonDelegate::RefreshEvent() {
+    if (CrazyRaceComponent* race = CrazyRaceComponent::Current()) {
+        race->RefreshEventActivity();
+        race->Simulate();
+    }
+}
+
+bool CrazyRaceButtonDelegate::IsButtonVisible() {
+    CrazyRaceComponent* race = CrazyRaceComponent::Current();
+    if (!race) {
+        return false;
+    }
+    const bool hasSomething = race->CanStart() || race->IsRacing() || race->HasUnclaimedReward();
+    return hasSomething && (!race->IsFinishedByTime() || ServerHttpRequests::HasInternet());
+}
+
+void CrazyRaceButtonDelegate::OpenEvent() {
+    UI::OpenCrazyRace();
+}
+
+std::string CrazyRaceButtonDelegate::GetTimerText() {
+    CrazyRaceComponent* race = CrazyRaceComponent::Current();
+    if (!race) {
+        return {};
+    }
+    if (race->IsWon()) {
+        return Localization::Get("crazy_race.menu.button.victory");
+    }
+    if (race->IsFailedWindow()) {
+        return Localization::Get("crazy_race.menu.button.completed");
+    }
+    if (race->CanStart()) {
+        return Localization::Get("crazy_race.menu.button.start");
+    }
+    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(std::max(0, race->RemainTime()));
+}
+
+Ref<engine::Sprite> CrazyRaceButtonDelegate::GetIcon() {
+    CrazyRaceComponent* race = CrazyRaceComponent::Current();
+    return race && race->Config() ? race->Config()->Icon : nullptr;
+}
+
+std::string CrazyRaceButtonDelegate::GetTooltipText() {
+    CrazyRaceComponent* race = CrazyRaceComponent::Current();
+    if (!race) {
+        return {};
+    }
+    const std::string key = race->TooltipKey();
+    return key.empty() ? std::string() : Localization::Get(key);
+}
+
+Ref<engine::Sprite> CrazyRaceButtonDelegate::GetPlaceMedal() {
+    CrazyRaceComponent* race = CrazyRaceComponent::Current();
+    if (!race || !race->Config() || !(race->IsRacing() || race->IsWon()) || !race->PlayerHasMedal()) {
+        return nullptr;
+    }
+    const std::vector<Ref<Sprite>>& medals = race->Config()->MedalByPlace;
+    if (medals.empty()) {
+        return nullptr;
+    }
+    const int index = std::clamp(race->DisplayPlace() - 1, 0, static_cast<int>(medals.size()) - 1);
+    return medals[static_cast<std::size_t>(index)];
+}
+
+bool CrazyRaceButtonDelegate::HasNotification() {
+    CrazyRaceComponent* race = CrazyRaceComponent::Current();
+    return race && (race->CanStart() || race->HasUnclaimedReward() || race->IsFailedWindow());
+}
+
+}

@@ -1,0 +1,420 @@
+#include "meta/events/races/CrazyRaceComponent.h"
+
+#include "core/random/SubtractiveRandom.h"
+#include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/avatars/AvatarsConfig.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/result/BattleResult.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace game {
+
+DESCRIBE_ENUM(CrazyRaceComponent::RaceStates, Idle, Racing, Won);
+
+DESCRIBE(CrazyRaceComponent::Bot) {
+    FIELD(Name);
+    FIELD(Avatar);
+    FIELD(GroupIdx);
+    FIELD(Level);
+    FIELD(NextStepIn);
+}
+
+DESCRIBE(CrazyRaceComponent::Model, EventActiveByTimeModel) {
+    FIELD(RaceState);
+    FIELD(Level);
+    FIELD(FinishPlace);
+    FIELD(RaceStartTimestamp);
+    FIELD(LastSimTimestamp);
+    FIELD(StartPopupOfferedAt);
+    FIELD(RewardClaimed);
+    FIELD(EnteredWindow);
+    FIELD(RaceFailedPending);
+    FIELD(LastSeenPlace);
+    FIELD(Bots);
+}
+
+PROFILE_COMPONENT_WITH_MODEL(CrazyRace, CrazyRaceComponent, "CrazyRace");
+
+CrazyRaceComponent* CrazyRaceComponent::Current() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? &profile->CrazyRace() : nullptr;
+}
+
+void CrazyRaceComponent::BeforeMainMenuLoaded() {
+    RefreshEventActivity();
+    if (IsRacing() && !IsActive()) {
+        Data().RaceState = RaceStates::Idle;
+    }
+    ExpireStartPopupIfStale();
+    bool win = false;
+    TryConsumeMainBattle(win);
+    Simulate();
+}
+
+// --- Derived values ------------------------------------------------------------------------------------------------
+
+int CrazyRaceComponent::RaceLevels() const {
+    return Config() ? Config()->RaceLevels : 0;
+}
+
+bool CrazyRaceComponent::CanStart() const {
+    if (!IsActive() || Data().RaceState != RaceStates::Idle || !Config()) {
+        return false;
+    }
+    if (Config()->Feature && !Config()->Feature->IsUnlocked()) {
+        return false;
+    }
+    if (Config()->RequireDailyLevelForOffer) {
+        return Owner().MainChain().DailyHistory().CurrentCompletedLevels > 0;
+    }
+    return true;
+}
+
+bool CrazyRaceComponent::IsFailedWindow() const {
+    return !IsActive() && Data().EnteredWindow && !IsWon();
+}
+
+int CrazyRaceComponent::BotsFinished() const {
+    const int levels = RaceLevels();
+    return static_cast<int>(
+        std::ranges::count_if(Data().Bots, [levels](const Bot& bot) { return bot.Level >= levels; }));
+}
+
+int CrazyRaceComponent::PlayerPlace() const {
+    const int level = Data().Level;
+    return 1 +
+           static_cast<int>(std::ranges::count_if(Data().Bots, [level](const Bot& bot) { return bot.Level > level; }));
+}
+
+int CrazyRaceComponent::GetBotPlace(int index) const {
+    const std::vector<Bot>& bots = Data().Bots;
+    if (index < 0 || index >= static_cast<int>(bots.size())) {
+        return 0;
+    }
+    const int level = bots[static_cast<std::size_t>(index)].Level;
+    int place = 1;
+    if (Data().Level >= level) {
+        ++place;
+    }
+    for (int other = 0; other < static_cast<int>(bots.size()); ++other) {
+        const int otherLevel = bots[static_cast<std::size_t>(other)].Level;
+        if (other != index && (otherLevel > level || (otherLevel == level && other < index))) {
+            ++place;
+        }
+    }
+    return place;
+}
+
+int CrazyRaceComponent::DisplayPlace() const {
+    return IsWon() ? Data().FinishPlace : PlayerPlace();
+}
+
+RewardList CrazyRaceComponent::FinishRewards() const {
+    if (!Config() || Config()->RewardsByPlace.empty()) {
+        return {};
+    }
+    const int last = static_cast<int>(Config()->RewardsByPlace.size()) - 1;
+    const int index = std::clamp(Data().FinishPlace - 1, 0, last);
+    return Config()->RewardsByPlace[static_cast<std::size_t>(index)].Rewards;
+}
+
+std::string CrazyRaceComponent::TooltipKey() const {
+    if (IsWon()) {
+        return TooltipVictoryKey;
+    }
+    if (!IsRacing()) {
+        return {};
+    }
+    const int place = PlayerPlace();
+    if (Data().LastSeenPlace > 0 && place > Data().LastSeenPlace) {
+        return TooltipOvertakenKey;
+    }
+    return place == 1 ? TooltipLeadingKey : std::string();
+}
+
+// --- The race ------------------------------------------------------------------------------------------------------
+
+void CrazyRaceComponent::StartRace() {
+    if (!CanStart()) {
+        return;
+    }
+    Model& race = Data();
+    race.FinishPlace = 0;
+    race.RewardClaimed = false;
+    race.EnteredWindow = true;
+    race.RaceFailedPending = false;
+    race.RaceState = RaceStates::Racing;
+    race.Level = 0;
+    race.StartPopupOfferedAt = 0;
+    SubtractiveRandom random(TimeComponent::Timestamp());
+    GenerateBots(random);
+    race.LastSeenPlace = 1;
+    race.RaceStartTimestamp = Timestamp();
+    race.LastSimTimestamp = race.RaceStartTimestamp;
+    Analytics::SendEvent("CrazyRaceStart");
+}
+
+void CrazyRaceComponent::GenerateBots(SubtractiveRandom& random) {
+    float totalWeight = 0.0f;
+    for (const CrazyRaceConfig::BotGroup& group : Config()->BotGroups) {
+        totalWeight += std::max(group.Weight, 0.0f);
+    }
+    std::vector<Bot>& bots = Data().Bots;
+    bots.clear();
+    for (int index = 0; index < Config()->BotsCount; ++index) {
+        Bot bot;
+        bot.GroupIdx = PickWeightedGroupIdx(random, totalWeight);
+        bot.Name = PickBotName(random);
+        bot.Avatar = PickBotAvatar(random);
+        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
+        bots.push_back(bot);
+    }
+}
+
+int CrazyRaceComponent::PickWeightedGroupIdx(SubtractiveRandom& random, float totalWeight) const {
+    const std::vector<CrazyRaceConfig::BotGroup>& groups = Config()->BotGroups;
+    if (totalWeight <= 0.0f || groups.empty()) {
+        return 0;
+    }
+    const auto roll = static_cast<float>(random.NextDouble() * totalWeight);
+    float sum = 0.0f;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        sum += std::max(groups[index].Weight, 0.0f);
+        if (sum >= roll) {
+            return static_cast<int>(index);
+        }
+    }
+    return static_cast<int>(groups.size()) - 1;
+}
+
+std::string CrazyRaceComponent::PickBotName(SubtractiveRandom& random) const {
+    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
+    if (!avatars || avatars->PlayerNames.empty()) {
+        return {};
+    }
+    return avatars->PlayerNames[static_cast<std::size_t>(random.Next(static_cast<int>(avatars->PlayerNames.size())))];
+}
+
+std::int32_t CrazyRaceComponent::PickBotAvatar(SubtractiveRandom& random) const {
+    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
+    if (!avatars || avatars->Avatars.empty()) {
+        return 0;
+    }
+    const int frame = random.Next(0, 3);
+    const int index = random.Next(0, static_cast<int>(avatars->Avatars.size()));
+    return frame * 1000 + index;
+}
+
+std::int32_t CrazyRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& random) const {
+    const std::vector<CrazyRaceConfig::BotGroup>& groups = Config()->BotGroups;
+    if (groups.empty()) {
+        return 0;
+    }
+    const CrazyRaceConfig::BotGroup& group =
+        groups[static_cast<std::size_t>(std::clamp(groupIdx, 0, static_cast<int>(groups.size()) - 1))];
+    std::int32_t step = random.Next(group.TimePerLevel.Min, group.TimePerLevel.Max + 1);
+    if (group.PauseChance > 0.0f && random.NextDouble() < group.PauseChance) {
+        step += random.Next(group.PauseDuration.Min, group.PauseDuration.Max + 1);
+    }
+    return step;
+}
+
+void CrazyRaceComponent::AdvanceBots() {
+    Model& race = Data();
+    const std::int32_t now = std::min(Timestamp(), race.EndTimestamp);
+    const std::int32_t elapsed = now - race.LastSimTimestamp;
+    if (elapsed <= 0) {
+        race.LastSimTimestamp = now;
+        return;
+    }
+    SubtractiveRandom random(now);
+    std::int32_t consumed = 0;
+    while (true) {
+        const int next = NextBotToStep();
+        if (next < 0) {
+            break;
+        }
+        Bot& bot = race.Bots[static_cast<std::size_t>(next)];
+        const std::int32_t step = bot.NextStepIn;
+        if (consumed + step > elapsed) {
+            break;
+        }
+        DecrementRunningBots(step);
+        bot.Level += 1;
+        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
+        consumed += step;
+        if (BotsFinished() >= 3) {
+            race.LastSimTimestamp += consumed;
+            return;
+        }
+    }
+    DecrementRunningBots(elapsed - consumed);
+    race.LastSimTimestamp = now;
+}
+
+int CrazyRaceComponent::NextBotToStep() const {
+    const int levels = RaceLevels();
+    int best = -1;
+    const std::vector<Bot>& bots = Data().Bots;
+    for (int index = 0; index < static_cast<int>(bots.size()); ++index) {
+        const Bot& bot = bots[static_cast<std::size_t>(index)];
+        if (bot.Level >= levels) {
+            continue;
+        }
+        if (best < 0 || bot.NextStepIn < bots[static_cast<std::size_t>(best)].NextStepIn) {
+            best = index;
+        }
+    }
+    return best;
+}
+
+void CrazyRaceComponent::DecrementRunningBots(std::int32_t seconds) {
+    const int levels = RaceLevels();
+    for (Bot& bot : Data().Bots) {
+        if (bot.Level < levels) {
+            bot.NextStepIn -= seconds;
+        }
+    }
+}
+
+void CrazyRaceComponent::ResolveOutcome() {
+    if (!IsRacing()) {
+        return;
+    }
+    if (RaceCompleted()) {
+        WinRace();
+    } else if (BotsFinished() > 2) {
+        FailRace();
+    }
+}
+
+void CrazyRaceComponent::WinRace() {
+    Data().RaceState = RaceStates::Won;
+    PendingProgressAnim = true;
+    Analytics::SendEvent("CrazyRaceWin");
+}
+
+void CrazyRaceComponent::FailRace() {
+    Model& race = Data();
+    race.RaceState = RaceStates::Idle;
+    race.RaceFailedPending = true;
+    race.StartPopupOfferedAt = 0;
+    PendingProgressAnim = true;
+    Analytics::SendEvent("CrazyRaceFail", engine::Json::MakeObject({{"LvlAmount", race.Level}}));
+}
+
+void CrazyRaceComponent::OnMainBattleResult(bool win) {
+    if (!IsRacing() || !IsActive()) {
+        return;
+    }
+    const int finishedBefore = BotsFinished();
+    AdvanceBots();
+    if (win && !RaceCompleted()) {
+        Data().Level += 1;
+        if (RaceCompleted()) {
+            Data().FinishPlace = std::clamp(finishedBefore + 1, 1, 3);
+        }
+    }
+    ResolveOutcome();
+}
+
+bool CrazyRaceComponent::TryConsumeMainBattle(bool& win) {
+    win = false;
+    if (!IsRacing() || !IsActive()) {
+        return false;
+    }
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    if (!result || result->Type != BattleType::Main || result == LastProcessedBattle) {
+        return false;
+    }
+    LastProcessedBattle = result;
+    win = result->Results == BattleStats::Results::Win;
+    OnMainBattleResult(win);
+    return true;
+}
+
+void CrazyRaceComponent::Simulate() {
+    if (!IsRacing()) {
+        return;
+    }
+    AdvanceBots();
+    ResolveOutcome();
+}
+
+bool CrazyRaceComponent::TakeProgressAnim() {
+    const bool pending = PendingProgressAnim;
+    PendingProgressAnim = false;
+    return pending;
+}
+
+Ref<ReceivedRewards> CrazyRaceComponent::ClaimReward() {
+    if (!HasUnclaimedReward()) {
+        return nullptr;
+    }
+    Data().RewardClaimed = true;
+    return Owner().Resources().CollectRewards(FinishRewards(), Config()->AssetName(), false);
+}
+
+void CrazyRaceComponent::AcknowledgeCompleted() {
+    if (IsActive() || HasUnclaimedReward()) {
+        return;
+    }
+    Model& race = Data();
+    race.RaceState = RaceStates::Idle;
+    race.EnteredWindow = false;
+    race.RaceFailedPending = false;
+}
+
+void CrazyRaceComponent::MarkStartPopupShown() {
+    if (Config() && Config()->Feature) {
+        Config()->Feature->MarkShown();
+    }
+    if (Data().StartPopupOfferedAt < 1) {
+        Data().StartPopupOfferedAt = TimeComponent::Timestamp();
+    }
+}
+
+void CrazyRaceComponent::MarkInterfaceSeen() {
+    Data().LastSeenPlace = PlayerPlace();
+}
+
+void CrazyRaceComponent::ExpireStartPopupIfStale() {
+    Model& race = Data();
+    if (race.RaceState != RaceStates::Idle || race.StartPopupOfferedAt < 1 || !Config()) {
+        return;
+    }
+    if (TimeComponent::Timestamp() - race.StartPopupOfferedAt >= Config()->StartOfferExpireSeconds) {
+        Analytics::SendEvent("CrazyRaceCancel");
+        race.StartPopupOfferedAt = 0;
+    }
+}
+
+// --- The launch ----------------------------------------------------------------------------------------------------
+
+void CrazyRaceComponent::OnActivated() {
+    ResetRace();
+}
+
+void CrazyRaceComponent::OnBeforeDeactivated() {
+    Data().RaceState = RaceStates::Idle;
+}
+
+void CrazyRaceComponent::ResetRace() {
+    Model& race = Data();
+    race.Level = 0;
+    race.FinishPlace = 0;
+    race.RaceState = RaceStates::Idle;
+    race.RewardClaimed = false;
+    race.Bots.clear();
+    race.EnteredWindow = false;
+    race.RaceFailedPending = false;
+    race.StartPopupOfferedAt = 0;
+}
+
+}

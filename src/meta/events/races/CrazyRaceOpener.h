@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace game {
+
+/// How the menus open the crazy race: the start popup while a race can start, else the race screen; and the race's
+/// popups that the main menu queues on its own.
+class CrazyRaceOpener final {
+public:
+    static void Open();
+    /// The race screen, showing what changed since it was last seen.
+    static Handle<SceneObject> ShowRace(bool progress);
+    static void ShowStart();
+    /// Counts the last battle and queues the race screen when a race was won or failed by it.
+    static void RegisterProgressPopup();
+    /// Queues the start popup while a race can start and has not been offered.
+    static void RegisterStartPopup();
+};
+
+}

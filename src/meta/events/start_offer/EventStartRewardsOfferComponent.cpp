@@ -1,0 +1,79 @@
+#include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
+
+#include "battle/runtime/core/Battle.h"
+#include "core/assets/PlayerPrefs.h"
+#include "core/routines/MetaRoutineHelper.h"
+#include "engine/format/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/events/EventWithRewardsActiveByTimeConfig.h"
+#include "meta/events/start_offer/EventAllRewardsPopupUI.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/menu/UI.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/TimeComponent.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
+
+#include <limits>
+
+namespace game {
+
+PROFILE_COMPONENT(EventStartRewardsOffer, EventStartRewardsOfferComponent);
+
+void EventStartRewardsOfferComponent::ReturnAfterLongPause() {
+    const bool menuOrNoBattle = !Battle::Active || Battle::Active->Type() == BattleType::BattleInMainMenu;
+    if (menuOrNoBattle) {
+        TryShowPopups();
+    }
+}
+
+void EventStartRewardsOfferComponent::ShowPendingPopups() {
+    MetaRoutineHelper::InvokeWithFrameDelay([this] { TryShowPopups(); });
+}
+
+void EventStartRewardsOfferComponent::TryShowPopups() {
+    // TODO(feature): the maze's offer comes first, opening it with Game::StartMaze, once the maze event exists.
+    // TODO(feature): the archer's offer follows, showing its configuration's UI popup, once the archer event exists.
+    // TODO(feature): the survival's offer follows, showing its configuration's UI popup, once it exists.
+    // TODO(feature): the idle miner's offer follows, opening it with Game::StartIdleMiner, once it exists.
+    TurrholdComponent& turrhold = Profile().Turrhold();
+    TryShowForEvent(turrhold.Config(), turrhold.IsActive(), turrhold.RemainTime(), [] { Game::StartTurrhold(); });
+    // TODO(feature): the virus lab's offer comes last, opening it with Game::StartVirusLab, once it exists.
+}
+
+std::string EventStartRewardsOfferComponent::PrefsKey(const EventWithRewardsActiveByTimeConfig& config,
+                                                      std::int32_t num) {
+    return engine::Format("EventStartOffer_{0}_{1}", std::string(config.AssetName()), num);
+}
+
+bool EventStartRewardsOfferComponent::TryShowForEvent(const Ref<EventWithRewardsActiveByTimeConfig>& config,
+                                                      bool isActive, std::int32_t remainTime,
+                                                      std::function<void()> onOpen) {
+    if (!config || !config->Enabled || (config->Feature && !config->Feature->IsUnlocked())) {
+        return false;
+    }
+    if (config->AllRewards.empty() || remainTime < 1 || !config->StartOfferPopup || !isActive) {
+        return false;
+    }
+    const std::int32_t days = remainTime / 86400;
+    const std::int32_t now = TimeComponent::TimestampWithUtcOffset();
+    PlayerPrefsInt shown(PrefsKey(*config, config->StartNum + config->OffsetAt(now)),
+                         std::numeric_limits<std::int32_t>::max());
+    if (days >= shown.Value()) {
+        return false;
+    }
+    shown.Set(days, true);
+    const Ref<EventWithRewardsActiveByTimeConfig> offered = config;
+    UI::RegisterPopupAction([offered, remainTime, onOpen]() -> Handle<SceneObject> {
+        const Handle<EventAllRewardsPopupUI> popup =
+            UI::ShowPopup(offered->StartOfferPopup->GetComponent<EventAllRewardsPopupUI>());
+        if (!popup) {
+            return {};
+        }
+        popup->Init(*offered, EventAllRewardsPopupUI::Mode::OnStart, remainTime, onOpen);
+        return Handle<SceneObject>(&popup->GetSceneObject());
+    });
+    return true;
+}
+
+}
