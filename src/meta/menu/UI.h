@@ -138,6 +138,18 @@ public:
     static void OpenTurrholdDiscount();
     /// The lucky board's discount pack popup, while the pack is to be shown.
     static void OpenLuckyBoardDiscount();
+    /// The roulette's screen; refused for a locked feature or an inactive launch.
+    static void OpenRoulette();
+    /// The roulette shooting's screen; refused for a locked feature or an inactive launch.
+    static void OpenRouletteShooting();
+    /// The roulette wheel's screen; refused for a locked feature or an inactive launch.
+    static void OpenRouletteWheel();
+    /// The roulette's chip pack popup, while the pack is to be shown.
+    static void OpenRouletteDiscount();
+    /// The roulette shooting's chip pack popup, while the pack is to be shown.
+    static void OpenRouletteShootingDiscount();
+    /// The roulette wheel's chip pack popup, while the pack is to be shown.
+    static void OpenRouletteWheelDiscount();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

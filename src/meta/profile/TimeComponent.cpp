@@ -15,6 +15,9 @@
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
+#include "meta/events/roulette/RouletteComponent.h"
+#include "meta/events/roulette_shooting/RouletteShootingComponent.h"
+#include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
@@ -163,7 +166,9 @@ void TimeComponent::UpdateStageModesDay() {
 }
 
 void TimeComponent::RunTrustedDayChange() {
-    // TODO(feature): the roulette, roulette wheel and roulette shooting update their active day, before the board.
+    Roulette().UpdateActiveDay();
+    RouletteWheel().UpdateActiveDay();
+    RouletteShooting().UpdateActiveDay();
     LuckyBoard().UpdateActiveDay();
 }
 
