@@ -78,6 +78,9 @@ void RouletteWheelUI::WhenCreated() {
     SpinChipsButton->onClick().Add(this, &RouletteWheelUI::PerformChipsSpins);
     ShopButton->onClick().Add(this, &RouletteWheelUI::OpenShopPopup);
     ChangeRewardButton->onClick().Add(this, &RouletteWheelUI::OpenChangeRewardPopup);
+    if (ChancesButton) {
+        ChancesButton->onClick().Add(this, &RouletteWheelUI::OpenChancesPopup);
+    }
     SkipAnimationsButton->onClick().Add(this, &RouletteWheelUI::SwitchSkipAnimations);
     for (const Handle<game::Button>& button : CloseButtons) {
         button->onClick().Add(this, &RouletteWheelUI::Close);
