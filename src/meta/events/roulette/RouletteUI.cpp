@@ -67,7 +67,8 @@ DESCRIBE(RouletteUI, Component) {
 void RouletteUI::WhenCreated() {
     RouletteComponent& event = Profile().Roulette();
     event.OnPopupOpened();
-    SelectedIndex = event.LastRewardIndex();
+    Highlight.SelectedIndex = event.LastRewardIndex();
+    Highlight.ConfirmTime = SpinAnimSettings.ConfirmTime;
     DoubleTap.Interval = DoubleTapInterval;
     SpinFreeButton->onClick().Add(this, &RouletteUI::PerformFreeSpins);
     SpinChipsButton->onClick().Add(this, &RouletteUI::PerformChipsSpins);
@@ -99,8 +100,10 @@ void RouletteUI::WhenDestroyed() {
 
 void RouletteUI::EachFrame() {
     DoubleTap.Tick(engine::Time::UnscaledDelta());
-    StepSpinAnimation(engine::Time::Delta());
-    StepConfirmAnimation(engine::Time::Delta());
+    Highlight.StepSpin(engine::Time::Delta());
+    if (Highlight.StepConfirm(engine::Time::Delta())) {
+        CompleteConfirmAnimation();
+    }
     RefreshTimer();
 }
 
@@ -113,11 +116,12 @@ void RouletteUI::RefreshAll() {
     RouletteComponent& event = Profile().Roulette();
     const std::vector<WeightedRewardData> slots = event.GetRewards();
     const bool idle = !InteractionLockedByAnimation();
-    for (std::int32_t index = 0; index < static_cast<std::int32_t>(slots.size()) && index < ViewCount(); ++index) {
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(slots.size()) && index < Highlight.Count();
+         ++index) {
         const Handle<RouletteRewardUI>& view = RewardUis[static_cast<std::size_t>(index)];
         view->SetTo(slots[static_cast<std::size_t>(index)]);
         if (idle) {
-            view->SetSelected(index == RouletteSpinAnimation::Wrap(SelectedIndex, ViewCount()));
+            view->SetSelected(index == RouletteSpinAnimation::Wrap(Highlight.SelectedIndex, Highlight.Count()));
         }
     }
     const Handle<RouletteUI> self = this;
@@ -177,7 +181,7 @@ void RouletteUI::RefreshWhenSpinAnimationStarted() {
 // --- Player actions -------------------------------------------------------------------------------------------------
 
 bool RouletteUI::InteractionLockedByAnimation() const {
-    return HasSpinsToPerform() || SpinAnimData.IsProcessing || ConfirmAnimData.IsProcessing;
+    return HasSpinsToPerform() || Highlight.IsBusy();
 }
 
 bool RouletteUI::IsInteractionBlocked() {
@@ -249,8 +253,8 @@ void RouletteUI::SwitchSkipAnimations() {
     RouletteComponent& event = Profile().Roulette();
     event.SwitchSkipAnimations();
     SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    if (event.SkipAnimations() && SpinAnimData.IsProcessing) {
-        JumpToConfirm();
+    if (event.SkipAnimations() && Highlight.SpinAnimData.IsProcessing) {
+        Highlight.JumpToConfirm();
     }
 }
 
@@ -258,19 +262,19 @@ void RouletteUI::ProcessDoubleTap() {
     if (HasSpinsToPerform()) {
         if (DoubleTap.Tap()) {
             SkipAnimationsOnce = true;
-            if (SpinAnimData.IsProcessing) {
-                JumpToConfirm();
+            if (Highlight.SpinAnimData.IsProcessing) {
+                Highlight.JumpToConfirm();
             }
         }
         return;
     }
-    if (SpinAnimData.IsProcessing) {
+    if (Highlight.SpinAnimData.IsProcessing) {
         if (DoubleTap.Tap()) {
-            JumpToConfirm();
+            Highlight.JumpToConfirm();
         }
         return;
     }
-    if (ConfirmAnimData.IsProcessing) {
+    if (Highlight.ConfirmAnimData.IsProcessing) {
         DoubleTap.Tap();
     }
 }
@@ -337,117 +341,36 @@ void RouletteUI::PerformAllSpins() {
     }
     RefreshChipsAmount();
     RefreshSpinButtons();
-    SetSlotSelected(SelectedIndex, false);
-    StartConfirmAnimation(std::move(indexes), merged);
+    Highlight.SetSelected(Highlight.SelectedIndex, false);
+    Highlight.StartConfirm(std::move(indexes), merged);
 }
 
 // --- The highlight --------------------------------------------------------------------------------------------------
 
-void RouletteUI::SetSlotSelected(std::int32_t position, bool selected) {
-    if (ViewCount() == 0) {
-        return;
-    }
-    RewardUis[static_cast<std::size_t>(RouletteSpinAnimation::Wrap(position, ViewCount()))]->SetSelected(selected);
-}
-
 void RouletteUI::StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards) {
-    FinishSpinAnimation();
-    ConfirmAnimData = {};
+    Highlight.FinishSpin();
+    Highlight.ConfirmAnimData = {};
     if (SpinSound) {
         SpinSound->PlaySound();
     }
     const float speed = SpinAnimSettings.Speed;
     const float stopTime = SpinAnimSettings.StopTime;
-    const auto count = static_cast<float>(std::max(1, ViewCount()));
-    const float braking = RouletteSpinAnimation::Braking(speed, stopTime);
+    const auto count = static_cast<float>(std::max(1, Highlight.Count()));
     const float distance = RouletteSpinAnimation::Distance(speed, SpinAnimSettings.SpinTime, stopTime);
     const float before = static_cast<float>(stopIndex) - distance;
     // The position at or below that point which shows the slot highlighted now.
-    float start = static_cast<float>(SelectedIndex) + count * std::floor(before / count);
+    float start = static_cast<float>(Highlight.SelectedIndex) + count * std::floor(before / count);
     if (before < start) {
         start -= count;
     }
     const float spinTime = SpinAnimSettings.SpinTime + (speed > 0 ? (before - start) / speed : 0.0f);
-    SpinAnimData = {.IsProcessing = true,
-                    .ElapsedTime = 0,
-                    .SelectedIndex = RouletteSpinAnimation::RoundToEven(start),
-                    .Speed = speed,
-                    .SpinTime = spinTime,
-                    .StopTime = stopTime,
-                    .TotalTime = spinTime + stopTime,
-                    .Acceleration = braking,
-                    .StartIndex = start,
-                    .StopIndex = stopIndex,
-                    .ReceivedRewards = std::move(rewards)};
-    SelectedIndex = SpinAnimData.SelectedIndex;
-    SetSlotSelected(SelectedIndex, true);
-}
-
-void RouletteUI::StepSpinAnimation(float delta) {
-    if (!SpinAnimData.IsProcessing) {
-        return;
-    }
-    SpinAnimData.ElapsedTime += delta;
-    if (SpinAnimData.ElapsedTime >= SpinAnimData.TotalTime) {
-        JumpToConfirm();
-        return;
-    }
-    const std::int32_t position = RouletteSpinAnimation::RoundToEven(SpinAnimData.Position());
-    if (position == SelectedIndex || ViewCount() == 0) {
-        return;
-    }
-    RewardUis[static_cast<std::size_t>(RouletteSpinAnimation::Wrap(SelectedIndex, ViewCount()))]->FadeOut();
-    RewardUis[static_cast<std::size_t>(RouletteSpinAnimation::Wrap(position, ViewCount()))]->SetSelected(true);
-    SelectedIndex = position;
-    SpinAnimData.SelectedIndex = position;
-}
-
-void RouletteUI::FinishSpinAnimation() {
-    if (!SpinAnimData.IsProcessing) {
-        return;
-    }
-    SetSlotSelected(SelectedIndex, false);
-    SpinAnimData = {};
-}
-
-void RouletteUI::JumpToConfirm() {
-    const std::int32_t stopIndex = SpinAnimData.StopIndex;
-    const Ref<ReceivedRewards> rewards = SpinAnimData.ReceivedRewards;
-    StartConfirmAnimation({stopIndex}, rewards);
-}
-
-void RouletteUI::StartConfirmAnimation(std::vector<std::int32_t> indexes, Ref<ReceivedRewards> rewards) {
-    FinishSpinAnimation();
-    ConfirmAnimData = {.IsProcessing = true,
-                       .ElapsedTime = 0,
-                       .ConfirmTime = SpinAnimSettings.ConfirmTime,
-                       .RewardIndexes = std::move(indexes),
-                       .ReceivedRewards = std::move(rewards)};
-    for (const std::int32_t index : ConfirmAnimData.RewardIndexes) {
-        if (index >= 0 && index < ViewCount()) {
-            RewardUis[static_cast<std::size_t>(index)]->ConfirmSelected();
-        }
-    }
-}
-
-void RouletteUI::StepConfirmAnimation(float delta) {
-    if (!ConfirmAnimData.IsProcessing) {
-        return;
-    }
-    ConfirmAnimData.ElapsedTime += delta;
-    if (ConfirmAnimData.ElapsedTime >= ConfirmAnimData.ConfirmTime) {
-        CompleteConfirmAnimation();
-    }
+    Highlight.Start(start, spinTime, speed, stopTime, stopIndex, std::move(rewards));
 }
 
 void RouletteUI::CompleteConfirmAnimation() {
-    SelectedIndex = Profile().Roulette().LastRewardIndex();
-    for (const std::int32_t index : ConfirmAnimData.RewardIndexes) {
-        if (index >= 0 && index < ViewCount()) {
-            RewardUis[static_cast<std::size_t>(index)]->SetSelected(index == SelectedIndex);
-        }
-    }
-    const Ref<ReceivedRewards> rewards = ConfirmAnimData.ReceivedRewards;
+    Highlight.SelectedIndex = Profile().Roulette().LastRewardIndex();
+    Highlight.SettleConfirmed(Highlight.SelectedIndex);
+    const Ref<ReceivedRewards> rewards = Highlight.ConfirmAnimData.ReceivedRewards;
     const Handle<RouletteUI> self = this;
     const auto runQueue = [self] {
         if (self) {
@@ -455,7 +378,7 @@ void RouletteUI::CompleteConfirmAnimation() {
         }
     };
     RefreshAll();
-    ConfirmAnimData = {};
+    Highlight.ConfirmAnimData = {};
     if (rewards && !rewards->GetList().empty()) {
         UI::ShowRewards(rewards.Get(), {}, runQueue);
     } else {

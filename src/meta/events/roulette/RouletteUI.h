@@ -2,7 +2,7 @@
 
 #include "meta/events/roulette/RouletteComponent.h"
 #include "meta/events/roulette/RouletteDoubleTap.h"
-#include "meta/events/roulette/RouletteSpinAnimation.h"
+#include "meta/events/roulette/RouletteSpinHighlight.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
 
@@ -32,8 +32,6 @@ public:
         float StopTime = 1.5f;
         float ConfirmTime = 0.6f;
     };
-    using SpinAnimationData = RouletteSpinAnimation;
-    using ConfirmAnimationData = RouletteConfirmAnimation;
 
     Handle<game::ModalWindow> ModalWindow;
     Handle<Text> TimerText;
@@ -58,9 +56,8 @@ public:
 
     bool IsPerformingFreeSpins = false;
     std::int32_t PerformSpinsCount = 0;
-    SpinAnimationData SpinAnimData;
-    ConfirmAnimationData ConfirmAnimData;
-    std::int32_t SelectedIndex = 0;
+    /// The spin and confirm animations and the highlighted position.
+    RouletteSpinHighlight<RouletteRewardUI> Highlight{RewardUis};
     RouletteDoubleTap DoubleTap;
     bool SkipAnimationsOnce = false;
 
@@ -95,14 +92,7 @@ private:
     void PerformAnimatedSpin();
     void PerformAllSpins();
     void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards);
-    void StepSpinAnimation(float delta);
-    void FinishSpinAnimation();
-    void JumpToConfirm();
-    void StartConfirmAnimation(std::vector<std::int32_t> indexes, Ref<ReceivedRewards> rewards);
-    void StepConfirmAnimation(float delta);
     void CompleteConfirmAnimation();
-    void SetSlotSelected(std::int32_t position, bool selected);
-    std::int32_t ViewCount() const { return static_cast<std::int32_t>(RewardUis.size()); }
 };
 
 }

@@ -73,6 +73,7 @@ std::int32_t RouletteWheelUI::PositionOf(const RouletteWheelComponent::AttemptRe
 
 void RouletteWheelUI::WhenCreated() {
     Profile().RouletteWheel().OnPopupOpened();
+    Highlight.ConfirmTime = ConfirmTime;
     DoubleTap.Interval = DoubleTapInterval;
     SpinFreeButton->onClick().Add(this, &RouletteWheelUI::PerformFreeSpins);
     SpinChipsButton->onClick().Add(this, &RouletteWheelUI::PerformChipsSpins);
@@ -109,8 +110,10 @@ void RouletteWheelUI::EachFrame() {
         blocker->SetActive(locked);
     }
     DoubleTap.Tick(engine::Time::UnscaledDelta());
-    StepSpinAnimation(engine::Time::Delta());
-    StepConfirmAnimation(engine::Time::Delta());
+    Highlight.StepSpin(engine::Time::Delta());
+    if (Highlight.StepConfirm(engine::Time::Delta())) {
+        CompleteConfirmAnimation();
+    }
     RefreshTimer();
 }
 
@@ -187,7 +190,7 @@ void RouletteWheelUI::RefreshWhenSpinAnimationStarted() {
 // --- Player actions -------------------------------------------------------------------------------------------------
 
 bool RouletteWheelUI::InteractionLockedByAnimation() const {
-    return HasSpinsToPerform() || SpinAnimation.IsProcessing || ConfirmAnimation.IsProcessing;
+    return HasSpinsToPerform() || Highlight.IsBusy();
 }
 
 bool RouletteWheelUI::IsInteractionBlocked() {
@@ -289,8 +292,8 @@ void RouletteWheelUI::SwitchSkipAnimations() {
     RouletteWheelComponent& event = Profile().RouletteWheel();
     event.SwitchSkipAnimations();
     SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    if (event.SkipAnimations() && SpinAnimation.IsProcessing) {
-        JumpToConfirm();
+    if (event.SkipAnimations() && Highlight.SpinAnimData.IsProcessing) {
+        Highlight.JumpToConfirm();
     }
 }
 
@@ -298,19 +301,19 @@ void RouletteWheelUI::ProcessDoubleTap() {
     if (HasSpinsToPerform()) {
         if (DoubleTap.Tap()) {
             SkipAnimationsOnce = true;
-            if (SpinAnimation.IsProcessing) {
-                JumpToConfirm();
+            if (Highlight.SpinAnimData.IsProcessing) {
+                Highlight.JumpToConfirm();
             }
         }
         return;
     }
-    if (SpinAnimation.IsProcessing) {
+    if (Highlight.SpinAnimData.IsProcessing) {
         if (DoubleTap.Tap()) {
-            JumpToConfirm();
+            Highlight.JumpToConfirm();
         }
         return;
     }
-    if (ConfirmAnimation.IsProcessing) {
+    if (Highlight.ConfirmAnimData.IsProcessing) {
         DoubleTap.Tap();
     }
 }
@@ -373,112 +376,32 @@ void RouletteWheelUI::PerformAllSpins() {
     }
     RefreshChipsAmount();
     RefreshSpinButtons();
-    StartConfirmAnimation(std::move(positions), merged);
+    Highlight.StartConfirm(std::move(positions), merged);
 }
 
 // --- The highlight --------------------------------------------------------------------------------------------------
 
-void RouletteWheelUI::SetPositionSelected(std::int32_t position, bool selected) {
-    if (PositionCount() == 0) {
-        return;
-    }
-    ItemUis[static_cast<std::size_t>(RouletteSpinAnimation::Wrap(position, PositionCount()))]->SetSelected(selected);
-}
-
 void RouletteWheelUI::StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards) {
-    FinishSpinAnimation();
-    ConfirmAnimation = {};
+    Highlight.FinishSpin();
+    Highlight.ConfirmAnimData = {};
     if (SoundFx) {
         SoundFx->PlaySound();
     }
-    const float distance = RouletteSpinAnimation::Distance(Speed, SpinTime, StopTime);
-    const float start = static_cast<float>(stopIndex) - distance;
-    SpinAnimation = {.IsProcessing = true,
-                     .ElapsedTime = 0,
-                     .SelectedIndex = RouletteSpinAnimation::RoundToEven(start),
-                     .Speed = Speed,
-                     .SpinTime = SpinTime,
-                     .StopTime = StopTime,
-                     .TotalTime = SpinTime + StopTime,
-                     .Acceleration = RouletteSpinAnimation::Braking(Speed, StopTime),
-                     .StartIndex = start,
-                     .StopIndex = stopIndex,
-                     .ReceivedRewards = std::move(rewards)};
-    SelectedIndex = SpinAnimation.SelectedIndex;
-    SetPositionSelected(SelectedIndex, true);
-}
-
-void RouletteWheelUI::StepSpinAnimation(float delta) {
-    if (!SpinAnimation.IsProcessing) {
-        return;
-    }
-    SpinAnimation.ElapsedTime += delta;
-    if (SpinAnimation.ElapsedTime >= SpinAnimation.TotalTime) {
-        JumpToConfirm();
-        return;
-    }
-    const std::int32_t position = RouletteSpinAnimation::RoundToEven(SpinAnimation.Position());
-    if (position == SelectedIndex || PositionCount() == 0) {
-        return;
-    }
-    ItemUis[static_cast<std::size_t>(RouletteSpinAnimation::Wrap(SelectedIndex, PositionCount()))]->FadeOut();
-    ItemUis[static_cast<std::size_t>(RouletteSpinAnimation::Wrap(position, PositionCount()))]->SetSelected(true);
-    SelectedIndex = position;
-    SpinAnimation.SelectedIndex = position;
-}
-
-void RouletteWheelUI::FinishSpinAnimation() {
-    if (!SpinAnimation.IsProcessing) {
-        return;
-    }
-    SetPositionSelected(SelectedIndex, false);
-    SpinAnimation = {};
-}
-
-void RouletteWheelUI::JumpToConfirm() {
-    const std::int32_t stopIndex = SpinAnimation.StopIndex;
-    const Ref<ReceivedRewards> rewards = SpinAnimation.ReceivedRewards;
-    StartConfirmAnimation({stopIndex}, rewards);
-}
-
-void RouletteWheelUI::StartConfirmAnimation(std::vector<std::int32_t> positions, Ref<ReceivedRewards> rewards) {
-    FinishSpinAnimation();
-    ConfirmAnimation = {.IsProcessing = true,
-                        .ElapsedTime = 0,
-                        .ConfirmTime = ConfirmTime,
-                        .RewardIndexes = std::move(positions),
-                        .ReceivedRewards = std::move(rewards)};
-    for (const std::int32_t position : ConfirmAnimation.RewardIndexes) {
-        if (position >= 0 && position < PositionCount()) {
-            ItemUis[static_cast<std::size_t>(position)]->ConfirmSelected();
-        }
-    }
-}
-
-void RouletteWheelUI::StepConfirmAnimation(float delta) {
-    if (!ConfirmAnimation.IsProcessing) {
-        return;
-    }
-    ConfirmAnimation.ElapsedTime += delta;
-    if (ConfirmAnimation.ElapsedTime >= ConfirmAnimation.ConfirmTime) {
-        CompleteConfirmAnimation();
-    }
+    // The run is not aligned to the highlight of the moment: it starts the run's distance before the stop.
+    const float start = static_cast<float>(stopIndex) - RouletteSpinAnimation::Distance(Speed, SpinTime, StopTime);
+    Highlight.Start(start, SpinTime, Speed, StopTime, stopIndex, std::move(rewards));
 }
 
 void RouletteWheelUI::CompleteConfirmAnimation() {
-    for (const std::int32_t position : ConfirmAnimation.RewardIndexes) {
-        if (position >= 0 && position < PositionCount()) {
-            ItemUis[static_cast<std::size_t>(position)]->SetSelected(false);
-        }
-    }
-    const Ref<ReceivedRewards> rewards = ConfirmAnimation.ReceivedRewards;
+    Highlight.SettleConfirmed(-1);
+    const Ref<ReceivedRewards> rewards = Highlight.ConfirmAnimData.ReceivedRewards;
     const Handle<RouletteWheelUI> self = this;
     const auto runQueue = [self] {
         if (self) {
             self->PerformSpinsIfNeeded();
         }
     };
-    ConfirmAnimation = {};
+    Highlight.ConfirmAnimData = {};
     if (rewards && !rewards->GetList().empty()) {
         UI::ShowRewards(rewards.Get(), {}, runQueue);
     } else {

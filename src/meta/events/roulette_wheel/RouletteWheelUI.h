@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/events/roulette/RouletteDoubleTap.h"
-#include "meta/events/roulette/RouletteSpinAnimation.h"
+#include "meta/events/roulette/RouletteSpinHighlight.h"
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
@@ -27,9 +27,6 @@ class Text;
 /// reward; a double tap or the skip switch makes the rest of the queue at once.
 class RouletteWheelUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
 public:
-    using SpinAnimationData = RouletteSpinAnimation;
-    using ConfirmAnimationData = RouletteConfirmAnimation;
-
     Handle<game::ModalWindow> ModalWindow;
     std::vector<Handle<game::Button>> CloseButtons;
     Handle<Text> TimerText;
@@ -59,9 +56,8 @@ public:
 
     bool IsPerformingFreeSpins = false;
     std::int32_t PerformSpinsCount = 0;
-    SpinAnimationData SpinAnimation;
-    ConfirmAnimationData ConfirmAnimation;
-    std::int32_t SelectedIndex = 0;
+    /// The spin and confirm animations and the highlighted position.
+    RouletteSpinHighlight<RouletteWheelItemUI> Highlight{ItemUis};
     RouletteDoubleTap DoubleTap;
     bool SkipAnimationsOnce = false;
 
@@ -99,13 +95,7 @@ private:
     void PerformAnimatedSpin();
     void PerformAllSpins();
     void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards);
-    void StepSpinAnimation(float delta);
-    void FinishSpinAnimation();
-    void JumpToConfirm();
-    void StartConfirmAnimation(std::vector<std::int32_t> positions, Ref<ReceivedRewards> rewards);
-    void StepConfirmAnimation(float delta);
     void CompleteConfirmAnimation();
-    void SetPositionSelected(std::int32_t position, bool selected);
     std::int32_t PositionCount() const { return static_cast<std::int32_t>(ItemUis.size()); }
 };
 
