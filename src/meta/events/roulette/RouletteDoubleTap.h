@@ -6,15 +6,15 @@ namespace game {
 /// screens decide what a fired tap skips.
 struct RouletteDoubleTap {
     float Interval = 0.5f;
-    float Timer = 0;
+    float DoubleTapTimer = 0;
 
-    bool IsArmed() const { return Timer > 0; }
-    void Arm() { Timer = Interval; }
-    void Disarm() { Timer = 0; }
+    bool IsArmed() const { return DoubleTapTimer > 0; }
+    void Arm() { DoubleTapTimer = Interval; }
+    void Disarm() { DoubleTapTimer = 0; }
     /// Counts the armed interval down by that many unscaled seconds.
     void Tick(float unscaledDelta) {
-        if (Timer > 0) {
-            Timer -= unscaledDelta;
+        if (DoubleTapTimer > 0) {
+            DoubleTapTimer -= unscaledDelta;
         }
     }
     /// Arms an idle tap and answers false; fires (and disarms) an armed one and answers true.

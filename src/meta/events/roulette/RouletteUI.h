@@ -33,6 +33,9 @@ public:
         float ConfirmTime = 0.6f;
     };
 
+    using SpinAnimationData = RouletteSpinAnimation;
+    using ConfirmAnimationData = RouletteConfirmAnimation;
+
     Handle<game::ModalWindow> ModalWindow;
     Handle<Text> TimerText;
     Handle<Text> ChipsAmountText;

@@ -27,6 +27,9 @@ class Text;
 /// reward; a double tap or the skip switch makes the rest of the queue at once.
 class RouletteWheelUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
 public:
+    using SpinAnimationData = RouletteSpinAnimation;
+    using ConfirmAnimationData = RouletteConfirmAnimation;
+
     Handle<game::ModalWindow> ModalWindow;
     std::vector<Handle<game::Button>> CloseButtons;
     Handle<Text> TimerText;
