@@ -14,6 +14,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -116,9 +117,10 @@ RouletteComponent::AttemptResult RouletteComponent::PerformChipsAttempt() {
 RouletteComponent::AttemptResult RouletteComponent::PerformAttempt() {
     const std::vector<WeightedRewardData> slots = GetRewards();
     AttemptResult result;
-    // A wheel without a positive weight draws nothing and grants nothing; the content check keeps one.
-    result.RewardIndex = RouletteDraw::DrawIndex(slots).value_or(_lastRewardIndex);
-    const Ref<IReward>& reward = slots.empty() ? nullptr : slots[static_cast<std::size_t>(result.RewardIndex)].Reward;
+    const std::optional<std::int32_t> drawn = RouletteDraw::DrawIndex(slots);
+    // A wheel without a positive weight draws nothing and grants nothing; the highlight stays where it was.
+    result.RewardIndex = drawn.value_or(_lastRewardIndex);
+    const Ref<IReward> reward = drawn ? slots[static_cast<std::size_t>(*drawn)].Reward : nullptr;
     if (reward) {
         result.ReceivedRewards = Owner().Resources().CollectRewards(reward->Copy(), "RouletteReward");
     }
