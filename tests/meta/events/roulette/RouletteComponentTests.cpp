@@ -105,6 +105,15 @@ TEST_F(RouletteComponentTest, ASpinDrawsTheOnlyWeightedSlotAndGrantsItAtOnce) {
     EXPECT_EQ(Roulette().GetRewards()[1].Reward->Amount(), 7) << "the empty slot holds the day's equipment reward";
 }
 
+TEST_F(RouletteComponentTest, AWheelWithoutAWeightedSlotGrantsNothing) {
+    Event->RouletteRewards = {Slot(10, 0), Slot(20, 0)};
+    const int goldBefore = Wallet().Gold();
+    const RouletteComponent::AttemptResult result = Roulette().PerformFreeAttempt();
+    EXPECT_FALSE(result.ReceivedRewards);
+    EXPECT_EQ(result.RewardIndex, 0) << "the highlight stays where it was";
+    EXPECT_EQ(Wallet().Gold(), goldBefore);
+}
+
 TEST_F(RouletteComponentTest, FreeSpinsComeBackInFullOnATrustedDayOnlyWhileTheLaunchRuns) {
     EXPECT_EQ(Roulette().GetMaxFreeAttemptsCanPerform(), 2);
     Roulette().PerformFreeAttempt();
