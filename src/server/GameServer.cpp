@@ -113,6 +113,7 @@ void GameServer::RegisterHandlers() {
     _players = std::make_unique<PlayerHandlers>(context);
     _friends = std::make_unique<FriendsHandlers>(context);
     _leaderboards = std::make_unique<LeaderboardHandlers>(context);
+    _pvp = std::make_unique<PvpHandlers>(context);
     _admin = std::make_unique<AdminHandlers>(context);
     _hubHandlers = std::make_unique<HubHandlers>(context);
     _purchases = std::make_unique<PurchaseHandlers>(context);
@@ -124,6 +125,7 @@ void GameServer::RegisterHandlers() {
     _players->Register(*_router);
     _friends->Register(*_router);
     _leaderboards->Register(*_router);
+    _pvp->Register(*_router);
     _admin->Register(*_router);
     _hubHandlers->Register(*_router);
     _purchases->Register(*_router);

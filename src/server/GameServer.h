@@ -11,6 +11,7 @@
 #include "server/Hub.h"
 #include "server/HubHandlers.h"
 #include "server/LeaderboardHandlers.h"
+#include "server/PvpHandlers.h"
 #include "server/PlayerHandlers.h"
 #include "server/PromoCodeHandlers.h"
 #include "server/PurchaseHandlers.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<PlayerHandlers> _players;
     std::unique_ptr<FriendsHandlers> _friends;
     std::unique_ptr<LeaderboardHandlers> _leaderboards;
+    std::unique_ptr<PvpHandlers> _pvp;
     std::unique_ptr<AdminHandlers> _admin;
     std::unique_ptr<HubHandlers> _hubHandlers;
     std::unique_ptr<PurchaseHandlers> _purchases;

@@ -6,4 +6,6 @@ namespace game {
 
 DESCRIBE_ENUM(CalendarGroup, Weekly, Cascade, Roulette, Friends, Pvp, Seasonal, Mini);
 
+DESCRIBE(ICalendarOpen) {}
+
 }

@@ -6,6 +6,7 @@
 #include "meta/campaign/stage_modes/AlternativeModesComponent.h"
 #include "meta/events/buttons/IEventActiveDelegate.h"
 #include "meta/events/buttons/IEventAvailableDelegate.h"
+#include "meta/events/cascade/CascadeComponent.h"
 #include "meta/grand_kickoff/GrandKickoffActivatorComponent.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/pets/PetsComponent.h"
@@ -13,6 +14,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/tutorials/QuestsComponent.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 
@@ -181,13 +183,15 @@ bool FeatureConfig::GrandKickoffUnlocked::IsAvailable() const {
 }
 
 std::string FeatureConfig::ActiveCascadeCaption::GetCaption() const {
-    // TODO(feature): the localised Title of the cascade event's active variant.
-    return {};
+    const CascadeComponent* cascade = CascadeComponent::Current();
+    const Ref<CascadeTypeConfig> variant = cascade ? cascade->TypeConfig() : nullptr;
+    return variant ? Localized(variant->Title) : std::string();
 }
 
 Ref<Sprite> FeatureConfig::ActiveCascadeIcon::GetIcon() const {
-    // TODO(feature): the Icon of the cascade event's active variant.
-    return nullptr;
+    const CascadeComponent* cascade = CascadeComponent::Current();
+    const Ref<CascadeTypeConfig> variant = cascade ? cascade->TypeConfig() : nullptr;
+    return variant ? variant->Icon : nullptr;
 }
 
 }

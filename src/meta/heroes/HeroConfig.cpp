@@ -5,6 +5,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/HeroInfoDetailedUI.h"
@@ -78,7 +79,9 @@ int CurrentSeason(int type) {
     if (type == static_cast<int>(HeroRewardBySeasonConfig::SeasonType::BattlePass) && profile) {
         return profile->Battlepass().Season();
     }
-    // TODO(feature): the cascade season's activation number.
+    if (type == static_cast<int>(HeroRewardBySeasonConfig::SeasonType::CascadeSeason) && profile) {
+        return profile->CascadeSeason().ActivatedNum();
+    }
     return 0;
 }
 

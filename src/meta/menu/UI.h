@@ -150,6 +150,7 @@ public:
     static void OpenRouletteShootingDiscount();
     /// The roulette wheel's chip pack popup, while the pack is to be shown.
     static void OpenRouletteWheelDiscount();
+    static void OpenArcherDiscount();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

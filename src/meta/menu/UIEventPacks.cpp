@@ -1,5 +1,6 @@
 #include "meta/menu/UI.h"
 
+#include "meta/events/archer/ArcherPackDelegate.h"
 #include "meta/events/lucky_board/LuckyBoardPackDelegate.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 
@@ -13,6 +14,11 @@ void UI::OpenTurrholdDiscount() {
 
 void UI::OpenLuckyBoardDiscount() {
     static const Ref<LuckyBoardPackDelegate> delegate = New<LuckyBoardPackDelegate>();
+    delegate->OpenPackPopup();
+}
+
+void UI::OpenArcherDiscount() {
+    static const Ref<ArcherPackDelegate> delegate = New<ArcherPackDelegate>();
     delegate->OpenPackPopup();
 }
 

@@ -24,6 +24,7 @@
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/pvp/PvpComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/shop/OffersComponent.h"
@@ -136,7 +137,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     if (Challenges().Config()) {
         Challenges().UpdateActiveDay();
     }
-    // TODO(feature): PvpComponent::UpdateActiveDay.
+    Pvp().UpdateActiveDay();
     Energy().ResetAttemps();
     // TODO(feature): ClanComponent::ResetAttemps and ClanWarComponent::UpdateActiveDay, in that order.
     RollbackChain().ResetAttempts();

@@ -1,12 +1,24 @@
 #include "meta/pvp/PvpConfig.h"
 
+#include "battle/behaviours/bot/BotBehaviours.h"
+#include "battle/units/effects/DropItemConfig.h"
 #include "core/random/IRandom.h"
 #include "engine/assets/Assets.h"
+#include "engine/format/Format.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CalendarLaunch.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/leagues/LeagueRewardsConfig.h"
+#include "meta/rewards/resources/MetaResourceConfig.h"
+#include "meta/server_client/ServerConfigFile.h"
+#include "meta/shop/IPrice.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 namespace game {
 
@@ -38,7 +50,7 @@ DESCRIBE(PvpConfig::BotsConfig::Multiply, PvpConfig::BotsConfig::IConvertion) {
     FIELD(Random);
 }
 
-DESCRIBE(PvpConfig::BotsConfig::StatisticsConvertions) {
+DESCRIBE(PvpConfig::BotsConfig::StatisticsData) {
     FIELD(Zombie);
     FIELD(TaskCompleted);
     FIELD(EvilLand);
@@ -50,8 +62,139 @@ DESCRIBE(PvpConfig::BotsConfig) {
     FIELD(Stats);
 }
 
+DESCRIBE(PvpConfig::PowerHandicapBracket) {
+    FIELD(LevelsDiff);
+    FIELD(DamageMultiplierToMe).Optional();
+    FIELD(DamageMultiplierToOpponent).Optional();
+}
+
+DESCRIBE(PvpConfig::PvpLevelPreset, LevelPreset) {
+    FIELD(BotsCount);
+}
+
 DESCRIBE(PvpConfig, Asset) {
+    FIELD(Feature);
+    FIELD(PvpToken);
+    FIELD(ShowInCalendar).Optional();
+    FIELD(CalendarCaption).Optional();
+    FIELD(CalendarTooltip).Optional();
+    FIELD(CalendarIcon).Optional();
+    FIELD(CalendarOpen).Optional();
+    FIELD(CalendarSeasonDuration).Optional();
+    FIELD(RefreshOpponentTimeout).Optional();
+    FIELD(PvpTokenPrice).Optional();
+    FIELD(PlayerMask).Optional();
+    FIELD(ApplyTraits).Optional();
+    FIELD(ApplyPets).Optional();
+    FIELD(ApplyEvolve).Optional();
+    FIELD(PowerHandicap);
+    FIELD(StartBotBattles).Optional();
+    FIELD(StartBotCount).Optional();
+    FIELD(StartBotPower).Optional();
+    FIELD(BotBehaviours).Optional();
+    FIELD(WinBattleRewards).Optional();
+    FIELD(FreeAttempts);
+    FIELD(AttemptCooldown);
+    FIELD(ScoreIcon).Optional();
+    FIELD(DropForCollect).Optional();
+    FIELD(Levels);
+    FIELD(DailyRewards);
+    FIELD(SeasonRewards);
     FIELD(Bots);
+    FIELD(PvpServers).Optional();
+}
+
+namespace {
+
+/// Where the matchmaking server finds its power table, from the game's data folder.
+constexpr const char* PowerConfigFromData = "/../Server/Main/Configs/PvpPowerConfig.json";
+
+std::vector<int> ColumnOrEmpty(const GridInt& grid, int index) {
+    if (index >= grid.ColumnsCount()) {
+        return {};
+    }
+    const std::vector<int32_t>& column = grid.Column(index);
+    return std::vector<int>(column.begin(), column.end());
+}
+
+}
+
+std::optional<RewardList> PvpConfig::GetArenaRewardsByPlace(int place, int arena, bool daily) const {
+    const Ref<LeagueRewardsConfig>& table = daily ? DailyRewards : SeasonRewards;
+    if (!table) {
+        return std::nullopt;
+    }
+    return table->GetRewardsByPlace(place, arena);
+}
+
+std::vector<int> PvpConfig::GetRewardsPlaces(bool daily) const {
+    const Ref<LeagueRewardsConfig>& table = daily ? DailyRewards : SeasonRewards;
+    return table ? table->RewardsPlaces : std::vector<int>{};
+}
+
+RewardList PvpConfig::GetArenaRewards(int index, int arena, bool daily) const {
+    const Ref<LeagueRewardsConfig>& table = daily ? DailyRewards : SeasonRewards;
+    return table ? table->GetRewards(index, arena) : RewardList{};
+}
+
+void PvpConfig::OnPreprocessBuild() {
+    std::ranges::stable_sort(PowerHandicap, {}, &PowerHandicapBracket::LevelsDiff);
+    for (size_t index = 0; index < Levels.size(); ++index) {
+        Levels[index].OnPreprocessBuild(Format("{0} level {1}", AssetName, static_cast<int>(index)));
+    }
+}
+
+void PvpConfig::SyncWithGoogleSheets() {
+    SpreadsheetConfigAsset::SyncWithGoogleSheets();
+    const std::string path = DataFolder + PowerConfigFromData;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::Json document = engine::Json::Parse(text.str());
+    engine::Json powers = engine::Json::MakeArray();
+    for (const int power : ColumnOrEmpty(PvpServers, 1)) {
+        powers.Append(power);
+    }
+    engine::Json levels = engine::Json::MakeArray();
+    for (const int level : ColumnOrEmpty(PvpServers, 2)) {
+        levels.Append(level);
+    }
+    document.Set("Powers", powers);
+    document.Set("Levels", levels);
+    ServerConfigFile::Write(path, document);
+}
+
+// TODO(feature): the event calendar's own caption, tooltip and icon checks, with the calendar; these ask what it will.
+bool PvpConfig::ValidateCalendarCaption(const std::string& caption, std::string& message) const {
+    if (!ShowInCalendar || !caption.empty()) {
+        return true;
+    }
+    message = "CalendarCaption is needed while ShowInCalendar is on";
+    return false;
+}
+
+bool PvpConfig::ValidateCalendarTooltip(const std::string& tooltip, std::string& message) const {
+    if (!ShowInCalendar || !tooltip.empty()) {
+        return true;
+    }
+    message = "CalendarTooltip is needed while ShowInCalendar is on";
+    return false;
+}
+
+bool PvpConfig::ValidateCalendarIcon(const Ref<engine::Sprite>& icon, std::string& message) const {
+    if (!ShowInCalendar || icon || (Feature && Feature->Icon)) {
+        return true;
+    }
+    message = "CalendarIcon is needed while ShowInCalendar is on and the feature has no icon";
+    return false;
+}
+
+bool PvpConfig::ValidateCalendarSeasonDuration(int duration, std::string& message) const {
+    if (duration > 0 || !ShowInCalendar) {
+        return true;
+    }
+    message = "Из этого значения восстанавливается старт сезона — бар схлопнется в точку.";
+    return false;
 }
 
 int PvpConfig::BotsConfig::Multiply::Get(int value, IRandom& random) const {
@@ -86,6 +229,12 @@ PvpConfig::PowerToStats PvpConfig::BotsConfig::PreviousBracket(int index) const 
 }
 
 void PvpConfig::CheckContent() const {
+    if (Levels.empty()) {
+        Throw("Levels needs at least one arena preset");
+    }
+    if (PowerHandicap.empty()) {
+        Throw("PowerHandicap needs at least one bracket");
+    }
     if (Bots.Stats.empty()) {
         Throw("Bots needs at least one bracket in Stats");
     }

@@ -1,18 +1,33 @@
 #pragma once
 
+#include "battle/runtime/arena/LevelPreset.h"
 #include "battle/runtime/core/Rarity.h"
+#include "core/math/MinMax.h"
+#include "core/services/SpreadsheetConfigAsset.h"
+#include "core/services/SpreadsheetGrids.h"
 #include "engine/reflect/Asset.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Layers.h"
+#include "meta/rewards/IReward.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace game {
 
+class BotBehaviours;
+class DropItemConfig;
+class FeatureConfig;
+class ICalendarOpen;
+class IPrice;
 class IRandom;
+class LeagueRewardsConfig;
+class MetaResourceConfig;
 
-/// The PvP arena's configuration. So far it holds how bots look: the cards and heroes that stand in for players
-/// made on the device, as a function of their power.
-// TODO(feature): the PvP arena's own settings, with the PvP mode.
-class PvpConfig final : public Asset {
+/// The arena's designer asset: its gate and tickets, its calendar row, the damage handicap, the first battles against
+/// made-up players, the battle presets, the win, daily and season rewards, and how made-up players look.
+class PvpConfig final : public SpreadsheetConfigAsset {
 public:
     /// The asset's name.
     static constexpr const char* AssetName = "PvpConfig";
@@ -56,14 +71,14 @@ public:
             int Get(int value, IRandom& random) const override;
         };
 
-        struct StatisticsConvertions {
+        struct StatisticsData {
             Ref<IConvertion> Zombie;
             Ref<IConvertion> TaskCompleted;
             Ref<IConvertion> EvilLand;
             Ref<IConvertion> MiningLevel;
         };
 
-        StatisticsConvertions Statistics;
+        StatisticsData Statistics;
         std::vector<PowerToStats> Stats;  ///< In ascending Power.
 
         /// The first bracket above the power, or the last one; -1 when there are none.
@@ -72,7 +87,67 @@ public:
         PowerToStats PreviousBracket(int index) const;
     };
 
+    /// How much the two heroes' damage is scaled when the player is stronger by fewer than LevelsDiff campaign levels.
+    struct PowerHandicapBracket {
+        int LevelsDiff = 0;
+        float DamageMultiplierToMe = 1;
+        float DamageMultiplierToOpponent = 1;
+    };
+
+    /// A hand-made arena level, with the number of opposing heroes it holds.
+    struct PvpLevelPreset : LevelPreset {
+        int BotsCount = 0;
+    };
+
+    Ref<FeatureConfig> Feature;
+    Ref<MetaResourceConfig> PvpToken;  ///< The ticket.
+    bool ShowInCalendar = false;
+    std::string CalendarCaption;
+    std::string CalendarTooltip;
+    Ref<engine::Sprite> CalendarIcon;  ///< None: the feature's icon.
+    Ref<ICalendarOpen> CalendarOpen;
+    int CalendarSeasonDuration = 604800;
+    int RefreshOpponentTimeout = 0;  ///< Seconds before the opponents may be asked for again.
+    Ref<IPrice> PvpTokenPrice;
+    LayerMask PlayerMask = 0;
+    bool ApplyTraits = false;
+    bool ApplyPets = false;
+    bool ApplyEvolve = false;
+    std::vector<PowerHandicapBracket> PowerHandicap;  ///< Sorted by LevelsDiff when the game is built.
+    int StartBotBattles = 0;  ///< Below this many wins, bots stand in for the strongest opponents.
+    int StartBotCount = 0;
+    MinMax StartBotPower;  ///< A bot's power as a multiple of the player's.
+    Ref<game::BotBehaviours> BotBehaviours;
+    std::vector<Ref<IReward>> WinBattleRewards;
+    int FreeAttempts = 0;
+    int AttemptCooldown = 0;
+    Ref<engine::Sprite> ScoreIcon;
+    std::vector<Ref<DropItemConfig>> DropForCollect;
+    std::vector<PvpLevelPreset> Levels;
+    Ref<LeagueRewardsConfig> DailyRewards;
+    Ref<LeagueRewardsConfig> SeasonRewards;
     BotsConfig Bots;
+    GridInt PvpServers;  ///< Column 1 the powers and column 2 the levels of the server's matchmaking table.
+
+    /// The daily or the season table's rewards for a 1-based place; none beyond the last range.
+    std::optional<RewardList> GetArenaRewardsByPlace(int place, int arena, bool daily) const;
+    /// The upper bounds of the place ranges of the daily or the season table.
+    std::vector<int> GetRewardsPlaces(bool daily) const;
+    /// The rewards of one place range.
+    RewardList GetArenaRewards(int index, int arena, bool daily) const;
+
+    /// Sorts the handicap brackets and checks every level preset.
+    void OnPreprocessBuild() override;
+    /// The game's data folder, from which the server's configuration files are found.
+    static inline std::string DataFolder = "content";
+
+    /// Writes the server's matchmaking power table from PvpServers.
+    void SyncWithGoogleSheets() override;
+    /// The calendar row's checks: while the arena shows in the calendar it needs its caption, tooltip and an icon.
+    bool ValidateCalendarCaption(const std::string& caption, std::string& message) const;
+    bool ValidateCalendarTooltip(const std::string& tooltip, std::string& message) const;
+    bool ValidateCalendarIcon(const Ref<engine::Sprite>& icon, std::string& message) const;
+    bool ValidateCalendarSeasonDuration(int duration, std::string& message) const;
 
     void CheckContent() const;
     static Ref<PvpConfig> Get();

@@ -1,6 +1,7 @@
 #include "meta/campaign/bridge/BattleHandler.h"
 
 #include "battle/behaviours/vocabulary/UnitActionList.h"
+#include "battle/behaviours/vocabulary/bonuses/DamageBonuses.h"
 #include "battle/behaviours/vocabulary/hero/RewardActions.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"
@@ -14,6 +15,7 @@
 #include "battle/runtime/hud/BattleUI.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/effects/Drop.h"
+#include "battle/units/unit/BonusesContainer.h"
 #include "battle/units/unit/IUnitDeath.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
@@ -22,6 +24,10 @@
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/events/archer/ArcherComponent.h"
+#include "meta/events/archer/ArcherTraderSlotUI.h"
+#include "meta/events/champions/ChampionsBattleComponent.h"
+#include "meta/events/champions/ChampionsBattleProgressUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -30,10 +36,16 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/pvp/PvpComponent.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/HeroRequests.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
@@ -74,8 +86,8 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 }
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
-    // TODO(social): PvP and clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): archer, survival, virus-lab and frontier battles apply their own components.
+    // TODO(social): clan-war battles apply the players' public hero records, with the power handicap.
+    // TODO(events): survival, virus-lab and frontier battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -84,11 +96,17 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
         if (battle.Type() == BattleType::Turrhold && Profile()) {
             // The event dresses its hero itself: its armour and weapons, not the player's equipment.
             Profile()->Turrhold().ApplyToHero(*hero);
+        } else if (battle.Type() == BattleType::Archer && Profile()) {
+            // The archer wears the player's look but fights with the event's weapon and meta skills.
+            Profile()->Archer().ApplyToHero(*hero);
         } else if (spawnData) {
             spawnData->ApplyToHero(*hero, true, true);
         } else if (Profile()) {
             Profile()->ApplyToHero(*hero, true, true);
         }
+    }
+    if (battle.Type() == BattleType::Pvp && Profile()) {
+        ApplyArenaHeroes(battle);
     }
     if (battle.Type() == BattleType::Chain && Profile() && battle.Hero) {
         Profile()->RollbackChain().ApplyBonusesToHero(*battle.Hero);
@@ -96,7 +114,19 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
     if (battle.Type() == BattleType::Main) {
         ShowCollectedGold(battle);
     }
-    // TODO(events): the champions battle's progress panel.
+    ShowChampionsBattleProgress(battle);
+}
+
+/// A campaign battle of a player in the champions bracket shows the lead over the current opponent at the top.
+void BattleHandler::ShowChampionsBattleProgress(Battle& battle) {
+    if (!Profile() || !ChampionsBattleComponent::CountsUltimateForBattle(battle)) {
+        return;
+    }
+    const ChampionsBattleComponent& champions = Profile()->ChampionsBattle();
+    if (!champions.IsPlayerInBracket() || !champions.Config() || !champions.Config()->ProgressUI) {
+        return;
+    }
+    BattleUI::Instantiate(champions.Config()->ProgressUI, BattleUI::Anchors::UpCenter, true);
 }
 
 /// A campaign battle counts the gold its hero has picked up, under the gold icon: one row, however many arenas the
@@ -114,6 +144,42 @@ void BattleHandler::ShowCollectedGold(Battle& battle) {
         }
         return StringExtensions::ToCurrenyString(counted->Hero->BattleStats->GoldCollected());
     });
+}
+
+void BattleHandler::ApplyArenaHeroes(Battle& battle) {
+    PvpComponent& pvp = Profile()->Pvp();
+    const Ref<PvpConfig>& config = pvp.Config();
+    if (!config || !pvp.Opponent()) {
+        return;
+    }
+    const std::string& opponentId = pvp.Opponent()->Id;
+    const Ref<PublicHeroInfo> saved = Profile()->Server().Heroes().GetHeroInfo(opponentId);
+    const Ref<PublicPlayerInfo> card = Profile()->Server().Players().GetShortPlayerInfo(opponentId);
+    for (const Ref<Hero>& hero : battle.Heroes) {
+        if (hero == battle.Hero) {
+            continue;
+        }
+        hero->PlayerId = opponentId;
+        // A saved hero that has not arrived yet has no levels: the opponent keeps the battle's own hero.
+        if (saved && !saved->Levels.empty()) {
+            saved->ApplyToHero(*hero, config->ApplyTraits, config->ApplyEvolve && saved->Evolve >= 0,
+                               config->ApplyPets);
+        }
+        battle.HeroNames[hero] = card ? card->Name : std::string{};
+    }
+    const PvpComponent::PowerHandicap handicap = pvp.GetPowerHandicap();
+    ApplyPowerHandicap(battle, handicap.DamageMultiplierToMe, handicap.DamageMultiplierToOpponent);
+}
+
+void BattleHandler::ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent) {
+    for (const Ref<Hero>& hero : battle.Heroes) {
+        const float multiplier = hero == battle.Hero ? toMe : toOpponent;
+        const Ref<DamageBonuses::ConstantBonus> bonus = New<DamageBonuses::ConstantBonus>();
+        bonus->Id = "PowerHandicap";
+        bonus->Bonus = Constant((multiplier - 1.0f) * 100.0f);
+        hero->Bonuses->RemoveDamageBonus(bonus->Id);
+        hero->Bonuses->AddDamageBonus(bonus);
+    }
 }
 
 void BattleHandler::OnBattleStarted(Battle& battle) {
@@ -211,6 +277,37 @@ bool BattleHandler::OnHeroDeath() {
 
 std::string BattleHandler::GetPlayerName() {
     return Profile() ? Profile()->Avatar().Name() : std::string{};
+}
+
+std::vector<Ref<ArcherBattleSkillConfig>> BattleHandler::GetArcherBattleSkills() {
+    if (!Profile() || !Profile()->Archer().Config()) {
+        return {};
+    }
+    return Profile()->Archer().Config()->BattleSkills;
+}
+
+Ref<ArcherBattleSkillConfig> BattleHandler::GetArcherExperienceBattleSkill() {
+    if (!Profile() || !Profile()->Archer().Config()) {
+        return {};
+    }
+    return Profile()->Archer().Config()->ExperienceBattleSkill;
+}
+
+/// One slot view for every open slot that holds a meta skill, its buttons disabled: the battle only shows them.
+void BattleHandler::SetToSlotSkills(Transform& container) {
+    if (!Profile() || !Profile()->Archer().Config()) {
+        return;
+    }
+    ArcherComponent& archer = Profile()->Archer();
+    const Handle<SceneObject> slotTemplate = Templates::Require(ArcherSlotTemplate);
+    for (int slot = 0; slot < archer.SlotsCount(); ++slot) {
+        if (!archer.IsSlotUnlocked(slot) || !archer.GetSlotSkill(slot)) {
+            continue;
+        }
+        const Handle<SceneObject> view = Instantiate(slotTemplate, Handle<Transform>(&container));
+        view->SetActive(true);
+        view->GetComponent<ArcherTraderSlotUI>()->SetTo(slot, {}, true);
+    }
 }
 
 int BattleHandler::GetRollbackChainLevel() {

@@ -30,7 +30,9 @@ public:
     std::string GetPlayerName() override;
     int GetRollbackChainLevel() override;
     int GetRollbackChainLevelsCount() override;
-    // TODO(events): GetArcherBattleSkills, GetArcherExperienceBattleSkill and SetToSlotSkills from the archer event.
+    std::vector<Ref<ArcherBattleSkillConfig>> GetArcherBattleSkills() override;
+    Ref<ArcherBattleSkillConfig> GetArcherExperienceBattleSkill() override;
+    void SetToSlotSkills(Transform& container) override;
 
     /// Opens the result screen that the hero's statistics ask for, once the battle is won or lost.
     void ShowBattleCompletedUI();
@@ -41,11 +43,18 @@ protected:
 
     /// The template of the rollback chain's level caption, shown at the top of a chain battle.
     static constexpr const char* ChainLevelCaptionTemplate = "Modes/Rollback/RollbackWave";
+    /// The archer's meta-skill slot as the battle shows it.
+    static constexpr const char* ArcherSlotTemplate = "Archer/TraderSlot";
 
 private:
     static void ShowDebugResult();
     static void ShowChainLevelCaption();
     static void ShowCollectedGold(Battle& battle);
+    static void ShowChampionsBattleProgress(Battle& battle);
+    /// An arena battle: the opponent's saved hero on every other hero, then the power handicap.
+    void ApplyArenaHeroes(Battle& battle);
+    /// Scales each hero's damage: the player's by the first multiplier, every other by the second.
+    static void ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent);
     /// Shows the rollback chain's choice before the battle; false when there is no popup to show.
     bool WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started);
 };

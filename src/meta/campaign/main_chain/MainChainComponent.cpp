@@ -21,6 +21,8 @@
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/cascade/CascadeComponent.h"
+#include "meta/events/champions/ChampionsBattleComponent.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/menu/MainMenuBattleConfig.h"
@@ -383,7 +385,8 @@ Ref<ReceivedRewards> MainChainComponent::EndLevel(Battle& battle) {
     if (report) {
         ReportAchievements(battle);
     }
-    // TODO(events): CascadeComponent::OnEndLevel and ChampionsBattleComponent::OnBattleEnded.
+    Profile().Cascade().OnEndLevel(battle, stats);
+    Profile().ChampionsBattle().OnBattleEnded(battle);
     std::vector<Ref<IReward>> rewards;
     const ArenaConfig* config = battle.Arena ? battle.Arena->Config.Get() : nullptr;
     if (config && config->EndLevelAction) {

@@ -60,8 +60,7 @@ void AlternativeModesComponent::Open(BattleType battleType) {
 
 bool AlternativeModesComponent::ListsBattleType(BattleType battleType) const {
     for (const Ref<IAlternativeModeInfo>& info : Config()->Modes) {
-        const IStageModeComponent* mode = info ? info->StageMode() : nullptr;
-        if (mode && mode->BattleType() == battleType) {
+        if (info && info->ListsBattleType(battleType)) {
             return true;
         }
     }

@@ -71,6 +71,11 @@ void IAlternativeModeInfo::ShowStartUI() const {
     }
 }
 
+bool IAlternativeModeInfo::ListsBattleType(BattleType battleType) const {
+    const IStageModeComponent* mode = StageMode();
+    return mode && mode->BattleType() == battleType;
+}
+
 IStageModeComponent* ChallengesAlternativeMode::StageMode() const {
     PlayerProfile* profile = CurrentProfile();
     return profile && profile->Challenges().Config() ? &profile->Challenges() : nullptr;

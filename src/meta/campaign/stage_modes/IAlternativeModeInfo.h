@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/runtime/arena/BattleType.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/Asset.h"
 #include "engine/scene/SceneObject.h"
@@ -23,6 +24,8 @@ public:
     virtual Handle<AlternativeModePanel> PanelTemplate() const { return Panel; }
     virtual bool NeedShowNotification(bool byAds) const;
     virtual void ShowStartUI() const;
+    /// Whether a battle of the type was played from this entry, so that the list opens again after it.
+    virtual bool ListsBattleType(BattleType battleType) const;
 };
 
 /// The challenges' entry.

@@ -2,8 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -43,8 +46,11 @@ int EnergyRestored::Seconds() const {
 }
 
 int CascadeSeasonStart::Seconds() const {
-    // TODO(feature): RemainTime of the cascade-season event component, once that event stands.
-    return 0;
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return 0;
+    }
+    return std::max(0, profile->CascadeSeason().RemainTime());
 }
 
 }

@@ -1,5 +1,6 @@
 #include "meta/quests/achievements/AchievementsComponent.h"
 
+#include "meta/events/cascade/CascadeComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/IAchievementConfig.h"
@@ -55,7 +56,7 @@ void AchievementsComponent::ProcessData(const IAchievementData& record, int coun
         ApplyToGroup(_types[index], change, count);
         RemoveDone(_types[index]);
     }
-    // TODO(feature): CascadeComponent::ProcessAchievement(record, count), once the cascade event exists.
+    Profile().Cascade().ProcessAchievement(record, count);
 }
 
 void AchievementsComponent::ApplyToGroup(GroupByType& group, float change, int count) {

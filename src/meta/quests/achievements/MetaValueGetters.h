@@ -46,7 +46,7 @@ public:
     float Get() override;
 };
 
-// TODO(feature): ArcherBattleSkillValue, ArcherMetaSkillValue and the virus-lab getters, once those events exist.
+// TODO(feature): ArcherBattleSkillValue and the virus-lab getters, once those events exist.
 
 /// Greater once the main campaign has passed Level, else LessEq.
 class ByLevelConditional final : public IValueGetter {

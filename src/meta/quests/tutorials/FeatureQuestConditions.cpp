@@ -9,6 +9,7 @@
 #include "meta/campaign/stage_modes/StageModeBaseConfig.h"
 #include "meta/events/buttons/IEventActiveDelegate.h"
 #include "meta/events/buttons/IEventAvailableDelegate.h"
+#include "meta/events/cascade/CascadeComponent.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/heroes/EquipComponent.h"
@@ -187,8 +188,8 @@ bool CanStartStageMode::IsMet() const {
 }
 
 bool ActiveCascadeType::IsMet() const {
-    // TODO(feature): the cascade event is active and CascadeComponent::TypeConfigIndex equals TypeIndex.
-    return false;
+    const CascadeComponent* cascade = CascadeComponent::Current();
+    return cascade && cascade->IsActive() && cascade->TypeConfigIndex() == TypeIndex;
 }
 
 bool EventAvailable::IsMet() const {

@@ -3,6 +3,7 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
+#include "meta/events/archer/ArcherComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
@@ -82,6 +83,33 @@ const TurrholdConfig* CurrentTurrholdConfig() {
     return event ? event->Config().Get() : nullptr;
 }
 
+/// The archer configuration of the current profile; none without a profile or a configuration.
+const ArcherConfig* CurrentArcherConfig() {
+    const ArcherComponent* event = ArcherComponent::Current();
+    return event ? event->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> ArcherCoinsReward::Icon() const {
+    const ArcherConfig* config = CurrentArcherConfig();
+    return config ? config->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> ArcherCoinsReward::IconBack() const {
+    const ArcherConfig* config = CurrentArcherConfig();
+    return config ? config->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> ArcherCoinsReward::FlyConfig() const {
+    const ArcherConfig* config = CurrentArcherConfig();
+    return config ? config->CoinsFlyEffect : nullptr;
+}
+
+FollowUpRewards ArcherCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.Archer().AddCoins(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
 }
 
 Ref<Sprite> TurrholdCoinsReward::Icon() const {

@@ -56,6 +56,12 @@ class ArcherCoinsReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "ArcherCoins"; }
     Ref<IReward> Copy() const override { return New<ArcherCoinsReward>(*this); }
+    /// The pictures of the event's configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the event's coins, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "archer.coins.caption"; }
