@@ -140,6 +140,18 @@ public:
     static void OpenTurrholdDiscount();
     /// The lucky board's discount pack popup, while the pack is to be shown.
     static void OpenLuckyBoardDiscount();
+    /// The roulette's screen; refused for a locked feature or an inactive launch.
+    static void OpenRoulette();
+    /// The roulette shooting's screen; refused for a locked feature or an inactive launch.
+    static void OpenRouletteShooting();
+    /// The roulette wheel's screen; refused for a locked feature or an inactive launch.
+    static void OpenRouletteWheel();
+    /// The roulette's chip pack popup, while the pack is to be shown.
+    static void OpenRouletteDiscount();
+    /// The roulette shooting's chip pack popup, while the pack is to be shown.
+    static void OpenRouletteShootingDiscount();
+    /// The roulette wheel's chip pack popup, while the pack is to be shown.
+    static void OpenRouletteWheelDiscount();
     static void OpenArcherDiscount();
     /// The frontier event's discount pack popup, while the pack is to be shown.
     static void OpenFrontierDiscount();

@@ -182,7 +182,7 @@ bool OpenFeatureWindow(OpenWindowType type) {
         // TODO(feature): the mining game opens over the modes, once mining exists.
         return true;
     case OpenWindowType::Roulette:
-        // TODO(feature): the roulette opens here, once the event exists.
+        UI::OpenRoulette();
         return true;
     default:
         return false;

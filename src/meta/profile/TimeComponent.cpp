@@ -16,6 +16,9 @@
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/frontier/FrontierComponent.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
+#include "meta/events/roulette/RouletteComponent.h"
+#include "meta/events/roulette_shooting/RouletteShootingComponent.h"
+#include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/notifications/LocalNotifications.h"
@@ -168,7 +171,9 @@ void TimeComponent::UpdateStageModesDay() {
 }
 
 void TimeComponent::RunTrustedDayChange() {
-    // TODO(feature): the roulette, roulette wheel and roulette shooting update their active day, before the board.
+    Roulette().UpdateActiveDay();
+    RouletteWheel().UpdateActiveDay();
+    RouletteShooting().UpdateActiveDay();
     LuckyBoard().UpdateActiveDay();
 }
 

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "meta/events/roulette/RouletteDoubleTap.h"
+#include "meta/events/roulette_shooting/RouletteShootingComponent.h"
+#include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/widgets/CloseButton.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class Button;
+class ButtonSwitch;
+class ModalWindow;
+class RouletteShootingAttemptItemsListUI;
+class RouletteShootingRewardUI;
+class SoundFx;
+class Text;
+
+/// The roulette shooting's screen: the target with its sectors and their rewards, the attempts left until the main
+/// sector is certain, the chips and free attempts, the milestones and the time left. A press fires all its shots at
+/// once on the event; the screen then shows them landing one by one as marks on the sectors and, after a short
+/// pause, what they won. A double tap, or the skip switch, shows every remaining mark at once.
+class RouletteShootingUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
+public:
+    /// The shots of one press as they are shown.
+    struct ShotAnimationData {
+        bool IsProcessing = false;
+        RouletteShootingComponent::ShotsResult Result;
+        std::int32_t CurrentIndex = -1;
+        float ElapsedTime = 0;
+        float NextInterval = 0;
+        bool IsShowingResult = false;
+    };
+
+    Handle<game::ModalWindow> ModalWindow;
+    std::vector<Handle<game::Button>> CloseButtons;
+    Handle<Text> TimerText;
+    Handle<Text> ChipsAmountText;
+    Handle<engine::Transform> RewardUisContainer;
+    Handle<Text> MainRewardAttemptsText;
+    Handle<RouletteShootingAttemptItemsListUI> AttemptItemsListUi;
+    Handle<SceneObject> SpinFreeContainer;
+    Handle<game::Button> SpinFreeButton;
+    Handle<Text> SpinAttemptsText;
+    Handle<SceneObject> SpinChipsContainer;
+    Handle<game::Button> SpinChipsButton;
+    Handle<Text> SpinChipsButtonText;
+    Handle<game::Button> ShopButton;
+    Handle<game::Button> ChangeRewardButton;
+    Handle<ButtonSwitch> SkipAnimationsButton;
+    Handle<engine::Transform> TargetCenter;
+    float StartAngle = 0;
+    float Radius = 200;
+    std::int32_t EditorSectorCount = 6;
+    float FirstShotDelay = 0.5f;
+    float ShotIntervalMin = 0.1f;
+    float ShotIntervalMax = 0.25f;
+    float ShotMarkDelay = 0.3f;
+    float ResultDelay = 0.3f;
+    Handle<SoundFx> ShotSoundFx;
+    std::vector<Handle<SceneObject>> InputBlockers;
+    float DoubleTapInterval = 0.5f;
+    std::vector<Handle<game::Button>> DoubleTapButtons;
+
+    std::vector<Handle<RouletteShootingRewardUI>> RewardUis;
+    ShotAnimationData ShotAnimation;
+    RouletteDoubleTap DoubleTap;
+    bool IsPerformingFreeSpins = false;
+    bool IsWaitingRewards = false;
+    std::int32_t PerformSpinsCount = 0;
+    bool SkipAnimationsOnce = false;
+
+    void PerformFreeShots();
+    void PerformChipsShots();
+    void OpenShopPopup();
+    void OpenChangeRewardPopup();
+    void SelectMainReward(const Ref<IReward>& reward);
+    void CollectAttemptReward(std::int32_t index);
+    void Close() override;
+    void SwitchSkipAnimations();
+    void ProcessDoubleTap();
+    void CancelDoubleTap();
+    bool HasSpinsToPerform() const { return PerformSpinsCount > 0; }
+    bool InteractionLocked() const;
+    /// The double-tap step, then whether the screen is locked.
+    bool IsInteractionBlocked();
+    void RefreshAll();
+
+private:
+    void WhenCreated() override;
+    void WhenStarted() override;
+    void WhenDestroyed() override;
+    void EachFrame() override;
+    void RefreshTimer();
+    void RefreshChipsAmount();
+    void RefreshSpinButtons();
+    void PerformSpinsIfNeeded();
+    void StartShotAnimation(RouletteShootingComponent::ShotsResult result);
+    void StepShotAnimation(float delta);
+    void CompleteShotAnimation();
+    void ShowAllShotsAtOnce(const RouletteShootingComponent::ShotsResult& result);
+    void ResetAllHits();
+    /// A mark on that sector, with or without its effect; nothing for a sector without a view.
+    bool MarkHit(std::int32_t sector, bool withFx);
+    void ShowRewardsAfterMarkDelay(Ref<ReceivedRewards> rewards);
+    void ShowRewards(const Ref<ReceivedRewards>& rewards);
+    static Ref<ReceivedRewards> MergeRewards(const Ref<ReceivedRewards>& rewards);
+};
+
+}

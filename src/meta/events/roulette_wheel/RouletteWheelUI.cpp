@@ -1,0 +1,413 @@
+#include "meta/events/roulette_wheel/RouletteWheelUI.h"
+
+#include "engine/format/Format.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "meta/events/roulette_wheel/RouletteWheelAttemptItemsListUI.h"
+#include "meta/events/roulette_wheel/RouletteWheelChancesUI.h"
+#include "meta/events/roulette_wheel/RouletteWheelItemUI.h"
+#include "meta/events/roulette_wheel/RouletteWheelMainItemUI.h"
+#include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/UI.h"
+#include "meta/menu/VisualConfig.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "presentation/audio/SoundFx.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/PriceColorExtension.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+#include "presentation/widgets/ButtonSwitch.h"
+#include "presentation/widgets/ModalWindow.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(RouletteWheelUI, Component) {
+    FIELD(ModalWindow);
+    FIELD(CloseButtons).Optional();
+    FIELD(TimerText);
+    FIELD(ChipsAmountText);
+    FIELD(MainItemUi);
+    FIELD(ItemUis);
+    FIELD(AttemptItemsListUi);
+    FIELD(SpinFreeContainer);
+    FIELD(SpinFreeButton);
+    FIELD(SpinAttemptsText);
+    FIELD(SpinChipsContainer);
+    FIELD(SpinChipsButton);
+    FIELD(SpinChipsButtonText);
+    FIELD(ShopButton);
+    FIELD(ChancesButton).Optional();
+    FIELD(ChangeRewardButton);
+    FIELD(SkipAnimationsButton);
+    FIELD(ChancesUITemplate).Optional();
+    FIELD(Speed).Optional();
+    FIELD(SpinTime).Optional();
+    FIELD(StopTime).Optional();
+    FIELD(ConfirmTime).Optional();
+    FIELD(SoundFx).Optional();
+    FIELD(InputBlockers).Optional();
+    FIELD(DoubleTapInterval).Optional();
+    FIELD(DoubleTapButtons).Optional();
+    METHOD(PerformFreeSpins);
+    METHOD(PerformChipsSpins);
+    METHOD(OpenShopPopup);
+    METHOD(OpenChancesPopup);
+    METHOD(OpenChangeRewardPopup);
+    METHOD(SwitchSkipAnimations);
+    METHOD(ProcessDoubleTap);
+    METHOD(CancelDoubleTap);
+    METHOD(RefreshWhenSpinAnimationStarted);
+    METHOD(Close);
+}
+
+std::int32_t RouletteWheelUI::PositionOf(const RouletteWheelComponent::AttemptResult& result) {
+    return result.IsMainItem ? 0 : result.ItemIndex + 1;
+}
+
+// --- Life of the screen ---------------------------------------------------------------------------------------------
+
+void RouletteWheelUI::WhenCreated() {
+    Profile().RouletteWheel().OnPopupOpened();
+    Highlight.ConfirmTime = ConfirmTime;
+    DoubleTap.Interval = DoubleTapInterval;
+    SpinFreeButton->onClick().Add(this, &RouletteWheelUI::PerformFreeSpins);
+    SpinChipsButton->onClick().Add(this, &RouletteWheelUI::PerformChipsSpins);
+    ShopButton->onClick().Add(this, &RouletteWheelUI::OpenShopPopup);
+    ChangeRewardButton->onClick().Add(this, &RouletteWheelUI::OpenChangeRewardPopup);
+    if (ChancesButton) {
+        ChancesButton->onClick().Add(this, &RouletteWheelUI::OpenChancesPopup);
+    }
+    SkipAnimationsButton->onClick().Add(this, &RouletteWheelUI::SwitchSkipAnimations);
+    for (const Handle<game::Button>& button : CloseButtons) {
+        button->onClick().Add(this, &RouletteWheelUI::Close);
+    }
+    for (const Handle<game::Button>& button : DoubleTapButtons) {
+        button->onClick().Add(this, &RouletteWheelUI::ProcessDoubleTap);
+    }
+    UI::OnPopupClosed.Add(this, &RouletteWheelUI::RefreshAll);
+}
+
+void RouletteWheelUI::WhenStarted() {
+    RefreshAll();
+    AttemptItemsListUi->ScrollToNotCollectedReward();
+}
+
+void RouletteWheelUI::WhenDestroyed() {
+    if (HasProfile()) {
+        Profile().RouletteWheel().OnPopupClosed();
+    }
+    UI::OnPopupClosed.Remove(this, &RouletteWheelUI::RefreshAll);
+}
+
+void RouletteWheelUI::EachFrame() {
+    const bool locked = InteractionLockedByAnimation();
+    for (const Handle<SceneObject>& blocker : InputBlockers) {
+        blocker->SetActive(locked);
+    }
+    DoubleTap.Tick(engine::Time::UnscaledDelta());
+    Highlight.StepSpin(engine::Time::Delta());
+    if (Highlight.StepConfirm(engine::Time::Delta())) {
+        CompleteConfirmAnimation();
+    }
+    RefreshTimer();
+}
+
+// --- Refreshing -----------------------------------------------------------------------------------------------------
+
+void RouletteWheelUI::RefreshAll() {
+    if (!HasProfile()) {
+        return;
+    }
+    RouletteWheelComponent& event = Profile().RouletteWheel();
+    MainItemUi->Refresh();
+    if (PositionCount() > 0) {
+        ItemUis.front()->SetToMainItem();
+    }
+    const std::vector<WeightedRewardData> items = event.GetItems();
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(items.size()) && index + 1 < PositionCount();
+         ++index) {
+        ItemUis[static_cast<std::size_t>(index + 1)]->SetTo(index, items[static_cast<std::size_t>(index)]);
+    }
+    const Handle<RouletteWheelUI> self = this;
+    AttemptItemsListUi->Refresh([self](std::int32_t index) {
+        if (self) {
+            self->CollectAttemptItem(index);
+        }
+    });
+    SkipAnimationsButton->TurnOn(event.SkipAnimations());
+    RefreshChipsAmount();
+    RefreshSpinButtons();
+    RefreshTimer();
+}
+
+void RouletteWheelUI::RefreshTimer() {
+    const int remain = Profile().RouletteWheel().RemainTime();
+    if (remain < 1) {
+        TimerText->SetText(Localized("common.finished"));
+        return;
+    }
+    TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+}
+
+std::int32_t RouletteWheelUI::VisibleChipsAmount() const {
+    const std::int32_t chips = Profile().RouletteWheel().Chips();
+    if (HasSpinsToPerform() && !IsPerformingFreeSpins) {
+        return std::max(0, chips - PerformSpinsCount);
+    }
+    return std::max(0, chips);
+}
+
+void RouletteWheelUI::RefreshChipsAmount() {
+    ChipsAmountText->SetText(std::to_string(VisibleChipsAmount()));
+}
+
+void RouletteWheelUI::RefreshSpinButtons() {
+    const RouletteWheelComponent& event = Profile().RouletteWheel();
+    SpinFreeContainer->SetActive(false);
+    SpinChipsContainer->SetActive(false);
+    if (event.CanPerformFreeAttempt()) {
+        SpinFreeContainer->SetActive(true);
+        SpinAttemptsText->SetText(Localized("roulettewheel.perform_spin_count", event.GetMaxFreeAttemptsCanPerform()));
+        return;
+    }
+    SpinChipsContainer->SetActive(true);
+    const std::int32_t count = std::max(1, event.GetMaxChipsAttemptsCanPerform());
+    SpinAttemptsText->SetText(Localized("roulettewheel.perform_spin_count", count));
+    SpinChipsButtonText->SetText(PriceColorExtension::PriceWithColor(
+        engine::Format("{0}/{1}", VisibleChipsAmount(), count), event.CanPerformChipsAttempt()));
+}
+
+void RouletteWheelUI::RefreshWhenSpinAnimationStarted() {
+    RefreshChipsAmount();
+    RefreshSpinButtons();
+}
+
+// --- Player actions -------------------------------------------------------------------------------------------------
+
+bool RouletteWheelUI::InteractionLockedByAnimation() const {
+    return HasSpinsToPerform() || Highlight.IsBusy();
+}
+
+bool RouletteWheelUI::IsInteractionBlocked() {
+    ProcessDoubleTap();
+    return InteractionLockedByAnimation();
+}
+
+void RouletteWheelUI::PerformFreeSpins() {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    const RouletteWheelComponent& event = Profile().RouletteWheel();
+    if (!event.CanPerformFreeAttempt()) {
+        return;
+    }
+    IsPerformingFreeSpins = true;
+    PerformSpinsCount = event.GetMaxFreeAttemptsCanPerform();
+    PerformSpinsIfNeeded();
+}
+
+void RouletteWheelUI::PerformChipsSpins() {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    const RouletteWheelComponent& event = Profile().RouletteWheel();
+    if (!event.CanPerformChipsAttempt()) {
+        UI::OpenRouletteWheelDiscount();
+        return;
+    }
+    IsPerformingFreeSpins = false;
+    PerformSpinsCount = event.GetMaxChipsAttemptsCanPerform();
+    PerformSpinsIfNeeded();
+}
+
+void RouletteWheelUI::OpenShopPopup() {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    UI::OpenRouletteWheelDiscount();
+}
+
+void RouletteWheelUI::OpenChancesPopup() {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    UI::ShowPopup(ChancesUITemplate);
+}
+
+void RouletteWheelUI::OpenChangeRewardPopup() {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    const RouletteWheelComponent& event = Profile().RouletteWheel();
+    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
+    if (!popup) {
+        return;
+    }
+    const Handle<RouletteWheelUI> self = this;
+    popup->Init(event.GetMainRewardsList(), event.GetMainItemReward(),
+                [self](const Ref<IReward>& chosen) {
+                    if (self) {
+                        self->SelectMainItemReward(chosen);
+                    }
+                },
+                true, {});
+}
+
+void RouletteWheelUI::SelectMainItemReward(const Ref<IReward>& reward) {
+    RouletteWheelComponent& event = Profile().RouletteWheel();
+    const std::vector<Ref<IReward>> rewards = event.GetMainRewardsList();
+    const auto found = std::find(rewards.begin(), rewards.end(), reward);
+    if (found == rewards.end()) {
+        return;
+    }
+    event.SelectMainItemReward(static_cast<std::int32_t>(found - rewards.begin()));
+    RefreshAll();
+}
+
+void RouletteWheelUI::CollectAttemptItem(std::int32_t index) {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    const Ref<ReceivedRewards> received = Profile().RouletteWheel().CollectAttemptItem(index);
+    if (received) {
+        UI::ShowRewards(received.Get());
+    }
+    RefreshAll();
+}
+
+void RouletteWheelUI::Close() {
+    if (IsInteractionBlocked()) {
+        return;
+    }
+    ModalWindow->Close();
+}
+
+void RouletteWheelUI::SwitchSkipAnimations() {
+    DoubleTap.Disarm();
+    RouletteWheelComponent& event = Profile().RouletteWheel();
+    event.SwitchSkipAnimations();
+    SkipAnimationsButton->TurnOn(event.SkipAnimations());
+    if (event.SkipAnimations() && Highlight.SpinAnimData.IsProcessing) {
+        Highlight.JumpToConfirm();
+    }
+}
+
+void RouletteWheelUI::ProcessDoubleTap() {
+    if (HasSpinsToPerform()) {
+        if (DoubleTap.Tap()) {
+            SkipAnimationsOnce = true;
+            if (Highlight.SpinAnimData.IsProcessing) {
+                Highlight.JumpToConfirm();
+            }
+        }
+        return;
+    }
+    if (Highlight.SpinAnimData.IsProcessing) {
+        if (DoubleTap.Tap()) {
+            Highlight.JumpToConfirm();
+        }
+        return;
+    }
+    if (Highlight.ConfirmAnimData.IsProcessing) {
+        DoubleTap.Tap();
+    }
+}
+
+void RouletteWheelUI::CancelDoubleTap() {
+    DoubleTap.Disarm();
+}
+
+// --- The spin queue -------------------------------------------------------------------------------------------------
+
+bool RouletteWheelUI::PerformQueuedKind(RouletteWheelComponent::AttemptResult& result) {
+    RouletteWheelComponent& event = Profile().RouletteWheel();
+    return IsPerformingFreeSpins ? event.PerformFreeAttempt(result) : event.PerformChipsAttempt(result);
+}
+
+void RouletteWheelUI::PerformSpinsIfNeeded() {
+    if (!HasProfile() || PerformSpinsCount <= 0) {
+        return;
+    }
+    if (Profile().RouletteWheel().SkipAnimations() || SkipAnimationsOnce) {
+        SkipAnimationsOnce = false;
+        PerformAllSpins();
+        return;
+    }
+    PerformAnimatedSpin();
+}
+
+void RouletteWheelUI::PerformAnimatedSpin() {
+    RouletteWheelComponent::AttemptResult result;
+    if (!PerformQueuedKind(result)) {
+        PerformSpinsCount = 0;
+        RefreshAll();
+        return;
+    }
+    PerformSpinsCount -= 1;
+    RefreshChipsAmount();
+    RefreshSpinButtons();
+    StartSpinAnimation(PositionOf(result), result.ReceivedRewards);
+}
+
+void RouletteWheelUI::PerformAllSpins() {
+    std::vector<std::int32_t> positions;
+    const Ref<ReceivedRewards> merged = New<ReceivedRewards>();
+    std::int32_t performed = 0;
+    RouletteWheelComponent::AttemptResult result;
+    while (performed < PerformSpinsCount && PerformQueuedKind(result)) {
+        performed += 1;
+        const std::int32_t position = PositionOf(result);
+        if (std::find(positions.begin(), positions.end(), position) == positions.end()) {
+            positions.push_back(position);
+        }
+        if (result.ReceivedRewards) {
+            merged->Add(*result.ReceivedRewards);
+        }
+    }
+    PerformSpinsCount = 0;
+    if (performed == 0) {
+        RefreshAll();
+        return;
+    }
+    RefreshChipsAmount();
+    RefreshSpinButtons();
+    Highlight.StartConfirm(std::move(positions), merged);
+}
+
+// --- The highlight --------------------------------------------------------------------------------------------------
+
+void RouletteWheelUI::StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards) {
+    Highlight.FinishSpin();
+    Highlight.ConfirmAnimData = {};
+    if (SoundFx) {
+        SoundFx->PlaySound();
+    }
+    // The run is not aligned to the highlight of the moment: it starts the run's distance before the stop.
+    const float start = static_cast<float>(stopIndex) - RouletteSpinAnimation::Distance(Speed, SpinTime, StopTime);
+    Highlight.Start(start, SpinTime, Speed, StopTime, stopIndex, std::move(rewards));
+}
+
+void RouletteWheelUI::CompleteConfirmAnimation() {
+    Highlight.SettleConfirmed(-1);
+    const Ref<ReceivedRewards> rewards = Highlight.ConfirmAnimData.ReceivedRewards;
+    const Handle<RouletteWheelUI> self = this;
+    const auto runQueue = [self] {
+        if (self) {
+            self->PerformSpinsIfNeeded();
+        }
+    };
+    Highlight.ConfirmAnimData = {};
+    if (rewards && !rewards->GetList().empty()) {
+        UI::ShowRewards(rewards.Get(), {}, runQueue);
+    } else {
+        runQueue();
+    }
+    RefreshAll();
+}
+
+}
