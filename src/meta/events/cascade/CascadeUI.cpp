@@ -9,6 +9,7 @@
 #include "meta/events/cascade/CascadeComponent.h"
 #include "meta/events/cascade/CascadeStageUI.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
+#include "meta/halloffame/HallOfFameComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -172,9 +173,10 @@ void CascadeUI::RefreshSeason() {
         return;
     }
     CascadeSeasonComponent& season = Profile().CascadeSeason();
-    // TODO(feature): hide the panel while HallOfFameComponent::IsPlayerLocked, with the hall of fame.
-    SeasonPanel->SetActive(season.IsActive());
-    if (!season.IsActive()) {
+    // A player kept out of the hall of fame sees no season standing.
+    const bool shown = season.IsActive() && !Profile().HallOfFame().IsPlayerLocked();
+    SeasonPanel->SetActive(shown);
+    if (!shown) {
         return;
     }
     if (SeasonScoreText) {
