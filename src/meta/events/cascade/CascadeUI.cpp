@@ -9,6 +9,8 @@
 #include "meta/events/cascade/CascadeComponent.h"
 #include "meta/events/cascade/CascadeStageUI.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
+#include "meta/halloffame/HallOfFameComponent.h"
+#include "meta/leagues/screens/LeaderboardUI.h"
 #include "meta/menu/UI.h"
 #include "meta/payments/Purchaser.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -172,9 +174,10 @@ void CascadeUI::RefreshSeason() {
         return;
     }
     CascadeSeasonComponent& season = Profile().CascadeSeason();
-    // TODO(feature): hide the panel while HallOfFameComponent::IsPlayerLocked, with the hall of fame.
-    SeasonPanel->SetActive(season.IsActive());
-    if (!season.IsActive()) {
+    // A player kept out of the hall of fame sees no season standing.
+    const bool shown = season.IsActive() && !Profile().HallOfFame().IsPlayerLocked();
+    SeasonPanel->SetActive(shown);
+    if (!shown) {
         return;
     }
     if (SeasonScoreText) {
@@ -239,7 +242,15 @@ void CascadeUI::Close() {
 }
 
 void CascadeUI::ShowLeaderboards() {
-    // TODO(feature): show LeadeboardsUI and LeaderboardUI::Init with the Cascade record, with the leaderboard screens.
+    const Ref<LeagueComponent::Leaderboard> board = Profile().League().GetLeaderboard(LeaderboardType::Cascade);
+    if (!board || board->Name().empty()) {
+        return;
+    }
+    const CascadeComponent* event = CascadeComponent::Current();
+    const Ref<CascadeTypeConfig> variant = event ? event->TypeConfig() : nullptr;
+    if (const Handle<LeaderboardUI> popup = UI::ShowPopup(LeadeboardsUI)) {
+        popup->Init(board, nullptr, variant ? variant->ScoreIcon : nullptr);
+    }
 }
 
 int CascadeUI::GetNumberOfCells() {

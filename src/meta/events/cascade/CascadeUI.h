@@ -13,6 +13,8 @@ class Transform;
 
 namespace game {
 
+class LeaderboardUI;
+
 class Button;
 class CascadeStageUI;
 class ModalWindow;
@@ -40,7 +42,7 @@ public:
     Handle<engine::Image> StageProgressScoreIcon;
     Handle<CascadeStageUI> StageUI;
     Handle<engine::RecyclingList> Scroller;
-    Handle<SceneObject> LeadeboardsUI;
+    Handle<LeaderboardUI> LeadeboardsUI;
     Handle<Text> TextShowTooltip;
     Handle<SceneObject> SeasonPanel;
     Handle<Text> SeasonText;

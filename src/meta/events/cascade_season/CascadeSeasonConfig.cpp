@@ -2,7 +2,10 @@
 
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/server_client/ServerConfigFile.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace game {
@@ -14,8 +17,24 @@ DESCRIBE(CascadeSeasonConfig, EventActiveByTimeConfig) {
 void CascadeSeasonConfig::OnPreprocessBuild() {
     RefuseSchedule();
     EventActiveByTimeConfig::OnPreprocessBuild();
-    // TODO(feature): write CascadeSeason.StartTime and .Duration into the server's configuration file, with the
-    // build's export of server configuration.
+    WriteServerConfig();
+}
+
+void CascadeSeasonConfig::WriteServerConfig() const {
+    // The server knows the season by its first start and length alone; every other member stays as it was.
+    const std::string path = DataFolder + ServerConfigFromData;
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::Json document = engine::Json::Parse(text.str());
+    engine::Json season = document["CascadeSeason"];
+    if (!season.IsObject()) {
+        Throw(path + ": CascadeSeason is not an object");
+    }
+    season.Set("StartTime", static_cast<int64_t>(StartTime));
+    season.Set("Duration", static_cast<int64_t>(Duration));
+    document.Set("CascadeSeason", season);
+    ServerConfigFile::Write(path, document);
 }
 
 void CascadeSeasonConfig::CheckContent() const {

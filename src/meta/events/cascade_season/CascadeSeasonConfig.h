@@ -11,13 +11,19 @@ class CascadeSeasonConfig final : public EventActiveByTimeConfig {
 public:
     Ref<Sprite> PointsIcon;  ///< The icon of the season points reward.
 
-    /// Refuses a list of launches, then runs the base's check.
+    /// The game's content folder, from which the server's configuration file is found.
+    static inline std::string DataFolder = "content";
+    static constexpr const char* ServerConfigFromData = "/../Server/Main/Configs/Config.json";
+
+    /// Refuses a list of launches, runs the base's check, then writes the season's start and length into the
+    /// server's configuration file. Throws, writing nothing, when that file is missing or has no season object.
     void OnPreprocessBuild() override;
     /// The same refusal when the content is read and checked.
     void CheckContent() const;
 
 private:
     void RefuseSchedule() const;
+    void WriteServerConfig() const;
 };
 
 }

@@ -13,6 +13,10 @@
 #include "meta/server_client/ShardSeasons.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace game {
 namespace {
 
@@ -185,6 +189,34 @@ TEST_F(CascadeSeasonTest, AListOfLaunchesIsRefused) {
         EXPECT_NE(std::string(error.what()).find("CascadeSeason не поддерживает Schedule"), std::string::npos)
             << error.what();
     }
+}
+
+TEST_F(CascadeSeasonTest, TheBuildWritesTheSeasonsStartAndLengthIntoTheServersConfigAndKeepsTheRest) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "cascade_season_build";
+    std::filesystem::create_directories(root / "content");
+    std::filesystem::create_directories(root / "Server/Main/Configs");
+    const std::filesystem::path file = root / "Server/Main/Configs/Config.json";
+    const std::string before = R"({"Port": 7000, "CascadeSeason": {"StartTime": 1, "Duration": 2, "Keep": true}})";
+    std::ofstream(file) << before;
+    const std::string folder = CascadeSeasonConfig::DataFolder;
+    CascadeSeasonConfig::DataFolder = (root / "content").string();
+    Season->OnPreprocessBuild();
+    std::ifstream written(file);
+    std::stringstream text;
+    text << written.rdbuf();
+    const Json document = Json::Parse(text.str());
+    EXPECT_EQ(document["Port"].AsInteger(), 7000);
+    EXPECT_EQ(document["CascadeSeason"]["StartTime"].AsInteger(), Now - 100);
+    EXPECT_EQ(document["CascadeSeason"]["Duration"].AsInteger(), SeasonLength);
+    EXPECT_TRUE(document["CascadeSeason"]["Keep"].AsBool());
+
+    std::ofstream(file) << R"({"Port": 7000})";
+    EXPECT_ANY_THROW(Season->OnPreprocessBuild()) << "a file without the season object is refused";
+    std::filesystem::remove(file);
+    EXPECT_ANY_THROW(Season->OnPreprocessBuild()) << "a missing file is refused";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing is written";
+    CascadeSeasonConfig::DataFolder = folder;
+    std::filesystem::remove_all(root);
 }
 
 }
