@@ -1,5 +1,6 @@
 #include "meta/friends/FriendsComponent.h"
 
+#include "core/services/TimeController.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
@@ -343,12 +344,17 @@ void FriendsComponent::TrackSentRequest(const std::string& source) {
 void FriendsComponent::Reset(int prevDay) {
     ProcessInactiveFriends();
     Model& model = Data();
-    const bool gaveYesterday = TimeComponent::DayOfYear() - prevDay == 1 && !model.Energy.Sent.empty();
+    const bool gaveYesterday = IsYesterday(prevDay) && !model.Energy.Sent.empty();
     model.Energy = EnergySend();
     model.Energy.Bonus = prevDay < 0 || gaveYesterday ? YesterdayBonus::Available : YesterdayBonus::None;
     model.LikeRewardsGiven = 0;
     model.LikedPlayers.clear();
     UpdateBotLikes();
+}
+
+/// Day numbers jump at the turn of a year, so the day before is found on the calendar.
+bool FriendsComponent::IsYesterday(int day) {
+    return TimeComponent::GetDayOfYear(TimeController::Instance().Now().AddDays(-1)) == day;
 }
 
 /// Only a player who gave yesterday counts the others' silence.

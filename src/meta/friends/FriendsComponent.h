@@ -138,6 +138,7 @@ public:
 
 private:
     void SendSyncAnalytics(const std::string& event, const std::vector<std::string>& ids) const;
+    static bool IsYesterday(int day);
     void ProcessInactiveFriends();
     bool IsActiveInWeeklyRace(const std::string& id) const;
     void UpdateBotLikes();

@@ -76,6 +76,15 @@ TEST_F(FriendsComponentTest, TheDayChangeSetsTheBonusFromYesterdaysGiving) {
     }
 }
 
+TEST_F(FriendsComponentTest, GivingOnNewYearsEveEarnsTheBonusOnNewYearsDay) {
+    SetClock(1798718400);
+    const int newYearsEve = Today();
+    SetClock(1798718400 + 86400);
+    FriendsData().AddSentEnergy("ann");
+    FriendsData().Reset(newYearsEve);
+    EXPECT_EQ(Model().Energy.Bonus, FriendsComponent::YesterdayBonus::Available);
+}
+
 TEST_F(FriendsComponentTest, TheBonusForGivingYesterdayIsClaimedOnce) {
     Friends->YesterdayBonusEnergy = New<EnergyReward>();
     FriendsData().Reset(-1);

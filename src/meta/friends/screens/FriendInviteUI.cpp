@@ -2,6 +2,7 @@
 
 #include "core/extensions/TransformExtensions.h"
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextInput.h"
@@ -39,7 +40,7 @@ DESCRIBE(FriendInviteUI, BehaviourWithPlayerProfile) {
 namespace {
 
 /// The shortest search text.
-constexpr size_t MinSearchLength = 4;
+constexpr int MinSearchLength = 4;
 
 }
 
@@ -125,7 +126,7 @@ void FriendInviteUI::Invite(const std::string& id) {
 
 void FriendInviteUI::Search() {
     const std::string text = InputField->GetText();
-    if (text.size() < MinSearchLength) {
+    if (engine::Text::Length(text) < MinSearchLength) {
         UI::ShowGlobalMessage(Localized("friends.ui.enter_name"));
         return;
     }
