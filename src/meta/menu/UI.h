@@ -144,6 +144,8 @@ public:
     /// The lucky board's discount pack popup, while the pack is to be shown.
     static void OpenLuckyBoardDiscount();
     static void OpenArcherDiscount();
+    /// The frontier event's discount pack popup, while the pack is to be shown.
+    static void OpenFrontierDiscount();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

@@ -1,6 +1,7 @@
 #include "meta/menu/UI.h"
 
 #include "meta/events/archer/ArcherPackDelegate.h"
+#include "meta/events/frontier/menu/FrontierPackDelegate.h"
 #include "meta/events/lucky_board/LuckyBoardPackDelegate.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 
@@ -19,6 +20,12 @@ void UI::OpenLuckyBoardDiscount() {
 
 void UI::OpenArcherDiscount() {
     static const Ref<ArcherPackDelegate> delegate = New<ArcherPackDelegate>();
+    delegate->OpenPackPopup();
+}
+
+void UI::OpenFrontierDiscount() {
+    // Stateless like the tower-defence one.
+    static const Ref<FrontierPackDelegate> delegate = New<FrontierPackDelegate>();
     delegate->OpenPackPopup();
 }
 

@@ -14,6 +14,7 @@
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
+#include "meta/events/frontier/FrontierComponent.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -142,7 +143,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
-    // TODO(feature): FrontierComponent, VirusLabComponent update their active day.
+    Frontier().UpdateActiveDay();
+    // TODO(feature): VirusLabComponent updates its active day.
     if (Metro().Config()) {
         Metro().ResetAttempts();
     }

@@ -1,6 +1,10 @@
 #include "meta/shop/BattleLoseOfferUI.h"
 
+#include "battle/runtime/core/Battle.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/frontier/FrontierComponent.h"
+#include "meta/events/frontier/FrontierPartOffer.h"
+#include "meta/events/frontier/screens/FrontierBattleLoseOfferUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/MainShopPackOfferUI.h"
 #include "meta/shop/ShopPackOfferComponent.h"
@@ -10,6 +14,7 @@ namespace game {
 
 DESCRIBE(BattleLoseOfferUI, Component) {
     FIELD(MainShopPackOfferUI);
+    FIELD(FrontierOffer).Optional();
 }
 
 void BattleLoseOfferUI::WhenStarted() {
@@ -17,7 +22,12 @@ void BattleLoseOfferUI::WhenStarted() {
         Hide();
         return;
     }
-    // TODO(feature): in a frontier battle, the frontier event's active offer instead, once the frontier event exists.
+    if (FrontierOffer) {
+        FrontierOffer->GetSceneObject().SetActive(false);
+    }
+    if (ShowFrontierOffer()) {
+        return;
+    }
     MainShopPackOfferUI->RefreshAction = [view = Handle<BattleLoseOfferUI>(this)] {
         if (view) {
             view->Hide();
@@ -32,6 +42,25 @@ void BattleLoseOfferUI::WhenStarted() {
         return;
     }
     MainShopPackOfferUI->Init(offer);
+}
+
+bool BattleLoseOfferUI::ShowFrontierOffer() {
+    if (!Battle::Active || Battle::Active->Type() != BattleType::Frontier) {
+        return false;
+    }
+    const Ref<FrontierOfferConfig> offer = Profile().Frontier().Offer().GetActiveOffer();
+    if (!offer || !FrontierOffer) {
+        Hide();
+        return true;
+    }
+    MainShopPackOfferUI->GetSceneObject().SetActive(false);
+    FrontierOffer->GetSceneObject().SetActive(true);
+    FrontierOffer->SetTo(offer, [view = Handle<BattleLoseOfferUI>(this)] {
+        if (view) {
+            view->Hide();
+        }
+    });
+    return true;
 }
 
 void BattleLoseOfferUI::Hide() {

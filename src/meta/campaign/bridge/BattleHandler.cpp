@@ -24,11 +24,13 @@
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
-#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherTraderSlotUI.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
 #include "meta/events/champions/ChampionsBattleProgressUI.h"
+#include "meta/events/frontier/FrontierComponent.h"
+#include "meta/events/frontier/FrontierPartSkills.h"
+#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -88,7 +90,7 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): virus-lab and frontier battles apply their own components.
+    // TODO(events): virus-lab battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -103,6 +105,9 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
         } else if (battle.Type() == BattleType::Archer && Profile()) {
             // The archer wears the player's look but fights with the event's weapon and meta skills.
             Profile()->Archer().ApplyToHero(*hero);
+        } else if (battle.Type() == BattleType::Frontier && Profile()) {
+            // The season's hero with the frontier skills, not the player's equipment.
+            Profile()->Frontier().Skills().ApplyToHero(*hero);
         } else if (spawnData) {
             spawnData->ApplyToHero(*hero, true, true);
         } else if (Profile()) {

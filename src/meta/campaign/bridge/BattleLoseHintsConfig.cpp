@@ -8,6 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "meta/campaign/result/BattleCompletedUI.h"
 #include "meta/campaign/result/BattleResult.h"
+#include "meta/events/frontier/FrontierComponent.h"
+#include "meta/events/frontier/screens/FrontierUI.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/menu/IIconUIData.h"
 #include "meta/menu/UI.h"
@@ -32,6 +34,7 @@ DESCRIBE(BattleLoseHintsConfig::OpenWindow, BattleLoseHintsConfig::IAction) {
 }
 
 DESCRIBE(BattleLoseHintsConfig::Restart, BattleLoseHintsConfig::IAction) {}
+DESCRIBE(BattleLoseHintsConfig::OpenFrontierUpgrade, BattleLoseHintsConfig::IAction) {}
 
 DESCRIBE(BattleLoseHintsConfig::BattleTypeIs, IStaticCondition) {
     FIELD(Type);
@@ -59,6 +62,24 @@ Ref<IIconUIData> BattleLoseHintsConfig::EquipmentItem::GetItem() const {
 }
 
 /// The main menu is told that a window will open, so that it holds back what it would show by itself.
+void BattleLoseHintsConfig::OpenFrontierUpgrade::Invoke(BattleCompletedUI& screen) {
+    FrontierUI::OpenUpgradeOnReopen = true;
+    screen.Close([] {
+        UI::RegisterPopupAction([] {
+            // The frontier screen takes the flag when it starts; without one the flag must not outlive this menu.
+            FrontierComponent* frontier = FrontierComponent::Current();
+            Handle<SceneObject> shown;
+            if (frontier && frontier->IsActiveInTime() && frontier->Config() && frontier->Config()->UI) {
+                const Handle<FrontierUI> screen = UI::ShowPopup(frontier->Config()->UI);
+                shown = screen ? Handle<SceneObject>(&screen->GetSceneObject()) : Handle<SceneObject>();
+            } else {
+                FrontierUI::OpenUpgradeOnReopen = false;
+            }
+            return shown;
+        });
+    });
+}
+
 void BattleLoseHintsConfig::OpenWindow::Invoke(BattleCompletedUI& screen) {
     const OpenWindowType type = WindowType;
     screen.Close([type] {

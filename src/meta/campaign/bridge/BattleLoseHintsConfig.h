@@ -66,7 +66,11 @@ public:
         void Invoke(BattleCompletedUI& screen) override;
     };
 
-    // TODO(feature): the kind OpenFrontierUpgrade, which opens the frontier's upgrades once the frontier exists.
+    /// Leaves for the main menu, which opens the frontier screen on its upgrades.
+    class OpenFrontierUpgrade final : public IAction {
+    public:
+        void Invoke(BattleCompletedUI& screen) override;
+    };
 
     /// Met while the active battle is of that type.
     class BattleTypeIs final : public IStaticCondition {

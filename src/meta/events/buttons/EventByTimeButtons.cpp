@@ -8,10 +8,12 @@ namespace game {
 DESCRIBE(EventByTimeButtons, Component) {
     FIELD(Button);
     FIELD(Events);
+    FIELD(Buttons).Optional();
 }
 
 void EventByTimeButtons::WhenStarted() {
-    for (const Ref<EventActiveByTimeButton::IDelegate>& event : Events) {
+    for (size_t index = 0; index < Events.size(); ++index) {
+        const Ref<EventActiveByTimeButton::IDelegate>& event = Events[index];
         if (!event) {
             continue;
         }
@@ -19,10 +21,17 @@ void EventByTimeButtons::WhenStarted() {
         if (!event->IsButtonVisible()) {
             continue;
         }
-        const Handle<EventActiveByTimeButton> button = Instantiate(Button, GetTransform());
+        const Handle<EventActiveByTimeButton> button = Instantiate(TemplateAt(index), GetTransform());
         button->GetSceneObject().SetActive(true);
         button->Init(event);
     }
+}
+
+Handle<EventActiveByTimeButton> EventByTimeButtons::TemplateAt(size_t index) const {
+    if (index < Buttons.size() && Buttons[index]) {
+        return Buttons[index];
+    }
+    return Button;
 }
 
 }

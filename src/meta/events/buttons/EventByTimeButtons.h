@@ -12,9 +12,12 @@ class EventByTimeButtons final : public BehaviourWithPlayerProfile {
 public:
     Handle<EventActiveByTimeButton> Button;  ///< The button's template.
     std::vector<Ref<EventActiveByTimeButton::IDelegate>> Events;
+    /// An event's own button template, by the event's place in Events; a missing or empty entry takes Button.
+    std::vector<Handle<EventActiveByTimeButton>> Buttons;
 
 private:
     void WhenStarted() override;
+    Handle<EventActiveByTimeButton> TemplateAt(size_t index) const;
 };
 
 }

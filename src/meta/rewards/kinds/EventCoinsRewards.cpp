@@ -3,8 +3,11 @@
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
-#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/events/archer/ArcherComponent.h"
+#include "meta/events/frontier/FrontierComponent.h"
+#include "meta/events/frontier/FrontierPartShop.h"
+#include "meta/events/frontier/FrontierPartSkills.h"
+#include "meta/events/survival/SurvivalComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
@@ -170,6 +173,79 @@ std::string VirusLabCoinsReward::AmountUI() const {
 
 std::string VirusLabCashReward::AmountUI() const {
     return StringExtensions::ToCurrenyString(Amount(), false);
+}
+
+namespace {
+
+/// The frontier configuration of the current profile; none without a profile or a configuration.
+const FrontierConfig* CurrentFrontierConfig() {
+    const FrontierComponent* event = FrontierComponent::Current();
+    return event ? event->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> FrontierUpgradeCoinReward::Icon() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->UpgradeCoinIcon : nullptr;
+}
+
+Ref<Sprite> FrontierUpgradeCoinReward::IconBack() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->UpgradeCoinBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> FrontierUpgradeCoinReward::FlyConfig() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->UpgradeCoinFlyEffect : nullptr;
+}
+
+FollowUpRewards FrontierUpgradeCoinReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.Frontier().Skills().AddCoin(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
+}
+
+Ref<Sprite> FrontierShopCoinReward::Icon() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->ShopCoinIcon : nullptr;
+}
+
+Ref<Sprite> FrontierShopCoinReward::IconBack() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->ShopCoinBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> FrontierShopCoinReward::FlyConfig() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->ShopCoinFlyEffect : nullptr;
+}
+
+FollowUpRewards FrontierShopCoinReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.Frontier().Shop().AddCoin(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
+}
+
+Ref<Sprite> FrontierShopGoldCoinReward::Icon() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->ShopGoldCoinIcon : nullptr;
+}
+
+Ref<Sprite> FrontierShopGoldCoinReward::IconBack() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->ShopGoldCoinBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> FrontierShopGoldCoinReward::FlyConfig() const {
+    const FrontierConfig* config = CurrentFrontierConfig();
+    return config ? config->ShopGoldCoinFlyEffect : nullptr;
+}
+
+FollowUpRewards FrontierShopGoldCoinReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.Frontier().Shop().AddGoldCoin(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
 }
 
 }

@@ -124,30 +124,54 @@ protected:
     const char* DescriptionKey() const override { return "viruslab.cash.description"; }
 };
 
+/// The frontier's upgrade coins, credited to the skills of the current profile's frontier event.
 class FrontierUpgradeCoinReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "FrontierUpgradeCoin"; }
     Ref<IReward> Copy() const override { return New<FrontierUpgradeCoinReward>(*this); }
+
+    /// The pictures of the frontier configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the current frontier event, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "frontier.upgrade_coin.caption"; }
     const char* DescriptionKey() const override { return "frontier.upgrade_coin.description"; }
 };
 
+/// The frontier shop's coins.
 class FrontierShopCoinReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "FrontierShopCoin"; }
     Ref<IReward> Copy() const override { return New<FrontierShopCoinReward>(*this); }
+
+    /// The pictures of the frontier configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the current frontier event, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "frontier.shop_coin.caption"; }
     const char* DescriptionKey() const override { return "frontier.shop_coin.description"; }
 };
 
+/// The frontier shop's gold coins.
 class FrontierShopGoldCoinReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "FrontierShopGoldCoin"; }
     Ref<IReward> Copy() const override { return New<FrontierShopGoldCoinReward>(*this); }
+
+    /// The pictures of the frontier configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the current frontier event, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "frontier.shop_gold_coin.caption"; }

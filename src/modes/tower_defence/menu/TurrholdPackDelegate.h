@@ -1,19 +1,11 @@
 #pragma once
 
-#include "meta/events/buttons/IEventPackDelegate.h"
+#include "meta/events/buttons/EventPackDelegateOf.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
 
 namespace game {
 
 /// The tower-defence event's discount pack: the pack of the run, its time left, its popup and its daily gift.
-class TurrholdPackDelegate final : public IEventPackDelegate {
-public:
-    std::vector<Ref<EventShopItemConfig>> Pack() override;
-    std::int32_t PackRemainTime() override;
-    /// The event's feature is unlocked, a run is active and its time not up.
-    bool NeedShowPack() override;
-    void OpenPackPopup() override;
-    bool CanCollectGift() override;
-    Ref<ReceivedRewards> CollectGift() override;
-};
+class TurrholdPackDelegate final : public EventPackDelegateOf<TurrholdComponent, TurrholdPackDelegate> {};
 
 }
