@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/menu/OpenWindowType.h"
+#include "meta/shop/MarketType.h"
 
 #include <cstdint>
 #include <functional>
@@ -116,6 +117,8 @@ public:
     static void OpenWindow(OpenWindowType type);
     /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead.
     static void OpenAlternativeModes(BattleType battleType);
+    /// The market tabs on the given market, while the markets' feature is open; every popup closes first.
+    static void OpenMarkets(MarketType type);
     /// Queues the popups that the main menu shows by itself; the main screen calls it as it starts.
     static void RegisterPopupsInMainMenu();
     /// After a campaign battle, while today's lava king run is open: its stage's screen plays the battle's outcome.

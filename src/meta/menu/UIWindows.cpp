@@ -93,17 +93,6 @@ void OpenGacha() {
 }
 
 /// The markets replace what is on screen, then turn to the market asked for.
-void OpenMarkets(MarketType type) {
-    const Ref<MarketsConfig>& markets = IGetCurrentPlayer::Profile()->MainShop().Markets;
-    if (!markets || !IsOpen(markets->Feature)) {
-        return;
-    }
-    UI::DestroyAllPopups();
-    if (const Handle<MarketTabsUI> popup = MarketTabsUI::Open()) {
-        popup->SelectMarket(type);
-    }
-}
-
 void OpenOrderBoard() {
     UI::DestroyAllPopups();
     if (const Ref<OrderBoardConfig>& config = IGetCurrentPlayer::Profile()->OrderBoard().Config()) {
@@ -172,7 +161,7 @@ bool OpenFeatureWindow(OpenWindowType type) {
         OpenGacha();
         return true;
     case OpenWindowType::GemsMarket:
-        OpenMarkets(MarketType::Gems);
+        UI::OpenMarkets(MarketType::Gems);
         return true;
     case OpenWindowType::OrderBoard:
         OpenOrderBoard();
@@ -189,6 +178,17 @@ bool OpenFeatureWindow(OpenWindowType type) {
     }
 }
 
+}
+
+void UI::OpenMarkets(MarketType type) {
+    const Ref<MarketsConfig>& markets = IGetCurrentPlayer::Profile()->MainShop().Markets;
+    if (!markets || !IsOpen(markets->Feature)) {
+        return;
+    }
+    UI::DestroyAllPopups();
+    if (const Handle<MarketTabsUI> popup = MarketTabsUI::Open()) {
+        popup->SelectMarket(type);
+    }
 }
 
 void UI::OpenAlternativeModes(BattleType battleType) {

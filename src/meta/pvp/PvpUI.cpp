@@ -120,7 +120,7 @@ void PvpUI::OnRewards() {
 }
 
 void PvpUI::OnShop() {
-    // TODO(feature): UI::OpenMarkets on the daily-competitions market, with the markets.
+    UI::OpenMarkets(MarketType::DailyCompetitions);
 }
 
 }
