@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-/// Opens a roulette's screen unless its gate is closed (then its locked description shows) or no launch is active.
+/// Opens a roulette's screen in place of every open popup, unless its gate is closed (then its locked description
+/// shows) or no launch is active.
 template <class Event>
 void OpenRouletteScreen(Event* event, const char* inactiveError) {
     if (!event || !event->Config()) {
@@ -31,7 +32,7 @@ void OpenRouletteScreen(Event* event, const char* inactiveError) {
         Log::Error(inactiveError);
         return;
     }
-    // TODO(feature): close every open popup first, once the popup stack can close them all at once.
+    UI::DestroyAllPopups();
     UI::ShowPopup(event->Config()->UI);
 }
 

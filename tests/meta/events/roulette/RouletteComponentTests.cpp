@@ -1,12 +1,16 @@
 #include "core/services/TimeController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/events/roulette/RouletteCompensationProvider.h"
 #include "meta/events/roulette/RouletteComponent.h"
 #include "meta/events/roulette/RouletteDelegates.h"
 #include "meta/events/roulette/RouletteSpinAnimation.h"
+#include "meta/events/roulette/RouletteUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -16,6 +20,7 @@
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 #include <vector>
@@ -190,6 +195,28 @@ TEST_F(RouletteComponentTest, TheBadgeShowsForAFreeSpinAChipOrAMilestoneWhileThe
     Event->Feature = New<FeatureConfig>();
     Event->Feature->DisableFeature = true;
     EXPECT_FALSE(badge.IsMet()) << "a closed feature shows nothing";
+}
+
+TEST_F(RouletteComponentTest, TheScreenOpensInPlaceOfTheOpenPopupsAndNotWhileTheLaunchIsOver) {
+    Localization::LoadAtOnce();
+    Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
+    Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+    Event->UI = Templates::Load<RouletteUI>("Roulette/RoulettePopup");
+    UI::ShowPopup(Templates::Parse(R"({ "Rect": "Fill", "Name": "Mailbox" })"));
+    UI::ShowPopup(Templates::Parse(R"({ "Rect": "Fill", "Name": "Letter" })"));
+    RunFrames();
+    UI::OpenRoulette();
+    RunFrames();
+    ASSERT_EQ(UI::PopupsCount(), 1);
+    EXPECT_TRUE(UI::ActivePopup()->GetComponent<RouletteUI>());
+    EXPECT_TRUE(Roulette().IsVisible);
+    UI::DestroyAllPopups();
+    RunFrames();
+    EndLaunch();
+    UI::OpenRoulette();
+    RunFrames();
+    EXPECT_EQ(UI::PopupsCount(), 0);
+    EXPECT_TRUE(TakeError("Trying to open Roulette while inactive"));
 }
 
 TEST(RouletteSpinAnimationTest, TheRunStartsWhereTheHighlightStandsAndEndsOnTheDrawnSlot) {
