@@ -1,8 +1,8 @@
 #include "meta/events/roulette/RouletteAnnounceUI.h"
 
 #include "engine/reflect/Describe.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "presentation/localisation/Text.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace game {
 
@@ -22,23 +23,32 @@ void LeaderboardEntriesUI::WhenCreated() {
 }
 
 void LeaderboardEntriesUI::Set(const std::vector<LeaderboardRequests::LeaderboardEntry>& entries,
-                               LeaderboardElementUI::ScoreText scoreText, Ref<engine::Sprite> tokenIcon) {
+                               LeaderboardElementUI::ScoreText scoreText, Ref<engine::Sprite> tokenIcon, int firstRow) {
     for (const Handle<LeaderboardElementUI>& row : _rows) {
         if (row) {
             Destroy(&row->GetSceneObject());
         }
     }
     _rows.clear();
-    for (const LeaderboardRequests::LeaderboardEntry& entry : entries) {
+    const std::size_t first = static_cast<std::size_t>(std::max(0, firstRow));
+    for (std::size_t index = first; index < entries.size(); ++index) {
+        const LeaderboardRequests::LeaderboardEntry& entry = entries[index];
+        if (IsHidden(entry)) {
+            continue;
+        }
         const Handle<LeaderboardElementUI> row = Instantiate(ViewTemplate, &Container->GetTransform());
         row->GetSceneObject().SetActive(true);
         row->Init(entry, scoreText, tokenIcon);
         _rows.push_back(row);
     }
     if (EmptyView) {
-        EmptyView->SetActive(entries.empty());
+        EmptyView->SetActive(_rows.empty());
     }
     ShowPlayerRow(entries, scoreText, tokenIcon);
+}
+
+bool LeaderboardEntriesUI::IsHidden(const LeaderboardRequests::LeaderboardEntry& entry) {
+    return entry.Place == std::numeric_limits<int>::max();
 }
 
 void LeaderboardEntriesUI::ShowPlayerRow(const std::vector<LeaderboardRequests::LeaderboardEntry>& entries,

@@ -7,18 +7,23 @@
 
 namespace game {
 
-/// A ranked list that shows every entry it is given as a row, and pins the player's own row below the list while
-/// the player stands beyond HidePlayerPlace, where the list itself would not show it at once.
+/// A ranked list that shows the entries it is given as rows, from the first that the screen does not show otherwise,
+/// and pins the player's own row below the list while the player stands beyond HidePlayerPlace, where the list itself
+/// would not show it at once. An entry the server marks as hidden gets no row.
 class LeaderboardEntriesUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<SceneObject> Container;  ///< The parent of the rows.
     Handle<LeaderboardElementUI> ViewTemplate;
     Handle<LeaderboardElementUI> PlayerRow;  ///< Optional.
-    Handle<SceneObject> EmptyView;           ///< Optional: shown while the list is empty.
+    Handle<SceneObject> EmptyView;           ///< Optional: shown while the list has no rows.
     int HidePlayerPlace = 0;
 
+    /// The rows start at firstRow: the entries before it stand elsewhere on the screen, as the top heroes do.
     void Set(const std::vector<LeaderboardRequests::LeaderboardEntry>& entries,
-             LeaderboardElementUI::ScoreText scoreText = {}, Ref<engine::Sprite> tokenIcon = {});
+             LeaderboardElementUI::ScoreText scoreText = {}, Ref<engine::Sprite> tokenIcon = {}, int firstRow = 0);
+
+    /// The place the server gives to an entry that it lists and does not show.
+    static bool IsHidden(const LeaderboardRequests::LeaderboardEntry& entry);
 
 private:
     void WhenCreated() override;

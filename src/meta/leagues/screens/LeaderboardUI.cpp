@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/leagues/screens/LeaderboardEntriesUI.h"
+#include "meta/leagues/screens/LeaderboardHeroUI.h"
 #include "meta/leagues/screens/LeaderboardRewardsUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -20,6 +21,7 @@
 namespace game {
 
 DESCRIBE(LeaderboardUI, Component) {
+    FIELD(HeroUis).Optional();
     FIELD(List);
     FIELD(Rewards);
     FIELD(RewardsUI);
@@ -131,7 +133,21 @@ void LeaderboardUI::Apply(const LeaderboardRequests::Leaderboard& leaderboard) {
                 config->Rewards->GetRewardsByPlace(entry.Place + 1, Leaderboard->League).value_or(RewardList{});
         }
     }
-    List->Set(LeaderboardEntries, _scoreText, TokenIcon);
+    ShowHeroes();
+    List->Set(LeaderboardEntries, _scoreText, TokenIcon, static_cast<int>(HeroUis.size()));
+}
+
+/// Hero view i shows entry i; a view without an entry hides.
+void LeaderboardUI::ShowHeroes() {
+    for (std::size_t index = 0; index < HeroUis.size(); ++index) {
+        const Handle<LeaderboardHeroUI>& view = HeroUis[index];
+        const bool shown =
+            index < LeaderboardEntries.size() && !LeaderboardEntriesUI::IsHidden(LeaderboardEntries[index]);
+        view->GetSceneObject().SetActive(shown);
+        if (shown) {
+            view->Init(LeaderboardEntries[index], _scoreText, TokenIcon);
+        }
+    }
 }
 
 /// A season that began while the board was open stops the count and hides it.

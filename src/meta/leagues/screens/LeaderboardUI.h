@@ -15,15 +15,18 @@ class Image;
 namespace game {
 
 class LeaderboardEntriesUI;
+class LeaderboardHeroUI;
 class LeaderboardRewardsUI;
 class Text;
 
-/// The league leaderboard popup: the board's rows with the player's own pinned, the season's time left, the league's
-/// badge and the way to its rewards. It shows the cached rows at once and the fresh ones when they come.
+/// The league leaderboard popup: the heroes of the top places, the board's other rows with the player's own pinned, the
+/// season's time left, the league's badge and the way to its rewards. It shows the cached rows at once and the fresh
+/// ones when they come.
 class LeaderboardUI final : public BehaviourWithPlayerProfile {
 public:
-    Handle<LeaderboardEntriesUI> List;  ///< The rows and the pinned own row.
-    Handle<SceneObject> Rewards;        ///< The rewards button.
+    std::vector<Handle<LeaderboardHeroUI>> HeroUis;  ///< The top places, first to last.
+    Handle<LeaderboardEntriesUI> List;               ///< The rows after the top places, and the pinned own row.
+    Handle<SceneObject> Rewards;                     ///< The rewards button.
     Handle<LeaderboardRewardsUI> RewardsUI;
     Handle<Text> Header;             ///< Optional.
     Handle<Text> TimerText;          ///< Optional.
@@ -52,6 +55,7 @@ private:
     void Apply(const LeaderboardRequests::Leaderboard& leaderboard);
     LeagueConfig::ILeaderboardSeason* Season() const;
     void ShowRank();
+    void ShowHeroes();
 
     LeaderboardElementUI::ScoreText _scoreText;
     std::string _name;
