@@ -50,8 +50,8 @@ void LeaderboardUI::Init(Ref<LeagueComponent::Leaderboard> leaderboard, Leaderbo
     }
     const LeagueConfig::LeaderboardConfig* config = leaderboard->Config;
     TokenIcon = tokenIcon ? tokenIcon : (config ? config->TokenIcon : nullptr);
-    _name = leaderboard->Name();
-    _scoreText = std::move(scoreText);
+    LeadearboardName = leaderboard->Name();
+    ScoreToString = std::move(scoreText);
     Leaderboard = leaderboard;
     if (Header && config && !config->HeaderLocalization.empty()) {
         Header->SetText(Localized(config->HeaderLocalization));
@@ -69,9 +69,9 @@ void LeaderboardUI::Init(Ref<LeagueComponent::Leaderboard> leaderboard, Leaderbo
 void LeaderboardUI::Init(Ref<LeaderboardRequests::Leaderboard> leaderboard, LeaderboardElementUI::ScoreText scoreText,
                          Ref<engine::Sprite> tokenIcon) {
     PreInitedLeaderboard = std::move(leaderboard);
-    _scoreText = std::move(scoreText);
+    ScoreToString = std::move(scoreText);
     TokenIcon = std::move(tokenIcon);
-    _name = PreInitedLeaderboard ? PreInitedLeaderboard->Name : std::string{};
+    LeadearboardName = PreInitedLeaderboard ? PreInitedLeaderboard->Name : std::string{};
     Refresh();
 }
 
@@ -105,7 +105,7 @@ void LeaderboardUI::Refresh() {
         return;
     }
     const Handle<LeaderboardUI> self(this);
-    const std::string name = _name;
+    const std::string name = LeadearboardName;
     const auto fresh = [self, name](const Ref<LeaderboardRequests::Leaderboard>& board) {
         if (!self || !board || board->Name != name) {
             return;
@@ -117,7 +117,7 @@ void LeaderboardUI::Refresh() {
     if (Leaderboard) {
         cached = requests.GetLeaderboard(Leaderboard, fresh, {});
     } else {
-        cached = requests.GetLeaderboard(_name, fresh, 100, 5);
+        cached = requests.GetLeaderboard(LeadearboardName, fresh, 100, 5);
     }
     if (cached) {
         Apply(*cached);
@@ -134,7 +134,7 @@ void LeaderboardUI::Apply(const LeaderboardRequests::Leaderboard& leaderboard) {
         }
     }
     ShowHeroes();
-    List->Set(LeaderboardEntries, _scoreText, TokenIcon, static_cast<int>(HeroUis.size()));
+    List->Set(LeaderboardEntries, ScoreToString, TokenIcon, static_cast<int>(HeroUis.size()));
 }
 
 /// Hero view i shows entry i; a view without an entry hides.
@@ -145,7 +145,7 @@ void LeaderboardUI::ShowHeroes() {
             index < LeaderboardEntries.size() && !LeaderboardEntriesUI::IsHidden(LeaderboardEntries[index]);
         view->GetSceneObject().SetActive(shown);
         if (shown) {
-            view->Init(LeaderboardEntries[index], _scoreText, TokenIcon);
+            view->Init(LeaderboardEntries[index], ScoreToString, TokenIcon);
         }
     }
 }

@@ -38,6 +38,8 @@ public:
     Ref<LeagueComponent::Leaderboard> Leaderboard;
     int TimerValue = std::numeric_limits<int>::max();
     std::vector<LeaderboardRequests::LeaderboardEntry> LeaderboardEntries;
+    std::string LeadearboardName;                   ///< The board shown; late answers of another are dropped.
+    LeaderboardElementUI::ScoreText ScoreToString;  ///< None: scores as plain numbers.
 
     /// A league board of the profile.
     void Init(Ref<LeagueComponent::Leaderboard> leaderboard, LeaderboardElementUI::ScoreText scoreText,
@@ -56,9 +58,6 @@ private:
     LeagueConfig::ILeaderboardSeason* Season() const;
     void ShowRank();
     void ShowHeroes();
-
-    LeaderboardElementUI::ScoreText _scoreText;
-    std::string _name;
 };
 
 }
