@@ -112,11 +112,15 @@ void LeaderboardElementUI::ShowReward() {
 }
 
 void LeaderboardElementUI::ShowInfo() {
-    if (!Entry.Info) {
+    ShowEntryCard(Entry);
+}
+
+void LeaderboardElementUI::ShowEntryCard(const LeaderboardRequests::LeaderboardEntry& entry) {
+    if (!entry.Info) {
         return;
     }
     if (const Handle<PlayerInfoUI> card = UI::ShowPopup(UI::Config().UI.PlayerInfo)) {
-        card->Init(Entry.Info, "Leaderboard");
+        card->Init(entry.Info, "Leaderboard");
     }
 }
 

@@ -46,14 +46,17 @@ public:
     /// The row was tapped: the player's card opens, seen on a leaderboard.
     void ShowInfo();
 
+    /// The card of an entry's player, opened as seen on a leaderboard; an entry without a player opens nothing.
+    static void ShowEntryCard(const LeaderboardRequests::LeaderboardEntry& entry);
+    /// Names, clans and texts of other players are drawn as written, never as markup.
+    static void ShowPlain(const Handle<Text>& label, const std::string& text);
+
 private:
     void RefreshIdentity();
     void ShowScore(const ScoreText& scoreText, const Ref<engine::Sprite>& tokenIcon);
     void ShowPlace();
     void ShowReward();
     void RefreshCardInBackground();
-    /// Names, clans and texts of other players are drawn as written, never as markup.
-    static void ShowPlain(const Handle<Text>& label, const std::string& text);
 };
 
 }

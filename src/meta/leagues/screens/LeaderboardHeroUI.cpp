@@ -5,9 +5,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
-#include "meta/menu/UI.h"
-#include "meta/menu/VisualConfig.h"
-#include "meta/menu/players/PlayerInfoUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/HeroRequests.h"
@@ -48,7 +45,7 @@ void LeaderboardHeroUI::Init(const LeaderboardRequests::LeaderboardEntry& entry,
 }
 
 void LeaderboardHeroUI::RefreshName() {
-    ShowPlain(Name, Entry.Info ? Entry.Info->Name : std::string());
+    LeaderboardElementUI::ShowPlain(Name, Entry.Info ? Entry.Info->Name : std::string());
 }
 
 void LeaderboardHeroUI::RefreshCardInBackground() {
@@ -95,7 +92,7 @@ void LeaderboardHeroUI::RefreshHero(const Ref<PublicHeroInfo>& hero) {
 
 void LeaderboardHeroUI::ShowScore(const LeaderboardElementUI::ScoreText& scoreText,
                                   const Ref<engine::Sprite>& tokenIcon) {
-    ShowPlain(Score, scoreText ? scoreText(Entry.Score) : engine::Format("{0}", Entry.Score));
+    LeaderboardElementUI::ShowPlain(Score, scoreText ? scoreText(Entry.Score) : engine::Format("{0}", Entry.Score));
     if (!Token) {
         return;
     }
@@ -106,20 +103,7 @@ void LeaderboardHeroUI::ShowScore(const LeaderboardElementUI::ScoreText& scoreTe
 }
 
 void LeaderboardHeroUI::ShowInfo() {
-    if (!Entry.Info) {
-        return;
-    }
-    if (const Handle<PlayerInfoUI> card = UI::ShowPopup(UI::Config().UI.PlayerInfo)) {
-        card->Init(Entry.Info, "Leaderboard");
-    }
-}
-
-void LeaderboardHeroUI::ShowPlain(const Handle<Text>& label, const std::string& text) {
-    if (!label) {
-        return;
-    }
-    label->SetMarkup(false);
-    label->SetText(text);
+    LeaderboardElementUI::ShowEntryCard(Entry);
 }
 
 }

@@ -43,8 +43,6 @@ private:
     void StopWatchingHero();
     void RefreshHero(const Ref<PublicHeroInfo>& hero);
     void ShowScore(const LeaderboardElementUI::ScoreText& scoreText, const Ref<engine::Sprite>& tokenIcon);
-    /// Names of other players are drawn as written, never as markup.
-    static void ShowPlain(const Handle<Text>& label, const std::string& text);
 };
 
 }
