@@ -1,4 +1,7 @@
 #include "core/services/TimeController.h"
+#include "engine/assets/Assets.h"
+#include "meta/analytics/AnalyticsConfig.h"
+#include "meta/events/races/CrazyRaceConfig.h"
 #include "meta/events/races/SpaceRaceButtonDelegate.h"
 #include "meta/events/races/SpaceRaceComponent.h"
 #include "meta/leagues/LeagueConfig.h"
@@ -175,6 +178,14 @@ TEST_F(SpaceRaceTest, ALaunchThatEndsOnALostStageLeavesTheFailedWindowUntilSeen)
     Event().AcknowledgeCompleted();
     EXPECT_FALSE(Event().IsFailedWindow());
     EXPECT_FALSE(Event().Race().EnteredWindow);
+}
+
+TEST(RaceRewardsSourceTest, BothRacesGrantUnderAKnownAnalyticsSource) {
+    const Ref<AnalyticsConfig> analytics = Assets::Require<AnalyticsConfig>("AnalyticsConfig");
+    const Ref<CrazyRaceConfig> crazy = Assets::Require<CrazyRaceConfig>("Events/CrazyRace");
+    const Ref<SpaceRaceConfig> space = Assets::Require<SpaceRaceConfig>("Events/SpaceRace");
+    EXPECT_EQ(analytics->GetSource(std::string(crazy->AssetName())), "Races");
+    EXPECT_EQ(analytics->GetSource(std::string(space->AssetName())), "Races");
 }
 
 }
