@@ -26,7 +26,8 @@ DESCRIBE(ReplaceSelectRewardUI, Component) {
     METHOD(OnClick);
 }
 
-/// Each icon's tap fills the popup again with that icon's reward as the choice.
+/// Each icon's tap moves the choice to that icon's reward. The tap actions are set here once: a tap never replaces
+/// the action that is running it.
 void SelectRewardUI::Init(const std::vector<Ref<IReward>>& rewards, Ref<IReward> selected, Selected onSelect,
                           bool confirmOnClose, Callback onClose) {
     _rewards = rewards;
@@ -36,28 +37,38 @@ void SelectRewardUI::Init(const std::vector<Ref<IReward>>& rewards, Ref<IReward>
         selected = rewards.front();
     }
     ItemListUI->Init(rewards, false);
-    SelectedItemUI = {};
     const Handle<SelectRewardUI> self = this;
     for (size_t index = 0; index < ItemListUI->Items.size(); ++index) {
-        const Ref<IReward> reward = index < rewards.size() ? rewards[index] : nullptr;
+        ItemListUI->Items[index]->SetOnTapAction([self, index] {
+            if (self) {
+                self->SelectAt(index);
+            }
+        });
+    }
+    MarkSelected(selected);
+    OnSelect = std::move(onSelect);
+    if (InfoButton) {
+        InfoButton->onClick().Clear();
+        InfoButton->onClick().Add(this, &SelectRewardUI::OnInfoButton);
+    }
+}
+
+void SelectRewardUI::SelectAt(size_t index) {
+    MarkSelected(index < _rewards.size() ? _rewards[index] : nullptr);
+}
+
+void SelectRewardUI::MarkSelected(const Ref<IReward>& selected) {
+    SelectedItemUI = {};
+    for (size_t index = 0; index < ItemListUI->Items.size(); ++index) {
+        const Ref<IReward> reward = index < _rewards.size() ? _rewards[index] : nullptr;
         const Handle<ItemIconUI> icon = ItemListUI->Items[index];
         const bool chosen = reward && reward == selected;
         icon->SetSelected(chosen);
         if (chosen) {
             SelectedItemUI = icon;
         }
-        icon->SetOnTapAction([self, reward] {
-            if (self) {
-                self->Init(self->_rewards, reward, self->OnSelect, self->ConfirmOnClose, self->OnClose);
-            }
-        });
     }
     SelectedReward = selected;
-    OnSelect = std::move(onSelect);
-    if (InfoButton) {
-        InfoButton->onClick().Clear();
-        InfoButton->onClick().Add(this, &SelectRewardUI::OnInfoButton);
-    }
 }
 
 void SelectRewardUI::OnInfoButton() {

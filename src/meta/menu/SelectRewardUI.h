@@ -3,6 +3,7 @@
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "presentation/widgets/CloseButton.h"
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     void Close() override;
 
 private:
+    /// A tap on the icon at that place: its reward becomes the choice; past the list's end, none.
+    void SelectAt(size_t index);
+    /// Marks the icon of that reward and makes it the choice.
+    void MarkSelected(const Ref<IReward>& selected);
+
     std::vector<Ref<IReward>> _rewards;
 };
 

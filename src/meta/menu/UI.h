@@ -160,6 +160,8 @@ public:
     static void OpenFrontierDiscount();
     /// The crazy race's invitation while a race can start, else its race screen.
     static void OpenCrazyRace();
+    /// The space race's invitation to its stage while one can start, else the stage's race screen.
+    static void OpenSpaceRace();
     /// The shop tab, scrolled to the first shown block of that kind of category.
     static void OpenMainShop(CategoryType category);
     /// The shop tab on one of its shops.

@@ -10,6 +10,7 @@
 #include "meta/campaign/stage_modes/AlternativeModesUI.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/races/CrazyRaceOpener.h"
+#include "meta/events/races/SpaceRaceOpener.h"
 #include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
 #include "meta/gacha/GachaComponent.h"
 #include "meta/gacha/GachaConfig.h"
@@ -214,11 +215,15 @@ void UI::OpenCrazyRace() {
     CrazyRaceOpener::Open();
 }
 
+void UI::OpenSpaceRace() {
+    SpaceRaceOpener::Open();
+}
+
 /// At most one rule's popup a visit: the first rule that can show.
 void UI::RegisterPopupsInMainMenu() {
     TryShowLavaKingProgress();
     CrazyRaceOpener::RegisterProgressPopup();
-    // TODO(feature): the space race's progress popup follows, once that event exists.
+    SpaceRaceOpener::RegisterProgressPopup();
     for (const Ref<VisualConfig::PopupShowConfig>& rule : Config().PopupsShowInMainMenu) {
         if (PopupAction action = rule->TryToShow()) {
             RegisterPopupAction(std::move(action));
@@ -229,7 +234,7 @@ void UI::RegisterPopupsInMainMenu() {
         profile->EventStartRewardsOffer().ShowPendingPopups();
     }
     CrazyRaceOpener::RegisterStartPopup();
-    // TODO(feature): the space race's start popup follows, once that event exists.
+    SpaceRaceOpener::RegisterStartPopup();
 }
 
 }

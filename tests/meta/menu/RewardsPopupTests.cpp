@@ -198,6 +198,23 @@ TEST_F(RewardsPopupTest, AChoiceMovesWithATapAndConfirmingGivesIt) {
     EXPECT_FALSE(popup);
 }
 
+TEST_F(RewardsPopupTest, TapsOnTheIconsButtonsMoveTheChoiceAgainAndAgainAndTheLastIsGiven) {
+    const std::vector<Ref<IReward>> rewards = Rewards({Rarity::Common, Rarity::Rare, Rarity::Epic});
+    Ref<IReward> given;
+    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
+    popup->Init(rewards, nullptr, [&given](const Ref<IReward>& reward) { given = reward; }, true, {});
+    const std::vector<Handle<ItemIconUI>> icons = popup->ItemListUI->Items;
+    icons[1]->Button->onClick()();
+    icons[2]->Button->onClick()();
+    icons[1]->Button->onClick()();
+    EXPECT_EQ(popup->SelectedReward, rewards[1]);
+    EXPECT_EQ(popup->ItemListUI->Items, icons) << "a tap keeps the icons it was made on";
+    EXPECT_TRUE(icons[1]->OnTapAction) << "and each icon keeps its tap";
+    popup->Close();
+    RunFrames();
+    EXPECT_EQ(given, rewards[1]) << "closing confirms the picked reward, not the first";
+}
+
 TEST_F(RewardsPopupTest, AChoiceOutsideTheListMarksNoIconButIsStillGiven) {
     const std::vector<Ref<IReward>> rewards = Rewards({Rarity::Common, Rarity::Rare});
     const Ref<IReward> stranger = New<SampleReward>(Rarity::Legendary);

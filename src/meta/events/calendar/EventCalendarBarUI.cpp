@@ -8,6 +8,8 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 
+#include <algorithm>
+
 namespace game {
 
 DESCRIBE(EventCalendarBarUI, Component) {
@@ -39,7 +41,10 @@ void EventCalendarBarUI::SetTo(const Ref<CalendarLaunch>& launch, const EventCal
     }
     Icon->SetSprite(launch->Icon);
     Caption->SetText(launch->Caption);
-    const bool wide = launch->ColumnEnd - launch->ColumnStart >= MinDaysForCaption * 86400;
+    // The days the bar covers on screen: a launch that runs on past either edge of the week is cut there.
+    const std::int32_t shownStart = std::max(launch->ColumnStart, window.From);
+    const std::int32_t shownEnd = std::min(launch->ColumnEnd, window.To);
+    const bool wide = shownEnd - shownStart >= MinDaysForCaption * 86400;
     Caption->GetSceneObject().SetActive(wide);
 }
 

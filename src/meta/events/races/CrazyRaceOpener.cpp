@@ -37,11 +37,13 @@ Handle<SceneObject> CrazyRaceOpener::ShowRace(bool progress) {
     return Handle<SceneObject>(&screen->GetSceneObject());
 }
 
-void CrazyRaceOpener::ShowStart() {
+Handle<SceneObject> CrazyRaceOpener::ShowStart() {
     CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (race && race->Config() && race->Config()->StartUI) {
-        UI::ShowPopup(race->Config()->StartUI->GetComponent<CrazyRaceStartUI>());
+    if (!race || !race->Config() || !race->Config()->StartUI) {
+        return {};
     }
+    const Handle<CrazyRaceStartUI> popup = UI::ShowPopup(race->Config()->StartUI->GetComponent<CrazyRaceStartUI>());
+    return popup ? Handle<SceneObject>(&popup->GetSceneObject()) : Handle<SceneObject>();
 }
 
 void CrazyRaceOpener::RegisterProgressPopup() {
@@ -62,15 +64,7 @@ void CrazyRaceOpener::RegisterStartPopup() {
         return;
     }
     if (race->CanStart() && !race->StartPopupShown() && race->Config()->StartUI && ServerHttpRequests::HasInternet()) {
-        UI::RegisterPopupAction([]() -> Handle<SceneObject> {
-            CrazyRaceComponent* current = CrazyRaceComponent::Current();
-            if (!current || !current->Config() || !current->Config()->StartUI) {
-                return {};
-            }
-            const Handle<CrazyRaceStartUI> popup =
-                UI::ShowPopup(current->Config()->StartUI->GetComponent<CrazyRaceStartUI>());
-            return popup ? Handle<SceneObject>(&popup->GetSceneObject()) : Handle<SceneObject>();
-        });
+        UI::RegisterPopupAction([] { return ShowStart(); });
     }
 }
 

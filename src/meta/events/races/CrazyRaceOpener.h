@@ -11,7 +11,7 @@ public:
     static void Open();
     /// The race screen, showing what changed since it was last seen.
     static Handle<SceneObject> ShowRace(bool progress);
-    static void ShowStart();
+    static Handle<SceneObject> ShowStart();
     /// Counts the last battle and queues the race screen when a race was won or failed by it.
     static void RegisterProgressPopup();
     /// Queues the start popup while a race can start and has not been offered.

@@ -179,12 +179,7 @@ void CrazyRaceUI::OnTapToContinue() {
     if (!Race().Race().RaceFailedPending) {
         return;
     }
-    UI::RegisterPopupAction(
-        []() -> Handle<SceneObject> {
-            CrazyRaceOpener::ShowStart();
-            return {};
-        },
-        true);
+    UI::RegisterPopupAction([] { return CrazyRaceOpener::ShowStart(); }, true);
     Close();
 }
 

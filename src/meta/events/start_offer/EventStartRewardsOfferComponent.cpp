@@ -6,7 +6,13 @@
 #include "engine/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/events/EventWithRewardsActiveByTimeConfig.h"
+#include "meta/events/archer/ArcherComponent.h"
+#include "meta/events/archer/ArcherConfig.h"
+#include "meta/events/archer/ArcherUI.h"
 #include "meta/events/start_offer/EventAllRewardsPopupUI.h"
+#include "meta/events/survival/SurvivalComponent.h"
+#include "meta/events/survival/SurvivalConfig.h"
+#include "meta/events/survival/SurvivalUI.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
@@ -33,8 +39,18 @@ void EventStartRewardsOfferComponent::ShowPendingPopups() {
 
 void EventStartRewardsOfferComponent::TryShowPopups() {
     // TODO(feature): the maze's offer comes first, opening it with Game::StartMaze, once the maze event exists.
-    // TODO(feature): the archer's offer follows, showing its configuration's UI popup, once the archer event exists.
-    // TODO(feature): the survival's offer follows, showing its configuration's UI popup, once it exists.
+    ArcherComponent& archer = Profile().Archer();
+    TryShowForEvent(archer.Config(), archer.IsActive(), archer.RemainTime(), [] {
+        if (ArcherComponent* event = ArcherComponent::Current(); event && event->Config()) {
+            UI::ShowPopup(event->Config()->UI);
+        }
+    });
+    SurvivalComponent& survival = Profile().Survival();
+    TryShowForEvent(survival.Config(), survival.IsActive(), survival.RemainTime(), [] {
+        if (SurvivalComponent* event = SurvivalComponent::Current(); event && event->Config()) {
+            UI::ShowPopup(event->Config()->UI);
+        }
+    });
     // TODO(feature): the idle miner's offer follows, opening it with Game::StartIdleMiner, once it exists.
     TurrholdComponent& turrhold = Profile().Turrhold();
     TryShowForEvent(turrhold.Config(), turrhold.IsActive(), turrhold.RemainTime(), [] { Game::StartTurrhold(); });

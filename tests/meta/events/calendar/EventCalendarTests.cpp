@@ -1,4 +1,7 @@
 #include "core/services/TimeController.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "meta/events/calendar/EventCalendarBarUI.h"
 #include "meta/events/calendar/EventCalendarGroupsConfig.h"
 #include "meta/events/calendar/EventCalendarModel.h"
 #include "meta/events/calendar/EventCalendarWindow.h"
@@ -10,6 +13,7 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -90,6 +94,31 @@ TEST(EventCalendarWindowTest, LaunchesSnapToLocalDaysAndThoseOutsideAreDropped) 
     }
     EXPECT_FLOAT_EQ(window.ToNormalized(Local(-30, 0)), 0.0f);
     EXPECT_FLOAT_EQ(window.ToNormalized(Local(1, 12)), 3.5f / 7.0f);
+}
+
+class EventCalendarBarTest : public EngineTest {
+protected:
+    EventCalendarBarTest() { Localization::LoadAtOnce(); }
+
+    /// Whether the bar of a launch over those columns shows its caption.
+    static bool ShowsCaption(std::int32_t columnStart, std::int32_t columnEnd) {
+        const Handle<EventCalendarBarUI> bar =
+            Instantiate(Templates::Load<EventCalendarBarUI>("Events/Calendar/EventCalendarBar"));
+        Ref<CalendarLaunch> launch = Launch("row", columnStart, columnEnd, CalendarGroup::Weekly);
+        launch->ColumnStart = columnStart;
+        launch->ColumnEnd = columnEnd;
+        launch->Caption = "Survival";
+        bar->SetTo(launch, Week(), nullptr, {});
+        return bar->Caption->GetSceneObject().IsActiveSelf();
+    }
+};
+
+TEST_F(EventCalendarBarTest, ACaptionShowsOnlyOnABarThatCoversTwoDaysOfTheWeek) {
+    EXPECT_TRUE(ShowsCaption(Local(0, 0), Local(2, 0)));
+    EXPECT_FALSE(ShowsCaption(Local(0, 0), Local(1, 0)));
+    EXPECT_FALSE(ShowsCaption(Local(-8, 0), Local(-1, 0))) << "six days long, but one of them in the week";
+    EXPECT_FALSE(ShowsCaption(Local(4, 0), Local(10, 0))) << "the last day of the week only";
+    EXPECT_TRUE(ShowsCaption(Local(-30, 0), Local(30, 0)));
 }
 
 TEST(EventCalendarModelTest, RowsShareAnIdAndSortByGroupThenStartThenId) {

@@ -2,8 +2,16 @@
 #include "core/services/TimeController.h"
 #include "meta/events/start_offer/EventRewardsOrder.h"
 #include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
+#include "meta/events/survival/SurvivalComponent.h"
+#include "meta/events/survival/SurvivalConfig.h"
+#include "meta/leagues/LeagueConfig.h"
+#include "meta/mail/MailboxConfig.h"
 #include "meta/menu/UI.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
 #include "meta/rewards/kinds/GoldReward.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -92,6 +100,46 @@ TEST_F(EventStartOfferTest, NothingToOfferGivesNoPopup) {
     Config->StartOfferPopup = {};
     EXPECT_FALSE(Offer(Day)) << "no popup";
     EXPECT_EQ(Stored(), -1);
+}
+
+/// A current profile whose survival event has run for an hour of a week and offers itself at its start.
+class EventStartOfferOfSurvivalTest : public EngineTest {
+protected:
+    EventStartOfferOfSurvivalTest() {
+        Survival->Enabled = true;
+        Survival->StartNum = 1;
+        Survival->StartTime = Now - Hour;
+        Survival->Interval = 14 * Day;
+        Survival->Duration = 7 * Day;
+        Survival->AllRewards = {New<GoldReward>()};
+        // A stand-in for the popup's template: the queue stays locked, so that it is never shown.
+        Survival->StartOfferPopup = Spawn("{}");
+        UI::SetShowPopupsLocked(true);
+        TimeController::Instance().SetServerTimestamp(Now);
+        RunFrames();
+        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Leagues, Survival, Mail, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+        Profile->Survival().RefreshEventActivity();
+    }
+    ~EventStartOfferOfSurvivalTest() override {
+        IGetCurrentPlayer::SetProfile(nullptr);
+        UI::SetShowPopupsLocked(false);
+        TimeController::Instance().SetServerTimestamp(0);
+    }
+
+    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
+    Ref<SurvivalConfig> Survival = New<SurvivalConfig>();
+    Ref<MailboxConfig> Mail = New<MailboxConfig>();
+    Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
+    Ref<PlayerProfile> Profile;
+};
+
+TEST_F(EventStartOfferOfSurvivalTest, TheMainMenuOffersARunningSurvivalLaunch) {
+    ASSERT_TRUE(Profile->Survival().IsActive());
+    Profile->EventStartRewardsOffer().TryShowPopups();
+    EXPECT_EQ(PlayerPrefsInt(EventStartRewardsOfferComponent::PrefsKey(*Survival, 1), -1).Value(), 6)
+        << "offered with six whole days left";
 }
 
 }

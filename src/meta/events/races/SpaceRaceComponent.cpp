@@ -1,0 +1,435 @@
+#include "meta/events/races/SpaceRaceComponent.h"
+
+#include "core/random/SubtractiveRandom.h"
+#include "engine/reflect/Describe.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/avatars/AvatarComponent.h"
+#include "meta/avatars/AvatarsConfig.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/result/BattleResult.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE_ENUM(SpaceRaceComponent::RaceStates, Idle, Racing, StageWon);
+
+DESCRIBE(SpaceRaceComponent::Bot) {
+    FIELD(Name);
+    FIELD(Avatar);
+    FIELD(GroupIdx);
+    FIELD(Level);
+    FIELD(NextStepIn);
+}
+
+DESCRIBE(SpaceRaceComponent::Model, EventActiveByTimeModel) {
+    FIELD(RaceState);
+    FIELD(Stage);
+    FIELD(Level);
+    FIELD(StageStartTimestamp);
+    FIELD(LastSimTimestamp);
+    FIELD(StartPopupOfferedAt);
+    FIELD(StageRewardClaimed);
+    FIELD(EnteredWindow);
+    FIELD(StageFailedPending);
+    FIELD(LastSeenPlace);
+    FIELD(Bots);
+}
+
+PROFILE_COMPONENT_WITH_MODEL(SpaceRace, SpaceRaceComponent, "SpaceRace");
+
+SpaceRaceComponent* SpaceRaceComponent::Current() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile ? &profile->SpaceRace() : nullptr;
+}
+
+void SpaceRaceComponent::BeforeMainMenuLoaded() {
+    RefreshEventActivity();
+    if (IsRacing() && !IsActive()) {
+        Data().RaceState = RaceStates::Idle;
+    }
+    ExpireStartPopupIfStale();
+    bool win = false;
+    TryConsumeMainBattle(win);
+    Simulate();
+}
+
+// --- Derived values ------------------------------------------------------------------------------------------------
+
+const SpaceRaceConfig::StageData* SpaceRaceComponent::ActiveStage() const {
+    if (!Config() || Config()->Stages.empty()) {
+        return nullptr;
+    }
+    const int last = static_cast<int>(Config()->Stages.size()) - 1;
+    return &Config()->Stages[static_cast<std::size_t>(std::clamp(Data().Stage, 0, last))];
+}
+
+int SpaceRaceComponent::StageLevels() const {
+    const SpaceRaceConfig::StageData* stage = ActiveStage();
+    return stage ? stage->Levels : 0;
+}
+
+int SpaceRaceComponent::StagesCount() const {
+    return Config() ? static_cast<int>(Config()->Stages.size()) : 0;
+}
+
+bool SpaceRaceComponent::IsWonFinal() const {
+    return IsStageWon() && Data().Stage >= StagesCount() - 1;
+}
+
+bool SpaceRaceComponent::AnyBotReachedTop() const {
+    const int levels = StageLevels();
+    return std::ranges::any_of(Data().Bots, [levels](const Bot& bot) { return bot.Level >= levels; });
+}
+
+bool SpaceRaceComponent::CanStart() const {
+    if (!IsActive() || Data().RaceState != RaceStates::Idle || !ActiveStage()) {
+        return false;
+    }
+    if (Config()->Feature && !Config()->Feature->IsUnlocked()) {
+        return false;
+    }
+    if (Config()->RequireDailyLevelForOffer) {
+        return Owner().MainChain().DailyHistory().CurrentCompletedLevels > 0;
+    }
+    return true;
+}
+
+bool SpaceRaceComponent::IsFailedWindow() const {
+    return !IsActive() && Data().EnteredWindow && !IsWonFinal() && !IsStageWon();
+}
+
+int SpaceRaceComponent::PlayerPlace() const {
+    const int level = Data().Level;
+    return 1 +
+           static_cast<int>(std::ranges::count_if(Data().Bots, [level](const Bot& bot) { return bot.Level > level; }));
+}
+
+bool SpaceRaceComponent::PlayerHasMedal() const {
+    const int level = Data().Level;
+    return std::ranges::none_of(Data().Bots, [level](const Bot& bot) { return bot.Level > level; });
+}
+
+int SpaceRaceComponent::MedalBotSlot() const {
+    if (PlayerHasMedal()) {
+        return -1;
+    }
+    int slot = -1;
+    int best = Data().Level;
+    const std::vector<Bot>& bots = Data().Bots;
+    for (int index = 0; index < static_cast<int>(bots.size()); ++index) {
+        if (bots[static_cast<std::size_t>(index)].Level > best) {
+            best = bots[static_cast<std::size_t>(index)].Level;
+            slot = index;
+        }
+    }
+    return slot;
+}
+
+std::string SpaceRaceComponent::TooltipKey() const {
+    if (IsStageWon()) {
+        return TooltipVictoryKey;
+    }
+    if (!IsRacing()) {
+        return {};
+    }
+    const int place = PlayerPlace();
+    if (Data().LastSeenPlace > 0 && place > Data().LastSeenPlace) {
+        return TooltipOvertakenKey;
+    }
+    return place == 1 ? TooltipLeadingKey : std::string();
+}
+
+// --- The race ------------------------------------------------------------------------------------------------------
+
+void SpaceRaceComponent::StartRace() {
+    if (!CanStart()) {
+        return;
+    }
+    Model& race = Data();
+    race.Level = 0;
+    race.StageRewardClaimed = false;
+    race.EnteredWindow = true;
+    race.RaceState = RaceStates::Racing;
+    race.StageFailedPending = false;
+    race.StartPopupOfferedAt = 0;
+    SubtractiveRandom random(TimeComponent::Timestamp());
+    GenerateBots(random);
+    race.LastSeenPlace = 1;
+    race.StageStartTimestamp = Timestamp();
+    race.LastSimTimestamp = race.StageStartTimestamp;
+    Analytics::SendEvent("ZenitharStart");
+}
+
+void SpaceRaceComponent::GenerateBots(SubtractiveRandom& random) {
+    float totalWeight = 0.0f;
+    for (const SpaceRaceConfig::BotGroup& group : Config()->BotGroups) {
+        totalWeight += std::max(group.Weight, 0.0f);
+    }
+    std::vector<Bot>& bots = Data().Bots;
+    bots.clear();
+    for (int index = 0; index < Config()->BotsCount; ++index) {
+        Bot bot;
+        bot.GroupIdx = PickWeightedGroupIdx(random, totalWeight);
+        bot.Name = PickBotName(random);
+        bot.Avatar = PickBotAvatar(random);
+        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
+        bots.push_back(bot);
+    }
+}
+
+int SpaceRaceComponent::PickWeightedGroupIdx(SubtractiveRandom& random, float totalWeight) const {
+    const std::vector<SpaceRaceConfig::BotGroup>& groups = Config()->BotGroups;
+    if (totalWeight <= 0.0f || groups.empty()) {
+        return 0;
+    }
+    const auto roll = static_cast<float>(random.NextDouble() * totalWeight);
+    float sum = 0.0f;
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        sum += std::max(groups[index].Weight, 0.0f);
+        if (sum >= roll) {
+            return static_cast<int>(index);
+        }
+    }
+    return static_cast<int>(groups.size()) - 1;
+}
+
+std::string SpaceRaceComponent::PickBotName(SubtractiveRandom& random) const {
+    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
+    if (!avatars || avatars->PlayerNames.empty()) {
+        return {};
+    }
+    return avatars->PlayerNames[static_cast<std::size_t>(random.Next(static_cast<int>(avatars->PlayerNames.size())))];
+}
+
+std::int32_t SpaceRaceComponent::PickBotAvatar(SubtractiveRandom& random) const {
+    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
+    if (!avatars || avatars->Avatars.empty()) {
+        return 0;
+    }
+    const int frame = random.Next(0, 3);
+    const int index = random.Next(0, static_cast<int>(avatars->Avatars.size()));
+    return frame * 1000 + index;
+}
+
+MinMaxInt SpaceRaceComponent::GetBotTime(int groupIdx) const {
+    const std::vector<SpaceRaceConfig::BotGroup>& groups = Config()->BotGroups;
+    if (groups.empty()) {
+        return {};
+    }
+    const int lastGroup = static_cast<int>(groups.size()) - 1;
+    const SpaceRaceConfig::BotGroup& group = groups[static_cast<std::size_t>(std::clamp(groupIdx, 0, lastGroup))];
+    if (group.TimePerLevelByStage.empty()) {
+        return {};
+    }
+    const int lastRange = static_cast<int>(group.TimePerLevelByStage.size()) - 1;
+    return group.TimePerLevelByStage[static_cast<std::size_t>(std::clamp(Data().Stage, 0, lastRange))];
+}
+
+std::int32_t SpaceRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& random) const {
+    const MinMaxInt range = GetBotTime(groupIdx);
+    return random.Next(range.Min, std::max(range.Min, range.Max) + 1);
+}
+
+void SpaceRaceComponent::AdvanceBots() {
+    Model& race = Data();
+    const std::int32_t now = std::min(Timestamp(), race.EndTimestamp);
+    const std::int32_t elapsed = now - race.LastSimTimestamp;
+    if (elapsed <= 0) {
+        race.LastSimTimestamp = now;
+        return;
+    }
+    SubtractiveRandom random(now);
+    const int levels = StageLevels();
+    std::int32_t consumed = 0;
+    while (true) {
+        const int next = NextBotToStep();
+        if (next < 0) {
+            break;
+        }
+        Bot& bot = race.Bots[static_cast<std::size_t>(next)];
+        const std::int32_t step = bot.NextStepIn;
+        if (consumed + step > elapsed) {
+            break;
+        }
+        DecrementRunningBots(step);
+        bot.Level += 1;
+        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
+        consumed += step;
+        if (bot.Level >= levels) {
+            race.LastSimTimestamp += consumed;
+            return;
+        }
+    }
+    DecrementRunningBots(elapsed - consumed);
+    race.LastSimTimestamp = now;
+}
+
+int SpaceRaceComponent::NextBotToStep() const {
+    const int levels = StageLevels();
+    int best = -1;
+    const std::vector<Bot>& bots = Data().Bots;
+    for (int index = 0; index < static_cast<int>(bots.size()); ++index) {
+        const Bot& bot = bots[static_cast<std::size_t>(index)];
+        if (bot.Level >= levels) {
+            continue;
+        }
+        if (best < 0 || bot.NextStepIn < bots[static_cast<std::size_t>(best)].NextStepIn) {
+            best = index;
+        }
+    }
+    return best;
+}
+
+void SpaceRaceComponent::DecrementRunningBots(std::int32_t seconds) {
+    const int levels = StageLevels();
+    for (Bot& bot : Data().Bots) {
+        if (bot.Level < levels) {
+            bot.NextStepIn -= seconds;
+        }
+    }
+}
+
+void SpaceRaceComponent::ResolveStageOutcome() {
+    if (!IsRacing()) {
+        return;
+    }
+    if (StageCompleted()) {
+        WinStage();
+    } else if (AnyBotReachedTop()) {
+        FailStage();
+    }
+}
+
+void SpaceRaceComponent::WinStage() {
+    Data().RaceState = RaceStates::StageWon;
+    PendingProgressAnim = true;
+    Analytics::SendEvent("ZenitharWinStage", engine::Json::MakeObject({{"Stage", Data().Stage + 1}}));
+}
+
+void SpaceRaceComponent::FailStage() {
+    Model& race = Data();
+    race.RaceState = RaceStates::Idle;
+    race.StageFailedPending = true;
+    race.StartPopupOfferedAt = 0;
+    PendingProgressAnim = true;
+    Analytics::SendEvent("ZenitharFailStage",
+                         engine::Json::MakeObject({{"Stage", race.Stage + 1}, {"LvlAmount", race.Level}}));
+}
+
+void SpaceRaceComponent::OnMainBattleResult(bool win) {
+    if (!IsRacing() || !IsActive()) {
+        return;
+    }
+    AdvanceBots();
+    if (win && !StageCompleted()) {
+        Data().Level += 1;
+    }
+    ResolveStageOutcome();
+}
+
+bool SpaceRaceComponent::TryConsumeMainBattle(bool& win) {
+    win = false;
+    if (!IsRacing() || !IsActive()) {
+        return false;
+    }
+    const Ref<BattleResult>& result = Game::LastBattleResult();
+    if (!result || result->Type != BattleType::Main || result == LastProcessedBattle) {
+        return false;
+    }
+    LastProcessedBattle = result;
+    win = result->Results == BattleStats::Results::Win;
+    OnMainBattleResult(win);
+    return true;
+}
+
+void SpaceRaceComponent::Simulate() {
+    if (!IsRacing()) {
+        return;
+    }
+    AdvanceBots();
+    ResolveStageOutcome();
+}
+
+bool SpaceRaceComponent::TakeProgressAnim() {
+    const bool pending = PendingProgressAnim;
+    PendingProgressAnim = false;
+    return pending;
+}
+
+Ref<ReceivedRewards> SpaceRaceComponent::ClaimStage() {
+    if (!HasUnclaimedReward()) {
+        return nullptr;
+    }
+    Model& race = Data();
+    race.StageRewardClaimed = true;
+    const RewardList rewards = ActiveStage() ? ActiveStage()->Rewards : RewardList();
+    const Ref<ReceivedRewards> received = Owner().Resources().CollectRewards(rewards, Config()->AssetName(), false);
+    if (race.Stage < StagesCount() - 1) {
+        race.StageRewardClaimed = false;
+        race.Stage += 1;
+        race.Level = 0;
+        race.RaceState = RaceStates::Idle;
+    }
+    return received;
+}
+
+void SpaceRaceComponent::AcknowledgeCompleted() {
+    if (IsActive() || HasUnclaimedReward()) {
+        return;
+    }
+    Model& race = Data();
+    race.RaceState = RaceStates::Idle;
+    race.EnteredWindow = false;
+    race.StageFailedPending = false;
+}
+
+void SpaceRaceComponent::MarkStartPopupShown() {
+    if (Config() && Config()->Feature) {
+        Config()->Feature->MarkShown();
+    }
+    if (Data().StartPopupOfferedAt < 1) {
+        Data().StartPopupOfferedAt = TimeComponent::Timestamp();
+    }
+}
+
+void SpaceRaceComponent::MarkInterfaceSeen() {
+    Data().LastSeenPlace = PlayerPlace();
+}
+
+void SpaceRaceComponent::ExpireStartPopupIfStale() {
+    Model& race = Data();
+    if (race.RaceState != RaceStates::Idle || race.StartPopupOfferedAt < 1 || !Config()) {
+        return;
+    }
+    if (TimeComponent::Timestamp() - race.StartPopupOfferedAt >= Config()->StartOfferExpireSeconds) {
+        Analytics::SendEvent("ZenitharCancel");
+        race.StartPopupOfferedAt = 0;
+    }
+}
+
+// --- The launch ----------------------------------------------------------------------------------------------------
+
+void SpaceRaceComponent::OnActivated() {
+    ResetRace();
+}
+
+void SpaceRaceComponent::OnBeforeDeactivated() {
+    Data().RaceState = RaceStates::Idle;
+}
+
+void SpaceRaceComponent::ResetRace() {
+    Model& race = Data();
+    race.Stage = 0;
+    race.Level = 0;
+    race.RaceState = RaceStates::Idle;
+    race.StageRewardClaimed = false;
+    race.Bots.clear();
+    race.EnteredWindow = false;
+    race.StageFailedPending = false;
+    race.StartPopupOfferedAt = 0;
+}
+
+}
