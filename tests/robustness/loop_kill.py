@@ -34,8 +34,13 @@ class Failure(Exception):
     pass
 
 
+# The scripts' own Monday, 2 March 2026 at 10:00 UTC: the server's clock starts there, as the scenario driver's own
+# server does, so the timed events that run by its calendar are the same in every run whatever the real date.
+SCRIPTS_MOMENT = 1772445600
+
+
 class Server:
-    """One dustward-server process over a data folder that outlives it; a restart takes the same port."""
+    """One dustward-server process over a data folder that outlives it; a restart takes the same port and clock."""
 
     def __init__(self, program, folder):
         self.program = program
@@ -43,9 +48,11 @@ class Server:
         self.port = 0
         self.url = ""
         self.process = None
+        self.clock_offset = SCRIPTS_MOMENT - int(time.time())
 
     def start(self):
-        command = [self.program, "--port", str(self.port), "--data-dir", self.folder]
+        command = [self.program, "--port", str(self.port), "--data-dir", self.folder,
+                   "--clock-offset", str(self.clock_offset)]
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         line = self.process.stdout.readline()
         found = re.search(r"listening on (http://[0-9.]+:([0-9]+))", line)
