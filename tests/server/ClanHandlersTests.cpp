@@ -443,9 +443,10 @@ TEST_F(ClanTest, DonationsAndCoinsCountByDayAndSeason) {
     EXPECT_EQ(coins(40, 7, 1), 200);
     EXPECT_EQ(coins(15, 8, 2), 200);
     EXPECT_EQ(coins(5, 7, 3), 409);
+    EXPECT_EQ(coins(5, -1, 4), 200);
     _server->Clock().SetOffset(86400);
     Json me = Members(clanId, leader)[1];
-    EXPECT_EQ(me["Coins"], 15);
+    EXPECT_EQ(me["Coins"], 20);
     EXPECT_EQ(me["LastSeasonCoins"], 40);
     EXPECT_EQ(me["LastSeasonNumber"], 7);
     EXPECT_EQ(me["FeeToday"], 0);
