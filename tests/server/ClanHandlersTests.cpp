@@ -222,9 +222,10 @@ TEST_F(ClanTest, ADuplicateNameAnswersAClanWithoutId) {
     Player first = Login("first");
     Player second = Login("second");
     Found(first, "Sand Kings");
-    Json duplicate = PostJson("clans/create", {{"Name", "SAND KINGS"}}, second.Token);
+    Json duplicate = PostJson("clans/create", {{"Name", "SAND KINGS"}, {"Icon", -1}}, second.Token);
     EXPECT_EQ(duplicate["Id"], "");
     EXPECT_EQ(PostJson("clans/getinvites", Json::object(), second.Token)["ClanId"], "");
+    EXPECT_EQ(PostJson("clans/create", {{"Name", "Sand Queens"}, {"Icon", -1}}, second.Token)["Icon"], 0);
 }
 
 TEST_F(ClanTest, KicksLeavesAndTheLeadFollowTheRanks) {
