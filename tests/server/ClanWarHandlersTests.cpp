@@ -212,7 +212,6 @@ TEST_F(ClanWarTest, AConfigurationThatDoesNotReadIsRefusedWhole) {
     EXPECT_EQ(Get(players[0])["Map"]["PointsCountInObjectById"], Json::array({1, 2, 2}));
 }
 
-}
 TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABrokenOne) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-clan-war-config-test";
     std::filesystem::create_directories(folder);
@@ -228,6 +227,8 @@ TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABro
     EXPECT_FALSE(ClanWarConfigFile::Read(folder / "missing.json"));
     EXPECT_EQ(ClanWarConfigFile::Locate(file.string()), file);
     std::filesystem::remove_all(folder);
+}
+
 }
 
 }
