@@ -210,6 +210,10 @@ TEST_F(ClanWarTest, AConfigurationThatDoesNotReadIsRefusedWhole) {
     noMaps["Maps"] = Json::array();
     EXPECT_EQ(Post("admin/clanwar", {{"Config", noMaps}}).Status, 400);
     EXPECT_EQ(Get(players[0])["Map"]["PointsCountInObjectById"], Json::array({1, 2, 2}));
+    EXPECT_EQ(Post("admin/clanwar", {{"ClanId", clans[0]}, {"Against", clans[0]}}).Status, 400);
+    Json seeded = PostJson("admin/clanwar", {{"ClanId", clans[0]}, {"Against", clans[2]}});
+    EXPECT_EQ(seeded["OpponentClanId"], clans[2]);
+    EXPECT_EQ(Get(players[2])["Map"]["Id"], seeded["Id"]);
 }
 
 TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABrokenOne) {
