@@ -54,7 +54,8 @@ void ClanChatBoostRequestPanelUI::Claim() {
     const Handle<ClanChatBoostRequestPanelUI> self(this);
     const std::int32_t timestamp = ClanMessage.Timestamp;
     ClanRequests& requests = Profile()->Server().Clan();
-    requests.ClaimHelpMessage({ClanMessage}, Handle<Transform>(&GetTransform()), [self, timestamp](bool success) {
+    // TODO(feature): the rewards fly from this cell once ClaimHelpMessage takes an engine transform.
+    requests.ClaimHelpMessage({ClanMessage}, {}, [self, timestamp](bool success) {
         if (!success || !self) {
             return;
         }

@@ -95,7 +95,7 @@ void ClanChatMessagePanelUI::SetPlayerInfo(const Ref<PublicPlayerInfo>& card) {
 }
 
 float ClanChatMessagePanelUI::GetPreferredHeight(const std::string& text) const {
-    return Message ? Message->PreferredSize(text, Width).y : 0.0f;
+    return Message ? Message->PreferredSize(text, Width).Y : 0.0f;
 }
 
 void ClanChatMessagePanelUI::ShowContextMenu() {

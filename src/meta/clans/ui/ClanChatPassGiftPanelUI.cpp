@@ -68,7 +68,7 @@ void ClanChatPassGiftPanelUI::OnClaim() {
     const int count = CountClaimable(Profile()->Server().Clan().ChatMessages(), Profile()->PlayfabId(),
                                      clan.State().PassId, ClanMessage.Timestamp);
     const Ref<ReceivedRewards> rewards = clan.GetPassReward(ClanMessage.Timestamp, count);
-    UI::ShowRewards(rewards.Get(), {}, {}, false, Handle<Transform>(&GetTransform()));
+    UI::ShowRewards(rewards.Get(), {}, {}, false, Handle<engine::Transform>(&GetTransform()));
     Init(ClanMessage);
 }
 

@@ -53,7 +53,7 @@ void ClanChatSystemMessagePanelUI::SetPlayerInfo(const Ref<PublicPlayerInfo>& ca
 }
 
 float ClanChatSystemMessagePanelUI::GetPreferredHeight(const std::string& text) const {
-    return Message ? Message->PreferredSize(text, Width).y : 0.0f;
+    return Message ? Message->PreferredSize(text, Width).Y : 0.0f;
 }
 
 }

@@ -153,7 +153,7 @@ void ClanCreateUI::OnCreated(const std::string* error) {
                                                                : "socket_network.connection.error"));
         return;
     }
-    Analytics::SendEvent("CreateNewClan", engine::Json{{"OpenClan", ClanInfo.Open}});
+    Analytics::SendEvent("CreateNewClan", engine::Json::MakeObject({{"OpenClan", ClanInfo.Open}}));
     const Handle<game::ClanUI> clanTemplate = ClanUI;
     Destroy(&GetSceneObject());
     if (const Handle<game::ClanUI> screen = UI::ShowPopup(clanTemplate)) {

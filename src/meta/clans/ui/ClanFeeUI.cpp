@@ -66,7 +66,7 @@ void ClanFeeUI::Refresh() {
     FreeButton->SetActive(used < config.FeeFreeAttemps);
     PaidButton->GetSceneObject().SetActive(used >= config.FeeFreeAttemps);
     PaidButton->SetInteractable(used < config.FeeAttemps);
-    Price->Init(*clan.GetFeePrice());
+    Price->Init(static_cast<const IPrice&>(*clan.GetFeePrice()));
     Rewards->Init(config.FeeRewards, true);
     if (TodayProgress) {
         TodayProgress->Init(clan.FeeToday(), &config.FeeProgress, config.FeeProgress.FinalReward);

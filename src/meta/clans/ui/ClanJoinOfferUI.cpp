@@ -51,9 +51,9 @@ void ClanJoinOfferUI::WhenDestroyed() {
     }
     ResultReported = true;
     const Outcome outcome = OutcomeOf(Profile().Clan().Id(), ClanIdOnShow, HadClanOnShow, Clans);
-    Analytics::SendEvent("ClanJoinOffer", engine::Json{{"Result", outcome.Result},
+    Analytics::SendEvent("ClanJoinOffer", engine::Json::MakeObject({{"Result", outcome.Result},
                                                        {"MyClanAliveScore", MyClanScore},
-                                                       {"NewClanAliveScore", outcome.NewScore}});
+                                                       {"NewClanAliveScore", outcome.NewScore}}));
 }
 
 int ClanJoinOfferUI::GetNumberOfCells() {

@@ -45,7 +45,7 @@ void ClanJoinUI::WhenStarted() {
 }
 
 void ClanJoinUI::Suggested() {
-    Find({}, true);
+    Search({}, true);
     const Handle<ClanJoinUI> self(this);
     Profile().Server().Requests().GetClanInvitations([self](const ClanInvitationResponse* reply, bool success) {
         if (!self || !reply || !success) {
@@ -87,10 +87,10 @@ void ClanJoinUI::Find() {
         UI::ShowGlobalMessage(Localized("clan_ui.enter_name"));
         return;
     }
-    Find(name, true);
+    Search(name, true);
 }
 
-void ClanJoinUI::Find(const std::string& name, bool showErrors) {
+void ClanJoinUI::Search(const std::string& name, bool showErrors) {
     PlayerProfile& profile = Profile();
     ClanComponent& clan = profile.Clan();
     const Handle<ClanJoinUI> self(this);

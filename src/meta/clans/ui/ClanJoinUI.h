@@ -40,7 +40,8 @@ public:
     void Refresh();
     /// The search button.
     void Find();
-    void Find(const std::string& name, bool showErrors);
+    /// Sends the search; no name asks for the server's suggestions.
+    void Search(const std::string& name, bool showErrors);
     void CreateClan();
     void Close();
 

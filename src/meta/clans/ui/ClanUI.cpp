@@ -165,7 +165,7 @@ void ClanUI::RefreshTexts() {
 
 /// The rows stand in a column under the template; they are kept and refilled, and the list starts at its top.
 void ClanUI::RefreshRows() {
-    Transform* column = ClanMemberPanelUI->GetTransform().Parent();
+    const Handle<engine::Transform> column = ClanMemberPanelUI->GetTransform().Parent();
     ClanMemberPanelUI->GetSceneObject().SetActive(true);
     while (_rows.size() < Members.size()) {
         _rows.push_back(Instantiate(ClanMemberPanelUI, column));

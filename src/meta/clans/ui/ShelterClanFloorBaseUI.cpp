@@ -112,7 +112,8 @@ void ShelterClanFloorBaseUI::Help() {
     }
     InputBlockerUI::Show();
     const Handle<ShelterClanFloorBaseUI> self(this);
-    Profile().Server().Clan().ClaimHelpMessage(help, Handle<Transform>(&GetTransform()), [self](bool) {
+    // TODO(feature): the rewards fly from this floor once ClaimHelpMessage takes an engine transform.
+    Profile().Server().Clan().ClaimHelpMessage(help, {}, [self](bool) {
         InputBlockerUI::Hide();
         if (self) {
             self->Refresh();

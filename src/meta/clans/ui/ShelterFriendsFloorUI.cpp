@@ -107,7 +107,7 @@ void ShelterFriendsFloorUI::Refresh() {
 
 void ShelterFriendsFloorUI::RecieveAllEnergy() {
     const Ref<ReceivedRewards> received = Profile().Friends().RecieveAllEnergy();
-    UI::ShowFlyEffects(received.Get(), Handle<Transform>(&GetTransform()), false, true, true);
+    UI::ShowFlyEffects(received.Get(), Handle<engine::Transform>(&GetTransform()), false, true, true);
     Refresh();
 }
 

@@ -54,11 +54,11 @@ void ShelterHeroUI::WhenDestroyed() {
 }
 
 float ShelterHeroUI::X() const {
-    return GetRectTransform().AnchoredPosition().x;
+    return GetRectTransform().AnchoredPosition().X;
 }
 
 void ShelterHeroUI::SetX(float x) {
-    GetRectTransform().SetAnchoredPosition({x, GetRectTransform().AnchoredPosition().y});
+    GetRectTransform().SetAnchoredPosition({x, GetRectTransform().AnchoredPosition().Y});
 }
 
 void ShelterHeroUI::SetRandomPosition() {
@@ -116,7 +116,7 @@ void ShelterHeroUI::DoMove() {
     // The figure turns, not the tooltip over it, whose text would read mirrored.
     Transform& transform = HeroView->GetTransform();
     const Vector3 scale = transform.LocalScale();
-    transform.SetLocalScale({from < target ? std::abs(scale.x) : -std::abs(scale.x), scale.y, scale.z});
+    transform.SetLocalScale({from < target ? std::abs(scale.X) : -std::abs(scale.X), scale.Y, scale.Z});
     const Handle<ShelterHeroUI> self(this);
     Tweener = engine::Tweens::To([self] { return self ? self->X() : 0.0f; },
                                  [self](float x) {
