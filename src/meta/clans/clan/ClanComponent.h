@@ -228,6 +228,7 @@ private:
     void ReportRaidBattle(std::int32_t stage, std::int32_t percent, bool win, Battle& battle);
 
     std::vector<std::string> _admins;  ///< The leaders' ids; empty: not built yet.
+    float _raidPowerUI = 0;  ///< The enemy power that the last raid arena showed.
 };
 
 }
