@@ -120,6 +120,9 @@ void GameServer::RegisterHandlers() {
     _purchases = std::make_unique<PurchaseHandlers>(context);
     _cardPayments = std::make_unique<CardPaymentHandlers>(context);
     _promoCodes = std::make_unique<PromoCodeHandlers>(context);
+    _clans = std::make_unique<ClanHandlers>(context);
+    _clanChat = std::make_unique<ClanChatHandlers>(context);
+    _clanContributions = std::make_unique<ClanContributionHandlers>(context);
     _auth->Register(*_router);
     _saves->Register(*_router);
     _settingsHandlers->Register(*_router);
@@ -133,6 +136,9 @@ void GameServer::RegisterHandlers() {
     _purchases->Register(*_router);
     _cardPayments->Register(*_router);
     _promoCodes->Register(*_router);
+    _clans->Register(*_router);
+    _clanChat->Register(*_router);
+    _clanContributions->Register(*_router);
 }
 
 }

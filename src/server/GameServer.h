@@ -4,6 +4,9 @@
 #include "server/AdminHandlers.h"
 #include "server/AuthHandlers.h"
 #include "server/CardPaymentHandlers.h"
+#include "server/ClanChatHandlers.h"
+#include "server/ClanContributionHandlers.h"
+#include "server/ClanHandlers.h"
 #include "server/Database.h"
 #include "server/FriendsHandlers.h"
 #include "server/GameSettings.h"
@@ -78,6 +81,9 @@ private:
     std::unique_ptr<PurchaseHandlers> _purchases;
     std::unique_ptr<CardPaymentHandlers> _cardPayments;
     std::unique_ptr<PromoCodeHandlers> _promoCodes;
+    std::unique_ptr<ClanHandlers> _clans;
+    std::unique_ptr<ClanChatHandlers> _clanChat;
+    std::unique_ptr<ClanContributionHandlers> _clanContributions;
     std::unique_ptr<RequestQueue> _queue;
     boost::asio::io_context _context;
     std::unique_ptr<HttpListener> _listener;

@@ -41,6 +41,8 @@ ServerReply Router::Dispatch(ServerRequest& request) {
             work();
         }
         return reply;
+    } catch (const Refused& error) {
+        return ServerReply::Error(error.Status, error.what());
     } catch (const BadRequest& error) {
         return ServerReply::Error(400, error.what());
     } catch (const std::exception& error) {

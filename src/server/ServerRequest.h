@@ -20,6 +20,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Thrown by a handler for a request that it understood and will not do; answered with the status and the message,
+/// and nothing the handler changed before is kept.
+class Refused : public BadRequest {
+public:
+    Refused(int status, const std::string& message) : BadRequest(message), Status(status) {}
+    int Status;
+};
+
 /// One HTTP request as the handlers see it: the path without its leading "/", the body already decompressed, and,
 /// once the router has checked the token, whose request it is.
 class ServerRequest {

@@ -24,7 +24,7 @@ TEST_F(RouterTest, EveryReplyBeginsWithTheServerTime) {
 }
 
 TEST_F(RouterTest, APathNotBuiltAnswers404EvenWithoutAToken) {
-    for (const std::string path : {"raids/get", "save/CheckOwner", "Save/save", "clans/get", ""}) {
+    for (const std::string path : {"raids/get", "save/CheckOwner", "Save/save", "clans/Get", ""}) {
         TestReply reply = Post(path, Json::object());
         EXPECT_EQ(reply.Status, 404) << path;
         EXPECT_NE(reply.Body, "{}") << path;

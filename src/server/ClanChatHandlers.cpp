@@ -1,0 +1,151 @@
+#include "server/ClanChatHandlers.h"
+
+#include "server/HandlerBinding.h"
+
+#include <algorithm>
+
+namespace server {
+
+void ClanChatHandlers::Register(Router& router) {
+    using Access = Router::Access;
+    router.Add("POST", "clans/chat", Access::Player, Bind(this, &ClanChatHandlers::Chat));
+    router.Add("POST", "clans/send", Access::Player, Bind(this, &ClanChatHandlers::Send));
+}
+
+void ClanChatHandlers::RefuseOtherPlayer(const ServerRequest& request) const {
+    const std::string named = Field::Text(request.JsonBody(), "PlayerId");
+    if (!named.empty() && named != request.PlayerId) {
+        throw Refused(403, "a player speaks only for himself");
+    }
+}
+
+ServerReply ClanChatHandlers::Chat(ServerRequest& request) {
+    RefuseOtherPlayer(request);
+    const std::string clanId = Field::Text(request.JsonBody(), "Id");
+    _clans.RequireMember(request.PlayerId, clanId);
+    return ServerReply::FromJson({{"Messages", _chat.Recent(clanId, ClanChatLog::MostAnswered)}});
+}
+
+/// Takes "Message" or "Messages"; answers the stored messages in the order sent.
+ServerReply ClanChatHandlers::Send(ServerRequest& request) {
+    const Json& body = request.JsonBody();
+    const std::string clanId = Field::Text(body, "Id");
+    Json sent = Json::array();
+    if (body.contains("Messages")) {
+        sent = body["Messages"];
+    } else if (body.contains("Message")) {
+        sent.push_back(body["Message"]);
+    }
+    if (!sent.is_array() || sent.empty() || sent.size() > MostAtOnce) {
+        throw BadRequest("send one to " + std::to_string(MostAtOnce) + " messages");
+    }
+    Json stored = Json::array();
+    for (const Json& message : sent) {
+        if (!message.is_object()) {
+            throw BadRequest("a message must be an object");
+        }
+        stored.push_back(Apply(request, clanId, message));
+    }
+    return ServerReply::FromJson({{"Messages", stored}});
+}
+
+Json ClanChatHandlers::Apply(ServerRequest& request, const std::string& clanId, const Json& message) {
+    const int type = static_cast<int>(Field::Integer(message, "Type"));
+    std::string sender = Field::Text(message, "Sender");
+    if (type == ClanChatLog::Join || type == ClanChatLog::Leave) {
+        return Echo(clanId, type, sender.empty() ? request.PlayerId : sender, request.PlayerId);
+    }
+    _clans.RequireMember(request.PlayerId, clanId);
+    const long long stamp = Field::Integer(message, "Timestamp");
+    if (stamp == 0) {
+        return PostNew(request, clanId, message);
+    }
+    std::optional<Json> stored = _chat.Find(clanId, stamp);
+    if (!stored) {
+        throw Refused(404, "no such message");
+    }
+    if (Field::Flag(message, "Removed")) {
+        return RemoveStored(request, clanId, *stored);
+    }
+    if (type == ClanChatLog::Boost && (*stored)["Type"] == ClanChatLog::Boost) {
+        return AnswerHelp(request, clanId, *stored);
+    }
+    throw BadRequest("a stored message can only be removed or answered");
+}
+
+/// Plain text and help requests; the server alone writes the other kinds.
+Json ClanChatHandlers::PostNew(ServerRequest& request, const std::string& clanId, const Json& message) {
+    const int type = static_cast<int>(Field::Integer(message, "Type"));
+    const std::string sender = Field::Text(message, "Sender");
+    if (!sender.empty() && sender != request.PlayerId) {
+        throw Refused(403, "a player speaks only for himself");
+    }
+    Json stored;
+    if (type == ClanChatLog::Message) {
+        const std::string text = ClanStore::BoundedText(message, "Message", 1, LongestText);
+        stored = _chat.Post(clanId, type, request.PlayerId, text);
+    } else if (type == ClanChatLog::Boost) {
+        const std::string gift = ClanStore::BoundedText(message, "Gift", 1, LongestGift);
+        const long long last = _chat.LatestStamp(clanId, type, request.PlayerId);
+        if (last > 0 && _context.Clock.Now() - last < HelpRequestPeriod) {
+            throw Refused(409, "one help request a day");
+        }
+        stored = _chat.Post(clanId, type, request.PlayerId, "", gift);
+    } else {
+        throw BadRequest("players post text and help requests only");
+    }
+    _clans.Push(request, clanId, {{"Message", stored}}, request.PlayerId);
+    return stored;
+}
+
+/// The device of a member who joined or left, or of the officer who let them in or out, posts the message that
+/// this server has already written; it gets that message back.
+Json ClanChatHandlers::Echo(const std::string& clanId, int type, const std::string& sender,
+                            const std::string& playerId) const {
+    std::optional<ClanStore::Membership> mine = _clans.MembershipOf(playerId);
+    const bool member = mine && mine->ClanId == clanId;
+    if (!member && sender != playerId) {
+        throw Refused(403, "only members of the clan may do that");
+    }
+    std::optional<Json> stored = _chat.FindLatest(clanId, type, sender, _context.Clock.Now() - EchoWindow);
+    if (!stored) {
+        throw Refused(404, "no such join or leave");
+    }
+    return *stored;
+}
+
+Json ClanChatHandlers::RemoveStored(ServerRequest& request, const std::string& clanId, const Json& stored) {
+    const bool own = stored["Sender"] == request.PlayerId;
+    if (!own && !_clans.RequireMember(request.PlayerId, clanId).Manages()) {
+        throw Refused(403, "only its sender, the leader and the officers remove a message");
+    }
+    const long long stamp = stored["Timestamp"].get<long long>();
+    _chat.MarkRemoved(clanId, stamp);
+    Json removed = *_chat.Find(clanId, stamp);
+    _clans.Push(request, clanId, {{"Message", removed}}, request.PlayerId);
+    return removed;
+}
+
+/// Another member's answer counts until enough have answered; the sender's own claim counts once the request is
+/// full, and marks it claimed with the sender's id.
+Json ClanChatHandlers::AnswerHelp(ServerRequest& request, const std::string& clanId, Json stored) {
+    if (stored["Removed"].get<bool>()) {
+        return stored;
+    }
+    Json help = stored["Help"];
+    const bool answered = std::ranges::find(help, Json(request.PlayerId)) != help.end();
+    const bool own = stored["Sender"] == request.PlayerId;
+    const int helpers = static_cast<int>(help.size()) - (own && answered ? 1 : 0);
+    const bool counts = own ? helpers >= HelpAmount : helpers < HelpAmount;
+    if (answered || !counts) {
+        return stored;
+    }
+    help.push_back(request.PlayerId);
+    const long long stamp = stored["Timestamp"].get<long long>();
+    _chat.SetHelp(clanId, stamp, help);
+    stored["Help"] = help;
+    _clans.Push(request, clanId, {{"Message", stored}}, request.PlayerId);
+    return stored;
+}
+
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/ClanStore.h"
+
+namespace server {
+
+/// What members add to their clan: clan points ("clans/addpoints"), which raise the clan's level; clan coins of the
+/// contest season ("clans/addcoins"); daily donations ("clans/addfee"); and the gifts of their purchases
+/// ("clans/purchases", read back by "clans/gifts"). Points and coins arrive in batches that the device stamps and
+/// sends again with the same stamp until one is answered, so a batch is counted once: a resend adds only what it
+/// carries beyond the amount already taken under its stamp. Changes that other members see are pushed as
+/// "RefreshClan".
+class ClanContributionHandlers {
+public:
+    explicit ClanContributionHandlers(ServerContext context);
+    void Register(Router& router);
+
+    static constexpr long long MostPointsInBatch = 100000;
+    static constexpr long long MostCoinsInBatch = 100000;
+    static constexpr long long MostFeesADay = 50;
+    static constexpr long long MostSeason = 1000000;
+    static constexpr int MostLevels = 1000;
+    static constexpr int MostPurchasesAtOnce = 50;
+    static constexpr int MostGiftsADay = 20;
+    static constexpr int MostGiftsKept = 100;
+    static constexpr long long MostTier = 100;
+
+    /// The level of a clan with these points: one more than the levels whose threshold they reach. Thresholds
+    /// come from the list by level, and beyond it grow by the step; a list that does not ascend counts as none.
+    static long long LevelFor(long long points, const std::vector<long long>& pointsByLevel, long long step);
+
+private:
+    ServerReply AddPoints(ServerRequest& request);
+    ServerReply AddCoins(ServerRequest& request);
+    ServerReply AddFee(ServerRequest& request);
+    ServerReply Gifts(ServerRequest& request);
+    ServerReply Purchases(ServerRequest& request);
+
+    /// The part of a stamped batch not yet counted, which is from now on.
+    long long Uncounted(const std::string& playerId, std::string_view kind, long long stamp, long long amount);
+    void RefuseOtherPlayer(const ServerRequest& request, std::string_view key) const;
+    Json GiftList(const std::string& clanId) const;
+
+    ServerContext _context;
+    ClanStore _clans;
+};
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "server/ClanChatLog.h"
+#include "server/ClanStore.h"
+
+namespace server {
+
+/// "clans/...": founding, finding, editing, joining and leaving clans, and the leader's and officers' work on the
+/// members: invitations, applications, kicks, leadership and officers. Who asks is the token's player; the leader
+/// alone edits, recruits, hands over the lead and names officers, and an officer may kick or accept only plain
+/// members. Joins and leaves are written into the clan's chat and pushed to the members as "RefreshClan".
+/// "admin/clan", open to this machine only, founds a clan with members, so that a test can play a clan at once.
+class ClanHandlers {
+public:
+    explicit ClanHandlers(ServerContext context) : _context(context), _clans(context), _chat(context) {}
+    void Register(Router& router);
+
+    static constexpr int MostFound = 20;
+    static constexpr int MostOffered = 10;
+    static constexpr int MostAskedAtOnce = 100;
+
+private:
+    ServerReply Create(ServerRequest& request);
+    ServerReply Get(ServerRequest& request);
+    ServerReply GetClans(ServerRequest& request);
+    ServerReply Find(ServerRequest& request);
+    ServerReply JoinOffer(ServerRequest& request);
+    ServerReply Recruit(ServerRequest& request);
+    ServerReply UpdateInfo(ServerRequest& request);
+    ServerReply Kick(ServerRequest& request);
+    ServerReply ChangeLeader(ServerRequest& request);
+    ServerReply SetOfficer(ServerRequest& request);
+    ServerReply GetInvites(ServerRequest& request);
+    ServerReply Invite(ServerRequest& request);
+    ServerReply AcceptInvite(ServerRequest& request);
+    ServerReply RemoveInvite(ServerRequest& request);
+    ServerReply Members(ServerRequest& request);
+    ServerReply Applications(ServerRequest& request);
+    ServerReply AdminClan(ServerRequest& request);
+
+    /// The player joins the clan itself, or applies when the clan is closed and has not invited the player.
+    ServerReply Join(ServerRequest& request, const ClanStore::Clan& clan);
+    /// A leader or officer lets an applicant in.
+    ServerReply Admit(ServerRequest& request, const ClanStore::Clan& clan, const std::string& applicant);
+    /// Makes the player a member and tells the clan.
+    void Enter(ServerRequest& request, const ClanStore::Clan& clan, const std::string& playerId, int status);
+    /// Takes the player out of the clan and tells the clan and the player; a clan without members is forgotten.
+    void Remove(ServerRequest& request, const std::string& clanId, const std::string& playerId);
+    /// The leader who leaves hands the lead to the officer, or else the member, who joined first.
+    void HandOverLead(const std::string& clanId);
+    void RefuseWhenFull(const std::string& clanId) const;
+    /// The name, description, icon, entry and minimum level of a clan body.
+    ClanStore::Clan EditableFields(const Json& body) const;
+    /// The clans that a player may join, recruiting ones first, then the most active.
+    std::vector<ClanStore::Clan> Suggestions(long long level, const std::string& exceptClanId, int count) const;
+    Json InfoList(const std::vector<ClanStore::Clan>& clans) const;
+    /// The managing member of the clan named in the body, or a 403 reply's exception.
+    ClanStore::Membership Manager(const ServerRequest& request, const std::string& clanId) const;
+    std::string OtherPlayer(const ServerRequest& request, std::string_view key) const;
+
+    ServerContext _context;
+    ClanStore _clans;
+    ClanChatLog _chat;
+};
+
+}
