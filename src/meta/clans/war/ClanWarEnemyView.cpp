@@ -18,14 +18,14 @@ float ClanWarEnemyView::ScaleOf(const EnemyConfig& enemy) {
     return scale;
 }
 
-void ClanWarEnemyView::Clear(const Handle<Transform>& parent) {
-    const std::vector<Transform*> children(parent->Children().begin(), parent->Children().end());
-    for (Transform* child : children) {
+void ClanWarEnemyView::Clear(const Handle<engine::Transform>& parent) {
+    const std::vector<engine::Transform*> children(parent->Children().begin(), parent->Children().end());
+    for (engine::Transform* child : children) {
         Destroy(Handle<SceneItem>(&child->GetSceneObject()));
     }
 }
 
-Handle<UnitView> ClanWarEnemyView::Show(const EnemyConfig& enemy, const Handle<Transform>& parent) {
+Handle<UnitView> ClanWarEnemyView::Show(const EnemyConfig& enemy, const Handle<engine::Transform>& parent) {
     Clear(parent);
     if (!enemy.GetUnitView()) {
         return {};

@@ -15,10 +15,10 @@ public:
     static constexpr float EliteScale = 0.5f;
 
     /// None when the enemy has no view.
-    static Handle<UnitView> Show(const EnemyConfig& enemy, const Handle<Transform>& parent);
+    static Handle<UnitView> Show(const EnemyConfig& enemy, const Handle<engine::Transform>& parent);
     /// The class factor times the enemy's view scale.
     static float ScaleOf(const EnemyConfig& enemy);
-    static void Clear(const Handle<Transform>& parent);
+    static void Clear(const Handle<engine::Transform>& parent);
 };
 
 }
