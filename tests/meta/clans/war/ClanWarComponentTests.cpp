@@ -32,6 +32,7 @@ class ClanWarComponentTest : public EngineTest {
 protected:
     ClanWarComponentTest() {
         Localization::LoadAtOnce();
+        Spawn(R"({ "GameManagers": {} })");
         ServerConnectionConfig::OverrideServerUrl(Peer.Address());
         IGetCurrentPlayer::SetPlayfabId("me");
         TimeController::Instance().SetServerTimestamp(Now);
@@ -74,7 +75,7 @@ protected:
         ClanWarResponse answer;
         ClanWarResponse::Data war;
         war.Id = warId;
-        war.Name = "Tests/WarMap";
+        war.Name = "WarMap";
         war.ClandId = firstClan;
         war.OpponentClanId = firstClan == "ours" ? "theirs" : "ours";
         war.Score = 100;
@@ -146,7 +147,7 @@ TEST_F(ClanWarComponentTest, AnAnswerFromTheOpponentsSideIsTurnedToThePlayersSid
     EXPECT_EQ(War().Map().MyScore, 100);
     EXPECT_EQ(War().Map().OpponentClan, "theirs");
     EXPECT_EQ(War().Map().Objects.front(), My);
-    EXPECT_EQ(War().Map().Id, "Tests/WarMap");
+    EXPECT_EQ(War().Map().Id, "WarMap");
     EXPECT_EQ(Saved().Id, 7);
 }
 
@@ -331,6 +332,7 @@ TEST_F(ClanWarComponentTest, ASyncReplacesTheMapAndAFailedOneLeavesItAsItWas) {
     War().Sync([&](bool success) { answered = success; });
     RunUntil([&] { return answered.has_value(); });
     EXPECT_FALSE(answered.value_or(true));
+    EXPECT_TRUE(TakeError("clanwar/get"));
     EXPECT_EQ(War().Map().MyScore, 555);
 }
 

@@ -16,8 +16,8 @@ namespace {
 using ClanWarConfigTest = EngineTest;
 
 Ref<IReward> Points(int amount, const std::string& group) {
-    return Assets::Parse<IReward>(R"({ "$type": "PointsReward", "_amount": )" + std::to_string(amount) +
-                                  R"(, "_groupType": ")" + group + R"(" })");
+    return Assets::Parse<IReward>(R"({ "$type": "PointsReward", "Amount": )" + std::to_string(amount) +
+                                  R"(, "GroupType": ")" + group + R"(" })");
 }
 
 std::string ReadAll(const std::string& path) {
@@ -89,6 +89,7 @@ TEST_F(ClanWarConfigTest, TheLoadChecksRefuseACalendarSeasonWithoutLengthAndAWar
 TEST_F(ClanWarConfigTest, TheBuildWritesTheServersFileWithTheWarsValuesInOrder) {
     const std::string root = TemporaryFolder();
     std::filesystem::create_directories(root + "/Server/Main/Configs");
+    std::filesystem::create_directories(root + "/content");
     const std::string kept = ClanWarConfig::DataFolder;
     ClanWarConfig::DataFolder = root + "/content";
 
