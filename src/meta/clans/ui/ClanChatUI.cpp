@@ -104,7 +104,8 @@ void ClanChatUI::Refresh() {
     ChatMessages = Requests().ChatMessages();
     ClanMessage::Sort(ChatMessages, ReaderOf(Profile()));
     Scroller->ReloadData(1.0f);
-    const bool canAsk = CanRequestBoost(TimeComponent::TimestampWithUtcOffset(), Profile().Clan().State().BoostRequestId);
+    const bool canAsk =
+        CanRequestBoost(TimeComponent::TimestampWithUtcOffset(), Profile().Clan().State().BoostRequestId);
     HelpButton->SetSkin(canAsk ? HelpButtonEnabledSkin : HelpButtonDisabledSkin);
 }
 

@@ -50,8 +50,8 @@ void ShelterNotificationBudge::Refresh() {
         Notification->SetActive(false);
         return;
     }
-    const bool shown =
-        Profile().Friends().NeedShowNotification() || Profile().Mailbox().NeedShowNotification() || ClanNeedsAttention();
+    const bool shown = Profile().Friends().NeedShowNotification() || Profile().Mailbox().NeedShowNotification() ||
+                       ClanNeedsAttention();
     Notification->SetActive(shown);
     if (NotificationAds) {
         NotificationAds->SetActive(!shown && Profile().AdCinema().NeedShowNotification());
