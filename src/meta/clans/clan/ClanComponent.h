@@ -217,6 +217,7 @@ private:
     std::int32_t CascadeSeasonNum();
     void SendContestMail(const ClanMember& me, std::int32_t prevSeason);
     void OnFeeMade();
+    void SendNextFee();
     std::int32_t GiftLevelTarget() const;
     /// Drops collected gift stamps past their time and seeds the members' cut-offs.
     void PruneGiftStamps();
@@ -229,6 +230,8 @@ private:
 
     std::vector<std::string> _admins;  ///< The leaders' ids; empty: not built yet.
     float _raidPowerUI = 0;  ///< The enemy power that the last raid arena showed.
+    int _feesToSend = 0;     ///< Donations not yet posted; a failed post is not retried.
+    bool _feeInFlight = false;
 };
 
 }
