@@ -219,8 +219,7 @@ bool ClanLevel::IsMet() const {
 
 bool ClanMembers::IsMet() const {
     PlayerProfile* profile = Profile();
-    return profile && profile->Clan().HasClan() &&
-           Count.IsMet(static_cast<int>(profile->Clan().Members().size()));
+    return profile && profile->Clan().HasClan() && Count.IsMet(static_cast<int>(profile->Clan().Members().size()));
 }
 
 bool EventAvailable::IsMet() const {

@@ -207,7 +207,8 @@ TEST_F(ClanMembershipTest, TheContestMailRanksTheLastSeasonOnceAndHandlesEachSea
     ASSERT_EQ(MailsFrom("clan_contest.mail.sender").size(), 1u);
     const MailboxComponent::MailReward& reward = MailsFrom("clan_contest.mail.sender")[0]->Rewards.at(0);
     EXPECT_EQ(reward.Id, "ClanContest");
-    const std::optional<ClanContestMailRewardProvider::Payload> payload = ClanContestMailRewardProvider::Read(reward.Payload);
+    const std::optional<ClanContestMailRewardProvider::Payload> payload =
+        ClanContestMailRewardProvider::Read(reward.Payload);
     ASSERT_TRUE(payload);
     EXPECT_EQ(payload->Place, 2);
     EXPECT_EQ(payload->Season, season - 1);
@@ -231,8 +232,7 @@ TEST_F(ClanMembershipTest, NoContestMailForAPlayerWhoDidNotTakePart) {
 
 TEST_F(ClanMembershipTest, QuestConditionsReadThePlayersClan) {
     const Ref<QuestConditions::HasClan> hasClan = Assets::Parse<QuestConditions::HasClan>(R"({})");
-    const Ref<QuestConditions::ClanLevel> level =
-        Assets::Parse<QuestConditions::ClanLevel>(R"({"Level": ">= 2"})");
+    const Ref<QuestConditions::ClanLevel> level = Assets::Parse<QuestConditions::ClanLevel>(R"({"Level": ">= 2"})");
     const Ref<QuestConditions::ClanMembers> members =
         Assets::Parse<QuestConditions::ClanMembers>(R"({"Count": "any"})");
     EXPECT_FALSE(hasClan->IsMet());
