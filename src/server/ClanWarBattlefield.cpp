@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 namespace server {
@@ -149,6 +151,10 @@ ClanWarBattlefield::Outcome ClanWarBattlefield::Move(const ClanWarConfigFile& co
     const Point target = PointAt(object, id);
     const int before = ObjectStatus(object);
     Outcome outcome;
+    if (target.Player == player) {
+        // A boss battle that took nothing reports the hero's own place: nothing changes.
+        return outcome;
+    }
     if (target.Status == side) {
         throw Refused(409, "your side holds that place");
     }
@@ -259,7 +265,7 @@ Json ClanWarBattlefield::DataJson(int event, long long eventData) const {
             {"ScoreTimestamp", ScoreStamp},
             {"Bosses", Bosses},
             {"MaxLevel", 0},
-            {"Power", PowerA},
+            {"Power", std::min<long long>(PowerA, std::numeric_limits<std::int32_t>::max())},
             {"Rating", RatingA},
             {"Basket", -1},
             {"Event", event},

@@ -3,6 +3,8 @@
 #include "server/ClanWarBattlefield.h"
 #include "server/ClanWarHandlers.h"
 
+#include <fstream>
+
 namespace server {
 
 namespace {
@@ -140,7 +142,10 @@ TEST_F(ClanWarTest, BattlesTakePlacesAndHeldObjectsEarnByTheHour) {
     EXPECT_EQ(Move(players[0], 7, 0, true).Status, 400);
     EXPECT_EQ(Move(players[0], 1, 5, true).Status, 400);
     EXPECT_EQ(Move(players[0], 0, 0, false, -1).Status, 400);
-    EXPECT_EQ(Move(players[1], 0, 0, true).Status, 409);
+    Player mate = Login("south-mate");
+    PostJson("clans/acceptInvite", {{"ClanId", clans[1]}, {"Id", mate.Id}}, mate.Token);
+    EXPECT_EQ(Move(mate, 0, 0, true).Status, 409);
+    EXPECT_EQ(MoveJson(players[1], 0, 0, true)["Map"]["OpponentScore"], 35);
     EXPECT_EQ(MoveJson(players[0], -1, -1, true)["Map"]["Score"], 10 + 36 + 10);
 }
 
@@ -160,6 +165,7 @@ TEST_F(ClanWarTest, TheClansShareABossThatComesBackLater) {
         EXPECT_EQ(point["HP"], 0.0);
     }
     EXPECT_EQ(Move(players[0], 2, 0, true, 0.1).Status, 409);
+    EXPECT_EQ(MoveJson(players[0], 2, 0, true)["Map"]["Score"], 120);
     _server->Clock().SetOffset(_server->Clock().Offset() + 28800);
     EXPECT_EQ(MoveJson(players[0], 2, 0, true, 0.1)["Map"]["Score"], 120 + 10 * 2);
 }
@@ -204,6 +210,27 @@ TEST_F(ClanWarTest, AConfigurationThatDoesNotReadIsRefusedWhole) {
     noMaps["Maps"] = Json::array();
     EXPECT_EQ(Post("admin/clanwar", {{"Config", noMaps}}).Status, 400);
     EXPECT_EQ(Get(players[0])["Map"]["PointsCountInObjectById"], Json::array({1, 2, 2}));
+    EXPECT_EQ(Post("admin/clanwar", {{"ClanId", clans[0]}, {"Against", clans[0]}}).Status, 400);
+    Json seeded = PostJson("admin/clanwar", {{"ClanId", clans[0]}, {"Against", clans[2]}});
+    EXPECT_EQ(seeded["OpponentClanId"], clans[2]);
+    EXPECT_EQ(Get(players[2])["Map"]["Id"], seeded["Id"]);
+}
+
+TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABrokenOne) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-clan-war-config-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "ClanWarConfig.json";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << Config().dump();
+    std::optional<ClanWarConfigFile> read = ClanWarConfigFile::Read(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Maps[0].Objects, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(read->PointToKillBoss, 100);
+    EXPECT_EQ(read->MatchCooldownCount, 3);
+    std::ofstream(file, std::ios::binary) << R"({"Maps": [{"Name": "Oasis", "Objects": [0]}]})";
+    EXPECT_FALSE(ClanWarConfigFile::Read(file));
+    EXPECT_FALSE(ClanWarConfigFile::Read(folder / "missing.json"));
+    EXPECT_EQ(ClanWarConfigFile::Locate(file.string()), file);
+    std::filesystem::remove_all(folder);
 }
 
 }
