@@ -1,3 +1,4 @@
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/profile/TimeComponent.h"
 
 #include "core/services/TimeController.h"
@@ -144,7 +145,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     Pvp().UpdateActiveDay();
     Energy().ResetAttemps();
     Clan().ResetAttemps();
-    // TODO(feature): ClanWarComponent::UpdateActiveDay, once the clan war exists.
+    ClanWar().UpdateActiveDay();
     RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
