@@ -123,6 +123,8 @@ void GameServer::RegisterHandlers() {
     _clans = std::make_unique<ClanHandlers>(context);
     _clanChat = std::make_unique<ClanChatHandlers>(context);
     _clanContributions = std::make_unique<ClanContributionHandlers>(context);
+    _raids = std::make_unique<RaidHandlers>(context);
+    _clanWars = std::make_unique<ClanWarHandlers>(context, ClanWarConfigFile::Locate(_options.ClanWarConfig));
     _auth->Register(*_router);
     _saves->Register(*_router);
     _settingsHandlers->Register(*_router);
@@ -139,6 +141,8 @@ void GameServer::RegisterHandlers() {
     _clans->Register(*_router);
     _clanChat->Register(*_router);
     _clanContributions->Register(*_router);
+    _raids->Register(*_router);
+    _clanWars->Register(*_router);
 }
 
 }

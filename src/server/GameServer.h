@@ -7,6 +7,7 @@
 #include "server/ClanChatHandlers.h"
 #include "server/ClanContributionHandlers.h"
 #include "server/ClanHandlers.h"
+#include "server/ClanWarHandlers.h"
 #include "server/Database.h"
 #include "server/FriendsHandlers.h"
 #include "server/GameSettings.h"
@@ -19,6 +20,7 @@
 #include "server/PromoCodeHandlers.h"
 #include "server/PurchaseHandlers.h"
 #include "server/PvpHandlers.h"
+#include "server/RaidHandlers.h"
 #include "server/RequestQueue.h"
 #include "server/Router.h"
 #include "server/SaveHandlers.h"
@@ -84,6 +86,8 @@ private:
     std::unique_ptr<ClanHandlers> _clans;
     std::unique_ptr<ClanChatHandlers> _clanChat;
     std::unique_ptr<ClanContributionHandlers> _clanContributions;
+    std::unique_ptr<RaidHandlers> _raids;
+    std::unique_ptr<ClanWarHandlers> _clanWars;
     std::unique_ptr<RequestQueue> _queue;
     boost::asio::io_context _context;
     std::unique_ptr<HttpListener> _listener;

@@ -22,6 +22,8 @@ mails can be changed while it runs, from this machine only:
   POST /admin/change    {"PlayerId": "...", "Id": "Resources", "Data": "{...}"}
   POST /admin/servers   {"Servers": [{"Name": "...", "MainUrl": "...", "SaveUrl": "...", "Enabled": true}]}
   POST /admin/push      {"PlayerId": "...", "Target": "RefreshClan", "Argument": {...}}
+  POST /admin/clan      {"Name": "...", "Leader": "...", "Members": [...], "Officers": [...], "Applicants": [...]}
+  POST /admin/clanwar   {"Config": {...}} or {"ClanId": "...", "Against": "..."} or {"ClanId": "...", "End": true}
   POST /settings/configoverrideset, /settings/configoverridelist, /settings/configoverridedelete)";
 
 /// Accepts a whole number from smallest to largest; otherwise says what the option takes.
@@ -84,6 +86,8 @@ ServerOptions ServerOptions::Parse(int count, char** arguments) {
     parser.add_option("--maintenance", options.Maintenance, "A maintenance message; empty ends maintenance");
     parser.add_option("--required-version", options.RequiredVersion, "The lowest game version allowed");
     parser.add_option("--disabled-features", options.DisabledFeatures, "Feature names separated by commas");
+    parser.add_option("--clan-war-config", options.ClanWarConfig,
+                      "The clan war's ClanWarConfig.json (default: the one of the game's build)");
     parser.footer(Footer);
     try {
         parser.parse(count, arguments);

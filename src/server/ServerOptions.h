@@ -16,6 +16,7 @@ struct ServerOptions {
     std::optional<std::string> Maintenance;
     std::optional<std::string> RequiredVersion;
     std::optional<std::string> DisabledFeatures;
+    std::string ClanWarConfig;  ///< Empty: the file of the game's build, found beside the program.
 
     /// The options of a command line. Prints the help, or one line about a bad option, and exits for those.
     static ServerOptions Parse(int count, char** arguments);

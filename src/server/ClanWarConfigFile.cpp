@@ -1,0 +1,125 @@
+#include "server/ClanWarConfigFile.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace server {
+
+namespace {
+
+constexpr const char* FileInRepository = "Server/Main/Configs/ClanWarConfig.json";
+/// How many folders above the program's own are searched: build/release/dustward-server lies two below the root.
+constexpr int FoldersUp = 3;
+
+long long NonNegative(const Json& body, std::string_view key) {
+    const long long number = Field::Integer(body, key);
+    if (number < 0) {
+        throw BadRequest(std::string(key) + " must not be negative");
+    }
+    return number;
+}
+
+ClanWarConfigFile::Map ReadMap(const Json& entry) {
+    if (!entry.is_object()) {
+        throw BadRequest("a map must be an object");
+    }
+    ClanWarConfigFile::Map map;
+    map.Name = Field::Text(entry, "Name");
+    map.Timestamp = Field::Integer(entry, "Timestamp");
+    const Json objects = entry.value("Objects", Json::array());
+    if (map.Name.empty() || !objects.is_array() || objects.empty()) {
+        throw BadRequest("a map needs a Name and Objects");
+    }
+    for (const Json& places : objects) {
+        if (!places.is_number_integer() || places.get<long long>() < 1 ||
+            places.get<long long>() > ClanWarConfigFile::MostPlaces) {
+            throw BadRequest("each object of " + map.Name + " holds 1 to " +
+                             std::to_string(ClanWarConfigFile::MostPlaces) + " places");
+        }
+        map.Objects.push_back(places.get<int>());
+    }
+    map.BossCount = static_cast<int>(NonNegative(entry, "BossCount"));
+    if (map.BossCount >= static_cast<int>(map.Objects.size())) {
+        throw BadRequest("the map " + map.Name + " needs an object that is not a boss");
+    }
+    return map;
+}
+
+}
+
+ClanWarConfigFile ClanWarConfigFile::FromJson(const Json& file) {
+    if (!file.is_object()) {
+        throw BadRequest("the clan war's configuration must be an object");
+    }
+    ClanWarConfigFile config;
+    const Json maps = file.value("Maps", Json::array());
+    if (!maps.is_array() || maps.empty()) {
+        throw BadRequest("the clan war's configuration needs Maps");
+    }
+    for (const Json& entry : maps) {
+        config.Maps.push_back(ReadMap(entry));
+    }
+    config.WinWarPoints = NonNegative(file, "WinWarPoints");
+    config.Duration = NonNegative(file, "Duration");
+    config.MinPointsForCapture = NonNegative(file, "MinPointsForCapture");
+    config.MaxPointsForCapture = NonNegative(file, "MaxPointsForCapture");
+    config.PointToKillZombie = NonNegative(file, "PointToKillZombie");
+    config.PointToKillHero = NonNegative(file, "PointToKillHero");
+    config.PointToDamageBoss = NonNegative(file, "PointToDamageBoss");
+    config.PointToKillBoss = NonNegative(file, "PointToKillBoss");
+    config.MinEnemyLevel = NonNegative(file, "MinEnemyLevel");
+    config.BossRespawnTime = NonNegative(file, "BossRespawnTime");
+    const Json matchmaking = file.value("Matchmaking", Json::object());
+    if (!matchmaking.is_object()) {
+        throw BadRequest("Matchmaking must be an object");
+    }
+    config.MaxLeaderboardDistance = NonNegative(matchmaking, "MaxLeaderboardDistance");
+    config.MatchCooldownCount = NonNegative(matchmaking, "MatchCooldownCount");
+    if (config.Duration < ShortestDuration || config.MaxPointsForCapture < config.MinPointsForCapture) {
+        throw BadRequest("the clan war needs a Duration of a minute or more and a range of points for capture");
+    }
+    return config;
+}
+
+std::optional<ClanWarConfigFile> ClanWarConfigFile::Read(const std::filesystem::path& path) {
+    std::ifstream input(path, std::ios::binary);
+    if (!input) {
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << input.rdbuf();
+    std::string content = text.str();
+    // The game's writer keeps a byte-order mark that the file had.
+    if (content.starts_with("\xEF\xBB\xBF")) {
+        content.erase(0, 3);
+    }
+    try {
+        return FromJson(Json::parse(content));
+    } catch (const std::exception& error) {
+        std::cerr << "dustward-server: " << path.string() << " is not a clan war configuration: " << error.what()
+                  << "\n";
+        return std::nullopt;
+    }
+}
+
+std::filesystem::path ClanWarConfigFile::Locate(const std::string& given) {
+    if (!given.empty()) {
+        return given;
+    }
+    std::error_code error;
+    std::vector<std::filesystem::path> candidates = {std::filesystem::current_path(error) / FileInRepository};
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (int up = 0; up < FoldersUp && !folder.empty(); ++up) {
+        candidates.push_back(folder / FileInRepository);
+        folder = folder.parent_path();
+    }
+    for (const std::filesystem::path& candidate : candidates) {
+        if (std::filesystem::exists(candidate, error)) {
+            return candidate;
+        }
+    }
+    return candidates.front();
+}
+
+}
