@@ -51,12 +51,13 @@ ServerReply ClanChatHandlers::Send(ServerRequest& request) {
 
 Json ClanChatHandlers::Apply(ServerRequest& request, const std::string& clanId, const Json& message) {
     const int type = static_cast<int>(Field::Integer(message, "Type"));
-    std::string sender = Field::Text(message, "Sender");
-    if (type == ClanChatLog::Join || type == ClanChatLog::Leave) {
+    const std::string sender = Field::Text(message, "Sender");
+    const long long stamp = Field::Integer(message, "Timestamp");
+    const bool removal = stamp != 0 && Field::Flag(message, "Removed");
+    if (!removal && (type == ClanChatLog::Join || type == ClanChatLog::Leave)) {
         return Echo(clanId, type, sender.empty() ? request.PlayerId : sender, request.PlayerId);
     }
     _clans.RequireMember(request.PlayerId, clanId);
-    const long long stamp = Field::Integer(message, "Timestamp");
     if (stamp == 0) {
         return PostNew(request, clanId, message);
     }
@@ -64,7 +65,7 @@ Json ClanChatHandlers::Apply(ServerRequest& request, const std::string& clanId, 
     if (!stored) {
         throw Refused(404, "no such message");
     }
-    if (Field::Flag(message, "Removed")) {
+    if (removal) {
         return RemoveStored(request, clanId, *stored);
     }
     if (type == ClanChatLog::Boost && (*stored)["Type"] == ClanChatLog::Boost) {

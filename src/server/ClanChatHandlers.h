@@ -19,7 +19,7 @@ public:
     static constexpr int LongestGift = 64;
     static constexpr int MostAtOnce = 20;
     /// The answers that complete a help request.
-    static constexpr int HelpAmount = 5;
+    static constexpr int HelpAmount = 3;
     static constexpr long long HelpRequestPeriod = 86400;
     /// How long after a join or leave its device may still post it.
     static constexpr long long EchoWindow = 3600;

@@ -71,7 +71,7 @@ long long ClanContributionHandlers::LevelFor(long long points, const std::vector
         return pointsByLevel.back() + step * (level - count + 1);
     };
     long long level = 1;
-    while (level < MostLevels && points >= threshold(level)) {
+    while (level < MostLevels && points >= threshold(level + 1)) {
         ++level;
     }
     return level;
@@ -148,12 +148,14 @@ ServerReply ClanContributionHandlers::AddCoins(ServerRequest& request) {
     const std::string clanId = Field::Text(body, "ClanId");
     _clans.RequireMember(request.PlayerId, clanId);
     const long long coins = ClanStore::BoundedInteger(body, "Coins", 0, MostCoinsInBatch);
-    const long long season = ClanStore::BoundedInteger(body, "Season", 0, MostSeason);
+    const long long reported = ClanStore::BoundedInteger(body, "Season", -1, MostSeason);
     Statement select = _context.Data.Prepare("SELECT coins, coins_season FROM clan_members WHERE player = ?");
     select.Bind(1, request.PlayerId);
     select.Step();
     const long long held = select.Integer(0);
     const long long heldSeason = select.Integer(1);
+    // Coins earned while no contest season runs count towards the member's present one.
+    const long long season = reported < 0 ? heldSeason : reported;
     if (season < heldSeason) {
         throw Refused(409, "that contest season is over");
     }

@@ -25,8 +25,9 @@ public:
     static constexpr int MostGiftsKept = 100;
     static constexpr long long MostTier = 100;
 
-    /// The level of a clan with these points: one more than the levels whose threshold they reach. Thresholds
-    /// come from the list by level, and beyond it grow by the step; a list that does not ascend counts as none.
+    /// The level of a clan with these points: the highest level from 1 on whose threshold they reach. The list holds
+    /// the threshold of each level at its index, and beyond it each level needs the step more; a list that does not
+    /// ascend counts as none.
     static long long LevelFor(long long points, const std::vector<long long>& pointsByLevel, long long step);
 
 private:

@@ -41,7 +41,7 @@ ClanStore::Clan ClanHandlers::EditableFields(const Json& body) const {
     ClanStore::Clan clan;
     clan.Name = ClanStore::BoundedText(body, "Name", ClanStore::ShortestName, ClanStore::LongestName);
     clan.Description = ClanStore::BoundedText(body, "Description", 0, ClanStore::LongestDescription);
-    clan.Icon = ClanStore::BoundedInteger(body, "Icon", 0, ClanStore::MostIcons - 1);
+    clan.Icon = ClanStore::BoundedInteger(body, "Icon", 0, ClanStore::LargestIcon);
     clan.Open = Field::Flag(body, "Open");
     clan.MinLevel = ClanStore::BoundedInteger(body, "MinLevel", 0, MostLevel);
     return clan;
@@ -325,11 +325,15 @@ ServerReply ClanHandlers::Applications(ServerRequest& request) {
     return ServerReply::FromJson({{"Members", applicants}});
 }
 
-/// Founds a clan led by "Leader" with the players of "Members" and "Officers", or adds them to the clan of "Id";
-/// players of "Applicants" ask to join it. Made-up players are seated as "admin/card" seats them.
+/// Founds a clan led by "Leader" with the players of "Members" and "Officers", or adds them to the clan of "Id" or
+/// of "Name"; players of "Applicants" ask to join it, and "Messages" are posted to its chat in their senders' names
+/// (of any kind, such as a pass bought). Made-up players are seated as "admin/card" seats them.
 ServerReply ClanHandlers::AdminClan(ServerRequest& request) {
     const Json& body = request.JsonBody();
     std::optional<ClanStore::Clan> clan = _clans.Find(Field::Text(body, "Id"));
+    if (!clan && Field::Text(body, "Id").empty()) {
+        clan = _clans.FindByName(Field::Text(body, "Name"));
+    }
     if (!clan) {
         ClanStore::Clan wanted = EditableFields(body);
         if (_clans.NameTaken(wanted.Name, "")) {
@@ -341,7 +345,7 @@ ServerReply ClanHandlers::AdminClan(ServerRequest& request) {
     clan->Level = ClanStore::BoundedInteger(body, "Level", 1, 1000, clan->Level);
     _clans.Store(*clan);
     auto seat = [&](const std::string& player, int status) {
-        _context.Players.SeatPlayer(player);
+        Seat(player);
         if (_clans.MembershipOf(player)) {
             _clans.RemoveMember(player);
         }
@@ -357,11 +361,35 @@ ServerReply ClanHandlers::AdminClan(ServerRequest& request) {
         seat(player, ClanStore::Member);
     }
     for (const std::string& player : Field::Texts(body, "Applicants")) {
-        _context.Players.SeatPlayer(player);
+        Seat(player);
         _clans.AddRequest(clan->Id, player, ClanStore::Application);
     }
+    PostAsMembers(request, clan->Id, body.value("Messages", Json::array()));
     _clans.Push(request, clan->Id, Json::object());
     return ServerReply::FromJson(_clans.InfoJson(*clan));
+}
+
+void ClanHandlers::Seat(const std::string& playerId) {
+    if (playerId.empty() || playerId.size() > MostIdLength) {
+        throw BadRequest("a player id has 1 to " + std::to_string(MostIdLength) + " characters");
+    }
+    _context.Players.SeatPlayer(playerId);
+}
+
+void ClanHandlers::PostAsMembers(ServerRequest& request, const std::string& clanId, const Json& messages) {
+    if (!messages.is_array()) {
+        throw BadRequest("Messages must be a list");
+    }
+    for (const Json& message : messages) {
+        if (!message.is_object()) {
+            throw BadRequest("a message must be an object");
+        }
+        const std::string sender = Field::Text(message, "Sender");
+        Seat(sender);
+        Json stored = _chat.Post(clanId, static_cast<int>(Field::Integer(message, "Type")), sender,
+                                 Field::Text(message, "Message"), Field::Text(message, "Gift"));
+        _clans.Push(request, clanId, {{"Message", stored}}, sender);
+    }
 }
 
 void ClanHandlers::Enter(ServerRequest& request, const ClanStore::Clan& clan, const std::string& playerId, int status) {

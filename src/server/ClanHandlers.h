@@ -18,6 +18,7 @@ public:
     static constexpr int MostFound = 20;
     static constexpr int MostOffered = 10;
     static constexpr int MostAskedAtOnce = 100;
+    static constexpr std::size_t MostIdLength = 64;
 
 private:
     ServerReply Create(ServerRequest& request);
@@ -42,6 +43,10 @@ private:
     ServerReply Join(ServerRequest& request, const ClanStore::Clan& clan);
     /// A leader or officer lets an applicant in.
     ServerReply Admit(ServerRequest& request, const ClanStore::Clan& clan, const std::string& applicant);
+    /// Makes a player of that id when there is none, as "admin/card" does.
+    void Seat(const std::string& playerId);
+    /// Posts messages of any kind to the clan's chat, each in its sender's name.
+    void PostAsMembers(ServerRequest& request, const std::string& clanId, const Json& messages);
     /// Makes the player a member and tells the clan.
     void Enter(ServerRequest& request, const ClanStore::Clan& clan, const std::string& playerId, int status);
     /// Takes the player out of the clan and tells the clan and the player; a clan without members is forgotten.

@@ -21,8 +21,9 @@ public:
     static constexpr int MostMembers = 30;
     static constexpr int ShortestName = 3;
     static constexpr int LongestName = 20;
-    static constexpr int LongestDescription = 200;
-    static constexpr int MostIcons = 1000;
+    static constexpr int LongestDescription = 300;
+    /// Emblems are layered numbers below 100 000 000 and ready-made logos from there on.
+    static constexpr long long LargestIcon = 2147483647;
     static constexpr long long RecruitPeriod = 86400;
     /// Members seen within this time count towards the clan's activity score.
     static constexpr long long ActivityWindow = 3 * 86400;

@@ -149,6 +149,10 @@ ClanWarBattlefield::Outcome ClanWarBattlefield::Move(const ClanWarConfigFile& co
     const Point target = PointAt(object, id);
     const int before = ObjectStatus(object);
     Outcome outcome;
+    if (target.Player == player) {
+        // A boss battle that took nothing reports the hero's own place: nothing changes.
+        return outcome;
+    }
     if (target.Status == side) {
         throw Refused(409, "your side holds that place");
     }

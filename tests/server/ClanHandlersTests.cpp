@@ -271,11 +271,12 @@ TEST_F(ClanTest, LeadershipAndOfficersChangeHands) {
                                                   {leader.Id, ClanStore::Member}, {member.Id, ClanStore::Admin}}));
     EXPECT_EQ(Post("clans/SetOfficer", {{"ClanId", clanId}, {"Id", member.Id}}, member.Token).Status, 409);
 
-    Json edited = {{"Id", clanId}, {"Name", "Two Thrones"}, {"Description", "New"}, {"Icon", 4}, {"Open", false}};
+    Json edited = {
+        {"Id", clanId}, {"Name", "Two Thrones"}, {"Description", "New"}, {"Icon", 100000002}, {"Open", false}};
     PostJson("clans/updateinfo", edited, member.Token);
     Json info = PostJson("clans/get", {{"Name", "two thrones"}}, leader.Token);
     EXPECT_EQ(info["Id"], clanId);
-    EXPECT_EQ(info["Icon"], 4);
+    EXPECT_EQ(info["Icon"], 100000002);
     EXPECT_EQ(info["Open"], false);
 }
 
@@ -390,7 +391,7 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevel) {
     EXPECT_EQ(send(400, 1001), 200);
     Json info = PostJson("clans/get", {{"Id", clanId}}, leader.Token);
     EXPECT_EQ(info["Points"], 550);
-    EXPECT_EQ(info["Level"], 4);
+    EXPECT_EQ(info["Level"], 3);
     EXPECT_EQ(Members(clanId, leader)[1]["Points"], 550);
     std::optional<Json> push = leadersHub.WaitFor(1, "RefreshClan", std::chrono::seconds(5));
     ASSERT_TRUE(push);
@@ -402,12 +403,18 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevel) {
         long long Step;
         long long Level;
     };
+    const std::vector<long long> authored = {0, 0, 1000, 3000, 7000, 15000};
     for (const Case& level : std::vector<Case>{{0, {0, 100, 300}, 250, 1},
-                                               {99, {0, 100, 300}, 250, 1},
-                                               {300, {0, 100, 300}, 250, 3},
-                                               {799, {0, 100, 300}, 250, 4},
-                                               {5000, {0, 100, 300}, 0, 3},
-                                               {5000, {0, 300, 100}, 250, 1}}) {
+                                               {299, {0, 100, 300}, 250, 1},
+                                               {300, {0, 100, 300}, 250, 2},
+                                               {799, {0, 100, 300}, 250, 3},
+                                               {800, {0, 100, 300}, 250, 4},
+                                               {5000, {0, 100, 300}, 0, 2},
+                                               {5000, {0, 300, 100}, 250, 1},
+                                               {0, authored, 10000, 1},
+                                               {1000, authored, 10000, 2},
+                                               {24999, authored, 10000, 5},
+                                               {25000, authored, 10000, 6}}) {
         EXPECT_EQ(ClanContributionHandlers::LevelFor(level.Points, level.ByLevel, level.Step), level.Level)
             << level.Points;
     }
@@ -436,15 +443,40 @@ TEST_F(ClanTest, DonationsAndCoinsCountByDayAndSeason) {
     EXPECT_EQ(coins(40, 7, 1), 200);
     EXPECT_EQ(coins(15, 8, 2), 200);
     EXPECT_EQ(coins(5, 7, 3), 409);
+    EXPECT_EQ(coins(5, -1, 4), 200);
     _server->Clock().SetOffset(86400);
     Json me = Members(clanId, leader)[1];
-    EXPECT_EQ(me["Coins"], 15);
+    EXPECT_EQ(me["Coins"], 20);
     EXPECT_EQ(me["LastSeasonCoins"], 40);
     EXPECT_EQ(me["LastSeasonNumber"], 7);
     EXPECT_EQ(me["FeeToday"], 0);
     EXPECT_EQ(me["FeeYesterday"], 2);
     // The leader never reported in season 8: his coins count as the last season's.
     EXPECT_EQ(Members(clanId, leader)[0]["LastSeasonNumber"], 0);
+}
+
+TEST_F(ClanTest, TheAdministratorSeatsPlayersAndMessagesIntoAClanNamedInTheGame) {
+    Player founder = Login("founder");
+    const std::string clanId = Found(founder, "Dust Riders");
+    HubTestClient foundersHub(Port(), "access_token=" + founder.Token);
+    ASSERT_TRUE(foundersHub.Connected());
+    Json seated = PostJson("admin/clan", {{"Name", "dust riders"},
+                                          {"Members", {"rival_bo"}},
+                                          {"Applicants", {"rival_cy"}},
+                                          {"Messages",
+                                           {{{"Sender", "rival_bo"}, {"Type", ClanChatLog::Boost}, {"Gift", "Energy"}},
+                                            {{"Sender", "rival_bo"}, {"Type", ClanChatLog::Pass}, {"Gift", "Pass"}}}}});
+    EXPECT_EQ(seated["Id"], clanId);
+    EXPECT_EQ(seated["Members"], 2);
+    Json chat = Chat(clanId, founder);
+    ASSERT_EQ(chat.size(), 2u);
+    EXPECT_EQ(chat[1]["Type"], ClanChatLog::Pass);
+    EXPECT_EQ(PostJson("clans/getApplications", {{"ClanId", clanId}}, founder.Token)["Members"][0]["PlayfabId"],
+              "rival_cy");
+    std::optional<Json> push = foundersHub.WaitFor(1, "RefreshClan", std::chrono::seconds(5));
+    ASSERT_TRUE(push);
+    EXPECT_EQ((*push)["arguments"][0]["Message"]["Type"], ClanChatLog::Boost);
+    EXPECT_EQ(Post("admin/clan", {{"Name", "dust riders"}, {"Members", {""}}}).Status, 400);
 }
 
 TEST_F(ClanTest, PurchasesBecomeGiftsOnce) {

@@ -140,7 +140,10 @@ TEST_F(ClanWarTest, BattlesTakePlacesAndHeldObjectsEarnByTheHour) {
     EXPECT_EQ(Move(players[0], 7, 0, true).Status, 400);
     EXPECT_EQ(Move(players[0], 1, 5, true).Status, 400);
     EXPECT_EQ(Move(players[0], 0, 0, false, -1).Status, 400);
-    EXPECT_EQ(Move(players[1], 0, 0, true).Status, 409);
+    Player mate = Login("south-mate");
+    PostJson("clans/acceptInvite", {{"ClanId", clans[1]}, {"Id", mate.Id}}, mate.Token);
+    EXPECT_EQ(Move(mate, 0, 0, true).Status, 409);
+    EXPECT_EQ(MoveJson(players[1], 0, 0, true)["Map"]["OpponentScore"], 35);
     EXPECT_EQ(MoveJson(players[0], -1, -1, true)["Map"]["Score"], 10 + 36 + 10);
 }
 
@@ -160,6 +163,7 @@ TEST_F(ClanWarTest, TheClansShareABossThatComesBackLater) {
         EXPECT_EQ(point["HP"], 0.0);
     }
     EXPECT_EQ(Move(players[0], 2, 0, true, 0.1).Status, 409);
+    EXPECT_EQ(MoveJson(players[0], 2, 0, true)["Map"]["Score"], 120);
     _server->Clock().SetOffset(_server->Clock().Offset() + 28800);
     EXPECT_EQ(MoveJson(players[0], 2, 0, true, 0.1)["Map"]["Score"], 120 + 10 * 2);
 }

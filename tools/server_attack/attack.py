@@ -325,6 +325,7 @@ class Attack:
             self.tokens,
             self.ids_of_others,
             self.others_purchases_and_friends,
+            self.others_clans,
             self.huge_requests,
             self.gzip_bombs,
             self.malformed_json,
@@ -442,6 +443,44 @@ class Attack:
         self.expect_status("energy goes to friends only", reply, 403)
         friends = self.alice.post("friends/GetFriends").json().get("Friends")
         self.check("Alice has no friend she did not choose", friends == [], friends)
+
+    def others_clans(self):
+        """Carol leads an open clan with one message; Bob, first outside it and then a plain member, tries what only
+        a leader, an officer, a member or Carol herself may do."""
+        carol = Player(self.port, "carol-device")
+        clan = carol.post("clans/create", {"Name": "Carol's Crew", "Open": True}).json().get("Id", "")
+        said = carol.post("clans/send", {"Id": clan, "Message": {"Message": "hello"}}).json()["Messages"][0]
+        outside = {
+            "clans/chat": {"Id": clan},
+            "clans/send": {"Id": clan, "Message": {"Message": "let me in"}},
+            "clans/getApplications": {"ClanId": clan},
+            "raid/get": {"Id": clan},
+            "raid/result": {"Id": clan, "HP": [1.0]},
+            "clans/addpoints": {"ClanId": clan, "Points": 1000, "Timestamp": 1},
+        }
+        for path, body in outside.items():
+            self.expect_status(f"an outsider cannot use {path} of a clan", self.bob.post(path, body), 403)
+        self.bob.post("clans/acceptInvite", {"ClanId": clan, "Id": self.bob.id})
+        member = {
+            "clans/kick": {"ClanId": clan, "PlayfabId": carol.id},
+            "clans/ChangeLeader": {"ClanId": clan, "NewLeaderId": self.bob.id},
+            "clans/SetOfficer": {"ClanId": clan, "Id": self.bob.id},
+            "clans/updateinfo": {"Id": clan, "Name": "Bob's Crew"},
+            "clans/recruit": {"ClanId": clan},
+            "clans/chat": {"Id": clan, "PlayerId": carol.id},
+            "clans/send": {"Id": clan, "Message": dict(said, Removed=True)},
+            "clans/addpoints": {"ClanId": clan, "PlayerId": carol.id, "Points": 5, "Timestamp": 1},
+        }
+        for path, body in member.items():
+            self.expect_status(f"a plain member cannot use {path} over others", self.bob.post(path, body), 403)
+        forged = {"Id": clan, "Message": {"Sender": carol.id, "Message": "I give up the lead"}}
+        self.expect_status("a member cannot speak in another's name", self.bob.post("clans/send", forged), 403)
+        roles = {m["PlayfabId"]: m["Status"] for m in carol.post("clans/members", {"ClanId": clan}).json()["Members"]}
+        self.check("Carol still leads her clan", roles.get(carol.id) == 4 and roles.get(self.bob.id) == 3, roles)
+        chat = carol.post("clans/chat", {"Id": clan}).json()["Messages"]
+        kept = [m for m in chat if m["Timestamp"] == said["Timestamp"]]
+        self.check("Carol's message stands", kept and not kept[0]["Removed"], kept)
+        self.bob.post("clans/kick", {"ClanId": clan, "PlayfabId": self.bob.id})
 
     def huge_requests(self):
         too_long = LARGEST_BODY + 1

@@ -38,7 +38,8 @@ void ClanChatJoinRequestPanelUI::Accept() {
             return;
         }
         const ClanInfo& info = IGetCurrentPlayer::Profile()->Clan().Info();
-        Analytics::SendEvent("ApproveNewMember", engine::Json::MakeObject({{"Members", info.Members}, {"ClanLevel", info.Level}}));
+        Analytics::SendEvent("ApproveNewMember",
+                             engine::Json::MakeObject({{"Members", info.Members}, {"ClanLevel", info.Level}}));
     });
 }
 

@@ -23,13 +23,13 @@ class Text;
 /// help requests, join requests and pass gifts derive from it. A tap on the text opens the message's menu.
 class ClanChatMessagePanelUI : public engine::ListCell, public IGetCurrentPlayer {
 public:
-    Handle<game::Text> Name;     ///< Optional.
-    Handle<game::Text> Level;    ///< Optional.
-    Handle<game::Text> Time;     ///< Optional.
-    Handle<game::Text> Message;  ///< Optional.
-    Handle<PlayerIconUI> Icon;   ///< Optional.
-    Handle<engine::Image> StatusIcon;  ///< Optional.
-    float Width = 430;                 ///< Of the text, for its height.
+    Handle<game::Text> Name;                         ///< Optional.
+    Handle<game::Text> Level;                        ///< Optional.
+    Handle<game::Text> Time;                         ///< Optional.
+    Handle<game::Text> Message;                      ///< Optional.
+    Handle<PlayerIconUI> Icon;                       ///< Optional.
+    Handle<engine::Image> StatusIcon;                ///< Optional.
+    float Width = 430;                               ///< Of the text, for its height.
     Handle<ClanChatPanelContextMenuUI> ContextMenu;  ///< Optional: the menu template.
     game::ClanMessage ClanMessage;
 

@@ -50,8 +50,7 @@ void ClanChatPanelContextMenuUI::OnInfo() {
 void ClanChatPanelContextMenuUI::OnRemove() {
     ClanMessage removed = Message;
     removed.Removed = true;
-    Profile().Server().Requests().SendClanChatMessage(Profile().Clan().Id(), removed,
-                                                      [](bool, const ClanMessage&) {});
+    Profile().Server().Requests().SendClanChatMessage(Profile().Clan().Id(), removed, [](bool, const ClanMessage&) {});
     // Whatever the server answers, the message goes from this device at once.
     Profile().Server().Clan().HideMessage(Message);
     Close();

@@ -29,8 +29,8 @@ std::vector<const BattlePassConfig*> ClanChatPassGiftPanelUI::AllBattlePasses() 
     return pass ? std::vector<const BattlePassConfig*>{pass} : std::vector<const BattlePassConfig*>{};
 }
 
-int ClanChatPassGiftPanelUI::CountClaimable(const std::vector<game::ClanMessage>& messages,
-                                            const std::string& readerId, std::int32_t passId, std::int32_t upTo) {
+int ClanChatPassGiftPanelUI::CountClaimable(const std::vector<game::ClanMessage>& messages, const std::string& readerId,
+                                            std::int32_t passId, std::int32_t upTo) {
     int count = 0;
     for (const game::ClanMessage& message : messages) {
         const bool claimable = message.Type == ClanMessageType::Pass && message.Sender != readerId &&

@@ -104,12 +104,15 @@ void ClanChatUI::Refresh() {
     ChatMessages = Requests().ChatMessages();
     ClanMessage::Sort(ChatMessages, ReaderOf(Profile()));
     Scroller->ReloadData(1.0f);
-    const bool canAsk = CanRequestBoost(TimeComponent::TimestampWithUtcOffset(), Profile().Clan().State().BoostRequestId);
+    const bool canAsk =
+        CanRequestBoost(TimeComponent::TimestampWithUtcOffset(), Profile().Clan().State().BoostRequestId);
     HelpButton->SetSkin(canAsk ? HelpButtonEnabledSkin : HelpButtonDisabledSkin);
 }
 
 void ClanChatUI::SendMessage() {
-    SendClanMessage(Input->GetText());
+    // A copy: sending clears the input line that the text would otherwise still refer to.
+    const std::string text = Input->GetText();
+    SendClanMessage(text);
 }
 
 void ClanChatUI::SendClanMessage(const std::string& text) {
@@ -120,11 +123,11 @@ void ClanChatUI::SendClanMessage(const std::string& text) {
         ShowConnectionError();
         return;
     }
-    Input->SetText({});
     ClanMessage message;
     message.Sender = Profile().PlayfabId();
     message.Type = ClanMessageType::Message;
     message.Message = text;
+    Input->SetText({});
     InputBlockerUI::Show();
     const Handle<ClanChatUI> self(this);
     Profile().Server().Requests().SendClanChatMessage(Profile().Clan().Id(), message,

@@ -149,8 +149,8 @@ void ClanCreateUI::Create() {
 
 void ClanCreateUI::OnCreated(const std::string* error) {
     if (error) {
-        UI::ShowGlobalMessage(Localized(*error == "Duplicate" ? "clan_ui.duplicate_name"
-                                                               : "socket_network.connection.error"));
+        UI::ShowGlobalMessage(
+            Localized(*error == "Duplicate" ? "clan_ui.duplicate_name" : "socket_network.connection.error"));
         return;
     }
     Analytics::SendEvent("CreateNewClan", engine::Json::MakeObject({{"OpenClan", ClanInfo.Open}}));

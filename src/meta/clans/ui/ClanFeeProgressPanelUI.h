@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/clans/clan/ClanConfig.h"
 #include "engine/scene/Component.h"
+#include "meta/clans/clan/ClanConfig.h"
 
 #include <string>
 #include <vector>

@@ -38,7 +38,6 @@ DESCRIBE(ClanFeeUI, BehaviourWithPlayerProfile) {
     METHOD(Fee);
 }
 
-
 int ClanFeeUI::ShownRankIndex(int currentRankIndex, bool hasNextRank) {
     return hasNextRank ? std::max(0, currentRankIndex + 1) : currentRankIndex;
 }

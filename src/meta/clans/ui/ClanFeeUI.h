@@ -32,11 +32,11 @@ public:
     Handle<game::Button> PaidButton;
     Handle<PriceIconUI> Price;
     Handle<ItemListUI> Rewards;
-    Handle<ClanFeeProgressPanelUI> TodayProgress;    ///< Optional.
-    Handle<engine::Slider> RankProgressFill;         ///< Optional.
-    Handle<Text> RankProgressText;                   ///< Optional.
+    Handle<ClanFeeProgressPanelUI> TodayProgress;  ///< Optional.
+    Handle<engine::Slider> RankProgressFill;       ///< Optional.
+    Handle<Text> RankProgressText;                 ///< Optional.
     std::string RankProgressFormat = "{0}/{1}";
-    Handle<engine::Image> RankIcon;                  ///< Optional.
+    Handle<engine::Image> RankIcon;                       ///< Optional.
     Handle<TitleWithDescriptionShowTooltip> RankTooltip;  ///< Optional.
 
     void Refresh();

@@ -14,8 +14,8 @@ class Text;
 /// A clan's name plate: emblem, name and level; a tap opens the clan's screen.
 class ClanInfoPanelUI final : public BehaviourWithPlayerProfile {
 public:
-    Handle<ClanIconUI> Icon;  ///< Optional.
-    Handle<game::Text> Name;  ///< Optional.
+    Handle<ClanIconUI> Icon;   ///< Optional.
+    Handle<game::Text> Name;   ///< Optional.
     Handle<game::Text> Level;  ///< Optional.
     Handle<game::ClanUI> ClanUI;
     bool ClanUIHideButtons = false;

@@ -52,8 +52,8 @@ void ClanJoinOfferUI::WhenDestroyed() {
     ResultReported = true;
     const Outcome outcome = OutcomeOf(Profile().Clan().Id(), ClanIdOnShow, HadClanOnShow, Clans);
     Analytics::SendEvent("ClanJoinOffer", engine::Json::MakeObject({{"Result", outcome.Result},
-                                                       {"MyClanAliveScore", MyClanScore},
-                                                       {"NewClanAliveScore", outcome.NewScore}}));
+                                                                    {"MyClanAliveScore", MyClanScore},
+                                                                    {"NewClanAliveScore", outcome.NewScore}}));
 }
 
 int ClanJoinOfferUI::GetNumberOfCells() {

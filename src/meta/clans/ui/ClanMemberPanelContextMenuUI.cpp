@@ -33,8 +33,7 @@ DESCRIBE(ClanMemberPanelContextMenuUI, BehaviourWithPlayerProfile) {
     METHOD(Close);
 }
 
-ClanMemberPanelContextMenuUI::Rights ClanMemberPanelContextMenuUI::RightsOver(bool playerIsLeader,
-                                                                              bool playerIsOfficer,
+ClanMemberPanelContextMenuUI::Rights ClanMemberPanelContextMenuUI::RightsOver(bool playerIsLeader, bool playerIsOfficer,
                                                                               ClanMemberStatus rowStatus) {
     const bool member = rowStatus == ClanMemberStatus::Member;
     const bool officerRow = rowStatus == ClanMemberStatus::Oficer;
@@ -46,8 +45,7 @@ ClanMemberPanelContextMenuUI::Rights ClanMemberPanelContextMenuUI::RightsOver(bo
     return rights;
 }
 
-void ClanMemberPanelContextMenuUI::Init(const ClanInfo& clan, const ClanMember& member,
-                                        std::function<void()> refresh) {
+void ClanMemberPanelContextMenuUI::Init(const ClanInfo& clan, const ClanMember& member, std::function<void()> refresh) {
     Clan = clan;
     Member = member;
     RefreshUI = std::move(refresh);
@@ -66,7 +64,8 @@ void ClanMemberPanelContextMenuUI::Init(const ClanInfo& clan, const ClanMember& 
     EncourageButton->SetActive(rights.Encourage);
     if (SetOfficerButtonText) {
         const bool demote = Member.Status == ClanMemberStatus::Oficer;
-        SetOfficerButtonText->SetText(Localized(demote ? "clan_ui.demote_officer_button" : "clan_ui.set_officer_button"));
+        SetOfficerButtonText->SetText(
+            Localized(demote ? "clan_ui.demote_officer_button" : "clan_ui.set_officer_button"));
     }
 }
 
@@ -173,12 +172,12 @@ void ClanMemberPanelContextMenuUI::SendClanMessage(const std::string& text, Clan
     message.Message = text;
     message.Type = kind;
     const Handle<ClanMemberPanelContextMenuUI> self(this);
-    Profile().Server().Requests().SendClanChatMessage(
-        Profile().Clan().Id(), message, [self](bool success, const ClanMessage& stored) {
-            if (success && self) {
-                self->Profile().Server().Clan().AddMessage(stored);
-            }
-        });
+    Profile().Server().Requests().SendClanChatMessage(Profile().Clan().Id(), message,
+                                                      [self](bool success, const ClanMessage& stored) {
+                                                          if (success && self) {
+                                                              self->Profile().Server().Clan().AddMessage(stored);
+                                                          }
+                                                      });
 }
 
 }

@@ -24,8 +24,7 @@ DESCRIBE(ClanMemberPanelUI, PlayerPanelUI) {
     FIELD(PrizePlaceIcons);
 }
 
-void ClanMemberPanelUI::InitClan(const game::ClanInfo& clan, const ClanMember& member,
-                                 std::function<void()> refresh) {
+void ClanMemberPanelUI::InitClan(const game::ClanInfo& clan, const ClanMember& member, std::function<void()> refresh) {
     ClanInfo = clan;
     Member = member;
     RefreshUI = std::move(refresh);
@@ -54,8 +53,8 @@ void ClanMemberPanelUI::InitRewards(int placement) {
         PlaceNumber->SetText(engine::Format("{0}", placement + 1));
     }
     if (PrizePlaceIcon) {
-        const bool hasSprite = placed && placement < static_cast<int>(PrizePlaceIcons.size()) &&
-                               PrizePlaceIcons[placement];
+        const bool hasSprite =
+            placed && placement < static_cast<int>(PrizePlaceIcons.size()) && PrizePlaceIcons[placement];
         PrizePlaceIcon->GetSceneObject().SetActive(hasSprite);
         if (hasSprite) {
             PrizePlaceIcon->SetSprite(PrizePlaceIcons[placement]);

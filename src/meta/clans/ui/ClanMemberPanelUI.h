@@ -24,14 +24,14 @@ class ItemIconUI;
 /// place's season reward. A tap opens the member menu for the leader and officers of the clan, else the card.
 class ClanMemberPanelUI final : public PlayerPanelUI {
 public:
-    Handle<engine::Image> StatusIcon;                          ///< Optional.
-    Handle<game::Text> Points;                                 ///< Optional.
-    Handle<ClanMemberPanelContextMenuUI> ContextMenu;          ///< Optional: the menu template.
-    Handle<ItemIconUI> TopRewardIcon;                          ///< Optional.
-    Handle<SceneObject> PlaceArea;                             ///< Optional.
-    Handle<game::Text> PlaceNumber;                            ///< Optional.
-    Handle<engine::Image> PrizePlaceIcon;                      ///< Optional.
-    std::vector<Ref<Sprite>> PrizePlaceIcons;                  ///< By place.
+    Handle<engine::Image> StatusIcon;                  ///< Optional.
+    Handle<game::Text> Points;                         ///< Optional.
+    Handle<ClanMemberPanelContextMenuUI> ContextMenu;  ///< Optional: the menu template.
+    Handle<ItemIconUI> TopRewardIcon;                  ///< Optional.
+    Handle<SceneObject> PlaceArea;                     ///< Optional.
+    Handle<game::Text> PlaceNumber;                    ///< Optional.
+    Handle<engine::Image> PrizePlaceIcon;              ///< Optional.
+    std::vector<Ref<Sprite>> PrizePlaceIcons;          ///< By place.
     game::ClanInfo ClanInfo;
     ClanMember Member;
     std::function<void()> RefreshUI;

@@ -25,8 +25,8 @@ public:
     Handle<Text> EnrgyText;
     Handle<engine::Slider> EnergySlider;
     Handle<FriendsNotificationBudge> FriendsNotificationBudge;  ///< Optional.
-    Handle<SceneObject> FriendsListUI;   ///< The friends list popup.
-    Handle<SceneObject> FriendInviteUI;  ///< The invitation popup.
+    Handle<SceneObject> FriendsListUI;                          ///< The friends list popup.
+    Handle<SceneObject> FriendInviteUI;                         ///< The invitation popup.
     Handle<ShelterHeroesInFloorUI> Heroes;
 
     void Refresh() override;
