@@ -1,3 +1,4 @@
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/halloffame/HallOfFameComponent.h"
 
 #include "engine/reflect/Describe.h"
@@ -77,13 +78,11 @@ std::int32_t HallOfFameComponent::CascadeSeasonEnd() const {
 }
 
 std::int32_t HallOfFameComponent::ClanWarSeason() const {
-    // TODO(feature): the clan-war season number, once the clan war exists.
-    return UnknownClanWarSeason;
+    return ClanWar().Season().Season;
 }
 
 std::int32_t HallOfFameComponent::ClanWarSeasonEnd() const {
-    // TODO(feature): the clan-war season's end time, once the clan war exists.
-    return 0;
+    return ClanWar().Season().EndTime;
 }
 
 // --- Gifts ----------------------------------------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/profile/TimeComponent.h"
 
 #include "core/services/TimeController.h"

@@ -17,13 +17,12 @@ DESCRIBE(ShelterClanRaidFloorUI, ShelterClanFloorBaseUI) {
     FIELD(Heroes);
 }
 
+/// Listens to refreshes also without a clan, so that the floor comes up as soon as the player joins one; a floor that
+/// stopped listening stayed empty until the shelter was opened again.
 void ShelterClanRaidFloorUI::WhenEnabled() {
-    if (HasProfile() && !Profile().Clan().HasClan()) {
-        // Not listening to refreshes until enabled again with a clan.
-        Container->SetActive(false);
-        return;
+    if (HasProfile()) {
+        Container->SetActive(Profile().Clan().HasClan());
     }
-    Container->SetActive(true);
     ShelterClanFloorBaseUI::WhenEnabled();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/UnitView.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 
 #include <vector>
@@ -35,7 +36,14 @@ Handle<UnitView> ClanWarEnemyView::Show(const EnemyConfig& enemy, const Handle<e
     const Handle<UnitView> view = Instantiate(enemy.GetUnitView(), parent);
     const float scale = ScaleOf(enemy);
     view->GetTransform().SetLocalScale({scale, scale, scale});
+    // Enemies come out of the ground when they spawn; on the map they already stand.
+    for (const Handle<engine::Animator>& animator :
+         view->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
+        animator->Update(RisenTime);
+    }
     view->CollectTickables();
+    view->UpdateTickables(0.0f);
+    view->UpdateMaterialData(view->GetTransform().Position());
     return view;
 }
 

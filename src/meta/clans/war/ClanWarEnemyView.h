@@ -13,6 +13,8 @@ class ClanWarEnemyView final {
 public:
     static constexpr float BossScale = 0.3f;
     static constexpr float EliteScale = 0.5f;
+    /// Seconds of animation that a shown enemy has already lived: past its rise out of the ground.
+    static constexpr float RisenTime = 3.0f;
 
     /// None when the enemy has no view.
     static Handle<UnitView> Show(const EnemyConfig& enemy, const Handle<engine::Transform>& parent);

@@ -138,7 +138,6 @@ void ClanWarMapViewPoint::SetEnemyView(const EnemyConfig* enemy) {
     const float speed = enemy->Type == EnemyClass::Basic ? 0.0f : MovingEnemySpeed;
     for (const Handle<engine::Animator>& animator :
          UnitView->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
-        animator->Update(0.0f);
         animator->Speed = speed;
     }
 }

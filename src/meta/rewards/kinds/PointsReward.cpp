@@ -6,6 +6,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -67,7 +68,12 @@ Ref<Sprite> PointsReward::Icon() const {
         }
         return _groupType == "ClanPoints" ? config->PointsIcon : config->GiftPointsIcon;
     }
-    // TODO(feature): the points icons of the clan war and cascade season configurations.
+    if (_groupType == "ClanWarPoints") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<ClanWarConfig>& config = profile ? profile->ClanWar().Config() : Ref<ClanWarConfig>();
+        return config ? config->PointsIcon : nullptr;
+    }
+    // TODO(feature): the points icon of the cascade season configuration.
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
@@ -124,9 +125,9 @@ std::string ClanRequests::ClansLeaderboardId(int season, int basket) {
 }
 
 void ClanRequests::GetClansLeaderboard(std::function<void(const LeaderboardResponse* leaderboard)> completion) {
-    // TODO(feature): the season and basket of ClanWarComponent::Leaderboard, with the clan war.
-    const int season = 0;
-    const int basket = -1;
+    const ClanWarComponent::LeaderboardInfo board = Profile()->ClanWar().Leaderboard();
+    const int season = board.Season;
+    const int basket = board.Basket;
     LeaderboardRequest request;
     request.Id = ClansLeaderboardId(season, basket);
     request.Count = 100;
