@@ -13,6 +13,7 @@
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/frontier/FrontierComponent.h"
@@ -144,7 +145,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     Pvp().UpdateActiveDay();
     Energy().ResetAttemps();
     Clan().ResetAttemps();
-    // TODO(feature): ClanWarComponent::UpdateActiveDay, once the clan war exists.
+    ClanWar().UpdateActiveDay();
     RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();

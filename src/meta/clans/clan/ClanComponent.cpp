@@ -7,6 +7,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/clans/clan/ClanContestMailRewardProvider.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
@@ -203,7 +204,7 @@ ClanComponent::RaidInfo ClanComponent::FreshRaid() const {
 
 void ClanComponent::EnterClanWar() {
     Achievements().ProcessData(Achievements::EnterClan(), 1);
-    // TODO(feature): ClanWarComponent::EnterClan, once the clan war exists.
+    ClanWar().EnterClan();
     Server().Players().UpdatePlayerInfo(false);
 }
 
@@ -283,11 +284,12 @@ void ClanComponent::Leave(bool kicked) {
     engine::Json parameters = MembershipParameters(model.Info);
     parameters.Set("Kicked", kicked);
     Analytics::SendEvent("ClanExit", parameters);
-    // TODO(feature): FindSeason and FindBasket from ClanWarComponent::Season, read before the clan war is reset.
+    model.FindSeason = ClanWar().Season().Season;
+    model.FindBasket = ClanWar().Season().Basket;
     model.Info = ClanInfo();
     model.Members = {};
     model.Raid = FreshRaid();
-    // TODO(feature): ClanWarComponent::LeaveClan, once the clan war exists.
+    ClanWar().LeaveClan();
     Server().Players().UpdatePlayerInfo(false);
 }
 

@@ -1,0 +1,42 @@
+#include "meta/clans/war/ClanWarEnemyView.h"
+
+#include "battle/runtime/spawning/EnemyConfig.h"
+#include "battle/units/UnitView.h"
+#include "engine/math/Random.h"
+
+#include <vector>
+
+namespace game {
+
+float ClanWarEnemyView::ScaleOf(const EnemyConfig& enemy) {
+    float scale = enemy.GetViewScale();
+    if (enemy.Type == EnemyClass::Boss) {
+        scale *= BossScale;
+    } else if (enemy.Type == EnemyClass::Elite) {
+        scale *= EliteScale;
+    }
+    return scale;
+}
+
+void ClanWarEnemyView::Clear(const Handle<engine::Transform>& parent) {
+    const std::vector<engine::Transform*> children(parent->Children().begin(), parent->Children().end());
+    for (engine::Transform* child : children) {
+        Destroy(Handle<SceneItem>(&child->GetSceneObject()));
+    }
+}
+
+Handle<UnitView> ClanWarEnemyView::Show(const EnemyConfig& enemy, const Handle<engine::Transform>& parent) {
+    Clear(parent);
+    if (!enemy.GetUnitView()) {
+        return {};
+    }
+    // A preview takes nothing from the draws of a seeded battle.
+    const engine::Random::Aside aside;
+    const Handle<UnitView> view = Instantiate(enemy.GetUnitView(), parent);
+    const float scale = ScaleOf(enemy);
+    view->GetTransform().SetLocalScale({scale, scale, scale});
+    view->CollectTickables();
+    return view;
+}
+
+}
