@@ -111,14 +111,14 @@ ClanMember* ClanComponent::GetMyMember() const {
 }
 
 bool ClanComponent::IsAdmin(const std::string& playfabId) {
-    if (_admins.empty()) {
+    if (Admins.empty()) {
         for (const ClanMember& member : Data().Members) {
             if (member.Status == ClanMemberStatus::Admin) {
-                _admins.push_back(member.PlayfabId);
+                Admins.push_back(member.PlayfabId);
             }
         }
     }
-    return std::ranges::find(_admins, playfabId) != _admins.end();
+    return std::ranges::find(Admins, playfabId) != Admins.end();
 }
 
 bool ClanComponent::IsOfficerOrAdmin(const std::string& playfabId) const {
@@ -169,8 +169,7 @@ std::optional<std::string> ClanComponent::GetJoinRestriction(const std::string& 
         return Localized("clan_ui.kick_time_limit", config.WaitDaysAfterKickFromClan);
     }
     const auto request = std::ranges::find(model.Joins, clanId, &RequestInfo::ClanId);
-    if (request != model.Joins.end() &&
-        now < request->Timestamp + config.WaitDaysAfterReuqestJoinClan * SecondsInDay) {
+    if (request != model.Joins.end() && now < request->Timestamp + config.WaitDaysAfterReuqestJoinClan * SecondsInDay) {
         return Localized("clan_ui.request_join_time_limit", config.WaitDaysAfterReuqestJoinClan);
     }
     return std::nullopt;
@@ -215,8 +214,8 @@ void ClanComponent::Create(const ClanInfo& info, const ClanMember& creator) {
     }
     Data().Info = info;
     ResetFeeDays();
-    _admins.clear();
-    _admins.push_back(creator.PlayfabId);
+    Admins.clear();
+    Admins.push_back(creator.PlayfabId);
     Data().Members.push_back(creator);
     Data().Joins.clear();
     Data().Raid = FreshRaid();
@@ -243,7 +242,7 @@ void ClanComponent::Join(const ClanInfo& info, const ClanMember& me, const std::
         SendWelcomeMail(info);
     }
     Data().Mail = true;
-    _admins.clear();
+    Admins.clear();
     Data().Info = info;
     ResetFeeDays();
     Data().Raid = FreshRaid();
@@ -301,7 +300,7 @@ void ClanComponent::UpdateMembers(const std::vector<ClanMember>& members) {
     std::vector<ClanMember> old = std::move(Data().Members);
     Data().Members = members;
     Data().Info.Members = static_cast<std::int32_t>(members.size());
-    _admins.clear();
+    Admins.clear();
     for (ClanMember& member : Data().Members) {
         const auto before = std::ranges::find(old, member.PlayfabId, &ClanMember::PlayfabId);
         if (before != old.end()) {

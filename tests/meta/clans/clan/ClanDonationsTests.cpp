@@ -78,9 +78,10 @@ TEST_F(ClanDonationsTest, TheDaysDonationsClimbThePriceLadderUpToTheMost) {
     EXPECT_EQ(Clan().GetMyMember()->FeeToday, 5);
     EXPECT_EQ(Analytics->Sent("ClanContribute")[0]["Price"].AsInteger(), 0);
     EXPECT_EQ(Analytics->Sent("ClanContribute")[2]["Price"].AsText(), "10");
-    ASSERT_TRUE(RunUntil([this] { return !BodiesOf("clans/addfee").empty(); }));
-    EXPECT_EQ(BodiesOf("clans/addfee")[0]["Count"].AsInteger(), 1);
-    EXPECT_EQ(BodiesOf("clans/addfee")[0]["ClanId"].AsText(), "c1");
+    ASSERT_TRUE(RunUntil([this] { return BodiesOf("clans/addfee").size() == 5; }))
+        << "donations made in quick succession each reach the server";
+    EXPECT_EQ(BodiesOf("clans/addfee")[4]["Count"].AsInteger(), 1);
+    EXPECT_EQ(BodiesOf("clans/addfee")[4]["ClanId"].AsText(), "c1");
 }
 
 TEST_F(ClanDonationsTest, APaidDonationWithoutTheGemsChangesNothing) {

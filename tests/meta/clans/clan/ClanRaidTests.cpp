@@ -39,7 +39,8 @@ protected:
 
 TEST_F(ClanRaidTest, TheFirstSyncOfARaidInProgressGivesNoMailsForEarlierKillsAndSkipsPassedRewards) {
     JoinWith({Member("a")});
-    Peer.Reply = RaidAnswer("r1", 500, R"([{"Id": "a", "Bosses": [1.0, 0.25], "Levels": 12}, {"Id": "me", "Levels": 0}])");
+    Peer.Reply =
+        RaidAnswer("r1", 500, R"([{"Id": "a", "Bosses": [1.0, 0.25], "Levels": 12}, {"Id": "me", "Levels": 0}])");
     ASSERT_TRUE(Sync());
     const ClanComponent::RaidInfo& raid = Clan().Raid();
     EXPECT_EQ(raid.Id, "r1");
@@ -53,7 +54,8 @@ TEST_F(ClanRaidTest, TheFirstSyncOfARaidInProgressGivesNoMailsForEarlierKillsAnd
     EXPECT_FALSE(Clan().OpenRaidChest(0)) << "a boss killed before the player took part leaves no chest";
 
     Peer.Reply = RaidAnswer(
-        "r1", 500, R"([{"Id": "a", "Bosses": [1.0, 0.5], "Levels": 12}, {"Id": "me", "Bosses": [0, 0.6], "Levels": 3}])");
+        "r1", 500,
+        R"([{"Id": "a", "Bosses": [1.0, 0.5], "Levels": 12}, {"Id": "me", "Bosses": [0, 0.6], "Levels": 3}])");
     ASSERT_TRUE(Sync());
     ASSERT_EQ(MailsFrom("mail_ui.team").size(), 1u) << "a kill seen in the same instance is mailed";
     const Ref<MailboxComponent::Mail> mail = MailsFrom("mail_ui.team")[0];
@@ -203,7 +205,8 @@ TEST_F(ClanRaidTest, StandingsSumBossesAndPathLevels) {
     Raid->BossScoreMulitplayer = 5;
     Raid->LevelsScoreMulitplayer = 10;
     JoinWith();
-    Saved().Raid.Members = {{.Id = "a", .Bosses = {0.5f, 0.1f}, .Levels = 2}, {.Id = "b", .Bosses = {1.0f}, .Levels = 0}};
+    Saved().Raid.Members = {{.Id = "a", .Bosses = {0.5f, 0.1f}, .Levels = 2},
+                            {.Id = "b", .Bosses = {1.0f}, .Levels = 0}};
     const std::vector<LeaderboardRequests::LeaderboardEntry> rows = Clan().GetRaidLeaderboard();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Score, 500);

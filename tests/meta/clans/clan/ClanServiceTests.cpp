@@ -14,8 +14,8 @@ protected:
 
     ClanRequests::JoinResult TryJoin(const ClanInfo& clan, bool ignoreLeaveCooldown = false) {
         std::optional<ClanRequests::JoinResult> result;
-        Service().TryJoin(clan, "ClanUI", [&result](ClanRequests::JoinResult value) { result = value; },
-                          ignoreLeaveCooldown);
+        Service().TryJoin(
+            clan, "ClanUI", [&result](ClanRequests::JoinResult value) { result = value; }, ignoreLeaveCooldown);
         EXPECT_TRUE(RunUntil([&result] { return result.has_value(); }));
         return result.value_or(ClanRequests::JoinResult::Error);
     }
