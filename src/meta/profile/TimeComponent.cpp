@@ -1,4 +1,3 @@
-#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/profile/TimeComponent.h"
 
 #include "core/services/TimeController.h"
