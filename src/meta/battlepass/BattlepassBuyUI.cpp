@@ -6,11 +6,14 @@
 #include "engine/scene/Transform.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/battlepass/IBattlePass.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/Purchaser.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/RewardsExtension.h"
+#include "meta/rewards/kinds/ClanGiftReward.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -69,7 +72,10 @@ void BattlepassBuyUI::ShowRewards() {
             rewards.push_back(reward);
         }
     }
-    // TODO(feature): the clan gift of the price tier (ClanGiftReward with Tier = PriceTier) once clans exist.
+    if (Profile().Clan().HasClan()) {
+        // Members of the player's clan each get a gift of the pass's price tier.
+        rewards.push_back(New<ClanGiftReward>(PriceTier()));
+    }
     rewards = RewardsExtension::Merge(rewards);
     std::stable_sort(rewards.begin(), rewards.end(), [](const Ref<IReward>& left, const Ref<IReward>& right) {
         return static_cast<int32_t>(left->Rarity()) > static_cast<int32_t>(right->Rarity());

@@ -1,6 +1,8 @@
 #include "meta/halloffame/HallOfFameComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -76,13 +78,11 @@ std::int32_t HallOfFameComponent::CascadeSeasonEnd() const {
 }
 
 std::int32_t HallOfFameComponent::ClanWarSeason() const {
-    // TODO(feature): the clan-war season number, once the clan war exists.
-    return UnknownClanWarSeason;
+    return ClanWar().Season().Season;
 }
 
 std::int32_t HallOfFameComponent::ClanWarSeasonEnd() const {
-    // TODO(feature): the clan-war season's end time, once the clan war exists.
-    return 0;
+    return ClanWar().Season().EndTime;
 }
 
 // --- Gifts ----------------------------------------------------------------------------------------------------------
@@ -152,7 +152,9 @@ void HallOfFameComponent::AddMissingSeasons() {
             AddPlayerSeason(season, 0);
         }
     }
-    // TODO(feature): also when the player has no clan, once clans exist; until then nobody has one.
+    if (!Data().Records.Clans.empty() && Clan().HasClan()) {
+        return;
+    }
     const std::int32_t last = std::min(running, ClanWarSeason());
     for (std::int32_t season = ShardSeasons::ClanFirst(); season < last; ++season) {
         AddClanSeason(season, 0);

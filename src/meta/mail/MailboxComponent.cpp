@@ -8,6 +8,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -382,7 +383,12 @@ void MailboxComponent::RemoveClanInvitation(const Mail& mail) {
 }
 
 void MailboxComponent::HandleClanInvitations(const std::vector<std::string>* clanIds) {
-    // TODO(clans): a player in a clan drops every invitation mail instead, without a server call, once clans exist.
+    if (Clan().HasClan()) {
+        // A member is invited nowhere: its invitation mails go, and the server is not asked.
+        std::erase_if(Data().Mails, [](const Ref<Mail>& mail) { return !mail->InvitedClanId.empty(); });
+        _clanInvitations.clear();
+        return;
+    }
     if (clanIds == nullptr || clanIds->empty()) {
         return;
     }

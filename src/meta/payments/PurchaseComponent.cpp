@@ -10,6 +10,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/menu/FirstPurchaseConfig.h"
 #include "meta/menu/UI.h"
@@ -339,7 +340,10 @@ void PurchaseComponent::AddCompletedPurchaseTransaction(const Ref<Purchaser::Pur
     }
     Achievements().ProcessData(Achievements::BuyInAppPurchase(), 1);
     Server().Statistics().UpdateStatistics({{"Revenue", model.RealSpend}});
-    // TODO(feature): in a clan, send the whole record list with ServerHttpRequests::SendPurchaseToClan.
+    if (Clan().HasClan()) {
+        Server().Requests().SendPurchaseToClan(Clan().Id(), Profile().PlayfabId(), model.Purchases,
+                                               [](const std::vector<ClanGift>*) {});
+    }
     _onPurchaseRecorded.Raise();
 }
 
@@ -505,12 +509,16 @@ PurchaseComponent::PurchasesMissingFromGifts(const std::vector<ClanGift>& gifts)
     return missing;
 }
 
-void PurchaseComponent::SyncPurchasesWithServer(const std::vector<ClanGift>& gifts, std::function<void()>) {
-    if (Data().Purchases.empty() || PurchasesMissingFromGifts(gifts).empty()) {
+void PurchaseComponent::SyncPurchasesWithServer(const std::vector<ClanGift>& gifts,
+                                                std::function<void(const std::vector<ClanGift>* gifts)> onCompleted) {
+    if (Data().Purchases.empty()) {
         return;
     }
-    // TODO(feature): ServerHttpRequests::SendPurchaseToClan with the clan id, the player id and the missing records,
-    // whose answer (the clan's gift list) goes to onCompleted.
+    const std::vector<PurchaseInfo> missing = PurchasesMissingFromGifts(gifts);
+    if (missing.empty()) {
+        return;
+    }
+    Server().Requests().SendPurchaseToClan(Clan().Id(), Profile().PlayfabId(), missing, std::move(onCompleted));
 }
 
 const ::game::RuPaymentConfig* PurchaseComponent::RuPaymentConfig() const {

@@ -139,7 +139,10 @@ public:
     bool Restore(const std::string& id);
     /// The records that the clan's gift list does not show as sent by this player.
     std::vector<PurchaseInfo> PurchasesMissingFromGifts(const std::vector<ClanGift>& gifts) const;
-    void SyncPurchasesWithServer(const std::vector<ClanGift>& gifts, std::function<void()> onCompleted);
+    /// Reports the records the gift list lacks; onCompleted gets the clan's new list, or none without a reply, and
+    /// is not called when nothing is missing.
+    void SyncPurchasesWithServer(const std::vector<ClanGift>& gifts,
+                                 std::function<void(const std::vector<ClanGift>* gifts)> onCompleted);
 
     // The provider assignment, which the routing decides.
     const ::game::RuPaymentConfig* RuPaymentConfig() const;

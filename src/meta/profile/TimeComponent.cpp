@@ -12,6 +12,8 @@
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/frontier/FrontierComponent.h"
@@ -142,7 +144,8 @@ void TimeComponent::RunDayChange(int previousDay) {
     }
     Pvp().UpdateActiveDay();
     Energy().ResetAttemps();
-    // TODO(feature): ClanComponent::ResetAttemps and ClanWarComponent::UpdateActiveDay, in that order.
+    Clan().ResetAttemps();
+    ClanWar().UpdateActiveDay();
     RollbackChain().ResetAttempts();
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();

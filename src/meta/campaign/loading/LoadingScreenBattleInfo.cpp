@@ -5,6 +5,10 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/hud/ArenaFeaturesListUI.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
+#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/ServerConnection.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/HeorStatsStringExtensions.h"
@@ -65,6 +69,30 @@ namespace {
 const AnimatorId IsHiding("IsHiding");
 const AnimatorId IsShowing("IsShowing");
 
+/// A clan-war battle names the hero it is fought against, with that hero's power; a zombie's is just "zombies".
+void ShowClanWarOpponent(Label& levelText, Label* enemyPowerText) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return;
+    }
+    const std::string& opponent = profile->ClanWar().OpponentId();
+    if (opponent.empty()) {
+        levelText.SetText(Localized("clan_war.zombie_level"));
+        return;
+    }
+    const Ref<PublicPlayerInfo> card = profile->Server().Players().GetShortPlayerInfo(opponent);
+    if (!card) {
+        return;
+    }
+    levelText.SetMarkup(false);
+    levelText.SetText(card->Name);
+    if (enemyPowerText) {
+        const float power = static_cast<float>(card->Statistics.Power);
+        enemyPowerText->SetText(HeorStatsStringExtensions::ToPowerString(power));
+        UI::SetEnemyPowerColor(*enemyPowerText, static_cast<float>(MainChainComponent::HeroPower()), power);
+    }
+}
+
 }
 
 DESCRIBE(LoadingScreenBattleInfo, Component) {
@@ -105,7 +133,11 @@ void LoadingScreenBattleInfo::SetTo(const Ref<game::ArenaConfig>& arenaConfig, f
     }
     LevelText->SetText(Localized("common.level", arenaConfig->Features->MainChainLevel));
     ShowPowers(*arenaConfig);
-    // TODO(feature): a PvP or clan-war battle presents its opponent's name, power and hero, once those modes exist.
+    if (arenaConfig->BattleType == BattleType::ClanWar) {
+        ShowClanWarOpponent(*LevelText, EnemyPowerText.Get());
+    }
+    // TODO(feature): a PvP battle presents its opponent's name, power and hero, and a clan-war one its hero, once the
+    // loading screen has a hero figure.
     InitializeEnemyView();
     if (ArenaFeaturesListUI) {
         ArenaFeaturesListUI->SetTo(*arenaConfig);

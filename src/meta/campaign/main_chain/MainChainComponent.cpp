@@ -20,6 +20,7 @@
 #include "meta/campaign/bridge/BattleDebugStartUI.h"
 #include "meta/campaign/main_chain/BattleAchievementsReport.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/cascade/CascadeComponent.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
@@ -338,7 +339,7 @@ void MainChainComponent::OnLevelWon(Battle& battle, std::vector<Ref<IReward>>& r
     model.DailyHistory.CurrentCompletedLevels += 1;
     model.Scale += EnemyPower().GetScaleChangeFromLevel(model.Level);
     SetLevel(model.Level + 1);
-    // TODO(clans): the clan raid's MyLevels grows by one with each won level.
+    Clan().Raid().MyLevels += 1;
     model.PowerCoeff = GetEquipPowerCoeff(model.Level);
     model.LoseLevelCount = 0;
     Achievements().ProcessData(completed, 1);

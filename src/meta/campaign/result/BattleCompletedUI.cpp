@@ -27,6 +27,8 @@
 #include "meta/moneybox/MoneyboxComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/clans/war/ClanWarComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsExtension.h"
@@ -43,8 +45,12 @@ bool HasHeroAndArena() {
 }
 
 BattleStats::Results ShownResult(const Battle& battle, BattleStats::Results result) {
-    // TODO(feature): a clan-war boss battle shows a win, once clan wars exist (ClanWarComponent::IsBossBattle).
     if (battle.Type() == BattleType::ClanRaid) {
+        return BattleStats::Results::Win;
+    }
+    // A boss of the clan war is fought for its damage: every battle against it ends as a win.
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (battle.Type() == BattleType::ClanWar && profile && profile->ClanWar().IsBossBattle()) {
         return BattleStats::Results::Win;
     }
     return result;
@@ -235,7 +241,11 @@ void BattleCompletedUI::LeaveBattle(Battle& battle, Callback onMainMenuLoaded) {
     if (ContinueChain(battle, battleResult)) {
         return;
     }
-    // TODO(feature): a clan-war battle returns to the clan war's scene, once clan wars exist.
+    if (battle.Type() == BattleType::ClanWar) {
+        // The war's battles go back to the war's map, where the answer to the move shows.
+        Game::StartClanWar();
+        return;
+    }
     Game::OpenMainMenu(battleResult, true, std::move(onMainMenuLoaded));
 }
 

@@ -2,14 +2,19 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/avatars/PlayerIconUI.h"
+#include "meta/clans/ui/ClanIconUI.h"
+#include "meta/clans/ui/ClanUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/PlayerInfoUI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/ClanRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -18,6 +23,8 @@ DESCRIBE(HallOfFameRecordUI, BehaviourWithPlayerProfile) {
     FIELD(Name).Optional();
     FIELD(Clan);
     FIELD(Icon).Optional();
+    FIELD(ClanIcon).Optional();
+    FIELD(ClanUI).Optional();
     FIELD(PlayerInfoUI).Optional();
     METHOD(ShowPlayerInfo);
     METHOD(ShowClanInfo);
@@ -28,7 +35,9 @@ void HallOfFameRecordUI::Init(const HallOfFameComponent::Record& record, int off
     Season->SetText(Localized("hall_of_fame.season", offset + record.Season));
     Clan->SetMarkup(false);
     Clan->SetText(record.Clan);
-    // TODO(feature): the clan's emblem, once clans have their icon view.
+    if (ClanIcon) {
+        ClanIcon->Init(record.ClanId.empty() ? -1 : std::max(record.ClanIcon, 0));
+    }
     if (Name) {
         Name->SetMarkup(false);
         Name->SetText(record.Name);
@@ -49,7 +58,13 @@ void HallOfFameRecordUI::ShowPlayerInfo() {
 }
 
 void HallOfFameRecordUI::ShowClanInfo() {
-    // TODO(feature): the clan popup with the cached info of the record's clan, once clans exist.
+    if (!ClanUI || Record.ClanId.empty()) {
+        return;
+    }
+    const ClanInfo cached = Profile().Server().Clan().GetCachedClanInfo(Record.ClanId);
+    if (const Handle<game::ClanUI> screen = UI::ShowPopup(ClanUI)) {
+        screen->Init(&cached, nullptr, false);
+    }
 }
 
 }

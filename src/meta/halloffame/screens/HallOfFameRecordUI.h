@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ClanIconUI;
+class ClanUI;
 class PlayerIconUI;
 class PlayerInfoUI;
 class Text;
@@ -17,6 +19,8 @@ public:
     Handle<game::Text> Name;  ///< Optional.
     Handle<game::Text> Clan;
     Handle<PlayerIconUI> Icon;                ///< Optional.
+    Handle<ClanIconUI> ClanIcon;              ///< Optional.
+    Handle<game::ClanUI> ClanUI;              ///< Optional: without it the clan opens nothing.
     Handle<game::PlayerInfoUI> PlayerInfoUI;  ///< Optional: without it the row opens nothing.
     HallOfFameComponent::Record Record;
 

@@ -6,6 +6,10 @@
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/avatars/SelectAvatarUI.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/clan/ClanConfig.h"
+#include "meta/clans/ui/ClanIconUI.h"
+#include "meta/clans/ui/ClanUI.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipmentItem.h"
@@ -39,6 +43,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/ButtonSwitch.h"
+#include "presentation/widgets/InputBlockerUI.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
 namespace game {
@@ -48,6 +53,8 @@ DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
     FIELD(ChangePlayerName);
     FIELD(Name);
     FIELD(ClanName);
+    FIELD(ClanIconUI).Optional();
+    FIELD(ClanUI).Optional();
     FIELD(Id);
     FIELD(ReportButton);
     FIELD(ReportPopup);
@@ -144,8 +151,7 @@ void PlayerInfoUI::Init(const Ref<PublicPlayerInfo>& card) {
         StatisticsUI->Init(Info);
     }
     ShowFriendButtons(own);
-    // TODO(feature): the clan invitation button, from the own clan.
-    ClanButton->GetSceneObject().SetActive(false);
+    ClanButton->GetSceneObject().SetActive(CanInviteToOwnClan());
     WatchHero();
 }
 
@@ -278,7 +284,9 @@ void PlayerInfoUI::ShowNames() {
     Name->SetText(Info->Name);
     ClanName->SetMarkup(false);
     ClanName->SetText(Info->HasClan() ? Info->Clan.Name : Localization::Get("profile.ui.no_clan"));
-    // TODO(feature): the clan icon, once clans have their icon view.
+    if (ClanIconUI) {
+        ClanIconUI->Init(*Info);
+    }
 }
 
 void PlayerInfoUI::ShowCheaterMark() {
@@ -425,8 +433,58 @@ void PlayerInfoUI::RemoveFriend() {
     RemoveFriendButton->GetSceneObject().SetActive(false);
 }
 
+bool PlayerInfoUI::CanInviteToOwnClan() {
+    if (!Info || !HasProfile()) {
+        return false;
+    }
+    ClanComponent& clan = Profile().Clan();
+    const Ref<ClanConfig>& config = clan.Config();
+    if (!config || !config->Feature || !config->Feature->IsUnlocked() || !clan.HasClan()) {
+        return false;
+    }
+    const bool manager = clan.IsOfficerOrAdmin(Profile().PlayfabId());
+    const bool levelReached = Info->Statistics.Level >= config->Feature->UnlockLevel();
+    return manager && levelReached && !Info->HasClan() && clan.Name() != Info->Clan.Name && !Info->LockInvite() &&
+           clan.Info().Members < config->MaxMembers;
+}
+
 void PlayerInfoUI::ClanInfo() {
-    // TODO(feature): open the player's clan.
+    ServerConnection* server = Server(Profile());
+    if (!Info || !server || !ClanUI) {
+        return;
+    }
+    const Handle<PlayerInfoUI> self(this);
+    if (!Info->Clan.Id.empty()) {
+        server->Clan().GetClanInfo(
+            Info->Clan.Id,
+            [self](const game::ClanInfo* info) {
+                if (self && info) {
+                    self->OpenClan(*info);
+                }
+            },
+            true);
+        return;
+    }
+    if (Info->Clan.Name.empty() || RefusedAsCheater()) {
+        return;
+    }
+    InputBlockerUI::Show();
+    server->Requests().GetClanInfo({.Name = Info->Clan.Name}, [self](const game::ClanInfo* info, bool success) {
+        InputBlockerUI::Hide();
+        if (!success || !info) {
+            UI::ShowGlobalMessage(Localized("socket_network.connection.error"));
+            return;
+        }
+        if (self) {
+            self->OpenClan(*info);
+        }
+    });
+}
+
+void PlayerInfoUI::OpenClan(const game::ClanInfo& info) {
+    if (const Handle<game::ClanUI> screen = UI::ShowPopup(ClanUI)) {
+        screen->Init(&info, nullptr, false);
+    }
 }
 
 void PlayerInfoUI::ShowReportPopup() {

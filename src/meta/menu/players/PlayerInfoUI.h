@@ -28,6 +28,9 @@ class ReportCheaterUI;
 class StatisticsUI;
 class SelectAvatarUI;
 class Text;
+class ClanIconUI;
+struct ClanInfo;
+class ClanUI;
 
 /// One player's public card: avatar, name, clan, likes and the actions that apply to that player, or, on the own
 /// card, changing the name and the avatar and allowing invitations. Names from other players are drawn literally.
@@ -37,6 +40,8 @@ public:
     Handle<ChangeNameUI> ChangePlayerName;
     Handle<Text> Name;
     Handle<Text> ClanName;
+    Handle<game::ClanIconUI> ClanIconUI;  ///< Optional.
+    Handle<game::ClanUI> ClanUI;          ///< Optional: the clan screen that the clan's name opens.
     Handle<Text> Id;
     Handle<Button> ReportButton;
     Handle<ReportCheaterUI> ReportPopup;  ///< The report popup's template.
@@ -74,6 +79,9 @@ public:
     void InviteToFriend();
     void RemoveFriend();
     void ClanInfo();
+    /// Whether the own clan may invite the card's player: the rules of the clan invitation button.
+    bool CanInviteToOwnClan();
+    void OpenClan(const game::ClanInfo& info);
     void ShowReportPopup();
     void CopyPlayerId();
     /// The own public card, made from the profile; none before the profile has a server.

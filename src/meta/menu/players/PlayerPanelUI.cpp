@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/avatars/PlayerIconUI.h"
+#include "meta/clans/ui/ClanIconUI.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/VisualConfig.h"
@@ -24,6 +25,7 @@ DESCRIBE(PlayerPanelUI, BehaviourWithPlayerProfile) {
     FIELD(Avatar);
     FIELD(Name);
     FIELD(Clan);
+    FIELD(ClanIcon).Optional();
     FIELD(Level).Optional();
     FIELD(ActionButton).Optional();
     FIELD(LastSeen).Optional();
@@ -86,7 +88,11 @@ void PlayerPanelUI::SetPlayerInfo(const Ref<PublicPlayerInfo>& card) {
     Info = card;
     ShowPlain(Name, card->Name);
     ShowPlain(Clan, card->Clan.Name);
-    // TODO(feature): ClanIcon shows the player's clan emblem, once clans have their icon view.
+    if (ClanIcon) {
+        ClanIcon->Init(*card);
+        const bool named = card->Clan.Name.find_first_not_of(" \t") != std::string::npos;
+        ClanIcon->GetSceneObject().SetActive(named);
+    }
     const bool online = card->LastSeen < 0;
     if (LastSeen) {
         LastSeen->SetText(online ? std::string() : SeenAgoText(card->LastSeen));

@@ -15,6 +15,7 @@ class SceneObject;
 namespace game {
 
 class Button;
+class ClanIconUI;
 class PlayerIconUI;
 class PublicPlayerInfo;
 class Text;
@@ -27,6 +28,7 @@ public:
     Handle<PlayerIconUI> Avatar;
     Handle<game::Text> Name;
     Handle<game::Text> Clan;
+    Handle<ClanIconUI> ClanIcon;        ///< Optional.
     Handle<game::Text> Level;           ///< Optional.
     Handle<game::Button> ActionButton;  ///< Optional.
     Handle<game::Text> LastSeen;        ///< Optional.

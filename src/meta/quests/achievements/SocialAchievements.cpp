@@ -1,6 +1,9 @@
 #include "meta/quests/achievements/SocialAchievements.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
 
 namespace game {
@@ -34,14 +37,21 @@ DESCRIBE(Achievements::OpenGacha, IAchievementType, IAchievementData) {
 
 namespace Achievements {
 
+namespace {
+
+bool PlayerHasClan() {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->Clan().HasClan();
+}
+
+}
+
 bool EnterClan::IsVisible() const {
-    // TODO(feature): !ClanComponent::HasClan, once clans exist; until then no player has a clan.
-    return true;
+    return !PlayerHasClan();
 }
 
 bool ClanHelp::IsVisible() const {
-    // TODO(feature): ClanComponent::HasClan, once clans exist; until then no player has a clan.
-    return false;
+    return PlayerHasClan();
 }
 
 float ClanHelp::GetChange(const IAchievementData& record) const {

@@ -1,6 +1,9 @@
 #include "meta/rewards/kinds/ClanGiftReward.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -24,14 +27,34 @@ Ref<IReward> ClanGiftReward::WithAmount(int amount) const {
     return copy;
 }
 
+namespace {
+
+/// The clan gift settings' last purchase-reward tier at most the tier, else the first; none without clan settings.
+const ClanConfig::GiftsConfig::TierWithRewards* ShownTier(std::int32_t tier) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<ClanConfig>& config = profile ? profile->Clan().Config() : Ref<ClanConfig>();
+    if (!config || config->Gifts.PurchaseRewards.empty()) {
+        return nullptr;
+    }
+    const ClanConfig::GiftsConfig::TierWithRewards* found = &config->Gifts.PurchaseRewards.front();
+    for (const ClanConfig::GiftsConfig::TierWithRewards& entry : config->Gifts.PurchaseRewards) {
+        if (entry.Tier <= tier) {
+            found = &entry;
+        }
+    }
+    return found;
+}
+
+}
+
 Ref<Sprite> ClanGiftReward::Icon() const {
-    // TODO(feature): the icon of the clan gift settings' last purchase-reward tier at most Tier.
-    return nullptr;
+    const ClanConfig::GiftsConfig::TierWithRewards* shown = ShownTier(_tier);
+    return shown ? shown->Icon : nullptr;
 }
 
 Ref<Sprite> ClanGiftReward::IconBack() const {
-    // TODO(feature): the back of the clan gift settings' last purchase-reward tier at most Tier.
-    return nullptr;
+    const ClanConfig::GiftsConfig::TierWithRewards* shown = ShownTier(_tier);
+    return shown ? shown->IconBack : nullptr;
 }
 
 std::string ClanGiftReward::AmountUI() const {

@@ -7,6 +7,9 @@ namespace game {
 /// Shows a clan gift of some tier in reward lists; granting it changes nothing.
 class ClanGiftReward final : public IReward {
 public:
+    ClanGiftReward() = default;
+    explicit ClanGiftReward(int tier) : _tier(tier) {}
+
     std::string Id() const override { return "ClanGift"; }
     std::string Caption() const override;
     std::string Description() const override;

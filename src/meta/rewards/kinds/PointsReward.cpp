@@ -1,9 +1,12 @@
 #include "meta/rewards/kinds/PointsReward.h"
 
+#include "meta/clans/clan/ClanComponent.h"
+
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -57,7 +60,20 @@ Ref<Sprite> PointsReward::Icon() const {
         const Ref<GrandKickoffConfig>& config = profile ? profile->GrandKickoff().Config() : Ref<GrandKickoffConfig>();
         return config ? config->PointsIcon : nullptr;
     }
-    // TODO(feature): the points icons of the clan, clan war and cascade season configurations.
+    if (_groupType == "ClanPoints" || _groupType == "ClanGiftPoints") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<ClanConfig>& config = profile ? profile->Clan().Config() : Ref<ClanConfig>();
+        if (!config) {
+            return nullptr;
+        }
+        return _groupType == "ClanPoints" ? config->PointsIcon : config->GiftPointsIcon;
+    }
+    if (_groupType == "ClanWarPoints") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<ClanWarConfig>& config = profile ? profile->ClanWar().Config() : Ref<ClanWarConfig>();
+        return config ? config->PointsIcon : nullptr;
+    }
+    // TODO(feature): the points icon of the cascade season configuration.
     return nullptr;
 }
 
@@ -91,8 +107,12 @@ FollowUpRewards PointsReward::Add(PlayerProfile& profile, const std::string& sou
     if (_groupType == "CascadeSeasonPoints") {
         profile.League().Increment(LeaderboardType::CascadeSeason, _amount);
     }
-    // TODO(feature): credit the other tracks: ClanComponent::AddPoints or
-    // AddGiftPoints; clan war points credit nothing.
+    if (_groupType == "ClanPoints") {
+        profile.Clan().AddPoints(_amount);
+    }
+    if (_groupType == "ClanGiftPoints") {
+        profile.Clan().AddGiftPoints(_amount);
+    }
     profile.Analytic().AccumulateEarning("AchievementPoints", _amount, source);
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "meta/rewards/resources/MetaResourceKinds.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/resources/MetaResourceMythicChestConfig.h"
 
@@ -30,8 +32,10 @@ DESCRIBE(MetaResourceEvolveTokenConfig, MetaResourceConfig) {}
 DESCRIBE(MetaResourceKeyConfig, MetaResourceConfig) {}
 DESCRIBE(MetaResourceMedicineConfig, MetaResourceConfig) {}
 
-void MetaResourceClanCoinConfig::OnAddResource(PlayerProfile&, int) {
-    // TODO(feature): a positive amount is also credited to the player's clan as clan coins.
+void MetaResourceClanCoinConfig::OnAddResource(PlayerProfile& profile, int amount) {
+    if (amount > 0) {
+        profile.Clan().AddCoins(amount);
+    }
 }
 
 }

@@ -4,10 +4,19 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Preferences.h"
+#include "meta/analytics/Analytics.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/clan/ClanConfig.h"
+#include "meta/gates/FeatureConfig.h"
+#include "meta/mail/MailboxComponent.h"
+#include "meta/menu/UI.h"
+#include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -38,19 +47,25 @@ DESCRIBE(ClanRequests::RefreshClanEvent) {
 }
 
 std::string ClanRequests::ClanId() const {
-    // TODO(feature): ClanComponent::Id, once the clan component keeps the player's clan.
-    return {};
+    return Profile() ? Profile()->Clan().Id() : std::string();
 }
 
 bool ClanRequests::HasClan() const {
     return !ClanId().empty();
 }
 
+ClanMessage::Reader ClanRequests::ChatReader() const {
+    ClanMessage::Reader reader{.PlayerId = PlayfabId()};
+    if (Profile()) {
+        const ClanComponent& clan = Profile()->Clan();
+        reader.PassId = clan.State().PassId;
+        reader.HelpAmount = clan.Config() ? clan.Config()->HelpAmount : 0;
+    }
+    return reader;
+}
+
 bool ClanRequests::HasImportantMessages() const {
-    // TODO(feature): ClanMessage::GetPriority also rates unseen passes and help requests, with the clan component and
-    // its configuration.
-    return std::ranges::any_of(_chat.ChatMessages,
-                               [](const ClanMessage& message) { return message.Type == ClanMessageType::JoinRequest; });
+    return ClanMessage::CountImportant(_chat.ChatMessages, ChatReader()) > 0;
 }
 
 void ClanRequests::AddMessage(const ClanMessage& message) {
@@ -90,8 +105,11 @@ void ClanRequests::BeforeSave() {
 }
 
 bool ClanRequests::IsFeatureUnlocked() const {
-    // TODO(feature): the gate of ClanConfig::Feature; until the clans come, their feature stays locked.
-    return false;
+    if (!Profile()) {
+        return false;
+    }
+    const Ref<ClanConfig>& config = Profile()->Clan().Config();
+    return config && config->Feature && config->Feature->IsUnlocked();
 }
 
 void ClanRequests::OnMainMenuLoaded() {
@@ -111,21 +129,32 @@ void ClanRequests::OnMainMenuLoaded() {
     if (!ChatMessagesRequested) {
         RequestClanMessages();
     }
-    // TODO(feature): GetApplications when ClanComponent::IsOfficerOrAdmin of the player.
-    // TODO(feature): MailboxComponent::HandleClanInvitations with no list drops the clan invitation mails.
+    ClanComponent& clan = Profile()->Clan();
+    if (clan.IsOfficerOrAdmin(PlayfabId())) {
+        GetApplications();
+    }
+    Profile()->Mailbox().HandleClanInvitations(nullptr);
     GetMembers(ClanId());
-    // TODO(feature): ClanComponent::AddPoints (0) and AddCoins (0) flush the unsent points and coins.
-    // TODO(feature): refresh the card of every member of the clan component (UpdateShortPlayerInfo, not forced).
-    // TODO(feature): ClanComponent::SyncRaid fetches the raid state.
+    clan.AddPoints(0);
+    clan.AddCoins(0);
+    for (const ClanMember& member : clan.Members()) {
+        Server()->Players().UpdateShortPlayerInfo(member.PlayfabId, {}, false);
+    }
+    clan.SyncRaid();
 }
 
 void ClanRequests::OnInvitations(const ClanInvitationResponse& reply) {
     if (!reply.ClanId.empty()) {
-        // TODO(feature): ClanComponent::Join with a clan holding only reply.ClanId, a member holding only the player
-        // id and the source "Accepted", then OnMainMenuLoaded again.
+        // The server already lists the player in that clan: an earlier request was accepted.
+        ClanInfo accepted;
+        accepted.Id = reply.ClanId;
+        ClanMember me;
+        me.PlayfabId = PlayfabId();
+        Profile()->Clan().Join(accepted, me, "Accepted");
+        OnMainMenuLoaded();
         return;
     }
-    // TODO(feature): MailboxComponent::HandleClanInvitations turns reply.Invitations into invitation mails.
+    Profile()->Mailbox().HandleClanInvitations(&reply.Invitations);
 }
 
 void ClanRequests::RestoreDeviceCopy() {
@@ -144,10 +173,10 @@ void ClanRequests::OnSignal(const RefreshClanEvent& event) {
         return;
     }
     if (event.Fee && !event.Fee->PlayfabId.empty()) {
-        // TODO(feature): ClanComponent::ApplyFeeUpdate with the fee.
+        Profile()->Clan().ApplyFeeUpdate(&*event.Fee);
     }
     if (event.Points && event.Points->Id == ClanId()) {
-        // TODO(feature): ClanComponent::UpdateClanPoints with the level and the points.
+        Profile()->Clan().UpdateClanPoints(event.Points->Level, event.Points->Points);
     }
     if (!event.Message || event.Message->Timestamp == 0) {
         RequestClanMessages();
@@ -190,7 +219,13 @@ void ClanRequests::GetMembers(const std::string& clanId, MembersCallback onCompl
 }
 
 void ClanRequests::OnMembers(const std::vector<ClanMember>& members) {
-    // TODO(feature): every listed member's card takes the clan component's clan id, name and icon.
+    ClanComponent& clan = Profile()->Clan();
+    const PublicPlayerInfo::ClanInfo shown = PublicPlayerInfo::ClanInfo::From(clan.Info());
+    for (const ClanMember& member : members) {
+        if (Ref<PublicPlayerInfo> card = Server()->Players().GetShortPlayerInfo(member.PlayfabId)) {
+            card->Clan = shown;
+        }
+    }
     const std::string playerId = PlayfabId();
     const bool playerIsMember =
         std::ranges::any_of(members, [&](const ClanMember& member) { return member.PlayfabId == playerId; });
@@ -203,7 +238,8 @@ void ClanRequests::OnMembers(const std::vector<ClanMember>& members) {
         memberIds.push_back(member.PlayfabId);
     }
     _chat.RemoveJoinRequests(memberIds);
-    // TODO(feature): ClanComponent::UpdateMembers and TryDispatchContestMail with the list.
+    clan.UpdateMembers(members);
+    clan.TryDispatchContestMail(&members);
     for (const std::string& memberId : memberIds) {
         Server()->Players().UpdateShortPlayerInfo(memberId, {}, false);
     }
@@ -211,7 +247,7 @@ void ClanRequests::OnMembers(const std::vector<ClanMember>& members) {
 
 void ClanRequests::LeaveLocally(bool kicked) {
     _chat.Clear();
-    // TODO(feature): ClanComponent::Leave (kicked).
+    Profile()->Clan().Leave(kicked);
 }
 
 void ClanRequests::GetApplications(MembersCallback onCompleted) {
@@ -242,7 +278,7 @@ void ClanRequests::GetApplications(MembersCallback onCompleted) {
     });
 }
 
-void ClanRequests::ClaimHelpMessage(const std::vector<ClanMessage>& fromMessages, Handle<Transform> fxParent,
+void ClanRequests::ClaimHelpMessage(const std::vector<ClanMessage>& fromMessages, Handle<engine::Transform> fxParent,
                                     SuccessCallback onComplete) {
     std::vector<ClanMessage> made;
     for (const ClanMessage& message : fromMessages) {
@@ -262,7 +298,7 @@ void ClanRequests::ClaimHelpMessage(const std::vector<ClanMessage>& fromMessages
 }
 
 void ClanRequests::OnHelpClaimed(const std::vector<ClanMessage>& fromMessages, const std::vector<ClanMessage>& stored,
-                                 Handle<Transform> fxParent) {
+                                 Handle<engine::Transform> fxParent) {
     int count = 0;
     for (const ClanMessage& message : fromMessages) {
         if (!TakeHelp(message, stored)) {
@@ -270,7 +306,7 @@ void ClanRequests::OnHelpClaimed(const std::vector<ClanMessage>& fromMessages, c
         }
         if (message.Sender != PlayfabId()) {
             ++count;
-            // TODO(feature): grant ClanConfig::HelpReward with the source "Clan" and show it flying from fxParent.
+            GrantHelpReward(fxParent);
             continue;
         }
         ClaimOwnHelp(message);
@@ -300,12 +336,41 @@ bool ClanRequests::TakeHelp(const ClanMessage& message, const std::vector<ClanMe
     return helpedNow && !helpedBefore;
 }
 
+void ClanRequests::GrantHelpReward(Handle<engine::Transform> fxParent) {
+    const Ref<ClanConfig>& config = Profile()->Clan().Config();
+    if (!config || !config->HelpReward) {
+        return;
+    }
+    const Ref<ReceivedRewards> received =
+        Profile()->Resources().CollectRewards(config->HelpReward, ClanComponent::Source);
+    UI::ShowFlyEffects(received.Get(), fxParent);
+}
+
 void ClanRequests::ClaimOwnHelp(const ClanMessage& message) {
-    // TODO(feature): the ClanConfig::HelpRequests entry named message.Gift sends "ClanRecieveHelp" and grants its
-    // reward with the source "Clan".
+    const Ref<ClanConfig>& config = Profile()->Clan().Config();
+    const ClanConfig::GiftRequest* request = config ? config->FindHelpRequest(message.Gift) : nullptr;
+    if (request) {
+        Analytics::SendEvent("ClanRecieveHelp");
+        const Ref<ReceivedRewards> received =
+            Profile()->Resources().CollectRewards(request->Reward, ClanComponent::Source);
+        UI::ShowFlyEffects(received.Get());
+    }
     const ClanMessage removal{.Timestamp = message.Timestamp, .Removed = true};
     Server()->Requests().SendClanChatMessage(ClanId(), removal, [](bool, const ClanMessage&) {});
     HideMessage(message);
+}
+
+void ClanRequests::SyncOwnPurchases(std::function<void(const std::vector<ClanGift>* gifts)> onCompleted) {
+    Ref<ClanRequests> self(this);
+    Profile()->Purchases().SyncPurchasesWithServer(Gifts, [self, onCompleted](const std::vector<ClanGift>* gifts) {
+        if (!gifts) {
+            return;
+        }
+        self->Gifts = *gifts;
+        if (onCompleted) {
+            onCompleted(gifts);
+        }
+    });
 }
 
 void ClanRequests::RequestGifts(std::function<void(const std::vector<ClanGift>* gifts)> onCompleted) {
@@ -314,9 +379,7 @@ void ClanRequests::RequestGifts(std::function<void(const std::vector<ClanGift>* 
                                       [self, onCompleted](const ClanGiftResponse* reply, bool success) {
                                           if (success && reply) {
                                               self->Gifts = reply->Gifts;
-                                              // TODO(feature): PurchaseComponent::SyncPurchasesWithServer reports the
-                                              // purchases the gift list lacks, and its answer replaces Gifts and calls
-                                              // onCompleted again.
+                                              self->SyncOwnPurchases(onCompleted);
                                           }
                                           if (onCompleted) {
                                               onCompleted(reply ? &reply->Gifts : nullptr);

@@ -12,10 +12,14 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
-class Transform;
 struct ClanInvitationResponse;
+struct ClanJoinOfferResponse;
 struct LeaderboardResponse;
 
 /// Everything of clans that goes to the server. Its synchronisation side keeps the clan chat (merged with the server
@@ -75,7 +79,7 @@ public:
     void GetApplications(MembersCallback onCompleted = {});
     /// Answers others' help requests or claims the player's own, given as copies of cached messages; fxParent is
     /// where the rewards fly from.
-    void ClaimHelpMessage(const std::vector<ClanMessage>& fromMessages, Handle<Transform> fxParent,
+    void ClaimHelpMessage(const std::vector<ClanMessage>& fromMessages, Handle<engine::Transform> fxParent,
                           SuccessCallback onComplete = {});
     void RequestGifts(std::function<void(const std::vector<ClanGift>* gifts)> onCompleted = {});
     void BeforeSave();
@@ -105,6 +109,8 @@ public:
                  bool ignoreLeaveCooldown = false);
     void JoinClan(const ClanInfo& clan, const std::string& source, std::function<void(Error)> completion);
     void TryShowJoinOffer(bool force);
+    /// The join offer's turn in the popup queue: none when it is no longer due.
+    Handle<SceneObject> ShowJoinOffer(const ClanJoinOfferResponse& offer, bool force, const std::string& clanId);
 
     /// The new status of a member made or unmade officer.
     static ClanMemberStatus ToggledOfficer(ClanMemberStatus status);
@@ -124,13 +130,20 @@ private:
     void OnMembers(const std::vector<ClanMember>& members);
     void OnPushedMessage(const ClanMessage& message);
     void OnHelpClaimed(const std::vector<ClanMessage>& fromMessages, const std::vector<ClanMessage>& stored,
-                       Handle<Transform> fxParent);
+                       Handle<engine::Transform> fxParent);
     /// Takes the server's answers into the cached request; whether the player has just helped.
     bool TakeHelp(const ClanMessage& message, const std::vector<ClanMessage>& stored);
     void ClaimOwnHelp(const ClanMessage& message);
+    void GrantHelpReward(Handle<engine::Transform> fxParent);
+    /// Reports the player's purchases that the gift list lacks; the answer replaces the list.
+    void SyncOwnPurchases(std::function<void(const std::vector<ClanGift>* gifts)> onCompleted);
+    /// What the chat's order needs to know of the player.
+    ClanMessage::Reader ChatReader() const;
     void PostChatMessage(const std::string& sender, ClanMessageType type, bool addWhenStored);
     void RemoveJoinRequestsOf(const std::string& applicant, bool firstOnly);
     void LeaveLocally(bool kicked);
+    void SetMemberStatus(const std::string& playfabId, ClanMemberStatus status);
+    void ToggleOfficer(const std::string& playfabId);
 
     ClanChat _chat;
 };

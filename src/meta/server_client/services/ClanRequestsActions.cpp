@@ -1,7 +1,16 @@
 // The action side of ClanRequests: creating, editing, joining and leaving clans, and managing their members.
 
+#include "battle/units/unit/HeroStatsFromMeta.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/clan/ClanConfig.h"
+#include "meta/clans/ui/ClanJoinOfferUI.h"
+#include "meta/clans/war/ClanWarComponent.h"
+#include "meta/heroes/EquipComponent.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/server_client/ServerConnection.h"
@@ -9,6 +18,7 @@
 #include "meta/server_client/services/ClanRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <memory>
 
@@ -30,14 +40,19 @@ void ClanRequests::Create(const ClanInfo& info, std::function<void(const std::st
         return;
     }
     StartRequest(static_cast<bool>(completion));
-    Server()->Requests().CreateClan(info, [completion](const ClanInfo* reply, bool success) {
+    Ref<ClanRequests> self(this);
+    Server()->Requests().CreateClan(info, [self, completion](const ClanInfo* reply, bool success) {
         std::optional<std::string> error;
         if (!success || !reply) {
             error = "ServerError";
         } else if (reply->Id.empty()) {
             error = "Duplicate";
+        } else {
+            ClanMember creator;
+            creator.PlayfabId = self->PlayfabId();
+            creator.Status = ClanMemberStatus::Admin;
+            self->Profile()->Clan().Create(*reply, creator);
         }
-        // TODO(feature): a clan with an id goes to ClanComponent::Create, with the player as its Admin member.
         EndRequest(completion, error ? &*error : nullptr, true);
     });
 }
@@ -48,22 +63,27 @@ void ClanRequests::UpdateClanData(const ClanInfo& info, SuccessCallback completi
         return;
     }
     StartRequest(static_cast<bool>(completion));
-    Server()->Requests().UpdateClan(info, [completion](bool success) {
-        // TODO(feature): on success ClanComponent::Apply takes the edited information.
+    Ref<ClanRequests> self(this);
+    Server()->Requests().UpdateClan(info, [self, info, completion](bool success) {
+        if (success) {
+            self->Profile()->Clan().Apply(info);
+        }
         EndRequest(completion, success, true);
     });
 }
 
 void ClanRequests::Recruit(SuccessCallback completion) {
-    // TODO(feature): only the clan's leader recruits (ClanComponent::IsAdmin of the player).
-    const bool isLeader = false;
+    const bool isLeader = Profile()->Clan().IsAdmin(PlayfabId());
     if (!HasClan() || !isLeader) {
         EndRequest(completion, false, false);
         return;
     }
     StartRequest(static_cast<bool>(completion));
-    Server()->Requests().RecruitClan(ClanId(), [completion](const ClanRecruitResponse* reply, bool success) {
-        // TODO(feature): the clan information's Recruit takes the reply's.
+    Ref<ClanRequests> self(this);
+    Server()->Requests().RecruitClan(ClanId(), [self, completion](const ClanRecruitResponse* reply, bool success) {
+        if (success && reply) {
+            self->Profile()->Clan().State().Info.Recruit = reply->Recruit;
+        }
         EndRequest(completion, success, true);
     });
 }
@@ -78,7 +98,9 @@ const ClanInfo* ClanRequests::GetClanInfo(const std::string& clanId,
     Server()->Requests().GetClanInfo(request, [self, clanId, completion, blockUI](const ClanInfo* reply, bool success) {
         const ClanInfo* info = success ? reply : nullptr;
         if (info) {
-            // TODO(feature): ClanComponent::Apply takes it when it is the player's clan.
+            if (info->Id == self->ClanId()) {
+                self->Profile()->Clan().Apply(*info);
+            }
             self->CachedClanInfos[clanId] = *info;
         }
         EndRequest(completion, info, blockUI);
@@ -103,9 +125,9 @@ std::string ClanRequests::ClansLeaderboardId(int season, int basket) {
 }
 
 void ClanRequests::GetClansLeaderboard(std::function<void(const LeaderboardResponse* leaderboard)> completion) {
-    // TODO(feature): the season and basket of ClanWarComponent::Leaderboard, with the clan war.
-    const int season = 0;
-    const int basket = -1;
+    const ClanWarComponent::LeaderboardInfo board = Profile()->ClanWar().Leaderboard();
+    const int season = board.Season;
+    const int basket = board.Basket;
     LeaderboardRequest request;
     request.Id = ClansLeaderboardId(season, basket);
     request.Count = 100;
@@ -162,8 +184,11 @@ void ClanRequests::Leave(SuccessCallback completion, const std::optional<ClanMem
             self->PostChatMessage(kickId, ClanMessageType::Leave, false);
             if (leaving) {
                 self->LeaveLocally(false);
+            } else {
+                ClanMember kicked;
+                kicked.PlayfabId = kickId;
+                self->Profile()->Clan().RemoveMember(kicked);
             }
-            // TODO(feature): a kicked member leaves the clan component's list (ClanComponent::RemoveMember).
         }
         EndRequest(completion, success, true);
     });
@@ -171,9 +196,14 @@ void ClanRequests::Leave(SuccessCallback completion, const std::optional<ClanMem
 
 void ClanRequests::ChangeLeaderShip(const ClanMember& member, SuccessCallback completion) {
     StartRequest(static_cast<bool>(completion));
-    Server()->Requests().ClanChangeLeader(member.PlayfabId, ClanId(), [completion](bool success) {
-        // TODO(feature): on success the member becomes Admin and the player Member in the clan component, and
-        // ClanComponent::ResetAdmins.
+    Ref<ClanRequests> self(this);
+    const std::string newLeader = member.PlayfabId;
+    Server()->Requests().ClanChangeLeader(newLeader, ClanId(), [self, newLeader, completion](bool success) {
+        if (success) {
+            self->SetMemberStatus(newLeader, ClanMemberStatus::Admin);
+            self->SetMemberStatus(self->PlayfabId(), ClanMemberStatus::Member);
+            self->Profile()->Clan().ResetAdmins();
+        }
         EndRequest(completion, success, true);
     });
 }
@@ -184,11 +214,31 @@ ClanMemberStatus ClanRequests::ToggledOfficer(ClanMemberStatus status) {
 
 void ClanRequests::SetOfficer(const ClanMember& member, SuccessCallback completion) {
     StartRequest(static_cast<bool>(completion));
-    Server()->Requests().ClanSetOfficer(ClanId(), member.PlayfabId, [completion](bool success) {
-        // TODO(feature): on success the clan component's record of the member takes ToggledOfficer of its status,
-        // and ClanComponent::ResetAdmins.
+    Ref<ClanRequests> self(this);
+    const std::string memberId = member.PlayfabId;
+    Server()->Requests().ClanSetOfficer(ClanId(), memberId, [self, memberId, completion](bool success) {
+        if (success) {
+            self->ToggleOfficer(memberId);
+            self->Profile()->Clan().ResetAdmins();
+        }
         EndRequest(completion, success, true);
     });
+}
+
+void ClanRequests::SetMemberStatus(const std::string& playfabId, ClanMemberStatus status) {
+    for (ClanMember& member : Profile()->Clan().State().Members) {
+        if (member.PlayfabId == playfabId) {
+            member.Status = status;
+        }
+    }
+}
+
+void ClanRequests::ToggleOfficer(const std::string& playfabId) {
+    for (ClanMember& member : Profile()->Clan().State().Members) {
+        if (member.PlayfabId == playfabId) {
+            member.Status = ToggledOfficer(member.Status);
+        }
+    }
 }
 
 void ClanRequests::Invite(const std::string& playfabId, SuccessCallback completion) {
@@ -238,17 +288,33 @@ void ClanRequests::RemoveInvitation(const std::string& clanId, const std::string
 
 void ClanRequests::TryJoin(const ClanInfo& clan, const std::string& source, std::function<void(JoinResult)> completion,
                            bool ignoreLeaveCooldown) {
-    // TODO(feature): ClanComponent::GetJoinRestriction, shown as a global message, stops the attempt as Restricted.
-    // TODO(feature): an open clan whose MinLevel is above the main campaign's level shows
-    // "clan_ui.join_level_restriction" and stops as Restricted.
+    const auto restricted = [&completion](const std::string& text) {
+        UI::ShowGlobalMessage(text);
+        if (completion) {
+            completion(JoinResult::Restricted);
+        }
+    };
+    if (const std::optional<std::string> restriction =
+            Profile()->Clan().GetJoinRestriction(clan.Id, ignoreLeaveCooldown)) {
+        restricted(*restriction);
+        return;
+    }
+    if (clan.Open && clan.MinLevel > Profile()->MainChain().Level()) {
+        restricted(Localized("clan_ui.join_level_restriction", clan.MinLevel));
+        return;
+    }
     const bool open = clan.Open;
     JoinClan(clan, source, [open, completion](Error error) {
         JoinResult result = JoinResult::Error;
         if (error == Error::NoError) {
-            // TODO(feature): a closed clan shows the global message "clan_ui.join_request".
+            if (!open) {
+                UI::ShowGlobalMessage(Localized("clan_ui.join_request"));
+            }
             result = open ? JoinResult::Joined : JoinResult::Ask;
         }
-        // TODO(feature): Error::Default shows the global message "socket_network.connection.error".
+        if (error == Error::Default) {
+            UI::ShowGlobalMessage(Localized("socket_network.connection.error"));
+        }
         if (completion) {
             completion(result);
         }
@@ -258,36 +324,79 @@ void ClanRequests::TryJoin(const ClanInfo& clan, const std::string& source, std:
 void ClanRequests::JoinClan(const ClanInfo& clan, const std::string& source, std::function<void(Error)> completion) {
     StartRequest(static_cast<bool>(completion));
     Ref<ClanRequests> self(this);
+    const ClanInfo joined = clan;
     const std::string clanId = clan.Id;
-    GetMembers(clanId, [self, clanId, completion](const std::vector<ClanMember>* members) {
+    GetMembers(clanId, [self, joined, clanId, source, completion](const std::vector<ClanMember>* members) {
         if (!members) {
-            // TODO(feature): the global message "clan_ui.no_members".
+            UI::ShowGlobalMessage(Localized("clan_ui.no_members"));
             EndRequest(completion, Error::NoMembers, true);
             return;
         }
-        // TODO(feature): at ClanConfig::MaxMembers members or more, "clan_ui.full_message" and Error::Full.
+        const Ref<ClanConfig>& config = self->Profile()->Clan().Config();
+        if (config && static_cast<std::int32_t>(members->size()) >= config->MaxMembers) {
+            UI::ShowGlobalMessage(Localized("clan_ui.full_message"));
+            EndRequest(completion, Error::Full, true);
+            return;
+        }
         self->Server()->Requests().AcceptClanInvitation(
-            clanId, self->PlayfabId(), [self, completion](const ClanMember* reply, bool success) {
+            clanId, self->PlayfabId(), [self, joined, source, completion](const ClanMember* reply, bool success) {
                 if (!success || !reply) {
                     EndRequest(completion, Error::Default, true);
                     return;
                 }
-                if (reply->Status != ClanMemberStatus::RequestJoin) {
-                    // TODO(feature): ClanComponent::Join with the clan, the member record and the source.
+                if (reply->Status == ClanMemberStatus::RequestJoin) {
+                    self->Profile()->Clan().AskToJoin(joined.Id);
+                } else {
+                    self->Profile()->Clan().Join(joined, *reply, source);
                     self->PostChatMessage(self->PlayfabId(), ClanMessageType::Join, true);
                 }
-                // TODO(feature): an application is remembered with the time (ClanComponent::AskToJoin).
                 EndRequest(completion, Error::NoError, true);
             });
     });
 }
 
 void ClanRequests::TryShowJoinOffer(bool force) {
-    if (Profile() && Profile()->IsCheater()) {
+    if (!Profile() || Profile()->IsCheater()) {
         return;
     }
-    // TODO(feature): unless forced, ClanComponent::CanShowJoinOffer decides; "clans/joinoffer" then fills the offer
-    // popup, which waits its turn through UI::RegisterPopupAction.
+    ClanComponent& clan = Profile()->Clan();
+    if (!clan.Config() || (!force && !clan.CanShowJoinOffer())) {
+        return;
+    }
+    const std::string clanId = clan.Id();
+    const Ref<HeroStatsFromMeta>& stats = Profile()->Equip().Stats();
+    const std::int32_t power = stats ? static_cast<std::int32_t>(stats->Power) : 0;
+    Ref<ClanRequests> self(this);
+    Server()->Requests().GetClanJoinOffer(Profile()->MainChain().Level(), power, clan.Config()->JoinOffer.Count,
+                                          [self, force, clanId](const ClanJoinOfferResponse* reply, bool success) {
+                                              if (!success || !reply || reply->Clans.empty()) {
+                                                  return;
+                                              }
+                                              const ClanJoinOfferResponse offer = *reply;
+                                              UI::RegisterPopupAction([self, force, clanId, offer]() {
+                                                  return self->ShowJoinOffer(offer, force, clanId);
+                                              });
+                                          });
+}
+
+Handle<SceneObject> ClanRequests::ShowJoinOffer(const ClanJoinOfferResponse& offer, bool force,
+                                                const std::string& clanId) {
+    if (!Profile()) {
+        return {};
+    }
+    ClanComponent& clan = Profile()->Clan();
+    if (!force && (!clan.CanShowJoinOffer() || clan.Id() != clanId)) {
+        return {};
+    }
+    const Handle<SceneObject> popup = UI::ShowPopup(clan.Config()->JoinOffer.Popup);
+    if (!popup) {
+        return {};
+    }
+    if (const Handle<ClanJoinOfferUI> view = popup->GetComponent<ClanJoinOfferUI>()) {
+        view->Init(&offer.Clans, offer.MyClanScore);
+    }
+    clan.MarkJoinOfferShown();
+    return popup;
 }
 
 }

@@ -7,6 +7,7 @@
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/PlayerProfile.h"
@@ -71,7 +72,7 @@ Ref<PublicPlayerInfo> PlayerRequests::CachedOrStoredCard(std::string_view playfa
 void PlayerRequests::FillOwnCard(PublicPlayerInfo& card) {
     card.Name = Profile()->Avatar().Name();
     card.Avatar = Profile()->Avatar().Icon();
-    // TODO(feature): Clan from the clan component.
+    card.Clan = PublicPlayerInfo::ClanInfo::From(Profile()->Clan().Info());
     card.Statistics = Profile()->Statistics().GetStatistic();
     card.Rank = Profile()->Statistics().Rank();
     card.Likes = Profile()->Friends().Likes();
@@ -227,7 +228,7 @@ std::optional<std::string> PlayerRequests::HeroTextToSend() {
 void PlayerRequests::Publish() {
     const std::optional<std::string> heroText = HeroTextToSend();
     UpdatePlayerInfoRequest request;
-    // TODO(feature): ClanId from the clan component.
+    request.ClanId = Profile()->Clan().Id();
     if (Profile()->IsCheater()) {
         request.Ban = Profile()->Prefs().GetSuspects();
     }

@@ -1,0 +1,15 @@
+#include "meta/clans/clan/JoinClanMailTextProvider.h"
+
+#include "engine/reflect/Describe.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+DESCRIBE(ClanComponent::JoinClanMailTextProvider, MailboxConfig::IRewardsProvider) {}
+
+std::string ClanComponent::JoinClanMailTextProvider::GetText(const std::string& mailText,
+                                                             const std::string& payload) const {
+    return Localized(mailText, payload);
+}
+
+}
