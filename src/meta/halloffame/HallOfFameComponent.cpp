@@ -1,5 +1,5 @@
-#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/halloffame/HallOfFameComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 
 #include "engine/reflect/Describe.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"

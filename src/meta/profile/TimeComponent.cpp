@@ -1,5 +1,5 @@
-#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"

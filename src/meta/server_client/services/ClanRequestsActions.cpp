@@ -1,13 +1,13 @@
 // The action side of ClanRequests: creating, editing, joining and leaving clans, and managing their members.
 
-#include "engine/format/Format.h"
 #include "battle/units/unit/HeroStatsFromMeta.h"
+#include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -366,15 +366,16 @@ void ClanRequests::TryShowJoinOffer(bool force) {
     const Ref<HeroStatsFromMeta>& stats = Profile()->Equip().Stats();
     const std::int32_t power = stats ? static_cast<std::int32_t>(stats->Power) : 0;
     Ref<ClanRequests> self(this);
-    Server()->Requests().GetClanJoinOffer(
-        Profile()->MainChain().Level(), power, clan.Config()->JoinOffer.Count,
-        [self, force, clanId](const ClanJoinOfferResponse* reply, bool success) {
-            if (!success || !reply || reply->Clans.empty()) {
-                return;
-            }
-            const ClanJoinOfferResponse offer = *reply;
-            UI::RegisterPopupAction([self, force, clanId, offer]() { return self->ShowJoinOffer(offer, force, clanId); });
-        });
+    Server()->Requests().GetClanJoinOffer(Profile()->MainChain().Level(), power, clan.Config()->JoinOffer.Count,
+                                          [self, force, clanId](const ClanJoinOfferResponse* reply, bool success) {
+                                              if (!success || !reply || reply->Clans.empty()) {
+                                                  return;
+                                              }
+                                              const ClanJoinOfferResponse offer = *reply;
+                                              UI::RegisterPopupAction([self, force, clanId, offer]() {
+                                                  return self->ShowJoinOffer(offer, force, clanId);
+                                              });
+                                          });
 }
 
 Handle<SceneObject> ClanRequests::ShowJoinOffer(const ClanJoinOfferResponse& offer, bool force,
