@@ -136,7 +136,7 @@ Json ClanChatHandlers::AnswerHelp(ServerRequest& request, const std::string& cla
     Json help = stored["Help"];
     const bool answered = std::ranges::find(help, Json(request.PlayerId)) != help.end();
     const bool own = stored["Sender"] == request.PlayerId;
-    const int helpers = static_cast<int>(help.size()) - (own && answered ? 1 : 0);
+    const int helpers = static_cast<int>(help.size());
     const bool counts = own ? helpers >= HelpAmount : helpers < HelpAmount;
     if (answered || !counts) {
         return stored;

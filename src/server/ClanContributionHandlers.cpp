@@ -71,7 +71,7 @@ long long ClanContributionHandlers::LevelFor(long long points, const std::vector
         return pointsByLevel.back() + step * (level - count + 1);
     };
     long long level = 1;
-    while (level < MostLevels && points >= threshold(level + 1)) {
+    while (level < MostLevels && points >= threshold(level)) {
         ++level;
     }
     return level;

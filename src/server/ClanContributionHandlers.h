@@ -25,9 +25,9 @@ public:
     static constexpr int MostGiftsKept = 100;
     static constexpr long long MostTier = 100;
 
-    /// The level of a clan with these points: the highest level from 1 on whose threshold they reach. The list holds
-    /// the threshold of each level at its index, and beyond it each level needs the step more; a list that does not
-    /// ascend counts as none.
+    /// The level of a clan with these points. The list holds at index L the points that complete level L (the end of
+    /// the level bar that the clan screen shows), and beyond it each level needs the step more; a clan stands at the
+    /// first level from 1 on that its points have not completed. A list that does not ascend counts as none.
     static long long LevelFor(long long points, const std::vector<long long>& pointsByLevel, long long step);
 
 private:

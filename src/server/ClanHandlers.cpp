@@ -41,7 +41,9 @@ ClanStore::Clan ClanHandlers::EditableFields(const Json& body) const {
     ClanStore::Clan clan;
     clan.Name = ClanStore::BoundedText(body, "Name", ClanStore::ShortestName, ClanStore::LongestName);
     clan.Description = ClanStore::BoundedText(body, "Description", 0, ClanStore::LongestDescription);
-    clan.Icon = ClanStore::BoundedInteger(body, "Icon", 0, ClanStore::LargestIcon);
+    // A record without an emblem (-1) founds a clan with the first one, as the game shows it.
+    clan.Icon =
+        std::max(0LL, ClanStore::BoundedInteger(body, "Icon", -ClanStore::LargestIcon - 1, ClanStore::LargestIcon));
     clan.Open = Field::Flag(body, "Open");
     clan.MinLevel = ClanStore::BoundedInteger(body, "MinLevel", 0, MostLevel);
     return clan;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 namespace server {
@@ -263,7 +265,7 @@ Json ClanWarBattlefield::DataJson(int event, long long eventData) const {
             {"ScoreTimestamp", ScoreStamp},
             {"Bosses", Bosses},
             {"MaxLevel", 0},
-            {"Power", PowerA},
+            {"Power", std::min<long long>(PowerA, std::numeric_limits<std::int32_t>::max())},
             {"Rating", RatingA},
             {"Basket", -1},
             {"Event", event},

@@ -148,6 +148,9 @@ ServerReply ClanWarHandlers::AdminClanWar(ServerRequest& request) {
         throw Refused(409, "the clan war has no configuration");
     }
     const std::string against = Field::Text(body, "Against");
+    if (against == clanId) {
+        throw BadRequest("a clan does not fight itself");
+    }
     for (const std::string& clan : {clanId, against}) {
         if (std::optional<ClanWarBattlefield> running = clan.empty() ? std::nullopt : RunningWarOf(clan)) {
             running->Ends = _context.Clock.Now();

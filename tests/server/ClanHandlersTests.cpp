@@ -222,9 +222,10 @@ TEST_F(ClanTest, ADuplicateNameAnswersAClanWithoutId) {
     Player first = Login("first");
     Player second = Login("second");
     Found(first, "Sand Kings");
-    Json duplicate = PostJson("clans/create", {{"Name", "SAND KINGS"}}, second.Token);
+    Json duplicate = PostJson("clans/create", {{"Name", "SAND KINGS"}, {"Icon", -1}}, second.Token);
     EXPECT_EQ(duplicate["Id"], "");
     EXPECT_EQ(PostJson("clans/getinvites", Json::object(), second.Token)["ClanId"], "");
+    EXPECT_EQ(PostJson("clans/create", {{"Name", "Sand Queens"}, {"Icon", -1}}, second.Token)["Icon"], 0);
 }
 
 TEST_F(ClanTest, KicksLeavesAndTheLeadFollowTheRanks) {
@@ -391,7 +392,7 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevel) {
     EXPECT_EQ(send(400, 1001), 200);
     Json info = PostJson("clans/get", {{"Id", clanId}}, leader.Token);
     EXPECT_EQ(info["Points"], 550);
-    EXPECT_EQ(info["Level"], 3);
+    EXPECT_EQ(info["Level"], 4);
     EXPECT_EQ(Members(clanId, leader)[1]["Points"], 550);
     std::optional<Json> push = leadersHub.WaitFor(1, "RefreshClan", std::chrono::seconds(5));
     ASSERT_TRUE(push);
@@ -403,18 +404,14 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevel) {
         long long Step;
         long long Level;
     };
-    const std::vector<long long> authored = {0, 0, 1000, 3000, 7000, 15000};
     for (const Case& level : std::vector<Case>{{0, {0, 100, 300}, 250, 1},
-                                               {299, {0, 100, 300}, 250, 1},
-                                               {300, {0, 100, 300}, 250, 2},
-                                               {799, {0, 100, 300}, 250, 3},
-                                               {800, {0, 100, 300}, 250, 4},
-                                               {5000, {0, 100, 300}, 0, 2},
-                                               {5000, {0, 300, 100}, 250, 1},
-                                               {0, authored, 10000, 1},
-                                               {1000, authored, 10000, 2},
-                                               {24999, authored, 10000, 5},
-                                               {25000, authored, 10000, 6}}) {
+                                               {99, {0, 100, 300}, 250, 1},
+                                               {100, {0, 100, 300}, 250, 2},
+                                               {300, {0, 100, 300}, 250, 3},
+                                               {799, {0, 100, 300}, 250, 4},
+                                               {800, {0, 100, 300}, 250, 5},
+                                               {5000, {0, 100, 300}, 0, 3},
+                                               {5000, {0, 300, 100}, 250, 1}}) {
         EXPECT_EQ(ClanContributionHandlers::LevelFor(level.Points, level.ByLevel, level.Step), level.Level)
             << level.Points;
     }

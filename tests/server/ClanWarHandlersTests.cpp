@@ -3,6 +3,8 @@
 #include "server/ClanWarBattlefield.h"
 #include "server/ClanWarHandlers.h"
 
+#include <fstream>
+
 namespace server {
 
 namespace {
@@ -208,6 +210,27 @@ TEST_F(ClanWarTest, AConfigurationThatDoesNotReadIsRefusedWhole) {
     noMaps["Maps"] = Json::array();
     EXPECT_EQ(Post("admin/clanwar", {{"Config", noMaps}}).Status, 400);
     EXPECT_EQ(Get(players[0])["Map"]["PointsCountInObjectById"], Json::array({1, 2, 2}));
+    EXPECT_EQ(Post("admin/clanwar", {{"ClanId", clans[0]}, {"Against", clans[0]}}).Status, 400);
+    Json seeded = PostJson("admin/clanwar", {{"ClanId", clans[0]}, {"Against", clans[2]}});
+    EXPECT_EQ(seeded["OpponentClanId"], clans[2]);
+    EXPECT_EQ(Get(players[2])["Map"]["Id"], seeded["Id"]);
+}
+
+TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABrokenOne) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-clan-war-config-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "ClanWarConfig.json";
+    std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << Config().dump();
+    std::optional<ClanWarConfigFile> read = ClanWarConfigFile::Read(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Maps[0].Objects, (std::vector<int>{1, 2, 2}));
+    EXPECT_EQ(read->PointToKillBoss, 100);
+    EXPECT_EQ(read->MatchCooldownCount, 3);
+    std::ofstream(file, std::ios::binary) << R"({"Maps": [{"Name": "Oasis", "Objects": [0]}]})";
+    EXPECT_FALSE(ClanWarConfigFile::Read(file));
+    EXPECT_FALSE(ClanWarConfigFile::Read(folder / "missing.json"));
+    EXPECT_EQ(ClanWarConfigFile::Locate(file.string()), file);
+    std::filesystem::remove_all(folder);
 }
 
 }

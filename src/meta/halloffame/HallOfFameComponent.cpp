@@ -2,6 +2,7 @@
 #include "meta/clans/war/ClanWarComponent.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -151,7 +152,9 @@ void HallOfFameComponent::AddMissingSeasons() {
             AddPlayerSeason(season, 0);
         }
     }
-    // TODO(feature): also when the player has no clan, once clans exist; until then nobody has one.
+    if (!Data().Records.Clans.empty() && Clan().HasClan()) {
+        return;
+    }
     const std::int32_t last = std::min(running, ClanWarSeason());
     for (std::int32_t season = ShardSeasons::ClanFirst(); season < last; ++season) {
         AddClanSeason(season, 0);

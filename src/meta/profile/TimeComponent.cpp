@@ -14,6 +14,7 @@
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
 #include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/events/frontier/FrontierComponent.h"

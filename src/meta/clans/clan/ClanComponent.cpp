@@ -7,6 +7,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/clans/clan/ClanContestMailRewardProvider.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
@@ -110,14 +111,14 @@ ClanMember* ClanComponent::GetMyMember() const {
 }
 
 bool ClanComponent::IsAdmin(const std::string& playfabId) {
-    if (_admins.empty()) {
+    if (Admins.empty()) {
         for (const ClanMember& member : Data().Members) {
             if (member.Status == ClanMemberStatus::Admin) {
-                _admins.push_back(member.PlayfabId);
+                Admins.push_back(member.PlayfabId);
             }
         }
     }
-    return std::ranges::find(_admins, playfabId) != _admins.end();
+    return std::ranges::find(Admins, playfabId) != Admins.end();
 }
 
 bool ClanComponent::IsOfficerOrAdmin(const std::string& playfabId) const {
@@ -168,8 +169,7 @@ std::optional<std::string> ClanComponent::GetJoinRestriction(const std::string& 
         return Localized("clan_ui.kick_time_limit", config.WaitDaysAfterKickFromClan);
     }
     const auto request = std::ranges::find(model.Joins, clanId, &RequestInfo::ClanId);
-    if (request != model.Joins.end() &&
-        now < request->Timestamp + config.WaitDaysAfterReuqestJoinClan * SecondsInDay) {
+    if (request != model.Joins.end() && now < request->Timestamp + config.WaitDaysAfterReuqestJoinClan * SecondsInDay) {
         return Localized("clan_ui.request_join_time_limit", config.WaitDaysAfterReuqestJoinClan);
     }
     return std::nullopt;
@@ -203,7 +203,7 @@ ClanComponent::RaidInfo ClanComponent::FreshRaid() const {
 
 void ClanComponent::EnterClanWar() {
     Achievements().ProcessData(Achievements::EnterClan(), 1);
-    // TODO(feature): ClanWarComponent::EnterClan, once the clan war exists.
+    ClanWar().EnterClan();
     Server().Players().UpdatePlayerInfo(false);
 }
 
@@ -214,8 +214,8 @@ void ClanComponent::Create(const ClanInfo& info, const ClanMember& creator) {
     }
     Data().Info = info;
     ResetFeeDays();
-    _admins.clear();
-    _admins.push_back(creator.PlayfabId);
+    Admins.clear();
+    Admins.push_back(creator.PlayfabId);
     Data().Members.push_back(creator);
     Data().Joins.clear();
     Data().Raid = FreshRaid();
@@ -242,7 +242,7 @@ void ClanComponent::Join(const ClanInfo& info, const ClanMember& me, const std::
         SendWelcomeMail(info);
     }
     Data().Mail = true;
-    _admins.clear();
+    Admins.clear();
     Data().Info = info;
     ResetFeeDays();
     Data().Raid = FreshRaid();
@@ -283,11 +283,12 @@ void ClanComponent::Leave(bool kicked) {
     engine::Json parameters = MembershipParameters(model.Info);
     parameters.Set("Kicked", kicked);
     Analytics::SendEvent("ClanExit", parameters);
-    // TODO(feature): FindSeason and FindBasket from ClanWarComponent::Season, read before the clan war is reset.
+    model.FindSeason = ClanWar().Season().Season;
+    model.FindBasket = ClanWar().Season().Basket;
     model.Info = ClanInfo();
     model.Members = {};
     model.Raid = FreshRaid();
-    // TODO(feature): ClanWarComponent::LeaveClan, once the clan war exists.
+    ClanWar().LeaveClan();
     Server().Players().UpdatePlayerInfo(false);
 }
 
@@ -299,7 +300,7 @@ void ClanComponent::UpdateMembers(const std::vector<ClanMember>& members) {
     std::vector<ClanMember> old = std::move(Data().Members);
     Data().Members = members;
     Data().Info.Members = static_cast<std::int32_t>(members.size());
-    _admins.clear();
+    Admins.clear();
     for (ClanMember& member : Data().Members) {
         const auto before = std::ranges::find(old, member.PlayfabId, &ClanMember::PlayfabId);
         if (before != old.end()) {

@@ -58,11 +58,11 @@ public:
         std::string Id;
         std::int32_t Attemps = 0;  ///< Raid battles started today.
         std::int32_t Timestamp = 0;
-        std::int32_t Index = 0;       ///< Picks the raid (modulo their number) and the row of the raid table.
-        std::int32_t SeenLevels = 0;  ///< Path progress already shown to the player.
-        std::int32_t Levels = 0;      ///< The clan's path progress.
-        std::int32_t MyLevels = 0;    ///< Campaign levels won and not yet reported.
-        std::vector<float> MyBosses;  ///< By boss: the share of its health removed and not yet reported.
+        std::int32_t Index = 0;             ///< Picks the raid (modulo their number) and the row of the raid table.
+        std::int32_t SeenLevels = 0;        ///< Path progress already shown to the player.
+        std::int32_t Levels = 0;            ///< The clan's path progress.
+        std::int32_t MyLevels = 0;          ///< Campaign levels won and not yet reported.
+        std::vector<float> MyBosses;        ///< By boss: the share of its health removed and not yet reported.
         std::vector<std::int32_t> Rewards;  ///< Path levels whose reward is collected or skipped.
         std::vector<std::int32_t> Chests;   ///< Bosses whose chest is opened or skipped.
         std::vector<float> Bosses;          ///< By boss: the share of its health the clan removed; 1 or more: killed.
@@ -81,15 +81,15 @@ public:
         RequestInfo Kick;
         std::vector<RequestInfo> Joins;  ///< Requests to closed clans, one a clan.
         std::vector<ClanMember> Members;
-        std::int32_t BoostRequestId = 0;  ///< The time of the latest help request.
-        std::int32_t PassId = 0;          ///< The newest pass gift already claimed.
-        std::int32_t LeaveTimestmap = 0;  ///< The last voluntary leave.
-        std::int32_t Points = 0;          ///< Not yet accepted by the server.
+        std::int32_t BoostRequestId = 0;   ///< The time of the latest help request.
+        std::int32_t PassId = 0;           ///< The newest pass gift already claimed.
+        std::int32_t LeaveTimestmap = 0;   ///< The last voluntary leave.
+        std::int32_t Points = 0;           ///< Not yet accepted by the server.
         std::int32_t PointsTimestmap = 0;  ///< The pending batch's stamp, local-day time; 0: none open.
         std::int32_t Coins = 0;
         std::int32_t CoinsTimestamp = 0;
         std::int32_t CoinsRewardedSeason = -1;
-        bool Mail = false;  ///< The welcome mail was sent.
+        bool Mail = false;            ///< The welcome mail was sent.
         std::int32_t FeeAttemps = 0;  ///< Donations made today.
         std::int32_t GiftPoints = 0;
         std::int32_t GiftChestPoints = 0;  ///< The current chest's target; 0: not fixed yet.
@@ -112,6 +112,7 @@ public:
     Event<> OnFeeChanged;
     bool SendPointsInProgress = false;
     bool SendCoinsInProgress = false;
+    std::vector<std::string> Admins;  ///< Cache of the leaders' ids; empty: not built yet.
 
     void UpdateVersion(const std::string& from, const std::string& to) override;
 
@@ -145,7 +146,7 @@ public:
     void Apply(const ClanInfo& info);
     void UpdateMembers(const std::vector<ClanMember>& members);
     void RemoveMember(const ClanMember& member);
-    void ResetAdmins() { _admins.clear(); }
+    void ResetAdmins() { Admins.clear(); }
     void AddPoints(std::int32_t points);
     void AddCoins(std::int32_t coins);
     /// Whether the clan's level or points changed.
@@ -217,6 +218,7 @@ private:
     std::int32_t CascadeSeasonNum();
     void SendContestMail(const ClanMember& me, std::int32_t prevSeason);
     void OnFeeMade();
+    void SendNextFee();
     std::int32_t GiftLevelTarget() const;
     /// Drops collected gift stamps past their time and seeds the members' cut-offs.
     void PruneGiftStamps();
@@ -227,8 +229,9 @@ private:
     void ApplyBossDamage(Ref<UnitConfig> bossConfig, std::int32_t stage);
     void ReportRaidBattle(std::int32_t stage, std::int32_t percent, bool win, Battle& battle);
 
-    std::vector<std::string> _admins;  ///< The leaders' ids; empty: not built yet.
     float _raidPowerUI = 0;  ///< The enemy power that the last raid arena showed.
+    int _feesToSend = 0;     ///< Donations not yet posted; a failed post is not retried.
+    bool _feeInFlight = false;
 };
 
 }

@@ -157,10 +157,28 @@ void ClanComponent::OnFeeMade() {
     if (ClanMember* me = GetMyMember()) {
         me->FeeToday += 1;
     }
+    _feesToSend += 1;
+    SendNextFee();
+}
+
+/// One donation a request, one request at a time: identical requests in flight would travel as one, and the server
+/// would count one donation for several.
+void ClanComponent::SendNextFee() {
+    if (_feeInFlight || _feesToSend < 1) {
+        return;
+    }
+    _feeInFlight = true;
+    _feesToSend -= 1;
     ClanFeeRequest request;
     request.ClanId = Id();
     request.Count = 1;
-    Server().Requests().ReportClanFee(request, [](bool) {});
+    const Handle<ClanComponent> self(this);
+    Server().Requests().ReportClanFee(request, [self](bool) {
+        if (self) {
+            self->_feeInFlight = false;
+            self->SendNextFee();
+        }
+    });
 }
 
 Ref<ReceivedRewards> ClanComponent::CollectFeeRewards() {

@@ -9,6 +9,7 @@
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/Damage.h"
 #include "battle/units/UnitHealth.h"
+#include "battle/units/unit/HeroStatsFromMeta.h"
 #include "battle/units/unit/Unit.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics/Analytics.h"
@@ -18,7 +19,6 @@
 #include "meta/clans/clan/RaidMailRewardProvider.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/EquipComponent.h"
-#include "battle/units/unit/HeroStatsFromMeta.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
@@ -234,7 +234,8 @@ void ClanComponent::ApplyBossDamage(Ref<UnitConfig> bossConfig, std::int32_t sta
 Ref<ArenaConfig> ClanComponent::GetArenaConfig(std::int32_t stage) {
     const LevelPreset* boss = RaidConfig() ? RaidConfig()->GetBoss(Data().Raid.Index, stage) : nullptr;
     std::vector<ArenaInfo> levels = boss ? boss->GetData() : std::vector<ArenaInfo>();
-    const Ref<ArenaConfig> arena = ArenaGenerator().CreateArena(BattleType::ClanRaid, levels, GetScaleConfig(stage), {});
+    const Ref<ArenaConfig> arena =
+        ArenaGenerator().CreateArena(BattleType::ClanRaid, levels, GetScaleConfig(stage), {});
     const Ref<UnitConfig> bossConfig = arena->LoadMainSpawn()->GetEnemyForPreview(false).Get();
     const Handle<ClanComponent> self(this);
     _raidPowerUI = arena->Scale.PowerUI;
@@ -269,9 +270,8 @@ std::vector<Ref<IDroppedReward>> ClanComponent::OnEndLevel(std::int32_t stage, c
         raid.Bosses[index] = 1.0f;
         raid.MyBosses[index] += 1.0f - before;
     } else if (result == BattleStats::Results::Lose) {
-        const auto boss = std::ranges::find_if(battle.Enemies, [&bossConfig](const Ref<Unit>& unit) {
-            return unit->Config == bossConfig;
-        });
+        const auto boss = std::ranges::find_if(
+            battle.Enemies, [&bossConfig](const Ref<Unit>& unit) { return unit->Config == bossConfig; });
         if (boss != battle.Enemies.end()) {
             const float health = (*boss)->Health->NormalizedHealth();
             percent = PercentOf(1.0f - health - before);

@@ -245,7 +245,8 @@ void ClanConfig::CheckContent() const {
     if (Gifts.PurchaseRewards.empty()) {
         Throw("Gifts.PurchaseRewards needs at least one tier");
     }
-    if (std::ranges::none_of(Gifts.ChestRewards, [](const GiftsConfig::ChestReward& chest) { return chest.Level <= 1; })) {
+    if (std::ranges::none_of(Gifts.ChestRewards,
+                             [](const GiftsConfig::ChestReward& chest) { return chest.Level <= 1; })) {
         Throw("Gifts.ChestRewards needs an entry for level 1");
     }
 }

@@ -33,9 +33,9 @@ public:
     /// The popup that now and then offers clans to join.
     struct ClanJoinOfferConfig {
         Handle<engine::SceneObject> Popup;  ///< Its template; none: the offer never shows.
-        std::int32_t FromLevel = 60;   ///< The main-campaign level from which it may show.
-        std::int32_t PeriodDays = 10;  ///< Active days between two offers.
-        std::int32_t Count = 5;        ///< How many clans to ask the server for.
+        std::int32_t FromLevel = 60;        ///< The main-campaign level from which it may show.
+        std::int32_t PeriodDays = 10;       ///< Active days between two offers.
+        std::int32_t Count = 5;             ///< How many clans to ask the server for.
     };
 
     /// One stretch of the donation ladder: every clan donation inside it earns RewardPerFee.
@@ -46,7 +46,7 @@ public:
 
     /// The next-day rewards for the clan's donations of a day.
     struct FeeProgressConfig {
-        std::int32_t MaxFeeCount = 0;  ///< Where the ladder ends.
+        std::int32_t MaxFeeCount = 0;    ///< Where the ladder ends.
         std::vector<FeeSector> Sectors;  ///< Ascending ToCount.
         RewardList FinalReward;          ///< Added once the ladder is completed.
 
@@ -62,7 +62,7 @@ public:
 
     /// One kind of help a member can ask the clan for.
     struct GiftRequest {
-        std::string Name;  ///< Text key; carried in the help message.
+        std::string Name;     ///< Text key; carried in the help message.
         Ref<IReward> Reward;  ///< What the requester receives once the request is complete.
     };
 
@@ -83,13 +83,13 @@ public:
             RewardList Rewards;
         };
 
-        std::vector<std::int32_t> PointsByLevel;  ///< The chest's target by clan level.
-        std::vector<ChestReward> ChestRewards;     ///< Ascending Level.
-        std::int32_t LootPreffredCount = 0;        ///< Loot entries kept in the list.
-        std::int32_t LootMaxCount = 0;             ///< New loot entries per listing.
-        RewardList LootReward;                     ///< One loot.
-        std::int32_t PurchasePreffredCount = 0;    ///< Gift entries kept in the list.
-        std::int32_t PurchaseRewardCollectTime = 0;  ///< Seconds a collected gift's stamp is remembered.
+        std::vector<std::int32_t> PointsByLevel;       ///< The chest's target by clan level.
+        std::vector<ChestReward> ChestRewards;         ///< Ascending Level.
+        std::int32_t LootPreffredCount = 0;            ///< Loot entries kept in the list.
+        std::int32_t LootMaxCount = 0;                 ///< New loot entries per listing.
+        RewardList LootReward;                         ///< One loot.
+        std::int32_t PurchasePreffredCount = 0;        ///< Gift entries kept in the list.
+        std::int32_t PurchaseRewardCollectTime = 0;    ///< Seconds a collected gift's stamp is remembered.
         std::vector<TierWithRewards> PurchaseRewards;  ///< Ascending Tier.
 
         /// The last entry whose Tier is strictly below the tier, else the first; none for an empty list.

@@ -116,8 +116,8 @@ const ClanRaidConfig::RewardOnPath* ClanRaidConfig::FindPathReward(std::int32_t 
 void ClanRaidConfig::OnPreprocessBuild() {
     for (size_t raid = 0; raid < Raids.size(); ++raid) {
         for (size_t stage = 0; stage < Raids[raid].Stages.size(); ++stage) {
-            const std::string context =
-                Format("{0} raid {1} stage {2}", std::string(AssetName()), static_cast<int>(raid), static_cast<int>(stage));
+            const std::string context = Format("{0} raid {1} stage {2}", std::string(AssetName()),
+                                               static_cast<int>(raid), static_cast<int>(stage));
             Raids[raid].Stages[stage].Boss.OnPreprocessBuild(context);
         }
     }

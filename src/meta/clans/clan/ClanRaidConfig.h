@@ -37,13 +37,13 @@ public:
         Ref<IReward> Reward;
     };
 
-    std::int32_t Attemps = 0;  ///< Free raid battles a day.
-    Ref<IPrice> PaidAttempPrice;  ///< Of each further battle of the day.
+    std::int32_t Attemps = 0;                    ///< Free raid battles a day.
+    Ref<IPrice> PaidAttempPrice;                 ///< Of each further battle of the day.
     std::vector<std::int32_t> BossUnlockLevels;  ///< By boss: the path progress that opens it.
     std::vector<Raid> Raids;
-    std::vector<float> HpCoeff;      ///< By boss.
-    std::vector<float> AttackCoeff;  ///< By boss.
-    std::int32_t Levels = 0;         ///< The path's length; progress past it no longer counts.
+    std::vector<float> HpCoeff;               ///< By boss.
+    std::vector<float> AttackCoeff;           ///< By boss.
+    std::int32_t Levels = 0;                  ///< The path's length; progress past it no longer counts.
     std::int32_t LevelsScoreMulitplayer = 0;  ///< Standings points per path level.
     std::int32_t BossScoreMulitplayer = 0;    ///< Standings points per percent of a boss.
     engine::Color RaidBossDisabledColor;
@@ -52,7 +52,7 @@ public:
     RewardList LoseRewards;                 ///< After every raid battle.
     RewardList BossPercentRewards;          ///< Per percent of a boss removed in one battle.
     Ref<IReward> BossChestReward;
-    Ref<IReward> LastBossChestReward;  ///< Of the last boss of a raid.
+    Ref<IReward> LastBossChestReward;                   ///< Of the last boss of a raid.
     std::vector<Ref<RewardsList>> KillBossMailRewards;  ///< By boss.
     std::string SheetRange;
     GridInt Table;

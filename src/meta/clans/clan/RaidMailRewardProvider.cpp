@@ -56,7 +56,8 @@ RewardList ClanComponent::RaidMailRewardProvider::GetRewards(const std::string& 
         return {};
     }
     const std::int32_t last = static_cast<std::int32_t>(raid->KillBossMailRewards.size()) - 1;
-    const Ref<RewardsList>& list = raid->KillBossMailRewards[static_cast<size_t>(std::clamp(BossIndexOf(payload), 0, last))];
+    const Ref<RewardsList>& list =
+        raid->KillBossMailRewards[static_cast<size_t>(std::clamp(BossIndexOf(payload), 0, last))];
     if (!list) {
         return {};
     }

@@ -18,8 +18,8 @@ class ClanComponent::RaidMailRewardProvider final : public MailboxConfig::IRewar
 public:
     /// The mail's text, stored as JSON.
     struct TextInfo {
-        std::string Boss;  ///< The boss level's enemy, a text key.
-        std::vector<std::string> Ids;  ///< The top damage dealers.
+        std::string Boss;                   ///< The boss level's enemy, a text key.
+        std::vector<std::string> Ids;       ///< The top damage dealers.
         std::vector<std::int32_t> Percent;  ///< Their share of the boss, same order.
     };
 

@@ -54,18 +54,18 @@ void ClanChatBoostRequestPanelUI::Claim() {
     const Handle<ClanChatBoostRequestPanelUI> self(this);
     const std::int32_t timestamp = ClanMessage.Timestamp;
     ClanRequests& requests = Profile()->Server().Clan();
-    // TODO(feature): the rewards fly from this cell once ClaimHelpMessage takes an engine transform.
-    requests.ClaimHelpMessage({ClanMessage}, {}, [self, timestamp](bool success) {
-        if (!success || !self) {
-            return;
-        }
-        for (const game::ClanMessage& cached : self->Profile()->Server().Clan().ChatMessages()) {
-            if (cached.Timestamp == timestamp) {
-                self->Init(cached);
+    requests.ClaimHelpMessage(
+        {ClanMessage}, Handle<engine::Transform>(&GetTransform()), [self, timestamp](bool success) {
+            if (!success || !self) {
                 return;
             }
-        }
-    });
+            for (const game::ClanMessage& cached : self->Profile()->Server().Clan().ChatMessages()) {
+                if (cached.Timestamp == timestamp) {
+                    self->Init(cached);
+                    return;
+                }
+            }
+        });
 }
 
 }

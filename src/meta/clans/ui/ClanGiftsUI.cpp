@@ -83,12 +83,12 @@ void ClanGiftsUI::RebuildGifts() {
 }
 
 void ClanGiftsUI::ShowGiftRows() {
-    ShowRows(PurchaseGiftRef, _giftRows, Gifts.size(),
+    ShowRows(PurchaseGiftRef, GiftsUI, Gifts.size(),
              [this](int index, ClanGiftPanelUI& row) { return InitGift(index, row); });
 }
 
 void ClanGiftsUI::ShowLootRows() {
-    ShowRows(LootGiftRef, _lootRows, Loots.size(),
+    ShowRows(LootGiftRef, LootsUI, Loots.size(),
              [this](int index, ClanLootPanelUI& row) { return InitLoot(index, row); });
 }
 

@@ -39,6 +39,9 @@ public:
     std::vector<ClanGift> Gifts;
     std::vector<ClanLoot> Loots;
     bool LootSelected = true;
+    /// The rows made from the two row templates, kept for reuse.
+    std::vector<Handle<ClanGiftPanelUI>> GiftsUI;
+    std::vector<Handle<ClanLootPanelUI>> LootsUI;
 
     void RebuildGifts();
     void Refresh();
@@ -60,9 +63,6 @@ private:
     void RefreshLater();
     void ShowGiftRows();
     void ShowLootRows();
-
-    std::vector<Handle<ClanGiftPanelUI>> _giftRows;
-    std::vector<Handle<ClanLootPanelUI>> _lootRows;
 };
 
 }

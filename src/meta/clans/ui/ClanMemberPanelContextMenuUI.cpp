@@ -15,6 +15,8 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
+#include <algorithm>
+
 namespace game {
 
 DESCRIBE(ClanMemberPanelContextMenuUI, BehaviourWithPlayerProfile) {
@@ -114,7 +116,22 @@ std::function<void(bool)> ClanMemberPanelContextMenuUI::AfterRequest(const std::
         if (self->RefreshUI) {
             self->RefreshUI();
         }
+        self->FollowMember();
     };
+}
+
+/// The menu stays open after an action; it shows the member as the clan now has them, so that a second press acts
+/// on the new rank rather than the old one, and it goes once the member has left.
+void ClanMemberPanelContextMenuUI::FollowMember() {
+    const std::vector<ClanMember>& members = Profile().Clan().Members();
+    const auto current = std::find_if(members.begin(), members.end(), [this](const ClanMember& member) {
+        return member.PlayfabId == Member.PlayfabId;
+    });
+    if (current == members.end()) {
+        Close();
+        return;
+    }
+    Init(Clan, *current, RefreshUI);
 }
 
 void ClanMemberPanelContextMenuUI::OnRemove() {

@@ -62,6 +62,7 @@ private:
     void AfterChange(const std::string& text);
     /// The completion of a kick, leadership or officer request confirmed with the text.
     std::function<void(bool)> AfterRequest(const std::string& text);
+    void FollowMember();
 };
 
 }

@@ -112,8 +112,7 @@ void ShelterClanFloorBaseUI::Help() {
     }
     InputBlockerUI::Show();
     const Handle<ShelterClanFloorBaseUI> self(this);
-    // TODO(feature): the rewards fly from this floor once ClaimHelpMessage takes an engine transform.
-    Profile().Server().Clan().ClaimHelpMessage(help, {}, [self](bool) {
+    Profile().Server().Clan().ClaimHelpMessage(help, Handle<engine::Transform>(&GetTransform()), [self](bool) {
         InputBlockerUI::Hide();
         if (self) {
             self->Refresh();

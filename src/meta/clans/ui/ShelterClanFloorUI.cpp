@@ -10,6 +10,7 @@
 #include "meta/clans/ui/ClanUI.h"
 #include "meta/clans/ui/ShelterHeroUI.h"
 #include "meta/clans/ui/ShelterHeroesInFloorUI.h"
+#include "meta/clans/war/ClanWarButtonInShelter.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
 #include "meta/menu/UI.h"
@@ -38,6 +39,7 @@ DESCRIBE(ShelterClanFloorUI, ShelterClanFloorBaseUI) {
     FIELD(GiftNotification);
     FIELD(HeroesClanWar).Optional();
     FIELD(ClanWar).Optional();
+    FIELD(ClanWarButton).Optional();
     FIELD(TopHeroes);
     METHOD(ShowChat);
     METHOD(ShowGifts);
@@ -96,7 +98,9 @@ void ShelterClanFloorUI::RefreshBadges(bool inClan) {
     RefreshRaidButton();
     if (ClanWar) {
         ClanWar->SetActive(inClan);
-        // TODO(feature): ClanWarButtonInShelter::Refresh on the clan war's button, once the clan war's screens exist.
+    }
+    if (ClanWarButton && inClan) {
+        ClanWarButton->Refresh();
     }
     GiftNotification->SetActive(inClan && clan.GiftNotification());
     ChatNotification->SetActive(Profile().Server().Clan().HasImportantMessages());

@@ -8,6 +8,7 @@ namespace game {
 
 class ClanChatUI;
 class ClanGiftsUI;
+class ClanWarButtonInShelter;
 class HeroViewForUI;
 
 /// The shelter's clan floor: without a clan the way to find or found one; with a clan its plate, the chat, gifts,
@@ -29,6 +30,7 @@ public:
     Handle<SceneObject> GiftNotification;
     Handle<ShelterHeroesInFloorUI> HeroesClanWar;  ///< Optional.
     Handle<SceneObject> ClanWar;                   ///< Optional: the clan war's entry.
+    Handle<ClanWarButtonInShelter> ClanWarButton;  ///< Optional: the button on it.
     std::vector<Handle<HeroViewForUI>> TopHeroes;
 
     void Refresh() override;

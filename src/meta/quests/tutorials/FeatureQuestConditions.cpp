@@ -7,6 +7,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/stage_modes/IStageModeComponent.h"
 #include "meta/campaign/stage_modes/StageModeBaseConfig.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/events/buttons/IEventActiveDelegate.h"
 #include "meta/events/buttons/IEventAvailableDelegate.h"
 #include "meta/events/cascade/CascadeComponent.h"
@@ -73,6 +74,13 @@ DESCRIBE(QuestConditions::ActiveCascadeType, IQuestCondition) {
     FIELD(TypeIndex);
 }
 DESCRIBE(QuestConditions::FriendsAmountNoReachLimit, IQuestCondition) {}
+DESCRIBE(QuestConditions::HasClan, IQuestCondition) {}
+DESCRIBE(QuestConditions::ClanLevel, IQuestCondition) {
+    FIELD(Level);
+}
+DESCRIBE(QuestConditions::ClanMembers, IQuestCondition) {
+    FIELD(Count);
+}
 DESCRIBE(QuestConditions::EventAvailable, IQuestCondition) {
     FIELD(Event).Optional();
 }
@@ -197,6 +205,21 @@ bool ActiveCascadeType::IsMet() const {
 bool FriendsAmountNoReachLimit::IsMet() const {
     PlayerProfile* profile = Profile();
     return profile && !profile->Friends().IsMaxFriends();
+}
+
+bool HasClan::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && profile->Clan().HasClan();
+}
+
+bool ClanLevel::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && profile->Clan().HasClan() && Level.IsMet(profile->Clan().Info().Level);
+}
+
+bool ClanMembers::IsMet() const {
+    PlayerProfile* profile = Profile();
+    return profile && profile->Clan().HasClan() && Count.IsMet(static_cast<int>(profile->Clan().Members().size()));
 }
 
 bool EventAvailable::IsMet() const {

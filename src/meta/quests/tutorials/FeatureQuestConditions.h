@@ -155,7 +155,28 @@ public:
     bool IsMet() const override;
 };
 
-// TODO(feature): HasClan, ClanLevel and ClanMembers, once clans exist.
+/// The player is in a clan.
+class HasClan final : public QuestConditionWithPlayerProfile {
+public:
+    bool IsMet() const override;
+};
+
+/// The player is in a clan whose level compares as configured.
+class ClanLevel final : public QuestConditionWithPlayerProfile {
+public:
+    ComparatorInt Level;
+
+    bool IsMet() const override;
+};
+
+/// The player is in a clan whose member count compares as configured.
+class ClanMembers final : public QuestConditionWithPlayerProfile {
+public:
+    ComparatorInt Count;
+
+    bool IsMet() const override;
+};
+
 /// A timed event can be taken part in, as its probe says.
 class EventAvailable final : public QuestConditionWithPlayerProfile {
 public:

@@ -12,11 +12,11 @@
 #include "meta/menu/UI.h"
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/rewards/ReceivedRewards.h"
-#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
+#include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
@@ -341,7 +341,8 @@ void ClanRequests::GrantHelpReward(Handle<engine::Transform> fxParent) {
     if (!config || !config->HelpReward) {
         return;
     }
-    const Ref<ReceivedRewards> received = Profile()->Resources().CollectRewards(config->HelpReward, ClanComponent::Source);
+    const Ref<ReceivedRewards> received =
+        Profile()->Resources().CollectRewards(config->HelpReward, ClanComponent::Source);
     UI::ShowFlyEffects(received.Get(), fxParent);
 }
 
@@ -350,7 +351,8 @@ void ClanRequests::ClaimOwnHelp(const ClanMessage& message) {
     const ClanConfig::GiftRequest* request = config ? config->FindHelpRequest(message.Gift) : nullptr;
     if (request) {
         Analytics::SendEvent("ClanRecieveHelp");
-        const Ref<ReceivedRewards> received = Profile()->Resources().CollectRewards(request->Reward, ClanComponent::Source);
+        const Ref<ReceivedRewards> received =
+            Profile()->Resources().CollectRewards(request->Reward, ClanComponent::Source);
         UI::ShowFlyEffects(received.Get());
     }
     const ClanMessage removal{.Timestamp = message.Timestamp, .Removed = true};

@@ -7,6 +7,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
+#include "meta/clans/ui/ClanJoinOfferUI.h"
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/menu/UI.h"
@@ -388,7 +389,12 @@ Handle<SceneObject> ClanRequests::ShowJoinOffer(const ClanJoinOfferResponse& off
         return {};
     }
     const Handle<SceneObject> popup = UI::ShowPopup(clan.Config()->JoinOffer.Popup);
-    // TODO(feature): ClanJoinOfferUI::Init with offer.Clans and offer.MyClanScore, once the join-offer popup exists.
+    if (!popup) {
+        return {};
+    }
+    if (const Handle<ClanJoinOfferUI> view = popup->GetComponent<ClanJoinOfferUI>()) {
+        view->Init(&offer.Clans, offer.MyClanScore);
+    }
     clan.MarkJoinOfferShown();
     return popup;
 }

@@ -1,5 +1,6 @@
 #include "ClanTestProfile.h"
 
+#include "meta/quests/tutorials/FeatureQuestConditions.h"
 #include "meta/server_client/services/ClanRequests.h"
 
 namespace game {
@@ -206,7 +207,8 @@ TEST_F(ClanMembershipTest, TheContestMailRanksTheLastSeasonOnceAndHandlesEachSea
     ASSERT_EQ(MailsFrom("clan_contest.mail.sender").size(), 1u);
     const MailboxComponent::MailReward& reward = MailsFrom("clan_contest.mail.sender")[0]->Rewards.at(0);
     EXPECT_EQ(reward.Id, "ClanContest");
-    const std::optional<ClanContestMailRewardProvider::Payload> payload = ClanContestMailRewardProvider::Read(reward.Payload);
+    const std::optional<ClanContestMailRewardProvider::Payload> payload =
+        ClanContestMailRewardProvider::Read(reward.Payload);
     ASSERT_TRUE(payload);
     EXPECT_EQ(payload->Place, 2);
     EXPECT_EQ(payload->Season, season - 1);
@@ -226,6 +228,21 @@ TEST_F(ClanMembershipTest, NoContestMailForAPlayerWhoDidNotTakePart) {
     Clan().TryDispatchContestMail(&members);
     EXPECT_TRUE(MailsFrom("clan_contest.mail.sender").empty());
     EXPECT_EQ(Saved().CoinsRewardedSeason, season - 1);
+}
+
+TEST_F(ClanMembershipTest, QuestConditionsReadThePlayersClan) {
+    const Ref<QuestConditions::HasClan> hasClan = Assets::Parse<QuestConditions::HasClan>(R"({})");
+    const Ref<QuestConditions::ClanLevel> level = Assets::Parse<QuestConditions::ClanLevel>(R"({"Level": ">= 2"})");
+    const Ref<QuestConditions::ClanMembers> members =
+        Assets::Parse<QuestConditions::ClanMembers>(R"({"Count": "any"})");
+    EXPECT_FALSE(hasClan->IsMet());
+    EXPECT_FALSE(members->IsMet()) << "no clan, no members, whatever the comparison";
+    JoinWith({Member("a")});
+    EXPECT_TRUE(hasClan->IsMet());
+    EXPECT_TRUE(members->IsMet());
+    EXPECT_FALSE(level->IsMet());
+    Clan().UpdateClanPoints(2, 300);
+    EXPECT_TRUE(level->IsMet());
 }
 
 TEST_F(ClanMembershipTest, TheJoinOfferWaitsForItsLevelAndItsPeriod) {

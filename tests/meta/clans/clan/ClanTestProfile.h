@@ -15,13 +15,13 @@
 #include "meta/clans/clan/RaidMailRewardProvider.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonConfig.h"
-#include "meta/profile/TimeComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
@@ -67,13 +67,13 @@ protected:
         Season->StartTime = Now - 3 * Week - 100;
         Season->Interval = Week;
         Season->Duration = Week;
-        Mail->RewardProviders = {
-            {.Id = "Gems", .Provider = Assets::Parse<MailboxConfig::IRewardsProvider>(
-                               R"({"$type": "MailboxConfig::RewardWithAmountProvider",
+        Mail->RewardProviders = {{.Id = "Gems",
+                                  .Provider = Assets::Parse<MailboxConfig::IRewardsProvider>(
+                                      R"({"$type": "MailboxConfig::RewardWithAmountProvider",
                                    "Reward": {"$type": "GemsReward", "Amount": 1}})")},
-            {.Id = "JoinClan", .Provider = New<ClanComponent::JoinClanMailTextProvider>()},
-            {.Id = "ClanContest", .Provider = New<ClanContestMailRewardProvider>()},
-            {.Id = "RaidBoss", .Provider = New<ClanComponent::RaidMailRewardProvider>()}};
+                                 {.Id = "JoinClan", .Provider = New<ClanComponent::JoinClanMailTextProvider>()},
+                                 {.Id = "ClanContest", .Provider = New<ClanContestMailRewardProvider>()},
+                                 {.Id = "RaidBoss", .Provider = New<ClanComponent::RaidMailRewardProvider>()}};
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Config, Mail, Wallet, Chain, Season});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
@@ -106,11 +106,13 @@ protected:
         Raid->Attemps = 2;
         Raid->BossUnlockLevels = {0, 15, 40};
         Raid->Levels = 60;
-        Raid->Raids = {{.Stages = {{.Boss = {.Enemy = "enemy.a"}}, {.Boss = {.Enemy = "enemy.b"}},
+        Raid->Raids = {{.Stages = {{.Boss = {.Enemy = "enemy.a"}},
+                                   {.Boss = {.Enemy = "enemy.b"}},
                                    {.Boss = {.Enemy = "enemy.c"}}}}};
         Raid->BossPercentRewards = {New<GoldReward>(10)};
         Raid->LoseRewards = {New<GoldReward>(100)};
-        Raid->PathRewards = {{.Level = 5, .Reward = New<GoldReward>(500)}, {.Level = 10, .Reward = New<GemsReward>(20)},
+        Raid->PathRewards = {{.Level = 5, .Reward = New<GoldReward>(500)},
+                             {.Level = 10, .Reward = New<GemsReward>(20)},
                              {.Level = 30, .Reward = New<GemsReward>(50)}};
         Raid->BossChestReward = New<GoldReward>(1000);
         Raid->LastBossChestReward = New<GoldReward>(5000);
