@@ -1,4 +1,5 @@
 #include "meta/profile/TimeComponent.h"
+#include "meta/clans/war/ClanWarComponent.h"
 
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"

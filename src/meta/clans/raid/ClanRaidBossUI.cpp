@@ -113,7 +113,8 @@ void ClanRaidBossUI::ShowBoss(const Ref<EnemyConfig>& enemy, bool locked) {
     }
     const ClanRaidConfig* config = Profile().Clan().RaidConfig();
     const engine::Color tint = locked && config ? config->RaidBossDisabledColor : engine::Color::White;
-    for (const Handle<engine::Animator>& animator : view->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
+    for (const Handle<engine::Animator>& animator :
+         view->GetComponentsInChildren<engine::Animator>(Inactive::Include)) {
         animator->Speed = locked ? 0.0f : AwakeSpeed;
     }
     for (const Handle<engine::SpriteRenderer>& sprite :

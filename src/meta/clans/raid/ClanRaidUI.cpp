@@ -70,7 +70,8 @@ void ClanRaidUI::Refresh() {
     const int stages = current ? static_cast<int>(current->Stages.size()) : 0;
     Level->SetText(Localized("clan_raid.level", raid.Index + 1));
     Attemps->SetText(Localized("clan_raid.attemps", std::max(0, config->Attemps - raid.Attemps)));
-    LevelsText->SetText(Localized("clan_raid.levels", Format("{0}/{1}", std::min(config->Levels, raid.Levels), config->Levels)));
+    LevelsText->SetText(
+        Localized("clan_raid.levels", Format("{0}/{1}", std::min(config->Levels, raid.Levels), config->Levels)));
     int beaten = 0;
     for (int stage = 0; stage < stages; ++stage) {
         if (stage < static_cast<int>(raid.Bosses.size()) && raid.Bosses[static_cast<size_t>(stage)] >= 1.0f) {

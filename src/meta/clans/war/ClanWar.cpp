@@ -87,8 +87,8 @@ void ClanWar::RefreshMap() {
     for (int index = 0; index < count; ++index) {
         const Handle<ClanWarMapViewObject> object = Map->ObjectAt(index);
         if (!object) {
-            engine::Log::Error(engine::Format("Object with index {0} not found at map {1}", index,
-                                              std::string(config->AssetName())));
+            engine::Log::Error(
+                engine::Format("Object with index {0} not found at map {1}", index, std::string(config->AssetName())));
             continue;
         }
         object->Init(index, war.Map(), *config);

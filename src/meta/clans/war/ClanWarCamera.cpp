@@ -80,6 +80,10 @@ Vector3 ClanWarCamera::ScreenToWorldPoint(Vector2 point) const {
     return Camera->ScreenToWorldPoint({point.X, point.Y, 0.0f});
 }
 
+engine::Ray ClanWarCamera::ScreenPointToRay(Vector2 point) const {
+    return Camera->ScreenPointToRay(point);
+}
+
 Vector3 ClanWarCamera::OwnPosition() const {
     return GetTransform().Position();
 }

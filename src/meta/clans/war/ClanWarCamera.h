@@ -2,6 +2,7 @@
 
 #include "core/containers/LocksContainer.h"
 #include "engine/input/Finger.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/EventSystem.h"
@@ -42,6 +43,7 @@ public:
     void SetFollowCameraActive();
     void SetScrollingCameraActive();
     Vector3 ScreenToWorldPoint(Vector2 point) const;
+    engine::Ray ScreenPointToRay(Vector2 point) const;
     void OnFinishScrolling() { _isScrolling = false; }
 
     bool IsScrolling() const { return _isScrolling; }

@@ -119,7 +119,6 @@ bool IsWonWar(const ClanWarResponse::Data& war, const std::string& clanId) {
     return war.OpponentClanId == clanId ? !firstSideWon : firstSideWon;
 }
 
-
 }
 
 // ---- Queries ----
@@ -205,19 +204,19 @@ void ClanWarComponent::Sync(std::function<void(bool success)> onCompleted) {
     request.Power = ClanPower();
     request.ReadOnly = false;
     const Handle<ClanWarComponent> self(this);
-    Server().Requests().ClanWarGet<ClanWarResponse>(
-        request, true, [self, onCompleted](const ClanWarResponse* answer, bool success) {
-            if (self && answer && answer->Map) {
-                self->DoSync(*answer, false);
-            } else if (self && answer) {
-                self->Data().Season = answer->Season;
-                self->ProcessSeasonEndResult(*answer);
-            }
-            InputBlockerUI::Hide();
-            if (onCompleted) {
-                onCompleted(success);
-            }
-        });
+    Server().Requests().ClanWarGet<ClanWarResponse>(request, true,
+                                                    [self, onCompleted](const ClanWarResponse* answer, bool success) {
+                                                        if (self && answer && answer->Map) {
+                                                            self->DoSync(*answer, false);
+                                                        } else if (self && answer) {
+                                                            self->Data().Season = answer->Season;
+                                                            self->ProcessSeasonEndResult(*answer);
+                                                        }
+                                                        InputBlockerUI::Hide();
+                                                        if (onCompleted) {
+                                                            onCompleted(success);
+                                                        }
+                                                    });
 }
 
 void ClanWarComponent::MoveTo(const ClanWarMap::Point& point, std::function<void()> onCompleted, bool win,
@@ -544,7 +543,7 @@ RewardList ClanWarComponent::ClanWarCompletedMailRewardProvider::GetRewards(cons
 }
 
 std::string ClanWarComponent::ClanWarCompletedMailRewardProvider::GetText(const std::string&,
-                                                                           const std::string& payload) const {
+                                                                          const std::string& payload) const {
     const std::optional<ClanWarResponse::Data> war = ReadPayload<ClanWarResponse::Data>(payload);
     const bool won = war && IsWonWar(*war, CurrentClanId());
     return LocalizationExtensions::Localized(won ? "clan_war.mail.text_win" : "clan_war.mail.text");
@@ -552,7 +551,7 @@ std::string ClanWarComponent::ClanWarCompletedMailRewardProvider::GetText(const 
 
 std::optional<ILeaderboardMailProvider::Rows>
 ClanWarComponent::ClanWarCompletedMailRewardProvider::GetLeaderboard(const std::string&,
-                                                                    const std::string& payload) const {
+                                                                     const std::string& payload) const {
     const std::optional<ClanWarResponse::Data> war = ReadPayload<ClanWarResponse::Data>(payload);
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     if (!war || !profile || war->Board.empty() || !IsWonWar(*war, CurrentClanId())) {
@@ -572,7 +571,7 @@ RewardList ClanWarComponent::ClanWarSeasonCompletedMailRewardProvider::GetReward
 }
 
 std::string ClanWarComponent::ClanWarSeasonCompletedMailRewardProvider::GetText(const std::string&,
-                                                                                 const std::string& payload) const {
+                                                                                const std::string& payload) const {
     const std::optional<ClanWarResponse::ClanWarSeasonEndResult> result =
         ReadPayload<ClanWarResponse::ClanWarSeasonEndResult>(payload);
     const std::string text = LocalizationExtensions::Localized("clan_war.mail.season.text");
@@ -673,8 +672,7 @@ void ClanWarComponent::OnMainMenuLoaded() {
 
 // ---- Calendar ----
 
-void ClanWarComponent::CollectLaunches(std::int32_t from, std::int32_t to,
-                                       std::vector<Ref<CalendarLaunch>>& launches) {
+void ClanWarComponent::CollectLaunches(std::int32_t from, std::int32_t to, std::vector<Ref<CalendarLaunch>>& launches) {
     if (!Config() || !Config()->ShowInCalendar || !Clan().Config() || !Clan().Config()->Feature ||
         !Clan().Config()->Feature->IsUnlocked()) {
         return;

@@ -7,9 +7,9 @@
 #include "battle/runtime/core/BattleLauncher.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
-#include "battle/runtime/spawning/EnemyConfig.h"
 #include "battle/units/Damage.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/unit/Unit.h"
@@ -226,11 +226,9 @@ Ref<ArenaConfig> ClanWarComponent::GetBossArenaConfig(std::int32_t objectId) {
     std::vector<ArenaInfo> levels;
     levels.push_back(std::move(level));
     const Handle<ClanWarComponent> self(this);
-    return ArenaGenerator().CreateArena(BattleType::ClanWar, std::move(levels), scale,
-                                        [self, health](Battle& battle) {
-                                            return self ? self->OnEndBossLevel(battle, health)
-                                                        : std::vector<Ref<IDroppedReward>>{};
-                                        });
+    return ArenaGenerator().CreateArena(BattleType::ClanWar, std::move(levels), scale, [self, health](Battle& battle) {
+        return self ? self->OnEndBossLevel(battle, health) : std::vector<Ref<IDroppedReward>>{};
+    });
 }
 
 bool ClanWarComponent::StartBossBattle(Ref<ArenaConfig> arena, float bossHealth) {

@@ -134,10 +134,9 @@ bool ClanWarConfig::ValidateCalendarSeasonDuration(int duration, std::string& me
 
 void ClanWarConfig::CheckContent() const {
     std::string message;
-    const bool valid = ValidateCalendarCaption(CalendarCaption, message) &&
-                       ValidateCalendarTooltip(CalendarTooltip, message) &&
-                       ValidateCalendarIcon(CalendarIcon, message) &&
-                       ValidateCalendarSeasonDuration(CalendarSeasonDuration, message);
+    const bool valid =
+        ValidateCalendarCaption(CalendarCaption, message) && ValidateCalendarTooltip(CalendarTooltip, message) &&
+        ValidateCalendarIcon(CalendarIcon, message) && ValidateCalendarSeasonDuration(CalendarSeasonDuration, message);
     if (!valid) {
         Throw(message);
     }

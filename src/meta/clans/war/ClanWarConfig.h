@@ -44,7 +44,7 @@ public:
     int CalendarSeasonStart = 0;  ///< Unix seconds of the start of season 0.
     int CalendarSeasonDuration = 0;
     int CalendarSeasonPause = 0;
-    int Attemps = 0;  ///< Free per day.
+    int Attemps = 0;            ///< Free per day.
     std::string VipFreeAttemp;  ///< The VIP level that adds one attempt a day.
     int AttempsPrice = 0;       ///< Gems of the first bought attempt of a day; the n-th costs n times this.
     int MaxPaidAttemps = 0;

@@ -35,8 +35,8 @@ ArenaInfo ClanWarMapConfig::GetZombieLevel(const ClanWarMap::Point& point) const
 
 ArenaInfo ClanWarMapConfig::GetPvpLevel(const ClanWarMap::Point& point) const {
     const std::int64_t playerHash = point.Player.empty() ? 0 : PlayerIdHash::Of(point.Player);
-    const std::int64_t seed = playerHash + static_cast<std::int64_t>(point.ObjectId) * 100 + point.Id +
-                              PlayerIdHash::Of(AssetName());
+    const std::int64_t seed =
+        playerHash + static_cast<std::int64_t>(point.ObjectId) * 100 + point.Id + PlayerIdHash::Of(AssetName());
     SystemRandom random(WrappingSum(seed));
     return PvpLevels.GetRandomLevel(-1, &random);
 }

@@ -63,7 +63,8 @@ void ClanWarMapViewBoss::SetEnemyView(const EnemyConfig* enemy) {
         Destroy(Handle<SceneItem>(&UnitView->GetSceneObject()));
         UnitView = {};
     }
-    SceneObject& holder = EnemyParent->Parent() ? EnemyParent->Parent()->GetSceneObject() : EnemyParent->GetSceneObject();
+    SceneObject& holder =
+        EnemyParent->Parent() ? EnemyParent->Parent()->GetSceneObject() : EnemyParent->GetSceneObject();
     holder.SetActive(enemy != nullptr);
     if (!enemy) {
         return;

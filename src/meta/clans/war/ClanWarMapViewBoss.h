@@ -21,7 +21,7 @@ public:
     Handle<Text> PowerText;
     Handle<Transform> EnemyParent;
     Handle<ClanWarStartBattleUI> ClanWarStartBattleUI;  ///< The popup's template.
-    Handle<game::UnitView> UnitView;                      ///< The enemy shown.
+    Handle<game::UnitView> UnitView;                    ///< The enemy shown.
     std::int32_t ObjectId = 0;
     float Health = 0.0f;  ///< The boss's damage taken, 0 to 1.
 

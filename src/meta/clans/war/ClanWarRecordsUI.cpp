@@ -44,8 +44,7 @@ void ClanWarRecordsUI::Init(const ClanWarRecordsResponse& answer) {
         }
         const Ref<PublicPlayerInfo> attacker = Profile().Server().Players().GetShortPlayerInfo(record.Player);
         const bool mine = attacker && !ownClan.empty() && attacker->Clan.Id == ownClan;
-        const Handle<ClanWarRecordUI> row =
-            Instantiate(ClanWarRecord, mine ? MyRecordsParent : OpponentRecordsParent);
+        const Handle<ClanWarRecordUI> row = Instantiate(ClanWarRecord, mine ? MyRecordsParent : OpponentRecordsParent);
         row->GetSceneObject().SetActive(true);
         row->Init(record, false);
     }

@@ -102,8 +102,8 @@ void ClanWarStartBattleUI::Init(const ClanWarMap::Point& point) {
     if (noMoves) {
         Description->SetText(Localized("clan_start.no_attemps"));
     } else {
-        Description->SetText(Localized(point.IsEndless() ? "clan_war.start_battle_endless_text"
-                                                         : "clan_war.start_battle_text"));
+        Description->SetText(
+            Localized(point.IsEndless() ? "clan_war.start_battle_endless_text" : "clan_war.start_battle_text"));
     }
     if (point.Player.empty()) {
         BossPanel->SetActive(true);

@@ -3,9 +3,9 @@
 #include "engine/reflect/Describe.h"
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
-#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 
 namespace game {
 
@@ -18,7 +18,8 @@ void ClanWarTimer::EachFrame() {
         return;
     }
     const int remain = Profile().ClanWar().RemainTime();
-    TimerText->SetText(remain < 1 ? Localized("common.finished") : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    TimerText->SetText(remain < 1 ? Localized("common.finished")
+                                  : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
 }
 
 }

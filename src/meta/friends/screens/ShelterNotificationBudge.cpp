@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
+#include "meta/clans/war/ClanWarButtonInShelter.h"
+#include "meta/clans/war/ClanWarComponent.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/modes/AdCinemaComponent.h"
@@ -40,9 +42,9 @@ bool ShelterNotificationBudge::ClanNeedsAttention() {
         return false;
     }
     const bool fee = clan.FeeAttemps() < clan.Config()->FeeFreeAttemps || clan.HasFeeRewardsToCollect();
-    // TODO(feature): also while the clan war needs attention and its feature is unlocked, once the clan war exists.
+    const bool war = ClanWarButtonInShelter::ClanWarAvailable() && Profile().ClanWar().NeedShowNotification();
     return Profile().Server().Clan().HasImportantMessages() || fee || clan.GiftNotification() ||
-           clan.RaidNotification();
+           clan.RaidNotification() || war;
 }
 
 void ShelterNotificationBudge::Refresh() {

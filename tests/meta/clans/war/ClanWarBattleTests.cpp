@@ -22,7 +22,8 @@ class ClanWarBattleTest : public BattleTest {
 protected:
     ClanWarBattleTest() {
         Spawn(R"({ "GameManagers": {} })");
-        Peer.Reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
+        Peer.Reply =
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
         ServerConnectionConfig::OverrideServerUrl(Peer.Address());
         Config->WinZombieRewards = {Points(10), New<GoldReward>(300)};
         Config->WinHeroRewards = {Points(25), New<GoldReward>(600)};

@@ -82,7 +82,8 @@ protected:
         war.OpponentScore = 40;
         war.ScoreTimestamp = TimeComponent::TimestampWithUtcOffset();
         war.Timestamp = TimeComponent::TimestampWithUtcOffset() + 3600;
-        war.Objects = {ClanWarMap::ObjectStatus::My, ClanWarMap::ObjectStatus::Mixed, ClanWarMap::ObjectStatus::Opponent};
+        war.Objects = {ClanWarMap::ObjectStatus::My, ClanWarMap::ObjectStatus::Mixed,
+                       ClanWarMap::ObjectStatus::Opponent};
         war.PointsCountInObjectById = {2, 2, 3};
         war.PointsForCapture = {10, 20, 0};
         war.Bosses = {0};
@@ -107,7 +108,8 @@ protected:
 
     bool HasClanSeason(std::int32_t season) const {
         const std::vector<HallOfFameComponent::Record>& clans = Profile->HallOfFame().GetRecords().Clans;
-        return std::ranges::any_of(clans, [&](const HallOfFameComponent::Record& record) { return record.Season == season; });
+        return std::ranges::any_of(clans,
+                                   [&](const HallOfFameComponent::Record& record) { return record.Season == season; });
     }
 
     void Serve(const std::string& body) {
@@ -164,7 +166,8 @@ TEST_F(ClanWarComponentTest, ScoresRunOnAtTheirRatesBetweenAnswers) {
         answer.Map->ScoreTimestamp = TimeComponent::TimestampWithUtcOffset() - test.SecondsAgo;
         War().DoSync(answer, true);
         EXPECT_EQ(War().Map().MyScore, 100 + test.Added) << test.Rate << " for " << test.SecondsAgo << " s";
-        const int opponentAdded = test.Rate > 0 && test.SecondsAgo > 0 ? static_cast<int>(test.Rate * 2 * test.SecondsAgo) : 0;
+        const int opponentAdded =
+            test.Rate > 0 && test.SecondsAgo > 0 ? static_cast<int>(test.Rate * 2 * test.SecondsAgo) : 0;
         EXPECT_EQ(War().Map().OpponentScore, 40 + opponentAdded);
     }
 }
@@ -273,7 +276,8 @@ TEST_F(ClanWarComponentTest, AFinishedWarIsMailedToThoseWhoFoughtInItAndADrawIsO
 
 TEST_F(ClanWarComponentTest, ASeasonResultIsKeptInTheHallOfFameAndMailedByPlace) {
     ClanWarResponse answer;
-    answer.SeasonEndResult = ClanWarResponse::ClanWarSeasonEndResult{.Season = 4, .Place = 0, .Score = 900, .Bucket = 2};
+    answer.SeasonEndResult =
+        ClanWarResponse::ClanWarSeasonEndResult{.Season = 4, .Place = 0, .Score = 900, .Bucket = 2};
     War().ProcessSeasonEndResult(answer);
     std::vector<Ref<MailboxComponent::Mail>> mails = WarMails();
     ASSERT_EQ(mails.size(), 1u);
@@ -283,7 +287,8 @@ TEST_F(ClanWarComponentTest, ASeasonResultIsKeptInTheHallOfFameAndMailedByPlace)
     EXPECT_EQ(rewards[0]->Amount(), 300) << "place 0 is the first place";
     EXPECT_TRUE(HasClanSeason(4));
 
-    answer.SeasonEndResult = ClanWarResponse::ClanWarSeasonEndResult{.Season = 5, .Place = -1, .Score = 10, .Bucket = 2};
+    answer.SeasonEndResult =
+        ClanWarResponse::ClanWarSeasonEndResult{.Season = 5, .Place = -1, .Score = 10, .Bucket = 2};
     War().ProcessSeasonEndResult(answer);
     EXPECT_EQ(WarMails().size(), 1u) << "without a place only the hall of fame hears of it";
     EXPECT_TRUE(HasClanSeason(5));

@@ -6,8 +6,8 @@
 #include "support/EngineTest.h"
 
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace game {
@@ -37,8 +37,8 @@ StageModeBaseConfig::LevelsByStage Levels(std::vector<std::string> landscapes, s
 
 TEST_F(ClanWarConfigTest, TheWarPointsAreTheFirstClanWarPointsRewardOfEachList) {
     EXPECT_EQ(ClanWarConfig::GetPointsReward({New<GoldReward>(300)}), 0) << "no war points in the list";
-    EXPECT_EQ(ClanWarConfig::GetPointsReward({Points(7, "BattlePass"), Points(10, "ClanWarPoints"),
-                                              Points(20, "ClanWarPoints")}),
+    EXPECT_EQ(ClanWarConfig::GetPointsReward(
+                  {Points(7, "BattlePass"), Points(10, "ClanWarPoints"), Points(20, "ClanWarPoints")}),
               10)
         << "points of another track do not count, and the first war points do";
     ClanWarConfig config;
