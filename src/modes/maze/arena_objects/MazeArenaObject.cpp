@@ -16,8 +16,8 @@ Vector2Int MazeArenaObject::CellPosition() const {
     return Arena().WorldToCell(OwnPosition());
 }
 
-engine::Transform& MazeArenaObject::Transform() {
-    return GetTransform();
+Handle<engine::Transform> MazeArenaObject::Transform() const {
+    return Handle<engine::Transform>(&GetTransform());
 }
 
 Vector3 MazeArenaObject::OwnPosition() const {
@@ -62,7 +62,7 @@ void MazeArenaObject::MarkStashRevealed() const {
 
 void MazeArenaObject::RemoveFromPathBlockers() {
     if (Maze::Active) {
-        Maze::Active->RemoveObject(*this);
+        Maze::Active->RemoveObject(Handle<MazeObject>(this));
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "modes/maze/arena_objects/MazeBehaviour.h"
-#include "modes/maze/objects/MazeObject.h"
-#include "modes/maze/world/MazeObjectInterfaces.h"
+#include "modes/maze/world/MazeObject.h"
+#include "modes/maze/world/IMazeInteractable.h"
+#include "modes/maze/world/IMazeObject.h"
+#include "modes/maze/world/IMazePathBlocker.h"
+#include "modes/maze/world/MazeObject.h"
 
 namespace game {
 
@@ -16,7 +19,7 @@ public:
     MazeArena& Arena() const;
     /// Read from the world position each time, so an object that moves changes cell.
     Vector2Int CellPosition() const override;
-    engine::Transform& Transform() override;
+    Handle<engine::Transform> Transform() const override;
     Vector3 FlyFxPosition() const override;
     Vector3 QuestArrowPosition() const override;
 

@@ -19,7 +19,7 @@ void LinkInteractionReceiver(MazeArenaObject& owner, const Handle<engine::SceneO
     const Handle<MazeInteractionReceiver> receiver =
         view->GetComponentInChildren<MazeInteractionReceiver>(engine::Inactive::Include);
     if (receiver) {
-        receiver->SetInteractable(Handle<MazeArenaObject>(&owner));
+        receiver->SetInteractable(Handle<IMazeInteractable>(interactable));
     }
 }
 

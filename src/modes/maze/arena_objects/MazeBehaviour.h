@@ -47,7 +47,7 @@ public:
 class MazeBehaviourSpawner : public virtual Object {
 public:
     /// Under the owner itself when no parent is given.
-    virtual MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) = 0;
+    virtual MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const = 0;
 };
 
 /// Points the first interaction receiver under the view at the owner, when the owner can be used by the hero.

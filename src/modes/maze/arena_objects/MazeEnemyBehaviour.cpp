@@ -73,7 +73,7 @@ void MazeEnemyBehaviour::Interact(MazeInteractionCompleted onCompleted) {
             return;
         }
         if (Maze::Active && Maze::Active->Hero) {
-            Maze::Active->Hero->AddLevels(Maze::Config().BeatEnemyLevels);
+            Maze::Active->Hero->AddLevels(Maze::Config()->BeatEnemyLevels);
         }
         if (!self->View) {
             // Without a figure there is no dissolve to wait for: the hero must not stay locked.
@@ -130,7 +130,7 @@ void MazeEnemyBehaviourCreator::RefreshLevelLabel() {
     }
 }
 
-MazeBehaviourPair MazeEnemyBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) {
+MazeBehaviourPair MazeEnemyBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const {
     const Handle<engine::Transform> under = parent ? parent : Handle<engine::Transform>(&owner.GetTransform());
     const Handle<MazeViewEnemy> view = engine::Instantiate(ViewTemplate, under);
     if (EnemySprite) {

@@ -55,7 +55,7 @@ public:
     bool FacingLeft = false;
     int Level = 0;
 
-    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) override;
+    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const override;
 };
 
 }

@@ -71,7 +71,7 @@ void MazeEquipBehaviourCreator::RefreshLevelLabel() {
     }
 }
 
-MazeBehaviourPair MazeEquipBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) {
+MazeBehaviourPair MazeEquipBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const {
     const Handle<engine::Transform> under = parent ? parent : Handle<engine::Transform>(&owner.GetTransform());
     const Handle<MazeViewEquip> view = engine::Instantiate(ViewTemplate, under);
     if (EquipSprite) {

@@ -41,7 +41,7 @@ public:
     Ref<EquipmentItemConfig> ItemConfig;
     int AddLevels = 0;
 
-    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) override;
+    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const override;
 };
 
 }

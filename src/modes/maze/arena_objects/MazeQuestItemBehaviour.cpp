@@ -5,7 +5,7 @@
 #include "modes/maze/arena_objects/MazeArenaObject.h"
 #include "modes/maze/arena_objects/MazeViewReward.h"
 #include "modes/maze/hero/MazeHero.h"
-#include "modes/maze/screens/MazeUI.h"
+#include "modes/maze/ui/MazeUI.h"
 #include "modes/maze/state/MazeCollectEntityType.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
@@ -60,7 +60,7 @@ MazeBehaviourPair MazeQuestItemBehaviourCreator::Create(MazeArenaObject& owner) 
     return MakeQuestItem(owner, View, HeroSpeech);
 }
 
-MazeBehaviourPair MazeQuestItemBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) {
+MazeBehaviourPair MazeQuestItemBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const {
     const Handle<engine::Transform> under = parent ? parent : Handle<engine::Transform>(&owner.GetTransform());
     return MakeQuestItem(owner, engine::Instantiate(ViewTemplate, under), HeroSpeech);
 }

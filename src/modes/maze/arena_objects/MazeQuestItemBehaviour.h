@@ -30,7 +30,7 @@ public:
     Handle<MazeViewReward> ViewTemplate;
     std::string HeroSpeech;
 
-    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) override;
+    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const override;
 };
 
 }

@@ -62,7 +62,7 @@ MazeBehaviourPair MazeRewardBehaviourCreator::Create(MazeArenaObject& owner) {
     return MakeReward(owner, View, Rewards);
 }
 
-MazeBehaviourPair MazeRewardBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) {
+MazeBehaviourPair MazeRewardBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const {
     const Handle<engine::Transform> under = parent ? parent : Handle<engine::Transform>(&owner.GetTransform());
     const Handle<MazeViewReward> view = engine::Instantiate(ViewTemplate, under);
     if (RewardSprite) {

@@ -36,7 +36,7 @@ public:
     Ref<engine::Sprite> RewardSprite;  ///< Optional.
     std::vector<Ref<IReward>> Rewards;
 
-    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) override;
+    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const override;
 };
 
 }

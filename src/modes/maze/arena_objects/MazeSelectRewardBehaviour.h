@@ -30,7 +30,7 @@ public:
     Handle<engine::SceneObject> ViewTemplate;
     std::vector<Ref<IReward>> Rewards;
 
-    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) override;
+    MazeBehaviourPair Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const override;
 };
 
 }

@@ -35,7 +35,12 @@ void MazeHeroQuests::Check() {
     }
     IsChecking = true;
     Maze& maze = *Maze::Active;
-    for (const Ref<MazeQuestConfig>& quest : Maze::Component().ArenasGroup().HeroQuests) {
+    const MazeConfig::ArenasGroup* group = Maze::Component().ArenasGroup();
+    if (!group) {
+        IsChecking = false;
+        return;
+    }
+    for (const Ref<MazeQuestConfig>& quest : group->HeroQuests) {
         if (!quest || maze.HasQuest(quest->Id) || !MazeConditionExtensions::IsMetOrEmpty(quest->StartCondition)) {
             continue;
         }

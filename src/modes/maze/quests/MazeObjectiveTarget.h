@@ -10,7 +10,8 @@ namespace game {
 enum class MazeAnchorType;
 
 /// Where a quest's goal lies: an anchor by its id, a cell of an arena, or the anchors of some types.
-struct MazeObjectiveTarget {
+class MazeObjectiveTarget {
+public:
     std::string AnchorId;               ///< Empty: no anchor.
     std::vector<MazeAnchorType> Types;  ///< Empty: no types.
     int ArenaIndex = -1;                ///< -1: no location.

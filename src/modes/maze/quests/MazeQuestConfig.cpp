@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "modes/maze/conditions/MazeAllCondition.h"
 #include "modes/maze/quests/IMazeQuestObjectiveData.h"
+#include "modes/maze/quests/MazeAllQuestsConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/components/lifetime/AssetIdCounter.h"
-#include "engine/object/Object.h"
+#include "engine/reflect/Asset.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@ class IMazeQuestObjectiveData;
 
 /// A maze quest: a chain of objectives, the line shown while it waits to be handed in, and for the hero's own quests
 /// the line he says when he takes it and the condition under which he does.
-class MazeQuestConfig final : public virtual Object {
+class MazeQuestConfig final : public Asset {
 public:
     int Id = 0;                        ///< Unique among all maze quests; the key of its saved record.
     std::string ReadyToCompleteText;   ///< Text key.
@@ -29,11 +28,5 @@ public:
     std::string GetReadyToCompleteText() const;
 };
 
-/// Every quest of the maze, in one asset.
-class MazeAllQuestsConfig final : public virtual Object {
-public:
-    std::vector<Ref<MazeQuestConfig>> AllQuests;
-    AssetIdCounter Ids;  ///< Hands out the ids of new quests while they are written.
-};
 
 }

@@ -4,12 +4,13 @@
 #include "modes/maze/camera/MazeCamera.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/navigation/MazeNavMap.h"
+#include "modes/maze/navigation/MazeNavNode.h"
 #include "modes/maze/quests/MazeQuest.h"
-#include "modes/maze/screens/MazeUI.h"
+#include "modes/maze/ui/MazeUI.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
-#include "modes/maze/world/MazeObjectInterfaces.h"
+#include "modes/maze/world/IMazeObject.h"
 
 #include <climits>
 #include <cstdlib>
@@ -36,16 +37,16 @@ struct FoundAnchor {
 
 }
 
-void Maze::FocusCameraOnQuest(const MazeQuest& quest) {
+void Maze::FocusCameraOnQuest(const Ref<MazeQuest>& quest) {
     if (!Hero || !Hero->CanInteract()) {
         return;
     }
     Vector3 position;
-    if (!TryGetFocusPosition(quest.GetFocusTarget(), position)) {
+    if (!TryGetFocusPosition(quest->GetFocusTarget(), position)) {
         return;
     }
     Vector3 arrowPosition{position.X, position.Y, 0.0f};
-    IMazeObject* object = nullptr;
+    Handle<IMazeObject> object;
     if (TryFindObjectAtCell(Arena->WorldToCell(position), object)) {
         arrowPosition = object->QuestArrowPosition();
     }
@@ -82,8 +83,7 @@ bool Maze::TryResolveCellFocus(int arenaIndex, Vector2Int cell, Vector3& positio
         position = Arena->CellToWorld(cell);
         return true;
     }
-    const auto mode = arenaIndex < current ? MazeObjectTeleport::ModeType::ToPrevArena
-                                           : MazeObjectTeleport::ModeType::ToNextArena;
+    const MazeTeleportMode mode = arenaIndex < current ? MazeTeleportMode::ToPrevArena : MazeTeleportMode::ToNextArena;
     Vector2Int teleportCell;
     if (!TryFindTeleportAnchor(mode, teleportCell)) {
         return false;
@@ -92,7 +92,7 @@ bool Maze::TryResolveCellFocus(int arenaIndex, Vector2Int cell, Vector3& positio
     return true;
 }
 
-bool Maze::TryFindTeleportAnchor(MazeObjectTeleport::ModeType mode, Vector2Int& cell) const {
+bool Maze::TryFindTeleportAnchor(MazeTeleportMode mode, Vector2Int& cell) const {
     for (const Anchor& anchor : GetCurrentArenaAnchorsOfType(MazeAnchorType::Teleport)) {
         if (anchor.Data.TeleportMode == mode) {
             cell = anchor.Data.Cell;
@@ -184,16 +184,16 @@ bool Maze::TryFindAnchorInOtherArenas(const std::vector<MazeAnchorType>& types, 
     return best.Give(arenaIndex, cell);
 }
 
-bool Maze::TryFindObjectAtCell(Vector2Int cell, IMazeObject*& object) const {
-    if (MazeNavNode* node = Arena->NavMap->GetNode(cell)) {
-        if (auto* blocker = dynamic_cast<IMazeObject*>(node->PathBlocker)) {
+bool Maze::TryFindObjectAtCell(Vector2Int cell, Handle<IMazeObject>& object) const {
+    if (const Ref<MazeNavNode> node = Arena->NavMap->GetNode(cell)) {
+        if (const Handle<IMazeObject> blocker = Cast<IMazeObject>(node->PathBlocker)) {
             object = blocker;
             return true;
         }
     }
     for (const Handle<MazeArenaObject>& arenaObject : Arena->GetComponentsInChildren<MazeArenaObject>()) {
         if (arenaObject->CellPosition() == cell) {
-            object = arenaObject.Get();
+            object = Handle<IMazeObject>(arenaObject.Get());
             return true;
         }
     }

@@ -13,6 +13,11 @@
 
 namespace game {
 
+void Maze::StartHeroQuests() {
+    HeroQuests = New<MazeHeroQuests>();
+    HeroQuests->Check();
+}
+
 void Maze::CreateQuest(int questId) {
     if (!Component().HasQuestConfig(questId)) {
         return;
@@ -24,7 +29,7 @@ void Maze::CreateQuest(int questId) {
 }
 
 bool Maze::HasQuest(int questId) const {
-    return QuestsById.contains(questId);
+    return QuestsById.Contains(questId);
 }
 
 void Maze::StartQuest(int questId, int giverArenaIndex, Vector2Int giverCell, bool completeWithoutReturn) {
@@ -39,15 +44,15 @@ void Maze::StartQuest(int questId, int giverArenaIndex, Vector2Int giverCell, bo
 }
 
 bool Maze::IsQuestReadyToComplete(int questId) const {
-    const auto found = QuestsById.find(questId);
-    return found != QuestsById.end() && found->second->IsReadyToComplete();
+    const Ref<MazeQuest>* quest = QuestsById.Find(questId);
+    return quest && (*quest)->IsReadyToComplete();
 }
 
 void Maze::CompleteQuest(int questId) {
     if (!IsQuestReadyToComplete(questId)) {
         return;
     }
-    QuestsById.at(questId)->CompleteQuest();
+    (*QuestsById.Find(questId))->CompleteQuest();
     OnQuestsChanged.Raise();
     OnActiveObjectiveChanged.Raise();
 }
@@ -58,7 +63,7 @@ void Maze::CheckQuestObjectives() {
     for (const Ref<MazeQuest>& quest : quests) {
         changed |= quest->CheckActiveObjectiveCompleted();
         if (quest->IsReadyToComplete() && quest->CompleteWithoutReturn()) {
-            CompleteQuestWithoutReturn(*quest);
+            CompleteQuestWithoutReturn(quest);
             changed = true;
         }
     }
@@ -96,14 +101,14 @@ void Maze::OnEntityCollected(MazeCollectEntityType entity) {
     OnQuestsChanged.Raise();
 }
 
-void Maze::CompleteQuestWithoutReturn(MazeQuest& quest) {
-    quest.CompleteQuest();
-    const auto [arenaIndex, cell] = Component().GetQuestGiver(quest.QuestId());
+void Maze::CompleteQuestWithoutReturn(const Ref<MazeQuest>& quest) {
+    quest->CompleteQuest();
+    const auto [arenaIndex, cell] = Component().GetQuestGiver(quest->QuestId());
     Component().MarkStashRevealed(arenaIndex, cell);
-    OnQuestCompletedWithoutReturn.Raise(quest.QuestId());
+    OnQuestCompletedWithoutReturn.Raise(quest->QuestId());
 }
 
-bool Maze::IsQuestCompletedBeforeTaken(const MazeQuestConfig& quest) const {
+bool Maze::IsQuestCompletedBeforeTaken(const MazeQuestConfig& quest) {
     if (HasQuest(quest.Id)) {
         return false;
     }
