@@ -6,19 +6,6 @@
 
 namespace game {
 
-void Maze::CreateQuest(std::int32_t) {
-    // TODO(feature): the maze's quests.
-}
-
-void Maze::CheckQuestObjectives() {
-    // TODO(feature): the maze's quests.
-    OnWorldChanged.Raise();
-}
-
-void Maze::StartHeroQuests() {
-    // TODO(feature): the hero's own quests.
-}
-
 void Maze::DisposeHeroQuests() {
     // TODO(feature): the hero's own quests.
 }
