@@ -15,7 +15,6 @@
 
 namespace engine {
 class SceneObject;
-class Text;
 }
 
 namespace game {
@@ -28,6 +27,7 @@ class MazeHeroSpeech;
 class MazeHeroUI;
 class MazeHeroView;
 class MazePathfinder;
+class Text;
 
 /// The player's figure in the maze. It stands on a cell, walks cell by cell along the paths that the search finds,
 /// bumps into what stands in its way, and uses objects by walking up to them. Its level is the maze's one measure of
@@ -36,7 +36,7 @@ class MazePathfinder;
 class MazeHero final : public Component {
 public:
     float MoveSpeed = 4.0f;  ///< World units a second.
-    Handle<engine::Text> LevelLabel;  ///< Optional.
+    Handle<game::Text> LevelLabel;  ///< Optional.
     Handle<MazeHeroUI> UI;
     Handle<MazeHeroSpeech> Speech;
     Handle<engine::SceneObject> LevelUpFxTemplate;  ///< Optional: spawned on the hero at each level gain.

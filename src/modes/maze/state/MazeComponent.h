@@ -72,7 +72,7 @@ public:
         std::int32_t InAppCoins = 0;    ///< Bought with real money this launch.
         OrderedMap<std::int32_t, QuestData> Quests;
         OrderedMap<std::int32_t, std::int32_t> CollectedEntities;  ///< By MazeCollectEntityType.
-        std::vector<EquipmentClass> HeroEquipKeys;
+        std::vector<std::int32_t> HeroEquipKeys;  ///< EquipmentClass values.
         std::vector<EquipData> HeroEquipValues;
         std::vector<std::int32_t> QuestsKeysSerialized;
         std::vector<QuestData> QuestsValuesSerialized;

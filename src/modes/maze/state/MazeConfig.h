@@ -23,8 +23,6 @@ public:
     struct ArenasGroup {
         std::vector<std::string> ArenaNames;  ///< Templates under "Maze/Arenas/".
         std::vector<Ref<MazeQuestConfig>> HeroQuests;
-
-        void OnBeforeBuild() {}
     };
 
     std::int32_t StartCoins = 0;               ///< Granted when a launch is activated.
@@ -42,8 +40,8 @@ public:
     Handle<EventPackUI> DiscountUI;  ///< The discount pack popup.
     Handle<SceneObject> InfoUI;      ///< The rules popup, also shown after a lost fight.
 
-    /// The base's build step, then each group's.
-    void OnBeforeBuild();
+    /// The base's checks, then: at least one group, and each with at least one arena name.
+    void CheckContent() const;
 };
 
 }

@@ -151,7 +151,9 @@ private:
     std::vector<Handle<MazeObject>> LoadObjects();
     void CreateHero();
     void CreateQuests();
+    /// Both beside the quests: make the hero's own quests and check them; dispose of them.
     void StartHeroQuests();
+    void DisposeHeroQuests();
 };
 
 }
