@@ -125,7 +125,7 @@ void MazeObjectNpc::OnGameStarted() {
     maze.OnActiveObjectiveChanged.Add(this, &MazeObjectNpc::RefreshIcons);
     maze.OnQuestCompletedWithoutReturn.Add(this, &MazeObjectNpc::OnQuestCompletedWithoutReturn);
     maze.OnWorldChanged.Add(this, &MazeObjectNpc::OnWorldChanged);
-    MazeInput::OnGestureStarted().Add(this, &MazeObjectNpc::DismissBalloonOnTap);
+    MazeInput::OnGestureStarted.Add(this, &MazeObjectNpc::DismissBalloonOnTap);
 }
 
 void MazeObjectNpc::WhenDestroyed() {
@@ -134,7 +134,7 @@ void MazeObjectNpc::WhenDestroyed() {
         Maze::Active->OnQuestCompletedWithoutReturn.Remove(this, &MazeObjectNpc::OnQuestCompletedWithoutReturn);
         Maze::Active->OnWorldChanged.Remove(this, &MazeObjectNpc::OnWorldChanged);
     }
-    MazeInput::OnGestureStarted().Remove(this, &MazeObjectNpc::DismissBalloonOnTap);
+    MazeInput::OnGestureStarted.Remove(this, &MazeObjectNpc::DismissBalloonOnTap);
     if (LootBehaviour) {
         LootBehaviour->Dispose();
     }

@@ -30,7 +30,7 @@ void MazeSpeechBalloon::Show(const std::string& text, std::function<void()> onHi
     IsVisible = true;
     ShownTime = Time::Now();
     HiddenAction = std::move(onHidden);
-    MazeInput::OnGestureStarted().Add(this, &MazeSpeechBalloon::DismissOnTap);
+    MazeInput::OnGestureStarted.Add(this, &MazeSpeechBalloon::DismissOnTap);
 }
 
 void MazeSpeechBalloon::DismissOnTap() {
@@ -43,7 +43,7 @@ void MazeSpeechBalloon::Hide() {
     if (!IsVisible) {
         return;
     }
-    MazeInput::OnGestureStarted().Remove(this, &MazeSpeechBalloon::DismissOnTap);
+    MazeInput::OnGestureStarted.Remove(this, &MazeSpeechBalloon::DismissOnTap);
     if (Root) {
         Root->SetActive(false);
     }
@@ -55,7 +55,7 @@ void MazeSpeechBalloon::Hide() {
 }
 
 void MazeSpeechBalloon::WhenDestroyed() {
-    MazeInput::OnGestureStarted().Remove(this, &MazeSpeechBalloon::DismissOnTap);
+    MazeInput::OnGestureStarted.Remove(this, &MazeSpeechBalloon::DismissOnTap);
 }
 
 }

@@ -25,12 +25,6 @@ namespace {
 
 constexpr int IgnoreRaycastLayer = 2;
 
-Event<> gestureStarted;
-
-ON_RESET {
-    gestureStarted = {};
-}
-
 bool IsOnScreen(Vector2 position) {
     return position.X >= 0.0f && position.X < static_cast<float>(engine::Screen::Width()) && position.Y >= 0.0f &&
            position.Y < static_cast<float>(engine::Screen::Height());
@@ -42,8 +36,10 @@ Handle<MazeCamera> ActiveCamera() {
 
 }
 
-Event<>& MazeInput::OnGestureStarted() {
-    return gestureStarted;
+Event<> MazeInput::OnGestureStarted;
+
+ON_RESET {
+    MazeInput::OnGestureStarted = {};
 }
 
 // The engine's touches are always on and always count the mouse as a finger, so enabling only subscribes.
@@ -64,7 +60,7 @@ void MazeInput::OnFingerDown(const engine::Finger& finger) {
     if (_currentFinger) {
         return;
     }
-    gestureStarted.Raise();
+    OnGestureStarted.Raise();
     if (!IsOnScreen(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
         return;
     }

@@ -22,7 +22,7 @@ public:
     float ScrollThreshold = 30.0f;  ///< Screen pixels.
 
     /// Raised when a new touch begins, also on the screens.
-    static Event<>& OnGestureStarted();
+    static Event<> OnGestureStarted;
 
     void ProcessTap(Vector2 screenPosition);
 

@@ -23,8 +23,8 @@ void MazeHeroSpeech::Show(const std::string& text) {
     Root->SetActive(true);
     _isVisible = true;
     _shownTime = Time::Now();
-    MazeInput::OnGestureStarted().Remove(this, &MazeHeroSpeech::DismissOnTap);
-    MazeInput::OnGestureStarted().Add(this, &MazeHeroSpeech::DismissOnTap);
+    MazeInput::OnGestureStarted.Remove(this, &MazeHeroSpeech::DismissOnTap);
+    MazeInput::OnGestureStarted.Add(this, &MazeHeroSpeech::DismissOnTap);
 }
 
 void MazeHeroSpeech::DismissOnTap() {
@@ -34,13 +34,13 @@ void MazeHeroSpeech::DismissOnTap() {
 }
 
 void MazeHeroSpeech::Hide() {
-    MazeInput::OnGestureStarted().Remove(this, &MazeHeroSpeech::DismissOnTap);
+    MazeInput::OnGestureStarted.Remove(this, &MazeHeroSpeech::DismissOnTap);
     Root->SetActive(false);
     _isVisible = false;
 }
 
 void MazeHeroSpeech::WhenDestroyed() {
-    MazeInput::OnGestureStarted().Remove(this, &MazeHeroSpeech::DismissOnTap);
+    MazeInput::OnGestureStarted.Remove(this, &MazeHeroSpeech::DismissOnTap);
 }
 
 }

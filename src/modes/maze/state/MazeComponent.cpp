@@ -58,6 +58,8 @@ DESCRIBE(MazeComponent::Model, EventActiveByTimeModel) {
     FIELD(CollectedEntitiesValuesSerialized);
 }
 
+DESCRIBE_ENUM(MazeCollectEntityType, QuestItem, Treasure, Arena, Titan, Door, Survivor);
+
 PROFILE_COMPONENT_WITH_MODEL(Maze, MazeComponent, "Maze");
 
 // --- Saved form -----------------------------------------------------------------------------------------------------

@@ -28,11 +28,11 @@ void MazeUI::ShowQuestArrow(Vector3 worldPosition) {
         follower = _questArrowInstance->AddComponent<SetWorldPositionForUI>();
     }
     follower->SetWorldPosition(worldPosition);
-    MazeInput::OnGestureStarted().Add(this, &MazeUI::HideQuestArrow);
+    MazeInput::OnGestureStarted.Add(this, &MazeUI::HideQuestArrow);
 }
 
 void MazeUI::HideQuestArrow() {
-    MazeInput::OnGestureStarted().Remove(this, &MazeUI::HideQuestArrow);
+    MazeInput::OnGestureStarted.Remove(this, &MazeUI::HideQuestArrow);
     if (_questArrowInstance) {
         Destroy(_questArrowInstance);
     }
@@ -67,7 +67,7 @@ Handle<engine::SceneObject> MazeUI::ShowQuestItemFlyEffect(Ref<engine::Sprite> i
 }
 
 void MazeUI::WhenDestroyed() {
-    MazeInput::OnGestureStarted().Remove(this, &MazeUI::HideQuestArrow);
+    MazeInput::OnGestureStarted.Remove(this, &MazeUI::HideQuestArrow);
 }
 
 }
