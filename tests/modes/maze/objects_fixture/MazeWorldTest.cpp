@@ -36,11 +36,13 @@ constexpr std::string_view Rig = R"({
 
 std::string ArenaJson(const std::string& objects) {
     return R"({ "Name": "Arena", "Grid": { "CellSize": [2, 2] },
-        "MazeArena": { "Grid": ".", "StartPoint": "Start", "NavMap": "Road", "QuestItemIcon": "Maze/QuestItem" },
+        "MazeArena": { "Grid": ".", "StartPoint": "Start", "NavMap": "Road", "BoundingBox": "Bounds:BoxCollider",
+                       "QuestItemIcon": "Maze/QuestItem" },
         "Children": [
           { "Name": "Road", "Tilemap": { "Legend": { "#": "Maze/Tests/Road" }, "Rows": ["##########"] },
             "MazeNavMap": { "RoadTilemap": ".", "RoadTile": "Maze/Tests/Road" } },
           { "Name": "Start", "Position": [1, 1] },
+          { "Name": "Bounds", "BoxCollider": { "IsTrigger": true, "Size": [24, 12], "Offset": [10, 1] } },
           { "Name": "Objects", "Children": )" +
            objects + " } ] }";
 }

@@ -197,3 +197,25 @@ TEST_F(MazeQuestTest, FocusFindsOrderedAnchorsFirstThenTheNearestAndTeleportsTow
 
 }
 }
+namespace game {
+TEST_F(MazeWorldTest, DebugAnchors) {
+    UseAnchors(0, R"([ { "Id": "Gate", "Types": ["Door"], "Cell": [3, 0] } ])");
+    StartMaze();
+    const Maze::Anchor* a = World().GetAnchor("Gate");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->ArenaIndex, 0);
+    EXPECT_EQ(a->Data.Cell, (Vector2Int{3, 0}));
+    Component().MarkCellVisited({3, 0});
+    EXPECT_TRUE(Component().IsCellVisited(0, {3, 0}));
+    EXPECT_EQ(Component().ArenaIndex(), 0);
+    const Ref<MazeQuestConfig> q = AddQuest(R"({ "Id": 7, "Objectives": [
+        { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })");
+    EXPECT_EQ(q->Objectives.size(), 1u);
+    World().StartQuest(7, 0, {1, 0}, false);
+    EXPECT_TRUE(World().HasQuest(7));
+    EXPECT_TRUE(Component().HasQuestConfig(7));
+    ASSERT_TRUE(World().QuestsById.Find(7));
+    EXPECT_TRUE((*World().QuestsById.Find(7))->ActiveObjective);
+    EXPECT_EQ(Component().GetQuestObjectiveIndex(7), 1);
+}
+}
