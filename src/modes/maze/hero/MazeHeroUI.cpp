@@ -8,6 +8,13 @@
 
 namespace game {
 
+namespace {
+
+/// Seconds a "+n" stays before it goes; its own clip has faded it out by then.
+constexpr float AddLevelsLifetime = 1.2f;
+
+}
+
 DESCRIBE(MazeHeroUI, Component) {
     FIELD(Animator).Optional();
     FIELD(AddLevelsTemplate);
@@ -22,6 +29,7 @@ void MazeHeroUI::PlayLevelUpFx(std::int32_t levels) {
     if (const Handle<Text> label = effect->GetComponentInChildren<Text>()) {
         label->SetText(engine::Format("+{0}", levels));
     }
+    Destroy(effect, AddLevelsLifetime);
 }
 
 }
