@@ -14,6 +14,8 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
+#include "modes/maze/quests/MazeAllQuestsConfig.h"
+#include "modes/maze/quests/MazeQuestConfig.h"
 #include "modes/maze/state/MazeCompensationProvider.h"
 
 #include <algorithm>
@@ -145,8 +147,19 @@ void MazeComponent::GameStart() {
 
 void MazeComponent::RebuildQuestConfigs() {
     _questConfigsById.clear();
-    // TODO(feature): add every configuration of MazeConfig::Quests under its id (a repeated id is an error) once the
-    // maze's quest configurations exist.
+    if (!Config() || !Config()->Quests) {
+        return;
+    }
+    for (const Ref<MazeQuestConfig>& quest : Config()->Quests->AllQuests) {
+        if (!quest) {
+            continue;
+        }
+        if (_questConfigsById.Contains(quest->Id)) {
+            Log::Error("[MazeComponent] Two quest configurations have the id " + std::to_string(quest->Id));
+            continue;
+        }
+        _questConfigsById[quest->Id] = quest;
+    }
 }
 
 void MazeComponent::BeforeMainMenuLoaded() {

@@ -6,12 +6,14 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/quests/MazeAllQuestsConfig.h"
+#include "modes/maze/quests/MazeQuestConfig.h"
 
 namespace game {
 
 DESCRIBE(MazeConfig::ArenasGroup) {
     FIELD(ArenaNames);
-    // TODO(feature): FIELD(HeroQuests) once the maze's quest configurations exist.
+    FIELD(HeroQuests);
 }
 
 DESCRIBE(MazeConfig, EventWithRewardsActiveByTimeConfig) {
@@ -23,7 +25,7 @@ DESCRIBE(MazeConfig, EventWithRewardsActiveByTimeConfig) {
     FIELD(ArenasGroups);
     FIELD(MaxLevelUpsPerUse);
     FIELD(DefaultEquipment);
-    // TODO(feature): FIELD(Quests).Optional() once the maze's quest configurations exist.
+    FIELD(Quests).Optional();
     FIELD(CoinsIcon).Optional();
     FIELD(CoinsBack).Optional();
     FIELD(CoinsFlyEffect).Optional();

@@ -15,6 +15,7 @@
 #include "modes/maze/world/MazeArena.h"
 #include "modes/maze/world/MazeArenaConfig.h"
 #include "modes/maze/world/MazeLauncher.h"
+#include "presentation/localisation/Localization.h"
 
 #include <memory>
 
@@ -50,6 +51,7 @@ std::string ArenaJson(const std::string& objects) {
 }
 
 MazeWorldTest::MazeWorldTest() : Config(New<MazeConfig>()) {
+    Localization::LoadAtOnce();
     Config->HeroTemplate = Templates::Load<MazeHero>("Maze/Hero");
     Config->BeatEnemyLevels = 3;
     Config->Quests = New<MazeAllQuestsConfig>();
@@ -95,7 +97,8 @@ MazeComponent& MazeWorldTest::Component() {
 Maze& MazeWorldTest::StartMaze() {
     _rig = Spawn(Rig);
     _arena = Spawn(ArenaJson(Objects));
-    const Handle<MazeLauncher> launcher = _rig->GetTransform().Find("Launcher")->GetSceneObject().GetComponent<MazeLauncher>();
+    const Handle<MazeLauncher> launcher =
+        _rig->GetTransform().Find("Launcher")->GetSceneObject().GetComponent<MazeLauncher>();
     Maze::Create(_arena->GetComponent<MazeArena>(), launcher);
     RunFrames(1);
     return World();

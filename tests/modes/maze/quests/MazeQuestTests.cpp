@@ -91,7 +91,8 @@ TEST_F(MazeQuestTest, CollectCountsEntitiesTakenBeforeAndCapsItsText) {
 }
 
 TEST_F(MazeQuestTest, KillAnchoredEnemiesCountsTheirCellsInEveryArena) {
-    AddQuest(R"({ "Id": 3, "Objectives": [ { "$type": "MazeKillAnchoredEnemiesObjectiveData", "Text": "maze.quest.beat_ghouls" } ] })");
+    AddQuest(
+        R"({ "Id": 3, "Objectives": [ { "$type": "MazeKillAnchoredEnemiesObjectiveData", "Text": "maze.quest.beat_ghouls" } ] })");
     AddQuest(R"({ "Id": 4, "Objectives": [
         { "$type": "MazeKillAnchoredEnemiesObjectiveData", "Type": "QuestEnemy3" },
         { "$type": "MazeClearCellObjectiveData", "AnchorId": "Nowhere" } ] })");
@@ -110,7 +111,8 @@ TEST_F(MazeQuestTest, KillAnchoredEnemiesCountsTheirCellsInEveryArena) {
 
 TEST_F(MazeQuestTest, TakeQuestObjectiveWaitsForTheOtherQuest) {
     AddQuest(R"({ "Id": 6, "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })");
-    AddQuest(R"({ "Id": 5, "Objectives": [ { "$type": "MazeTakeQuestObjectiveData", "AnchorId": "Giver", "TargetQuest": "Maze/Tests/Quest6" } ] })");
+    AddQuest(
+        R"({ "Id": 5, "Objectives": [ { "$type": "MazeTakeQuestObjectiveData", "AnchorId": "Giver", "TargetQuest": "Maze/Tests/Quest6" } ] })");
     StartMaze();
     World().StartQuest(5, 0, {1, 0}, false);
     EXPECT_EQ(IndexOf(5), 0);
@@ -137,9 +139,11 @@ TEST_F(MazeQuestTest, QuestWithoutReturnCompletesItselfAndRevealsItsGiver) {
 
 TEST_F(MazeQuestTest, HeroQuestSpeaksOnceAndTheNextWaitsForTheBalloon) {
     AddQuest(R"({ "Id": 11, "HeroSpeech": "maze.hero.hear_cries",
-                  "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })", true);
+                  "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })",
+             true);
     AddQuest(R"({ "Id": 12, "HeroSpeech": "maze.hero.titan_ahead",
-                  "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })", true);
+                  "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })",
+             true);
     StartMaze();
 
     EXPECT_TRUE(World().HasQuest(11));
@@ -150,8 +154,11 @@ TEST_F(MazeQuestTest, HeroQuestSpeaksOnceAndTheNextWaitsForTheBalloon) {
 
 TEST_F(MazeQuestTest, HeroQuestAlreadyDoneIsTakenSilentlyAndCompletes) {
     AddQuest(R"({ "Id": 13, "HeroSpeech": "maze.hero.hear_cries",
-                  "Objectives": [ { "$type": "MazeKillEnemiesObjectiveData", "Count": 0 } ] })", true);
-    AddQuest(R"({ "Id": 14, "StartCondition": { "$type": "MazeQuestCompletedCondition", "Quest": "Maze/Tests/Quest13" } })", true);
+                  "Objectives": [ { "$type": "MazeKillEnemiesObjectiveData", "Count": 0 } ] })",
+             true);
+    AddQuest(
+        R"({ "Id": 14, "StartCondition": { "$type": "MazeQuestCompletedCondition", "Quest": "Maze/Tests/Quest13" } })",
+        true);
     StartMaze();
 
     EXPECT_TRUE(QuestOf(13)->IsQuestCompleted());
@@ -178,7 +185,8 @@ TEST_F(MazeQuestTest, FocusFindsOrderedAnchorsFirstThenTheNearestAndTeleportsTow
         { "Types": ["Treasure"], "Cell": [2, 0] },
         { "Types": ["Titan"], "Cell": [7, 0], "Order": 2 },
         { "Types": ["Teleport"], "Cell": [9, 0], "TeleportMode": "ToNextArena" } ])");
-    UseAnchors(1, R"([ { "Types": ["Titan"], "Cell": [3, 0], "Order": 1 }, { "Types": ["Survivor"], "Cell": [4, 0] } ])");
+    UseAnchors(1,
+               R"([ { "Types": ["Titan"], "Cell": [3, 0], "Order": 1 }, { "Types": ["Survivor"], "Cell": [4, 0] } ])");
     StartMaze();
     int arena = -1;
     Vector2Int cell;
@@ -195,27 +203,5 @@ TEST_F(MazeQuestTest, FocusFindsOrderedAnchorsFirstThenTheNearestAndTeleportsTow
     EXPECT_FALSE(World().TryGetFocusPosition(MazeObjectiveTarget::ByLocation(-1, {0, 0}), position));
 }
 
-}
-}
-namespace game {
-TEST_F(MazeWorldTest, DebugAnchors) {
-    UseAnchors(0, R"([ { "Id": "Gate", "Types": ["Door"], "Cell": [3, 0] } ])");
-    StartMaze();
-    const Maze::Anchor* a = World().GetAnchor("Gate");
-    ASSERT_TRUE(a);
-    EXPECT_EQ(a->ArenaIndex, 0);
-    EXPECT_EQ(a->Data.Cell, (Vector2Int{3, 0}));
-    Component().MarkCellVisited({3, 0});
-    EXPECT_TRUE(Component().IsCellVisited(0, {3, 0}));
-    EXPECT_EQ(Component().ArenaIndex(), 0);
-    const Ref<MazeQuestConfig> q = AddQuest(R"({ "Id": 7, "Objectives": [
-        { "$type": "MazeClearCellObjectiveData", "AnchorId": "Gate" } ] })");
-    EXPECT_EQ(q->Objectives.size(), 1u);
-    World().StartQuest(7, 0, {1, 0}, false);
-    EXPECT_TRUE(World().HasQuest(7));
-    EXPECT_TRUE(Component().HasQuestConfig(7));
-    ASSERT_TRUE(World().QuestsById.Find(7));
-    EXPECT_TRUE((*World().QuestsById.Find(7))->ActiveObjective);
-    EXPECT_EQ(Component().GetQuestObjectiveIndex(7), 1);
 }
 }
