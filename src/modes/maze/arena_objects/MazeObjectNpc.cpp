@@ -244,8 +244,17 @@ Routine MazeObjectNpc::DoCompleteQuestCinematic(Completion onCompleted) {
     Maze::Active->CompleteQuest(QuestConfig->Id);
     MarkStashRevealed();
     ShowBalloon(Localized(CompleteQuestText));
-    BalloonHiddenAction = [this] { OnCompleteQuestBalloonHidden(); };
+    BalloonHiddenAction = CompletedStateAction();
     onCompleted(true);
+}
+
+std::function<void()> MazeObjectNpc::CompletedStateAction() {
+    const Handle<MazeObjectNpc> self(this);
+    return [self] {
+        if (self) {
+            self->OnCompleteQuestBalloonHidden();
+        }
+    };
 }
 
 void MazeObjectNpc::OnCompleteQuestBalloonHidden() {
@@ -280,7 +289,7 @@ void MazeObjectNpc::OnQuestCompletedWithoutReturn(std::int32_t questId) {
         ApplyQuestCompletedState();
         return;
     }
-    BalloonHiddenAction = [this] { OnCompleteQuestBalloonHidden(); };
+    BalloonHiddenAction = CompletedStateAction();
 }
 
 void MazeObjectNpc::OnWorldChanged() {

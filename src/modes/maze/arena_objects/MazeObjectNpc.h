@@ -81,6 +81,7 @@ private:
     void DismissBalloonOnTap();
     void CompleteQuestBeforeTakenIfNeeded();
     void OnCompleteQuestBalloonHidden();
+    std::function<void()> CompletedStateAction();
     void ApplyQuestCompletedState();
     Routine BeginCinematic();
     Routine DoStartQuestCinematic(Completion onCompleted);

@@ -92,7 +92,12 @@ void MazeObjectSurvivorCage::Rescue() {
         SurvivorView->SetActive(true);
     }
     if (Balloon) {
-        Balloon->Show(Localized(RescuedText), [this] { OnRescuedBalloonHidden(); });
+        const Handle<MazeObjectSurvivorCage> self(this);
+        Balloon->Show(Localized(RescuedText), [self] {
+            if (self) {
+                self->OnRescuedBalloonHidden();
+            }
+        });
     } else {
         // Without a balloon nothing would ever hide it: the survivor leaves its loot at once.
         OnRescuedBalloonHidden();

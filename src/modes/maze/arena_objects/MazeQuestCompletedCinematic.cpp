@@ -7,6 +7,8 @@
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/world/Maze.h"
 
+#include <memory>
+
 namespace game {
 
 DESCRIBE(MazeQuestCompletedCinematic, Component) {
@@ -49,9 +51,9 @@ Routine MazeQuestCompletedCinematic::PlayImpl() {
     while (camera.CameraLocker.IsLocked()) {
         co_yield NextFrame;
     }
-    bool arrived = false;
-    camera.FocusOn(GetTransform().Position(), [&arrived] { arrived = true; });
-    while (!arrived) {
+    const auto arrived = std::make_shared<bool>(false);
+    camera.FocusOn(GetTransform().Position(), [arrived] { *arrived = true; });
+    while (!*arrived) {
         co_yield NextFrame;
     }
     camera.CameraLocker.Lock(this);

@@ -18,6 +18,12 @@ void Maze::StartHeroQuests() {
     HeroQuests->Check();
 }
 
+void Maze::DisposeHeroQuests() {
+    if (HeroQuests) {
+        HeroQuests->Dispose();
+    }
+}
+
 void Maze::CreateQuest(int questId) {
     if (!Component().HasQuestConfig(questId)) {
         return;
