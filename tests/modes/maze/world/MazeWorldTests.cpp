@@ -350,8 +350,10 @@ class MazeCameraTest : public MazeWorldTest {
 protected:
     MazeCamera& EnterWithCamera() {
         const Handle<SceneObject> cameras = Spawn(R"({ "Template": "Maze/Camera" })");
-        const Handle<MazeLauncher> launcher = Spawn(R"({ "Active": false, "MazeLauncher": {} })")->GetComponent<MazeLauncher>();
-        launcher->Camera = cameras->GetTransform().FindDescendant("MainCamera")->GetSceneObject().GetComponent<MazeCamera>();
+        const Handle<MazeLauncher> launcher =
+            Spawn(R"({ "Active": false, "MazeLauncher": {} })")->GetComponent<MazeLauncher>();
+        launcher->Camera =
+            cameras->GetTransform().FindDescendant("MainCamera")->GetSceneObject().GetComponent<MazeCamera>();
         Enter(launcher);
         RunFrames();
         return *Maze::Active->Camera;
