@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
@@ -25,12 +26,15 @@
 #include "modes/maze/navigation/MazeNavMap.h"
 #include "modes/maze/navigation/MazeNavNode.h"
 #include "modes/maze/state/MazeComponent.h"
+#include "modes/maze/ui/MazeLevelUpButton.h"
 #include "modes/maze/world/IMazeInteractable.h"
 #include "modes/maze/world/IMazePathBlocker.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
 #include "modes/maze/world/MazeLauncher.h"
 #include "modes/maze/world/MazeObject.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 
 #include <vector>
@@ -286,6 +290,34 @@ TEST_F(MazeWorldTest, EquipmentIsWornOnlyWhenBetterButAlwaysAddsItsLevels) {
     Hero().SetLevel(7);
     EXPECT_EQ(changes, 0) << "the same level raises nothing";
     Hero().OnLevelChanged.Remove(subscription);
+}
+
+// --- The level-up button ---------------------------------------------------------------------------------------
+
+TEST_F(MazeWorldTest, TheLevelUpButtonTurnsCoinsIntoLevelsAndReportsIt) {
+    Localization::LoadAtOnce();
+    Enter();
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    const Handle<MazeLevelUpButton> button = SpawnWith<MazeLevelUpButton>(R"({ "Template": "UI/Kit/YellowButton",
+        "MazeLevelUpButton": { "Button": ".:Button", "CoinsText": "Coins:Text", "LevelUpsText": "Label:Text" },
+        "Children": [ { "Name": "Coins", "Template": "UI/Kit/Label" } ] })");
+    button->Refresh();
+    EXPECT_EQ(button->CoinsText->GetText(), "0/1");
+    Saved().AddCoins(23);
+    button->Refresh();
+    EXPECT_EQ(button->CoinsText->GetText(), "23/10");
+    button->LevelUp();
+    EXPECT_EQ(Hero().Level(), 11);
+    EXPECT_EQ(Saved().Coins(), 13);
+    EXPECT_EQ(button->CoinsText->GetText(), "13/10");
+    const std::vector<Json> sent = analytics->Sent("MazeLevelUp");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["Amount"].AsInteger(), 10);
+    EXPECT_EQ(sent[0]["NewLevel"].AsInteger(), 11);
+    EXPECT_EQ(sent[0]["BoughtCookie"].AsInteger(), 0);
+    Hero().InteractLocker.Lock("Test");
+    button->LevelUp();
+    EXPECT_EQ(Saved().Coins(), 13) << "nothing while the hero is busy";
 }
 
 // --- Conditions -------------------------------------------------------------------------------------------------
