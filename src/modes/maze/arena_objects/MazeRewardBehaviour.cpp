@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/menu/SetWorldPositionForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -26,6 +27,18 @@ DESCRIBE(MazeRewardBehaviourSpawner, MazeBehaviourSpawner) {
 
 namespace {
 
+/// Keeps a "+N" over the place of the world it rose from while the camera moves.
+void FollowWorldPosition(const Handle<SceneObject>& effect, Vector3 worldPosition) {
+    if (!effect) {
+        return;
+    }
+    Handle<SetWorldPositionForUI> follower = effect->GetComponent<SetWorldPositionForUI>();
+    if (!follower) {
+        follower = effect->AddComponent<SetWorldPositionForUI>();
+    }
+    follower->SetWorldPosition(worldPosition);
+}
+
 MazeBehaviourPair MakeReward(MazeArenaObject& owner, const Handle<MazeViewReward>& view,
                              const std::vector<Ref<IReward>>& rewards) {
     const Ref<MazeRewardBehaviour> behaviour = New<MazeRewardBehaviour>();
@@ -45,8 +58,9 @@ void MazeRewardBehaviour::Interact(MazeInteractionCompleted onCompleted) {
         const Ref<ReceivedRewards> received = component.CollectRewards(Rewards.front());
         const Vector3 flyFrom = Owner ? Owner->FlyFxPosition() : Vector3{};
         if (received) {
-            // The simple fly effect stands at that place of the world by itself.
-            UI::ShowSimpleFlyEffects(received->GetList(), flyFrom, false, true, false);
+            const Handle<SceneObject> effect =
+                UI::ShowSimpleFlyEffects(received->GetList(), flyFrom, false, true, false);
+            FollowWorldPosition(effect, flyFrom);
         }
     } else {
         const Ref<ReceivedRewards> received = component.CollectRewards(Rewards);

@@ -72,22 +72,21 @@ void MazeEnemy::Interact(Completion onCompleted) {
             self->StartRoutine(self->DoDeath());
         }
     };
-    auto onEnd = [self, heroWins, onCompleted] {
-        if (self) {
-            self->OnFightEnded(heroWins, onCompleted);
-        } else {
-            onCompleted(heroWins);
-        }
-    };
+    const Vector2Int cell = CellPosition();
+    auto onEnd = [self, cell, heroWins, onCompleted] { OnFightEnded(self, cell, heroWins, onCompleted); };
     Maze::Active->AttackEffectPlayer->PlayAttack(self, heroWins, onHit, onEnd);
 }
 
-void MazeEnemy::OnFightEnded(bool heroWins, const Completion& onCompleted) {
-    if (heroWins) {
+void MazeEnemy::OnFightEnded(const Handle<MazeEnemy>& enemy, Vector2Int cell, bool heroWins,
+                             const Completion& onCompleted) {
+    // A figure without a renderer has nothing to dissolve and may already be gone: the win counts all the same.
+    if (heroWins && Maze::Active) {
         Maze::Active->Hero->AddLevels(Maze::Config()->BeatEnemyLevels);
-        Maze::Active->RemoveObject(Handle<MazeObject>(this));
-        MarkCellVisited();
-        Maze::Active->Hero->OnLevelChanged.Remove(this, &MazeEnemy::RefreshCanBeatBack);
+        if (enemy) {
+            Maze::Active->RemoveObject(Handle<MazeObject>(enemy.Get()));
+            Maze::Active->Hero->OnLevelChanged.Remove(enemy, &MazeEnemy::RefreshCanBeatBack);
+        }
+        Maze::Component().MarkCellVisited(cell);
         Maze::Active->OnEnemyKilled();
     }
     onCompleted(heroWins);

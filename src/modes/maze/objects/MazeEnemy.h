@@ -12,12 +12,12 @@ namespace game {
 /// An enemy of a level standing on its cell: beaten when the hero's level is at least as high, then it dissolves.
 class MazeEnemy final : public MazeFirstFamilyObject {
 public:
-    int EnemyLevel = 0;  ///< "Level" in content; the path search reads it through Level().
-    Handle<engine::Label> LevelLabel;           ///< Optional.
-    Handle<engine::SceneObject> CanBeatBack;    ///< Optional.
-    Handle<engine::Transform> HitFxContainer;   ///< Optional.
-    Handle<engine::SpriteRenderer> Renderer;    ///< Optional.
-    float DissolveTime = 0.5f;                  ///< Seconds.
+    int EnemyLevel = 0;                        ///< "Level" in content; the path search reads it through Level().
+    Handle<engine::Label> LevelLabel;          ///< Optional.
+    Handle<engine::SceneObject> CanBeatBack;   ///< Optional.
+    Handle<engine::Transform> HitFxContainer;  ///< Optional.
+    Handle<engine::SpriteRenderer> Renderer;   ///< Optional.
+    float DissolveTime = 0.5f;                 ///< Seconds.
 
     std::int32_t Level() const override { return EnemyLevel; }
     void OnGameStarted() override;
@@ -28,7 +28,8 @@ public:
 private:
     void WhenDestroyed() override;
     void RefreshCanBeatBack();
-    void OnFightEnded(bool heroWins, const Completion& onCompleted);
+    static void OnFightEnded(const Handle<MazeEnemy>& enemy, Vector2Int cell, bool heroWins,
+                             const Completion& onCompleted);
     Routine DoDeath();
 };
 

@@ -1,6 +1,7 @@
 #include "modes/maze/objects/MazeReward.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/menu/SetWorldPositionForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -16,7 +17,11 @@ DESCRIBE(MazeReward, MazeObject) {
 void MazeReward::Interact(Completion onCompleted) {
     const Ref<ReceivedRewards> received = Maze::Component().CollectRewards(Reward);
     if (received) {
-        UI::ShowSimpleFlyEffects(received->GetList(), GetTransform().Position(), false, true, false);
+        const Vector3 position = GetTransform().Position();
+        const Handle<SceneObject> effect = UI::ShowSimpleFlyEffects(received->GetList(), position, false, true, false);
+        if (effect) {
+            effect->AddComponent<SetWorldPositionForUI>()->SetWorldPosition(position);
+        }
     }
     ConsumeObject();
     onCompleted(true);
