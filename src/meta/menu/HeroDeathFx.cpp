@@ -6,7 +6,10 @@
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
 #include "battle/units/UnitView.h"
+#include "battle/units/unit/HeroView.h"
 #include "engine/reflect/Describe.h"
+#include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/world/Maze.h"
 
 namespace game {
 
@@ -22,7 +25,7 @@ void HeroDeathFx::SetHero::Modify(IExecutorContext& context, SceneObject& object
     }
 }
 
-/// The hero's own look, else that of the battle's hero.
+/// The hero's own look, else that of the battle's hero, else that of the maze's.
 void HeroDeathFx::WhenStarted() {
     Handle<UnitView> view;
     if (Hero && Hero->Transform) {
@@ -30,7 +33,9 @@ void HeroDeathFx::WhenStarted() {
     } else if (Battle::Active && Battle::Active->Hero && Battle::Active->Hero->Transform) {
         view = Battle::Active->Hero->Transform->View;
     }
-    // TODO(feature): the maze's hero gives its look for the ghost once the maze exists.
+    if (!view && Maze::Active && Maze::Active->Hero) {
+        view = Maze::Active->Hero->GetHeroViewForDeathFx();
+    }
     if (view) {
         Instantiate(view, ViewParent);
     }

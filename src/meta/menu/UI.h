@@ -141,6 +141,10 @@ public:
     static void OpenPowerFundBuyPopup();
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
+    /// The maze's discount pack, through the one maze pack delegate.
+    static void OpenMazeDiscount();
+    /// The maze's rules: the information popup of the current profile's maze configuration.
+    static void OpenMazeInfo();
     /// The lucky board's discount pack popup, while the pack is to be shown.
     static void OpenLuckyBoardDiscount();
     /// The roulette's screen; refused for a locked feature or an inactive launch.

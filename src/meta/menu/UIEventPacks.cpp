@@ -3,6 +3,10 @@
 #include "meta/events/archer/ArcherPackDelegate.h"
 #include "meta/events/frontier/menu/FrontierPackDelegate.h"
 #include "meta/events/lucky_board/LuckyBoardPackDelegate.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "modes/maze/menu/MazePackDelegate.h"
+#include "modes/maze/state/MazeComponent.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 
 namespace game {
@@ -27,6 +31,19 @@ void UI::OpenFrontierDiscount() {
     // Stateless like the tower-defence one.
     static const Ref<FrontierPackDelegate> delegate = New<FrontierPackDelegate>();
     delegate->OpenPackPopup();
+}
+
+void UI::OpenMazeDiscount() {
+    // Stateless like the tower-defence one.
+    static const Ref<MazePackDelegate> delegate = New<MazePackDelegate>();
+    delegate->OpenPackPopup();
+}
+
+void UI::OpenMazeInfo() {
+    const MazeComponent* maze = MazeComponent::Current();
+    if (maze && maze->Config() && maze->Config()->InfoUI) {
+        ShowPopup(maze->Config()->InfoUI);
+    }
 }
 
 }

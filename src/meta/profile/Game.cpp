@@ -46,6 +46,7 @@
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/tutorials/TutorialsParent.h"
+#include "modes/maze/state/MazeComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
@@ -197,7 +198,9 @@ void Game::OpenMainMenu(Ref<BattleResult> lastBattleResult, bool showLoading, Ca
 }
 
 void Game::StartMaze() {
-    // TODO(maze): MazeComponent::OnMazeOpened, so that coins gained from now on count as seen.
+    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
+        profile->Maze().OnMazeOpened();
+    }
     RoutineHelper::LaunchRoutine(StartModeRoutine("Maze", {}));
 }
 

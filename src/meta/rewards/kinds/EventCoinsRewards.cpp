@@ -10,6 +10,7 @@
 #include "meta/events/survival/SurvivalComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
+#include "modes/maze/state/MazeComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -245,6 +246,36 @@ Ref<ResourceFlyEffectConfig> FrontierShopGoldCoinReward::FlyConfig() const {
 FollowUpRewards FrontierShopGoldCoinReward::Add(PlayerProfile& profile, const std::string& source) {
     profile.Frontier().Shop().AddGoldCoin(Amount());
     profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
+}
+
+namespace {
+
+/// The maze configuration of the current profile; none without a profile or a configuration.
+const MazeConfig* CurrentMazeConfig() {
+    const MazeComponent* maze = MazeComponent::Current();
+    return maze ? maze->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> MazeCoinsReward::Icon() const {
+    const MazeConfig* config = CurrentMazeConfig();
+    return config ? config->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> MazeCoinsReward::IconBack() const {
+    const MazeConfig* config = CurrentMazeConfig();
+    return config ? config->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> MazeCoinsReward::FlyConfig() const {
+    const MazeConfig* config = CurrentMazeConfig();
+    return config ? config->CoinsFlyEffect : nullptr;
+}
+
+FollowUpRewards MazeCoinsReward::Add(PlayerProfile& profile, const std::string&) {
+    profile.Maze().AddCoins(Amount());
     return std::nullopt;
 }
 

@@ -77,6 +77,12 @@ class MazeCoinsReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "MazeCoins"; }
     Ref<IReward> Copy() const override { return New<MazeCoinsReward>(*this); }
+    /// The pictures of the maze's configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the maze's coins.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "maze.coins.caption"; }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "modes/maze/arena_objects/MazeArenaObject.h"
+
+#include <string>
+
+namespace engine {
+class Label;
+}
+
+namespace game {
+
+class IMazeCondition;
+class MazeQuestCompletedCinematic;
+class MazeQuestConfig;
+class NPCView;
+
+/// A character who gives a quest: it may wait hidden until a condition holds, offers its quest with a question mark,
+/// tells the current objective while it runs, takes it back with an exclamation mark, and leaves its reward on its
+/// cell. Only "revealed" (quest completed) and "consumed" (reward taken) are saved, as flags of its cell.
+class MazeObjectNpc final : public MazeArenaObject, public IMazeInteractable, public IMazePathBlocker {
+public:
+    Ref<MazeQuestConfig> QuestConfig;  ///< Optional.
+    bool CompleteWithoutReturn = false;
+    bool RemoveIfQuestCompletedBeforeTaken = false;
+    Handle<MazeQuestCompletedCinematic> QuestCompletedCinematic;  ///< Optional.
+    Handle<engine::SceneObject> HiddenView;                       ///< Optional.
+    Ref<IMazeCondition> AppearCondition;                          ///< Holds when empty.
+    std::string StartQuestText;                                   ///< Text key.
+    std::string CompleteQuestText;                                ///< Text key.
+    Ref<MazeBehaviourSpawner> Loot;                               ///< Optional.
+    Handle<engine::Transform> LootParent;                         ///< Optional.
+    Handle<NPCView> NpcView;                                      ///< Optional.
+    Handle<engine::SceneObject> UIRoot;                           ///< Optional.
+    Handle<engine::SceneObject> QuestionMarkIcon;                 ///< Optional.
+    Handle<engine::SceneObject> ExclamationMarkIcon;              ///< Optional.
+    Handle<engine::SceneObject> BalloonRoot;                      ///< Optional.
+    Handle<engine::Label> BalloonText;                            ///< Optional.
+    float BalloonDismissDelay = 1.0f;                             ///< Seconds of game time.
+
+    Ref<MazeBehaviour> LootBehaviour;
+    Handle<engine::SceneObject> LootView;
+    bool IsAppearApplied = false;
+    float BalloonShownTime = 0.0f;
+    bool BalloonVisible = false;
+    std::function<void()> BalloonHiddenAction;
+
+    MazeObjectNpc();
+
+    bool IsAppeared() const;
+    bool IsQuestStarted() const;
+    bool IsRevealed() const { return IsStashRevealed(); }
+    bool IsConsumed() const { return IsCellVisited(); }
+    bool IsQuestReadyToComplete() const;
+
+    Vector2Int CellPosition() const override { return MazeArenaObject::CellPosition(); }
+    bool DestroyIfVisited() const override { return false; }
+    void Load() override;
+    void OnGameStarted() override;
+    Vector3 FlyFxPosition() const override;
+    Vector3 QuestArrowPosition() const override;
+    void Consume() override;
+    Vector3 FacingPosition() const override { return OwnPosition(); }
+    bool StopAdjacentToObject() const override { return true; }
+    bool CanInteract() const override;
+    void Interact(Completion onCompleted) override;
+    int Level() const override { return 0; }
+
+    void Appear();
+    void ShowBalloon(const std::string& text);
+    void HideBalloon();
+
+private:
+    void WhenDestroyed() override;
+    void ApplyVisualState();
+    void RefreshIcons();
+    void ShowCinematicEndState();
+    void SpawnLootOrConsume();
+    void OnQuestCompletedWithoutReturn(std::int32_t questId);
+    void OnWorldChanged();
+    void DismissBalloonOnTap();
+    void CompleteQuestBeforeTakenIfNeeded();
+    void OnCompleteQuestBalloonHidden();
+    std::function<void()> CompletedStateAction();
+    void ApplyQuestCompletedState();
+    Routine BeginCinematic();
+    Routine DoStartQuestCinematic(Completion onCompleted);
+    Routine DoCompleteQuestCinematic(Completion onCompleted);
+};
+
+}

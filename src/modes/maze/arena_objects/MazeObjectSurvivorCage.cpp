@@ -1,0 +1,132 @@
+#include "modes/maze/arena_objects/MazeObjectSurvivorCage.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "modes/maze/arena_objects/MazeSpeechBalloon.h"
+#include "modes/maze/state/MazeCollectEntityType.h"
+#include "modes/maze/world/Maze.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+DESCRIBE(MazeObjectSurvivorCage, MazeObject) {
+    FIELD(CageView);
+    FIELD(SurvivorView).Optional();
+    FIELD(QuestArrowAnchor).Optional();
+    FIELD(Balloon).Optional();
+    FIELD(RescuedText);
+    FIELD(Loot).Optional();
+    FIELD(LootParent).Optional();
+}
+
+void MazeObjectSurvivorCage::ApplyVisualState() {
+    const bool caged = !IsRescued();
+    for (const Handle<engine::SceneObject>& view : CageView) {
+        if (view) {
+            view->SetActive(caged);
+        }
+    }
+    if (SurvivorView) {
+        SurvivorView->SetActive(caged);
+    }
+}
+
+void MazeObjectSurvivorCage::Load() {
+    ApplyVisualState();
+    if (IsRescued() && !IsConsumed()) {
+        SpawnLoot(Loot, LootParent, LootBehaviour, LootView);
+        if (!LootBehaviour) {
+            Consume();
+        }
+    }
+}
+
+void MazeObjectSurvivorCage::OnGameStarted() {
+    if (IsConsumed()) {
+        RemoveFromPathBlockers();
+    }
+    if (LootBehaviour) {
+        LootBehaviour->OnGameStarted();
+    }
+}
+
+Vector3 MazeObjectSurvivorCage::FlyFxPosition() const {
+    return LootView ? LootView->GetTransform().Position() : OwnPosition();
+}
+
+Vector3 MazeObjectSurvivorCage::QuestArrowPosition() const {
+    if (LootView) {
+        return GetViewQuestArrowPosition(LootView);
+    }
+    return QuestArrowAnchor ? QuestArrowAnchor->Position() : OwnPosition();
+}
+
+bool MazeObjectSurvivorCage::CanInteract() const {
+    if (!IsRescued()) {
+        return true;
+    }
+    if (IsConsumed()) {
+        return false;
+    }
+    return LootBehaviour && LootBehaviour->CanInteract();
+}
+
+void MazeObjectSurvivorCage::Interact(Completion onCompleted) {
+    if (IsRescued()) {
+        if (!LootBehaviour) {
+            onCompleted(false);
+            return;
+        }
+        LootBehaviour->Interact(std::move(onCompleted));
+        return;
+    }
+    Rescue();
+    onCompleted(true);
+}
+
+void MazeObjectSurvivorCage::Rescue() {
+    MarkStashRevealed();
+    Maze::Active->OnEntityCollected(MazeCollectEntityType::Survivor);
+    ApplyVisualState();
+    if (SurvivorView) {
+        SurvivorView->SetActive(true);
+    }
+    if (Balloon) {
+        const Handle<MazeObjectSurvivorCage> self(this);
+        Balloon->Show(Localized(RescuedText), [self] {
+            if (self) {
+                self->OnRescuedBalloonHidden();
+            }
+        });
+    } else {
+        // Without a balloon nothing would ever hide it: the survivor leaves its loot at once.
+        OnRescuedBalloonHidden();
+    }
+}
+
+void MazeObjectSurvivorCage::OnRescuedBalloonHidden() {
+    if (SurvivorView) {
+        SurvivorView->SetActive(false);
+    }
+    SpawnLoot(Loot, LootParent, LootBehaviour, LootView);
+    if (LootBehaviour) {
+        LootBehaviour->OnGameStarted();
+    } else {
+        Consume();
+    }
+}
+
+void MazeObjectSurvivorCage::Consume() {
+    MarkCellVisited();
+    RemoveFromPathBlockers();
+    DespawnLoot(LootBehaviour, LootView);
+    ApplyVisualState();
+}
+
+void MazeObjectSurvivorCage::WhenDestroyed() {
+    if (LootBehaviour) {
+        LootBehaviour->Dispose();
+    }
+}
+
+}

@@ -1,0 +1,211 @@
+#include "modes/maze/arena_objects/MazeObjectTitan.h"
+
+#include "core/extensions/CollectionExtensions.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "modes/maze/arena_objects/MazeEnemyBehaviour.h"
+#include "modes/maze/arena_objects/MazeObjectButton.h"
+#include "modes/maze/arena_objects/MazeObjectDoorBase.h"
+#include "modes/maze/arena_objects/MazeViewEnemy.h"
+#include "modes/maze/camera/MazeCamera.h"
+#include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/state/MazeCollectEntityType.h"
+#include "modes/maze/world/Maze.h"
+
+#include <algorithm>
+
+namespace game {
+
+DESCRIBE(MazeObjectTitan, MazeObject) {
+    FIELD(Buttons);
+    FIELD(LevelsAfterPress);
+    FIELD(EnemyCreator);
+    FIELD(Loot).Optional();
+    FIELD(SpawnParent).Optional();
+    FIELD(LookAt).Optional();
+    FIELD(FireParticles).Optional();
+    FIELD(HitFxTemplate).Optional();
+    FIELD(FireActiveDuration);
+    FIELD(CameraPanDuration);
+    FIELD(BeforeFireDelay);
+    FIELD(PanCurve);
+}
+
+int MazeObjectTitan::PressedCount() const {
+    return static_cast<int>(std::ranges::count_if(Buttons, [](const Handle<MazeObjectButton>& button) {
+        return button && button->IsPressed();
+    }));
+}
+
+int MazeObjectTitan::CurrentLevel() const {
+    const int pressed = PressedCount();
+    if (pressed == 0) {
+        return EnemyCreator ? EnemyCreator->Level : 0;
+    }
+    return CollectionExtensions::GetClamp(LevelsAfterPress, pressed - 1);
+}
+
+void MazeObjectTitan::SpawnEnemy() {
+    if (!EnemyCreator) {
+        return;
+    }
+    const auto [behaviour, view] = EnemyCreator->CreateEnemy(*this);
+    EnemyBehaviour = behaviour;
+    EnemyView = view;
+    EnemyBehaviour->SetLevel(CurrentLevel());
+}
+
+void MazeObjectTitan::DespawnEnemy() {
+    if (EnemyBehaviour) {
+        EnemyBehaviour->Dispose();
+    }
+    if (EnemyView) {
+        engine::Destroy(Handle<engine::SceneObject>(&EnemyView->GetSceneObject()));
+    }
+    EnemyBehaviour = nullptr;
+    EnemyView = {};
+}
+
+void MazeObjectTitan::SpawnTitanLoot() {
+    SpawnLoot(Loot, SpawnParent, LootBehaviour, LootView);
+}
+
+void MazeObjectTitan::OnGameStarted() {
+    SpawnEnemy();
+    if (IsRevealed() || IsConsumed()) {
+        DespawnEnemy();
+    }
+    if (IsRevealed() && !IsConsumed()) {
+        SpawnTitanLoot();
+    }
+    if (IsConsumed()) {
+        RemoveFromPathBlockers();
+        return;
+    }
+    if (IsRevealed()) {
+        if (LootBehaviour) {
+            LootBehaviour->OnGameStarted();
+        }
+        return;
+    }
+    for (const Handle<MazeObjectButton>& button : Buttons) {
+        if (button) {
+            button->OnPressedChanged.Add(this, &MazeObjectTitan::OnButtonPressed);
+        }
+    }
+    if (EnemyBehaviour) {
+        EnemyBehaviour->OnGameStarted();
+    }
+}
+
+Vector3 MazeObjectTitan::FlyFxPosition() const {
+    return LootView ? LootView->GetTransform().Position() : OwnPosition();
+}
+
+Vector3 MazeObjectTitan::QuestArrowPosition() const {
+    if (LootView) {
+        return GetViewQuestArrowPosition(LootView);
+    }
+    return EnemyView ? EnemyView->QuestArrowPosition() : OwnPosition();
+}
+
+bool MazeObjectTitan::CanInteract() const {
+    if (IsConsumed()) {
+        return false;
+    }
+    if (IsRevealed()) {
+        return LootBehaviour && LootBehaviour->CanInteract();
+    }
+    return EnemyBehaviour && EnemyBehaviour->CanInteract();
+}
+
+void MazeObjectTitan::Interact(Completion onCompleted) {
+    const Ref<MazeBehaviour> behaviour = IsRevealed() ? LootBehaviour : Ref<MazeBehaviour>(EnemyBehaviour);
+    if (IsConsumed() || !behaviour) {
+        onCompleted(false);
+        return;
+    }
+    behaviour->Interact(std::move(onCompleted));
+}
+
+void MazeObjectTitan::Consume() {
+    if (IsRevealed()) {
+        MarkCellVisited();
+        DespawnLoot(LootBehaviour, LootView);
+        RemoveFromPathBlockers();
+        return;
+    }
+    MarkStashRevealed();
+    DespawnEnemy();
+    Maze::Active->OnEntityCollected(MazeCollectEntityType::Titan);
+    if (Loot) {
+        SpawnTitanLoot();
+        if (LootBehaviour) {
+            LootBehaviour->OnGameStarted();
+        }
+        return;
+    }
+    MarkCellVisited();
+    RemoveFromPathBlockers();
+}
+
+void MazeObjectTitan::OnButtonPressed() {
+    StartRoutine(DoFireTrapCinematic());
+}
+
+Routine MazeObjectTitan::DoFireTrapCinematic() {
+    while (IsRunningCinematic) {
+        co_yield NextFrame;
+    }
+    IsRunningCinematic = true;
+    if (IsRevealed()) {
+        IsRunningCinematic = false;
+        co_return;
+    }
+    MazeHero& hero = *Maze::Active->Hero;
+    MazeCamera& camera = *Maze::Active->Camera;
+    hero.InteractLocker.Lock(this);
+    camera.CameraLocker.Lock(this);
+    const Vector3 cameraPosition = camera.CurrentPosition();
+    const Vector3 start{cameraPosition.X, cameraPosition.Y, 0.0f};
+    const Vector3 look = LookAt ? LookAt->Position() : OwnPosition();
+    const Vector3 target{look.X, look.Y, 0.0f};
+    camera.CameraLocker.Unlock(this);
+    camera.SetScrollingPosition(start);
+    camera.SetScrollingCameraActive();
+    camera.CameraLocker.Lock(this);
+    co_yield MazeObjectDoorBase::PanCamera(start, target, CameraPanDuration, PanCurve);
+    co_yield WaitSeconds(BeforeFireDelay);
+    if (FireParticles) {
+        FireParticles->Play();
+    }
+    if (HitFxTemplate && EnemyView && EnemyView->HitFxContainer) {
+        engine::Instantiate(HitFxTemplate, EnemyView->HitFxContainer);
+    }
+    if (EnemyBehaviour) {
+        EnemyBehaviour->SetLevel(std::max(CurrentLevel(), 0));
+    }
+    co_yield WaitSeconds(FireActiveDuration);
+    co_yield MazeObjectDoorBase::PanCamera(target, start, CameraPanDuration, PanCurve);
+    camera.CameraLocker.Unlock(this);
+    camera.SetFollowCameraActive();
+    hero.InteractLocker.Unlock(this);
+    IsRunningCinematic = false;
+}
+
+void MazeObjectTitan::WhenDestroyed() {
+    for (const Handle<MazeObjectButton>& button : Buttons) {
+        if (button) {
+            button->OnPressedChanged.Remove(this, &MazeObjectTitan::OnButtonPressed);
+        }
+    }
+    if (EnemyBehaviour) {
+        EnemyBehaviour->Dispose();
+    }
+    if (LootBehaviour) {
+        LootBehaviour->Dispose();
+    }
+}
+
+}

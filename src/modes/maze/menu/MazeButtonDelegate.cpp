@@ -1,0 +1,39 @@
+#include "modes/maze/menu/MazeButtonDelegate.h"
+
+#include "engine/reflect/Describe.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "modes/maze/state/MazeComponent.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+
+namespace game {
+
+DESCRIBE(MazeButtonDelegate, EventActiveByTimeButton::IDelegate) {}
+
+void MazeButtonDelegate::RefreshEvent() {
+    if (MazeComponent* event = MazeComponent::Current()) {
+        event->RefreshEventActivity();
+    }
+}
+
+bool MazeButtonDelegate::IsButtonVisible() {
+    MazeComponent* event = MazeComponent::Current();
+    return event && event->IsActiveInTime();
+}
+
+void MazeButtonDelegate::OpenEvent() {
+    Game::StartMaze();
+}
+
+std::string MazeButtonDelegate::GetTimerText() {
+    MazeComponent* event = MazeComponent::Current();
+    const int remain = event ? event->RemainTime() : 0;
+    if (remain < 1) {
+        return Localized("common.finished");
+    }
+    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
+}
+
+}

@@ -1,0 +1,207 @@
+#include "modes/maze/objects/MazeRunningSafe.h"
+
+#include "battle/units/unit/UnitFrameAnimation.h"
+#include "engine/math/Random.h"
+#include "engine/object/Log.h"
+#include "engine/reflect/Describe.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "modes/maze/effects/MazeAttackEffectPlayer.h"
+#include "modes/maze/navigation/MazePathfinder.h"
+#include "modes/maze/state/MazeComponent.h"
+#include "modes/maze/world/Maze.h"
+#include "modes/maze/world/MazeArena.h"
+
+#include <cmath>
+
+namespace game {
+
+DESCRIBE(MazeRunningSafe, MazeObject) {
+    FIELD(LootTemplate).Optional();
+    FIELD(NextPoints);
+    FIELD(MoveSpeed);
+    FIELD(FrameAnimation).Optional();
+    FIELD(HitFxContainer).Optional();
+    FIELD(RendererRoot).Optional();
+    FIELD(DissolveTime);
+}
+
+namespace {
+
+const engine::ShaderProperty UnitWorldPositionId("_UnitWorldPosition");
+const engine::ShaderProperty DissolveAmountId("_DissolveAmount");
+const engine::ShaderProperty DissolveOffsetId("_DissolveOffset");
+
+std::string CellText(Vector2Int cell) {
+    return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
+}
+
+}
+
+void MazeRunningSafe::WhenCreated() {
+    if (RendererRoot) {
+        Renderers = RendererRoot->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
+    }
+    InitialWorldPosition = GetTransform().Position();
+    NextPointsWorldPositions.clear();
+    for (const Handle<engine::Transform>& point : NextPoints) {
+        if (point) {
+            NextPointsWorldPositions.push_back(point->Position());
+        }
+    }
+}
+
+void MazeRunningSafe::EachFrame() {
+    if (FrameAnimation) {
+        FrameAnimation->Tick(Time::Delta());
+    }
+}
+
+int MazeRunningSafe::ComputeCurrentStep() const {
+    int step = 0;
+    while (step < static_cast<int>(SequenceCells.size()) && Maze::Component().IsStashRevealed(SequenceCells[step])) {
+        step++;
+    }
+    return step;
+}
+
+void MazeRunningSafe::Load() {
+    SequenceCells.clear();
+    SequenceCells.push_back(Maze::Active->Arena->WorldToCell(InitialWorldPosition));
+    for (const Vector3& position : NextPointsWorldPositions) {
+        SequenceCells.push_back(Maze::Active->Arena->WorldToCell(position));
+    }
+    const int step = ComputeCurrentStep();
+    if (step < static_cast<int>(SequenceCells.size())) {
+        CurrentCell = SequenceCells[step];
+        GetTransform().SetPosition(Maze::Active->Arena->CellToWorld(CurrentCell));
+        return;
+    }
+    IsExhausted = true;
+    CurrentCell = SequenceCells.back();
+}
+
+void MazeRunningSafe::OnGameStarted() {
+    const int step = ComputeCurrentStep();
+    for (int passed = 0; passed < step; passed++) {
+        if (!Maze::Component().IsCellVisited(SequenceCells[passed])) {
+            SpawnLootAt(SequenceCells[passed]);
+        }
+    }
+    if (IsExhausted) {
+        Maze::Active->RemoveObject(Handle<MazeObject>(this));
+        engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
+    }
+}
+
+void MazeRunningSafe::SpawnLootAt(Vector2Int cell) {
+    if (!LootTemplate) {
+        return;
+    }
+    const Handle<engine::Transform> parent = GetTransform().Parent();
+    Maze::Active->SpawnObject(LootTemplate, Maze::Active->Arena->CellToWorld(cell), Quaternion::Identity, parent);
+}
+
+bool MazeRunningSafe::CanInteract() const {
+    return !IsMoving && !IsExhausted && ComputeCurrentStep() < static_cast<int>(SequenceCells.size());
+}
+
+void MazeRunningSafe::Interact(Completion onCompleted) {
+    if (!CanInteract()) {
+        onCompleted(false);
+        return;
+    }
+    IsMoving = true;
+    const Handle<MazeRunningSafe> self(this);
+    Maze::Active->AttackEffectPlayer->PlayHeroAttack(Handle<engine::Transform>(&GetTransform()), HitFxContainer, {},
+                                                     [self, onCompleted] {
+                                                         if (self) {
+                                                             self->DoDropAndRunAway(onCompleted);
+                                                         }
+                                                     });
+}
+
+void MazeRunningSafe::DoDropAndRunAway(const Completion& onCompleted) {
+    const int step = ComputeCurrentStep();
+    const Vector2Int cell = SequenceCells[step];
+    Maze::Component().MarkStashRevealed(cell);
+    Maze::Active->RemoveObject(Handle<MazeObject>(this));
+    SpawnLootAt(cell);
+    onCompleted(true);
+    if (step + 1 >= static_cast<int>(SequenceCells.size())) {
+        IsExhausted = true;
+        StartRoutine(DoDeath());
+        return;
+    }
+    const Vector2Int next = SequenceCells[step + 1];
+    CurrentCell = next;
+    Maze::Active->RegisterPathBlocker(Handle<IMazePathBlocker>(this));
+    std::vector<Vector2Int> path;
+    if (Maze::Active->Pathfinder->FindPath(cell, next, path, true)) {
+        StopRoutine(MoveRoutine);
+        MoveRoutine = StartRoutine(DoMove(path));
+        return;
+    }
+    engine::Log::Error("MazeRunningSafe: failed to find path from " + CellText(cell) + " to " + CellText(next) +
+                       "; teleporting.");
+    GetTransform().SetPosition(Maze::Active->Arena->CellToWorld(next));
+    IsMoving = false;
+}
+
+Routine MazeRunningSafe::DoMove(std::vector<Vector2Int> path) {
+    IsMoving = true;
+    for (const Vector2Int cell : path) {
+        const Vector3 target = Maze::Active->Arena->CellToWorld(cell);
+        while ((target - GetTransform().Position()).SqrMagnitude() > 0.0001f) {
+            const Vector3 position = GetTransform().Position();
+            if (std::abs(target.X - position.X) > 0.0001f) {
+                SetFacingDirection(target.X - position.X >= 0.0f ? 1.0f : -1.0f);
+            }
+            GetTransform().SetPosition(Vector3::MoveTowards(position, target, MoveSpeed * Time::Delta()));
+            co_yield NextFrame;
+        }
+        GetTransform().SetPosition(target);
+    }
+    MoveRoutine = {};
+    IsMoving = false;
+}
+
+Routine MazeRunningSafe::DoDeath() {
+    const Vector3 position = GetTransform().Position();
+    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
+        if (renderer) {
+            engine::Material& material = renderer->OwnMaterial();
+            material.SetVector(DissolveOffsetId, {engine::Random::Value(), engine::Random::Value(), 0.0f, 0.0f});
+            material.SetVector(UnitWorldPositionId, {position.X, position.Y, position.Z, 0.0f});
+        }
+    }
+    float elapsed = 0.0f;
+    while (elapsed < DissolveTime) {
+        for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
+            if (renderer) {
+                renderer->OwnMaterial().SetFloat(DissolveAmountId, elapsed / DissolveTime);
+            }
+        }
+        co_yield NextFrame;
+        elapsed += Time::Delta();
+    }
+    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
+        if (renderer) {
+            renderer->OwnMaterial().SetFloat(DissolveAmountId, 1.0f);
+        }
+    }
+    engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
+}
+
+void MazeRunningSafe::SetFacingDirection(float direction) {
+    if (direction == 0.0f) {
+        return;
+    }
+    Vector3 scale = GetTransform().LocalScale();
+    scale.X = std::copysign(std::abs(scale.X), direction);
+    GetTransform().SetLocalScale(scale);
+}
+
+}

@@ -1,0 +1,311 @@
+#include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
+#include "engine/ui/Label.h"
+#include "modes/maze/arena_objects/MazeDoorLampsContainer.h"
+#include "modes/maze/arena_objects/MazeEnemyBehaviour.h"
+#include "modes/maze/arena_objects/MazeObjectButton.h"
+#include "modes/maze/arena_objects/MazeObjectChainSpawner.h"
+#include "modes/maze/arena_objects/MazeObjectCommon.h"
+#include "modes/maze/arena_objects/MazeObjectDoor.h"
+#include "modes/maze/arena_objects/MazeObjectGate.h"
+#include "modes/maze/arena_objects/MazeObjectNpc.h"
+#include "modes/maze/arena_objects/MazeObjectRunningSafe.h"
+#include "modes/maze/arena_objects/MazeObjectSurvivorCage.h"
+#include "modes/maze/arena_objects/MazeObjectTeleport.h"
+#include "modes/maze/arena_objects/MazeObjectTitan.h"
+#include "modes/maze/arena_objects/MazeObjectTreasure.h"
+#include "modes/maze/arena_objects/MazeSpeechBalloon.h"
+#include "modes/maze/camera/MazeInput.h"
+#include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/navigation/MazeNavMap.h"
+#include "modes/maze/navigation/MazeNavNode.h"
+#include "modes/maze/navigation/MazePathfinder.h"
+#include "modes/maze/objects/NPCView.h"
+#include "modes/maze/objects_fixture/MazeWorldTest.h"
+#include "modes/maze/state/MazeCollectEntityType.h"
+#include "modes/maze/state/MazeComponent.h"
+#include "modes/maze/world/MazeArena.h"
+
+#include <string>
+
+namespace game {
+namespace {
+
+/// JSON of a placed object on cell (x, 0).
+std::string At(int x, const std::string& name, const std::string& body) {
+    return R"({ "Name": ")" + name + R"(", "Position": [)" + std::to_string(2 * x + 1) + ", 1], " + body + " }";
+}
+
+std::string Enemy(int x, const std::string& name, int level) {
+    return At(x, name, R"("Template": "Maze/Objects/Walker", "MazeObjectCommon": { "Creator": {
+        "$type": "MazeEnemyBehaviourCreator", "View": "View", "Level": )" + std::to_string(level) + " } }");
+}
+
+/// A spawner of gems lying on the ground.
+constexpr std::string_view GemsLoot = R"({ "$type": "MazeRewardBehaviourSpawner", "ViewTemplate": "Maze/Objects/RewardView",
+    "Rewards": [ { "$type": "GemsReward", "Amount": 5 } ] })";
+
+class MazeArenaObjectsTest : public MazeWorldTest {
+protected:
+    void Place(std::initializer_list<std::string> objects) {
+        Objects = "[";
+        for (const std::string& object : objects) {
+            Objects += (Objects.size() > 1 ? ", " : "") + object;
+        }
+        Objects += "]";
+    }
+
+    int Gems() const { return Player->Resources().Gems(); }
+    static int Collected(MazeCollectEntityType entity) { return Component().GetCollectedCount(entity); }
+    static bool IsBlocker(Vector2Int cell) {
+        const Ref<MazeNavNode> node = World().Arena->NavMap->GetNode(cell);
+        return node && node->PathBlocker;
+    }
+    static int BlockerLevel(Vector2Int cell) { return World().Arena->NavMap->GetNode(cell)->PathBlocker->Level(); }
+};
+
+TEST_F(MazeArenaObjectsTest, EnemyOfTheHerosLevelIsBeatenAndStaysGone) {
+    Place({Enemy(2, "Equal", 1), Enemy(4, "Stronger", 2)});
+    StartMaze();
+    EXPECT_EQ(BlockerLevel({4, 0}), 2);
+
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("Stronger")), false);
+    EXPECT_EQ(HeroLevel(), 1) << "A lost fight takes nothing";
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("Equal")), true);
+    EXPECT_EQ(HeroLevel(), 4) << "Ties win, and a win gives BeatEnemyLevels";
+    EXPECT_TRUE(Component().IsCellVisited({2, 0}));
+    EXPECT_FALSE(IsBlocker({2, 0}));
+
+    RestartMaze();
+    EXPECT_FALSE(Exists("Equal"));
+    EXPECT_TRUE(Exists("Stronger"));
+    EXPECT_TRUE(Object<MazeObjectCommon>("Stronger")->View->GetTransform().FindDescendant("CanBeat")->GetSceneObject().IsActiveSelf())
+        << "The hero of level 4 can beat it now";
+}
+
+TEST_F(MazeArenaObjectsTest, RewardGivesOneByFlyingAndSeveralInThePopup) {
+    Place({At(2, "One", R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": { "$type": "MazeRewardBehaviourCreator",
+               "View": "View", "Rewards": [ { "$type": "GemsReward", "Amount": 7 } ] } })"),
+           At(3, "Two", R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": { "$type": "MazeRewardBehaviourCreator",
+               "View": "View", "Rewards": [ { "$type": "GemsReward", "Amount": 1 }, { "$type": "GemsReward", "Amount": 2 } ] } })")});
+    StartMaze();
+    const int before = Gems();
+
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("One")), true);
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("Two")), true);
+
+    EXPECT_EQ(Gems(), before + 10);
+    EXPECT_TRUE(Component().IsCellVisited({2, 0}));
+    EXPECT_TRUE(Component().IsCellVisited({3, 0}));
+}
+
+TEST_F(MazeArenaObjectsTest, ButtonsOpenTheDoorOneLampAtATime) {
+    Place({At(2, "B1", R"("Template": "Maze/Objects/Button")"), At(3, "B2", R"("Template": "Maze/Objects/Button")"),
+           At(5, "Door", R"("Template": "Maze/Objects/Door", "MazeObjectDoor": { "Buttons": ["B1", "B2"], "Loot": )" +
+                             std::string(GemsLoot) + " }")});
+    StartMaze();
+    const Handle<MazeObjectDoor> door = Object<MazeObjectDoor>("Door");
+    EXPECT_FALSE(door->CanInteract());
+
+    World().Hero->Teleport({2, 0});
+    ASSERT_TRUE(WaitUntilHeroFree());
+    EXPECT_TRUE(Object<MazeObjectButton>("B1")->IsPressed());
+    EXPECT_EQ(door->Lamps()->ActiveCount, 1);
+    EXPECT_FALSE(door->IsOpened());
+
+    World().Hero->Teleport({3, 0});
+    ASSERT_TRUE(WaitUntilHeroFree());
+    EXPECT_TRUE(door->IsOpened());
+    EXPECT_EQ(Collected(MazeCollectEntityType::Door), 1);
+    const int before = Gems();
+    EXPECT_EQ(Use(*door), true);
+    EXPECT_EQ(Gems(), before + 5);
+    EXPECT_TRUE(door->IsConsumed());
+
+    RestartMaze();
+    EXPECT_TRUE(Object<MazeObjectDoor>("Door")->IsOpened());
+    EXPECT_FALSE(Object<MazeObjectDoor>("Door")->LootView) << "Its loot was taken";
+    EXPECT_TRUE(Object<MazeObjectButton>("B2")->PressedView->IsActiveSelf());
+}
+
+TEST_F(MazeArenaObjectsTest, GateClosesItsCellUntilItsButtonIsPressed) {
+    Place({At(2, "B", R"("Template": "Maze/Objects/Button")"),
+           At(4, "Gate", R"("Template": "Maze/Objects/Gate", "MazeObjectGate": { "Buttons": ["B"] })"),
+           At(0, "Free", R"("Template": "Maze/Objects/Gate")")});
+    StartMaze();
+    std::vector<Vector2Int> path;
+    EXPECT_EQ(BlockerLevel({4, 0}), -1);
+    EXPECT_FALSE(World().Pathfinder->FindPath({0, 0}, {6, 0}, path, false));
+    EXPECT_FALSE(IsBlocker({0, 0})) << "A gate without buttons is open from the start";
+
+    World().Hero->Teleport({2, 0});
+    ASSERT_TRUE(WaitUntilHeroFree());
+
+    EXPECT_TRUE(Component().IsCellVisited({4, 0}));
+    EXPECT_TRUE(World().Pathfinder->FindPath({2, 0}, {6, 0}, path, false));
+}
+
+TEST_F(MazeArenaObjectsTest, TitanWeakensWithEachTrapAndLeavesItsLoot) {
+    Place({At(1, "T1", R"("Template": "Maze/Objects/Button")"), At(2, "T2", R"("Template": "Maze/Objects/Button")"),
+           At(3, "T3", R"("Template": "Maze/Objects/Button")"),
+           At(6, "Titan", R"("Template": "Maze/Objects/Titan", "MazeObjectTitan": { "Buttons": ["T1", "T2", "T3"],
+               "LevelsAfterPress": [20, 10], "Loot": )" + std::string(GemsLoot) + " }")});
+    StartMaze();
+    const Handle<MazeObjectTitan> titan = Object<MazeObjectTitan>("Titan");
+    EXPECT_EQ(titan->Level(), 30);
+
+    World().Hero->Teleport({1, 0});
+    ASSERT_TRUE(WaitUntilHeroFree());
+    EXPECT_EQ(titan->EnemyBehaviour->Level, 20);
+    World().Hero->Teleport({2, 0});
+    ASSERT_TRUE(WaitUntilHeroFree());
+    World().Hero->Teleport({3, 0});
+    ASSERT_TRUE(WaitUntilHeroFree());
+    EXPECT_EQ(titan->Level(), 10) << "A third press keeps the last entry";
+
+    RestartMaze();
+    EXPECT_EQ(Object<MazeObjectTitan>("Titan")->EnemyBehaviour->Level, 10) << "Derived from the pressed buttons";
+
+    Component().SetHeroLevel(10);
+    EXPECT_EQ(Use(*Object<MazeObjectTitan>("Titan")), true);
+    EXPECT_EQ(Collected(MazeCollectEntityType::Titan), 1);
+    EXPECT_EQ(BlockerLevel({6, 0}), 0) << "Its loot still stands in the way";
+    EXPECT_EQ(Use(*Object<MazeObjectTitan>("Titan")), true);
+    EXPECT_FALSE(IsBlocker({6, 0}));
+}
+
+TEST_F(MazeArenaObjectsTest, RunningSafeDropsAtEveryStopAndKeepsItsRouteAcrossARestart) {
+    Place({At(2, "Safe", R"("Template": "Maze/Objects/RunningSafe", "MazeObjectRunningSafe": { "NextPoints": ["P1", "P2"], "Loot": )" +
+                             std::string(GemsLoot) + " }"),
+           At(5, "P1", "\"Active\": true"), At(8, "P2", "\"Active\": true")});
+    StartMaze();
+    const Handle<MazeObjectRunningSafe> safe = Object<MazeObjectRunningSafe>("Safe");
+
+    EXPECT_EQ(Use(*safe), true);
+    EXPECT_FALSE(safe->CanInteract()) << "It runs";
+    EXPECT_EQ(safe->CellPosition(), (Vector2Int{5, 0}));
+    RunSeconds(2);
+    EXPECT_TRUE(safe->CanInteract());
+    EXPECT_TRUE(IsBlocker({2, 0})) << "Its first loot lies where it stood";
+
+    RestartMaze();
+    EXPECT_EQ(Object<MazeObjectRunningSafe>("Safe")->CellPosition(), (Vector2Int{5, 0}));
+    EXPECT_TRUE(IsBlocker({2, 0})) << "The loot left lying comes back";
+
+    EXPECT_EQ(Use(*Object<MazeObjectRunningSafe>("Safe")), true);
+    RunSeconds(2);
+    EXPECT_EQ(Use(*Object<MazeObjectRunningSafe>("Safe")), true);
+    RunSeconds(1);
+    EXPECT_FALSE(Exists("Safe")) << "Its route is used up: it dissolved";
+    EXPECT_TRUE(Component().IsStashRevealed({8, 0}));
+    RestartMaze();
+    EXPECT_FALSE(Exists("Safe"));
+}
+
+TEST_F(MazeArenaObjectsTest, TreasureIsDugUpThenItsLootTaken) {
+    Place({At(3, "Treasure", R"("Template": "Maze/Objects/Treasure", "MazeObjectTreasure": { "Loot": )" + std::string(GemsLoot) + " }"),
+           At(5, "Empty", R"("Template": "Maze/Objects/Treasure")")});
+    StartMaze();
+
+    EXPECT_EQ(Use(*Object<MazeObjectTreasure>("Treasure")), true);
+    EXPECT_TRUE(Object<MazeObjectTreasure>("Treasure")->RevealedView->IsActiveSelf());
+    EXPECT_EQ(Collected(MazeCollectEntityType::Treasure), 0) << "Counted when its loot is taken";
+    RestartMaze();
+    ASSERT_TRUE(Object<MazeObjectTreasure>("Treasure")->LootView) << "The loot left lying comes back";
+    EXPECT_EQ(Use(*Object<MazeObjectTreasure>("Treasure")), true);
+    EXPECT_EQ(Collected(MazeCollectEntityType::Treasure), 1);
+    EXPECT_FALSE(IsBlocker({3, 0}));
+
+    EXPECT_EQ(Use(*Object<MazeObjectTreasure>("Empty")), true);
+    EXPECT_EQ(Collected(MazeCollectEntityType::Treasure), 2) << "Without loot, digging it up takes it";
+}
+
+TEST_F(MazeArenaObjectsTest, SurvivorIsCountedAtTheRescueAndLeavesLootWhenTheBalloonGoes) {
+    Place({At(3, "Cage", R"("Template": "Maze/Objects/SurvivorCage", "MazeObjectSurvivorCage": { "Loot": )" + std::string(GemsLoot) + " }")});
+    StartMaze();
+    const Handle<MazeObjectSurvivorCage> cage = Object<MazeObjectSurvivorCage>("Cage");
+
+    EXPECT_EQ(Use(*cage), true);
+    EXPECT_EQ(Collected(MazeCollectEntityType::Survivor), 1);
+    EXPECT_TRUE(cage->Balloon->IsVisible);
+    EXPECT_FALSE(cage->LootView);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_TRUE(cage->Balloon->IsVisible) << "Not within its first second";
+    RunSeconds(1.1f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_FALSE(cage->Balloon->IsVisible);
+    EXPECT_TRUE(cage->LootView);
+    EXPECT_FALSE(cage->SurvivorView->IsActiveSelf());
+}
+
+TEST_F(MazeArenaObjectsTest, ChainOffersItsStepsInTurnAcrossARestart) {
+    Place({At(3, "Chain", R"("MazeObjectChainSpawner": { "Sequence": [
+        { "$type": "MazeEnemyBehaviourSpawner", "ViewTemplate": "Maze/Objects/WalkerView", "Level": 1 },
+        { "$type": "MazeEnemyBehaviourSpawner", "ViewTemplate": "Maze/Objects/RunnerView", "Level": 1 },)" + std::string(GemsLoot) + " ] }")});
+    StartMaze();
+    EXPECT_EQ(Use(*Object<MazeObjectChainSpawner>("Chain")), true);
+    RestartMaze();
+    const Handle<MazeObjectChainSpawner> chain = Object<MazeObjectChainSpawner>("Chain");
+    EXPECT_EQ(chain->CurrentStep, 1);
+    EXPECT_EQ(Use(*chain), true);
+    EXPECT_EQ(Use(*chain), true);
+    EXPECT_TRUE(chain->IsCompleted());
+    EXPECT_EQ(Collected(MazeCollectEntityType::Arena), 1);
+    EXPECT_FALSE(IsBlocker({3, 0}));
+}
+
+TEST_F(MazeArenaObjectsTest, TeleportMovesBetweenArenasAndFlipsTheFacingThere) {
+    Place({At(9, "Next", R"("Template": "Maze/Objects/Teleport")"),
+           At(0, "Back", R"("Template": "Maze/Objects/Teleport", "MazeObjectTeleport": { "Mode": "ToPrevArena" })")});
+    StartMaze();
+    EXPECT_FALSE(Object<MazeObjectTeleport>("Back")->CanInteract()) << "There is no arena before the first";
+    ASSERT_TRUE(Object<MazeObjectTeleport>("Next")->CanInteract());
+
+    Object<MazeObjectTeleport>("Next")->Interact([](bool) {});
+    EXPECT_EQ(Component().ArenaIndex(), 1);
+    EXPECT_EQ(Component().HeroFacing(), -1);
+    EXPECT_FALSE(Object<MazeObjectTeleport>("Next")->CanInteract()) << "Now in the last arena";
+    Component().SetArenaIndex(0);
+    Object<MazeObjectTeleport>("Next")->Interact([](bool) {});
+    EXPECT_EQ(Component().HeroFacing(), 1) << "Two arrivals restore it";
+}
+
+TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
+    AddQuest(R"({ "Id": 1, "Objectives": [ { "$type": "MazeKillEnemiesObjectiveData", "Count": 1, "Text": "maze.quest.beat_ghouls" } ] })");
+    Place({At(2, "Ranger", R"("Template": "Maze/Objects/Npc", "MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest1",
+               "StartQuestText": "maze.npc.guide_start", "CompleteQuestText": "maze.npc.guide_complete", "Loot": )" +
+                               std::string(GemsLoot) + " }"),
+           Enemy(5, "Ghoul", 1)});
+    StartMaze();
+    const Handle<MazeObjectNpc> ranger = Object<MazeObjectNpc>("Ranger");
+    EXPECT_TRUE(ranger->QuestionMarkIcon->IsActiveSelf());
+
+    EXPECT_EQ(Use(*ranger), true);
+    EXPECT_TRUE(World().HasQuest(1));
+    EXPECT_EQ(ranger->BalloonText->GetText(), "Ghouls have taken our storehouse. Beat two of them and get its door open!");
+    RunSeconds(1.1f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_EQ(Use(*ranger), false) << "Asked again it only tells the objective";
+    EXPECT_EQ(ranger->BalloonText->GetText(), "Beat ghouls: 0/1");
+
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("Ghoul")), true);
+    EXPECT_TRUE(ranger->ExclamationMarkIcon->IsActiveSelf() || ranger->BalloonVisible);
+    RunSeconds(1.1f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_EQ(Use(*ranger), true);
+    EXPECT_TRUE(ranger->IsRevealed());
+    RunSeconds(1.1f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_FALSE(ranger->NpcView->Npc->IsActiveSelf()) << "Gone, and its reward on its cell";
+    ASSERT_TRUE(ranger->LootView);
+
+    RestartMaze();
+    ASSERT_TRUE(Object<MazeObjectNpc>("Ranger")->LootView);
+    const int before = Gems();
+    EXPECT_EQ(Use(*Object<MazeObjectNpc>("Ranger")), true);
+    EXPECT_EQ(Gems(), before + 5);
+    EXPECT_FALSE(IsBlocker({2, 0}));
+}
+
+}
+}
