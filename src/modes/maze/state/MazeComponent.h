@@ -34,9 +34,9 @@ public:
         struct ArenaData {
             bool Initialized = false;  ///< The hero was placed on the arena's start once.
             MazeCell HeroPosition;
-            std::int32_t HeroFacing = 1;              ///< 1 right, -1 left.
-            std::set<Vector2Int> VisitedCells;        ///< Their object was beaten, taken or opened.
-            std::set<Vector2Int> RevealedStashCells;  ///< Their hidden stash or second state shows.
+            std::int32_t HeroFacing = 1;                         ///< 1 right, -1 left.
+            std::set<Vector2Int> VisitedCells;                   ///< Their object was beaten, taken or opened.
+            std::set<Vector2Int> RevealedStashCells;             ///< Their hidden stash or second state shows.
             OrderedMap<Vector2Int, std::int32_t> ChainProgress;  ///< The step of the chain spawner on a cell.
             std::vector<MazeCell> VisitedCellsSerialized;
             std::vector<MazeCell> RevealedStashCellsSerialized;
@@ -72,7 +72,7 @@ public:
         std::int32_t InAppCoins = 0;    ///< Bought with real money this launch.
         OrderedMap<std::int32_t, QuestData> Quests;
         OrderedMap<std::int32_t, std::int32_t> CollectedEntities;  ///< By MazeCollectEntityType.
-        std::vector<std::int32_t> HeroEquipKeys;  ///< EquipmentClass values.
+        std::vector<std::int32_t> HeroEquipKeys;                   ///< EquipmentClass values.
         std::vector<EquipData> HeroEquipValues;
         std::vector<std::int32_t> QuestsKeysSerialized;
         std::vector<QuestData> QuestsValuesSerialized;
@@ -107,7 +107,8 @@ public:
     void AddCoins(std::int32_t amount);
     /// The smaller of the coins and the most a press may buy.
     std::int32_t GetMaxLevelUpsForCoins() const;
-    /// Spends a coin a level for as many levels as a press may buy, and returns them; 0 and nothing spent without coins.
+    /// Spends a coin a level for as many levels as a press may buy, and returns them; 0 and nothing spent without
+    /// coins.
     std::int32_t SpendLevelUps();
     /// Counts the maze coins of a real-money purchase.
     void CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& receivedRewards);

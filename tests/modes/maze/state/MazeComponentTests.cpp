@@ -36,7 +36,8 @@ protected:
         Event->Interval = 7 * LaunchLength;
         Event->Duration = LaunchLength;
         Event->StartCoins = 5;
-        Event->ArenasGroups = {{.ArenaNames = {"A1", "A2", "A3"}}, {.ArenaNames = {"B1"}}, {.ArenaNames = {"C1", "C2"}}};
+        Event->ArenasGroups = {
+            {.ArenaNames = {"A1", "A2", "A3"}}, {.ArenaNames = {"B1"}}, {.ArenaNames = {"C1", "C2"}}};
         Cap->Class = EquipmentClass::Helmet;
         Boots->Class = EquipmentClass::Boots;
         Event->DefaultEquipment = {Cap, Boots};
@@ -236,7 +237,8 @@ TEST_F(MazeComponentTest, TheSavedModelHoldsOnlyListFormsAndReadsBackWhole) {
     EXPECT_EQ(arena["ChainProgressValuesSerialized"].Dump(), "[2]");
     EXPECT_FALSE(arena.Find("VisitedCells"));
 
-    Profile = New<PlayerProfile>("me", ProfileModel::FromJson(whole), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
+    Profile =
+        New<PlayerProfile>("me", ProfileModel::FromJson(whole), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
     Profile->Load();
     IGetCurrentPlayer::SetProfile(Profile);
     EXPECT_EQ(Maze().ArenaIndex(), 1);
