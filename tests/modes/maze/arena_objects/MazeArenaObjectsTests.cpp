@@ -9,6 +9,7 @@
 #include "modes/maze/arena_objects/MazeObjectDoor.h"
 #include "modes/maze/arena_objects/MazeObjectGate.h"
 #include "modes/maze/arena_objects/MazeObjectNpc.h"
+#include "modes/maze/arena_objects/MazeObjectQuestLock.h"
 #include "modes/maze/arena_objects/MazeObjectRunningSafe.h"
 #include "modes/maze/arena_objects/MazeObjectSurvivorCage.h"
 #include "modes/maze/arena_objects/MazeObjectTeleport.h"
@@ -329,6 +330,40 @@ TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
     EXPECT_EQ(Use(*Object<MazeObjectNpc>("Ranger")), true);
     EXPECT_EQ(Gems(), before + 5);
     EXPECT_FALSE(IsBlocker({2, 0}));
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(MazeArenaObjectsTest, QuestDoneBeforeItWasTakenClosesItselfAndItsCinematicOpensTheLock) {
+    UseAnchors(0, R"([ { "Id": "Crate", "Types": ["QuestItem"], "Cell": [7, 0] } ])");
+    AddQuest(R"({ "Id": 4, "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Crate" } ] })");
+    Place(
+        {At(2, "Mechanic",
+            R"("Template": "Maze/Objects/Npc", "MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest4",
+               "RemoveIfQuestCompletedBeforeTaken": true, "QuestCompletedCinematic": "Cinematic", "Loot": )" +
+                std::string(GemsLoot) + " }"),
+         At(5, "Lock", R"("Template": "Maze/Objects/QuestLock")"),
+         At(5, "Cinematic",
+            R"("MazeQuestCompletedCinematic": { "Locks": ["Lock"], "AppearDelay": 0.1, "UnlockDelay": 0.1, "ReturnDelay": 0.1 })")});
+    StartMaze();
+    EXPECT_EQ(BlockerLevel({5, 0}), -1);
+    EXPECT_FALSE(Object<MazeObjectNpc>("Mechanic")->IsQuestStarted());
+
+    Component().MarkCellVisited({7, 0});
+    World().CheckQuestObjectives();
+    ASSERT_TRUE(WaitUntilHeroFree());
+    EXPECT_TRUE(Object<MazeObjectNpc>("Mechanic")->IsRevealed()) << "Closed by itself at the next world change";
+    EXPECT_TRUE(Object<MazeObjectNpc>("Mechanic")->LootView);
+    EXPECT_FALSE(IsBlocker({5, 0})) << "The cinematic opened the lock";
+
+    RestartMaze();
+    EXPECT_FALSE(IsBlocker({5, 0}));
+    EXPECT_FALSE(Object<MazeObjectQuestLock>("Lock")->Views.front()->IsActiveSelf());
+    EXPECT_TRUE(Object<MazeObjectNpc>("Mechanic")->LootView) << "Its reward waits on its cell";
 }
 
 }
