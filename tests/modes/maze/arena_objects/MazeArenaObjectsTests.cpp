@@ -258,6 +258,18 @@ TEST_F(MazeArenaObjectsTest, SurvivorIsCountedAtTheRescueAndLeavesLootWhenTheBal
     EXPECT_FALSE(cage->SurvivorView->IsActiveSelf());
 }
 
+TEST_F(MazeArenaObjectsTest, CageWithoutBalloonLeavesItsLootAtOnce) {
+    Place({At(3, "Cage",
+              R"("MazeObjectSurvivorCage": { "RescuedText": "maze.survivor.thanks", "Loot": )" + std::string(GemsLoot) +
+                  " }")});
+    StartMaze();
+
+    EXPECT_EQ(Use(*Object<MazeObjectSurvivorCage>("Cage")), true);
+
+    EXPECT_TRUE(Object<MazeObjectSurvivorCage>("Cage")->LootView) << "No balloon would ever hide to let it out";
+    EXPECT_TRUE(IsBlocker({3, 0}));
+}
+
 TEST_F(MazeArenaObjectsTest, ChainOffersItsStepsInTurnAcrossARestart) {
     Place({At(3, "Chain",
               R"("MazeObjectChainSpawner": { "Sequence": [
