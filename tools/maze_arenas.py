@@ -50,6 +50,7 @@ ARENAS = {
 }
 
 CELL = 2
+BOTTOM_MARGIN = 4  # World units of wall below the bottom row.
 INK = "#2a1a2e"
 FLOOR = "#c99560"
 FLOOR_DOT = "#b98552"
@@ -201,8 +202,11 @@ def arena_template(name, arena):
                             "LeftBottomLadder": "Maze/Ladders/LeftBottom", "LeftTopLadder": "Maze/Ladders/LeftTop",
                             "RightBottomLadder": "Maze/Ladders/RightBottom", "RightTopLadder": "Maze/Ladders/RightTop"}},
             {"Name": "StartPoint", "Position": [start_x * CELL + CELL / 2, start_y * CELL + CELL / 2]},
-            {"Name": "Bounds", "Position": [width * CELL / 2, height * CELL / 2],
-             "BoxCollider": {"Size": [width * CELL + 2, height * CELL + 2], "IsTrigger": True}, "Layer": 2},
+            # The camera may show a cell's width beyond the sides and the top, and more below the bottom row, which
+            # the level-up button would otherwise cover.
+            {"Name": "Bounds", "Position": [width * CELL / 2, height * CELL / 2 - BOTTOM_MARGIN / 2 + 0.5],
+             "BoxCollider": {"Size": [width * CELL + 2, height * CELL + 1 + BOTTOM_MARGIN], "IsTrigger": True},
+             "Layer": 2},
             {"Name": "Objects", "Template": f"Maze/Arenas/{name}Objects"},
         ],
     }

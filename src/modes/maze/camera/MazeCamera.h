@@ -30,9 +30,9 @@ public:
     Handle<engine::VirtualCamera> FollowCamera;
     Handle<engine::VirtualCamera> CloseUpCamera;
     std::vector<Handle<engine::CameraConfiner>> Confiners;  ///< Kept inside the arena's bounding box.
-    float VelocityRate = 1.0f;       ///< Factor on the measured drag speed.
-    float DecelerationRate = 0.05f;  ///< Fraction of the coasting speed kept per second.
-    float FocusDuration = 0.4f;      ///< Seconds of a focus move.
+    float VelocityRate = 1.0f;                              ///< Factor on the measured drag speed.
+    float DecelerationRate = 0.05f;                         ///< Fraction of the coasting speed kept per second.
+    float FocusDuration = 0.4f;                             ///< Seconds of a focus move.
     Curve FocusCurve = Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     float DialogOffsetY = 1.0f;  ///< World units above a speaker that a dialogue focus aims at.
     /// While held, switching, dragging, coasting and focus moves do nothing; SetScrollingPosition still works.

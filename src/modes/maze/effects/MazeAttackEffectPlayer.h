@@ -19,15 +19,15 @@ class MazeEnemy;
 /// the enemy strikes back, the hero lies dead for a moment and the maze's rules open.
 class MazeAttackEffectPlayer final : public Component {
 public:
-    float AttackBackTime = 0.12f;    ///< Seconds.
-    float AttackHitTime = 0.08f;     ///< Seconds.
-    float AttackReturnTime = 0.18f;  ///< Seconds.
-    float AttackHitOffset = 0.9f;    ///< From the target's centre towards the attacker, world units.
+    float AttackBackTime = 0.12f;     ///< Seconds.
+    float AttackHitTime = 0.08f;      ///< Seconds.
+    float AttackReturnTime = 0.18f;   ///< Seconds.
+    float AttackHitOffset = 0.9f;     ///< From the target's centre towards the attacker, world units.
     float AttackBackDistance = 0.4f;  ///< Away from the target, world units.
     Curve AttackBackCurve = Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     Curve AttackHitCurve = Curve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
     Curve AttackReturnCurve = Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    float HeroDeathDelay = 1.2f;  ///< Seconds the dead hero is shown.
+    float HeroDeathDelay = 1.2f;                      ///< Seconds the dead hero is shown.
     Handle<engine::SceneObject> HitFxTemplate;        ///< Optional.
     Handle<engine::SceneObject> HeroDeathFxTemplate;  ///< Optional: spawned under the hero view's DeadContainer.
 

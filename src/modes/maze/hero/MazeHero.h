@@ -35,7 +35,7 @@ class Text;
 /// saved maze, which it reads and writes at once.
 class MazeHero final : public Component {
 public:
-    float MoveSpeed = 4.0f;  ///< World units a second.
+    float MoveSpeed = 4.0f;         ///< World units a second.
     Handle<game::Text> LevelLabel;  ///< Optional.
     Handle<MazeHeroUI> UI;
     Handle<MazeHeroSpeech> Speech;

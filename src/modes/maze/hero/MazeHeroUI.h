@@ -14,7 +14,7 @@ namespace game {
 /// What shows over the hero as it gains levels: the level badge bounces and a "+n" rises.
 class MazeHeroUI final : public Component {
 public:
-    Handle<engine::Animator> Animator;  ///< Optional: the badge's, with the state "Bounce".
+    Handle<engine::Animator> Animator;              ///< Optional: the badge's, with the state "Bounce".
     Handle<engine::SceneObject> AddLevelsTemplate;  ///< A text that rises and fades.
     Handle<engine::Transform> AddLevelsFxContainer;
 

@@ -25,8 +25,8 @@ public:
     Handle<game::HeroWeaponsHolder> HeroWeaponsHolder;  ///< Optional.
     Handle<engine::Animator> HeroAnimator;              ///< Optional: plays idle or move by "IsMoving".
     Handle<engine::Transform> HitFxContainer;
-    Handle<engine::SceneObject> DeadContainer;     ///< Shown while the hero is shown dead.
-    Handle<engine::SceneObject> NotDeadContainer;  ///< Shown while it lives.
+    Handle<engine::SceneObject> DeadContainer;            ///< Shown while the hero is shown dead.
+    Handle<engine::SceneObject> NotDeadContainer;         ///< Shown while it lives.
     FloatDampedValue HeroAngle{0.0f, 0.2f, 1e9f};         ///< Lean, degrees.
     FloatDampedValue HeroScale{1.0f, 0.2f, 1e9f};         ///< Vertical stretch factor.
     FloatDampedValue HeroWeaponAngle{0.0f, 0.25f, 1e9f};  ///< Weapon lean, degrees.

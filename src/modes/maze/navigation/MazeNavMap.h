@@ -29,7 +29,7 @@ public:
     Handle<MazeArena> Arena;  ///< Set by Calculate.
     Handle<engine::Tilemap> RoadTilemap;
     Ref<engine::RuleTile> RoadTile;
-    Handle<engine::Tilemap> RoadRenderer;  ///< Optional: hidden in play when set.
+    Handle<engine::Tilemap> RoadRenderer;   ///< Optional: hidden in play when set.
     Ref<engine::Sprite> LeftBottomLadder;   ///< Leads to (x + 1, y + 2) of its cell.
     Ref<engine::Sprite> LeftTopLadder;      ///< Leads to (x - 1, y - 2).
     Ref<engine::Sprite> RightBottomLadder;  ///< Leads to (x + 2, y + 1).

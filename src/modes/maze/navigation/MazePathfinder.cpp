@@ -42,8 +42,7 @@ float MazePathfinder::DistanceBetweenNodes(const MazeNavNode& a, const MazeNavNo
 Ref<MazeNavNode> MazePathfinder::ChooseReachableNode(const std::vector<Ref<MazeNavNode>>& nodes) {
     Ref<MazeNavNode> best;
     for (const Ref<MazeNavNode>& node : nodes) {
-        if (!best ||
-            node->CostFromStart + node->EstimatedCostToEnd < best->CostFromStart + best->EstimatedCostToEnd) {
+        if (!best || node->CostFromStart + node->EstimatedCostToEnd < best->CostFromStart + best->EstimatedCostToEnd) {
             best = node;
         }
     }

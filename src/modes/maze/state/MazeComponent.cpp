@@ -155,7 +155,7 @@ void MazeComponent::RebuildQuestConfigs() {
             continue;
         }
         if (_questConfigsById.Contains(quest->Id)) {
-            Log::Error("[MazeComponent] Two quest configurations have the id " + std::to_string(quest->Id));
+            Log::Error(engine::Format("[MazeComponent] Two maze quests have the id {0}", quest->Id));
             continue;
         }
         _questConfigsById[quest->Id] = quest;

@@ -63,9 +63,9 @@ void MazeLevelUpButton::LevelUp() {
         return;
     }
     hero->AddLevels(levels);
-    Analytics::SendEvent("MazeLevelUp", Json::MakeObject({{"Amount", levels},
-                                                          {"NewLevel", hero->Level()},
-                                                          {"BoughtCookie", maze.InAppCoins()}}));
+    Analytics::SendEvent(
+        "MazeLevelUp",
+        Json::MakeObject({{"Amount", levels}, {"NewLevel", hero->Level()}, {"BoughtCookie", maze.InAppCoins()}}));
     Refresh();
 }
 

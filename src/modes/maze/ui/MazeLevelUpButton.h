@@ -16,7 +16,7 @@ class Text;
 class MazeLevelUpButton final : public RefreshableUI {
 public:
     Handle<game::Button> Button;
-    Handle<game::Text> CoinsText;     ///< "coins/levels a press buys".
+    Handle<game::Text> CoinsText;  ///< "coins/levels a press buys".
     Handle<game::Text> LevelUpsText;
     Handle<engine::SceneObject> Notificator;  ///< Shown while there are coins.
 

@@ -40,7 +40,7 @@ void MazeUI::HideQuestArrow() {
 }
 
 Handle<engine::SceneObject> MazeUI::ShowQuestItemFlyEffect(Ref<engine::Sprite> icon, std::int32_t amount,
-                                                            Vector2 anchoredPosition) {
+                                                           Vector2 anchoredPosition) {
     const Handle<engine::SceneObject> label = Instantiate(QuestItemFlyEffectTemplate, GetTransform());
     if (const Handle<engine::RectTransform> rect = Cast<engine::RectTransform>(&label->GetTransform())) {
         rect->SetAnchoredPosition(anchoredPosition);
@@ -56,7 +56,7 @@ Handle<engine::SceneObject> MazeUI::ShowQuestItemFlyEffect(Ref<engine::Sprite> i
 }
 
 Handle<engine::SceneObject> MazeUI::ShowQuestItemFlyEffect(Ref<engine::Sprite> icon, std::int32_t amount,
-                                                            Vector3 worldPosition) {
+                                                           Vector3 worldPosition) {
     const Handle<engine::SceneObject> label = ShowQuestItemFlyEffect(std::move(icon), amount, Vector2());
     Handle<SetWorldPositionForUI> follower = label->GetComponent<SetWorldPositionForUI>();
     if (!follower) {

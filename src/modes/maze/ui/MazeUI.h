@@ -18,8 +18,8 @@ namespace game {
 class MazeUI final : public Component {
 public:
     Handle<engine::SceneObject> QuestItemFlyEffectTemplate;  ///< A label with an icon.
-    float FlyTime = 3.0f;                                     ///< Seconds a label lives.
-    Handle<engine::SceneObject> QuestArrowTemplate;           ///< Optional.
+    float FlyTime = 3.0f;                                    ///< Seconds a label lives.
+    Handle<engine::SceneObject> QuestArrowTemplate;          ///< Optional.
 
     Handle<engine::SceneObject> QuestArrowInstance() const { return _questArrowInstance; }
 

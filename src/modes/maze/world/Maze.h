@@ -5,8 +5,8 @@
 #include "engine/object/Event.h"
 #include "engine/object/OrderedMap.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "modes/maze/world/MazeAnchorType.h"
 #include "modes/maze/state/MazeCollectEntityType.h"
+#include "modes/maze/world/MazeAnchorType.h"
 #include "modes/maze/world/MazeArenaConfig.h"
 #include "modes/maze/world/MazeTeleportMode.h"
 
@@ -72,7 +72,7 @@ public:
     OrderedMap<std::int32_t, Ref<MazeQuest>> QuestsById;
     std::vector<Ref<MazeArenaConfig>> ArenaConfigs;
     OrderedMap<std::string, Anchor> AnchorsById;
-    OrderedMap<MazeAnchorType, std::vector<Anchor>> AnchorsByType;             ///< Over all arenas of the group.
+    OrderedMap<MazeAnchorType, std::vector<Anchor>> AnchorsByType;              ///< Over all arenas of the group.
     OrderedMap<MazeAnchorType, std::vector<Anchor>> CurrentArenaAnchorsByType;  ///< Of the loaded arena.
 
     Event<> OnQuestsChanged;

@@ -18,8 +18,8 @@ public:
     struct AnchorData {
         std::string Id;  ///< Unique over the group; empty: found only by type.
         std::vector<MazeAnchorType> Types;
-        Vector2Int Cell;            ///< In its arena's grid.
-        std::int32_t Order = 0;     ///< 1 or more: an ordered quest target.
+        Vector2Int Cell;                                                ///< In its arena's grid.
+        std::int32_t Order = 0;                                         ///< 1 or more: an ordered quest target.
         MazeTeleportMode TeleportMode = MazeTeleportMode::ToNextArena;  ///< For a teleport's anchor.
 
         /// The types joined by ", ", for display.

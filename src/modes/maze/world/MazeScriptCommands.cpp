@@ -66,6 +66,17 @@ SCRIPT_COMMAND("maze-tap-cell", "X Y") {
     play.RunFrames(2);
 }
 
+/// Puts the saved hero level back or forth, for a fight that the scenario wants lost or won.
+SCRIPT_COMMAND("maze-set-hero-level", "LEVEL") {
+    const int level = arguments.TakeInteger();
+    if (Maze::Active && Maze::Active->Hero) {
+        Maze::Active->Hero->SetLevel(level);
+    } else {
+        CurrentMaze().SetHeroLevel(level);
+    }
+    play.RunFrames();
+}
+
 /// The coins of the reward kind, as a grant of it gives them.
 SCRIPT_COMMAND("give-maze-coins", "AMOUNT") {
     CurrentMaze().AddCoins(arguments.TakeInteger());
