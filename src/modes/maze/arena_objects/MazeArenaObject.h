@@ -1,7 +1,6 @@
 #pragma once
 
 #include "modes/maze/arena_objects/MazeBehaviour.h"
-#include "modes/maze/world/MazeObject.h"
 #include "modes/maze/world/IMazeInteractable.h"
 #include "modes/maze/world/IMazeObject.h"
 #include "modes/maze/world/IMazePathBlocker.h"

@@ -101,8 +101,8 @@ void MazeEnemyBehaviour::FinishDeath(const MazeInteractionCompleted& onCompleted
     onCompleted(true);
 }
 
-std::pair<Ref<MazeEnemyBehaviour>, Handle<MazeViewEnemy>> MazeEnemyBehaviourCreator::CreateEnemy(
-    MazeArenaObject& owner) {
+std::pair<Ref<MazeEnemyBehaviour>, Handle<MazeViewEnemy>>
+MazeEnemyBehaviourCreator::CreateEnemy(MazeArenaObject& owner) {
     const Ref<MazeEnemyBehaviour> behaviour = New<MazeEnemyBehaviour>();
     behaviour->Owner = Handle<MazeArenaObject>(&owner);
     behaviour->Level = Level;

@@ -31,9 +31,8 @@ DESCRIBE(MazeObjectDoorBase, MazeObject) {
 }
 
 int MazeObjectDoorBase::PressedCount() const {
-    return static_cast<int>(std::ranges::count_if(Buttons, [](const Handle<MazeObjectButton>& button) {
-        return button && button->IsPressed();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        Buttons, [](const Handle<MazeObjectButton>& button) { return button && button->IsPressed(); }));
 }
 
 bool MazeObjectDoorBase::IsOpened() const {

@@ -19,10 +19,10 @@ Vector3 MazeObjectTeleport::QuestArrowPosition() const {
 
 int MazeObjectTeleport::Step() const {
     switch (Mode) {
-        case ModeType::ToNextArena:
-            return 1;
-        case ModeType::ToPrevArena:
-            return -1;
+    case ModeType::ToNextArena:
+        return 1;
+    case ModeType::ToPrevArena:
+        return -1;
     }
     Throw("The teleport's mode is out of range: " + std::to_string(static_cast<int>(Mode)));
 }

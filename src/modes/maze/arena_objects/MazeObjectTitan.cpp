@@ -33,9 +33,8 @@ DESCRIBE(MazeObjectTitan, MazeObject) {
 }
 
 int MazeObjectTitan::PressedCount() const {
-    return static_cast<int>(std::ranges::count_if(Buttons, [](const Handle<MazeObjectButton>& button) {
-        return button && button->IsPressed();
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        Buttons, [](const Handle<MazeObjectButton>& button) { return button && button->IsPressed(); }));
 }
 
 int MazeObjectTitan::CurrentLevel() const {

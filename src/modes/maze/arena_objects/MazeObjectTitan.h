@@ -23,12 +23,12 @@ public:
     std::vector<Handle<MazeObjectButton>> Buttons;
     std::vector<int> LevelsAfterPress;  ///< Entry k: the level after k + 1 presses.
     Ref<MazeEnemyBehaviourCreator> EnemyCreator;
-    Ref<MazeBehaviourSpawner> Loot;                     ///< Optional.
-    Handle<engine::Transform> SpawnParent;              ///< Optional.
-    Handle<engine::Transform> LookAt;                   ///< Optional: the titan itself.
-    Handle<engine::ParticleSystem> FireParticles;       ///< Optional.
-    Handle<engine::SceneObject> HitFxTemplate;          ///< Optional.
-    float FireActiveDuration = 1.2f;                    ///< Seconds, as are the two below.
+    Ref<MazeBehaviourSpawner> Loot;                ///< Optional.
+    Handle<engine::Transform> SpawnParent;         ///< Optional.
+    Handle<engine::Transform> LookAt;              ///< Optional: the titan itself.
+    Handle<engine::ParticleSystem> FireParticles;  ///< Optional.
+    Handle<engine::SceneObject> HitFxTemplate;     ///< Optional.
+    float FireActiveDuration = 1.2f;               ///< Seconds, as are the two below.
     float CameraPanDuration = 0.6f;
     float BeforeFireDelay = 0.4f;
     engine::Curve PanCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

@@ -7,10 +7,10 @@ namespace game {
 /// A buried treasure: dug up first, then its loot shows on the cell until taken.
 class MazeObjectTreasure final : public MazeArenaObject, public IMazeInteractable, public IMazePathBlocker {
 public:
-    Handle<engine::SceneObject> HiddenView;        ///< Optional.
-    Handle<engine::SceneObject> RevealedView;      ///< Optional.
-    Handle<engine::Transform> QuestArrowAnchor;    ///< Optional.
-    Ref<MazeBehaviourSpawner> Loot;                ///< Optional.
+    Handle<engine::SceneObject> HiddenView;      ///< Optional.
+    Handle<engine::SceneObject> RevealedView;    ///< Optional.
+    Handle<engine::Transform> QuestArrowAnchor;  ///< Optional.
+    Ref<MazeBehaviourSpawner> Loot;              ///< Optional.
     Ref<MazeBehaviour> LootBehaviour;
     Handle<engine::SceneObject> LootView;
 

@@ -58,7 +58,8 @@ MazeBehaviourPair MazeSelectRewardBehaviourCreator::Create(MazeArenaObject& owne
     return MakeSelectReward(owner, View, Rewards);
 }
 
-MazeBehaviourPair MazeSelectRewardBehaviourSpawner::Spawn(MazeArenaObject& owner, Handle<engine::Transform> parent) const {
+MazeBehaviourPair MazeSelectRewardBehaviourSpawner::Spawn(MazeArenaObject& owner,
+                                                          Handle<engine::Transform> parent) const {
     const Handle<engine::Transform> under = parent ? parent : Handle<engine::Transform>(&owner.GetTransform());
     return MakeSelectReward(owner, engine::Instantiate(ViewTemplate, under), Rewards);
 }

@@ -16,10 +16,10 @@ DESCRIBE(MazeTeleport, MazeObject) {
 
 int MazeTeleport::Step() const {
     switch (Mode) {
-        case ModeType::ToNextArena:
-            return 1;
-        case ModeType::ToPrevArena:
-            return -1;
+    case ModeType::ToNextArena:
+        return 1;
+    case ModeType::ToPrevArena:
+        return -1;
     }
     Throw("The teleport's mode is out of range: " + std::to_string(static_cast<int>(Mode)));
 }

@@ -7,9 +7,9 @@ namespace game {
 /// A treasure disguised as something plain: revealed once, it drops its loot on its cell.
 class MazeTreasure final : public MazeFirstFamilyObject {
 public:
-    Handle<MazeObject> LootTemplate;             ///< Optional.
-    Handle<engine::SceneObject> DisguisedView;   ///< Optional.
-    Handle<engine::SceneObject> UsedView;        ///< Optional.
+    Handle<MazeObject> LootTemplate;            ///< Optional.
+    Handle<engine::SceneObject> DisguisedView;  ///< Optional.
+    Handle<engine::SceneObject> UsedView;       ///< Optional.
 
     bool DestroyIfVisited() const override { return false; }
     void Load() override;

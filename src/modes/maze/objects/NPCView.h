@@ -10,9 +10,9 @@ class MazeInteractionReceiver;
 /// The figure of a quest giver, whose taps reach the giver.
 class NPCView final : public Component, public IMazeQuestArrowSource {
 public:
-    Handle<SceneObject> Npc;                         ///< Optional.
+    Handle<SceneObject> Npc;                              ///< Optional.
     Handle<MazeInteractionReceiver> InteractionReceiver;  ///< Optional.
-    Handle<engine::Transform> QuestArrowAnchor;      ///< Optional.
+    Handle<engine::Transform> QuestArrowAnchor;           ///< Optional.
 
     Vector3 QuestArrowPosition() const override;
 };

@@ -14,10 +14,10 @@ class IMazeQuestObjectiveData;
 /// the line he says when he takes it and the condition under which he does.
 class MazeQuestConfig final : public Asset {
 public:
-    int Id = 0;                        ///< Unique among all maze quests; the key of its saved record.
-    std::string ReadyToCompleteText;   ///< Text key.
+    int Id = 0;                       ///< Unique among all maze quests; the key of its saved record.
+    std::string ReadyToCompleteText;  ///< Text key.
     std::vector<Ref<IMazeQuestObjectiveData>> Objectives;
-    std::string HeroSpeech;            ///< Text key; only for quests the hero gives himself.
+    std::string HeroSpeech;  ///< Text key; only for quests the hero gives himself.
     bool ShowSpeechIfCompletedBeforeTaken = false;
     Ref<IMazeCondition> StartCondition;  ///< Met when empty.
 
@@ -27,6 +27,5 @@ public:
     std::string GetHeroSpeech() const;
     std::string GetReadyToCompleteText() const;
 };
-
 
 }

@@ -6,11 +6,11 @@
 #include "modes/maze/navigation/MazeNavMap.h"
 #include "modes/maze/navigation/MazeNavNode.h"
 #include "modes/maze/quests/MazeQuest.h"
-#include "modes/maze/ui/MazeUI.h"
 #include "modes/maze/state/MazeComponent.h"
+#include "modes/maze/ui/MazeUI.h"
+#include "modes/maze/world/IMazeObject.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
-#include "modes/maze/world/IMazeObject.h"
 
 #include <climits>
 #include <cstdlib>
@@ -139,8 +139,8 @@ int Maze::CompareOrderedAnchors(const Anchor& a, const Anchor& b) const {
 std::pair<int, int> Maze::GetAnchorDistance(const Anchor& anchor) const {
     const int current = Component().ArenaIndex();
     const int arenaDistance = std::abs(anchor.ArenaIndex - current);
-    const int cellDistance = anchor.ArenaIndex == current ? SquaredDistance(anchor.Data.Cell, Component().HeroPosition())
-                                                          : 0;
+    const int cellDistance =
+        anchor.ArenaIndex == current ? SquaredDistance(anchor.Data.Cell, Component().HeroPosition()) : 0;
     return {arenaDistance, cellDistance};
 }
 

@@ -20,7 +20,9 @@ Ref<MazeAbstractQuestObjective> MazeTakeQuestObjectiveData::Create(const Ref<Maz
 
 MazeTakeQuestObjective::MazeTakeQuestObjective(Ref<MazeQuestConfig> quest, std::string anchorId,
                                                Ref<MazeQuestConfig> targetQuest, std::string text)
-    : MazeAbstractQuestObjective(std::move(quest)), AnchorId(std::move(anchorId)), TargetQuest(std::move(targetQuest)),
+    : MazeAbstractQuestObjective(std::move(quest)),
+      AnchorId(std::move(anchorId)),
+      TargetQuest(std::move(targetQuest)),
       Text(std::move(text)) {}
 
 bool MazeTakeQuestObjective::IsCompleted() const {

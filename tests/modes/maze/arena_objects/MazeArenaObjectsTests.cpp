@@ -1,6 +1,6 @@
+#include "engine/ui/Label.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "engine/ui/Label.h"
 #include "modes/maze/arena_objects/MazeDoorLampsContainer.h"
 #include "modes/maze/arena_objects/MazeEnemyBehaviour.h"
 #include "modes/maze/arena_objects/MazeObjectButton.h"
@@ -9,6 +9,7 @@
 #include "modes/maze/arena_objects/MazeObjectDoor.h"
 #include "modes/maze/arena_objects/MazeObjectGate.h"
 #include "modes/maze/arena_objects/MazeObjectNpc.h"
+#include "modes/maze/arena_objects/MazeObjectQuestLock.h"
 #include "modes/maze/arena_objects/MazeObjectRunningSafe.h"
 #include "modes/maze/arena_objects/MazeObjectSurvivorCage.h"
 #include "modes/maze/arena_objects/MazeObjectTeleport.h"
@@ -37,12 +38,15 @@ std::string At(int x, const std::string& name, const std::string& body) {
 }
 
 std::string Enemy(int x, const std::string& name, int level) {
-    return At(x, name, R"("Template": "Maze/Objects/Walker", "MazeObjectCommon": { "Creator": {
-        "$type": "MazeEnemyBehaviourCreator", "View": "View", "Level": )" + std::to_string(level) + " } }");
+    return At(x, name,
+              R"("Template": "Maze/Objects/Walker", "MazeObjectCommon": { "Creator": {
+        "$type": "MazeEnemyBehaviourCreator", "View": "View", "Level": )" +
+                  std::to_string(level) + " } }");
 }
 
 /// A spawner of gems lying on the ground.
-constexpr std::string_view GemsLoot = R"({ "$type": "MazeRewardBehaviourSpawner", "ViewTemplate": "Maze/Objects/RewardView",
+constexpr std::string_view GemsLoot =
+    R"({ "$type": "MazeRewardBehaviourSpawner", "ViewTemplate": "Maze/Objects/RewardView",
     "Rewards": [ { "$type": "GemsReward", "Amount": 5 } ] })";
 
 class MazeArenaObjectsTest : public MazeWorldTest {
@@ -79,14 +83,21 @@ TEST_F(MazeArenaObjectsTest, EnemyOfTheHerosLevelIsBeatenAndStaysGone) {
     RestartMaze();
     EXPECT_FALSE(Exists("Equal"));
     EXPECT_TRUE(Exists("Stronger"));
-    EXPECT_TRUE(Object<MazeObjectCommon>("Stronger")->View->GetTransform().FindDescendant("CanBeat")->GetSceneObject().IsActiveSelf())
+    EXPECT_TRUE(Object<MazeObjectCommon>("Stronger")
+                    ->View->GetTransform()
+                    .FindDescendant("CanBeat")
+                    ->GetSceneObject()
+                    .IsActiveSelf())
         << "The hero of level 4 can beat it now";
 }
 
 TEST_F(MazeArenaObjectsTest, RewardGivesOneByFlyingAndSeveralInThePopup) {
-    Place({At(2, "One", R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": { "$type": "MazeRewardBehaviourCreator",
+    Place(
+        {At(2, "One",
+            R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": { "$type": "MazeRewardBehaviourCreator",
                "View": "View", "Rewards": [ { "$type": "GemsReward", "Amount": 7 } ] } })"),
-           At(3, "Two", R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": { "$type": "MazeRewardBehaviourCreator",
+         At(3, "Two",
+            R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": { "$type": "MazeRewardBehaviourCreator",
                "View": "View", "Rewards": [ { "$type": "GemsReward", "Amount": 1 }, { "$type": "GemsReward", "Amount": 2 } ] } })")});
     StartMaze();
     const int before = Gems();
@@ -101,8 +112,9 @@ TEST_F(MazeArenaObjectsTest, RewardGivesOneByFlyingAndSeveralInThePopup) {
 
 TEST_F(MazeArenaObjectsTest, ButtonsOpenTheDoorOneLampAtATime) {
     Place({At(2, "B1", R"("Template": "Maze/Objects/Button")"), At(3, "B2", R"("Template": "Maze/Objects/Button")"),
-           At(5, "Door", R"("Template": "Maze/Objects/Door", "MazeObjectDoor": { "Buttons": ["B1", "B2"], "Loot": )" +
-                             std::string(GemsLoot) + " }")});
+           At(5, "Door",
+              R"("Template": "Maze/Objects/Door", "MazeObjectDoor": { "Buttons": ["B1", "B2"], "Loot": )" +
+                  std::string(GemsLoot) + " }")});
     StartMaze();
     const Handle<MazeObjectDoor> door = Object<MazeObjectDoor>("Door");
     EXPECT_FALSE(door->CanInteract());
@@ -148,8 +160,10 @@ TEST_F(MazeArenaObjectsTest, GateClosesItsCellUntilItsButtonIsPressed) {
 TEST_F(MazeArenaObjectsTest, TitanWeakensWithEachTrapAndLeavesItsLoot) {
     Place({At(1, "T1", R"("Template": "Maze/Objects/Button")"), At(2, "T2", R"("Template": "Maze/Objects/Button")"),
            At(3, "T3", R"("Template": "Maze/Objects/Button")"),
-           At(6, "Titan", R"("Template": "Maze/Objects/Titan", "MazeObjectTitan": { "Buttons": ["T1", "T2", "T3"],
-               "LevelsAfterPress": [20, 10], "Loot": )" + std::string(GemsLoot) + " }")});
+           At(6, "Titan",
+              R"("Template": "Maze/Objects/Titan", "MazeObjectTitan": { "Buttons": ["T1", "T2", "T3"],
+               "LevelsAfterPress": [20, 10], "Loot": )" +
+                  std::string(GemsLoot) + " }")});
     StartMaze();
     const Handle<MazeObjectTitan> titan = Object<MazeObjectTitan>("Titan");
     EXPECT_EQ(titan->Level(), 30);
@@ -175,9 +189,11 @@ TEST_F(MazeArenaObjectsTest, TitanWeakensWithEachTrapAndLeavesItsLoot) {
 }
 
 TEST_F(MazeArenaObjectsTest, RunningSafeDropsAtEveryStopAndKeepsItsRouteAcrossARestart) {
-    Place({At(2, "Safe", R"("Template": "Maze/Objects/RunningSafe", "MazeObjectRunningSafe": { "NextPoints": ["P1", "P2"], "Loot": )" +
-                             std::string(GemsLoot) + " }"),
-           At(5, "P1", "\"Active\": true"), At(8, "P2", "\"Active\": true")});
+    Place(
+        {At(2, "Safe",
+            R"("Template": "Maze/Objects/RunningSafe", "MazeObjectRunningSafe": { "NextPoints": ["P1", "P2"], "Loot": )" +
+                std::string(GemsLoot) + " }"),
+         At(5, "P1", "\"Active\": true"), At(8, "P2", "\"Active\": true")});
     StartMaze();
     const Handle<MazeObjectRunningSafe> safe = Object<MazeObjectRunningSafe>("Safe");
 
@@ -203,8 +219,10 @@ TEST_F(MazeArenaObjectsTest, RunningSafeDropsAtEveryStopAndKeepsItsRouteAcrossAR
 }
 
 TEST_F(MazeArenaObjectsTest, TreasureIsDugUpThenItsLootTaken) {
-    Place({At(3, "Treasure", R"("Template": "Maze/Objects/Treasure", "MazeObjectTreasure": { "Loot": )" + std::string(GemsLoot) + " }"),
-           At(5, "Empty", R"("Template": "Maze/Objects/Treasure")")});
+    Place(
+        {At(3, "Treasure",
+            R"("Template": "Maze/Objects/Treasure", "MazeObjectTreasure": { "Loot": )" + std::string(GemsLoot) + " }"),
+         At(5, "Empty", R"("Template": "Maze/Objects/Treasure")")});
     StartMaze();
 
     EXPECT_EQ(Use(*Object<MazeObjectTreasure>("Treasure")), true);
@@ -221,7 +239,9 @@ TEST_F(MazeArenaObjectsTest, TreasureIsDugUpThenItsLootTaken) {
 }
 
 TEST_F(MazeArenaObjectsTest, SurvivorIsCountedAtTheRescueAndLeavesLootWhenTheBalloonGoes) {
-    Place({At(3, "Cage", R"("Template": "Maze/Objects/SurvivorCage", "MazeObjectSurvivorCage": { "Loot": )" + std::string(GemsLoot) + " }")});
+    Place({At(3, "Cage",
+              R"("Template": "Maze/Objects/SurvivorCage", "MazeObjectSurvivorCage": { "Loot": )" +
+                  std::string(GemsLoot) + " }")});
     StartMaze();
     const Handle<MazeObjectSurvivorCage> cage = Object<MazeObjectSurvivorCage>("Cage");
 
@@ -238,10 +258,24 @@ TEST_F(MazeArenaObjectsTest, SurvivorIsCountedAtTheRescueAndLeavesLootWhenTheBal
     EXPECT_FALSE(cage->SurvivorView->IsActiveSelf());
 }
 
+TEST_F(MazeArenaObjectsTest, CageWithoutBalloonLeavesItsLootAtOnce) {
+    Place({At(3, "Cage",
+              R"("MazeObjectSurvivorCage": { "RescuedText": "maze.survivor.thanks", "Loot": )" + std::string(GemsLoot) +
+                  " }")});
+    StartMaze();
+
+    EXPECT_EQ(Use(*Object<MazeObjectSurvivorCage>("Cage")), true);
+
+    EXPECT_TRUE(Object<MazeObjectSurvivorCage>("Cage")->LootView) << "No balloon would ever hide to let it out";
+    EXPECT_TRUE(IsBlocker({3, 0}));
+}
+
 TEST_F(MazeArenaObjectsTest, ChainOffersItsStepsInTurnAcrossARestart) {
-    Place({At(3, "Chain", R"("MazeObjectChainSpawner": { "Sequence": [
+    Place({At(3, "Chain",
+              R"("MazeObjectChainSpawner": { "Sequence": [
         { "$type": "MazeEnemyBehaviourSpawner", "ViewTemplate": "Maze/Objects/WalkerView", "Level": 1 },
-        { "$type": "MazeEnemyBehaviourSpawner", "ViewTemplate": "Maze/Objects/RunnerView", "Level": 1 },)" + std::string(GemsLoot) + " ] }")});
+        { "$type": "MazeEnemyBehaviourSpawner", "ViewTemplate": "Maze/Objects/RunnerView", "Level": 1 },)" +
+                  std::string(GemsLoot) + " ] }")});
     StartMaze();
     EXPECT_EQ(Use(*Object<MazeObjectChainSpawner>("Chain")), true);
     RestartMaze();
@@ -271,10 +305,12 @@ TEST_F(MazeArenaObjectsTest, TeleportMovesBetweenArenasAndFlipsTheFacingThere) {
 }
 
 TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
-    AddQuest(R"({ "Id": 1, "Objectives": [ { "$type": "MazeKillEnemiesObjectiveData", "Count": 1, "Text": "maze.quest.beat_ghouls" } ] })");
-    Place({At(2, "Ranger", R"("Template": "Maze/Objects/Npc", "MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest1",
+    AddQuest(
+        R"({ "Id": 1, "Objectives": [ { "$type": "MazeKillEnemiesObjectiveData", "Count": 1, "Text": "maze.quest.beat_ghouls" } ] })");
+    Place({At(2, "Ranger",
+              R"("Template": "Maze/Objects/Npc", "MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest1",
                "StartQuestText": "maze.npc.guide_start", "CompleteQuestText": "maze.npc.guide_complete", "Loot": )" +
-                               std::string(GemsLoot) + " }"),
+                  std::string(GemsLoot) + " }"),
            Enemy(5, "Ghoul", 1)});
     StartMaze();
     const Handle<MazeObjectNpc> ranger = Object<MazeObjectNpc>("Ranger");
@@ -282,7 +318,8 @@ TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
 
     EXPECT_EQ(Use(*ranger), true);
     EXPECT_TRUE(World().HasQuest(1));
-    EXPECT_EQ(ranger->BalloonText->GetText(), "Ghouls have taken our storehouse. Beat two of them and get its door open!");
+    EXPECT_EQ(ranger->BalloonText->GetText(),
+              "Ghouls have taken our storehouse. Beat two of them and get its door open!");
     RunSeconds(1.1f);
     MazeInput::OnGestureStarted.Raise();
     EXPECT_EQ(Use(*ranger), false) << "Asked again it only tells the objective";
@@ -305,6 +342,40 @@ TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
     EXPECT_EQ(Use(*Object<MazeObjectNpc>("Ranger")), true);
     EXPECT_EQ(Gems(), before + 5);
     EXPECT_FALSE(IsBlocker({2, 0}));
+}
+
+}
+}
+
+namespace game {
+namespace {
+
+TEST_F(MazeArenaObjectsTest, QuestDoneBeforeItWasTakenClosesItselfAndItsCinematicOpensTheLock) {
+    UseAnchors(0, R"([ { "Id": "Crate", "Types": ["QuestItem"], "Cell": [7, 0] } ])");
+    AddQuest(R"({ "Id": 4, "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Crate" } ] })");
+    Place(
+        {At(2, "Mechanic",
+            R"("Template": "Maze/Objects/Npc", "MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest4",
+               "RemoveIfQuestCompletedBeforeTaken": true, "QuestCompletedCinematic": "Cinematic", "Loot": )" +
+                std::string(GemsLoot) + " }"),
+         At(5, "Lock", R"("Template": "Maze/Objects/QuestLock")"),
+         At(5, "Cinematic",
+            R"("MazeQuestCompletedCinematic": { "Locks": ["Lock"], "AppearDelay": 0.1, "UnlockDelay": 0.1, "ReturnDelay": 0.1 })")});
+    StartMaze();
+    EXPECT_EQ(BlockerLevel({5, 0}), -1);
+    EXPECT_FALSE(Object<MazeObjectNpc>("Mechanic")->IsQuestStarted());
+
+    Component().MarkCellVisited({7, 0});
+    World().CheckQuestObjectives();
+    ASSERT_TRUE(WaitUntilHeroFree());
+    EXPECT_TRUE(Object<MazeObjectNpc>("Mechanic")->IsRevealed()) << "Closed by itself at the next world change";
+    EXPECT_TRUE(Object<MazeObjectNpc>("Mechanic")->LootView);
+    EXPECT_FALSE(IsBlocker({5, 0})) << "The cinematic opened the lock";
+
+    RestartMaze();
+    EXPECT_FALSE(IsBlocker({5, 0}));
+    EXPECT_FALSE(Object<MazeObjectQuestLock>("Lock")->Views.front()->IsActiveSelf());
+    EXPECT_TRUE(Object<MazeObjectNpc>("Mechanic")->LootView) << "Its reward waits on its cell";
 }
 
 }
