@@ -12,10 +12,10 @@ DESCRIBE(CommonResourceData) {
 }
 
 CommonResource::CommonResource(CommonResourceData& data, IntGetter currentTimestamp)
-    : _data(&data), _currentTimestamp(std::move(currentTimestamp)) {}
+    : _data(&data), _currentTimestampGetter(std::move(currentTimestamp)) {}
 
 std::int32_t CommonResource::Now() const {
-    return _currentTimestamp ? _currentTimestamp() : 0;
+    return _currentTimestampGetter ? _currentTimestampGetter() : 0;
 }
 
 std::int32_t CommonResource::GetAmount() const {

@@ -34,7 +34,7 @@ public:
 
 private:
     CommonResourceData* _data = nullptr;
-    IntGetter _currentTimestamp;
+    IntGetter _currentTimestampGetter;
 
     std::int32_t Now() const;
 };

@@ -14,25 +14,25 @@ DESCRIBE(ReplenishingResourceData) {
 
 ReplenishingResource::ReplenishingResource(RecordGetter record, IntGetter maxAmount, IntGetter secondsPerUnit,
                                            IntGetter now)
-    : _record(std::move(record)),
-      _maxAmount(std::move(maxAmount)),
-      _secondsPerUnit(std::move(secondsPerUnit)),
-      _now(std::move(now)) {}
+    : _dataGetter(std::move(record)),
+      _maxAmountGetter(std::move(maxAmount)),
+      _replenishTimeGetter(std::move(secondsPerUnit)),
+      _currentTimestampGetter(std::move(now)) {}
 
 ReplenishingResourceData* ReplenishingResource::Data() const {
-    return _record ? &_record() : nullptr;
+    return _dataGetter ? &_dataGetter() : nullptr;
 }
 
 std::int32_t ReplenishingResource::GetMaxAmount() const {
-    return _maxAmount ? _maxAmount() : 0;
+    return _maxAmountGetter ? _maxAmountGetter() : 0;
 }
 
 std::int32_t ReplenishingResource::GetReplenishTime() const {
-    return _secondsPerUnit ? _secondsPerUnit() : 0;
+    return _replenishTimeGetter ? _replenishTimeGetter() : 0;
 }
 
 std::int32_t ReplenishingResource::GetCurrentTimestamp() const {
-    return _now ? _now() : 0;
+    return _currentTimestampGetter ? _currentTimestampGetter() : 0;
 }
 
 std::int64_t ReplenishingResource::SinceTimestamp() const {

@@ -57,10 +57,10 @@ public:
     ReplenishingResourceData* Data() const;
 
 private:
-    RecordGetter _record;
-    IntGetter _maxAmount;
-    IntGetter _secondsPerUnit;
-    IntGetter _now;
+    RecordGetter _dataGetter;
+    IntGetter _maxAmountGetter;
+    IntGetter _replenishTimeGetter;
+    IntGetter _currentTimestampGetter;
 
     /// Seconds since the record's timestamp.
     std::int64_t SinceTimestamp() const;

@@ -3,7 +3,7 @@
 namespace game {
 
 void AbstractActionsPlayer::EnqueueAction(float delay, std::function<void()> action) {
-    const float now = _playingTime ? *_playingTime : GetEnqueueTime();
+    const float now = _playingAction ? _playingAction->Time : GetEnqueueTime();
     ActionHandler handler{now + delay, std::move(action)};
     auto place = _actions.end();
     while (place != _actions.begin() && std::prev(place)->Time > handler.Time) {
@@ -13,7 +13,7 @@ void AbstractActionsPlayer::EnqueueAction(float delay, std::function<void()> act
 }
 
 void AbstractActionsPlayer::ProcessActions() {
-    if (_playingTime || _actions.empty()) {
+    if (_playingAction || _actions.empty()) {
         return;
     }
     while (!_actions.empty() && GetRealTime() >= _actions.front().Time) {
@@ -25,15 +25,14 @@ void AbstractActionsPlayer::ProcessActions() {
 }
 
 void AbstractActionsPlayer::RunFirst() {
-    ActionHandler handler = std::move(_actions.front());
+    _playingAction = std::move(_actions.front());
     _actions.pop_front();
-    _playingTime = handler.Time;
     // A throwing action must not leave the player believing it still runs, or it would never run anything again.
     struct ClearPlaying {
-        std::optional<float>& Time;
-        ~ClearPlaying() { Time.reset(); }
-    } clear{_playingTime};
-    handler.Action();
+        std::optional<ActionHandler>& Playing;
+        ~ClearPlaying() { Playing.reset(); }
+    } clear{_playingAction};
+    _playingAction->Action();
 }
 
 }

@@ -27,6 +27,8 @@ public:
     /// Runs the due actions; a call from inside a running action does nothing.
     void ProcessActions();
     bool HasActions() const { return !_actions.empty(); }
+    /// The action being run; none between actions.
+    const ActionHandler* PlayingAction() const { return _playingAction ? &*_playingAction : nullptr; }
     const std::deque<ActionHandler>& Actions() const { return _actions; }
 
 protected:
@@ -36,7 +38,7 @@ protected:
     virtual float GetEnqueueTime() const { return GetRealTime(); }
 
 private:
-    std::optional<float> _playingTime;  ///< The scheduled time of the action being run.
+    std::optional<ActionHandler> _playingAction;
 
     void RunFirst();
 };

@@ -24,6 +24,9 @@ public:
     /// Does nothing when the tool cannot be applied there.
     void Apply(std::int32_t x, std::int32_t y);
 
+    /// What the tool answers where it cannot be applied.
+    const ToolAffectedCells& EmptyAffectedCells() const { return _emptyAffectedCells; }
+
 protected:
     MiningField& _field;
     IEffectsPlayer& _effectsPlayer;

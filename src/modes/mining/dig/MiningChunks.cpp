@@ -74,9 +74,7 @@ std::int32_t MiningChunks::GetVisibleLevel() const {
 
 Chunk& MiningChunks::GetChunk(ChunksMap& map, std::int32_t chunkNum) {
     if (chunkNum < GetFirstPlayableChunkNum(GetVisibleLevel())) {
-        if (!_chunkWithEmptyCells) {
-            _chunkWithEmptyCells = _chunksFactory.CreateWithEmptyCells();
-        }
+        ChunkWithEmptyCells();
         return *_chunkWithEmptyCells;
     }
     CreateChunkIfNeeded(chunkNum);
@@ -90,6 +88,13 @@ MiningCell& MiningChunks::GetCell(ChunksMap& map, std::int32_t x, std::int32_t y
     Chunk& chunk = GetChunk(map, MiningHelper::PositionToChunkNum(y));
     const Vector2Int inChunk = MiningHelper::PositionToPositionInChunk(x, y);
     return *chunk.Cells.at(static_cast<std::size_t>(inChunk.Y)).at(static_cast<std::size_t>(inChunk.X));
+}
+
+const Chunk& MiningChunks::ChunkWithEmptyCells() {
+    if (!_chunkWithEmptyCells) {
+        _chunkWithEmptyCells = _chunksFactory.CreateWithEmptyCells();
+    }
+    return *_chunkWithEmptyCells;
 }
 
 void MiningChunks::CreateChunkIfNeeded(std::int32_t chunkNum) {

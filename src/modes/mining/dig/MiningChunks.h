@@ -53,6 +53,11 @@ public:
     void SaveTo(std::int32_t& firstChunkNum, std::vector<MiningChunkData>& chunks);
 
     const MiningHelper& Helper() const { return _helper; }
+    ILevelUpdater& RealLevelUpdater() const { return _realLevelUpdater; }
+    ILevelUpdater& AnimatedLevelUpdater() const { return _animatedLevelUpdater; }
+    IChunksGenerator& ChunksGenerator() const { return _chunksGenerator; }
+    /// The one chunk of empty cells that every row above the kept chunks reads; made on first need.
+    const Chunk& ChunkWithEmptyCells();
     ChunksMap& RealChunks() { return _realChunks; }
     ChunksMap& AnimatedChunks() { return _animatedChunks; }
 

@@ -20,6 +20,9 @@ class Sprite;
 
 namespace game {
 
+/// An effect template that the mining screen instantiates where a tool or a cell plays it.
+using MiningEffect = engine::SceneObject;
+
 class FeatureConfig;
 class IReward;
 class MiningItemConfig;
@@ -60,7 +63,7 @@ public:
         float ApplyDelay = 0.0f;         ///< Seconds from the stroke to its one point of damage.
         std::int32_t MaxAmountBase = 0;  ///< Capacity before the VIP bonus.
         std::int32_t ReplenishTime = 0;  ///< Seconds per refilled shovel.
-        Handle<engine::SceneObject> ApplyFx;
+        Handle<MiningEffect> ApplyFx;
         std::int32_t SkipAdsAttempts = 0;  ///< Packs a day for advertisements when the player skips them.
         std::int32_t RealAdsAttempts = 0;  ///< Packs a day for advertisements otherwise.
         std::int32_t AdsReceiveCount = 0;  ///< Shovels one pack gives.
@@ -72,9 +75,9 @@ public:
         float DestroyFirstDelay = 0.0f;
         float AfterFirstDelay = 0.0f;
         float SpeedDelay = 0.0f;
-        Handle<engine::SceneObject> ApplyFxLeft;
-        Handle<engine::SceneObject> ApplyFxRight;
-        Handle<engine::SceneObject> ApplyFxSingle;
+        Handle<MiningEffect> ApplyFxLeft;
+        Handle<MiningEffect> ApplyFxRight;
+        Handle<MiningEffect> ApplyFxSingle;
         std::int32_t SkipAdsAttempts = 0;
         std::int32_t RealAdsAttempts = 0;
         std::int32_t AdsReceiveCount = 0;
@@ -84,7 +87,7 @@ public:
         float DestroyFirstDelay = 0.0f;
         float AfterFirstDelay = 0.0f;
         float SpeedDelay = 0.0f;
-        Handle<engine::SceneObject> ApplyFx;
+        Handle<MiningEffect> ApplyFx;
         std::int32_t SkipAdsAttempts = 0;
         std::int32_t RealAdsAttempts = 0;
         std::int32_t AdsReceiveCount = 0;
@@ -95,7 +98,7 @@ public:
         float DestroyFirstDelay = 0.0f;
         float AfterFirstDelay = 0.0f;
         float SpeedDelay = 0.0f;
-        Handle<engine::SceneObject> ApplyFx;
+        Handle<MiningEffect> ApplyFx;
     };
 
     struct ToolsSettings {
@@ -108,7 +111,7 @@ public:
 
     struct QuickMiningSettings {
         std::int32_t MaxShovels = 0;  ///< Most shovels one run may spend.
-        float AnimationsSpeedMultiplier = 1.0f;
+        float AnimationsSpeedMultiplier = 0.0f;
         std::int32_t MaxDepthOffset = 0;  ///< Rewards below level + this count with the fallback cost limit.
         std::int32_t MaxDrills = 0;
         std::int32_t MaxTnt = 0;
@@ -215,8 +218,8 @@ public:
     };
 
     struct EffectsData {
-        Handle<engine::SceneObject> DamageFx;
-        Handle<engine::SceneObject> DestroyFx;
+        Handle<MiningEffect> DamageFx;
+        Handle<MiningEffect> DestroyFx;
     };
 
     struct TilesSpritesData {

@@ -64,7 +64,10 @@ public:
     static std::vector<Vector2Int> GetNeighbourPositions(std::int32_t x, std::int32_t y);
     // TODO(feature): GetQuickMiningNextAction (mode, enabled tools), the quick-mining planner.
 
+    AbstractCellsProvider& CellsProvider() const { return _cellsProvider; }
     AbstractActionsPlayer& ActionsPlayer() const { return _actionsPlayer; }
+    IRewardsCollector& RewardsCollector() const { return _rewardsCollector; }
+    IEffectsPlayer& EffectsPlayer() const { return _effectsPlayer; }
     ILevelUpdater& LevelUpdater() const { return _levelUpdater; }
     const MiningHelper& Helper() const { return _helper; }
     CollectItemTool& GetCollectItemTool() { return _collectItemTool; }

@@ -25,6 +25,7 @@ public:
     /// The source answers the configuration of the current player's mining component.
     explicit MiningHelper(ConfigSource config);
 
+    // TODO(feature): MiningComponent, the current player's mining component, once the component stands.
     /// Throws when the source has none.
     const MiningConfig& Config() const;
 

@@ -27,7 +27,7 @@ public:
 
     std::int32_t Id = 0;  ///< 1 or more; saved cells store it, 0 meaning no item.
     ItemSprites Sprites;
-    /// By quick-mining mode: the most path cost the planner pays for this reward; missing or negative counts as 100.
+    /// By QuickMiningMode: the most path cost the planner pays for this reward; missing or negative counts as 100.
     std::vector<std::int32_t> QuickMiningLimits;
     Ref<IReward> Reward;  ///< None: the item gives nothing and is no reward for the planner.
 
