@@ -1,0 +1,97 @@
+#pragma once
+
+#include "modes/mining/dig/CollectItemTool.h"
+#include "modes/mining/dig/MiningCell.h"
+
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class AbstractActionsPlayer;
+class AbstractCellsProvider;
+class IEffectsPlayer;
+class ILevelUpdater;
+class IRewardsCollector;
+class MiningHelper;
+
+/// The rules of the dig-down field: damage turns into destruction, destruction unlocks the cells that border
+/// dug-out space, reaching the level row moves the level down, and items are collected from their cells. The real
+/// field and the animated field run this same code over strategies of their own: which copy of the cells, when
+/// timed actions run, how rewards are collected and how the level moves. All given objects must outlive the field.
+class MiningField {
+public:
+    MiningField(AbstractCellsProvider& cellsProvider, AbstractActionsPlayer& actionsPlayer,
+                IRewardsCollector& rewardsCollector, ILevelUpdater& levelUpdater, IEffectsPlayer& effectsPlayer,
+                const MiningHelper& helper);
+    ~MiningField();
+    MiningField(const MiningField&) = delete;
+    MiningField& operator=(const MiningField&) = delete;
+
+    /// Raised with (x, y) just before a cell of this field changes.
+    Event<std::int32_t, std::int32_t> OnBeforeCellChanged;
+
+    std::int32_t TargetLevel() const;
+    bool IsCellExists(std::int32_t x, std::int32_t y) const;
+    /// Expects an existing column.
+    MiningCell& GetCell(std::int32_t x, std::int32_t y) const;
+
+    /// Starts a brand-new field at the configured level, with the window's top row open.
+    void LoadStartup();
+    void LoadFrom(std::int32_t level);
+    void SaveTo(std::int32_t& level) const;
+
+    /// Queues damage due delay seconds after the actions player's current time.
+    void EnqueueDamageCell(float delay, std::int32_t x, std::int32_t y, std::int32_t damage);
+    void ProcessActions();
+    /// Destroys the cell when the damage leaves it below 1 health.
+    void DamageCell(std::int32_t x, std::int32_t y, std::int32_t damage);
+    /// Empties the cell, opens what borders it, moves the level and collects its item.
+    void DestroyCell(std::int32_t x, std::int32_t y);
+    /// Fires a dynamite box, grants a reward and removes the item, whether or not the cell is unlocked.
+    void CollectItem(std::int32_t x, std::int32_t y);
+    /// Unlocks every empty cell connected to the start through empty unlocked cells, and the ring around them.
+    void CheckUnlockedCells(std::int32_t startX, std::int32_t startY);
+    /// Moves the level down for as long as the level row holds an unlocked empty cell.
+    void CheckLevelChanged();
+    /// Collects the items lying in the unlocked empty cells of the window's top row, left to right.
+    void CollectTopRewardsBeforeChangeLevel();
+
+    /// The tool an item fires when collected: the dynamite box for its item, else none.
+    AbstractMiningTool* GetItemTool(const MiningItemConfig* item) const;
+    bool IsDestroyingCellProduceReward(std::int32_t x, std::int32_t y) const;
+    /// Left, right, above, below.
+    static std::vector<Vector2Int> GetNeighbourPositions(std::int32_t x, std::int32_t y);
+    // TODO(feature): GetQuickMiningNextAction (mode, enabled tools), the quick-mining planner.
+
+    AbstractCellsProvider& CellsProvider() const { return _cellsProvider; }
+    AbstractActionsPlayer& ActionsPlayer() const { return _actionsPlayer; }
+    IRewardsCollector& RewardsCollector() const { return _rewardsCollector; }
+    IEffectsPlayer& EffectsPlayer() const { return _effectsPlayer; }
+    ILevelUpdater& LevelUpdater() const { return _levelUpdater; }
+    const MiningHelper& Helper() const { return _helper; }
+    CollectItemTool& GetCollectItemTool() { return _collectItemTool; }
+    /// None until the tools are built.
+    AbstractMiningTool* DynamiteBoxTool() const { return _dynamiteBoxTool.get(); }
+    AbstractMiningTool* ShovelTool() const { return _shovelTool.get(); }
+    AbstractMiningTool* DrillTool() const { return _drillTool.get(); }
+    AbstractMiningTool* TntTool() const { return _tntTool.get(); }
+
+private:
+    AbstractCellsProvider& _cellsProvider;
+    AbstractActionsPlayer& _actionsPlayer;
+    IRewardsCollector& _rewardsCollector;
+    ILevelUpdater& _levelUpdater;
+    IEffectsPlayer& _effectsPlayer;
+    const MiningHelper& _helper;
+    CollectItemTool _collectItemTool;
+    std::unique_ptr<AbstractMiningTool> _dynamiteBoxTool;
+    std::unique_ptr<AbstractMiningTool> _shovelTool;
+    std::unique_ptr<AbstractMiningTool> _drillTool;
+    std::unique_ptr<AbstractMiningTool> _tntTool;
+
+    bool IsLevelRowOpen() const;
+    bool IsOpenSpace(std::int32_t x, std::int32_t y) const;
+};
+
+}
