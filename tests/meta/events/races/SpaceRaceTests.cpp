@@ -1,9 +1,14 @@
 #include "core/services/TimeController.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "meta/analytics/AnalyticsConfig.h"
 #include "meta/events/races/CrazyRaceConfig.h"
 #include "meta/events/races/SpaceRaceButtonDelegate.h"
 #include "meta/events/races/SpaceRaceComponent.h"
+#include "meta/events/races/SpaceRaceOpener.h"
+#include "meta/events/races/SpaceRaceRacerUI.h"
+#include "meta/events/races/SpaceRaceUI.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -13,6 +18,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -178,6 +184,31 @@ TEST_F(SpaceRaceTest, ALaunchThatEndsOnALostStageLeavesTheFailedWindowUntilSeen)
     Event().AcknowledgeCompleted();
     EXPECT_FALSE(Event().IsFailedWindow());
     EXPECT_FALSE(Event().Race().EnteredWindow);
+}
+
+TEST_F(SpaceRaceTest, TheStageScreenHidesRowsWithoutABotAndItsChestGrantsOnce) {
+    Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
+    Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+    Race->BotsCount = 2;
+    Race->Stages[0].UI = Templates::Require("Events/Races/SpaceRaceStage1");
+    Event().StartRace();
+    WinBattles(2);
+    const std::int64_t gold = Profile->Resources().Gold();
+
+    const Handle<SceneObject> shown = SpaceRaceOpener::ShowRace(false);
+    ASSERT_TRUE(shown);
+    SpaceRaceUI& screen = *shown->GetComponent<SpaceRaceUI>();
+    ASSERT_EQ(screen.Rows.size(), 4u);
+    EXPECT_TRUE(screen.Rows[2]->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(screen.Rows[3]->GetSceneObject().IsActiveSelf()) << "a row without a bot is hidden";
+    EXPECT_TRUE(screen.ClaimButton->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(screen.CloseButton->IsActiveSelf()) << "a won stage is claimed before the screen closes";
+
+    screen.OnClaimChest();
+    screen.OnCloseOrClaim();
+    RunFrames();
+    EXPECT_EQ(Profile->Resources().Gold(), gold + 100) << "a second tap grants nothing more";
+    EXPECT_EQ(Event().Race().Stage, 1);
 }
 
 TEST(RaceRewardsSourceTest, BothRacesGrantUnderAKnownAnalyticsSource) {
