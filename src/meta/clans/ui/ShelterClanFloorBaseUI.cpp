@@ -152,7 +152,6 @@ void ShelterClanFloorBaseUI::ShowRaid() {
         UI::ShowGlobalMessage(raid->LockedDescription());
         return;
     }
-    // TODO(feature): the clan raid's own screen (ClanRaidUI) fills this template, once the raid screens exist.
     if (ClanRaidUI) {
         UI::ShowPopup(ClanRaidUI);
     }
