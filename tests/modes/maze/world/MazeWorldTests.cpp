@@ -22,11 +22,14 @@
 #include "modes/maze/conditions/MazeEntityCollectedCondition.h"
 #include "modes/maze/conditions/MazeNotCondition.h"
 #include "modes/maze/conditions/MazeStashRevealedCondition.h"
+#include "modes/maze/camera/MazeInput.h"
 #include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/hero/MazeHeroSpeech.h"
 #include "modes/maze/navigation/MazeNavMap.h"
 #include "modes/maze/navigation/MazeNavNode.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/ui/MazeLevelUpButton.h"
+#include "modes/maze/ui/MazeUI.h"
 #include "modes/maze/world/IMazeInteractable.h"
 #include "modes/maze/world/IMazePathBlocker.h"
 #include "modes/maze/world/Maze.h"
@@ -229,6 +232,62 @@ TEST_F(MazeWorldTest, AWalkReachesEachCellInTurnAndSavesIt) {
     ASSERT_TRUE(Hero().TryMoveTo({0, 2}));
     Hero().UpdateMoveByPath(0.5f);
     EXPECT_EQ(Hero().FacingDirection(), -1) << "walking left";
+}
+
+TEST_F(MazeWorldTest, ANewTapWhileWalkingGoesOnAheadOrTurnsBackToTheSavedCell) {
+    Enter();
+    ASSERT_TRUE(Hero().TryMoveTo({0, 2}));
+    Hero().UpdateMoveByPath(0.5f);
+    ASSERT_EQ(Saved().HeroPosition(), (Vector2Int{0, 0}));
+    ASSERT_EQ(Hero().GetTransform().Position().Y, 2.0f) << "half way up to (0, 1)";
+    ASSERT_TRUE(Hero().TryMoveTo({2, 2}));
+    EXPECT_EQ(Hero().ActivePath()->front(), (Vector2Int{0, 1})) << "the cell it heads for stays the next one";
+    Hero().UpdateMoveByPath(0.25f);
+    EXPECT_EQ(Hero().GetTransform().Position().Y, 2.5f) << "on upwards, not back to the saved cell's centre";
+    ASSERT_TRUE(Hero().TryMoveTo({1, 0}));
+    Hero().UpdateMoveByPath(0.25f);
+    EXPECT_EQ(Hero().GetTransform().Position().Y, 2.0f) << "a way that starts elsewhere goes back first";
+    WalkToTheEnd();
+    EXPECT_EQ(Saved().HeroPosition(), (Vector2Int{1, 0}));
+}
+
+TEST_F(MazeWorldTest, TheBalloonOutlastsATouchWithinItsDelayAndTheNextTouchClosesIt) {
+    const Handle<MazeHeroSpeech> speech = SpawnWith<MazeHeroSpeech>(R"({
+        "MazeHeroSpeech": { "Root": "Balloon", "Label": "Balloon:Text" },
+        "Children": [ { "Name": "Balloon", "Template": "UI/Kit/Label" } ] })");
+    EXPECT_FALSE(speech->Root->IsActiveSelf());
+    speech->Show("Over there!");
+    EXPECT_TRUE(speech->IsVisible());
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_TRUE(speech->IsVisible()) << "too soon";
+    RunSeconds(0.6f);
+    speech->Show("Again");
+    RunSeconds(0.6f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_TRUE(speech->IsVisible()) << "showing again restarts the delay";
+    EXPECT_EQ(speech->Label->GetText(), "Again");
+    RunSeconds(0.5f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_FALSE(speech->IsVisible());
+    EXPECT_FALSE(speech->Root->IsActiveSelf());
+}
+
+TEST_F(MazeWorldTest, ASecondQuestArrowReplacesTheFirstAndAnyTouchRemovesIt) {
+    Localization::LoadAtOnce();
+    const Handle<MazeUI> overlay = SpawnWith<MazeUI>(R"({ "Template": "Maze/Screens/Hud" })");
+    ASSERT_TRUE(overlay);
+    overlay->ShowQuestArrow({1, 1, 0});
+    const Handle<SceneObject> first = overlay->QuestArrowInstance();
+    ASSERT_TRUE(first);
+    overlay->ShowQuestArrow({5, 1, 0});
+    RunFrames();
+    EXPECT_FALSE(first) << "the first arrow is gone";
+    const Handle<SceneObject> second = overlay->QuestArrowInstance();
+    ASSERT_TRUE(second);
+    MazeInput::OnGestureStarted.Raise();
+    RunFrames();
+    EXPECT_FALSE(overlay->QuestArrowInstance());
+    EXPECT_FALSE(second);
 }
 
 TEST_F(MazeWorldTest, AWalkThatMeetsAnObjectStopsInFrontOfItAndUsesNothing) {
