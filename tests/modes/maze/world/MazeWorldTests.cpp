@@ -14,6 +14,7 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/maze/camera/MazeCamera.h"
+#include "modes/maze/camera/MazeInput.h"
 #include "modes/maze/conditions/MazeAllCondition.h"
 #include "modes/maze/conditions/MazeAnyCondition.h"
 #include "modes/maze/conditions/MazeArenaVisitedCondition.h"
@@ -22,7 +23,7 @@
 #include "modes/maze/conditions/MazeEntityCollectedCondition.h"
 #include "modes/maze/conditions/MazeNotCondition.h"
 #include "modes/maze/conditions/MazeStashRevealedCondition.h"
-#include "modes/maze/camera/MazeInput.h"
+#include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/hero/MazeHeroSpeech.h"
 #include "modes/maze/navigation/MazeNavMap.h"
@@ -377,6 +378,38 @@ TEST_F(MazeWorldTest, TheLevelUpButtonTurnsCoinsIntoLevelsAndReportsIt) {
     Hero().InteractLocker.Lock("Test");
     button->LevelUp();
     EXPECT_EQ(Saved().Coins(), 13) << "nothing while the hero is busy";
+}
+
+// --- Attack effects ---------------------------------------------------------------------------------------------
+
+TEST_F(MazeWorldTest, ALungeWithoutPhaseTimesOrDirectionStillStrikesAndEnds) {
+    Enter();
+    const Handle<MazeAttackEffectPlayer> player = SpawnWith<MazeAttackEffectPlayer>(
+        R"({ "MazeAttackEffectPlayer": { "AttackBackTime": 0, "AttackHitTime": 0, "AttackReturnTime": 0 } })");
+    const Handle<SceneObject> target = Spawn(R"({ "Name": "Target" })");
+    target->GetTransform().SetPosition(Hero().GetTransform().Position());
+    int hits = 0;
+    bool completed = false;
+    player->PlayHeroAttack(target->GetTransform(), {}, [&] { hits += 1; }, [&] { completed = true; });
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(Hero().GetTransform().Position().XY(), (Vector2{1, 1})) << "no direction: the hero stays in place";
+}
+
+TEST_F(MazeWorldTest, ATargetGoneBeforeTheStrikeIsNotHitButTheAttackStillEnds) {
+    Enter();
+    const Handle<MazeAttackEffectPlayer> player =
+        SpawnWith<MazeAttackEffectPlayer>(R"({ "MazeAttackEffectPlayer": { "AttackBackTime": 0.5 } })");
+    const Handle<SceneObject> target = Spawn(R"({ "Name": "Target", "Position": [5, 1] })");
+    int hits = 0;
+    bool completed = false;
+    player->PlayHeroAttack(target->GetTransform(), {}, [&] { hits += 1; }, [&] { completed = true; });
+    RunSeconds(0.2f);
+    Destroy(target);
+    RunSeconds(1);
+    EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(completed);
 }
 
 // --- Conditions -------------------------------------------------------------------------------------------------
