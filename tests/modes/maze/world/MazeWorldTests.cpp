@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Touch.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -531,4 +532,35 @@ TEST_F(MazeCameraTest, AFlickCoastsAndStopsOnceSlow) {
 }
 
 }
+
+TEST_F(MazeCameraTest, AShortTouchIsATapAndASecondFingerNeverDisturbsADrag) {
+    MazeCamera& camera = EnterWithCamera();
+    const Handle<MazeInput> input = SpawnWith<MazeInput>(R"({ "MazeInput": { "ScrollThreshold": 24 } })");
+    int gestures = 0;
+    const Subscription counting = MazeInput::OnGestureStarted.Add([&] { gestures += 1; });
+    engine::Finger first{.Id = 1, .Position = {270, 480}, .StartPosition = {270, 480}};
+    engine::Touch::OnFingerDown().Raise(first);
+    first.Position = {285, 480};
+    engine::Touch::OnFingerMove().Raise(first);
+    engine::Touch::OnFingerUp().Raise(first);
+    EXPECT_EQ(gestures, 1);
+    EXPECT_EQ(camera.FollowCamera->Priority, 1) << "a tap leaves the follow camera on";
+    EXPECT_FALSE(camera.IsScrolling());
+
+    first.Position = first.StartPosition;
+    engine::Touch::OnFingerDown().Raise(first);
+    first.Position = {200, 480};
+    engine::Touch::OnFingerMove().Raise(first);
+    EXPECT_EQ(camera.ScrollingCamera->Priority, 1) << "past the threshold the touch scrolls";
+    const engine::Finger second{.Id = 2, .Position = {100, 100}, .StartPosition = {100, 100}};
+    engine::Touch::OnFingerDown().Raise(second);
+    engine::Touch::OnFingerUp().Raise(second);
+    EXPECT_EQ(gestures, 2) << "the second finger starts no gesture";
+    EXPECT_TRUE(camera.IsScrolling()) << "nor does its lift end the drag";
+    engine::Touch::OnFingerUp().Raise(first);
+    EXPECT_FALSE(camera.IsScrolling());
+    MazeInput::OnGestureStarted.Remove(counting);
+    Destroy(input->GetSceneObject());
+}
+
 }
