@@ -107,10 +107,10 @@ void MazeCamera::PrepareForScrolling(Vector2 screenPosition) {
         return;
     }
     _isScrolling = true;
-    _scrollingOrigin = ScreenToWorldPoint(screenPosition);
+    ScrollingOrigin = ScreenToWorldPoint(screenPosition);
     ResetInertia();
-    _prevPosition = CurrentPosition();
-    MoveScrollingCamera(_prevPosition);
+    PrevPosition = CurrentPosition();
+    MoveScrollingCamera(PrevPosition);
 }
 
 void MazeCamera::ProcessScrolling(Vector2 screenPosition) {
@@ -118,7 +118,7 @@ void MazeCamera::ProcessScrolling(Vector2 screenPosition) {
         return;
     }
     const Vector3 underFinger = ScreenToWorldPoint(screenPosition);
-    MoveScrollingCamera(_scrollingOrigin - (underFinger - CurrentPosition()));
+    MoveScrollingCamera(ScrollingOrigin - (underFinger - CurrentPosition()));
 }
 
 void MazeCamera::OnFinishScrolling() {
@@ -136,9 +136,9 @@ void MazeCamera::ProcessInertia(float deltaTime) {
     if (_isScrolling) {
         const Vector3 position = CurrentPosition();
         const float t = std::clamp(deltaTime * 10.0f, 0.0f, 1.0f);
-        const Vector3 measured = (position - _prevPosition) * (VelocityRate / deltaTime);
+        const Vector3 measured = (position - PrevPosition) * (VelocityRate / deltaTime);
         _velocity = _velocity + (measured - _velocity) * t;
-        _prevPosition = position;
+        PrevPosition = position;
         return;
     }
     if (_velocity.SqrMagnitude() < StillVelocity) {

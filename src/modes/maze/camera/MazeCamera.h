@@ -72,8 +72,8 @@ private:
     static Routine DoFocus(Handle<MazeCamera> camera, Vector3 target, Callback onArrived);
 
     bool _isScrolling = false;
-    Vector3 _scrollingOrigin;
-    Vector3 _prevPosition;
+    Vector3 ScrollingOrigin;
+    Vector3 PrevPosition;
     Vector3 _velocity;
 };
 

@@ -53,35 +53,35 @@ void MazeInput::WhenDisabled() {
     engine::Touch::OnFingerDown().Remove(this, &MazeInput::OnFingerDown);
     engine::Touch::OnFingerMove().Remove(this, &MazeInput::OnFingerMove);
     engine::Touch::OnFingerUp().Remove(this, &MazeInput::OnFingerUp);
-    _currentFinger.reset();
+    CurrentFinger.reset();
 }
 
 void MazeInput::OnFingerDown(const engine::Finger& finger) {
-    if (_currentFinger) {
+    if (CurrentFinger) {
         return;
     }
     OnGestureStarted.Raise();
     if (!IsOnScreen(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
         return;
     }
-    _currentFinger = finger.Id;
+    CurrentFinger = finger.Id;
     _startPosition = finger.Position;
-    _currentGesture = GestureType::Tap;
+    CurrentGesture = GestureType::Tap;
     if (const Handle<MazeCamera> camera = ActiveCamera()) {
         camera->PrepareForScrolling(finger.Position);
     }
 }
 
 void MazeInput::OnFingerMove(const engine::Finger& finger) {
-    if (!_currentFinger || *_currentFinger != finger.Id) {
+    if (!CurrentFinger || *CurrentFinger != finger.Id) {
         return;
     }
     const Handle<MazeCamera> camera = ActiveCamera();
-    if (_currentGesture == GestureType::Tap) {
+    if (CurrentGesture == GestureType::Tap) {
         if ((finger.Position - _startPosition).Magnitude() < ScrollThreshold) {
             return;
         }
-        _currentGesture = GestureType::Scroll;
+        CurrentGesture = GestureType::Scroll;
         if (camera) {
             camera->SetScrollingCameraActive();
         }
@@ -92,12 +92,12 @@ void MazeInput::OnFingerMove(const engine::Finger& finger) {
 }
 
 void MazeInput::OnFingerUp(const engine::Finger& finger) {
-    if (!_currentFinger || *_currentFinger != finger.Id) {
+    if (!CurrentFinger || *CurrentFinger != finger.Id) {
         return;
     }
-    _currentFinger.reset();
+    CurrentFinger.reset();
     const Handle<MazeCamera> camera = ActiveCamera();
-    if (_currentGesture == GestureType::Scroll) {
+    if (CurrentGesture == GestureType::Scroll) {
         if (camera) {
             camera->OnFinishScrolling();
         }

@@ -34,9 +34,9 @@ private:
     void OnFingerMove(const engine::Finger& finger);
     void OnFingerUp(const engine::Finger& finger);
 
-    std::optional<int> _currentFinger;
+    std::optional<int> CurrentFinger;
     Vector2 _startPosition;
-    GestureType _currentGesture = GestureType::Tap;
+    GestureType CurrentGesture = GestureType::Tap;
 };
 
 }

@@ -184,7 +184,7 @@ bool MazeHero::TryWalkToTarget(Vector2Int cell, bool stopAdjacent, Callback onAr
 }
 
 void MazeHero::MoveByPath(std::vector<Vector2Int> path, Callback onCompleted) {
-    _pathCompletedAction = std::move(onCompleted);
+    PathCompletedAction = std::move(onCompleted);
     if (HasPath() && path.empty()) {
         if (_currentPathIndex != static_cast<std::int32_t>(_activePath->size()) - 1) {
             _activePath = std::vector<Vector2Int>{(*_activePath)[static_cast<size_t>(_currentPathIndex)]};
@@ -208,7 +208,7 @@ void MazeHero::MoveByPath(std::vector<Vector2Int> path, Callback onCompleted) {
 void MazeHero::StopMove() {
     CancelFakeMoveIfNeeded();
     _activePath.reset();
-    _pathCompletedAction = {};
+    PathCompletedAction = {};
     _currentPathIndex = -1;
     PlayIdleAnimation();
 }
@@ -243,8 +243,8 @@ void MazeHero::UpdateMoveByPath(float deltaTime) {
 }
 
 void MazeHero::FinishPath() {
-    const Callback completed = std::move(_pathCompletedAction);
-    _pathCompletedAction = {};
+    const Callback completed = std::move(PathCompletedAction);
+    PathCompletedAction = {};
     if (completed) {
         completed();
     }
@@ -347,15 +347,15 @@ void MazeHero::PlayMoveAnimation() {
 
 void MazeHero::StartFakeMove(Vector2Int cell) {
     CancelFakeMoveIfNeeded();
-    _fakeMoveRoutine = StartRoutine(DoFakeMove(this, cell));
+    FakeMoveRoutine = StartRoutine(DoFakeMove(this, cell));
 }
 
 void MazeHero::CancelFakeMoveIfNeeded() {
-    if (_fakeMoveRoutine.Id == 0) {
+    if (FakeMoveRoutine.Id == 0) {
         return;
     }
-    StopRoutine(_fakeMoveRoutine);
-    _fakeMoveRoutine = {};
+    StopRoutine(FakeMoveRoutine);
+    FakeMoveRoutine = {};
     GetTransform().SetPosition(CellCenter(CellPosition()));
 }
 
@@ -380,7 +380,7 @@ Routine MazeHero::DoFakeMove(Handle<MazeHero> hero, Vector2Int cell) {
         co_yield NextFrame;
     }
     hero->GetTransform().SetPosition(home);
-    hero->_fakeMoveRoutine = {};
+    hero->FakeMoveRoutine = {};
 }
 
 }

@@ -116,8 +116,8 @@ private:
 
     std::optional<std::vector<Vector2Int>> _activePath;
     std::int32_t _currentPathIndex = -1;
-    Callback _pathCompletedAction;
-    RoutineHandle _fakeMoveRoutine;
+    Callback PathCompletedAction;
+    RoutineHandle FakeMoveRoutine;
 };
 
 }

@@ -13,6 +13,9 @@ namespace {
 /// Seconds a "+n" stays before it goes; its own clip has faded it out by then.
 constexpr float AddLevelsLifetime = 1.2f;
 
+/// The badge's state that bounces at each level gain.
+constexpr const char* BounceAnim = "Bounce";
+
 }
 
 DESCRIBE(MazeHeroUI, Component) {
@@ -23,7 +26,7 @@ DESCRIBE(MazeHeroUI, Component) {
 
 void MazeHeroUI::PlayLevelUpFx(std::int32_t levels) {
     if (Animator) {
-        Animator->Play("Bounce", engine::Animator::AnyLayer, 0.0f);
+        Animator->Play(BounceAnim, engine::Animator::AnyLayer, 0.0f);
     }
     const Handle<engine::SceneObject> effect = Instantiate(AddLevelsTemplate, AddLevelsFxContainer);
     if (const Handle<Text> label = effect->GetComponentInChildren<Text>()) {

@@ -146,7 +146,7 @@ void MazeComponent::GameStart() {
 }
 
 void MazeComponent::RebuildQuestConfigs() {
-    _questConfigsById.clear();
+    QuestConfigsById.clear();
     if (!Config() || !Config()->Quests) {
         return;
     }
@@ -154,11 +154,11 @@ void MazeComponent::RebuildQuestConfigs() {
         if (!quest) {
             continue;
         }
-        if (_questConfigsById.Contains(quest->Id)) {
+        if (QuestConfigsById.Contains(quest->Id)) {
             Log::Error(engine::Format("[MazeComponent] Two maze quests have the id {0}", quest->Id));
             continue;
         }
-        _questConfigsById[quest->Id] = quest;
+        QuestConfigsById[quest->Id] = quest;
     }
 }
 
@@ -448,11 +448,11 @@ Ref<ReceivedRewards> MazeComponent::CollectRewards(const RewardList& rewards) {
 // --- Quests ---------------------------------------------------------------------------------------------------------
 
 bool MazeComponent::HasQuestConfig(std::int32_t questId) const {
-    return _questConfigsById.Contains(questId);
+    return QuestConfigsById.Contains(questId);
 }
 
 Ref<MazeQuestConfig> MazeComponent::GetQuestConfig(std::int32_t questId) const {
-    const Ref<MazeQuestConfig>* config = _questConfigsById.Find(questId);
+    const Ref<MazeQuestConfig>* config = QuestConfigsById.Find(questId);
     return config ? *config : nullptr;
 }
 

@@ -211,7 +211,8 @@ private:
     void RebuildQuestConfigs();
     void SendCompensation();
 
-    OrderedMap<std::int32_t, Ref<MazeQuestConfig>> _questConfigsById;
+    /// Every quest configuration of the maze by its id, rebuilt at game start.
+    OrderedMap<std::int32_t, Ref<MazeQuestConfig>> QuestConfigsById;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/camera/CameraConfiner.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/input/Touch.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -14,6 +15,7 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/maze/camera/MazeCamera.h"
+#include "modes/maze/camera/MazeInput.h"
 #include "modes/maze/conditions/MazeAllCondition.h"
 #include "modes/maze/conditions/MazeAnyCondition.h"
 #include "modes/maze/conditions/MazeArenaVisitedCondition.h"
@@ -22,11 +24,14 @@
 #include "modes/maze/conditions/MazeEntityCollectedCondition.h"
 #include "modes/maze/conditions/MazeNotCondition.h"
 #include "modes/maze/conditions/MazeStashRevealedCondition.h"
+#include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/hero/MazeHeroSpeech.h"
 #include "modes/maze/navigation/MazeNavMap.h"
 #include "modes/maze/navigation/MazeNavNode.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/ui/MazeLevelUpButton.h"
+#include "modes/maze/ui/MazeUI.h"
 #include "modes/maze/world/IMazeInteractable.h"
 #include "modes/maze/world/IMazePathBlocker.h"
 #include "modes/maze/world/Maze.h"
@@ -231,6 +236,62 @@ TEST_F(MazeWorldTest, AWalkReachesEachCellInTurnAndSavesIt) {
     EXPECT_EQ(Hero().FacingDirection(), -1) << "walking left";
 }
 
+TEST_F(MazeWorldTest, ANewTapWhileWalkingGoesOnAheadOrTurnsBackToTheSavedCell) {
+    Enter();
+    ASSERT_TRUE(Hero().TryMoveTo({0, 2}));
+    Hero().UpdateMoveByPath(0.5f);
+    ASSERT_EQ(Saved().HeroPosition(), (Vector2Int{0, 0}));
+    ASSERT_EQ(Hero().GetTransform().Position().Y, 2.0f) << "half way up to (0, 1)";
+    ASSERT_TRUE(Hero().TryMoveTo({2, 2}));
+    EXPECT_EQ(Hero().ActivePath()->front(), (Vector2Int{0, 1})) << "the cell it heads for stays the next one";
+    Hero().UpdateMoveByPath(0.25f);
+    EXPECT_EQ(Hero().GetTransform().Position().Y, 2.5f) << "on upwards, not back to the saved cell's centre";
+    ASSERT_TRUE(Hero().TryMoveTo({1, 0}));
+    Hero().UpdateMoveByPath(0.25f);
+    EXPECT_EQ(Hero().GetTransform().Position().Y, 2.0f) << "a way that starts elsewhere goes back first";
+    WalkToTheEnd();
+    EXPECT_EQ(Saved().HeroPosition(), (Vector2Int{1, 0}));
+}
+
+TEST_F(MazeWorldTest, TheBalloonOutlastsATouchWithinItsDelayAndTheNextTouchClosesIt) {
+    const Handle<MazeHeroSpeech> speech = SpawnWith<MazeHeroSpeech>(R"({
+        "MazeHeroSpeech": { "Root": "Balloon", "Label": "Balloon:Text" },
+        "Children": [ { "Name": "Balloon", "Template": "UI/Kit/Label" } ] })");
+    EXPECT_FALSE(speech->Root->IsActiveSelf());
+    speech->Show("Over there!");
+    EXPECT_TRUE(speech->IsVisible());
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_TRUE(speech->IsVisible()) << "too soon";
+    RunSeconds(0.6f);
+    speech->Show("Again");
+    RunSeconds(0.6f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_TRUE(speech->IsVisible()) << "showing again restarts the delay";
+    EXPECT_EQ(speech->Label->GetText(), "Again");
+    RunSeconds(0.5f);
+    MazeInput::OnGestureStarted.Raise();
+    EXPECT_FALSE(speech->IsVisible());
+    EXPECT_FALSE(speech->Root->IsActiveSelf());
+}
+
+TEST_F(MazeWorldTest, ASecondQuestArrowReplacesTheFirstAndAnyTouchRemovesIt) {
+    Localization::LoadAtOnce();
+    const Handle<MazeUI> overlay = SpawnWith<MazeUI>(R"({ "Template": "Maze/Screens/Hud" })");
+    ASSERT_TRUE(overlay);
+    overlay->ShowQuestArrow({1, 1, 0});
+    const Handle<SceneObject> first = overlay->QuestArrowInstance();
+    ASSERT_TRUE(first);
+    overlay->ShowQuestArrow({5, 1, 0});
+    RunFrames();
+    EXPECT_FALSE(first) << "the first arrow is gone";
+    const Handle<SceneObject> second = overlay->QuestArrowInstance();
+    ASSERT_TRUE(second);
+    MazeInput::OnGestureStarted.Raise();
+    RunFrames();
+    EXPECT_FALSE(overlay->QuestArrowInstance());
+    EXPECT_FALSE(second);
+}
+
 TEST_F(MazeWorldTest, AWalkThatMeetsAnObjectStopsInFrontOfItAndUsesNothing) {
     Enter();
     Saved().SetHeroPosition({4, 0});
@@ -318,6 +379,38 @@ TEST_F(MazeWorldTest, TheLevelUpButtonTurnsCoinsIntoLevelsAndReportsIt) {
     Hero().InteractLocker.Lock("Test");
     button->LevelUp();
     EXPECT_EQ(Saved().Coins(), 13) << "nothing while the hero is busy";
+}
+
+// --- Attack effects ---------------------------------------------------------------------------------------------
+
+TEST_F(MazeWorldTest, ALungeWithoutPhaseTimesOrDirectionStillStrikesAndEnds) {
+    Enter();
+    const Handle<MazeAttackEffectPlayer> player = SpawnWith<MazeAttackEffectPlayer>(
+        R"({ "MazeAttackEffectPlayer": { "AttackBackTime": 0, "AttackHitTime": 0, "AttackReturnTime": 0 } })");
+    const Handle<SceneObject> target = Spawn(R"({ "Name": "Target" })");
+    target->GetTransform().SetPosition(Hero().GetTransform().Position());
+    int hits = 0;
+    bool completed = false;
+    player->PlayHeroAttack(target->GetTransform(), {}, [&] { hits += 1; }, [&] { completed = true; });
+    RunFrames(2);
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(Hero().GetTransform().Position().XY(), (Vector2{1, 1})) << "no direction: the hero stays in place";
+}
+
+TEST_F(MazeWorldTest, ATargetGoneBeforeTheStrikeIsNotHitButTheAttackStillEnds) {
+    Enter();
+    const Handle<MazeAttackEffectPlayer> player =
+        SpawnWith<MazeAttackEffectPlayer>(R"({ "MazeAttackEffectPlayer": { "AttackBackTime": 0.5 } })");
+    const Handle<SceneObject> target = Spawn(R"({ "Name": "Target", "Position": [5, 1] })");
+    int hits = 0;
+    bool completed = false;
+    player->PlayHeroAttack(target->GetTransform(), {}, [&] { hits += 1; }, [&] { completed = true; });
+    RunSeconds(0.2f);
+    Destroy(target);
+    RunSeconds(1);
+    EXPECT_EQ(hits, 0);
+    EXPECT_TRUE(completed);
 }
 
 // --- Conditions -------------------------------------------------------------------------------------------------
@@ -439,4 +532,35 @@ TEST_F(MazeCameraTest, AFlickCoastsAndStopsOnceSlow) {
 }
 
 }
+
+TEST_F(MazeCameraTest, AShortTouchIsATapAndASecondFingerNeverDisturbsADrag) {
+    MazeCamera& camera = EnterWithCamera();
+    const Handle<MazeInput> input = SpawnWith<MazeInput>(R"({ "MazeInput": { "ScrollThreshold": 24 } })");
+    int gestures = 0;
+    const Subscription counting = MazeInput::OnGestureStarted.Add([&] { gestures += 1; });
+    engine::Finger first{.Id = 1, .Position = {270, 480}, .StartPosition = {270, 480}};
+    engine::Touch::OnFingerDown().Raise(first);
+    first.Position = {285, 480};
+    engine::Touch::OnFingerMove().Raise(first);
+    engine::Touch::OnFingerUp().Raise(first);
+    EXPECT_EQ(gestures, 1);
+    EXPECT_EQ(camera.FollowCamera->Priority, 1) << "a tap leaves the follow camera on";
+    EXPECT_FALSE(camera.IsScrolling());
+
+    first.Position = first.StartPosition;
+    engine::Touch::OnFingerDown().Raise(first);
+    first.Position = {200, 480};
+    engine::Touch::OnFingerMove().Raise(first);
+    EXPECT_EQ(camera.ScrollingCamera->Priority, 1) << "past the threshold the touch scrolls";
+    const engine::Finger second{.Id = 2, .Position = {100, 100}, .StartPosition = {100, 100}};
+    engine::Touch::OnFingerDown().Raise(second);
+    engine::Touch::OnFingerUp().Raise(second);
+    EXPECT_EQ(gestures, 2) << "the second finger starts no gesture";
+    EXPECT_TRUE(camera.IsScrolling()) << "nor does its lift end the drag";
+    engine::Touch::OnFingerUp().Raise(first);
+    EXPECT_FALSE(camera.IsScrolling());
+    MazeInput::OnGestureStarted.Remove(counting);
+    Destroy(input->GetSceneObject());
+}
+
 }
