@@ -1,4 +1,6 @@
 #include "engine/ui/Label.h"
+#include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/maze/arena_objects/MazeDoorLampsContainer.h"
@@ -27,6 +29,7 @@
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/MazeArena.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -108,6 +111,47 @@ TEST_F(MazeArenaObjectsTest, RewardGivesOneByFlyingAndSeveralInThePopup) {
     EXPECT_EQ(Gems(), before + 10);
     EXPECT_TRUE(Component().IsCellVisited({2, 0}));
     EXPECT_TRUE(Component().IsCellVisited({3, 0}));
+}
+
+TEST_F(MazeArenaObjectsTest, RewardChoiceStaysWhenClosedAndAnEmptyOneOpensNoPopup) {
+    const auto choice = [](int x, const std::string& name, const std::string& rewards) {
+        return At(x, name,
+                  R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": {
+            "$type": "MazeSelectRewardBehaviourCreator", "View": "View", "Rewards": )" +
+                      rewards + " } }");
+    };
+    Place({choice(2, "Choice", R"([ { "$type": "GemsReward", "Amount": 4 }, { "$type": "GemsReward", "Amount": 9 } ])"),
+           choice(3, "Empty", "[]")});
+    StartMaze();
+    const Handle<MazeObjectCommon> object = Object<MazeObjectCommon>("Choice");
+    std::optional<bool> reported;
+    const auto use = [&] {
+        reported.reset();
+        object->Interact([&reported](bool success) { reported = success; });
+        RunFrames(1);
+        return UI::ActivePopup() ? UI::ActivePopup()->GetComponent<SelectRewardUI>() : Handle<SelectRewardUI>{};
+    };
+
+    Handle<SelectRewardUI> popup = use();
+    ASSERT_TRUE(popup);
+    popup->Close();
+    RunFrames(1);
+    EXPECT_EQ(reported, false) << "Closing without a choice cancels";
+    EXPECT_TRUE(Exists("Choice"));
+
+    const int before = Gems();
+    popup = use();
+    ASSERT_TRUE(popup);
+    popup->OnConfirm();
+    RunFrames(1);
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(Gems(), before + 4) << "The first reward is the one chosen";
+    EXPECT_TRUE(Component().IsCellVisited({2, 0}));
+    UI::DestroyAllPopups();
+    RunFrames(1);
+
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("Empty")), false);
+    EXPECT_EQ(UI::PopupsCount(), 0) << "Nothing to choose opens no popup";
 }
 
 TEST_F(MazeArenaObjectsTest, ButtonsOpenTheDoorOneLampAtATime) {
