@@ -394,6 +394,24 @@ TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
 namespace game {
 namespace {
 
+TEST_F(MazeArenaObjectsTest, QuestGiverWithoutBalloonLeavesItsRewardAsSoonAsTheQuestIsHandedIn) {
+    AddQuest(R"({ "Id": 1, "Objectives": [] })");
+    Place({At(2, "Silent",
+              R"("MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest1", "Loot": )" + std::string(GemsLoot) + " }")});
+    StartMaze();
+    const Handle<MazeObjectNpc> npc = Object<MazeObjectNpc>("Silent");
+
+    EXPECT_EQ(Use(*npc), true);
+    EXPECT_TRUE(World().IsQuestReadyToComplete(1));
+    EXPECT_EQ(Use(*npc), true);
+    EXPECT_TRUE(npc->IsRevealed());
+    ASSERT_TRUE(npc->LootView) << "No balloon to wait for";
+    const int before = Gems();
+    EXPECT_EQ(Use(*npc), true);
+    EXPECT_EQ(Gems(), before + 5);
+    EXPECT_FALSE(IsBlocker({2, 0}));
+}
+
 TEST_F(MazeArenaObjectsTest, QuestDoneBeforeItWasTakenClosesItselfAndItsCinematicOpensTheLock) {
     UseAnchors(0, R"([ { "Id": "Crate", "Types": ["QuestItem"], "Cell": [7, 0] } ])");
     AddQuest(R"({ "Id": 4, "Objectives": [ { "$type": "MazeClearCellObjectiveData", "AnchorId": "Crate" } ] })");
