@@ -1,3 +1,6 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "meta/menu/SelectRewardUI.h"
 #include "meta/menu/UI.h"
@@ -17,7 +20,9 @@
 #include "modes/maze/arena_objects/MazeObjectTeleport.h"
 #include "modes/maze/arena_objects/MazeObjectTitan.h"
 #include "modes/maze/arena_objects/MazeObjectTreasure.h"
+#include "modes/maze/arena_objects/MazeQuestItemBehaviour.h"
 #include "modes/maze/arena_objects/MazeSpeechBalloon.h"
+#include "modes/maze/arena_objects/MazeViewReward.h"
 #include "modes/maze/camera/MazeInput.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/navigation/MazeNavMap.h"
@@ -152,6 +157,22 @@ TEST_F(MazeArenaObjectsTest, RewardChoiceStaysWhenClosedAndAnEmptyOneOpensNoPopu
 
     EXPECT_EQ(Use(*Object<MazeObjectCommon>("Empty")), false);
     EXPECT_EQ(UI::PopupsCount(), 0) << "Nothing to choose opens no popup";
+}
+
+TEST_F(MazeArenaObjectsTest, QuestItemKeepsItsOwnPictureInAnArenaThatNamesNone) {
+    StartMaze();
+    World().Arena->QuestItemIcon = {};
+    MazeQuestItemBehaviourSpawner spawner;
+    spawner.ViewTemplate = Templates::Load<MazeViewReward>("Maze/Objects/QuestItemView");
+    const Handle<MazeObjectCommon> item = Cast<MazeObjectCommon>(World().SpawnObject(spawner, {5, 1, 0}, {}));
+    ASSERT_TRUE(item);
+
+    const Handle<MazeViewReward> view = item->View->GetComponent<MazeViewReward>();
+    EXPECT_TRUE(view->Renderer->Sprite) << "Still seen on its cell";
+    EXPECT_EQ(Cast<MazeQuestItemBehaviour>(item->Behaviour)->Icon, view->Renderer->Sprite)
+        << "and the same picture flies up when it is taken";
+    EXPECT_EQ(Use(*item), true);
+    EXPECT_EQ(Collected(MazeCollectEntityType::QuestItem), 1);
 }
 
 TEST_F(MazeArenaObjectsTest, ButtonsOpenTheDoorOneLampAtATime) {
