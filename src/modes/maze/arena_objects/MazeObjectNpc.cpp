@@ -244,7 +244,12 @@ Routine MazeObjectNpc::DoCompleteQuestCinematic(Completion onCompleted) {
     Maze::Active->CompleteQuest(QuestConfig->Id);
     MarkStashRevealed();
     ShowBalloon(Localized(CompleteQuestText));
-    BalloonHiddenAction = CompletedStateAction();
+    if (BalloonVisible) {
+        BalloonHiddenAction = CompletedStateAction();
+    } else {
+        // Without a balloon nothing would ever hide it: the character leaves its reward at once.
+        ApplyQuestCompletedState();
+    }
     onCompleted(true);
 }
 

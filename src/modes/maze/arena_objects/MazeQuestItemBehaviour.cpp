@@ -1,6 +1,8 @@
 #include "modes/maze/arena_objects/MazeQuestItemBehaviour.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "modes/maze/arena_objects/MazeArenaObject.h"
 #include "modes/maze/arena_objects/MazeViewReward.h"
@@ -25,11 +27,21 @@ DESCRIBE(MazeQuestItemBehaviourSpawner, MazeBehaviourSpawner) {
 
 namespace {
 
-MazeBehaviourPair MakeQuestItem(MazeArenaObject& owner, const Handle<MazeViewReward>& view, const std::string& speech) {
-    if (view) {
-        view->SetSprite(owner.Arena().QuestItemIcon);
+/// The picture the view stands with: the arena's quest item when it names one, else the view's own.
+Ref<engine::Sprite> DressQuestItem(MazeArenaObject& owner, const Handle<MazeViewReward>& view) {
+    const Ref<engine::Sprite>& arenaIcon = owner.Arena().QuestItemIcon;
+    if (arenaIcon) {
+        if (view) {
+            view->SetSprite(arenaIcon);
+        }
+        return arenaIcon;
     }
+    return view && view->Renderer ? view->Renderer->Sprite : Ref<engine::Sprite>{};
+}
+
+MazeBehaviourPair MakeQuestItem(MazeArenaObject& owner, const Handle<MazeViewReward>& view, const std::string& speech) {
     const Ref<MazeQuestItemBehaviour> behaviour = New<MazeQuestItemBehaviour>();
+    behaviour->Icon = DressQuestItem(owner, view);
     behaviour->Owner = Handle<MazeArenaObject>(&owner);
     behaviour->HeroSpeech = speech;
     const Handle<engine::SceneObject> viewObject =
@@ -44,7 +56,7 @@ void MazeQuestItemBehaviour::Interact(MazeInteractionCompleted onCompleted) {
     Maze& maze = *Maze::Active;
     const Vector3 flyFrom = Owner ? Owner->FlyFxPosition() : Vector3{};
     if (maze.MazeUI) {
-        maze.MazeUI->ShowQuestItemFlyEffect(maze.Arena->QuestItemIcon, 1, flyFrom);
+        maze.MazeUI->ShowQuestItemFlyEffect(Icon, 1, flyFrom);
     }
     if (Owner) {
         Owner->Consume();

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
 class MazeViewReward;
@@ -11,7 +15,8 @@ class MazeViewReward;
 /// A quest item lying on a cell: taking it counts one more for the quests, and the hero may say a line.
 class MazeQuestItemBehaviour final : public MazeBehaviour {
 public:
-    std::string HeroSpeech;  ///< Text key; may be empty.
+    std::string HeroSpeech;    ///< Text key; may be empty.
+    Ref<engine::Sprite> Icon;  ///< The picture that flies up when it is taken.
 
     bool CanInteract() const override { return true; }
     void Interact(MazeInteractionCompleted onCompleted) override;

@@ -37,8 +37,13 @@ MazeBehaviourPair MakeSelectReward(MazeArenaObject& owner, const Handle<engine::
 }
 
 void MazeSelectRewardBehaviour::Interact(MazeInteractionCompleted onCompleted) {
+    // Nothing to choose from: no popup, so no empty one is left open over the maze.
+    if (Rewards.empty()) {
+        onCompleted(false);
+        return;
+    }
     const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
-    if (!popup || Rewards.empty()) {
+    if (!popup) {
         onCompleted(false);
         return;
     }

@@ -16,8 +16,13 @@ DESCRIBE(MazePetCage, MazeObject) {
 }
 
 void MazePetCage::Interact(Completion onCompleted) {
+    // Nothing to choose from: no popup, so no empty one is left open over the maze.
+    if (Rewards.empty()) {
+        onCompleted(false);
+        return;
+    }
     const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
-    if (!popup || Rewards.empty()) {
+    if (!popup) {
         onCompleted(false);
         return;
     }

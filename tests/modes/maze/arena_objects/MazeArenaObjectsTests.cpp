@@ -1,4 +1,9 @@
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
+#include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/maze/arena_objects/MazeDoorLampsContainer.h"
@@ -15,7 +20,9 @@
 #include "modes/maze/arena_objects/MazeObjectTeleport.h"
 #include "modes/maze/arena_objects/MazeObjectTitan.h"
 #include "modes/maze/arena_objects/MazeObjectTreasure.h"
+#include "modes/maze/arena_objects/MazeQuestItemBehaviour.h"
 #include "modes/maze/arena_objects/MazeSpeechBalloon.h"
+#include "modes/maze/arena_objects/MazeViewReward.h"
 #include "modes/maze/camera/MazeInput.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/navigation/MazeNavMap.h"
@@ -27,6 +34,7 @@
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/MazeArena.h"
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -108,6 +116,63 @@ TEST_F(MazeArenaObjectsTest, RewardGivesOneByFlyingAndSeveralInThePopup) {
     EXPECT_EQ(Gems(), before + 10);
     EXPECT_TRUE(Component().IsCellVisited({2, 0}));
     EXPECT_TRUE(Component().IsCellVisited({3, 0}));
+}
+
+TEST_F(MazeArenaObjectsTest, RewardChoiceStaysWhenClosedAndAnEmptyOneOpensNoPopup) {
+    const auto choice = [](int x, const std::string& name, const std::string& rewards) {
+        return At(x, name,
+                  R"("Template": "Maze/Objects/Chest", "MazeObjectCommon": { "Creator": {
+            "$type": "MazeSelectRewardBehaviourCreator", "View": "View", "Rewards": )" +
+                      rewards + " } }");
+    };
+    Place({choice(2, "Choice", R"([ { "$type": "GemsReward", "Amount": 4 }, { "$type": "GemsReward", "Amount": 9 } ])"),
+           choice(3, "Empty", "[]")});
+    StartMaze();
+    const Handle<MazeObjectCommon> object = Object<MazeObjectCommon>("Choice");
+    std::optional<bool> reported;
+    const auto use = [&] {
+        reported.reset();
+        object->Interact([&reported](bool success) { reported = success; });
+        RunFrames(1);
+        return UI::ActivePopup() ? UI::ActivePopup()->GetComponent<SelectRewardUI>() : Handle<SelectRewardUI>{};
+    };
+
+    Handle<SelectRewardUI> popup = use();
+    ASSERT_TRUE(popup);
+    popup->Close();
+    RunFrames(1);
+    EXPECT_EQ(reported, false) << "Closing without a choice cancels";
+    EXPECT_TRUE(Exists("Choice"));
+
+    const int before = Gems();
+    popup = use();
+    ASSERT_TRUE(popup);
+    popup->OnConfirm();
+    RunFrames(1);
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(Gems(), before + 4) << "The first reward is the one chosen";
+    EXPECT_TRUE(Component().IsCellVisited({2, 0}));
+    UI::DestroyAllPopups();
+    RunFrames(1);
+
+    EXPECT_EQ(Use(*Object<MazeObjectCommon>("Empty")), false);
+    EXPECT_EQ(UI::PopupsCount(), 0) << "Nothing to choose opens no popup";
+}
+
+TEST_F(MazeArenaObjectsTest, QuestItemKeepsItsOwnPictureInAnArenaThatNamesNone) {
+    StartMaze();
+    World().Arena->QuestItemIcon = {};
+    MazeQuestItemBehaviourSpawner spawner;
+    spawner.ViewTemplate = Templates::Load<MazeViewReward>("Maze/Objects/QuestItemView");
+    const Handle<MazeObjectCommon> item = Cast<MazeObjectCommon>(World().SpawnObject(spawner, {5, 1, 0}, {}));
+    ASSERT_TRUE(item);
+
+    const Handle<MazeViewReward> view = item->View->GetComponent<MazeViewReward>();
+    EXPECT_TRUE(view->Renderer->Sprite) << "Still seen on its cell";
+    EXPECT_EQ(Cast<MazeQuestItemBehaviour>(item->Behaviour)->Icon, view->Renderer->Sprite)
+        << "and the same picture flies up when it is taken";
+    EXPECT_EQ(Use(*item), true);
+    EXPECT_EQ(Collected(MazeCollectEntityType::QuestItem), 1);
 }
 
 TEST_F(MazeArenaObjectsTest, ButtonsOpenTheDoorOneLampAtATime) {
@@ -349,6 +414,24 @@ TEST_F(MazeArenaObjectsTest, QuestGiverGivesItsQuestAndTakesItBack) {
 
 namespace game {
 namespace {
+
+TEST_F(MazeArenaObjectsTest, QuestGiverWithoutBalloonLeavesItsRewardAsSoonAsTheQuestIsHandedIn) {
+    AddQuest(R"({ "Id": 1, "Objectives": [] })");
+    Place({At(2, "Silent",
+              R"("MazeObjectNpc": { "QuestConfig": "Maze/Tests/Quest1", "Loot": )" + std::string(GemsLoot) + " }")});
+    StartMaze();
+    const Handle<MazeObjectNpc> npc = Object<MazeObjectNpc>("Silent");
+
+    EXPECT_EQ(Use(*npc), true);
+    EXPECT_TRUE(World().IsQuestReadyToComplete(1));
+    EXPECT_EQ(Use(*npc), true);
+    EXPECT_TRUE(npc->IsRevealed());
+    ASSERT_TRUE(npc->LootView) << "No balloon to wait for";
+    const int before = Gems();
+    EXPECT_EQ(Use(*npc), true);
+    EXPECT_EQ(Gems(), before + 5);
+    EXPECT_FALSE(IsBlocker({2, 0}));
+}
 
 TEST_F(MazeArenaObjectsTest, QuestDoneBeforeItWasTakenClosesItselfAndItsCinematicOpensTheLock) {
     UseAnchors(0, R"([ { "Id": "Crate", "Types": ["QuestItem"], "Cell": [7, 0] } ])");

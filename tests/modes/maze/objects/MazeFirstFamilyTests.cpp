@@ -1,8 +1,11 @@
+#include "meta/menu/SelectRewardUI.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/objects/MazeChest.h"
 #include "modes/maze/objects/MazeEnemy.h"
+#include "modes/maze/objects/MazePetCage.h"
 #include "modes/maze/objects/MazeReward.h"
 #include "modes/maze/objects/MazeRunningSafe.h"
 #include "modes/maze/objects/MazeTeleport.h"
@@ -10,6 +13,8 @@
 #include "modes/maze/objects_fixture/MazeWorldTest.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/MazeArena.h"
+
+#include <optional>
 
 namespace game {
 namespace {
@@ -60,6 +65,42 @@ TEST_F(MazeFirstFamilyTest, ChestGrantsEverythingAndTreasureDropsItsLootUntilTak
     EXPECT_EQ(Gems(), before + 12);
     RestartMaze();
     EXPECT_FALSE(World().Arena->GetComponentInChildren<MazeReward>());
+}
+
+TEST_F(MazeFirstFamilyTest, PetCageStaysWhenItsChoiceIsClosedAndAnEmptyOneOpensNoPopup) {
+    Objects = R"([
+        { "Name": "Cage", "Position": [3, 1], "MazePetCage": { "Rewards": [ { "$type": "GemsReward", "Amount": 3 }, { "$type": "GemsReward", "Amount": 8 } ] } },
+        { "Name": "Empty", "Position": [7, 1], "MazePetCage": { "Rewards": [] } } ])";
+    StartMaze();
+    const Handle<MazePetCage> cage = Object<MazePetCage>("Cage");
+    std::optional<bool> reported;
+    const auto open = [&] {
+        reported.reset();
+        cage->Interact([&reported](bool success) { reported = success; });
+        RunFrames(1);
+        return UI::ActivePopup() ? UI::ActivePopup()->GetComponent<SelectRewardUI>() : Handle<SelectRewardUI>{};
+    };
+
+    Handle<SelectRewardUI> popup = open();
+    ASSERT_TRUE(popup);
+    popup->Close();
+    RunFrames(1);
+    EXPECT_EQ(reported, false);
+    EXPECT_TRUE(Exists("Cage")) << "Closing without a choice leaves the cage";
+
+    const int before = Gems();
+    popup = open();
+    ASSERT_TRUE(popup);
+    popup->OnConfirm();
+    RunFrames(1);
+    EXPECT_EQ(reported, true);
+    EXPECT_EQ(Gems(), before + 3);
+    EXPECT_TRUE(Component().IsCellVisited({1, 0}));
+    UI::DestroyAllPopups();
+    RunFrames(1);
+
+    EXPECT_EQ(Use(*Object<MazePetCage>("Empty")), false);
+    EXPECT_EQ(UI::PopupsCount(), 0) << "Nothing to choose opens no popup";
 }
 
 TEST_F(MazeFirstFamilyTest, RunningSafeWithoutPointsIsExhaustedByItsFirstHit) {
