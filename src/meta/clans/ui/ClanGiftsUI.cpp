@@ -96,8 +96,22 @@ bool ClanGiftsUI::InitGift(int index, ClanGiftPanelUI& row) {
     if (index < 0 || index >= static_cast<int>(Gifts.size())) {
         return false;
     }
+    const Handle<ClanGiftsUI> self(this);
+    row.OnCollected = [self](const ClanGift& collected) {
+        if (self) {
+            self->MarkCollected(collected);
+        }
+    };
     row.Init(Gifts[index]);
     return true;
+}
+
+void ClanGiftsUI::MarkCollected(const ClanGift& collected) {
+    for (ClanGift& gift : Gifts) {
+        if (gift.Sender == collected.Sender && gift.Timestamp == collected.Timestamp) {
+            gift.Collected = true;
+        }
+    }
 }
 
 bool ClanGiftsUI::InitLoot(int index, ClanLootPanelUI& row) {

@@ -5,6 +5,7 @@
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
 #include "meta/clans/ui/ClanChatUI.h"
+#include "meta/clans/ui/ClanCreateUI.h"
 #include "meta/clans/ui/ClanEditIconUI.h"
 #include "meta/clans/ui/ClanFeeProgressPanelUI.h"
 #include "meta/clans/ui/ClanFeeUI.h"
@@ -131,6 +132,18 @@ TEST(ClanSearch, InvitedClansFollowTheResultsOnceEach) {
     EXPECT_TRUE(ClanJoinUI::AppendMissing(shown, {Clan("b"), Clan("c"), Clan("c")}));
     EXPECT_EQ(Ids(shown), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(ClanJoinUI::AppendMissing(shown, {Clan("a")})) << "nothing new, no reload";
+}
+
+TEST(ClanTexts, LengthsCountLettersNotTheBytesThatHoldThem) {
+    // Three Cyrillic letters take six bytes: still too short to search for.
+    EXPECT_FALSE(ClanJoinUI::IsSearchable("Вол"));
+    EXPECT_TRUE(ClanJoinUI::IsSearchable("Волк"));
+    EXPECT_FALSE(ClanJoinUI::IsSearchable("Wol"));
+    EXPECT_TRUE(ClanJoinUI::IsSearchable("Wolf"));
+    // A description of two Cyrillic letters passes unchecked, as two Latin letters do.
+    EXPECT_FALSE(ClanCreateUI::IsDescriptionChecked("Ой"));
+    EXPECT_FALSE(ClanCreateUI::IsDescriptionChecked("Oh!"));
+    EXPECT_TRUE(ClanCreateUI::IsDescriptionChecked("Howl"));
 }
 
 TEST(ClanJoinOffer, TellsWhetherThePlayerTookTheOffer) {
