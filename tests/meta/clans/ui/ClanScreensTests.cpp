@@ -1,3 +1,4 @@
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -13,6 +14,7 @@
 #include "meta/clans/ui/ClanIconUI.h"
 #include "meta/clans/ui/ClanJoinOfferUI.h"
 #include "meta/clans/ui/ClanJoinUI.h"
+#include "meta/clans/ui/ClanLootPanelUI.h"
 #include "meta/clans/ui/ShelterFriendsFloorUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -202,6 +204,15 @@ TEST(ClanGifts, AProductWithoutATextReadsAsAPurchaseAndAnOldGiftHasNoTimeLeft) {
     gift.Timestamp = 1000;
     EXPECT_EQ(ClanGiftPanelUI::RemainingSeconds(gift, 3600, 4000), 600);
     EXPECT_LT(ClanGiftPanelUI::RemainingSeconds(gift, 3600, 5000), 1);
+}
+
+TEST(ClanGifts, LootNamesTheLevelsBossWhenTheLevelNamesNoEnemy) {
+    Localization::LoadAtOnce();
+    EXPECT_EQ(ClanLootPanelUI::EnemyText({ArenaInfo{.Enemy = "enemy.gravemaw"}}, 25), Localized("enemy.gravemaw"));
+    const std::string byLevel = Localized("clan_gift_ui.loot_boss_of_level", 25);
+    EXPECT_NE(byLevel.find("25"), std::string::npos);
+    EXPECT_EQ(ClanLootPanelUI::EnemyText({ArenaInfo{}}, 25), byLevel) << "no enemy stands for the level";
+    EXPECT_EQ(ClanLootPanelUI::EnemyText({}, 25), byLevel) << "no arena at all";
 }
 
 TEST(ShelterFriendsFloor, CountsTheGiftsAgainstTheDailyCap) {
