@@ -173,6 +173,10 @@ void ClanGiftsUI::CollectAll() {
     ClanComponent& clan = Profile().Clan();
     const Ref<ReceivedRewards> received =
         LootSelected ? clan.CollectAllLoot() : clan.CollectAllGifts(Profile().Server().Clan().Gifts);
+    if (!LootSelected) {
+        // The listed gifts are copies: read them again, now collected.
+        RebuildGifts();
+    }
     UI::ShowRewards(received.Get());
     Refresh();
 }

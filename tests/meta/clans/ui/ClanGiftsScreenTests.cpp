@@ -51,4 +51,17 @@ TEST_F(ClanGiftsScreenTest, ACollectedGiftStaysCollectedWhenTheScreenRefreshes) 
     EXPECT_FALSE(Screen->NotificationMembers->IsActiveSelf()) << "nothing left to collect: no badge";
 }
 
+TEST_F(ClanGiftsScreenTest, TakingAllGiftsLeavesNoRowToTake) {
+    Screen->Select(1);
+    const int gems = Purse().Gems();
+    Screen->CollectAll();
+    EXPECT_EQ(Purse().Gems(), gems + 6);
+    for (const Handle<ClanGiftPanelUI>& row : Screen->GiftsUI) {
+        if (row->GetSceneObject().IsActiveSelf()) {
+            EXPECT_FALSE(row->CollectButton->IsActiveSelf()) << row->Gift.Id;
+        }
+    }
+    EXPECT_FALSE(Screen->NotificationMembers->IsActiveSelf());
+}
+
 }
