@@ -87,13 +87,13 @@ void ClanGiftPanelUI::UpdateTimer() {
 
 void ClanGiftPanelUI::Collect() {
     const Ref<ReceivedRewards> received = Profile().Clan().CollectGift(Gift);
-    if (OnCollected) {
-        OnCollected(Gift);
-    }
     UI::ShowRewards(received.Get());
     CollectButton->SetActive(false);
     Collected->SetActive(true);
     UpdateTimer();
+    if (OnCollected) {
+        OnCollected(Gift);
+    }
 }
 
 }

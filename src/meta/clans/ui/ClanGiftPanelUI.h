@@ -28,7 +28,7 @@ public:
     Handle<SceneObject> CollectButton;
     ClanGift Gift;
     /// Set by the gifts screen: tells it that this row's gift was collected, so that the screen's own list, from
-    /// which it refills the rows, shows it collected too.
+    /// which it refills the rows, shows it collected too, and its badges follow.
     std::function<void(const ClanGift&)> OnCollected;
 
     void Init(const ClanGift& gift);

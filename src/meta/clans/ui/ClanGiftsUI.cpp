@@ -100,6 +100,7 @@ bool ClanGiftsUI::InitGift(int index, ClanGiftPanelUI& row) {
     row.OnCollected = [self](const ClanGift& collected) {
         if (self) {
             self->MarkCollected(collected);
+            self->Refresh();
         }
     };
     row.Init(Gifts[index]);
@@ -118,6 +119,12 @@ bool ClanGiftsUI::InitLoot(int index, ClanLootPanelUI& row) {
     if (index < 0 || index >= static_cast<int>(Loots.size())) {
         return false;
     }
+    const Handle<ClanGiftsUI> self(this);
+    row.OnCollected = [self] {
+        if (self) {
+            self->Refresh();
+        }
+    };
     row.Init(Loots[index]);
     return true;
 }

@@ -49,6 +49,9 @@ void ClanLootPanelUI::Collect() {
     const Ref<ReceivedRewards> received = Profile().Clan().CollectLoot(Loot);
     UI::ShowRewards(received.Get());
     Init(Loot);
+    if (OnCollected) {
+        OnCollected();
+    }
 }
 
 }

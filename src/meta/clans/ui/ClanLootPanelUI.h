@@ -3,6 +3,7 @@
 #include "meta/clans/ClanGift.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     Handle<SceneObject> Collected;
     Handle<SceneObject> CollectButton;
     ClanLoot Loot;
+    /// Set by the gifts screen, whose badges follow what is left to collect.
+    std::function<void()> OnCollected;
 
     void Init(const ClanLoot& loot);
     /// Loot has no time limit.

@@ -47,8 +47,7 @@ TEST_F(ClanGiftsScreenTest, ACollectedGiftStaysCollectedWhenTheScreenRefreshes) 
     EXPECT_TRUE(Screen->GiftsUI[1]->CollectButton->IsActiveSelf()) << "the other gift still waits";
     EXPECT_TRUE(Screen->NotificationMembers->IsActiveSelf());
     Screen->GiftsUI[1]->Collect();
-    Screen->Refresh();
-    EXPECT_FALSE(Screen->NotificationMembers->IsActiveSelf()) << "nothing left to collect: no badge";
+    EXPECT_FALSE(Screen->NotificationMembers->IsActiveSelf()) << "nothing left to collect: the badge goes at once";
 }
 
 TEST_F(ClanGiftsScreenTest, TakingAllGiftsLeavesNoRowToTake) {
