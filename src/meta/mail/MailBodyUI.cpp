@@ -4,6 +4,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/clans/clan/ClanComponent.h"
+#include "meta/clans/clan/ClanConfig.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/mail/MailRewardsUI.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/mail/MailboxUI.h"
@@ -83,10 +86,16 @@ void MailBodyUI::ShowPanels(bool unreadWithRewards) {
     const bool invitation = !unreadWithRewards && !Mail->InvitedClanId.empty();
     ClosePanel->SetActive(!unreadWithRewards && !invitation);
     if (JoinClanPanel) {
-        // TODO(clans): show the join panel for an invitation while the clan feature is open and the player has no
-        // clan, once clans exist.
-        JoinClanPanel->SetActive(false);
+        JoinClanPanel->SetActive(invitation && CanJoinInvitingClan());
     }
+}
+
+/// An invitation is taken up only while the clan feature is open and the player has no clan.
+bool MailBodyUI::CanJoinInvitingClan() {
+    ClanComponent& clan = Profile().Clan();
+    const Ref<FeatureConfig> feature = clan.Config() ? clan.Config()->Feature : Ref<FeatureConfig>();
+    const bool open = !feature || feature->IsUnlocked();
+    return open && !clan.HasClan();
 }
 
 void MailBodyUI::WhenDestroyed() {

@@ -41,6 +41,7 @@ private:
     void WhenDestroyed() override;
     void Join(const ClanInfo& clan);
     void ShowPanels(bool unreadWithRewards);
+    bool CanJoinInvitingClan();
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "core/components/OnDestroyEvent.h"
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/TextInput.h"
@@ -110,12 +111,15 @@ void ClanCreateUI::OnNextLevel() {
     Refresh();
 }
 
+bool ClanCreateUI::IsDescriptionChecked(const std::string& description) {
+    return engine::Text::Length(description) >= CheckedDescriptionLength;
+}
+
 bool ClanCreateUI::ValidateTexts(const std::string& name, const std::string& description) {
     if (!ProfanityFilterConfig::Validate(name)) {
         return false;
     }
-    const bool checked = static_cast<int>(description.size()) >= CheckedDescriptionLength;
-    return !checked || ProfanityFilterConfig::Validate(description);
+    return !IsDescriptionChecked(description) || ProfanityFilterConfig::Validate(description);
 }
 
 void ClanCreateUI::OnCreate() {

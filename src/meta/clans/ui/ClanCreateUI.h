@@ -50,8 +50,10 @@ public:
     void OnNextLevel();
     void OnCreate();
 
-    /// The shortest description that is checked for bad words; shorter ones pass as they are.
+    /// The shortest description, in letters, that is checked for bad words; shorter ones pass as they are.
     static constexpr int CheckedDescriptionLength = 4;
+    /// Whether the description is long enough to be checked; letters are counted, not the bytes that hold them.
+    static bool IsDescriptionChecked(const std::string& description);
     /// Whether the name and the description may be sent; the check shows its own message when not.
     static bool ValidateTexts(const std::string& name, const std::string& description);
 

@@ -91,6 +91,9 @@ void ClanGiftPanelUI::Collect() {
     CollectButton->SetActive(false);
     Collected->SetActive(true);
     UpdateTimer();
+    if (OnCollected) {
+        OnCollected(Gift);
+    }
 }
 
 }

@@ -3,6 +3,7 @@
 #include "meta/clans/ClanGift.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -26,6 +27,9 @@ public:
     Handle<SceneObject> Collected;
     Handle<SceneObject> CollectButton;
     ClanGift Gift;
+    /// Set by the gifts screen: tells it that this row's gift was collected, so that the screen's own list, from
+    /// which it refills the rows, shows it collected too, and its badges follow.
+    std::function<void(const ClanGift&)> OnCollected;
 
     void Init(const ClanGift& gift);
     void UpdateTimer();

@@ -96,14 +96,35 @@ bool ClanGiftsUI::InitGift(int index, ClanGiftPanelUI& row) {
     if (index < 0 || index >= static_cast<int>(Gifts.size())) {
         return false;
     }
+    const Handle<ClanGiftsUI> self(this);
+    row.OnCollected = [self](const ClanGift& collected) {
+        if (self) {
+            self->MarkCollected(collected);
+            self->Refresh();
+        }
+    };
     row.Init(Gifts[index]);
     return true;
+}
+
+void ClanGiftsUI::MarkCollected(const ClanGift& collected) {
+    for (ClanGift& gift : Gifts) {
+        if (gift.Sender == collected.Sender && gift.Timestamp == collected.Timestamp) {
+            gift.Collected = true;
+        }
+    }
 }
 
 bool ClanGiftsUI::InitLoot(int index, ClanLootPanelUI& row) {
     if (index < 0 || index >= static_cast<int>(Loots.size())) {
         return false;
     }
+    const Handle<ClanGiftsUI> self(this);
+    row.OnCollected = [self] {
+        if (self) {
+            self->Refresh();
+        }
+    };
     row.Init(Loots[index]);
     return true;
 }
@@ -159,6 +180,10 @@ void ClanGiftsUI::CollectAll() {
     ClanComponent& clan = Profile().Clan();
     const Ref<ReceivedRewards> received =
         LootSelected ? clan.CollectAllLoot() : clan.CollectAllGifts(Profile().Server().Clan().Gifts);
+    if (!LootSelected) {
+        // The listed gifts are copies: read them again, now collected.
+        RebuildGifts();
+    }
     UI::ShowRewards(received.Get());
     Refresh();
 }

@@ -51,6 +51,8 @@ public:
     /// Fill the row of an index; whether it exists.
     bool InitGift(int index, ClanGiftPanelUI& row);
     bool InitLoot(int index, ClanLootPanelUI& row);
+    /// A row collected its gift: the listed entry of the same sender and time is collected too.
+    void MarkCollected(const ClanGift& collected);
 
     void CollectChest();
     void CollectAll();

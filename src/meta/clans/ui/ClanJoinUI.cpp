@@ -1,6 +1,7 @@
 #include "meta/clans/ui/ClanJoinUI.h"
 
 #include "engine/format/Format.h"
+#include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
@@ -83,11 +84,15 @@ void ClanJoinUI::Refresh() {
 
 void ClanJoinUI::Find() {
     const std::string& name = InputField->GetText();
-    if (static_cast<int>(name.size()) < MinSearchLength) {
+    if (!IsSearchable(name)) {
         UI::ShowGlobalMessage(Localized("clan_ui.enter_name"));
         return;
     }
     Search(name, true);
+}
+
+bool ClanJoinUI::IsSearchable(const std::string& name) {
+    return engine::Text::Length(name) >= MinSearchLength;
 }
 
 void ClanJoinUI::Search(const std::string& name, bool showErrors) {

@@ -24,7 +24,7 @@ struct ClanFindResponse;
 /// founding of a clan for gems.
 class ClanJoinUI final : public BehaviourWithPlayerProfile, public engine::IListSource {
 public:
-    /// The shortest name that is searched for.
+    /// The shortest name, in letters, that is searched for.
     static constexpr int MinSearchLength = 4;
 
     Handle<ClanPanelUI> ViewTemplate;
@@ -45,6 +45,8 @@ public:
     void CreateClan();
     void Close();
 
+    /// Whether a name is long enough to search for; letters are counted, not the bytes that hold them.
+    static bool IsSearchable(const std::string& name);
     /// Adds the clans that the list lacks, by id, in order; whether any was added.
     static bool AppendMissing(std::vector<ClanInfo>& clans, const std::vector<ClanInfo>& more);
 

@@ -31,8 +31,7 @@ void ClanLootPanelUI::Init(const ClanLoot& loot) {
         const Ref<PublicPlayerInfo> card = Profile().Server().Players().GetShortPlayerInfo(Loot.Sender);
         name = card ? card->Name : std::string();
     }
-    const std::vector<ArenaInfo> arenas = Profile().MainLevelGenerator().GetLevel(Loot.Level);
-    const std::string enemy = arenas.empty() ? std::string() : Localized(arenas.front().Enemy);
+    const std::string enemy = EnemyText(Profile().MainLevelGenerator().GetLevel(Loot.Level), Loot.Level);
     Description->SetMarkup(false);
     Description->SetText(name.empty() ? Localized("clan_gift_ui.loot_description_no_name", enemy)
                                       : Localized("clan_gift_ui.loot_description", name, enemy));
@@ -41,10 +40,18 @@ void ClanLootPanelUI::Init(const ClanLoot& loot) {
     Timer->SetText({});
 }
 
+std::string ClanLootPanelUI::EnemyText(const std::vector<ArenaInfo>& arenas, int level) {
+    const std::string enemy = arenas.empty() ? std::string() : Localized(arenas.front().Enemy);
+    return enemy.empty() ? Localized("clan_gift_ui.loot_boss_of_level", level) : enemy;
+}
+
 void ClanLootPanelUI::Collect() {
     const Ref<ReceivedRewards> received = Profile().Clan().CollectLoot(Loot);
     UI::ShowRewards(received.Get());
     Init(Loot);
+    if (OnCollected) {
+        OnCollected();
+    }
 }
 
 }

@@ -1,3 +1,4 @@
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -5,6 +6,7 @@
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
 #include "meta/clans/ui/ClanChatUI.h"
+#include "meta/clans/ui/ClanCreateUI.h"
 #include "meta/clans/ui/ClanEditIconUI.h"
 #include "meta/clans/ui/ClanFeeProgressPanelUI.h"
 #include "meta/clans/ui/ClanFeeUI.h"
@@ -12,6 +14,7 @@
 #include "meta/clans/ui/ClanIconUI.h"
 #include "meta/clans/ui/ClanJoinOfferUI.h"
 #include "meta/clans/ui/ClanJoinUI.h"
+#include "meta/clans/ui/ClanLootPanelUI.h"
 #include "meta/clans/ui/ShelterFriendsFloorUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -133,6 +136,18 @@ TEST(ClanSearch, InvitedClansFollowTheResultsOnceEach) {
     EXPECT_FALSE(ClanJoinUI::AppendMissing(shown, {Clan("a")})) << "nothing new, no reload";
 }
 
+TEST(ClanTexts, LengthsCountLettersNotTheBytesThatHoldThem) {
+    // Three Cyrillic letters take six bytes: still too short to search for.
+    EXPECT_FALSE(ClanJoinUI::IsSearchable("Вол"));
+    EXPECT_TRUE(ClanJoinUI::IsSearchable("Волк"));
+    EXPECT_FALSE(ClanJoinUI::IsSearchable("Wol"));
+    EXPECT_TRUE(ClanJoinUI::IsSearchable("Wolf"));
+    // A description of two Cyrillic letters passes unchecked, as two Latin letters do.
+    EXPECT_FALSE(ClanCreateUI::IsDescriptionChecked("Ой"));
+    EXPECT_FALSE(ClanCreateUI::IsDescriptionChecked("Oh!"));
+    EXPECT_TRUE(ClanCreateUI::IsDescriptionChecked("Howl"));
+}
+
 TEST(ClanJoinOffer, TellsWhetherThePlayerTookTheOffer) {
     const std::vector<ClanInfo> offered = {Clan("x", 40), Clan("y", 70)};
     struct Case {
@@ -189,6 +204,15 @@ TEST(ClanGifts, AProductWithoutATextReadsAsAPurchaseAndAnOldGiftHasNoTimeLeft) {
     gift.Timestamp = 1000;
     EXPECT_EQ(ClanGiftPanelUI::RemainingSeconds(gift, 3600, 4000), 600);
     EXPECT_LT(ClanGiftPanelUI::RemainingSeconds(gift, 3600, 5000), 1);
+}
+
+TEST(ClanGifts, LootNamesTheLevelsBossWhenTheLevelNamesNoEnemy) {
+    Localization::LoadAtOnce();
+    EXPECT_EQ(ClanLootPanelUI::EnemyText({ArenaInfo{.Enemy = "enemy.gravemaw"}}, 25), Localized("enemy.gravemaw"));
+    const std::string byLevel = Localized("clan_gift_ui.loot_boss_of_level", 25);
+    EXPECT_NE(byLevel.find("25"), std::string::npos);
+    EXPECT_EQ(ClanLootPanelUI::EnemyText({ArenaInfo{}}, 25), byLevel) << "no enemy stands for the level";
+    EXPECT_EQ(ClanLootPanelUI::EnemyText({}, 25), byLevel) << "no arena at all";
 }
 
 TEST(ShelterFriendsFloor, CountsTheGiftsAgainstTheDailyCap) {
