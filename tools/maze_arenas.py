@@ -192,7 +192,7 @@ def arena_template(name, arena):
     legend.update({ch: f"Maze/Tiles/{tile}" for ch, tile in LADDERS.items()})
     template = {
         "MazeArena": {"Grid": ".:Grid", "StartPoint": "StartPoint", "NavMap": "Road:MazeNavMap",
-                      "BoundingBox": "Bounds:BoxCollider"},
+                      "BoundingBox": "Bounds:BoxCollider", "QuestItemIcon": "Maze/QuestItem"},
         "Grid": {"CellSize": [CELL, CELL]},
         "Children": [
             {"Name": "Walls", "Tilemap": {"SortingLayer": "Background", "Legend": {"W": "Maze/Tiles/Wall"},
