@@ -2,11 +2,9 @@
 
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/IReward.h"
+#include "meta/rewards/cosmetic/MiningToolType.h"
 
 namespace game {
-
-/// The tools of the dig-down mining game.
-enum class MiningToolType { Shovel = 0, Drill = 1, Tnt = 2 };
 
 /// A number of tools of one kind for the mining game.
 class MiningToolReward final : public IReward, public IGetCurrentPlayer {

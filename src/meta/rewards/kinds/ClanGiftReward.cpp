@@ -29,20 +29,15 @@ Ref<IReward> ClanGiftReward::WithAmount(int amount) const {
 
 namespace {
 
-/// The clan gift settings' last purchase-reward tier at most the tier, else the first; none without clan settings.
+/// The purchase-reward tier of the clan gift settings that a gift of this tier grants, so the icon shows what the
+/// clanmates receive; none without clan settings or tiers.
 const ClanConfig::GiftsConfig::TierWithRewards* ShownTier(std::int32_t tier) {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     const Ref<ClanConfig>& config = profile ? profile->Clan().Config() : Ref<ClanConfig>();
     if (!config || config->Gifts.PurchaseRewards.empty()) {
         return nullptr;
     }
-    const ClanConfig::GiftsConfig::TierWithRewards* found = &config->Gifts.PurchaseRewards.front();
-    for (const ClanConfig::GiftsConfig::TierWithRewards& entry : config->Gifts.PurchaseRewards) {
-        if (entry.Tier <= tier) {
-            found = &entry;
-        }
-    }
-    return found;
+    return config->Gifts.GetPurchaseRewards(tier);
 }
 
 }

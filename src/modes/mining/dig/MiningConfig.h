@@ -4,9 +4,9 @@
 #include "core/components/lifetime/AssetIdCounter.h"
 #include "core/services/OnPreprocessBuildConfigAsset.h"
 #include "engine/object/Handle.h"
+#include "meta/rewards/cosmetic/MiningToolType.h"
 #include "modes/mining/dig/MiningBackgroundConfig.h"
 #include "modes/mining/dig/MiningCellType.h"
-#include "modes/mining/dig/MiningToolType.h"
 #include "modes/mining/dig/RandomRewardType.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "engine/reflect/Describe.h"
+#include "meta/rewards/cosmetic/MiningToolType.h"
 #include "modes/mining/dig/MiningCellType.h"
-#include "modes/mining/dig/MiningToolType.h"
 #include "modes/mining/dig/NotAbleToApplyReason.h"
 #include "modes/mining/dig/QuickMiningMode.h"
 #include "modes/mining/dig/RandomRewardType.h"
@@ -8,7 +8,6 @@
 namespace game {
 
 DESCRIBE_ENUM(MiningCellType, Empty, Sand, Stone, Indestructible);
-DESCRIBE_ENUM(MiningToolType, Shovel, Drill, Tnt);
 DESCRIBE_ENUM(RandomRewardType, None, Common, Room);
 DESCRIBE_ENUM(QuickMiningMode, Balance, Resources, Depth);
 DESCRIBE_ENUM(NotAbleToApplyReason, None, PlayingActions, NotEnoughTool, CellIsNotExists, CellIsLocked, CellIsNotEmpty,

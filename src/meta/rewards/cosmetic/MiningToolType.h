@@ -2,7 +2,7 @@
 
 namespace game {
 
-/// The tools the player spends from a stock.
+/// The tools of the dig-down mine that the player spends from a stock and receives as rewards.
 enum class MiningToolType { Shovel = 0, Drill = 1, Tnt = 2 };
 
 }
