@@ -87,7 +87,20 @@ TEST_F(ClanConfigTest, TheShippedConfigurationsLoad) {
     ASSERT_TRUE(shipped->Raid);
     EXPECT_FALSE(shipped->Raid->Raids.empty());
     EXPECT_GT(shipped->GetPointForLevel(10), shipped->GetPointForLevel(9));
+    EXPECT_GT(shipped->GetPointForLevel(1), 0) << "a new clan's level bar has a length";
     EXPECT_TRUE(shipped->FindHelpRequest("clan_help.gold"));
+    EXPECT_NO_THROW(shipped->CheckContent());
+}
+
+TEST_F(ClanConfigTest, ALevelTableWithALevelCompleteAtTheStartIsRefused) {
+    Config->Gifts.PurchaseRewards.push_back({.Tier = 0});
+    Config->Gifts.ChestRewards.push_back({.Level = 1});
+    Config->PointsByLevel = {0, 0, 1000};
+    EXPECT_ANY_THROW(Config->CheckContent());
+    Config->PointsByLevel = {0, 1000, 1000};
+    EXPECT_ANY_THROW(Config->CheckContent());
+    Config->PointsByLevel = {0, 1000, 3000};
+    EXPECT_NO_THROW(Config->CheckContent());
 }
 
 TEST_F(ClanConfigTest, TheContestMailPaysOnlyAPlaceWithAReward) {
