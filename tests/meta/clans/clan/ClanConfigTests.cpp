@@ -1,6 +1,7 @@
 #include "ClanTestProfile.h"
 
 #include "engine/ui/Image.h"
+#include "meta/gates/FeatureConditions.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,16 @@ TEST_F(ClanConfigTest, TheShippedConfigurationsLoad) {
     EXPECT_GT(shipped->GetPointForLevel(1), 0) << "a new clan's level bar has a length";
     EXPECT_TRUE(shipped->FindHelpRequest("clan_help.gold"));
     EXPECT_NO_THROW(shipped->CheckContent());
+}
+
+TEST_F(ClanConfigTest, TheShippedRaidBossesStandAtLeastAtTheLevelWhereTheRaidOpens) {
+    const Ref<ClanConfig> shipped = Assets::Require<ClanConfig>("Clans/ClanConfig");
+    ASSERT_TRUE(shipped->FeatureRaid && shipped->Raid);
+    const auto* gate = dynamic_cast<const FeatureConfig::ByLevel*>(shipped->FeatureRaid->UnlockCondition.Get());
+    ASSERT_TRUE(gate);
+    for (std::int32_t raid = 0; raid < static_cast<std::int32_t>(shipped->Raid->Raids.size()); ++raid) {
+        EXPECT_GE(shipped->Raid->GetPower(raid, 0), gate->Level) << "raid " << raid << " would lag behind the campaign";
+    }
 }
 
 TEST_F(ClanConfigTest, ALevelTableWithALevelCompleteAtTheStartIsRefused) {
