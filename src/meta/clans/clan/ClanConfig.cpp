@@ -235,9 +235,21 @@ const ClanConfig::GiftRequest* ClanConfig::FindHelpRequest(const std::string& na
     return found != HelpRequests.end() ? &*found : nullptr;
 }
 
+bool ClanConfig::LevelsRise() const {
+    for (size_t level = 1; level < PointsByLevel.size(); ++level) {
+        if (PointsByLevel[level] <= PointsByLevel[level - 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ClanConfig::CheckContent() const {
     if (PointsByLevel.empty()) {
         Throw("PointsByLevel needs at least one level");
+    }
+    if (!LevelsRise()) {
+        Throw("PointsByLevel must rise from level 1 on: a level is complete at its entry, so its bar needs a length");
     }
     if (ExperienceToMemberStatus.empty() || !std::ranges::is_sorted(ExperienceToMemberStatus)) {
         Throw("ExperienceToMemberStatus must hold ascending thresholds");

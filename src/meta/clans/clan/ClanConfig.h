@@ -154,6 +154,10 @@ public:
     const GiftRequest* FindHelpRequest(const std::string& name) const;
 
     void CheckContent() const;
+
+private:
+    /// Whether every level's entry lies above the one before it, so that no level is complete at the start.
+    bool LevelsRise() const;
 };
 
 }

@@ -145,16 +145,29 @@ void ClanRequests::OnMainMenuLoaded() {
 
 void ClanRequests::OnInvitations(const ClanInvitationResponse& reply) {
     if (!reply.ClanId.empty()) {
-        // The server already lists the player in that clan: an earlier request was accepted.
-        ClanInfo accepted;
-        accepted.Id = reply.ClanId;
-        ClanMember me;
-        me.PlayfabId = PlayfabId();
-        Profile()->Clan().Join(accepted, me, "Accepted");
-        OnMainMenuLoaded();
+        // The server already lists the player in that clan: an earlier request was accepted. The clan's record is
+        // asked for first, so that the welcome mail and the clan's plate carry its name.
+        const std::string clanId = reply.ClanId;
+        Ref<ClanRequests> self(this);
+        GetClanInfo(clanId, [self, clanId](const ClanInfo* info) { self->JoinAccepted(clanId, info); }, false);
         return;
     }
     Profile()->Mailbox().HandleClanInvitations(&reply.Invitations);
+}
+
+void ClanRequests::JoinAccepted(const std::string& clanId, const ClanInfo* info) {
+    if (!Profile() || HasClan()) {
+        return;
+    }
+    ClanInfo accepted;
+    if (info && info->Id == clanId) {
+        accepted = *info;
+    }
+    accepted.Id = clanId;
+    ClanMember me;
+    me.PlayfabId = PlayfabId();
+    Profile()->Clan().Join(accepted, me, "Accepted");
+    OnMainMenuLoaded();
 }
 
 void ClanRequests::RestoreDeviceCopy() {

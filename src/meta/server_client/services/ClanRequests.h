@@ -126,6 +126,8 @@ private:
     bool HasClan() const;
     bool IsFeatureUnlocked() const;
     void OnInvitations(const ClanInvitationResponse& reply);
+    /// Joins the clan that accepted the player's earlier request, with its record when the server gave one.
+    void JoinAccepted(const std::string& clanId, const ClanInfo* info);
     void RestoreDeviceCopy();
     void OnMembers(const std::vector<ClanMember>& members);
     void OnPushedMessage(const ClanMessage& message);

@@ -1,6 +1,7 @@
 #include "ClanTestProfile.h"
 
 #include "engine/ui/Image.h"
+#include "meta/gates/FeatureConditions.h"
 
 namespace game {
 namespace {
@@ -87,7 +88,30 @@ TEST_F(ClanConfigTest, TheShippedConfigurationsLoad) {
     ASSERT_TRUE(shipped->Raid);
     EXPECT_FALSE(shipped->Raid->Raids.empty());
     EXPECT_GT(shipped->GetPointForLevel(10), shipped->GetPointForLevel(9));
+    EXPECT_GT(shipped->GetPointForLevel(1), 0) << "a new clan's level bar has a length";
     EXPECT_TRUE(shipped->FindHelpRequest("clan_help.gold"));
+    EXPECT_NO_THROW(shipped->CheckContent());
+}
+
+TEST_F(ClanConfigTest, TheShippedRaidBossesStandAtLeastAtTheLevelWhereTheRaidOpens) {
+    const Ref<ClanConfig> shipped = Assets::Require<ClanConfig>("Clans/ClanConfig");
+    ASSERT_TRUE(shipped->FeatureRaid && shipped->Raid);
+    const auto* gate = dynamic_cast<const FeatureConfig::ByLevel*>(shipped->FeatureRaid->UnlockCondition.Get());
+    ASSERT_TRUE(gate);
+    for (std::int32_t raid = 0; raid < static_cast<std::int32_t>(shipped->Raid->Raids.size()); ++raid) {
+        EXPECT_GE(shipped->Raid->GetPower(raid, 0), gate->Level) << "raid " << raid << " would lag behind the campaign";
+    }
+}
+
+TEST_F(ClanConfigTest, ALevelTableWithALevelCompleteAtTheStartIsRefused) {
+    Config->Gifts.PurchaseRewards.push_back({.Tier = 0});
+    Config->Gifts.ChestRewards.push_back({.Level = 1});
+    Config->PointsByLevel = {0, 0, 1000};
+    EXPECT_ANY_THROW(Config->CheckContent());
+    Config->PointsByLevel = {0, 1000, 1000};
+    EXPECT_ANY_THROW(Config->CheckContent());
+    Config->PointsByLevel = {0, 1000, 3000};
+    EXPECT_NO_THROW(Config->CheckContent());
 }
 
 TEST_F(ClanConfigTest, TheContestMailPaysOnlyAPlaceWithAReward) {

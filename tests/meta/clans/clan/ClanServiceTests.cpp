@@ -82,6 +82,16 @@ TEST_F(ClanServiceTest, ACreatedClanIsFoundedWithThePlayerAsItsLeader) {
     EXPECT_EQ(Purse().Gems(), 400);
 }
 
+TEST_F(ClanServiceTest, AnAcceptedRequestJoinsTheClanUnderItsName) {
+    Peer.Reply = Ok(R"({"ClanId": "won", "Id": "won", "Name": "Wolves"})");
+    Service().OnMainMenuLoaded();
+    ASSERT_TRUE(RunUntil([this] { return !MailsFrom("mail.clan.sender").empty(); }));
+    EXPECT_EQ(BodiesOf("clans/get").at(0)["Id"].AsText(), "won");
+    ASSERT_EQ(MailsFrom("mail.clan.sender").size(), 1u);
+    EXPECT_EQ(MailsFrom("mail.clan.sender").front()->Rewards.at(1).Payload, "Wolves") << "the welcome mail names it";
+    EXPECT_EQ(Analytics->Sent("ClanEntrance").at(0)["Source"].AsText(), "Accepted");
+}
+
 TEST_F(ClanServiceTest, TheMainMenuSendsWhatIsPendingAndRefreshesTheClan) {
     JoinWith();
     Saved().Points = 12;
