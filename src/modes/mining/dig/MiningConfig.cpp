@@ -337,6 +337,47 @@ void MiningConfig::CheckItems() const {
     if (Tools.DynamiteBox.Item && !ids.contains(Tools.DynamiteBox.Item->Id)) {
         Throw("the dynamite box's item is missing from AllItems");
     }
+    CheckGeneratedItems(ids);
+}
+
+// A saved cell finds its item again by id in AllItems, so an item the generator may lay in a cell but the list
+// lacks would vanish from the field at the next start.
+void MiningConfig::CheckGeneratedItems(const std::set<std::int32_t>& ids) const {
+    const auto require = [&ids](const Ref<MiningItemConfig>& item, std::string_view where) {
+        if (item && !ids.contains(item->Id)) {
+            Throw(Format("the mining item {0} of {1} is missing from AllItems", item->Id, where));
+        }
+    };
+    for (const GeneratorSettingsByLevel& band : Generator.SettingsByLevel) {
+        for (const RewardWithWeight& reward : band.AvailableRewards) {
+            require(reward.Reward, "AvailableRewards");
+        }
+        for (const RewardWithWeight& reward : band.RoomRewards) {
+            require(reward.Reward, "RoomRewards");
+        }
+    }
+    for (const MiningPresetConfig* preset : AllPresets()) {
+        for (const MiningPresetConfig::CellData& cell : preset->Cells) {
+            require(cell.Item, preset->Id());
+        }
+    }
+}
+
+std::vector<const MiningPresetConfig*> MiningConfig::AllPresets() const {
+    std::vector<const MiningPresetConfig*> presets;
+    for (const Ref<MiningPresetConfig>& preset : Generator.Presets) {
+        presets.push_back(preset.Get());
+    }
+    for (const GeneratorSettings::PresetWithChunkNum& fixed : Generator.Preinstalled) {
+        presets.push_back(fixed.Preset.Get());
+    }
+    for (const GeneratorSettingsByLevel& band : Generator.SettingsByLevel) {
+        for (const PresetWithWeight& weighted : band.PresetsOverride) {
+            presets.push_back(weighted.Preset.Get());
+        }
+    }
+    std::erase(presets, nullptr);
+    return presets;
 }
 
 void MiningConfig::CheckBackgrounds() const {
@@ -365,11 +406,8 @@ void MiningConfig::CheckGenerator() const {
         }
         previous = band.MaxLevel;
     }
-    for (const Ref<MiningPresetConfig>& preset : Generator.Presets) {
+    for (const MiningPresetConfig* preset : AllPresets()) {
         CheckPreset(*preset);
-    }
-    for (const GeneratorSettings::PresetWithChunkNum& fixed : Generator.Preinstalled) {
-        CheckPreset(*fixed.Preset);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "modes/mining/dig/RandomRewardType.h"
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,9 @@ public:
 private:
     void CheckField() const;
     void CheckItems() const;
+    void CheckGeneratedItems(const std::set<std::int32_t>& ids) const;
+    /// The random, preinstalled and band presets, each once per mention.
+    std::vector<const MiningPresetConfig*> AllPresets() const;
     void CheckBackgrounds() const;
     void CheckGenerator() const;
     void CheckPreset(const MiningPresetConfig& preset) const;
