@@ -99,6 +99,12 @@ TEST_F(MiningContentTest, ChecksNameEachFault) {
          }},
         {"a chance above 100", [](MiningConfig& c) { c.Generator.SettingsByLevel[0].TakePresetChance = 101.0f; }},
         {"a preset of the wrong size", [](MiningConfig& c) { c.Field.Width = 6; }},
+        {"a box item that only shares a listed id",
+         [](MiningConfig& c) {
+             Ref<MiningItemConfig> twin = New<MiningItemConfig>();
+             twin->Id = c.Tools.DynamiteBox.Item->Id;
+             c.Tools.DynamiteBox.Item = twin;
+         }},
         {"a band reward outside the list",
          [](MiningConfig& c) { c.Generator.SettingsByLevel[0].AvailableRewards.push_back({StrayItem(), 1.0f}); }},
         {"a room reward outside the list",
