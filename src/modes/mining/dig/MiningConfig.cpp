@@ -12,6 +12,7 @@
 #include "presentation/animation/OutOfRange.h"
 #include "presentation/localisation/TextTables.h"
 
+#include <map>
 #include <set>
 
 namespace game {
@@ -328,15 +329,56 @@ void MiningConfig::CheckField() const {
 }
 
 void MiningConfig::CheckItems() const {
-    std::set<std::int32_t> ids;
+    std::map<std::int32_t, const MiningItemConfig*> listed;
     for (const Ref<MiningItemConfig>& item : AllItems) {
-        if (item && !ids.insert(item->Id).second) {
+        if (item && !listed.emplace(item->Id, item.Get()).second) {
             Throw(Format("two mining items share the id {0}", item->Id));
         }
     }
-    if (Tools.DynamiteBox.Item && !ids.contains(Tools.DynamiteBox.Item->Id)) {
-        Throw("the dynamite box's item is missing from AllItems");
+    CheckListed(listed, Tools.DynamiteBox.Item, "the dynamite box");
+    for (const GeneratorSettingsByLevel& band : Generator.SettingsByLevel) {
+        for (const RewardWithWeight& reward : band.AvailableRewards) {
+            CheckListed(listed, reward.Reward, "AvailableRewards");
+        }
+        for (const RewardWithWeight& reward : band.RoomRewards) {
+            CheckListed(listed, reward.Reward, "RoomRewards");
+        }
     }
+    for (const MiningPresetConfig* preset : AllPresets()) {
+        for (const MiningPresetConfig::CellData& cell : preset->Cells) {
+            CheckListed(listed, cell.Item, preset->Id());
+        }
+    }
+}
+
+// A saved cell finds its item again by id in AllItems, so an item that a cell may hold must be the one listed under
+// its id, or it would vanish from the field (or lose its blast) at the next start.
+void MiningConfig::CheckListed(const std::map<std::int32_t, const MiningItemConfig*>& listed,
+                               const Ref<MiningItemConfig>& item, std::string_view where) {
+    if (!item) {
+        return;
+    }
+    const auto found = listed.find(item->Id);
+    if (found == listed.end() || found->second != item.Get()) {
+        Throw(Format("the mining item {0} of {1} is missing from AllItems", item->Id, where));
+    }
+}
+
+std::vector<const MiningPresetConfig*> MiningConfig::AllPresets() const {
+    std::vector<const MiningPresetConfig*> presets;
+    for (const Ref<MiningPresetConfig>& preset : Generator.Presets) {
+        presets.push_back(preset.Get());
+    }
+    for (const GeneratorSettings::PresetWithChunkNum& fixed : Generator.Preinstalled) {
+        presets.push_back(fixed.Preset.Get());
+    }
+    for (const GeneratorSettingsByLevel& band : Generator.SettingsByLevel) {
+        for (const PresetWithWeight& weighted : band.PresetsOverride) {
+            presets.push_back(weighted.Preset.Get());
+        }
+    }
+    std::erase(presets, nullptr);
+    return presets;
 }
 
 void MiningConfig::CheckBackgrounds() const {
@@ -365,11 +407,8 @@ void MiningConfig::CheckGenerator() const {
         }
         previous = band.MaxLevel;
     }
-    for (const Ref<MiningPresetConfig>& preset : Generator.Presets) {
+    for (const MiningPresetConfig* preset : AllPresets()) {
         CheckPreset(*preset);
-    }
-    for (const GeneratorSettings::PresetWithChunkNum& fixed : Generator.Preinstalled) {
-        CheckPreset(*fixed.Preset);
     }
 }
 

@@ -10,7 +10,9 @@
 #include "modes/mining/dig/RandomRewardType.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -288,6 +290,10 @@ public:
 private:
     void CheckField() const;
     void CheckItems() const;
+    static void CheckListed(const std::map<std::int32_t, const MiningItemConfig*>& listed,
+                            const Ref<MiningItemConfig>& item, std::string_view where);
+    /// The random, preinstalled and band presets, each once per mention.
+    std::vector<const MiningPresetConfig*> AllPresets() const;
     void CheckBackgrounds() const;
     void CheckGenerator() const;
     void CheckPreset(const MiningPresetConfig& preset) const;

@@ -67,6 +67,21 @@ TEST_F(MiningContentTest, TheGamesConfigurationLoadsAndPassesItsChecks) {
     EXPECT_EQ(config->Generator.GetSettingsFor(0).MaxLevel, 30);
 }
 
+/// An item that no configuration lists.
+Ref<MiningItemConfig> StrayItem() {
+    Ref<MiningItemConfig> item = New<MiningItemConfig>();
+    item->Id = 99;
+    return item;
+}
+
+/// A preset the width of the shipped field, one of whose cells holds the item.
+Ref<MiningPresetConfig> PresetHolding(const Ref<MiningItemConfig>& item) {
+    Ref<MiningPresetConfig> preset = New<MiningPresetConfig>();
+    preset->Cells.resize(6 * 7);
+    preset->Cells[3].Item = item;
+    return preset;
+}
+
 /// The shipped configuration with one fault each.
 TEST_F(MiningContentTest, ChecksNameEachFault) {
     const Ref<MiningConfig> shipped = Assets::Require<MiningConfig>("Mining/MiningConfig");
@@ -84,6 +99,22 @@ TEST_F(MiningContentTest, ChecksNameEachFault) {
          }},
         {"a chance above 100", [](MiningConfig& c) { c.Generator.SettingsByLevel[0].TakePresetChance = 101.0f; }},
         {"a preset of the wrong size", [](MiningConfig& c) { c.Field.Width = 6; }},
+        {"a box item that only shares a listed id",
+         [](MiningConfig& c) {
+             Ref<MiningItemConfig> twin = New<MiningItemConfig>();
+             twin->Id = c.Tools.DynamiteBox.Item->Id;
+             c.Tools.DynamiteBox.Item = twin;
+         }},
+        {"a band reward outside the list",
+         [](MiningConfig& c) { c.Generator.SettingsByLevel[0].AvailableRewards.push_back({StrayItem(), 1.0f}); }},
+        {"a room reward outside the list",
+         [](MiningConfig& c) { c.Generator.SettingsByLevel[1].RoomRewards.push_back({StrayItem(), 1.0f}); }},
+        {"a preset item outside the list",
+         [](MiningConfig& c) { c.Generator.Presets.push_back(PresetHolding(StrayItem())); }},
+        {"a band's preset of the wrong size",
+         [](MiningConfig& c) {
+             c.Generator.SettingsByLevel[0].PresetsOverride.push_back({New<MiningPresetConfig>(), 1.0f});
+         }},
         {"two backgrounds with one id",
          [](MiningConfig& c) { c.Sprites.Backgrounds.Backgrounds = {{"Rocks", {}}, {"Rocks", {}}}; }},
     };
@@ -92,6 +123,9 @@ TEST_F(MiningContentTest, ChecksNameEachFault) {
         spoil(config);
         EXPECT_ANY_THROW(config.CheckContent()) << name;
     }
+    MiningConfig listed = *shipped;
+    listed.Generator.Presets.push_back(PresetHolding(shipped->AllItems.front()));
+    EXPECT_NO_THROW(listed.CheckContent()) << "a preset holding a listed item passes";
 }
 
 }
