@@ -77,13 +77,6 @@ long long ClanContributionHandlers::LevelFor(long long points, const std::vector
     return level;
 }
 
-void ClanContributionHandlers::RefuseOtherPlayer(const ServerRequest& request, std::string_view key) const {
-    const std::string named = Field::Text(request.JsonBody(), key);
-    if (!named.empty() && named != request.PlayerId) {
-        throw Refused(403, "a player speaks only for himself");
-    }
-}
-
 long long ClanContributionHandlers::Uncounted(const std::string& playerId, std::string_view kind, long long stamp,
                                               long long amount) {
     const long long now = _context.Clock.Now();
@@ -112,7 +105,7 @@ long long ClanContributionHandlers::Uncounted(const std::string& playerId, std::
 
 /// The level is worked out from the clan configuration the device sends; it never goes down.
 ServerReply ClanContributionHandlers::AddPoints(ServerRequest& request) {
-    RefuseOtherPlayer(request, "PlayerId");
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "ClanId");
     _clans.RequireMember(request.PlayerId, clanId);
@@ -220,7 +213,7 @@ Json ClanContributionHandlers::GiftList(const std::string& clanId) const {
 }
 
 ServerReply ClanContributionHandlers::Gifts(ServerRequest& request) {
-    RefuseOtherPlayer(request, "PlayerId");
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const std::string clanId = Field::Text(request.JsonBody(), "Id");
     _clans.RequireMember(request.PlayerId, clanId);
     return ServerReply::FromJson({{"Gifts", GiftList(clanId)}});
@@ -228,7 +221,7 @@ ServerReply ClanContributionHandlers::Gifts(ServerRequest& request) {
 
 /// Each purchase the device reports becomes one gift for the clan, once; a member's gifts of a day are bounded.
 ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
-    RefuseOtherPlayer(request, "PlayerId");
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "Id");
     _clans.RequireMember(request.PlayerId, clanId);

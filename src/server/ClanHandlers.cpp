@@ -118,12 +118,7 @@ ServerReply ClanHandlers::JoinOffer(ServerRequest& request) {
     const int count = static_cast<int>(std::clamp(Field::Integer(body, "Count", 5), 1LL, 1LL * MostOffered));
     std::optional<ClanStore::Membership> mine = _clans.MembershipOf(request.PlayerId);
     const std::string myClan = mine ? mine->ClanId : "";
-    std::vector<ClanStore::Clan> offered;
-    for (const ClanStore::Clan& clan : Suggestions(level, myClan, count)) {
-        if (clan.Open) {
-            offered.push_back(clan);
-        }
-    }
+    const std::vector<ClanStore::Clan> offered = Suggestions(level, myClan, count, true);
     return ServerReply::FromJson(
         {{"Clans", InfoList(offered)}, {"MyClanScore", myClan.empty() ? 0 : _clans.ActivityScore(myClan)}});
 }
@@ -428,10 +423,10 @@ void ClanHandlers::RefuseWhenFull(const std::string& clanId) const {
     }
 }
 
-std::vector<ClanStore::Clan> ClanHandlers::Suggestions(long long level, const std::string& exceptClanId,
-                                                       int count) const {
+std::vector<ClanStore::Clan> ClanHandlers::Suggestions(long long level, const std::string& exceptClanId, int count,
+                                                       bool openOnly) const {
     Statement select = _context.Data.Prepare(
-        "SELECT c.id FROM clans c WHERE c.id != ?1 AND (c.open = 0 OR c.min_level <= ?2) "
+        "SELECT c.id FROM clans c WHERE c.id != ?1 AND (c.open = 0 OR c.min_level <= ?2) AND (?7 = 0 OR c.open = 1) "
         "AND (SELECT COUNT(*) FROM clan_members m WHERE m.clan = c.id) < ?3 "
         "ORDER BY c.recruit > ?4 DESC, (SELECT COUNT(*) FROM clan_members m JOIN players p ON p.id = m.player "
         "WHERE m.clan = c.id AND p.last_seen >= ?5) DESC, c.points DESC, c.created LIMIT ?6");
@@ -440,7 +435,8 @@ std::vector<ClanStore::Clan> ClanHandlers::Suggestions(long long level, const st
         .Bind(3, ClanStore::MostMembers)
         .Bind(4, _context.Clock.Now())
         .Bind(5, _context.Clock.Now() - ClanStore::ActivityWindow)
-        .Bind(6, count);
+        .Bind(6, count)
+        .Bind(7, openOnly ? 1 : 0);
     std::vector<std::string> ids;
     while (select.Step()) {
         ids.push_back(select.Text(0));

@@ -56,8 +56,10 @@ private:
     void RefuseWhenFull(const std::string& clanId) const;
     /// The name, description, icon, entry and minimum level of a clan body.
     ClanStore::Clan EditableFields(const Json& body) const;
-    /// The clans that a player may join, recruiting ones first, then the most active.
-    std::vector<ClanStore::Clan> Suggestions(long long level, const std::string& exceptClanId, int count) const;
+    /// The clans that a player may join (or only the open ones, which take the player at once), recruiting ones
+    /// first, then the most active.
+    std::vector<ClanStore::Clan> Suggestions(long long level, const std::string& exceptClanId, int count,
+                                             bool openOnly = false) const;
     Json InfoList(const std::vector<ClanStore::Clan>& clans) const;
     /// The managing member of the clan named in the body, or a 403 reply's exception.
     ClanStore::Membership Manager(const ServerRequest& request, const std::string& clanId) const;

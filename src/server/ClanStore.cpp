@@ -75,6 +75,13 @@ long long ClanStore::BoundedInteger(const Json& body, std::string_view key, long
     return number;
 }
 
+void ClanStore::RefuseOtherPlayer(const Json& body, std::string_view key, const std::string& playerId) {
+    const std::string named = Field::Text(body, key);
+    if (!named.empty() && named != playerId) {
+        throw Refused(403, "a player speaks only for himself");
+    }
+}
+
 ClanStore::ClanStore(ServerContext context) : _context(context) {
     _context.Data.Execute(Tables);
 }

@@ -98,6 +98,10 @@ public:
     static long long BoundedInteger(const Json& body, std::string_view key, long long smallest, long long largest,
                                     long long fallback = 0);
 
+    /// A body member that names a player may only name the player who asks; throws a 403 reply's exception
+    /// otherwise. An empty or missing one stands for that player.
+    static void RefuseOtherPlayer(const Json& body, std::string_view key, const std::string& playerId);
+
     /// Puts the clan on the player's public card and in the player's row, or takes it off with an empty clan.
     void SetCardClan(const std::string& playerId, const std::optional<Clan>& clan);
 

@@ -94,10 +94,7 @@ ServerReply ClanWarHandlers::Get(ServerRequest& request) {
 
 ServerReply ClanWarHandlers::MoveTo(ServerRequest& request) {
     const Json& body = request.JsonBody();
-    const std::string named = Field::Text(body, "PlayerId");
-    if (!named.empty() && named != request.PlayerId) {
-        throw Refused(403, "a player moves only himself");
-    }
+    ClanStore::RefuseOtherPlayer(body, "PlayerId", request.PlayerId);
     std::string clanId;
     std::optional<ClanWarBattlefield> found = WarOfMember(request.PlayerId, clanId);
     if (!found || !_config) {
