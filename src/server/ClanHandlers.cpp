@@ -169,10 +169,7 @@ ServerReply ClanHandlers::Kick(ServerRequest& request) {
     const std::string target = Field::Text(body, "PlayfabId");
     ClanStore::Membership me = _clans.RequireMember(request.PlayerId, clanId);
     if (target.empty() || target == request.PlayerId) {
-        if (me.Leads()) {
-            HandOverLead(clanId);
-        }
-        Remove(request, clanId, request.PlayerId);
+        _clans.Leave(request, clanId, request.PlayerId);
         return ServerReply::FromJson(Json::object());
     }
     std::optional<ClanStore::Membership> theirs = _clans.MembershipOf(target);
@@ -183,7 +180,7 @@ ServerReply ClanHandlers::Kick(ServerRequest& request) {
     if (!allowed) {
         throw Refused(403, "you may not kick that member");
     }
-    Remove(request, clanId, target);
+    _clans.Leave(request, clanId, target);
     return ServerReply::FromJson(Json::object());
 }
 
@@ -393,28 +390,6 @@ void ClanHandlers::Enter(ServerRequest& request, const ClanStore::Clan& clan, co
     _clans.AddMember(clan.Id, playerId, status);
     Json message = _chat.Post(clan.Id, ClanChatLog::Join, playerId, "");
     _clans.Push(request, clan.Id, {{"Message", message}, {"Member", playerId}});
-}
-
-void ClanHandlers::Remove(ServerRequest& request, const std::string& clanId, const std::string& playerId) {
-    _clans.RemoveMember(playerId);
-    if (_clans.MemberCount(clanId) == 0) {
-        _chat.Forget(clanId);
-        _clans.Delete(clanId);
-        return;
-    }
-    Json message = _chat.Post(clanId, ClanChatLog::Leave, playerId, "");
-    Json event = {{"Message", message}, {"Member", playerId}};
-    _clans.Push(request, clanId, event);
-    _clans.PushTo(request, playerId, event);
-}
-
-void ClanHandlers::HandOverLead(const std::string& clanId) {
-    Statement select = _context.Data.Prepare("SELECT player FROM clan_members WHERE clan = ? AND status != ? "
-                                             "ORDER BY status = ? DESC, joined, rowid LIMIT 1");
-    select.Bind(1, clanId).Bind(2, static_cast<int>(ClanStore::Admin)).Bind(3, static_cast<int>(ClanStore::Officer));
-    if (select.Step()) {
-        _clans.SetStatus(select.Text(0), ClanStore::Admin);
-    }
 }
 
 void ClanHandlers::RefuseWhenFull(const std::string& clanId) const {

@@ -82,7 +82,7 @@ void ClanStore::RefuseOtherPlayer(const Json& body, std::string_view key, const 
     }
 }
 
-ClanStore::ClanStore(ServerContext context) : _context(context) {
+ClanStore::ClanStore(ServerContext context) : _context(context), _chat(context) {
     _context.Data.Execute(Tables);
 }
 
@@ -230,6 +230,35 @@ void ClanStore::AddMember(const std::string& clanId, const std::string& playerId
 void ClanStore::RemoveMember(const std::string& playerId) {
     _context.Data.Prepare("DELETE FROM clan_members WHERE player = ?").Bind(1, playerId).Run();
     SetCardClan(playerId, std::nullopt);
+}
+
+void ClanStore::Leave(ServerRequest& request, const std::string& clanId, const std::string& playerId) {
+    std::optional<Membership> membership = MembershipOf(playerId);
+    if (!membership || membership->ClanId != clanId) {
+        return;
+    }
+    if (membership->Leads()) {
+        HandOverLead(clanId);
+    }
+    RemoveMember(playerId);
+    if (MemberCount(clanId) == 0) {
+        _chat.Forget(clanId);
+        Delete(clanId);
+        return;
+    }
+    Json message = _chat.Post(clanId, ClanChatLog::Leave, playerId, "");
+    Json event = {{"Message", message}, {"Member", playerId}};
+    Push(request, clanId, event);
+    PushTo(request, playerId, event);
+}
+
+void ClanStore::HandOverLead(const std::string& clanId) {
+    Statement select = _context.Data.Prepare("SELECT player FROM clan_members WHERE clan = ? AND status != ? "
+                                             "ORDER BY status = ? DESC, joined, rowid LIMIT 1");
+    select.Bind(1, clanId).Bind(2, static_cast<int>(Admin)).Bind(3, static_cast<int>(Officer));
+    if (select.Step()) {
+        SetStatus(select.Text(0), Admin);
+    }
 }
 
 void ClanStore::SetStatus(const std::string& playerId, int status) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ClanChatLog.h"
 #include "server/ServerContext.h"
 
 #include <optional>
@@ -67,6 +68,9 @@ public:
     int MemberCount(const std::string& clanId) const;
     void AddMember(const std::string& clanId, const std::string& playerId, int status);
     void RemoveMember(const std::string& playerId);
+    /// Takes the player out of the clan and tells the clan and the player. A leader who leaves hands the lead to
+    /// the officer, or else the member, who joined first; a clan without members is forgotten.
+    void Leave(ServerRequest& request, const std::string& clanId, const std::string& playerId);
     void SetStatus(const std::string& playerId, int status);
 
     void AddRequest(const std::string& clanId, const std::string& playerId, RequestKind kind);
@@ -107,8 +111,10 @@ public:
 
 private:
     Clan Read(Statement& select) const;
+    void HandOverLead(const std::string& clanId);
 
     ServerContext _context;
+    ClanChatLog _chat;
 };
 
 }

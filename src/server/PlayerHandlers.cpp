@@ -168,6 +168,10 @@ ServerReply PlayerHandlers::Delete(ServerRequest& request) {
     // The session lives on, so that the deletion of the cloud save, sent at the same time, is still honoured; with
     // its devices gone, no login reaches the account again.
     const std::string& id = request.PlayerId;
+    // A deleted player leaves the clan as a member who quits does, so that no clan keeps a leader who is gone.
+    if (std::optional<ClanStore::Membership> membership = _clans.MembershipOf(id)) {
+        _clans.Leave(request, membership->ClanId, id);
+    }
     for (const char* sql :
          {"DELETE FROM devices WHERE player = ?1", "DELETE FROM socials WHERE player = ?1",
           "DELETE FROM friends WHERE player = ?1 OR friend = ?1",

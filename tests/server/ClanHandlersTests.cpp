@@ -544,6 +544,27 @@ TEST_F(ClanTest, APublishedCardShowsTheClanThePlayerIsIn) {
     EXPECT_EQ(cards[1]["Clan"]["Name"], "");
 }
 
+TEST_F(ClanTest, ADeletedAccountLeavesItsClanAndHandsOnTheLead) {
+    Player leader = Login("leader");
+    Player member = Login("member");
+    Player officer = Login("officer");
+    const std::string clanId = Found(leader, "Passing Torch");
+    Join(member, clanId);
+    Join(officer, clanId);
+    PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", officer.Id}}, leader.Token);
+
+    PostJson("player/delete", {{"Id", leader.Id}}, leader.Token);
+    EXPECT_EQ(Roles(Members(clanId, member)), (std::vector<std::pair<std::string, int>>{
+                                                  {member.Id, ClanStore::Member}, {officer.Id, ClanStore::Admin}}));
+    Json last = Chat(clanId, member).back();
+    EXPECT_EQ(last["Type"], ClanChatLog::Leave);
+    EXPECT_EQ(last["Sender"], leader.Id);
+
+    PostJson("player/delete", {{"Id", officer.Id}}, officer.Token);
+    PostJson("player/delete", {{"Id", member.Id}}, member.Token);
+    EXPECT_EQ(Post("clans/get", {{"Id", clanId}}, Login("reader").Token).Status, 404);
+}
+
 }
 
 }
