@@ -20,7 +20,6 @@ CREATE TABLE IF NOT EXISTS clan_gifts (
 
 /// Batches are remembered for as long as a device may still resend one.
 constexpr long long BatchMemory = 30 * 86400;
-constexpr long long DaySeconds = 86400;
 
 std::vector<long long> Integers(const Json& body, std::string_view key) {
     std::vector<long long> numbers;
@@ -232,7 +231,7 @@ ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
     const long long now = _context.Clock.Now();
     Statement today =
         _context.Data.Prepare("SELECT COUNT(*) FROM clan_gifts WHERE clan = ? AND sender = ? AND created >= ?");
-    today.Bind(1, clanId).Bind(2, request.PlayerId).Bind(3, now - DaySeconds);
+    today.Bind(1, clanId).Bind(2, request.PlayerId).Bind(3, now - ServerClock::DaySeconds);
     today.Step();
     long long given = today.Integer(0);
     for (const Json& purchase : purchases) {
@@ -242,8 +241,8 @@ ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
         const std::string id = ClanStore::BoundedText(purchase, "Id", 1, 128);
         const long long tier = ClanStore::BoundedInteger(purchase, "Tier", 0, MostTier);
         // The time of the purchase on the buyer's own clock, kept within a day of the server's.
-        const long long stamp =
-            std::clamp(Field::Integer(purchase, "Timestamp", now), now - DaySeconds, now + DaySeconds);
+        const long long stamp = std::clamp(Field::Integer(purchase, "Timestamp", now), now - ServerClock::DaySeconds,
+                                           now + ServerClock::DaySeconds);
         Statement known = _context.Data.Prepare("SELECT 1 FROM clan_gifts WHERE clan = ? AND sender = ? AND id = ?");
         known.Bind(1, clanId).Bind(2, request.PlayerId).Bind(3, id);
         if (known.Step() || given >= MostGiftsADay) {

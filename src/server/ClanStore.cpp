@@ -29,8 +29,6 @@ CREATE TABLE IF NOT EXISTS clan_requests (
 CREATE INDEX IF NOT EXISTS clan_requests_by_player ON clan_requests (player, kind, created);
 )sql";
 
-constexpr long long DaySeconds = 86400;
-
 /// The form of a name that two clans may not share: lower case, without the spaces around it.
 std::string NameKey(const std::string& name) {
     std::string key;
@@ -334,7 +332,7 @@ Json ClanStore::InfoJson(const Clan& clan) const {
 }
 
 long long ClanStore::FeeDay() const {
-    return _context.Clock.Now() / DaySeconds;
+    return _context.Clock.Now() / ServerClock::DaySeconds;
 }
 
 Json ClanStore::MemberJson(const std::string& playerId) const {

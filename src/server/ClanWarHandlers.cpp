@@ -25,7 +25,6 @@ CREATE INDEX IF NOT EXISTS clan_war_records_by_war ON clan_war_records (war, sta
 constexpr const char* ConfigSetting = "clanwar.config";
 constexpr const char* WarColumns = "id, season, map, clan_a, clan_b, created, ends, score_a, score_b, score_stamp, "
                                    "power_a, power_b, rating_a, rating_b, settled, state";
-constexpr long long DaySeconds = 86400;
 constexpr long long MostPower = 1'000'000'000'000'000LL;
 
 std::string BoardOf(long long season) {
@@ -392,7 +391,7 @@ void ClanWarHandlers::Record(const ClanWarBattlefield& war, const std::string& p
 int ClanWarHandlers::AttacksToday(const ClanWarBattlefield& war, const std::string& player) const {
     Statement select =
         _context.Data.Prepare("SELECT COUNT(*) FROM clan_war_records WHERE war = ? AND player = ? AND stamp > ?");
-    select.Bind(1, war.Id).Bind(2, player).Bind(3, _context.Clock.Now() - DaySeconds);
+    select.Bind(1, war.Id).Bind(2, player).Bind(3, _context.Clock.Now() - ServerClock::DaySeconds);
     select.Step();
     return static_cast<int>(select.Integer(0));
 }
