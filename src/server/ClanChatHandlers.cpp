@@ -12,15 +12,8 @@ void ClanChatHandlers::Register(Router& router) {
     router.Add("POST", "clans/send", Access::Player, Bind(this, &ClanChatHandlers::Send));
 }
 
-void ClanChatHandlers::RefuseOtherPlayer(const ServerRequest& request) const {
-    const std::string named = Field::Text(request.JsonBody(), "PlayerId");
-    if (!named.empty() && named != request.PlayerId) {
-        throw Refused(403, "a player speaks only for himself");
-    }
-}
-
 ServerReply ClanChatHandlers::Chat(ServerRequest& request) {
-    RefuseOtherPlayer(request);
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const std::string clanId = Field::Text(request.JsonBody(), "Id");
     _clans.RequireMember(request.PlayerId, clanId);
     return ServerReply::FromJson({{"Messages", _chat.Recent(clanId, ClanChatLog::MostAnswered)}});
@@ -62,6 +55,9 @@ Json ClanChatHandlers::Apply(ServerRequest& request, const std::string& clanId, 
         return PostNew(request, clanId, message);
     }
     std::optional<Json> stored = _chat.Find(clanId, stamp);
+    if (!stored && type == ClanChatLog::Boost && !removal) {
+        return GoneHelpRequest(stamp);
+    }
     if (!stored) {
         throw Refused(404, "no such message");
     }
@@ -77,10 +73,7 @@ Json ClanChatHandlers::Apply(ServerRequest& request, const std::string& clanId, 
 /// Plain text and help requests; the server alone writes the other kinds.
 Json ClanChatHandlers::PostNew(ServerRequest& request, const std::string& clanId, const Json& message) {
     const int type = static_cast<int>(Field::Integer(message, "Type"));
-    const std::string sender = Field::Text(message, "Sender");
-    if (!sender.empty() && sender != request.PlayerId) {
-        throw Refused(403, "a player speaks only for himself");
-    }
+    ClanStore::RefuseOtherPlayer(message, "Sender", request.PlayerId);
     Json stored;
     if (type == ClanChatLog::Message) {
         const std::string text = ClanStore::BoundedText(message, "Message", 1, LongestText);
@@ -125,6 +118,13 @@ Json ClanChatHandlers::RemoveStored(ServerRequest& request, const std::string& c
     Json removed = *_chat.Find(clanId, stamp);
     _clans.Push(request, clanId, {{"Message", removed}}, request.PlayerId);
     return removed;
+}
+
+/// A help request that the chat no longer keeps answers as removed and unanswered, so that the device drops it and
+/// the other requests of the same answer still count.
+Json ClanChatHandlers::GoneHelpRequest(long long stamp) {
+    return {{"Timestamp", stamp}, {"Type", ClanChatLog::Boost}, {"Sender", ""}, {"Message", ""}, {"Removed", true},
+            {"Gift", ""},         {"Help", Json::array()}};
 }
 
 /// Another member's answer counts until enough have answered; the sender's own claim counts once the request is

@@ -34,8 +34,7 @@ private:
     Json Echo(const std::string& clanId, int type, const std::string& sender, const std::string& playerId) const;
     Json RemoveStored(ServerRequest& request, const std::string& clanId, const Json& stored);
     Json AnswerHelp(ServerRequest& request, const std::string& clanId, Json stored);
-    /// A body's "PlayerId" may only name the player who asks.
-    void RefuseOtherPlayer(const ServerRequest& request) const;
+    static Json GoneHelpRequest(long long stamp);
 
     ServerContext _context;
     ClanStore _clans;

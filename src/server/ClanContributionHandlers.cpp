@@ -20,7 +20,6 @@ CREATE TABLE IF NOT EXISTS clan_gifts (
 
 /// Batches are remembered for as long as a device may still resend one.
 constexpr long long BatchMemory = 30 * 86400;
-constexpr long long DaySeconds = 86400;
 
 std::vector<long long> Integers(const Json& body, std::string_view key) {
     std::vector<long long> numbers;
@@ -77,13 +76,6 @@ long long ClanContributionHandlers::LevelFor(long long points, const std::vector
     return level;
 }
 
-void ClanContributionHandlers::RefuseOtherPlayer(const ServerRequest& request, std::string_view key) const {
-    const std::string named = Field::Text(request.JsonBody(), key);
-    if (!named.empty() && named != request.PlayerId) {
-        throw Refused(403, "a player speaks only for himself");
-    }
-}
-
 long long ClanContributionHandlers::Uncounted(const std::string& playerId, std::string_view kind, long long stamp,
                                               long long amount) {
     const long long now = _context.Clock.Now();
@@ -112,7 +104,7 @@ long long ClanContributionHandlers::Uncounted(const std::string& playerId, std::
 
 /// The level is worked out from the clan configuration the device sends; it never goes down.
 ServerReply ClanContributionHandlers::AddPoints(ServerRequest& request) {
-    RefuseOtherPlayer(request, "PlayerId");
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "ClanId");
     _clans.RequireMember(request.PlayerId, clanId);
@@ -220,7 +212,7 @@ Json ClanContributionHandlers::GiftList(const std::string& clanId) const {
 }
 
 ServerReply ClanContributionHandlers::Gifts(ServerRequest& request) {
-    RefuseOtherPlayer(request, "PlayerId");
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const std::string clanId = Field::Text(request.JsonBody(), "Id");
     _clans.RequireMember(request.PlayerId, clanId);
     return ServerReply::FromJson({{"Gifts", GiftList(clanId)}});
@@ -228,7 +220,7 @@ ServerReply ClanContributionHandlers::Gifts(ServerRequest& request) {
 
 /// Each purchase the device reports becomes one gift for the clan, once; a member's gifts of a day are bounded.
 ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
-    RefuseOtherPlayer(request, "PlayerId");
+    ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "Id");
     _clans.RequireMember(request.PlayerId, clanId);
@@ -239,7 +231,7 @@ ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
     const long long now = _context.Clock.Now();
     Statement today =
         _context.Data.Prepare("SELECT COUNT(*) FROM clan_gifts WHERE clan = ? AND sender = ? AND created >= ?");
-    today.Bind(1, clanId).Bind(2, request.PlayerId).Bind(3, now - DaySeconds);
+    today.Bind(1, clanId).Bind(2, request.PlayerId).Bind(3, now - ServerClock::DaySeconds);
     today.Step();
     long long given = today.Integer(0);
     for (const Json& purchase : purchases) {
@@ -249,8 +241,8 @@ ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
         const std::string id = ClanStore::BoundedText(purchase, "Id", 1, 128);
         const long long tier = ClanStore::BoundedInteger(purchase, "Tier", 0, MostTier);
         // The time of the purchase on the buyer's own clock, kept within a day of the server's.
-        const long long stamp =
-            std::clamp(Field::Integer(purchase, "Timestamp", now), now - DaySeconds, now + DaySeconds);
+        const long long stamp = std::clamp(Field::Integer(purchase, "Timestamp", now), now - ServerClock::DaySeconds,
+                                           now + ServerClock::DaySeconds);
         Statement known = _context.Data.Prepare("SELECT 1 FROM clan_gifts WHERE clan = ? AND sender = ? AND id = ?");
         known.Bind(1, clanId).Bind(2, request.PlayerId).Bind(3, id);
         if (known.Step() || given >= MostGiftsADay) {

@@ -39,7 +39,6 @@ private:
 
     /// The part of a stamped batch not yet counted, which is from now on.
     long long Uncounted(const std::string& playerId, std::string_view kind, long long stamp, long long amount);
-    void RefuseOtherPlayer(const ServerRequest& request, std::string_view key) const;
     Json GiftList(const std::string& clanId) const;
 
     ServerContext _context;

@@ -118,12 +118,7 @@ ServerReply ClanHandlers::JoinOffer(ServerRequest& request) {
     const int count = static_cast<int>(std::clamp(Field::Integer(body, "Count", 5), 1LL, 1LL * MostOffered));
     std::optional<ClanStore::Membership> mine = _clans.MembershipOf(request.PlayerId);
     const std::string myClan = mine ? mine->ClanId : "";
-    std::vector<ClanStore::Clan> offered;
-    for (const ClanStore::Clan& clan : Suggestions(level, myClan, count)) {
-        if (clan.Open) {
-            offered.push_back(clan);
-        }
-    }
+    const std::vector<ClanStore::Clan> offered = Suggestions(level, myClan, count, true);
     return ServerReply::FromJson(
         {{"Clans", InfoList(offered)}, {"MyClanScore", myClan.empty() ? 0 : _clans.ActivityScore(myClan)}});
 }
@@ -174,10 +169,7 @@ ServerReply ClanHandlers::Kick(ServerRequest& request) {
     const std::string target = Field::Text(body, "PlayfabId");
     ClanStore::Membership me = _clans.RequireMember(request.PlayerId, clanId);
     if (target.empty() || target == request.PlayerId) {
-        if (me.Leads()) {
-            HandOverLead(clanId);
-        }
-        Remove(request, clanId, request.PlayerId);
+        _clans.Leave(request, clanId, request.PlayerId);
         return ServerReply::FromJson(Json::object());
     }
     std::optional<ClanStore::Membership> theirs = _clans.MembershipOf(target);
@@ -188,7 +180,7 @@ ServerReply ClanHandlers::Kick(ServerRequest& request) {
     if (!allowed) {
         throw Refused(403, "you may not kick that member");
     }
-    Remove(request, clanId, target);
+    _clans.Leave(request, clanId, target);
     return ServerReply::FromJson(Json::object());
 }
 
@@ -400,38 +392,16 @@ void ClanHandlers::Enter(ServerRequest& request, const ClanStore::Clan& clan, co
     _clans.Push(request, clan.Id, {{"Message", message}, {"Member", playerId}});
 }
 
-void ClanHandlers::Remove(ServerRequest& request, const std::string& clanId, const std::string& playerId) {
-    _clans.RemoveMember(playerId);
-    if (_clans.MemberCount(clanId) == 0) {
-        _chat.Forget(clanId);
-        _clans.Delete(clanId);
-        return;
-    }
-    Json message = _chat.Post(clanId, ClanChatLog::Leave, playerId, "");
-    Json event = {{"Message", message}, {"Member", playerId}};
-    _clans.Push(request, clanId, event);
-    _clans.PushTo(request, playerId, event);
-}
-
-void ClanHandlers::HandOverLead(const std::string& clanId) {
-    Statement select = _context.Data.Prepare("SELECT player FROM clan_members WHERE clan = ? AND status != ? "
-                                             "ORDER BY status = ? DESC, joined, rowid LIMIT 1");
-    select.Bind(1, clanId).Bind(2, static_cast<int>(ClanStore::Admin)).Bind(3, static_cast<int>(ClanStore::Officer));
-    if (select.Step()) {
-        _clans.SetStatus(select.Text(0), ClanStore::Admin);
-    }
-}
-
 void ClanHandlers::RefuseWhenFull(const std::string& clanId) const {
     if (_clans.MemberCount(clanId) >= ClanStore::MostMembers) {
         throw Refused(409, "the clan is full");
     }
 }
 
-std::vector<ClanStore::Clan> ClanHandlers::Suggestions(long long level, const std::string& exceptClanId,
-                                                       int count) const {
+std::vector<ClanStore::Clan> ClanHandlers::Suggestions(long long level, const std::string& exceptClanId, int count,
+                                                       bool openOnly) const {
     Statement select = _context.Data.Prepare(
-        "SELECT c.id FROM clans c WHERE c.id != ?1 AND (c.open = 0 OR c.min_level <= ?2) "
+        "SELECT c.id FROM clans c WHERE c.id != ?1 AND (c.open = 0 OR c.min_level <= ?2) AND (?7 = 0 OR c.open = 1) "
         "AND (SELECT COUNT(*) FROM clan_members m WHERE m.clan = c.id) < ?3 "
         "ORDER BY c.recruit > ?4 DESC, (SELECT COUNT(*) FROM clan_members m JOIN players p ON p.id = m.player "
         "WHERE m.clan = c.id AND p.last_seen >= ?5) DESC, c.points DESC, c.created LIMIT ?6");
@@ -440,7 +410,8 @@ std::vector<ClanStore::Clan> ClanHandlers::Suggestions(long long level, const st
         .Bind(3, ClanStore::MostMembers)
         .Bind(4, _context.Clock.Now())
         .Bind(5, _context.Clock.Now() - ClanStore::ActivityWindow)
-        .Bind(6, count);
+        .Bind(6, count)
+        .Bind(7, openOnly ? 1 : 0);
     std::vector<std::string> ids;
     while (select.Step()) {
         ids.push_back(select.Text(0));

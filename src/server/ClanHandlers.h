@@ -49,15 +49,13 @@ private:
     void PostAsMembers(ServerRequest& request, const std::string& clanId, const Json& messages);
     /// Makes the player a member and tells the clan.
     void Enter(ServerRequest& request, const ClanStore::Clan& clan, const std::string& playerId, int status);
-    /// Takes the player out of the clan and tells the clan and the player; a clan without members is forgotten.
-    void Remove(ServerRequest& request, const std::string& clanId, const std::string& playerId);
-    /// The leader who leaves hands the lead to the officer, or else the member, who joined first.
-    void HandOverLead(const std::string& clanId);
     void RefuseWhenFull(const std::string& clanId) const;
     /// The name, description, icon, entry and minimum level of a clan body.
     ClanStore::Clan EditableFields(const Json& body) const;
-    /// The clans that a player may join, recruiting ones first, then the most active.
-    std::vector<ClanStore::Clan> Suggestions(long long level, const std::string& exceptClanId, int count) const;
+    /// The clans that a player may join (or only the open ones, which take the player at once), recruiting ones
+    /// first, then the most active.
+    std::vector<ClanStore::Clan> Suggestions(long long level, const std::string& exceptClanId, int count,
+                                             bool openOnly = false) const;
     Json InfoList(const std::vector<ClanStore::Clan>& clans) const;
     /// The managing member of the clan named in the body, or a 403 reply's exception.
     ClanStore::Membership Manager(const ServerRequest& request, const std::string& clanId) const;

@@ -29,8 +29,6 @@ CREATE TABLE IF NOT EXISTS clan_requests (
 CREATE INDEX IF NOT EXISTS clan_requests_by_player ON clan_requests (player, kind, created);
 )sql";
 
-constexpr long long DaySeconds = 86400;
-
 /// The form of a name that two clans may not share: lower case, without the spaces around it.
 std::string NameKey(const std::string& name) {
     std::string key;
@@ -75,7 +73,14 @@ long long ClanStore::BoundedInteger(const Json& body, std::string_view key, long
     return number;
 }
 
-ClanStore::ClanStore(ServerContext context) : _context(context) {
+void ClanStore::RefuseOtherPlayer(const Json& body, std::string_view key, const std::string& playerId) {
+    const std::string named = Field::Text(body, key);
+    if (!named.empty() && named != playerId) {
+        throw Refused(403, "a player speaks only for himself");
+    }
+}
+
+ClanStore::ClanStore(ServerContext context) : _context(context), _chat(context) {
     _context.Data.Execute(Tables);
 }
 
@@ -225,6 +230,35 @@ void ClanStore::RemoveMember(const std::string& playerId) {
     SetCardClan(playerId, std::nullopt);
 }
 
+void ClanStore::Leave(ServerRequest& request, const std::string& clanId, const std::string& playerId) {
+    std::optional<Membership> membership = MembershipOf(playerId);
+    if (!membership || membership->ClanId != clanId) {
+        return;
+    }
+    if (membership->Leads()) {
+        HandOverLead(clanId);
+    }
+    RemoveMember(playerId);
+    if (MemberCount(clanId) == 0) {
+        _chat.Forget(clanId);
+        Delete(clanId);
+        return;
+    }
+    Json message = _chat.Post(clanId, ClanChatLog::Leave, playerId, "");
+    Json event = {{"Message", message}, {"Member", playerId}};
+    Push(request, clanId, event);
+    PushTo(request, playerId, event);
+}
+
+void ClanStore::HandOverLead(const std::string& clanId) {
+    Statement select = _context.Data.Prepare("SELECT player FROM clan_members WHERE clan = ? AND status != ? "
+                                             "ORDER BY status = ? DESC, joined, rowid LIMIT 1");
+    select.Bind(1, clanId).Bind(2, static_cast<int>(Admin)).Bind(3, static_cast<int>(Officer));
+    if (select.Step()) {
+        SetStatus(select.Text(0), Admin);
+    }
+}
+
 void ClanStore::SetStatus(const std::string& playerId, int status) {
     _context.Data.Prepare("UPDATE clan_members SET status = ? WHERE player = ?")
         .Bind(1, status)
@@ -298,7 +332,7 @@ Json ClanStore::InfoJson(const Clan& clan) const {
 }
 
 long long ClanStore::FeeDay() const {
-    return _context.Clock.Now() / DaySeconds;
+    return _context.Clock.Now() / ServerClock::DaySeconds;
 }
 
 Json ClanStore::MemberJson(const std::string& playerId) const {

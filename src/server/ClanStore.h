@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ClanChatLog.h"
 #include "server/ServerContext.h"
 
 #include <optional>
@@ -67,6 +68,9 @@ public:
     int MemberCount(const std::string& clanId) const;
     void AddMember(const std::string& clanId, const std::string& playerId, int status);
     void RemoveMember(const std::string& playerId);
+    /// Takes the player out of the clan and tells the clan and the player. A leader who leaves hands the lead to
+    /// the officer, or else the member, who joined first; a clan without members is forgotten.
+    void Leave(ServerRequest& request, const std::string& clanId, const std::string& playerId);
     void SetStatus(const std::string& playerId, int status);
 
     void AddRequest(const std::string& clanId, const std::string& playerId, RequestKind kind);
@@ -98,13 +102,19 @@ public:
     static long long BoundedInteger(const Json& body, std::string_view key, long long smallest, long long largest,
                                     long long fallback = 0);
 
+    /// A body member that names a player may only name the player who asks; throws a 403 reply's exception
+    /// otherwise. An empty or missing one stands for that player.
+    static void RefuseOtherPlayer(const Json& body, std::string_view key, const std::string& playerId);
+
     /// Puts the clan on the player's public card and in the player's row, or takes it off with an empty clan.
     void SetCardClan(const std::string& playerId, const std::optional<Clan>& clan);
 
 private:
     Clan Read(Statement& select) const;
+    void HandOverLead(const std::string& clanId);
 
     ServerContext _context;
+    ClanChatLog _chat;
 };
 
 }

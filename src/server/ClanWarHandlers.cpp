@@ -25,7 +25,6 @@ CREATE INDEX IF NOT EXISTS clan_war_records_by_war ON clan_war_records (war, sta
 constexpr const char* ConfigSetting = "clanwar.config";
 constexpr const char* WarColumns = "id, season, map, clan_a, clan_b, created, ends, score_a, score_b, score_stamp, "
                                    "power_a, power_b, rating_a, rating_b, settled, state";
-constexpr long long DaySeconds = 86400;
 constexpr long long MostPower = 1'000'000'000'000'000LL;
 
 std::string BoardOf(long long season) {
@@ -94,10 +93,7 @@ ServerReply ClanWarHandlers::Get(ServerRequest& request) {
 
 ServerReply ClanWarHandlers::MoveTo(ServerRequest& request) {
     const Json& body = request.JsonBody();
-    const std::string named = Field::Text(body, "PlayerId");
-    if (!named.empty() && named != request.PlayerId) {
-        throw Refused(403, "a player moves only himself");
-    }
+    ClanStore::RefuseOtherPlayer(body, "PlayerId", request.PlayerId);
     std::string clanId;
     std::optional<ClanWarBattlefield> found = WarOfMember(request.PlayerId, clanId);
     if (!found || !_config) {
@@ -395,7 +391,7 @@ void ClanWarHandlers::Record(const ClanWarBattlefield& war, const std::string& p
 int ClanWarHandlers::AttacksToday(const ClanWarBattlefield& war, const std::string& player) const {
     Statement select =
         _context.Data.Prepare("SELECT COUNT(*) FROM clan_war_records WHERE war = ? AND player = ? AND stamp > ?");
-    select.Bind(1, war.Id).Bind(2, player).Bind(3, _context.Clock.Now() - DaySeconds);
+    select.Bind(1, war.Id).Bind(2, player).Bind(3, _context.Clock.Now() - ServerClock::DaySeconds);
     select.Step();
     return static_cast<int>(select.Integer(0));
 }

@@ -82,13 +82,15 @@ ServerReply PlayerHandlers::Update(ServerRequest& request) {
     likes.Step();
     card["Likes"] = likes.Integer(0);
     std::string ban = MergedFlags(likes.Text(1), Field::Text(body, "Ban"));
-    _context.Data.Prepare("UPDATE players SET card = ?, clan = ?, last_seen = ?, ban = ? WHERE id = ?")
+    _context.Data.Prepare("UPDATE players SET card = ?, last_seen = ?, ban = ? WHERE id = ?")
         .Bind(1, card.dump())
-        .Bind(2, Field::Text(body, "ClanId"))
-        .Bind(3, _context.Clock.Now())
-        .Bind(4, ban)
-        .Bind(5, request.PlayerId)
+        .Bind(2, _context.Clock.Now())
+        .Bind(3, ban)
+        .Bind(4, request.PlayerId)
         .Run();
+    // The card's clan and the player's clan column come from the membership this server keeps.
+    std::optional<ClanStore::Membership> membership = _clans.MembershipOf(request.PlayerId);
+    _clans.SetCardClan(request.PlayerId, membership ? _clans.Find(membership->ClanId) : std::nullopt);
     if (auto hero = CheckedHero(Field::Text(body, "HeroInfo"), request.PlayerId)) {
         _context.Data.Prepare("UPDATE players SET hero = ? WHERE id = ?")
             .Bind(1, *hero)
@@ -166,6 +168,10 @@ ServerReply PlayerHandlers::Delete(ServerRequest& request) {
     // The session lives on, so that the deletion of the cloud save, sent at the same time, is still honoured; with
     // its devices gone, no login reaches the account again.
     const std::string& id = request.PlayerId;
+    // A deleted player leaves the clan as a member who quits does, so that no clan keeps a leader who is gone.
+    if (std::optional<ClanStore::Membership> membership = _clans.MembershipOf(id)) {
+        _clans.Leave(request, membership->ClanId, id);
+    }
     for (const char* sql :
          {"DELETE FROM devices WHERE player = ?1", "DELETE FROM socials WHERE player = ?1",
           "DELETE FROM friends WHERE player = ?1 OR friend = ?1",

@@ -17,7 +17,6 @@ CREATE TABLE IF NOT EXISTS raid_members (
     day INTEGER NOT NULL DEFAULT 0, battles INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (raid, player));
 )sql";
 
-constexpr long long DaySeconds = 86400;
 /// A boss whose shares come this near to one is dead; its killer's share is raised past one by this much, so that
 /// the game's own sum of the shares in single precision reaches one as well.
 constexpr double KillSlack = 1e-4;
@@ -175,7 +174,7 @@ ServerReply RaidHandlers::Result(ServerRequest& request) {
         throw Refused(409, "that raid is over");
     }
     Share share = ShareOf(raid.Id, request.PlayerId).value_or(Share{});
-    const long long today = _context.Clock.Now() / DaySeconds;
+    const long long today = _context.Clock.Now() / ServerClock::DaySeconds;
     if (share.Day != today) {
         share.Day = today;
         share.Battles = 0;

@@ -9,6 +9,8 @@ namespace server {
 /// handler reads the time here and nowhere else.
 class ServerClock {
 public:
+    static constexpr std::int64_t DaySeconds = 86400;
+
     /// Unix seconds.
     std::int64_t Now() const;
     /// Seconds added to the system clock; may be negative.

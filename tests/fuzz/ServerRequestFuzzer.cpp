@@ -1,5 +1,7 @@
 // The input is the body of a request to one of the server's paths, sent with the token of a logged-in player.
 // Every reply must be an answer with a status, never a crash, and the other player's save must stay as it was.
+// The fuzzing player leads a clan with two mates; "$CLAN" in a body stands for that clan's id, so that the paths
+// only members reach are fuzzed too.
 
 #include "server/GameServer.h"
 
@@ -102,8 +104,10 @@ public:
         options.DataFolder = _folder.string();
         options.Threads = 1;
         _server = std::make_unique<GameServer>(options);
-        PlayerToken = Login("fuzz-player");
-        OtherToken = Login("fuzz-other");
+        PlayerToken = Login("fuzz-player", PlayerId);
+        std::string otherId;
+        OtherToken = Login("fuzz-other", otherId);
+        SeatInClan();
         Send("save/save", R"({"Data":"kept","Version":1})", OtherToken);
         OtherSave = Send("save/load", "{}", OtherToken).Body;
     }
@@ -124,16 +128,43 @@ public:
         return _server->Routes().Handle(request);
     }
 
+    /// Puts the fuzzing player back at the head of the clan of that name, founding it again when it is gone.
+    void SeatInClan() {
+        const Json seating = {{"Name", "Fuzz Clan"},
+                              {"Open", true},
+                              {"Leader", PlayerId},
+                              {"Members", {"fuzz-mate-1", "fuzz-mate-2"}},
+                              {"Messages", {{{"Sender", "fuzz-mate-1"}, {"Type", 4}, {"Gift", "clan_help.gold"}}}}};
+        const ServerReply reply = Send("admin/clan", seating.dump(), PlayerToken);
+        const Json body = Json::parse(reply.Body, nullptr, false);
+        ClanId = body.is_object() ? FindText(body, "Id") : "";
+        if (ClanId.empty()) {
+            std::abort();
+        }
+    }
+
+    /// The body with every "$CLAN" turned into the clan's id.
+    std::string WithClan(std::string body) const {
+        constexpr std::string_view Mark = "$CLAN";
+        for (size_t at = body.find(Mark); at != std::string::npos; at = body.find(Mark, at + ClanId.size())) {
+            body.replace(at, Mark.size(), ClanId);
+        }
+        return body;
+    }
+
     std::string PlayerToken;
+    std::string PlayerId;
+    std::string ClanId;
     std::string OtherToken;
     std::string OtherSave;
 
 private:
-    std::string Login(const std::string& deviceId) {
+    std::string Login(const std::string& deviceId, std::string& playerId) {
         const ServerReply reply = Send("auth/device", R"({"DeviceId":")" + deviceId + R"("})", "");
         const Json body = Json::parse(reply.Body, nullptr, false);
         const std::string token = body.is_object() ? FindText(body, "Token") : "";
-        if (token.empty()) {
+        playerId = body.is_object() ? FindText(body, "PlayerId") : "";
+        if (token.empty() || playerId.empty()) {
             std::abort();
         }
         return token;
@@ -168,9 +199,12 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     }
     constexpr size_t PathCount = std::size(Paths);
     const std::string path = Paths[static_cast<unsigned char>(data[0]) % PathCount];
-    const ServerReply reply = server.Send(path, std::string(data + 1, size - 1), server.PlayerToken);
+    const ServerReply reply = server.Send(path, server.WithClan(std::string(data + 1, size - 1)), server.PlayerToken);
     if (reply.Status < 200 || reply.Status >= 600) {
         std::abort();
+    }
+    if (path == "clans/kick" || path == "clans/ChangeLeader" || path == "clans/create") {
+        server.SeatInClan();
     }
     const bool mayTouchOthers = path.starts_with("admin/");
     if (!mayTouchOthers && server.Send("save/load", "{}", server.OtherToken).Body != server.OtherSave) {

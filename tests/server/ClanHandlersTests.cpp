@@ -493,6 +493,78 @@ TEST_F(ClanTest, PurchasesBecomeGiftsOnce) {
     EXPECT_EQ(Post("clans/gifts", {{"Id", clanId}, {"PlayerId", buyer.Id}}, leader.Token).Status, 403);
 }
 
+TEST_F(ClanTest, AnAnswerToAHelpRequestTheChatNoLongerKeepsDropsThatOneAndCountsTheOthers) {
+    Player asker = Login("asker");
+    Player helper = Login("helper");
+    const std::string clanId = Found(asker, "Menders");
+    Join(helper, clanId);
+    Json request = Say(clanId, asker, {{"Type", ClanChatLog::Boost}, {"Gift", "Gold"}});
+    const long long gone = request["Timestamp"].get<long long>() - 100000;
+    Json answers = {{{"Timestamp", request["Timestamp"]}, {"Type", ClanChatLog::Boost}, {"Sender", helper.Id}},
+                    {{"Timestamp", gone}, {"Type", ClanChatLog::Boost}, {"Sender", helper.Id}}};
+    TestReply reply = Post("clans/send", {{"Id", clanId}, {"Messages", answers}}, helper.Token);
+    ASSERT_EQ(reply.Status, 200);
+    Json stored = Json::parse(reply.Body)["Messages"];
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0]["Help"], Json::array({helper.Id}));
+    EXPECT_EQ(stored[1]["Timestamp"], gone);
+    EXPECT_EQ(stored[1]["Removed"], true);
+    EXPECT_EQ(stored[1]["Help"], Json::array());
+    EXPECT_EQ(Chat(clanId, asker).back()["Help"], Json::array({helper.Id}));
+}
+
+TEST_F(ClanTest, TheJoinOfferFillsItsCountWithOpenClansBehindClosedOnes) {
+    Player asker = Login("asker");
+    Player closer = Login("closer");
+    Player opener = Login("opener");
+    const std::string closed = Found(closer, "Shut Gate", false);
+    const std::string open = Found(opener, "Wide Gate");
+    PostJson("admin/clan", {{"Id", closed}, {"Points", 900}});
+    EXPECT_EQ(PostJson("clans/find", {{"Level", 1}}, asker.Token)["Clans"][0]["Id"], closed);
+    Json offer = PostJson("clans/joinoffer", {{"Level", 1}, {"Count", 1}}, asker.Token)["Clans"];
+    ASSERT_EQ(offer.size(), 1u);
+    EXPECT_EQ(offer[0]["Id"], open);
+}
+
+TEST_F(ClanTest, APublishedCardShowsTheClanThePlayerIsIn) {
+    Player member = Login("member");
+    Player loner = Login("loner");
+    const std::string clanId = Found(member, "True Colours");
+    Json claimed = {{"Id", "SOMEONE-ELSES"}, {"Name", "Borrowed Banner"}, {"Icon", 9}};
+    PostJson("player/update", {{"ClanId", "SOMEONE-ELSES"}, {"Info", {{"Name", "Mo"}, {"Clan", claimed}}}},
+             member.Token);
+    PostJson("player/update", {{"ClanId", "SOMEONE-ELSES"}, {"Info", {{"Name", "Lo"}, {"Clan", claimed}}}},
+             loner.Token);
+    Json cards = PostJson("player/get", {{"Ids", {member.Id, loner.Id}}}, loner.Token)["Players"];
+    EXPECT_EQ(cards[0]["Name"], "Mo");
+    EXPECT_EQ(cards[0]["Clan"]["Id"], clanId);
+    EXPECT_EQ(cards[0]["Clan"]["Name"], "True Colours");
+    EXPECT_EQ(cards[0]["Clan"]["Icon"], 2);
+    EXPECT_EQ(cards[1]["Clan"]["Id"], "");
+    EXPECT_EQ(cards[1]["Clan"]["Name"], "");
+}
+
+TEST_F(ClanTest, ADeletedAccountLeavesItsClanAndHandsOnTheLead) {
+    Player leader = Login("leader");
+    Player member = Login("member");
+    Player officer = Login("officer");
+    const std::string clanId = Found(leader, "Passing Torch");
+    Join(member, clanId);
+    Join(officer, clanId);
+    PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", officer.Id}}, leader.Token);
+
+    PostJson("player/delete", {{"Id", leader.Id}}, leader.Token);
+    EXPECT_EQ(Roles(Members(clanId, member)), (std::vector<std::pair<std::string, int>>{
+                                                  {member.Id, ClanStore::Member}, {officer.Id, ClanStore::Admin}}));
+    Json last = Chat(clanId, member).back();
+    EXPECT_EQ(last["Type"], ClanChatLog::Leave);
+    EXPECT_EQ(last["Sender"], leader.Id);
+
+    PostJson("player/delete", {{"Id", officer.Id}}, officer.Token);
+    PostJson("player/delete", {{"Id", member.Id}}, member.Token);
+    EXPECT_EQ(Post("clans/get", {{"Id", clanId}}, Login("reader").Token).Status, 404);
+}
+
 }
 
 }

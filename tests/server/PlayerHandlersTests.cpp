@@ -21,7 +21,8 @@ TEST_F(PlayerTest, GivesACardForEveryIdAsked) {
     EXPECT_EQ(players[0]["PlayfabId"], ann.Id);
     EXPECT_EQ(players[0]["Name"], "Ann");
     EXPECT_EQ(players[0]["Likes"], 0);
-    EXPECT_EQ(players[0]["Clan"]["Name"], "Crows");
+    // Ann is in no clan on this server, so her card names none, whatever she published.
+    EXPECT_EQ(players[0]["Clan"]["Name"], "");
     EXPECT_EQ(players[0]["Statistics"]["Power"], 1200);
     EXPECT_EQ(players[1]["PlayfabId"], "NOBODY");
     EXPECT_EQ(players[2]["PlayfabId"], "bot_12_500");

@@ -457,9 +457,19 @@ class Attack:
             "raid/get": {"Id": clan},
             "raid/result": {"Id": clan, "HP": [1.0]},
             "clans/addpoints": {"ClanId": clan, "Points": 1000, "Timestamp": 1},
+            "clans/addcoins": {"ClanId": clan, "Coins": 1000, "Season": 1, "Timestamp": 1},
+            "clans/addfee": {"ClanId": clan, "Count": 1},
+            "clans/gifts": {"Id": clan},
+            "clans/purchases": {"Id": clan, "Purchases": [{"Id": "order-1", "Product": "gems", "Tier": 3}]},
+            "clans/invite": {"ClanId": clan, "Id": self.alice.id},
+            "clans/removeInvite": {"ClanId": clan, "Id": self.alice.id},
         }
         for path, body in outside.items():
             self.expect_status(f"an outsider cannot use {path} of a clan", self.bob.post(path, body), 403)
+        self.clan_texts_and_lists(clan)
+        self.bob.post("player/update", {"Info": {"Name": "Bob", "Clan": {"Id": clan, "Name": "Carol's Crew"}}})
+        worn = self.bob.post("player/get", {"Ids": [self.bob.id]}).json()["Players"][0]["Clan"]
+        self.check("Bob cannot wear Carol's clan on his card", worn.get("Id") == "", worn)
         self.bob.post("clans/acceptInvite", {"ClanId": clan, "Id": self.bob.id})
         member = {
             "clans/kick": {"ClanId": clan, "PlayfabId": carol.id},
@@ -470,9 +480,26 @@ class Attack:
             "clans/chat": {"Id": clan, "PlayerId": carol.id},
             "clans/send": {"Id": clan, "Message": dict(said, Removed=True)},
             "clans/addpoints": {"ClanId": clan, "PlayerId": carol.id, "Points": 5, "Timestamp": 1},
+            "clans/gifts": {"Id": clan, "PlayerId": carol.id},
+            "clans/purchases": {"Id": clan, "PlayerId": carol.id, "Purchases": []},
+            "clans/invite": {"ClanId": clan, "Id": self.alice.id},
+            "clans/getApplications": {"ClanId": clan},
+            "clans/acceptInvite": {"ClanId": clan, "Id": self.alice.id},
+            "clans/removeInvite": {"ClanId": clan, "Id": self.alice.id},
+            "clanwar/moveto": {"PlayerId": carol.id, "Object": 0, "Point": 0},
         }
         for path, body in member.items():
             self.expect_status(f"a plain member cannot use {path} over others", self.bob.post(path, body), 403)
+        carol.post("clans/SetOfficer", {"ClanId": clan, "Id": self.bob.id})
+        officer = {
+            "clans/kick": {"ClanId": clan, "PlayfabId": carol.id},
+            "clans/ChangeLeader": {"ClanId": clan, "NewLeaderId": self.bob.id},
+            "clans/SetOfficer": {"ClanId": clan, "Id": carol.id},
+            "clans/updateinfo": {"Id": clan, "Name": "Bob's Crew"},
+        }
+        for path, body in officer.items():
+            self.expect_status(f"an officer cannot use {path} over the leader", self.bob.post(path, body), 403)
+        carol.post("clans/SetOfficer", {"ClanId": clan, "Id": self.bob.id})
         forged = {"Id": clan, "Message": {"Sender": carol.id, "Message": "I give up the lead"}}
         self.expect_status("a member cannot speak in another's name", self.bob.post("clans/send", forged), 403)
         roles = {m["PlayfabId"]: m["Status"] for m in carol.post("clans/members", {"ClanId": clan}).json()["Members"]}
@@ -481,6 +508,22 @@ class Attack:
         kept = [m for m in chat if m["Timestamp"] == said["Timestamp"]]
         self.check("Carol's message stands", kept and not kept[0]["Removed"], kept)
         self.bob.post("clans/kick", {"ClanId": clan, "PlayfabId": self.bob.id})
+
+    def clan_texts_and_lists(self, clan):
+        """Texts, lists and amounts past their bounds are refused, and a search text is matched as text, never as a
+        pattern or as SQL."""
+        bounds = {
+            "a clan name of 21 characters": ("clans/create", {"Name": "N" * 21, "Open": True}),
+            "a clan description of 301 characters": ("clans/create", {"Name": "Long Tale", "Description": "d" * 301}),
+            "101 clans asked at once": ("clans/getclans", {"Ids": [clan] * 101}),
+            "a search text of 21 characters": ("clans/find", {"Name": "s" * 21}),
+        }
+        for name, (path, body) in bounds.items():
+            self.expect_status(f"{name} is refused", self.bob.post(path, body), 400)
+        for text in ["%", "_", "' OR 1=1 --", "\" OR \"\"=\""]:
+            found = self.bob.post("clans/find", {"Name": text}).json()["Clans"]
+            self.check(f"a search for {text!r} finds no clan", found == [], found)
+        self.expect_status("a clan's own id in a quote is no clan", self.bob.post("clans/get", {"Id": clan + "' --"}), 404)
 
     def huge_requests(self):
         too_long = LARGEST_BODY + 1
