@@ -95,8 +95,12 @@ void ClanRaidUI::RefreshTimer() {
     if (!HasProfile()) {
         return;
     }
-    const int remain = Profile().Clan().Raid().Timestamp - TimeComponent::TimestampWithUtcOffset();
-    Timer->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(std::max(remain, 0)));
+    const int remain = SecondsLeft(Profile().Clan().Raid().Timestamp, TimeComponent::Timestamp());
+    Timer->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+}
+
+int ClanRaidUI::SecondsLeft(int raidStart, int now) {
+    return std::max(raidStart + RaidDuration - now, 0);
 }
 
 void ClanRaidUI::OnRecords() {

@@ -28,6 +28,12 @@ public:
     Handle<game::LeaderboardUI> LeaderboardUI;
     Handle<ClanRaidMapUI> ClanRaidMap;
 
+    /// The server runs each raid for a week from the start stamp it sends.
+    static constexpr int RaidDuration = 7 * 86400;
+
+    /// Seconds until the raid that started at raidStart ends, none once it has; both are server (UTC) stamps.
+    static int SecondsLeft(int raidStart, int now);
+
     void Refresh() override;
     void RefreshTimer();
     void OnRecords();

@@ -21,6 +21,8 @@ DESCRIBE(ClanWarRecordsUI, Component) {
     FIELD(ClanWarRecord);
     FIELD(MyRecordsParent);
     FIELD(OpponentRecordsParent);
+    FIELD(MyRecordsEmpty).Optional();
+    FIELD(OpponentRecordsEmpty).Optional();
     FIELD(MyClanPanel);
     FIELD(OpponentPanel);
 }
@@ -38,17 +40,30 @@ void ClanWarRecordsUI::Init(const ClanWarRecordsResponse& answer) {
     std::ranges::stable_sort(records, std::greater<>(), &ClanWarRecordsResponse::Record::Timestamp);
     const int hideFrom = war.Config() ? war.Config()->HideRecordPointsFrom : 0;
     const std::string& ownClan = Profile().Clan().Id();
+    int mineCount = 0;
+    int theirsCount = 0;
     for (const ClanWarRecordsResponse::Record& record : records) {
         if (hideFrom >= 1 && record.Points >= hideFrom) {
             continue;
         }
         const Ref<PublicPlayerInfo> attacker = Profile().Server().Players().GetShortPlayerInfo(record.Player);
         const bool mine = attacker && !ownClan.empty() && attacker->Clan.Id == ownClan;
+        if (mine) {
+            mineCount += 1;
+        } else {
+            theirsCount += 1;
+        }
         const Handle<ClanWarRecordUI> row = Instantiate(ClanWarRecord, mine ? MyRecordsParent : OpponentRecordsParent);
         row->GetSceneObject().SetActive(true);
         row->Init(record, false);
     }
     ClanWarRecord->GetSceneObject().SetActive(false);
+    if (MyRecordsEmpty) {
+        MyRecordsEmpty->SetActive(mineCount == 0);
+    }
+    if (OpponentRecordsEmpty) {
+        OpponentRecordsEmpty->SetActive(theirsCount == 0);
+    }
 }
 
 }

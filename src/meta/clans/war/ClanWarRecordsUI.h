@@ -17,6 +17,8 @@ public:
     Handle<Transform> OpponentRecordsParent;
     Handle<ClanInfoPanelUI> MyClanPanel;
     Handle<ClanInfoPanelUI> OpponentPanel;
+    Handle<SceneObject> MyRecordsEmpty;        ///< Optional: shown while our clan has no listed attack.
+    Handle<SceneObject> OpponentRecordsEmpty;  ///< Optional: shown while the rivals have no listed attack.
 
     void Init(const ClanWarRecordsResponse& answer);
 };
