@@ -1,5 +1,6 @@
 #include "meta/clans/ui/ClanJoinUI.h"
 
+#include "core/components/display/ViewHolders.h"
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
@@ -85,10 +86,18 @@ void ClanJoinUI::Refresh() {
 void ClanJoinUI::Find() {
     const std::string& name = InputField->GetText();
     if (!IsSearchable(name)) {
-        UI::ShowGlobalMessage(Localized("clan_ui.enter_name"));
+        DismissNameHint();
+        NameHint = UI::ShowGlobalMessage(Localized("clan_ui.enter_name"));
         return;
     }
     Search(name, true);
+}
+
+void ClanJoinUI::DismissNameHint() {
+    if (NameHint) {
+        Destroy(&NameHint->GetSceneObject());
+    }
+    NameHint = {};
 }
 
 bool ClanJoinUI::IsSearchable(const std::string& name) {

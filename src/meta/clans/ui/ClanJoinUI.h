@@ -18,6 +18,7 @@ namespace game {
 class ClanCreateUI;
 class ClanPanelUI;
 class Text;
+class TextUI;
 struct ClanFindResponse;
 
 /// The clan search: the server's suggestions and the clans that invited the player, a search by name, and the
@@ -44,6 +45,8 @@ public:
     void Search(const std::string& name, bool showErrors);
     void CreateClan();
     void Close();
+    /// Takes away the word that the name was too short, as a clan's screen opens over the search.
+    void DismissNameHint();
 
     /// Whether a name is long enough to search for; letters are counted, not the bytes that hold them.
     static bool IsSearchable(const std::string& name);
@@ -58,6 +61,8 @@ private:
     void WhenCreated() override;
     void WhenStarted() override;
     void OnFound(const ClanFindResponse& reply);
+
+    Handle<TextUI> NameHint;  ///< The message that the name was too short, while it stands.
 };
 
 }

@@ -5,6 +5,7 @@
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
 #include "meta/clans/ui/ClanIconUI.h"
+#include "meta/clans/ui/ClanJoinUI.h"
 #include "meta/clans/ui/ClanUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
@@ -43,8 +44,16 @@ void ClanPanelUI::Init(const game::ClanInfo& clan, std::function<void()> closePa
 }
 
 void ClanPanelUI::OnInfo() {
+    DismissSearchHint();
     if (const Handle<game::ClanUI> screen = UI::ShowPopup(ClanUI)) {
         screen->Init(&ClanInfo, nullptr, false);
+    }
+}
+
+/// The search's messages would stand over the clan's screen that opens on top of it.
+void ClanPanelUI::DismissSearchHint() {
+    if (const Handle<ClanJoinUI> search = GetComponentInParent<ClanJoinUI>()) {
+        search->DismissNameHint();
     }
 }
 

@@ -34,6 +34,9 @@ public:
     void OnInfo();
     void OnJoin();
     void Join();
+
+private:
+    void DismissSearchHint();
 };
 
 }
