@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/navigation/MazePathfinder.h"
+#include "modes/maze/objects/MazeDissolve.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
@@ -29,10 +30,6 @@ DESCRIBE(MazeRunningSafe, MazeObject) {
 }
 
 namespace {
-
-const engine::ShaderProperty UnitWorldPositionId("_UnitWorldPosition");
-const engine::ShaderProperty DissolveAmountId("_DissolveAmount");
-const engine::ShaderProperty DissolveOffsetId("_DissolveOffset");
 
 std::string CellText(Vector2Int cell) {
     return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
@@ -169,29 +166,7 @@ Routine MazeRunningSafe::DoMove(std::vector<Vector2Int> path) {
 }
 
 Routine MazeRunningSafe::DoDeath() {
-    const Vector3 position = GetTransform().Position();
-    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-        if (renderer) {
-            engine::Material& material = renderer->OwnMaterial();
-            material.SetVector(DissolveOffsetId, {engine::Random::Value(), engine::Random::Value(), 0.0f, 0.0f});
-            material.SetVector(UnitWorldPositionId, {position.X, position.Y, position.Z, 0.0f});
-        }
-    }
-    float elapsed = 0.0f;
-    while (elapsed < DissolveTime) {
-        for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-            if (renderer) {
-                renderer->OwnMaterial().SetFloat(DissolveAmountId, elapsed / DissolveTime);
-            }
-        }
-        co_yield NextFrame;
-        elapsed += Time::Delta();
-    }
-    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-        if (renderer) {
-            renderer->OwnMaterial().SetFloat(DissolveAmountId, 1.0f);
-        }
-    }
+    co_yield MazeDissolve::Play(Renderers, GetTransform().Position(), DissolveTime);
     engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
 }
 
