@@ -2,9 +2,7 @@
 
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
-#include "meta/profile/Game.h"
-#include "modes/maze/state/MazeComponent.h"
-#include "modes/maze/world/Maze.h"
+#include "modes/maze/objects/MazeTravel.h"
 
 namespace game {
 
@@ -28,15 +26,11 @@ int MazeObjectTeleport::Step() const {
 }
 
 bool MazeObjectTeleport::CanInteract() const {
-    const MazeComponent& component = Maze::Component();
-    return Step() > 0 ? component.HasNextArena() : component.HasPrevArena();
+    return MazeTravel::CanGo(Step());
 }
 
 void MazeObjectTeleport::Interact(Completion onCompleted) {
-    MazeComponent& component = Maze::Component();
-    component.SetArenaIndex(component.ArenaIndex() + Step());
-    component.SetHeroFacing(-component.HeroFacing());
-    Game::StartMaze();
+    MazeTravel::Go(Step());
     onCompleted(true);
 }
 
