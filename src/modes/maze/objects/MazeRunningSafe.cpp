@@ -11,6 +11,7 @@
 #include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/navigation/MazePathfinder.h"
 #include "modes/maze/objects/MazeDissolve.h"
+#include "modes/maze/objects/MazeSafeRun.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
@@ -29,25 +30,12 @@ DESCRIBE(MazeRunningSafe, MazeObject) {
     FIELD(DissolveTime);
 }
 
-namespace {
-
-std::string CellText(Vector2Int cell) {
-    return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
-}
-
-}
-
 void MazeRunningSafe::WhenCreated() {
     if (RendererRoot) {
         Renderers = RendererRoot->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
     }
     InitialWorldPosition = GetTransform().Position();
-    NextPointsWorldPositions.clear();
-    for (const Handle<engine::Transform>& point : NextPoints) {
-        if (point) {
-            NextPointsWorldPositions.push_back(point->Position());
-        }
-    }
+    NextPointsWorldPositions = MazeSafeRun::PointPositions(NextPoints);
 }
 
 void MazeRunningSafe::EachFrame() {
@@ -57,19 +45,11 @@ void MazeRunningSafe::EachFrame() {
 }
 
 int MazeRunningSafe::ComputeCurrentStep() const {
-    int step = 0;
-    while (step < static_cast<int>(SequenceCells.size()) && Maze::Component().IsStashRevealed(SequenceCells[step])) {
-        step++;
-    }
-    return step;
+    return MazeSafeRun::RevealedSteps(SequenceCells);
 }
 
 void MazeRunningSafe::Load() {
-    SequenceCells.clear();
-    SequenceCells.push_back(Maze::Active->Arena->WorldToCell(InitialWorldPosition));
-    for (const Vector3& position : NextPointsWorldPositions) {
-        SequenceCells.push_back(Maze::Active->Arena->WorldToCell(position));
-    }
+    SequenceCells = MazeSafeRun::RouteCells(InitialWorldPosition, NextPointsWorldPositions);
     const int step = ComputeCurrentStep();
     if (step < static_cast<int>(SequenceCells.size())) {
         CurrentCell = SequenceCells[step];
@@ -141,26 +121,17 @@ void MazeRunningSafe::DoDropAndRunAway(const Completion& onCompleted) {
         MoveRoutine = StartRoutine(DoMove(path));
         return;
     }
-    engine::Log::Error("MazeRunningSafe: failed to find path from " + CellText(cell) + " to " + CellText(next) +
-                       "; teleporting.");
+    engine::Log::Error("MazeRunningSafe: failed to find path from " + MazeSafeRun::CellText(cell) + " to " +
+                       MazeSafeRun::CellText(next) + "; teleporting.");
     GetTransform().SetPosition(Maze::Active->Arena->CellToWorld(next));
     IsMoving = false;
 }
 
 Routine MazeRunningSafe::DoMove(std::vector<Vector2Int> path) {
     IsMoving = true;
-    for (const Vector2Int cell : path) {
-        const Vector3 target = Maze::Active->Arena->CellToWorld(cell);
-        while ((target - GetTransform().Position()).SqrMagnitude() > 0.0001f) {
-            const Vector3 position = GetTransform().Position();
-            if (std::abs(target.X - position.X) > 0.0001f) {
-                SetFacingDirection(target.X - position.X >= 0.0f ? 1.0f : -1.0f);
-            }
-            GetTransform().SetPosition(Vector3::MoveTowards(position, target, MoveSpeed * Time::Delta()));
-            co_yield NextFrame;
-        }
-        GetTransform().SetPosition(target);
-    }
+    // The walk runs inside this safe's own routine, so it never outlives the safe.
+    auto face = [this](float direction) { SetFacingDirection(direction); };
+    co_yield MazeSafeRun::Walk(GetTransform(), std::move(path), MoveSpeed, face);
     MoveRoutine = {};
     IsMoving = false;
 }
