@@ -1,6 +1,5 @@
 #include "modes/maze/arena_objects/MazeObjectTeleport.h"
 
-#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "modes/maze/objects/MazeTravel.h"
 
@@ -16,13 +15,7 @@ Vector3 MazeObjectTeleport::QuestArrowPosition() const {
 }
 
 int MazeObjectTeleport::Step() const {
-    switch (Mode) {
-    case ModeType::ToNextArena:
-        return 1;
-    case ModeType::ToPrevArena:
-        return -1;
-    }
-    Throw("The teleport's mode is out of range: " + std::to_string(static_cast<int>(Mode)));
+    return MazeTravel::StepOf(Mode);
 }
 
 bool MazeObjectTeleport::CanInteract() const {

@@ -1,10 +1,7 @@
 #include "modes/maze/objects/MazeTeleport.h"
 
-#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
 #include "modes/maze/objects/MazeTravel.h"
-
-#include <string>
 
 namespace game {
 
@@ -13,13 +10,7 @@ DESCRIBE(MazeTeleport, MazeObject) {
 }
 
 int MazeTeleport::Step() const {
-    switch (Mode) {
-    case ModeType::ToNextArena:
-        return 1;
-    case ModeType::ToPrevArena:
-        return -1;
-    }
-    Throw("The teleport's mode is out of range: " + std::to_string(static_cast<int>(Mode)));
+    return MazeTravel::StepOf(Mode);
 }
 
 bool MazeTeleport::CanInteract() const {
