@@ -1,12 +1,8 @@
 #include "meta/events/archer/ArcherNotification.h"
 
 #include "engine/reflect/Describe.h"
-#include "meta/ads/Ads.h"
+#include "meta/events/EventNotifications.h"
 #include "meta/events/archer/ArcherComponent.h"
-#include "meta/gates/FeatureConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/shop/EventShopItemConfig.h"
 
 namespace game {
 
@@ -16,36 +12,22 @@ DESCRIBE(ArcherNotification, NotificationConditions::INotificationCondition) {}
 DESCRIBE(ArcherPackAdsNotification, NotificationConditions::INotificationCondition) {}
 DESCRIBE(ArcherAdsNotification, NotificationConditions::INotificationCondition) {}
 
-namespace {
-
-bool IsFeatureLocked(const ArcherComponent& event) {
-    const Ref<ArcherConfig>& config = event.Config();
-    return !config || (config->Feature && !config->Feature->IsUnlocked());
-}
-
-}
-
 bool ArcherPackNotification::IsMet() {
-    ArcherComponent* event = ArcherComponent::Current();
-    return event && event->CanCollectShopPackDailyGift();
+    return EventNotifications::CanCollectPackGift<ArcherComponent>();
 }
 
 bool ArcherNotification::IsMet() {
     ArcherComponent* event = ArcherComponent::Current();
-    if (!event) {
-        return false;
-    }
-    event->RefreshEventActivity();
-    if (IsFeatureLocked(*event) || !event->IsActive()) {
+    if (!event || !EventNotifications::IsOpenAndActive(*event)) {
         return false;
     }
     if (event->HasRewardsToCollect()) {
         return true;
     }
-    if (PackNotification && PackNotification->IsMet()) {
+    if (EventNotifications::IsMet(PackNotification)) {
         return true;
     }
-    return TraderNotification && TraderNotification->IsMet();
+    return EventNotifications::IsMet(TraderNotification);
 }
 
 bool ArcherTraderNotification::IsMet() {
@@ -63,22 +45,11 @@ bool ArcherTraderNotification::IsMet() {
 }
 
 bool ArcherPackAdsNotification::IsMet() {
-    ArcherComponent* event = ArcherComponent::Current();
-    if (!event) {
-        return false;
-    }
-    bool itemForAds = false;
-    for (const Ref<EventShopItemConfig>& item : event->GetShopPack()) {
-        if (item && item->CanBuyForAds()) {
-            itemForAds = true;
-            break;
-        }
-    }
-    return itemForAds && Ads::CanShowAds(false, false);
+    return EventNotifications::CanBuyPackItemForAds<ArcherComponent>();
 }
 
 bool ArcherAdsNotification::IsMet() {
-    return PackAdsNotification && PackAdsNotification->IsMet();
+    return EventNotifications::IsMet(PackAdsNotification);
 }
 
 }

@@ -1,10 +1,8 @@
 #include "meta/events/survival/SurvivalNotification.h"
 
 #include "engine/reflect/Describe.h"
-#include "meta/ads/Ads.h"
+#include "meta/events/EventNotifications.h"
 #include "meta/events/survival/SurvivalComponent.h"
-#include "meta/gates/FeatureConfig.h"
-#include "meta/shop/EventShopItemConfig.h"
 
 namespace game {
 
@@ -20,46 +18,29 @@ bool SurvivalTraderNotification::IsMet() {
 }
 
 bool SurvivalPackNotification::IsMet() {
-    SurvivalComponent* event = SurvivalComponent::Current();
-    return event && event->CanCollectShopPackDailyGift();
+    return EventNotifications::CanCollectPackGift<SurvivalComponent>();
 }
 
 bool SurvivalNotification::IsMet() {
     SurvivalComponent* event = SurvivalComponent::Current();
-    if (!event) {
-        return false;
-    }
-    event->RefreshEventActivity();
-    const Ref<SurvivalConfig>& config = event->Config();
-    if (!config || (config->Feature && !config->Feature->IsUnlocked()) || !event->IsActive()) {
+    if (!event || !EventNotifications::IsOpenAndActive(*event)) {
         return false;
     }
     if (event->HasRewardsToCollect()) {
         return true;
     }
-    if (PackNotification && PackNotification->IsMet()) {
+    if (EventNotifications::IsMet(PackNotification)) {
         return true;
     }
-    return TraderNotification && TraderNotification->IsMet();
+    return EventNotifications::IsMet(TraderNotification);
 }
 
 bool SurvivalPackAdsNotification::IsMet() {
-    SurvivalComponent* event = SurvivalComponent::Current();
-    if (!event) {
-        return false;
-    }
-    bool itemForAds = false;
-    for (const Ref<EventShopItemConfig>& item : event->GetShopPack()) {
-        if (item && item->CanBuyForAds()) {
-            itemForAds = true;
-            break;
-        }
-    }
-    return itemForAds && Ads::CanShowAds(false, false);
+    return EventNotifications::CanBuyPackItemForAds<SurvivalComponent>();
 }
 
 bool SurvivalAdsNotification::IsMet() {
-    return PackAdsNotification && PackAdsNotification->IsMet();
+    return EventNotifications::IsMet(PackAdsNotification);
 }
 
 }

@@ -10,6 +10,8 @@
 #include "engine/scene/Time.h"
 #include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/navigation/MazePathfinder.h"
+#include "modes/maze/objects/MazeDissolve.h"
+#include "modes/maze/objects/MazeSafeRun.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
@@ -30,29 +32,12 @@ DESCRIBE(MazeObjectRunningSafe, MazeObject) {
     METHOD(Flip);
 }
 
-namespace {
-
-const engine::ShaderProperty UnitWorldPositionId("_UnitWorldPosition");
-const engine::ShaderProperty DissolveAmountId("_DissolveAmount");
-const engine::ShaderProperty DissolveOffsetId("_DissolveOffset");
-
-std::string CellText(Vector2Int cell) {
-    return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
-}
-
-}
-
 void MazeObjectRunningSafe::WhenCreated() {
     if (RendererRoot) {
         Renderers = RendererRoot->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
     }
     InitialWorldPosition = OwnPosition();
-    NextPointsWorldPositions.clear();
-    for (const Handle<engine::Transform>& point : NextPoints) {
-        if (point) {
-            NextPointsWorldPositions.push_back(point->Position());
-        }
-    }
+    NextPointsWorldPositions = MazeSafeRun::PointPositions(NextPoints);
 }
 
 void MazeObjectRunningSafe::EachFrame() {
@@ -62,19 +47,11 @@ void MazeObjectRunningSafe::EachFrame() {
 }
 
 int MazeObjectRunningSafe::ComputeCurrentStep() const {
-    int step = 0;
-    while (step < static_cast<int>(SequenceCells.size()) && Maze::Component().IsStashRevealed(SequenceCells[step])) {
-        step++;
-    }
-    return step;
+    return MazeSafeRun::RevealedSteps(SequenceCells);
 }
 
 void MazeObjectRunningSafe::Load() {
-    SequenceCells.clear();
-    SequenceCells.push_back(Arena().WorldToCell(InitialWorldPosition));
-    for (const Vector3& position : NextPointsWorldPositions) {
-        SequenceCells.push_back(Arena().WorldToCell(position));
-    }
+    SequenceCells = MazeSafeRun::RouteCells(InitialWorldPosition, NextPointsWorldPositions);
     const int step = ComputeCurrentStep();
     if (step < static_cast<int>(SequenceCells.size())) {
         CurrentCell = SequenceCells[step];
@@ -146,54 +123,23 @@ void MazeObjectRunningSafe::DoDropAndRunAway(const Completion& onCompleted) {
         MoveRoutine = StartRoutine(DoMove(path));
         return;
     }
-    engine::Log::Error("MazeObjectRunningSafe: failed to find path from " + CellText(cell) + " to " + CellText(next) +
-                       "; teleporting.");
+    engine::Log::Error("MazeObjectRunningSafe: failed to find path from " + MazeSafeRun::CellText(cell) + " to " +
+                       MazeSafeRun::CellText(next) + "; teleporting.");
     GetTransform().SetPosition(Arena().CellToWorld(next));
     IsMoving = false;
 }
 
 Routine MazeObjectRunningSafe::DoMove(std::vector<Vector2Int> path) {
     IsMoving = true;
-    for (const Vector2Int cell : path) {
-        const Vector3 target = Arena().CellToWorld(cell);
-        while ((target - OwnPosition()).SqrMagnitude() > 0.0001f) {
-            const Vector3 position = OwnPosition();
-            if (std::abs(target.X - position.X) > 0.0001f) {
-                SetFacingDirection(target.X - position.X >= 0.0f ? 1.0f : -1.0f);
-            }
-            GetTransform().SetPosition(Vector3::MoveTowards(position, target, MoveSpeed * Time::Delta()));
-            co_yield NextFrame;
-        }
-        GetTransform().SetPosition(target);
-    }
+    // The walk runs inside this safe's own routine, so it never outlives the safe.
+    auto face = [this](float direction) { SetFacingDirection(direction); };
+    co_yield MazeSafeRun::Walk(GetTransform(), std::move(path), MoveSpeed, face);
     MoveRoutine = {};
     IsMoving = false;
 }
 
 Routine MazeObjectRunningSafe::DoDeath() {
-    const Vector3 position = OwnPosition();
-    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-        if (renderer) {
-            engine::Material& material = renderer->OwnMaterial();
-            material.SetVector(DissolveOffsetId, {engine::Random::Value(), engine::Random::Value(), 0.0f, 0.0f});
-            material.SetVector(UnitWorldPositionId, {position.X, position.Y, position.Z, 0.0f});
-        }
-    }
-    float elapsed = 0.0f;
-    while (elapsed < DissolveTime) {
-        for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-            if (renderer) {
-                renderer->OwnMaterial().SetFloat(DissolveAmountId, elapsed / DissolveTime);
-            }
-        }
-        co_yield NextFrame;
-        elapsed += Time::Delta();
-    }
-    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-        if (renderer) {
-            renderer->OwnMaterial().SetFloat(DissolveAmountId, 1.0f);
-        }
-    }
+    co_yield MazeDissolve::Play(Renderers, OwnPosition(), DissolveTime);
     engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
 }
 

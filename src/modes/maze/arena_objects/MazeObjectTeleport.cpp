@@ -1,10 +1,7 @@
 #include "modes/maze/arena_objects/MazeObjectTeleport.h"
 
-#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
-#include "meta/profile/Game.h"
-#include "modes/maze/state/MazeComponent.h"
-#include "modes/maze/world/Maze.h"
+#include "modes/maze/objects/MazeTravel.h"
 
 namespace game {
 
@@ -18,25 +15,15 @@ Vector3 MazeObjectTeleport::QuestArrowPosition() const {
 }
 
 int MazeObjectTeleport::Step() const {
-    switch (Mode) {
-    case ModeType::ToNextArena:
-        return 1;
-    case ModeType::ToPrevArena:
-        return -1;
-    }
-    Throw("The teleport's mode is out of range: " + std::to_string(static_cast<int>(Mode)));
+    return MazeTravel::StepOf(Mode);
 }
 
 bool MazeObjectTeleport::CanInteract() const {
-    const MazeComponent& component = Maze::Component();
-    return Step() > 0 ? component.HasNextArena() : component.HasPrevArena();
+    return MazeTravel::CanGo(Step());
 }
 
 void MazeObjectTeleport::Interact(Completion onCompleted) {
-    MazeComponent& component = Maze::Component();
-    component.SetArenaIndex(component.ArenaIndex() + Step());
-    component.SetHeroFacing(-component.HeroFacing());
-    Game::StartMaze();
+    MazeTravel::Go(Step());
     onCompleted(true);
 }
 

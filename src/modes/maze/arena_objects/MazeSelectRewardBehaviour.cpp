@@ -2,14 +2,9 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/menu/SelectRewardUI.h"
-#include "meta/menu/UI.h"
-#include "meta/menu/VisualConfig.h"
 #include "meta/rewards/IReward.h"
-#include "meta/rewards/ReceivedRewards.h"
 #include "modes/maze/arena_objects/MazeArenaObject.h"
-#include "modes/maze/state/MazeComponent.h"
-#include "modes/maze/world/Maze.h"
+#include "modes/maze/objects/MazeRewardChoice.h"
 
 namespace game {
 
@@ -37,26 +32,13 @@ MazeBehaviourPair MakeSelectReward(MazeArenaObject& owner, const Handle<engine::
 }
 
 void MazeSelectRewardBehaviour::Interact(MazeInteractionCompleted onCompleted) {
-    // Nothing to choose from: no popup, so no empty one is left open over the maze.
-    if (Rewards.empty()) {
-        onCompleted(false);
-        return;
-    }
-    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
-    if (!popup) {
-        onCompleted(false);
-        return;
-    }
     const Ref<MazeSelectRewardBehaviour> self(this);
-    auto onSelect = [self, onCompleted](const Ref<IReward>& reward) {
-        const Ref<ReceivedRewards> received = Maze::Component().CollectRewards(reward);
-        UI::ShowRewards(received.Get());
+    auto consume = [self] {
         if (self->Owner) {
             self->Owner->Consume();
         }
-        onCompleted(true);
     };
-    popup->Init(Rewards, Rewards.front(), onSelect, false, [onCompleted] { onCompleted(false); });
+    MazeRewardChoice::Offer(Rewards, consume, onCompleted);
 }
 
 MazeBehaviourPair MazeSelectRewardBehaviourCreator::Create(MazeArenaObject& owner) {

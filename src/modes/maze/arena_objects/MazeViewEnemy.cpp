@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Label.h"
+#include "modes/maze/objects/MazeDissolve.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <cmath>
@@ -21,14 +22,6 @@ DESCRIBE(MazeViewEnemy, Component) {
     FIELD(DissolveTime);
     FIELD(HitFxContainer).Optional();
     FIELD(QuestArrowAnchor).Optional();
-}
-
-namespace {
-
-const engine::ShaderProperty UnitWorldPositionId("_UnitWorldPosition");
-const engine::ShaderProperty DissolveAmountId("_DissolveAmount");
-const engine::ShaderProperty DissolveOffsetId("_DissolveOffset");
-
 }
 
 void MazeViewEnemy::RefreshLevel(int level) {
@@ -74,17 +67,7 @@ Routine MazeViewEnemy::PlayDeath() {
     if (!Renderer) {
         co_return;
     }
-    engine::Material& material = Renderer->OwnMaterial();
-    const Vector3 position = GetTransform().Position();
-    material.SetVector(DissolveOffsetId, {engine::Random::Value(), engine::Random::Value(), 0.0f, 0.0f});
-    material.SetVector(UnitWorldPositionId, {position.X, position.Y, position.Z, 0.0f});
-    float elapsed = 0.0f;
-    while (elapsed < DissolveTime) {
-        material.SetFloat(DissolveAmountId, elapsed / DissolveTime);
-        co_yield NextFrame;
-        elapsed += Time::Delta();
-    }
-    material.SetFloat(DissolveAmountId, 1.0f);
+    co_yield MazeDissolve::Play({Renderer}, GetTransform().Position(), DissolveTime);
 }
 
 }

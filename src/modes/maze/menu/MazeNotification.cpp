@@ -1,11 +1,7 @@
 #include "modes/maze/menu/MazeNotification.h"
 
 #include "engine/reflect/Describe.h"
-#include "meta/ads/Ads.h"
-#include "meta/gates/FeatureConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/shop/EventShopItemConfig.h"
+#include "meta/events/EventNotifications.h"
 #include "modes/maze/state/MazeComponent.h"
 
 namespace game {
@@ -15,52 +11,27 @@ DESCRIBE(MazeNotification, NotificationConditions::INotificationCondition) {}
 DESCRIBE(MazePackAdsNotification, NotificationConditions::INotificationCondition) {}
 DESCRIBE(MazeAdsNotification, NotificationConditions::INotificationCondition) {}
 
-namespace {
-
-bool IsFeatureLocked(const MazeComponent& event) {
-    const Ref<MazeConfig>& config = event.Config();
-    return !config || (config->Feature && !config->Feature->IsUnlocked());
-}
-
-}
-
 bool MazePackNotification::IsMet() {
-    MazeComponent* event = MazeComponent::Current();
-    return event && event->CanCollectShopPackDailyGift();
+    return EventNotifications::CanCollectPackGift<MazeComponent>();
 }
 
 bool MazeNotification::IsMet() {
     MazeComponent* event = MazeComponent::Current();
-    if (!event) {
-        return false;
-    }
-    event->RefreshEventActivity();
-    if (IsFeatureLocked(*event) || !event->IsActive()) {
+    if (!event || !EventNotifications::IsOpenAndActive(*event)) {
         return false;
     }
     if (event->Coins() >= event->Config()->NotificationCoinsCount) {
         return true;
     }
-    return PackNotification && PackNotification->IsMet();
+    return EventNotifications::IsMet(PackNotification);
 }
 
 bool MazePackAdsNotification::IsMet() {
-    MazeComponent* event = MazeComponent::Current();
-    if (!event) {
-        return false;
-    }
-    bool itemForAds = false;
-    for (const Ref<EventShopItemConfig>& item : event->GetShopPack()) {
-        if (item && item->CanBuyForAds()) {
-            itemForAds = true;
-            break;
-        }
-    }
-    return itemForAds && Ads::CanShowAds(false, false);
+    return EventNotifications::CanBuyPackItemForAds<MazeComponent>();
 }
 
 bool MazeAdsNotification::IsMet() {
-    return PackAdsNotification && PackAdsNotification->IsMet();
+    return EventNotifications::IsMet(PackAdsNotification);
 }
 
 }

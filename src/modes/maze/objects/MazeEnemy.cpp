@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/hero/MazeHero.h"
+#include "modes/maze/objects/MazeDissolve.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/state/MazeConfig.h"
 #include "modes/maze/world/Maze.h"
@@ -24,14 +25,6 @@ DESCRIBE(MazeEnemy, MazeObject) {
     FIELD(Renderer).Optional();
     FIELD(DissolveTime);
     METHOD(RefreshLevelLabel);
-}
-
-namespace {
-
-const engine::ShaderProperty UnitWorldPositionId("_UnitWorldPosition");
-const engine::ShaderProperty DissolveAmountId("_DissolveAmount");
-const engine::ShaderProperty DissolveOffsetId("_DissolveOffset");
-
 }
 
 void MazeAttackEffectPlayer::PlayAttack(Handle<MazeEnemy> enemy, bool heroWins, Callback onHitEnemy,
@@ -94,17 +87,7 @@ void MazeEnemy::OnFightEnded(const Handle<MazeEnemy>& enemy, Vector2Int cell, bo
 
 Routine MazeEnemy::DoDeath() {
     if (Renderer) {
-        engine::Material& material = Renderer->OwnMaterial();
-        const Vector3 position = GetTransform().Position();
-        material.SetVector(DissolveOffsetId, {engine::Random::Value(), engine::Random::Value(), 0.0f, 0.0f});
-        material.SetVector(UnitWorldPositionId, {position.X, position.Y, position.Z, 0.0f});
-        float elapsed = 0.0f;
-        while (elapsed < DissolveTime) {
-            material.SetFloat(DissolveAmountId, elapsed / DissolveTime);
-            co_yield NextFrame;
-            elapsed += Time::Delta();
-        }
-        material.SetFloat(DissolveAmountId, 1.0f);
+        co_yield MazeDissolve::Play({Renderer}, GetTransform().Position(), DissolveTime);
     }
     engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
 }

@@ -10,6 +10,8 @@
 #include "engine/scene/Time.h"
 #include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/navigation/MazePathfinder.h"
+#include "modes/maze/objects/MazeDissolve.h"
+#include "modes/maze/objects/MazeSafeRun.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
@@ -28,29 +30,12 @@ DESCRIBE(MazeRunningSafe, MazeObject) {
     FIELD(DissolveTime);
 }
 
-namespace {
-
-const engine::ShaderProperty UnitWorldPositionId("_UnitWorldPosition");
-const engine::ShaderProperty DissolveAmountId("_DissolveAmount");
-const engine::ShaderProperty DissolveOffsetId("_DissolveOffset");
-
-std::string CellText(Vector2Int cell) {
-    return "(" + std::to_string(cell.X) + ", " + std::to_string(cell.Y) + ")";
-}
-
-}
-
 void MazeRunningSafe::WhenCreated() {
     if (RendererRoot) {
         Renderers = RendererRoot->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
     }
     InitialWorldPosition = GetTransform().Position();
-    NextPointsWorldPositions.clear();
-    for (const Handle<engine::Transform>& point : NextPoints) {
-        if (point) {
-            NextPointsWorldPositions.push_back(point->Position());
-        }
-    }
+    NextPointsWorldPositions = MazeSafeRun::PointPositions(NextPoints);
 }
 
 void MazeRunningSafe::EachFrame() {
@@ -60,19 +45,11 @@ void MazeRunningSafe::EachFrame() {
 }
 
 int MazeRunningSafe::ComputeCurrentStep() const {
-    int step = 0;
-    while (step < static_cast<int>(SequenceCells.size()) && Maze::Component().IsStashRevealed(SequenceCells[step])) {
-        step++;
-    }
-    return step;
+    return MazeSafeRun::RevealedSteps(SequenceCells);
 }
 
 void MazeRunningSafe::Load() {
-    SequenceCells.clear();
-    SequenceCells.push_back(Maze::Active->Arena->WorldToCell(InitialWorldPosition));
-    for (const Vector3& position : NextPointsWorldPositions) {
-        SequenceCells.push_back(Maze::Active->Arena->WorldToCell(position));
-    }
+    SequenceCells = MazeSafeRun::RouteCells(InitialWorldPosition, NextPointsWorldPositions);
     const int step = ComputeCurrentStep();
     if (step < static_cast<int>(SequenceCells.size())) {
         CurrentCell = SequenceCells[step];
@@ -144,54 +121,23 @@ void MazeRunningSafe::DoDropAndRunAway(const Completion& onCompleted) {
         MoveRoutine = StartRoutine(DoMove(path));
         return;
     }
-    engine::Log::Error("MazeRunningSafe: failed to find path from " + CellText(cell) + " to " + CellText(next) +
-                       "; teleporting.");
+    engine::Log::Error("MazeRunningSafe: failed to find path from " + MazeSafeRun::CellText(cell) + " to " +
+                       MazeSafeRun::CellText(next) + "; teleporting.");
     GetTransform().SetPosition(Maze::Active->Arena->CellToWorld(next));
     IsMoving = false;
 }
 
 Routine MazeRunningSafe::DoMove(std::vector<Vector2Int> path) {
     IsMoving = true;
-    for (const Vector2Int cell : path) {
-        const Vector3 target = Maze::Active->Arena->CellToWorld(cell);
-        while ((target - GetTransform().Position()).SqrMagnitude() > 0.0001f) {
-            const Vector3 position = GetTransform().Position();
-            if (std::abs(target.X - position.X) > 0.0001f) {
-                SetFacingDirection(target.X - position.X >= 0.0f ? 1.0f : -1.0f);
-            }
-            GetTransform().SetPosition(Vector3::MoveTowards(position, target, MoveSpeed * Time::Delta()));
-            co_yield NextFrame;
-        }
-        GetTransform().SetPosition(target);
-    }
+    // The walk runs inside this safe's own routine, so it never outlives the safe.
+    auto face = [this](float direction) { SetFacingDirection(direction); };
+    co_yield MazeSafeRun::Walk(GetTransform(), std::move(path), MoveSpeed, face);
     MoveRoutine = {};
     IsMoving = false;
 }
 
 Routine MazeRunningSafe::DoDeath() {
-    const Vector3 position = GetTransform().Position();
-    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-        if (renderer) {
-            engine::Material& material = renderer->OwnMaterial();
-            material.SetVector(DissolveOffsetId, {engine::Random::Value(), engine::Random::Value(), 0.0f, 0.0f});
-            material.SetVector(UnitWorldPositionId, {position.X, position.Y, position.Z, 0.0f});
-        }
-    }
-    float elapsed = 0.0f;
-    while (elapsed < DissolveTime) {
-        for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-            if (renderer) {
-                renderer->OwnMaterial().SetFloat(DissolveAmountId, elapsed / DissolveTime);
-            }
-        }
-        co_yield NextFrame;
-        elapsed += Time::Delta();
-    }
-    for (const Handle<engine::SpriteRenderer>& renderer : Renderers) {
-        if (renderer) {
-            renderer->OwnMaterial().SetFloat(DissolveAmountId, 1.0f);
-        }
-    }
+    co_yield MazeDissolve::Play(Renderers, GetTransform().Position(), DissolveTime);
     engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
 }
 

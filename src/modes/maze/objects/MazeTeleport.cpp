@@ -1,12 +1,7 @@
 #include "modes/maze/objects/MazeTeleport.h"
 
-#include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
-#include "meta/profile/Game.h"
-#include "modes/maze/state/MazeComponent.h"
-#include "modes/maze/world/Maze.h"
-
-#include <string>
+#include "modes/maze/objects/MazeTravel.h"
 
 namespace game {
 
@@ -15,25 +10,15 @@ DESCRIBE(MazeTeleport, MazeObject) {
 }
 
 int MazeTeleport::Step() const {
-    switch (Mode) {
-    case ModeType::ToNextArena:
-        return 1;
-    case ModeType::ToPrevArena:
-        return -1;
-    }
-    Throw("The teleport's mode is out of range: " + std::to_string(static_cast<int>(Mode)));
+    return MazeTravel::StepOf(Mode);
 }
 
 bool MazeTeleport::CanInteract() const {
-    const MazeComponent& component = Maze::Component();
-    return Step() > 0 ? component.HasNextArena() : component.HasPrevArena();
+    return MazeTravel::CanGo(Step());
 }
 
 void MazeTeleport::Interact(Completion onCompleted) {
-    MazeComponent& component = Maze::Component();
-    component.SetArenaIndex(component.ArenaIndex() + Step());
-    component.SetHeroFacing(-component.HeroFacing());
-    Game::StartMaze();
+    MazeTravel::Go(Step());
     onCompleted(true);
 }
 

@@ -1,11 +1,7 @@
 #include "modes/tower_defence/menu/TurrholdNotification.h"
 
 #include "engine/reflect/Describe.h"
-#include "meta/ads/Ads.h"
-#include "meta/gates/FeatureConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/shop/EventShopItemConfig.h"
+#include "meta/events/EventNotifications.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 
 namespace game {
@@ -15,52 +11,27 @@ DESCRIBE(TurrholdNotification, NotificationConditions::INotificationCondition) {
 DESCRIBE(TurrholdPackAdsNotification, NotificationConditions::INotificationCondition) {}
 DESCRIBE(TurrholdAdsNotification, NotificationConditions::INotificationCondition) {}
 
-namespace {
-
-bool IsFeatureLocked(const TurrholdComponent& event) {
-    const Ref<TurrholdConfig>& config = event.Config();
-    return !config || (config->Feature && !config->Feature->IsUnlocked());
-}
-
-}
-
 bool TurrholdPackNotification::IsMet() {
-    TurrholdComponent* event = TurrholdComponent::Current();
-    return event && event->CanCollectShopPackDailyGift();
+    return EventNotifications::CanCollectPackGift<TurrholdComponent>();
 }
 
 bool TurrholdNotification::IsMet() {
     TurrholdComponent* event = TurrholdComponent::Current();
-    if (!event) {
-        return false;
-    }
-    event->RefreshEventActivity();
-    if (IsFeatureLocked(*event) || !event->IsActive()) {
+    if (!event || !EventNotifications::IsOpenAndActive(*event)) {
         return false;
     }
     if (event->Coins() >= event->Config()->NotificationCoinsCount) {
         return true;
     }
-    return PackNotification && PackNotification->IsMet();
+    return EventNotifications::IsMet(PackNotification);
 }
 
 bool TurrholdPackAdsNotification::IsMet() {
-    TurrholdComponent* event = TurrholdComponent::Current();
-    if (!event) {
-        return false;
-    }
-    bool itemForAds = false;
-    for (const Ref<EventShopItemConfig>& item : event->GetShopPack()) {
-        if (item && item->CanBuyForAds()) {
-            itemForAds = true;
-            break;
-        }
-    }
-    return itemForAds && Ads::CanShowAds(false, false);
+    return EventNotifications::CanBuyPackItemForAds<TurrholdComponent>();
 }
 
 bool TurrholdAdsNotification::IsMet() {
-    return PackAdsNotification && PackAdsNotification->IsMet();
+    return EventNotifications::IsMet(PackAdsNotification);
 }
 
 }
