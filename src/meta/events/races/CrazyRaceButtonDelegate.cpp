@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "meta/events/races/CrazyRaceComponent.h"
 #include "meta/menu/UI.h"
-#include "meta/server_client/ServerHttpRequests.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 
 #include <algorithm>
@@ -11,22 +10,6 @@
 namespace game {
 
 DESCRIBE(CrazyRaceButtonDelegate, EventActiveByTimeButton::IDelegate) {}
-
-void CrazyRaceButtonDelegate::RefreshEvent() {
-    if (CrazyRaceComponent* race = CrazyRaceComponent::Current()) {
-        race->RefreshEventActivity();
-        race->Simulate();
-    }
-}
-
-bool CrazyRaceButtonDelegate::IsButtonVisible() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race) {
-        return false;
-    }
-    const bool hasSomething = race->CanStart() || race->IsRacing() || race->HasUnclaimedReward();
-    return hasSomething && (!race->IsFinishedByTime() || ServerHttpRequests::HasInternet());
-}
 
 void CrazyRaceButtonDelegate::OpenEvent() {
     UI::OpenCrazyRace();
@@ -54,15 +37,6 @@ Ref<engine::Sprite> CrazyRaceButtonDelegate::GetIcon() {
     return race && race->Config() ? race->Config()->Icon : nullptr;
 }
 
-std::string CrazyRaceButtonDelegate::GetTooltipText() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race) {
-        return {};
-    }
-    const std::string key = race->TooltipKey();
-    return key.empty() ? std::string() : Localization::Get(key);
-}
-
 Ref<engine::Sprite> CrazyRaceButtonDelegate::GetPlaceMedal() {
     CrazyRaceComponent* race = CrazyRaceComponent::Current();
     if (!race || !race->Config() || !(race->IsRacing() || race->IsWon()) || !race->PlayerHasMedal()) {
@@ -74,11 +48,6 @@ Ref<engine::Sprite> CrazyRaceButtonDelegate::GetPlaceMedal() {
     }
     const int index = std::clamp(race->DisplayPlace() - 1, 0, static_cast<int>(medals.size()) - 1);
     return medals[static_cast<std::size_t>(index)];
-}
-
-bool CrazyRaceButtonDelegate::HasNotification() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    return race && (race->CanStart() || race->HasUnclaimedReward() || race->IsFailedWindow());
 }
 
 }

@@ -17,14 +17,6 @@ namespace game {
 
 DESCRIBE_ENUM(CrazyRaceComponent::RaceStates, Idle, Racing, Won);
 
-DESCRIBE(CrazyRaceComponent::Bot) {
-    FIELD(Name);
-    FIELD(Avatar);
-    FIELD(GroupIdx);
-    FIELD(Level);
-    FIELD(NextStepIn);
-}
-
 DESCRIBE(CrazyRaceComponent::Model, EventActiveByTimeModel) {
     FIELD(RaceState);
     FIELD(Level);
@@ -161,10 +153,7 @@ void CrazyRaceComponent::StartRace() {
 }
 
 void CrazyRaceComponent::GenerateBots(SubtractiveRandom& random) {
-    float totalWeight = 0.0f;
-    for (const CrazyRaceConfig::BotGroup& group : Config()->BotGroups) {
-        totalWeight += std::max(group.Weight, 0.0f);
-    }
+    const float totalWeight = RaceBots::TotalWeight(Config()->BotGroups);
     std::vector<Bot>& bots = Data().Bots;
     bots.clear();
     for (int index = 0; index < Config()->BotsCount; ++index) {
@@ -178,37 +167,15 @@ void CrazyRaceComponent::GenerateBots(SubtractiveRandom& random) {
 }
 
 int CrazyRaceComponent::PickWeightedGroupIdx(SubtractiveRandom& random, float totalWeight) const {
-    const std::vector<CrazyRaceConfig::BotGroup>& groups = Config()->BotGroups;
-    if (totalWeight <= 0.0f || groups.empty()) {
-        return 0;
-    }
-    const auto roll = static_cast<float>(random.NextDouble() * totalWeight);
-    float sum = 0.0f;
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        sum += std::max(groups[index].Weight, 0.0f);
-        if (sum >= roll) {
-            return static_cast<int>(index);
-        }
-    }
-    return static_cast<int>(groups.size()) - 1;
+    return RaceBots::PickWeightedGroupIdx(random, Config()->BotGroups, totalWeight);
 }
 
 std::string CrazyRaceComponent::PickBotName(SubtractiveRandom& random) const {
-    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
-    if (!avatars || avatars->PlayerNames.empty()) {
-        return {};
-    }
-    return avatars->PlayerNames[static_cast<std::size_t>(random.Next(static_cast<int>(avatars->PlayerNames.size())))];
+    return RaceBots::PickBotName(random, Owner().Avatar().Config());
 }
 
 std::int32_t CrazyRaceComponent::PickBotAvatar(SubtractiveRandom& random) const {
-    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
-    if (!avatars || avatars->Avatars.empty()) {
-        return 0;
-    }
-    const int frame = random.Next(0, 3);
-    const int index = random.Next(0, static_cast<int>(avatars->Avatars.size()));
-    return frame * 1000 + index;
+    return RaceBots::PickBotAvatar(random, Owner().Avatar().Config());
 }
 
 std::int32_t CrazyRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& random) const {
@@ -228,59 +195,20 @@ std::int32_t CrazyRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& r
 void CrazyRaceComponent::AdvanceBots() {
     Model& race = Data();
     const std::int32_t now = std::min(Timestamp(), race.EndTimestamp);
-    const std::int32_t elapsed = now - race.LastSimTimestamp;
-    if (elapsed <= 0) {
-        race.LastSimTimestamp = now;
-        return;
-    }
-    SubtractiveRandom random(now);
-    std::int32_t consumed = 0;
-    while (true) {
-        const int next = NextBotToStep();
-        if (next < 0) {
-            break;
-        }
-        Bot& bot = race.Bots[static_cast<std::size_t>(next)];
-        const std::int32_t step = bot.NextStepIn;
-        if (consumed + step > elapsed) {
-            break;
-        }
-        DecrementRunningBots(step);
-        bot.Level += 1;
-        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
-        consumed += step;
-        if (BotsFinished() >= 3) {
-            race.LastSimTimestamp += consumed;
-            return;
-        }
-    }
-    DecrementRunningBots(elapsed - consumed);
-    race.LastSimTimestamp = now;
+    const RaceBots::StepTime nextStepTime = [this](int groupIdx, SubtractiveRandom& random) {
+        return NextStepTime(groupIdx, random);
+    };
+    const RaceBots::Finished finished = [this](const std::vector<Bot>&, const Bot&) { return BotsFinished() >= 3; };
+    race.LastSimTimestamp =
+        RaceBots::AdvanceBots(race.Bots, RaceLevels(), race.LastSimTimestamp, now, nextStepTime, finished);
 }
 
 int CrazyRaceComponent::NextBotToStep() const {
-    const int levels = RaceLevels();
-    int best = -1;
-    const std::vector<Bot>& bots = Data().Bots;
-    for (int index = 0; index < static_cast<int>(bots.size()); ++index) {
-        const Bot& bot = bots[static_cast<std::size_t>(index)];
-        if (bot.Level >= levels) {
-            continue;
-        }
-        if (best < 0 || bot.NextStepIn < bots[static_cast<std::size_t>(best)].NextStepIn) {
-            best = index;
-        }
-    }
-    return best;
+    return RaceBots::NextBotToStep(Data().Bots, RaceLevels());
 }
 
 void CrazyRaceComponent::DecrementRunningBots(std::int32_t seconds) {
-    const int levels = RaceLevels();
-    for (Bot& bot : Data().Bots) {
-        if (bot.Level < levels) {
-            bot.NextStepIn -= seconds;
-        }
-    }
+    RaceBots::DecrementRunningBots(Data().Bots, RaceLevels(), seconds);
 }
 
 void CrazyRaceComponent::ResolveOutcome() {

@@ -3,6 +3,7 @@
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
 #include "meta/events/races/CrazyRaceConfig.h"
+#include "meta/events/races/RaceBots.h"
 
 #include <cstdint>
 #include <string>
@@ -21,14 +22,7 @@ class CrazyRaceComponent final : public EventActiveByTimeComponent<CrazyRaceComp
 public:
     enum class RaceStates : std::int32_t { Idle = 0, Racing = 1, Won = 2 };
 
-    /// A simulated rival.
-    struct Bot {
-        std::string Name;
-        std::int32_t Avatar = 0;  ///< Frame x 1000 + avatar index.
-        std::int32_t GroupIdx = 0;
-        std::int32_t Level = 0;
-        std::int32_t NextStepIn = 0;  ///< Seconds to its next level.
-    };
+    using Bot = RaceBots::Bot;
 
     /// Saved under "CrazyRace", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {

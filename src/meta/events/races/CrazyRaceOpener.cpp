@@ -3,69 +3,38 @@
 #include "meta/events/races/CrazyRaceComponent.h"
 #include "meta/events/races/CrazyRaceStartUI.h"
 #include "meta/events/races/CrazyRaceUI.h"
-#include "meta/menu/UI.h"
-#include "meta/server_client/ServerHttpRequests.h"
+#include "meta/events/races/RaceOpener.h"
 
 namespace game {
 
+namespace {
+
+using Steps = RaceOpener<CrazyRaceOpener, CrazyRaceComponent, CrazyRaceStartUI>;
+
+}
+
 void CrazyRaceOpener::Open() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race || !race->Config()) {
-        return;
-    }
-    if (race->CanStart() && race->Config()->StartUI) {
-        ShowStart();
-        return;
-    }
-    ShowRace(false);
+    Steps::Open();
 }
 
 Handle<SceneObject> CrazyRaceOpener::ShowRace(bool progress) {
     CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race || !race->Config() || !race->Config()->UI) {
+    if (!race || !race->Config()) {
         return {};
     }
-    const Handle<CrazyRaceUI> screen = UI::ShowPopup(race->Config()->UI->GetComponent<CrazyRaceUI>());
-    if (!screen) {
-        return {};
-    }
-    if (progress) {
-        screen->ShowProgress();
-    } else {
-        screen->ShowWithoutActivation();
-    }
-    return Handle<SceneObject>(&screen->GetSceneObject());
+    return Steps::ShowRaceScreen<CrazyRaceUI>(race->Config()->UI, progress);
 }
 
 Handle<SceneObject> CrazyRaceOpener::ShowStart() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race || !race->Config() || !race->Config()->StartUI) {
-        return {};
-    }
-    const Handle<CrazyRaceStartUI> popup = UI::ShowPopup(race->Config()->StartUI->GetComponent<CrazyRaceStartUI>());
-    return popup ? Handle<SceneObject>(&popup->GetSceneObject()) : Handle<SceneObject>();
+    return Steps::ShowStart();
 }
 
 void CrazyRaceOpener::RegisterProgressPopup() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race || !race->Config()) {
-        return;
-    }
-    bool win = false;
-    race->TryConsumeMainBattle(win);
-    if (ServerHttpRequests::HasInternet() && race->TakeProgressAnim()) {
-        UI::RegisterPopupAction([] { return ShowRace(true); });
-    }
+    Steps::RegisterProgressPopup();
 }
 
 void CrazyRaceOpener::RegisterStartPopup() {
-    CrazyRaceComponent* race = CrazyRaceComponent::Current();
-    if (!race || !race->Config()) {
-        return;
-    }
-    if (race->CanStart() && !race->StartPopupShown() && race->Config()->StartUI && ServerHttpRequests::HasInternet()) {
-        UI::RegisterPopupAction([] { return ShowStart(); });
-    }
+    Steps::RegisterStartPopup();
 }
 
 }

@@ -20,15 +20,9 @@
 
 namespace game {
 
-DESCRIBE(CrazyRaceUI, Component) {
+DESCRIBE(CrazyRaceUI, RaceUI) {
     FIELD(Rows);
-    FIELD(TimerText);
-    FIELD(DescriptionText);
     FIELD(RewardTooltips);
-    FIELD(TapToContinue);
-    FIELD(CloseButton);
-    FIELD(CloseBottomButton);
-    FIELD(ClaimButton);
     METHOD(Close);
     METHOD(OnTapToContinue);
     METHOD(OnCloseOrClaim);
@@ -147,11 +141,7 @@ std::string CrazyRaceUI::GetDescription() const {
 
 void CrazyRaceUI::UpdateContinueState() {
     const CrazyRaceComponent& race = Race();
-    const bool unclaimed = race.HasUnclaimedReward();
-    TapToContinue->SetActive(race.Race().RaceFailedPending && race.IsActive());
-    CloseButton->SetActive(!unclaimed);
-    CloseBottomButton->SetActive(!unclaimed);
-    ClaimButton->GetSceneObject().SetActive(unclaimed);
+    ShowContinueState(race.Race().RaceFailedPending && race.IsActive(), race.HasUnclaimedReward());
 }
 
 void CrazyRaceUI::Tick() {
@@ -165,14 +155,6 @@ void CrazyRaceUI::Tick() {
     race.Simulate();
     race.TakeProgressAnim();
     Refresh();
-}
-
-void CrazyRaceUI::Close() {
-    if (const Handle<ModalWindow> window = GetSceneObject().GetComponent<ModalWindow>()) {
-        window->Close();
-        return;
-    }
-    Destroy(GetSceneObject());
 }
 
 void CrazyRaceUI::OnTapToContinue() {

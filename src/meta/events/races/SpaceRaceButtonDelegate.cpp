@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "meta/events/races/SpaceRaceComponent.h"
 #include "meta/menu/UI.h"
-#include "meta/server_client/ServerHttpRequests.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 
 #include <algorithm>
@@ -11,22 +10,6 @@
 namespace game {
 
 DESCRIBE(SpaceRaceButtonDelegate, EventActiveByTimeButton::IDelegate) {}
-
-void SpaceRaceButtonDelegate::RefreshEvent() {
-    if (SpaceRaceComponent* race = SpaceRaceComponent::Current()) {
-        race->RefreshEventActivity();
-        race->Simulate();
-    }
-}
-
-bool SpaceRaceButtonDelegate::IsButtonVisible() {
-    SpaceRaceComponent* race = SpaceRaceComponent::Current();
-    if (!race) {
-        return false;
-    }
-    const bool hasSomething = race->CanStart() || race->IsRacing() || race->HasUnclaimedReward();
-    return hasSomething && (!race->IsFinishedByTime() || ServerHttpRequests::HasInternet());
-}
 
 void SpaceRaceButtonDelegate::OpenEvent() {
     UI::OpenSpaceRace();
@@ -55,15 +38,6 @@ Ref<engine::Sprite> SpaceRaceButtonDelegate::GetIcon() {
     return stage ? stage->Icon : nullptr;
 }
 
-std::string SpaceRaceButtonDelegate::GetTooltipText() {
-    SpaceRaceComponent* race = SpaceRaceComponent::Current();
-    if (!race) {
-        return {};
-    }
-    const std::string key = race->TooltipKey();
-    return key.empty() ? std::string() : Localization::Get(key);
-}
-
 Ref<engine::Sprite> SpaceRaceButtonDelegate::GetPlaceMedal() {
     SpaceRaceComponent* race = SpaceRaceComponent::Current();
     if (!race || !race->Config() || !(race->IsRacing() || race->IsStageWon()) || race->PlayerPlace() != 1) {
@@ -71,11 +45,6 @@ Ref<engine::Sprite> SpaceRaceButtonDelegate::GetPlaceMedal() {
     }
     const std::vector<Ref<Sprite>>& medals = race->Config()->MedalByPlace;
     return medals.empty() ? nullptr : medals.front();
-}
-
-bool SpaceRaceButtonDelegate::HasNotification() {
-    SpaceRaceComponent* race = SpaceRaceComponent::Current();
-    return race && (race->CanStart() || race->HasUnclaimedReward() || race->IsFailedWindow());
 }
 
 }

@@ -16,14 +16,6 @@ namespace game {
 
 DESCRIBE_ENUM(SpaceRaceComponent::RaceStates, Idle, Racing, StageWon);
 
-DESCRIBE(SpaceRaceComponent::Bot) {
-    FIELD(Name);
-    FIELD(Avatar);
-    FIELD(GroupIdx);
-    FIELD(Level);
-    FIELD(NextStepIn);
-}
-
 DESCRIBE(SpaceRaceComponent::Model, EventActiveByTimeModel) {
     FIELD(RaceState);
     FIELD(Stage);
@@ -164,10 +156,7 @@ void SpaceRaceComponent::StartRace() {
 }
 
 void SpaceRaceComponent::GenerateBots(SubtractiveRandom& random) {
-    float totalWeight = 0.0f;
-    for (const SpaceRaceConfig::BotGroup& group : Config()->BotGroups) {
-        totalWeight += std::max(group.Weight, 0.0f);
-    }
+    const float totalWeight = RaceBots::TotalWeight(Config()->BotGroups);
     std::vector<Bot>& bots = Data().Bots;
     bots.clear();
     for (int index = 0; index < Config()->BotsCount; ++index) {
@@ -181,37 +170,15 @@ void SpaceRaceComponent::GenerateBots(SubtractiveRandom& random) {
 }
 
 int SpaceRaceComponent::PickWeightedGroupIdx(SubtractiveRandom& random, float totalWeight) const {
-    const std::vector<SpaceRaceConfig::BotGroup>& groups = Config()->BotGroups;
-    if (totalWeight <= 0.0f || groups.empty()) {
-        return 0;
-    }
-    const auto roll = static_cast<float>(random.NextDouble() * totalWeight);
-    float sum = 0.0f;
-    for (std::size_t index = 0; index < groups.size(); ++index) {
-        sum += std::max(groups[index].Weight, 0.0f);
-        if (sum >= roll) {
-            return static_cast<int>(index);
-        }
-    }
-    return static_cast<int>(groups.size()) - 1;
+    return RaceBots::PickWeightedGroupIdx(random, Config()->BotGroups, totalWeight);
 }
 
 std::string SpaceRaceComponent::PickBotName(SubtractiveRandom& random) const {
-    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
-    if (!avatars || avatars->PlayerNames.empty()) {
-        return {};
-    }
-    return avatars->PlayerNames[static_cast<std::size_t>(random.Next(static_cast<int>(avatars->PlayerNames.size())))];
+    return RaceBots::PickBotName(random, Owner().Avatar().Config());
 }
 
 std::int32_t SpaceRaceComponent::PickBotAvatar(SubtractiveRandom& random) const {
-    const Ref<AvatarsConfig>& avatars = Owner().Avatar().Config();
-    if (!avatars || avatars->Avatars.empty()) {
-        return 0;
-    }
-    const int frame = random.Next(0, 3);
-    const int index = random.Next(0, static_cast<int>(avatars->Avatars.size()));
-    return frame * 1000 + index;
+    return RaceBots::PickBotAvatar(random, Owner().Avatar().Config());
 }
 
 MinMaxInt SpaceRaceComponent::GetBotTime(int groupIdx) const {
@@ -236,60 +203,22 @@ std::int32_t SpaceRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& r
 void SpaceRaceComponent::AdvanceBots() {
     Model& race = Data();
     const std::int32_t now = std::min(Timestamp(), race.EndTimestamp);
-    const std::int32_t elapsed = now - race.LastSimTimestamp;
-    if (elapsed <= 0) {
-        race.LastSimTimestamp = now;
-        return;
-    }
-    SubtractiveRandom random(now);
-    const int levels = StageLevels();
-    std::int32_t consumed = 0;
-    while (true) {
-        const int next = NextBotToStep();
-        if (next < 0) {
-            break;
-        }
-        Bot& bot = race.Bots[static_cast<std::size_t>(next)];
-        const std::int32_t step = bot.NextStepIn;
-        if (consumed + step > elapsed) {
-            break;
-        }
-        DecrementRunningBots(step);
-        bot.Level += 1;
-        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
-        consumed += step;
-        if (bot.Level >= levels) {
-            race.LastSimTimestamp += consumed;
-            return;
-        }
-    }
-    DecrementRunningBots(elapsed - consumed);
-    race.LastSimTimestamp = now;
+    const RaceBots::StepTime nextStepTime = [this](int groupIdx, SubtractiveRandom& random) {
+        return NextStepTime(groupIdx, random);
+    };
+    const RaceBots::Finished finished = [levels = StageLevels()](const std::vector<Bot>&, const Bot& stepped) {
+        return stepped.Level >= levels;
+    };
+    race.LastSimTimestamp =
+        RaceBots::AdvanceBots(race.Bots, StageLevels(), race.LastSimTimestamp, now, nextStepTime, finished);
 }
 
 int SpaceRaceComponent::NextBotToStep() const {
-    const int levels = StageLevels();
-    int best = -1;
-    const std::vector<Bot>& bots = Data().Bots;
-    for (int index = 0; index < static_cast<int>(bots.size()); ++index) {
-        const Bot& bot = bots[static_cast<std::size_t>(index)];
-        if (bot.Level >= levels) {
-            continue;
-        }
-        if (best < 0 || bot.NextStepIn < bots[static_cast<std::size_t>(best)].NextStepIn) {
-            best = index;
-        }
-    }
-    return best;
+    return RaceBots::NextBotToStep(Data().Bots, StageLevels());
 }
 
 void SpaceRaceComponent::DecrementRunningBots(std::int32_t seconds) {
-    const int levels = StageLevels();
-    for (Bot& bot : Data().Bots) {
-        if (bot.Level < levels) {
-            bot.NextStepIn -= seconds;
-        }
-    }
+    RaceBots::DecrementRunningBots(Data().Bots, StageLevels(), seconds);
 }
 
 void SpaceRaceComponent::ResolveStageOutcome() {

@@ -20,15 +20,9 @@
 
 namespace game {
 
-DESCRIBE(SpaceRaceUI, Component) {
+DESCRIBE(SpaceRaceUI, RaceUI) {
     FIELD(Rows);
-    FIELD(TimerText);
-    FIELD(DescriptionText);
     FIELD(RewardTooltip).Optional();
-    FIELD(TapToContinue);
-    FIELD(CloseButton);
-    FIELD(CloseBottomButton);
-    FIELD(ClaimButton);
     METHOD(Close);
     METHOD(OnTapToContinue);
     METHOD(OnCloseOrClaim);
@@ -154,11 +148,7 @@ std::string SpaceRaceUI::GetDescription() const {
 
 void SpaceRaceUI::UpdateContinueState() {
     const SpaceRaceComponent& race = Race();
-    const bool unclaimed = race.HasUnclaimedReward();
-    TapToContinue->SetActive(race.StageFailedPending() && race.IsActive());
-    CloseButton->SetActive(!unclaimed);
-    CloseBottomButton->SetActive(!unclaimed);
-    ClaimButton->GetSceneObject().SetActive(unclaimed);
+    ShowContinueState(race.StageFailedPending() && race.IsActive(), race.HasUnclaimedReward());
 }
 
 void SpaceRaceUI::Tick() {
@@ -172,14 +162,6 @@ void SpaceRaceUI::Tick() {
     race.Simulate();
     race.TakeProgressAnim();
     Refresh();
-}
-
-void SpaceRaceUI::Close() {
-    if (const Handle<ModalWindow> window = GetSceneObject().GetComponent<ModalWindow>()) {
-        window->Close();
-        return;
-    }
-    Destroy(GetSceneObject());
 }
 
 void SpaceRaceUI::OnTapToContinue() {
