@@ -28,6 +28,8 @@ public:
     void SetTargetLevel(std::int32_t level) override;
     void ForceSetLevel(std::int32_t level) override;
 
+    const MiningHelper& Helper() const { return _helper; }
+
 private:
     const MiningHelper& _helper;
     AchievementReporter _reporter;

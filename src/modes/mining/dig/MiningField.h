@@ -94,6 +94,8 @@ public:
     /// The tool an item fires when collected: the dynamite box for its item, else none.
     AbstractMiningTool* GetItemTool(const MiningItemConfig* item) const;
     bool IsDestroyingCellProduceReward(std::int32_t x, std::int32_t y) const;
+    /// A blast reaches the cell: it exists and is not indestructible. Locked and empty cells count.
+    bool CanCellBeAffected(std::int32_t x, std::int32_t y) const;
     /// Left, right, above, below.
     static std::vector<Vector2Int> GetNeighbourPositions(std::int32_t x, std::int32_t y);
 
@@ -120,7 +122,8 @@ public:
     ILevelUpdater& LevelUpdater() const { return _levelUpdater; }
     const MiningHelper& Helper() const { return _helper; }
     CollectItemTool& GetCollectItemTool() { return _collectItemTool; }
-    /// None until the tools are built.
+    const CollectItemTool& GetCollectItemTool() const { return _collectItemTool; }
+    /// The field's own tools, made with it.
     AbstractMiningTool* DynamiteBoxTool() const { return _dynamiteBoxTool.get(); }
     AbstractMiningTool* ShovelTool() const { return _shovelTool.get(); }
     AbstractMiningTool* DrillTool() const { return _drillTool.get(); }
