@@ -9,7 +9,7 @@ namespace game {
 
 void UI::OpenMiningGame() {
     const MiningComponent& mining = Profile().Mining();
-    const MiningConfig* config = mining.Config();
+    const MiningConfig* config = mining.Config().Get();
     if (!config) {
         return;
     }

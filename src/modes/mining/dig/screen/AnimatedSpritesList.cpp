@@ -44,9 +44,8 @@ void AnimatedSpritesList::Update(float deltaTime) {
             entry.Visible.Alpha -= step;
         }
     }
-    std::erase_if(_entries, [](const Entry& entry) {
-        return entry.State == Fade::Disappearing && entry.Visible.Alpha <= 0.0f;
-    });
+    std::erase_if(_entries,
+                  [](const Entry& entry) { return entry.State == Fade::Disappearing && entry.Visible.Alpha <= 0.0f; });
     SortAndRaise();
 }
 
@@ -66,9 +65,8 @@ bool AnimatedSpritesList::HasAnythingToUpdate() const {
 }
 
 AnimatedSpritesList::Entry* AnimatedSpritesList::Find(const engine::Sprite* sprite) {
-    const auto found = std::ranges::find_if(_entries, [&](const Entry& entry) {
-        return entry.Visible.Sprite.Get() == sprite;
-    });
+    const auto found =
+        std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.Visible.Sprite.Get() == sprite; });
     return found == _entries.end() ? nullptr : &*found;
 }
 

@@ -36,7 +36,8 @@ void CellsUI::InitCells() {
     while (container.ChildCount() > needed) {
         engine::DestroyImmediate(&container.Child(container.ChildCount() - 1).GetSceneObject());
     }
-    const std::vector<Handle<CellUI>> views = CellsContainer->GetComponentsInChildren<CellUI>(engine::Inactive::Include);
+    const std::vector<Handle<CellUI>> views =
+        CellsContainer->GetComponentsInChildren<CellUI>(engine::Inactive::Include);
     _cells.clear();
     for (int row = 0; row < count.Y; ++row) {
         std::vector<Handle<CellUI>>& rowViews = _cells.emplace_back();

@@ -16,8 +16,8 @@ DESCRIBE(DrillEffect, Component) {
     FIELD(Animator);
 }
 
-void DrillEffect::Initialize(Handle<MiningEffect> effect, Vector2Int endCellPosition, float moveTime,
-                             float appearTime, float disappearTime) {
+void DrillEffect::Initialize(Handle<MiningEffect> effect, Vector2Int endCellPosition, float moveTime, float appearTime,
+                             float disappearTime) {
     _effect = std::move(effect);
     _endCellPosition = endCellPosition;
     _moveTime = moveTime;
@@ -30,20 +30,20 @@ void DrillEffect::MoveToState(AnimationState state) {
     _elapsedTime = 0.0f;
     _currentState = state;
     switch (state) {
-        case AnimationState::Appear:
-            _animationTime = _appearTime;
-            Animator->Play(_appearAnimationId);
-            break;
-        case AnimationState::Move:
-            _animationTime = _moveTime;
-            Animator->Play(_moveAnimationId);
-            if (_moveTime <= 0.0f) {
-                MoveToState(AnimationState::Disappear);
-            }
-            break;
-        case AnimationState::Disappear:
-            _animationTime = _disappearTime;
-            break;
+    case AnimationState::Appear:
+        _animationTime = _appearTime;
+        Animator->Play(_appearAnimationId);
+        break;
+    case AnimationState::Move:
+        _animationTime = _moveTime;
+        Animator->Play(_moveAnimationId);
+        if (_moveTime <= 0.0f) {
+            MoveToState(AnimationState::Disappear);
+        }
+        break;
+    case AnimationState::Disappear:
+        _animationTime = _disappearTime;
+        break;
     }
 }
 
@@ -60,16 +60,16 @@ void DrillEffect::CheckCurrentState() {
         return;
     }
     switch (_currentState) {
-        case AnimationState::Appear:
-            MoveToState(AnimationState::Move);
-            break;
-        case AnimationState::Move:
-            MoveToState(AnimationState::Disappear);
-            break;
-        case AnimationState::Disappear:
-            _destroyed = true;
-            engine::Destroy(&GetSceneObject());
-            break;
+    case AnimationState::Appear:
+        MoveToState(AnimationState::Move);
+        break;
+    case AnimationState::Move:
+        MoveToState(AnimationState::Disappear);
+        break;
+    case AnimationState::Disappear:
+        _destroyed = true;
+        engine::Destroy(&GetSceneObject());
+        break;
     }
 }
 
@@ -81,17 +81,17 @@ void DrillEffect::UpdateCurrentState() {
     const Vector3 start = scroller.GetCellUIWorldPosition(_effect->CellPosition());
     const Vector3 end = scroller.GetCellUIWorldPosition(_endCellPosition);
     switch (_currentState) {
-        case AnimationState::Appear:
-            GetTransform().SetPosition(start);
-            break;
-        case AnimationState::Move: {
-            const float progress = _animationTime > 0.0f ? std::clamp(_elapsedTime / _animationTime, 0.0f, 1.0f) : 1.0f;
-            GetTransform().SetPosition(start + (end - start) * progress);
-            break;
-        }
-        case AnimationState::Disappear:
-            GetTransform().SetPosition(end);
-            break;
+    case AnimationState::Appear:
+        GetTransform().SetPosition(start);
+        break;
+    case AnimationState::Move: {
+        const float progress = _animationTime > 0.0f ? std::clamp(_elapsedTime / _animationTime, 0.0f, 1.0f) : 1.0f;
+        GetTransform().SetPosition(start + (end - start) * progress);
+        break;
+    }
+    case AnimationState::Disappear:
+        GetTransform().SetPosition(end);
+        break;
     }
 }
 

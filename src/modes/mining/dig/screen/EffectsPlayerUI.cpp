@@ -107,7 +107,8 @@ void EffectsPlayerUI::PlaySimpleFx(const Handle<MiningEffect>& fxTemplate, std::
 Handle<MiningEffect> EffectsPlayerUI::InstantiateFx(const Handle<MiningEffect>& fxTemplate, Vector2Int cellPosition,
                                                     Vector3 position, const Handle<engine::Transform>& parent,
                                                     const std::function<void(MiningEffect&)>& initAction) {
-    const Handle<MiningEffect> effect = Instantiate(fxTemplate, position, Quaternion::Identity, _effectsInstantiateParent);
+    const Handle<MiningEffect> effect =
+        Instantiate(fxTemplate, position, Quaternion::Identity, _effectsInstantiateParent);
     engine::SceneObject& object = effect->GetSceneObject();
     const bool wasActive = object.IsActiveSelf();
     object.SetActive(false);
@@ -115,7 +116,8 @@ Handle<MiningEffect> EffectsPlayerUI::InstantiateFx(const Handle<MiningEffect>& 
     effect->Initialize(cellPosition, Dependencies);
     const float multiplier = Dependencies->MiningQuickUI->AnimationsSpeedMultiplier();
     if (multiplier != 1.0f) {
-        for (const Handle<engine::Animator>& animator : object.GetComponentsInChildren<engine::Animator>(engine::Inactive::Include)) {
+        for (const Handle<engine::Animator>& animator :
+             object.GetComponentsInChildren<engine::Animator>(engine::Inactive::Include)) {
             animator->Speed *= multiplier;
         }
         for (const Handle<engine::ParticleSystem>& particles :

@@ -42,7 +42,8 @@ void FieldScalerUI::RefreshSize(const Rect& parentRect) {
     const Vector2Int count = CellsUI::CellsCount();
     CellsContainer->SetColumns(count.X);
     CellsContainer->SetCellSize({_cellSize, _cellSize});
-    _cellsContainerTransform->SetSize({_cellSize * static_cast<float>(count.X), _cellSize * static_cast<float>(count.Y)});
+    _cellsContainerTransform->SetSize(
+        {_cellSize * static_cast<float>(count.X), _cellSize * static_cast<float>(count.Y)});
     _lastParentRect = parentRect;
     OnSizeChanged.Raise();
 }

@@ -54,9 +54,9 @@ void LevelLineUI::RefreshLevelText() {
 void LevelLineUI::RefreshLinePosition() {
     const Rect field = ScreenRectsUI().FieldRect();
     const MiningConfig::FieldSettings& settings = Config().Field;
-    const Vector2 screenPoint = {field.X + field.Width * 0.5f,
-                                 field.Y + field.Height / static_cast<float>(settings.Height) *
-                                               static_cast<float>(settings.VisibleDepth)};
+    const Vector2 screenPoint = {field.X + field.Width * 0.5f, field.Y + field.Height /
+                                                                             static_cast<float>(settings.Height) *
+                                                                             static_cast<float>(settings.VisibleDepth)};
     if (const std::optional<Vector2> local = engine::CanvasSpace::ScreenToLocal(*_lineContainerParent, screenPoint)) {
         LineContainer->SetAnchoredPosition(*local);
     }

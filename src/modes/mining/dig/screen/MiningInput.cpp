@@ -164,8 +164,8 @@ std::optional<Vector2Int> MiningInput::FieldCellUnderPointer(Vector2 position) c
     if (!Dependencies->CellsUI->IsCellExists(index)) {
         return std::nullopt;
     }
-    const Handle<CellUI>& view = Dependencies->CellsUI->Cells()[static_cast<std::size_t>(index.Y)]
-                                                              [static_cast<std::size_t>(index.X)];
+    const Handle<CellUI>& view =
+        Dependencies->CellsUI->Cells()[static_cast<std::size_t>(index.Y)][static_cast<std::size_t>(index.X)];
     return view->Position();
 }
 

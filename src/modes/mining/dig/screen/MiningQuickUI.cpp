@@ -147,22 +147,24 @@ std::set<MiningToolType> MiningQuickUI::GetActiveTools() const {
 
 bool MiningQuickUI::IsToolTargetReached(MiningToolType toolType) const {
     switch (toolType) {
-        case MiningToolType::Shovel:
-            return IsTargetShovelsReached();
-        case MiningToolType::Drill:
-            return IsTargetDrillReached();
-        case MiningToolType::Tnt:
-            return IsTargetTntReached();
+    case MiningToolType::Shovel:
+        return IsTargetShovelsReached();
+    case MiningToolType::Drill:
+        return IsTargetDrillReached();
+    case MiningToolType::Tnt:
+        return IsTargetTntReached();
     }
     return true;
 }
 
 bool MiningQuickUI::IsTargetShovelsReached() const {
-    return _targetShovelsCount >= MiningDependenciesUI::MiningComponent().GetToolResource(MiningToolType::Shovel).GetAmount();
+    return _targetShovelsCount >=
+           MiningDependenciesUI::MiningComponent().GetToolResource(MiningToolType::Shovel).GetAmount();
 }
 
 bool MiningQuickUI::IsTargetDrillReached() const {
-    return _targetDrillCount >= MiningDependenciesUI::MiningComponent().GetToolResource(MiningToolType::Drill).GetAmount();
+    return _targetDrillCount >=
+           MiningDependenciesUI::MiningComponent().GetToolResource(MiningToolType::Drill).GetAmount();
 }
 
 bool MiningQuickUI::IsTargetTntReached() const {
@@ -174,12 +176,12 @@ std::int32_t MiningQuickUI::GetToolLimit(MiningToolType tool) {
     const MiningConfig::QuickMiningSettings& limits = MiningDependenciesUI::Config().QuickMining;
     const std::int32_t stock = mining.GetToolResource(tool).GetAmount();
     switch (tool) {
-        case MiningToolType::Shovel:
-            return std::min(stock, limits.MaxShovels);
-        case MiningToolType::Drill:
-            return std::min(stock, limits.MaxDrills);
-        case MiningToolType::Tnt:
-            return std::min(stock, limits.MaxTnt);
+    case MiningToolType::Shovel:
+        return std::min(stock, limits.MaxShovels);
+    case MiningToolType::Drill:
+        return std::min(stock, limits.MaxDrills);
+    case MiningToolType::Tnt:
+        return std::min(stock, limits.MaxTnt);
     }
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "meta/rewards/cosmetic/MiningToolType.h"
 #include "modes/mining/dig/QuickMiningAction.h"
 #include "modes/mining/dig/QuickMiningMode.h"
-#include "engine/scene/Component.h"
 
 #include <optional>
 #include <set>

@@ -103,7 +103,8 @@ void ToolButtonUI::RefreshReplenishingCount() {
     if (ReplenishTimeContainer) {
         ReplenishTimeContainer->SetActive(resource.IsReplenishing());
     }
-    ReplenishTimeText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(resource.GetRemainTime()));
+    ReplenishTimeText->SetText(
+        ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(resource.GetRemainTime()));
 }
 
 void ToolButtonUI::RefreshCommonCount() {
