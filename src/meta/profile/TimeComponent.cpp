@@ -24,6 +24,7 @@
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
+#include "modes/mining/dig/MiningComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -137,7 +138,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     MainChain().UpdateActiveDay();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
-    // TODO(feature): MiningComponent::ResetAdsAttempts, before the friends reset.
+    Mining().ResetAdsAttempts();
     Friends().Reset(previousDay);
     UpdateStageModesDay();
     if (Challenges().Config()) {
