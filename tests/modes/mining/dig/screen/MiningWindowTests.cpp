@@ -1,0 +1,171 @@
+#include "../MiningProfileFixture.h"
+#include "modes/mining/dig/ILevelUpdater.h"
+#include "modes/mining/dig/screen/CellUI.h"
+#include "modes/mining/dig/screen/CellsUI.h"
+#include "modes/mining/dig/screen/LevelScrollerUI.h"
+#include "modes/mining/dig/screen/MiningDependenciesUI.h"
+#include "modes/mining/dig/screen/MiningGameUI.h"
+#include "modes/mining/dig/screen/MiningInput.h"
+#include "modes/mining/dig/screen/ScreenRectsUI.h"
+#include "modes/mining/dig/screen/ShovelRewardProgressUI.h"
+#include "modes/mining/dig/screen/ToolsSelectorUI.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "meta/events/IResource.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
+
+namespace game {
+namespace {
+
+/// The shipped mining window over a saved shaft: column 0 is open down to the level row.
+class MiningWindowTest : public MiningProfileTest {
+protected:
+    static constexpr std::int32_t Level = 30;
+
+    explicit MiningWindowTest(std::int32_t shovelsUsed = 0) {
+        Localization::LoadAtOnce();
+        StoreShaft(Level, 0);
+        Model().ShovelsUsed = shovelsUsed;
+        Window = Spawn(R"({ "Template": "Mining/MiningWindow" })");
+        RunFrames(3);
+        Hub = Window->GetComponent<MiningDependenciesUI>();
+        Input = Window->GetComponent<MiningInput>();
+    }
+
+    CellsUI& Cells() const { return *Hub->CellsUI; }
+    ToolsSelectorUI& Tools() const { return *Hub->ToolsSelectorUI; }
+    MiningGame& Game() const { return Hub->Mining(); }
+
+    /// The screen point at the middle of a grid view.
+    Vector2 ScreenPointOf(std::int32_t column, std::int32_t row) const {
+        const Rect cells = Hub->ScreenRectsUI->CellsRect();
+        const float side = cells.Width / static_cast<float>(CellsUI::CellsCount().X);
+        const std::int32_t rows = CellsUI::CellsCount().Y;
+        return {cells.X + side * (static_cast<float>(column) + 0.5f),
+                cells.Y + side * (static_cast<float>(rows - 1 - row) + 0.5f)};
+    }
+
+    /// The grid row that shows a field row now.
+    std::int32_t GridRowOf(std::int32_t y) const { return y - Cells().Cells()[0][0]->Position().Y; }
+
+    void Tap(std::int32_t x, std::int32_t y) const {
+        const Vector2 point = ScreenPointOf(x, GridRowOf(y));
+        Input->OnFieldPointerDown(point);
+        Input->OnFieldPointerUp(point);
+    }
+
+    std::int32_t Stock(MiningToolType tool) const { return Mining().GetToolResource(tool).GetAmount(); }
+
+    Handle<SceneObject> Window;
+    Handle<MiningDependenciesUI> Hub;
+    Handle<MiningInput> Input;
+};
+
+TEST_F(MiningWindowTest, TheGridIsOneRowTallerThanTheFieldAndShowsTheWindowOfTheLevel) {
+    const Vector2Int count = CellsUI::CellsCount();
+    ASSERT_EQ(Cells().Cells().size(), static_cast<std::size_t>(count.Y));
+    EXPECT_EQ(count.Y, Config->Field.Height + 1);
+    std::size_t views = 0;
+    for (const std::vector<Handle<CellUI>>& row : Cells().Cells()) {
+        EXPECT_EQ(row.size(), static_cast<std::size_t>(count.X));
+        views += row.size();
+    }
+    EXPECT_EQ(views, static_cast<std::size_t>(count.X * count.Y));
+    const std::int32_t first = Level + Config->Field.VisibleDepth - Config->Field.Height;
+    EXPECT_EQ(Cells().Cells()[0][0]->Position(), Vector2Int(0, first));
+    EXPECT_EQ(Cells().Cells()[static_cast<std::size_t>(count.Y - 1)][3]->Position(),
+              Vector2Int(3, Level + Config->Field.VisibleDepth));
+    EXPECT_EQ(Hub->LevelScrollerUI->GetCellUI(3, first + 2), Cells().Cells()[2][3]);
+    EXPECT_FALSE(Hub->LevelScrollerUI->GetCellUI(-1, first));
+    EXPECT_FALSE(Hub->LevelScrollerUI->GetCellUI(0, first + count.Y));
+}
+
+TEST_F(MiningWindowTest, ATapDigsWithTheSelectedToolAndADescentRecyclesTheTopRow) {
+    const std::int32_t shovels = Stock(MiningToolType::Shovel);
+    const Handle<CellUI> topView = Cells().Cells()[0][0];
+    Tap(0, Level);
+    EXPECT_EQ(Stock(MiningToolType::Shovel), shovels - 1);
+    EXPECT_EQ(Mining().Level(), Level + 1) << "the open level row moved the level on";
+    RunSeconds(3.0f);
+    EXPECT_EQ(Game().LevelUpdater().FloorProgress(), Level + 1);
+    EXPECT_EQ(Cells().Cells().back()[0], topView) << "the top row of views went to the bottom";
+    EXPECT_EQ(topView->Position().Y, Level + 1 + Config->Field.VisibleDepth);
+}
+
+TEST_F(MiningWindowTest, APickedToolIsUsedOnceAndARefusedOneStaysPicked) {
+    Mining().AddToolResource(MiningToolType::Drill, 2);
+    Tools().SelectTool(MiningToolType::Drill);
+    Tap(3, Level + 3);
+    EXPECT_EQ(Stock(MiningToolType::Drill), 2) << "a locked cell refuses the drill";
+    EXPECT_EQ(Tools().SelectedToolType(), MiningToolType::Drill);
+
+    Tap(0, Level);
+    EXPECT_EQ(Stock(MiningToolType::Drill), 1);
+    EXPECT_EQ(Tools().SelectedToolType(), MiningToolType::Shovel);
+}
+
+TEST_F(MiningWindowTest, ADraggedToolAppliesWhereItIsDroppedAndNothingOffTheField) {
+    Mining().AddToolResource(MiningToolType::Tnt, 2);
+    Tools().BeginDrag(MiningToolType::Tnt, {-100.0f, -100.0f});
+    EXPECT_EQ(Input->InputSource(), MiningInput::InputSourceType::DragTool);
+    EXPECT_FALSE(Input->ToolOrigin()) << "the button lies off the field";
+    Tools().EndDrag({-100.0f, -100.0f});
+    EXPECT_EQ(Stock(MiningToolType::Tnt), 2);
+    EXPECT_EQ(Tools().SelectedToolType(), MiningToolType::Shovel);
+
+    const Vector2 shaft = ScreenPointOf(0, GridRowOf(Level));
+    Tools().BeginDrag(MiningToolType::Tnt, {-100.0f, -100.0f});
+    Tools().OnDrag.Raise(shaft);
+    ASSERT_TRUE(Input->ToolOrigin());
+    EXPECT_EQ(*Input->ToolOrigin(), Vector2Int(0, Level));
+    EXPECT_TRUE(Input->IsAffectedCellsVisible());
+    Tools().EndDrag(shaft);
+    EXPECT_EQ(Stock(MiningToolType::Tnt), 1);
+    EXPECT_FALSE(Input->ToolOrigin());
+    EXPECT_EQ(Input->InputSource(), MiningInput::InputSourceType::None);
+}
+
+TEST_F(MiningWindowTest, APressShowsThePreviewOnlyOnceHeldLongEnough) {
+    const Vector2 point = ScreenPointOf(0, GridRowOf(Level));
+    Input->OnFieldPointerDown(point);
+    EXPECT_EQ(Input->InputMode(), MiningInput::InputModeType::ApplyTool);
+    EXPECT_FALSE(Input->IsAffectedCellsVisible());
+    RunSeconds(Config->Tools.ShowAffectedCellsTime + 0.05f);
+    EXPECT_TRUE(Input->IsAffectedCellsVisible());
+    EXPECT_TRUE(Hub->LevelScrollerUI->GetCellUI(0, Level)->SelectedImage->GetSceneObject().IsActiveSelf());
+    Input->OnToolBeginDrag(point);
+    EXPECT_EQ(Input->InputSource(), MiningInput::InputSourceType::Field) << "a drag during a touch is ignored";
+    Input->OnFieldPointerUp(point);
+    EXPECT_FALSE(Hub->LevelScrollerUI->GetCellUI(0, Level)->SelectedImage->GetSceneObject().IsActiveSelf());
+}
+
+/// The same window with more shovels used than the first shovel reward needs.
+class ShovelRewardWindowTest : public MiningWindowTest {
+protected:
+    ShovelRewardWindowTest() : MiningWindowTest(22) {}
+};
+
+TEST_F(ShovelRewardWindowTest, AFullBarIsCollectedAndRefillsFromEmptyToTheSurplus) {
+    const Handle<ShovelRewardProgressUI> progress = Window->GetComponent<ShovelRewardProgressUI>();
+    const std::int32_t firstTarget = Config->ProgressRewards.ShovelRewards.Steps[0];
+    const std::int32_t secondTarget = Config->ProgressRewards.ShovelRewards.Steps[1];
+    EXPECT_EQ(progress->Text->GetText(), std::to_string(22) + "/" + std::to_string(firstTarget));
+    EXPECT_FLOAT_EQ(progress->Slider->Value(), 1.0f);
+    EXPECT_TRUE(progress->ReadyCollect->IsActiveSelf());
+
+    progress->CollectReward();
+    EXPECT_EQ(progress->Text->GetText(), std::to_string(22 - firstTarget) + "/" + std::to_string(secondTarget));
+    EXPECT_FLOAT_EQ(progress->SliderValue(), 0.0f);
+    RunSeconds(progress->SmoothTime * 0.5f);
+    EXPECT_GT(progress->SliderValue(), 0.0f);
+    EXPECT_LT(progress->SliderValue(), static_cast<float>(22 - firstTarget));
+    RunSeconds(progress->SmoothTime);
+    EXPECT_FLOAT_EQ(progress->SliderValue(), static_cast<float>(22 - firstTarget));
+    EXPECT_FALSE(progress->ReadyCollect->IsActiveSelf());
+}
+
+}
+}
