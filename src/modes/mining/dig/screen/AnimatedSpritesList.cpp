@@ -4,81 +4,102 @@
 
 namespace game {
 
-AnimatedSpritesList::AnimatedSpritesList(std::function<float()> getAnimationSpeed)
-    : _getAnimationSpeed(std::move(getAnimationSpeed)) {}
+AnimatedSpritesList::AnimatedSpritesList(std::function<float()> getAnimationSpeedFunc)
+    : _getAnimationSpeedFunc(std::move(getAnimationSpeedFunc)) {}
 
 void AnimatedSpritesList::SetActiveSprites(const std::vector<SpriteWithOrder>& sprites) {
+    std::set<SpriteKey> active;
     for (const SpriteWithOrder& sprite : sprites) {
-        if (sprite.Sprite && !Find(sprite.Sprite.Get())) {
-            _entries.push_back(Entry{VisibleSprite{sprite.Sprite, 0.0f}, sprite.Order, Fade::None});
-        }
-    }
-    for (Entry& entry : _entries) {
-        if (!Contains(sprites, entry.Visible.Sprite.Get())) {
-            entry.State = Fade::Disappearing;
+        if (!sprite.Sprite) {
             continue;
         }
-        if (entry.State == Fade::Disappearing) {
-            entry.State = Fade::None;
-        }
-        if (entry.State != Fade::Appearing && entry.Visible.Alpha < 1.0f) {
-            entry.State = Fade::Appearing;
-        }
+        const SpriteKey key = sprite.Sprite.Get();
+        active.insert(key);
+        _visibleSpritesMap.try_emplace(key, VisibleSprite{sprite.Sprite, 0.0f});
+        _spriteOrdersMap.try_emplace(key, RecordedOrder{sprite, _arrivals++});
     }
-    SortAndRaise();
+    for (const auto& [key, visible] : _visibleSpritesMap) {
+        if (active.contains(key)) {
+            _disappearingSprites.erase(key);
+            if (!_appearingSprites.contains(key) && visible.Alpha < 1.0f) {
+                _appearingSprites.insert(key);
+            }
+            continue;
+        }
+        _appearingSprites.erase(key);
+        _disappearingSprites.insert(key);
+    }
+    RebuildSortedSprites();
 }
 
 void AnimatedSpritesList::Update(float deltaTime) {
     if (!HasAnythingToUpdate()) {
         return;
     }
-    const float step = _getAnimationSpeed() * deltaTime;
-    for (Entry& entry : _entries) {
-        if (entry.State == Fade::Appearing) {
-            entry.Visible.Alpha += step;
-            if (entry.Visible.Alpha >= 1.0f) {
-                entry.Visible.Alpha = 1.0f;
-                entry.State = Fade::None;
-            }
-        } else if (entry.State == Fade::Disappearing) {
-            entry.Visible.Alpha -= step;
+    const float step = _getAnimationSpeedFunc() * deltaTime;
+    for (auto appearing = _appearingSprites.begin(); appearing != _appearingSprites.end();) {
+        VisibleSprite& visible = _visibleSpritesMap.at(*appearing);
+        visible.Alpha += step;
+        if (visible.Alpha >= 1.0f) {
+            visible.Alpha = 1.0f;
+            appearing = _appearingSprites.erase(appearing);
+            continue;
+        }
+        ++appearing;
+    }
+    std::vector<SpriteKey> gone;
+    for (const SpriteKey key : _disappearingSprites) {
+        VisibleSprite& visible = _visibleSpritesMap.at(key);
+        visible.Alpha -= step;
+        if (visible.Alpha <= 0.0f) {
+            gone.push_back(key);
         }
     }
-    std::erase_if(_entries,
-                  [](const Entry& entry) { return entry.State == Fade::Disappearing && entry.Visible.Alpha <= 0.0f; });
-    SortAndRaise();
+    for (const SpriteKey key : gone) {
+        Remove(key);
+    }
+    RebuildSortedSprites();
 }
 
 void AnimatedSpritesList::ForceCompleteAnimations() {
-    std::erase_if(_entries, [](const Entry& entry) { return entry.State == Fade::Disappearing; });
-    for (Entry& entry : _entries) {
-        if (entry.State == Fade::Appearing) {
-            entry.Visible.Alpha = 1.0f;
-        }
-        entry.State = Fade::None;
+    for (const SpriteKey key : _appearingSprites) {
+        _visibleSpritesMap.at(key).Alpha = 1.0f;
     }
-    SortAndRaise();
+    const std::set<SpriteKey> gone = _disappearingSprites;
+    for (const SpriteKey key : gone) {
+        Remove(key);
+    }
+    _appearingSprites.clear();
+    _disappearingSprites.clear();
+    RebuildSortedSprites();
 }
 
 bool AnimatedSpritesList::HasAnythingToUpdate() const {
-    return std::ranges::any_of(_entries, [](const Entry& entry) { return entry.State != Fade::None; });
+    return !_appearingSprites.empty() || !_disappearingSprites.empty();
 }
 
-AnimatedSpritesList::Entry* AnimatedSpritesList::Find(const engine::Sprite* sprite) {
-    const auto found =
-        std::ranges::find_if(_entries, [&](const Entry& entry) { return entry.Visible.Sprite.Get() == sprite; });
-    return found == _entries.end() ? nullptr : &*found;
+void AnimatedSpritesList::Remove(SpriteKey sprite) {
+    _visibleSpritesMap.erase(sprite);
+    _spriteOrdersMap.erase(sprite);
+    _disappearingSprites.erase(sprite);
 }
 
-bool AnimatedSpritesList::Contains(const std::vector<SpriteWithOrder>& sprites, const engine::Sprite* sprite) {
-    return std::ranges::any_of(sprites, [&](const SpriteWithOrder& entry) { return entry.Sprite.Get() == sprite; });
-}
-
-void AnimatedSpritesList::SortAndRaise() {
-    std::ranges::stable_sort(_entries, [](const Entry& a, const Entry& b) { return a.Order < b.Order; });
-    _sortedSprites.clear();
-    for (const Entry& entry : _entries) {
-        _sortedSprites.push_back(entry.Visible);
+void AnimatedSpritesList::RebuildSortedSprites() {
+    std::vector<SpriteKey> keys;
+    for (const auto& [key, visible] : _visibleSpritesMap) {
+        keys.push_back(key);
+    }
+    std::ranges::sort(keys, [this](SpriteKey a, SpriteKey b) {
+        const RecordedOrder& first = _spriteOrdersMap.at(a);
+        const RecordedOrder& second = _spriteOrdersMap.at(b);
+        if (first.Sprite.Order != second.Sprite.Order) {
+            return first.Sprite.Order < second.Sprite.Order;
+        }
+        return first.Arrival < second.Arrival;
+    });
+    _sortedSpritesInternal.clear();
+    for (const SpriteKey key : keys) {
+        _sortedSpritesInternal.push_back(_visibleSpritesMap.at(key));
     }
     _onChanged.Raise();
 }

@@ -19,6 +19,11 @@ public:
 
     std::int32_t X() const { return _x; }
     std::int32_t Y() const { return _y; }
+    /// The cells at (X, Y), (X + Nx, Y), (X, Y + Ny) and (X + Nx, Y + Ny); the game's placeholder off the field.
+    IMiningCell& OurCell() const { return *_ourCell; }
+    IMiningCell& NxCell() const { return *_nxCell; }
+    IMiningCell& NyCell() const { return *_nyCell; }
+    IMiningCell& CornerCell() const { return *_cornerCell; }
     ImmediateSpritesList& TileBorders() const { return *_tileBorders; }
     AnimatedSpritesList& LockedBorders() const { return *_lockedBorders; }
 

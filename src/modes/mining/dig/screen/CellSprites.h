@@ -12,6 +12,7 @@ public:
 
     std::int32_t X() const { return _x; }
     std::int32_t Y() const { return _y; }
+    IMiningCell& OurCell() const { return *_ourCell; }
     ImmediateSpritesList& Tiles() const { return *_tiles; }
     AnimatedSpritesList& Locked() const { return *_locked; }
     CellCornerSprites& LeftTop() const { return *_leftTop; }

@@ -18,6 +18,8 @@ class CellSpritesUI final : public Component {
 public:
     Handle<MiningDependenciesUI> Dependencies;
 
+    /// The stacks that are fading or may start to fade.
+    const std::map<Vector2Int, Ref<CellSprites>>& UpdatingSprites() const { return _updatingSprites; }
     /// The tracked stack of the position, else a new one with its fades completed.
     Ref<CellSprites> GetCellSpritesForUI(std::int32_t x, std::int32_t y);
     void OnBeforeCellChanged(std::int32_t x, std::int32_t y);

@@ -23,6 +23,12 @@ public:
     void Initialize(Handle<MiningEffect> effect, Vector2Int endCellPosition, float moveTime, float appearTime,
                     float disappearTime);
     void MoveToState(AnimationState state);
+    const engine::AnimatorId& AppearAnimationId() const { return _appearAnimationId; }
+    const engine::AnimatorId& MoveAnimationId() const { return _moveAnimationId; }
+    Vector2Int EndCellPosition() const { return _endCellPosition; }
+    /// The length of the current state, and the time spent in it.
+    float AnimationTime() const { return _animationTime; }
+    float ElapsedTime() const { return _elapsedTime; }
     AnimationState CurrentState() const { return _currentState; }
 
 private:

@@ -21,6 +21,8 @@ public:
     Handle<engine::Transform> EffectsLayer1;  ///< Cell damage and destruction.
     Handle<engine::Transform> EffectsLayer2;  ///< Tools.
 
+    /// An inactive holder in which copies are made before they wake.
+    const Handle<engine::Transform>& EffectsInstantiateParent() const { return _effectsInstantiateParent; }
     MiningGame& Mining() const;
     static const MiningConfig& Config();
 

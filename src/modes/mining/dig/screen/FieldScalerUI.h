@@ -28,6 +28,10 @@ public:
     /// The side of one cell view, in UI units.
     float CellSize() const { return _cellSize; }
 
+    const Handle<engine::RectTransform>& CellsContainerTransform() const { return _cellsContainerTransform; }
+    /// The parent rectangle the sizes were computed for.
+    const Rect& LastParentRect() const { return _lastParentRect; }
+
     void RefreshSize(const Rect& parentRect);
     /// Places the grid's children at once, after the scroller reordered them.
     void ForceRebuildCellsContainerLayout();

@@ -28,6 +28,8 @@ public:
     game::ScreenRectsUI& ScreenRectsUI() const;
     std::int32_t LevelMetersProgress() const { return _levelMetersProgress; }
 
+    const Handle<engine::Transform>& LineContainerParent() const { return _lineContainerParent; }
+
     void RefreshLevelText();
     void RefreshLinePosition();
 

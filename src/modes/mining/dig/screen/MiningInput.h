@@ -27,6 +27,9 @@ public:
     InputSourceType InputSource() const { return _inputSource; }
     InputModeType InputMode() const { return _inputMode; }
     const std::optional<Vector2Int>& ToolOrigin() const { return _toolOrigin; }
+    float MouseDownTime() const { return _mouseDownTime; }
+    const std::optional<ToolAffectedCells>& AffectedCells() const { return _affectedCells; }
+    bool IsAffectedCellsDesiredVisible() const { return _isAffectedCellsDesiredVisible; }
     bool IsAffectedCellsVisible() const { return _isAffectedCellsVisible; }
 
     void OnFieldPointerDown(Vector2 position);

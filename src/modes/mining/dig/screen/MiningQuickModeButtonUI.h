@@ -17,6 +17,7 @@ public:
     QuickMiningMode Mode = QuickMiningMode::Balance;
 
     QuickMiningMode GetQuickMiningMode() const { return Mode; }
+    const std::function<void(QuickMiningMode)>& OnSelectAction() const { return _onSelectAction; }
     void OnSelected();
     void SetSelectAction(std::function<void(QuickMiningMode)> onSelect);
     void SetSelected(bool selected);

@@ -20,6 +20,7 @@ public:
     MiningToolType Tool = MiningToolType::Shovel;
     Handle<Text> CountText;
 
+    const std::function<void(MiningToolType, bool)>& OnToggleAction() const { return _onToggleAction; }
     /// Passes its tool and the opposite of its marker.
     void OnClicked();
     void SetToggleAction(std::function<void(MiningToolType, bool)> onToggle);

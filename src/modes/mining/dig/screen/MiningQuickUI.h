@@ -30,6 +30,11 @@ public:
     /// The next move of the running run; none while idle.
     const std::optional<QuickMiningAction>& CurrentAction() const { return _currentAction; }
     bool IsMining() const { return _currentAction.has_value(); }
+    /// The stocks at which the running run stops spending each tool.
+    std::int32_t TargetShovelsCount() const { return _targetShovelsCount; }
+    std::int32_t TargetDrillCount() const { return _targetDrillCount; }
+    std::int32_t TargetTntCount() const { return _targetTntCount; }
+    QuickMiningMode Mode() const { return _mode; }
     float AnimationsSpeedMultiplier() const;
     game::ActionsUI& ActionsUI() const;
 

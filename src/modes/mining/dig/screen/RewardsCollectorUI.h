@@ -23,6 +23,8 @@ public:
     MiningGame& Mining() const;
     bool IsCollectingRewards() const { return static_cast<bool>(_collectedRewards); }
 
+    const Ref<ReceivedRewards>& CollectedRewards() const { return _collectedRewards; }
+    const std::vector<Handle<RefreshableUI>>& RefreshOnCollectedItems() const { return _refreshOnCollectedItems; }
     /// A new, empty record.
     void StartCollecting();
     /// The record, which is cleared; none when nothing recorded.

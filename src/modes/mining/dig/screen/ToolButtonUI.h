@@ -47,6 +47,10 @@ public:
     Event<Vector2> OnDragEvent;
     Event<Vector2> OnEndDragEvent;
 
+    IResource* ToolResource() const { return _toolResource; }
+    IReplenishingResource* ReplenishingToolResource() const { return _replenishingToolResource; }
+    const Handle<engine::Transform>& OriginalIconParent() const { return _originalIconParent; }
+
     static game::MiningComponent& MiningComponent();
     static const MiningConfig& Config();
 

@@ -26,6 +26,8 @@ public:
 
     MiningToolType SelectedToolType() const { return _selectedToolType; }
 
+    const std::map<MiningToolType, Handle<ToolButtonUI>>& ToolButtons() const { return _toolButtons; }
+
     void SelectTool(MiningToolType type);
     void SelectDefaultTool();
     /// Selects the dragged tool and tells the field.

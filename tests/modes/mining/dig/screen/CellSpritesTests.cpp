@@ -172,5 +172,19 @@ TEST_F(CellSpritesTest, CellImagesShowVisibleSpritesInOrderAndCopyTheirFirstImag
     EXPECT_TRUE(images->GetComponentsInChildren<engine::Image>().empty());
 }
 
+TEST_F(CellSpritesTest, AFadingSpriteKeepsItsFirstOrderWhileItStays) {
+    const MiningConfig::CornerSprites& sand = TileCorner(MiningCellType::Sand, 1, 1);
+    const Ref<AnimatedSpritesList> list = New<AnimatedSpritesList>([] { return 2.0f; });
+    list->SetActiveSprites({{sand.LeftRight, 5}, {sand.TopBottom, 1}});
+    list->Update(0.25f);
+    list->SetActiveSprites({{sand.LeftRight, 0}, {sand.TopBottom, 1}});
+    ASSERT_EQ(list->SortedSprites().size(), 2u);
+    EXPECT_EQ(list->SortedSprites()[1].Sprite, sand.LeftRight) << "the order it came with, not the new one";
+    EXPECT_EQ(list->SpriteOrdersMap(sand.LeftRight.Get()), 5);
+    list->Update(0.25f);
+    EXPECT_FALSE(list->HasAnythingToUpdate());
+    EXPECT_FLOAT_EQ(list->SortedSprites()[0].Alpha, 1.0f);
+}
+
 }
 }
