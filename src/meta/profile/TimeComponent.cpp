@@ -24,7 +24,6 @@
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 #include "meta/friends/FriendsComponent.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
-#include "modes/mining/dig/MiningComponent.h"
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -34,6 +33,7 @@
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/shop/OffersComponent.h"
+#include "modes/mining/dig/MiningComponent.h"
 
 #include <algorithm>
 

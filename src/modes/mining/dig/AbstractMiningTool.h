@@ -39,8 +39,7 @@ protected:
     /// Queues a destroying hit on every cell, in list order: the first after destroyFirstDelay, every other one
     /// afterFirstDelay later, and each speedDelay later per cell of distance from the origin. Then the field runs
     /// what is due.
-    void EnqueueBlast(const ToolAffectedCells& cells, float destroyFirstDelay, float afterFirstDelay,
-                      float speedDelay);
+    void EnqueueBlast(const ToolAffectedCells& cells, float destroyFirstDelay, float afterFirstDelay, float speedDelay);
 
 private:
     ToolAffectedCells _emptyAffectedCells;

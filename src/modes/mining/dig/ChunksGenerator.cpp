@@ -81,8 +81,8 @@ const MiningPresetConfig* ChunksGenerator::GetPreinstalledPreset(std::int32_t ch
     return found == _preinstalledPresets.end() ? nullptr : found->second;
 }
 
-const MiningPresetConfig* ChunksGenerator::TryGetRandomPreset(
-    std::int32_t chunkNum, const MiningConfig::GeneratorSettingsByLevel& settings) {
+const MiningPresetConfig* ChunksGenerator::TryGetRandomPreset(std::int32_t chunkNum,
+                                                              const MiningConfig::GeneratorSettingsByLevel& settings) {
     const MiningConfig::GeneratorSettings& generator = Config().Generator;
     if (std::abs(chunkNum - _lastChunkNumFromPreset) - 1 < generator.MinDistanceBetweenPresets) {
         return nullptr;
@@ -125,8 +125,9 @@ void ChunksGenerator::RememberPreset(std::int32_t chunkNum, const MiningPresetCo
     }
 }
 
-std::vector<Ref<MiningCell>> ChunksGenerator::CreateCellsRowFromPreset(
-    std::int32_t rowIndex, const MiningPresetConfig& preset, const MiningConfig::GeneratorSettingsByLevel& settings) {
+std::vector<Ref<MiningCell>>
+ChunksGenerator::CreateCellsRowFromPreset(std::int32_t rowIndex, const MiningPresetConfig& preset,
+                                          const MiningConfig::GeneratorSettingsByLevel& settings) {
     const std::int32_t width = Config().Field.Width;
     std::vector<Ref<MiningCell>> row;
     for (std::int32_t column = 0; column < width; ++column) {

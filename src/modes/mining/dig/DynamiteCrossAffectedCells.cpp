@@ -30,8 +30,8 @@ void DynamiteCrossAffectedCells::AddArm(ToolAffectedCells& cells, std::int32_t x
     }
 }
 
-void DynamiteCrossAffectedCells::AddDiagonal(ToolAffectedCells& cells, std::int32_t x, std::int32_t y,
-                                             std::int32_t dx, std::int32_t dy) const {
+void DynamiteCrossAffectedCells::AddDiagonal(ToolAffectedCells& cells, std::int32_t x, std::int32_t y, std::int32_t dx,
+                                             std::int32_t dy) const {
     if (!_field.CanCellBeAffected(x + dx, y + dy)) {
         return;
     }

@@ -92,6 +92,11 @@ void MiningComponent::Load() {
     FillBackgroundsCache();
 }
 
+void MiningComponent::Reset() {
+    ProfileComponentWithModel::Reset();
+    InitializeToolResources();
+}
+
 const MiningConfig& MiningComponent::RequireConfig() const {
     if (!Config()) {
         Throw("[MiningComponent] the profile has no mining configuration");

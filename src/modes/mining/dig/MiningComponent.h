@@ -50,7 +50,7 @@ public:
         CommonResourceData TntResourceData;
         QuickMiningMode Mode = QuickMiningMode::Balance;
         std::vector<MiningToolType> QuickMiningTools{MiningToolType::Shovel};  ///< Never empty after a read.
-        std::map<MiningToolType, std::int32_t> AdsUsedAttempts;                 ///< Today's packs; saved as the lists.
+        std::map<MiningToolType, std::int32_t> AdsUsedAttempts;                ///< Today's packs; saved as the lists.
         std::vector<MiningToolType> AdsUsedAttemptsKeys;
         std::vector<std::int32_t> AdsUsedAttemptsValues;
 
@@ -60,6 +60,8 @@ public:
     };
 
     void Load() override;
+    /// A new model: the tool stocks move over to its records.
+    void Reset() override;
 
     /// The feature gate is open.
     bool Unlocked() const;

@@ -57,8 +57,8 @@ float ClearOnPath(const Positions& positions, const std::map<Vector2Int, float>&
 }
 
 std::int32_t CountOffPath(const Positions& positions, const std::map<Vector2Int, float>& pathHealth) {
-    return static_cast<std::int32_t>(
-        std::ranges::count_if(positions, [&pathHealth](Vector2Int position) { return !pathHealth.contains(position); }));
+    return static_cast<std::int32_t>(std::ranges::count_if(
+        positions, [&pathHealth](Vector2Int position) { return !pathHealth.contains(position); }));
 }
 
 bool AnyOnPath(const Positions& positions, const std::map<Vector2Int, float>& pathHealth) {
@@ -171,8 +171,9 @@ std::optional<MiningField::Path> MiningField::FindBestActionForRow(std::int32_t 
             for (const Vector2Int destroyed : estimate.DestroyedCells) {
                 sources[destroyed].push_back({column, row});
             }
-            const bool collectsRow = std::ranges::any_of(
-                estimate.CollectedRewards, [highestRewardsRow](Vector2Int reward) { return reward.Y == highestRewardsRow; });
+            const bool collectsRow =
+                std::ranges::any_of(estimate.CollectedRewards,
+                                    [highestRewardsRow](Vector2Int reward) { return reward.Y == highestRewardsRow; });
             if (collectsRow) {
                 starts.push_back({column, row});
             }
@@ -230,7 +231,8 @@ std::optional<MiningField::Path> MiningField::FindBestActionForRow(std::int32_t 
                         continue;
                     }
                     const MiningCell& cell = GetCell(source.X, source.Y);
-                    const float health = cell.Type() == MiningCellType::Empty ? 0.0f : static_cast<float>(cell.Health());
+                    const float health =
+                        cell.Type() == MiningCellType::Empty ? 0.0f : static_cast<float>(cell.Health());
                     PathNode next;
                     next.Position = source;
                     next.Cost = node.Cost + health;
@@ -358,8 +360,9 @@ QuickMiningAction MiningField::ChooseBestQuickMiningAction(const Path& path,
     return {first, MiningToolType::Shovel};
 }
 
-std::optional<MiningField::ToolCandidate> MiningField::FindBestToolCandidate(
-    const AbstractMiningTool& tool, const std::map<Vector2Int, float>& pathHealth, DestroyingConsequences& context) {
+std::optional<MiningField::ToolCandidate>
+MiningField::FindBestToolCandidate(const AbstractMiningTool& tool, const std::map<Vector2Int, float>& pathHealth,
+                                   DestroyingConsequences& context) {
     const std::int32_t top = _helper.LevelToFirstCellPosition(TargetLevel());
     const std::int32_t width = _helper.Config().Field.Width;
     std::int32_t bestScore = -1;

@@ -29,27 +29,24 @@ MiningGame::MiningGame(MiningComponent& component, Ref<IRandom> random)
       _cellsFactory(_helper),
       _chunksFactory(_cellsFactory, _helper),
       _chunksGenerator(_helper, _chunksFactory, _cellsFactory, std::move(random)),
-      _immediateLevelUpdater(_helper,
-                             [&component](const IAchievementData& record) {
-                                 component.Achievements().ProcessData(record, 1);
-                             }),
+      _immediateLevelUpdater(
+          _helper, [&component](const IAchievementData& record) { component.Achievements().ProcessData(record, 1); }),
       _animatedLevelUpdater(_helper),
       _chunks(_helper, _immediateLevelUpdater, _animatedLevelUpdater, _chunksFactory, _chunksGenerator),
       _realCellsProvider(_chunks),
       _animatedCellsProvider(_chunks),
-      _realRewardsCollector(_helper, [this](const Ref<IReward>& reward,
-                                            std::string_view source) { return Grant(reward, source); }),
+      _realRewardsCollector(
+          _helper, [this](const Ref<IReward>& reward, std::string_view source) { return Grant(reward, source); }),
       _animatedRewardsCollector(_realRewardsCollector),
       _realField(_realCellsProvider, _immediateActionsPlayer, _realRewardsCollector, _immediateLevelUpdater,
                  _realEffectsPlayer, _helper),
       _animatedField(_animatedCellsProvider, _animatedActionsPlayer, _animatedRewardsCollector, _animatedLevelUpdater,
                      _animatedEffectsPlayer, _helper),
       _fakeCell(_cellsFactory.CreateEmpty()),
-      _shovelRewards(_helper, [this](const Ref<IReward>& reward,
-                                     std::string_view source) { return Grant(reward, source); }),
-      _levelRewards(_helper, [this](const Ref<IReward>& reward, std::string_view source) {
-          return Grant(reward, source);
-      }) {}
+      _shovelRewards(_helper,
+                     [this](const Ref<IReward>& reward, std::string_view source) { return Grant(reward, source); }),
+      _levelRewards(_helper,
+                    [this](const Ref<IReward>& reward, std::string_view source) { return Grant(reward, source); }) {}
 
 MiningGame::~MiningGame() = default;
 
@@ -97,8 +94,8 @@ void MiningGame::UnsubscribeOnBeforeCellChanged(Subscription subscription) {
     _animatedField.OnBeforeCellChanged.Remove(subscription);
 }
 
-Subscription MiningGame::SubscribeOnCollectRewards(
-    std::function<void(std::int32_t, std::int32_t, Ref<ReceivedRewards>)> action) {
+Subscription
+MiningGame::SubscribeOnCollectRewards(std::function<void(std::int32_t, std::int32_t, Ref<ReceivedRewards>)> action) {
     return _animatedRewardsCollector.OnCollectRewards.Add(std::move(action));
 }
 
@@ -198,7 +195,7 @@ void MiningGame::SendReachLevel(std::int32_t before, std::int32_t after) const {
 }
 
 QuickMiningAction MiningGame::GetQuickMiningNextAction(QuickMiningMode mode,
-                                                        const std::set<MiningToolType>& enabledTools) {
+                                                       const std::set<MiningToolType>& enabledTools) {
     std::set<MiningToolType> allowed;
     for (const MiningToolType tool : enabledTools) {
         if (tool == MiningToolType::Shovel || _component.GetToolResource(tool).CanConsume(1)) {

@@ -50,8 +50,8 @@ public:
     /// Returns the subscription for removal from OnBeforeCellChanged of the animated field.
     Subscription SubscribeOnBeforeCellChanged(std::function<void(std::int32_t, std::int32_t)> action);
     void UnsubscribeOnBeforeCellChanged(Subscription subscription);
-    Subscription SubscribeOnCollectRewards(
-        std::function<void(std::int32_t, std::int32_t, Ref<ReceivedRewards>)> action);
+    Subscription
+    SubscribeOnCollectRewards(std::function<void(std::int32_t, std::int32_t, Ref<ReceivedRewards>)> action);
     void UnsubscribeOnCollectRewards(Subscription subscription);
 
     /// The animated level, which the screen scrolls by.

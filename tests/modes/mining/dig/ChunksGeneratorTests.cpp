@@ -111,9 +111,9 @@ TEST_F(ChunksGeneratorTest, RandomRowDrawsInTheFixedOrderAndFillsCandidatesInIns
 
     ASSERT_EQ(chunk.Cells.size(), 6u);
     const std::vector<std::string> firstRow(Random->Draws.begin(), Random->Draws.begin() + 16);
-    EXPECT_EQ(firstRow, (std::vector<std::string>{"float", "float", "float", "int 5", "int 4", "int 3", "int 2",
-                                                   "float", "int 2", "float", "int 2", "float", "int 5", "int 4",
-                                                   "int 3", "int 2"}))
+    EXPECT_EQ(firstRow,
+              (std::vector<std::string>{"float", "float", "float", "int 5", "int 4", "int 3", "int 2", "float", "int 2",
+                                        "float", "int 2", "float", "int 5", "int 4", "int 3", "int 2"}))
         << "counts, shuffle, dynamite count and pick among two sands, reward count, pick among the stone and the"
            " sand left, the reward's item, shuffle";
     EXPECT_FALSE(DrewPercent()) << "chunk 0 lies within the distance of the last preset chunk";

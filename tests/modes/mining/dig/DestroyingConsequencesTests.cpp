@@ -29,8 +29,8 @@ TEST_F(DestroyingConsequencesTest, OneCellOpensItselfTheSpaceItTouchesAndTheRing
 
     EXPECT_EQ(estimate.DestroyedCells, (Positions{{2, 0}}));
     EXPECT_TRUE(estimate.CollectedRewards.empty());
-    EXPECT_EQ(estimate.UnlockedCells, (Positions{{2, 0}, {1, 0}, {3, 0}, {2, 1}, {1, 1}, {3, 1}, {0, 1}, {4, 1},
-                                                 {1, 2}, {2, 2}, {3, 2}}))
+    EXPECT_EQ(estimate.UnlockedCells,
+              (Positions{{2, 0}, {1, 0}, {3, 0}, {2, 1}, {1, 1}, {3, 1}, {0, 1}, {4, 1}, {1, 2}, {2, 2}, {3, 2}}))
         << "nothing above the top row";
     EXPECT_EQ(estimate.NewTargetLevel, 2);
     EXPECT_EQ(Rows(-1, 3), before);
@@ -74,7 +74,8 @@ TEST_F(DestroyingConsequencesTest, RewardsScrolledAwayBelowTheHighestRewardsRowA
     EXPECT_EQ(single.NewTargetLevel, 7);
     EXPECT_EQ(single.LostRewards, (Positions{{3, 1}, {4, 2}})) << "row 0 lies above the highest rewards row";
 
-    const MiningField::DestroyingCellConsequences together = context.GetDestroyConsequencesForMultiple({{1, 0}, {3, 1}});
+    const MiningField::DestroyingCellConsequences together =
+        context.GetDestroyConsequencesForMultiple({{1, 0}, {3, 1}});
     EXPECT_EQ(together.CollectedRewards, (Positions{{3, 1}}));
     EXPECT_EQ(together.LostRewards, (Positions{{4, 2}})) << "a collected reward is not lost";
 }

@@ -67,11 +67,12 @@ TEST_F(MiningComponentTest, ModelKeepsItsOwnSavedForm) {
     editedMining.Set("AdsUsedAttemptsKeys", Json::Parse("[2, 0]"));
     editedMining.Set("AdsUsedAttemptsValues", Json::Parse("[1, 3]"));
     edited.Set("Mining", editedMining);
-    const Ref<PlayerProfile> reloaded = New<PlayerProfile>("Local", ProfileModel::FromJson(edited), ProfileConfigs{Config});
+    const Ref<PlayerProfile> reloaded =
+        New<PlayerProfile>("Local", ProfileModel::FromJson(edited), ProfileConfigs{Config});
     reloaded->Load();
     const MiningComponent::Model& read = reloaded->Mining().GetModel();
-    EXPECT_EQ(read.AdsUsedAttempts, (std::map<MiningToolType, std::int32_t>{{MiningToolType::Tnt, 1},
-                                                                             {MiningToolType::Shovel, 3}}));
+    EXPECT_EQ(read.AdsUsedAttempts,
+              (std::map<MiningToolType, std::int32_t>{{MiningToolType::Tnt, 1}, {MiningToolType::Shovel, 3}}));
     EXPECT_EQ(read.QuickMiningTools, (std::vector<MiningToolType>{MiningToolType::Shovel})) << "never empty";
     const MiningCellData& back = read.Chunks.at(0).Cells.at(0);
     EXPECT_EQ(back.Type, MiningCellType::Stone);
@@ -87,8 +88,8 @@ TEST_F(MiningComponentTest, QuickMiningKeepsAtLeastTheShovel) {
     EXPECT_EQ(Model().QuickMiningTools, (std::vector<MiningToolType>{MiningToolType::Shovel}));
     Mining().SetQuickMiningToolEnabled(MiningToolType::Drill, true);
     Mining().SetQuickMiningToolEnabled(MiningToolType::Drill, true);
-    EXPECT_EQ(Mining().GetQuickMiningEnabledTools(), (std::set<MiningToolType>{MiningToolType::Shovel,
-                                                                               MiningToolType::Drill}));
+    EXPECT_EQ(Mining().GetQuickMiningEnabledTools(),
+              (std::set<MiningToolType>{MiningToolType::Shovel, MiningToolType::Drill}));
     Mining().SetQuickMiningToolEnabled(MiningToolType::Drill, false);
     EXPECT_FALSE(Mining().IsQuickMiningToolEnabled(MiningToolType::Drill));
     EXPECT_TRUE(Mining().IsQuickMiningToolEnabled(MiningToolType::Shovel));

@@ -3,8 +3,8 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
 #include "meta/analytics/IAnalyticService.h"
-#include "meta/rewards/ReceivedRewards.h"
 #include "meta/quests/achievements/ModeAchievements.h"
+#include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 

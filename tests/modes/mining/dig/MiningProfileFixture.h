@@ -43,7 +43,8 @@ protected:
             MiningChunkData& data = Model().Chunks.emplace_back();
             for (std::int32_t row = 0; row < 6; ++row) {
                 for (std::int32_t x = 0; x < Config->Field.Width; ++x) {
-                    data.Cells.push_back(ShaftCell(x, MiningHelper::ChunkNumToPosition(chunk) + row, level, emptyBelow));
+                    data.Cells.push_back(
+                        ShaftCell(x, MiningHelper::ChunkNumToPosition(chunk) + row, level, emptyBelow));
                 }
             }
         }

@@ -68,8 +68,7 @@ TEST_F(MiningToolsTest, DrillBoresToTheFirstBedrockOrTheEdgeOnEachSide) {
     Generator.Layouts[0] = {"SXSSS", "SSSSS", "SSSSS", "SSSSS", "SSSSS", "SSSSS"};
     Unlock(Real, 0);
     Unlock(Real, 1);
-    EXPECT_EQ(Positions(Real.DrillTool()->GetAffectedCells(3, 0)),
-              (std::vector<Vector2Int>{{3, 0}, {2, 0}, {4, 0}}))
+    EXPECT_EQ(Positions(Real.DrillTool()->GetAffectedCells(3, 0)), (std::vector<Vector2Int>{{3, 0}, {2, 0}, {4, 0}}))
         << "the origin, the left part, the right part; column 0 lies behind the bedrock";
     EXPECT_EQ(Positions(Real.DrillTool()->GetAffectedCells(2, 1)),
               (std::vector<Vector2Int>{{2, 1}, {1, 1}, {0, 1}, {3, 1}, {4, 1}}));
@@ -104,8 +103,8 @@ TEST_F(MiningToolsTest, TntCrossStopsItsArmsAtBedrockButKeepsReachableDiagonals)
         << "a locked cell refuses TNT";
     Real.GetCell(2, 2).SetUnlocked(true);
     EXPECT_EQ(Positions(Real.TntTool()->GetAffectedCells(2, 2)),
-              (std::vector<Vector2Int>{{2, 2}, {3, 2}, {4, 2}, {2, 1}, {2, 0}, {2, 3}, {2, 4}, {1, 1}, {1, 3}, {3, 1},
-                                       {3, 3}}))
+              (std::vector<Vector2Int>{
+                  {2, 2}, {3, 2}, {4, 2}, {2, 1}, {2, 0}, {2, 3}, {2, 4}, {1, 1}, {1, 3}, {3, 1}, {3, 3}}))
         << "no left arm behind the bedrock, yet both left diagonals, reached through the column";
 
     Generator.Layouts[1] = {"SSXSS", "SXSXS", "SSXSS", "SSSSS", "SSSSS", "SSSSS"};

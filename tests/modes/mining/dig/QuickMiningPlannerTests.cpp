@@ -22,7 +22,9 @@ protected:
         }
     }
 
-    QuickMiningAction Plan(const Tools& tools) { return Real.GetQuickMiningNextAction(QuickMiningMode::Balance, tools); }
+    QuickMiningAction Plan(const Tools& tools) {
+        return Real.GetQuickMiningNextAction(QuickMiningMode::Balance, tools);
+    }
 };
 
 /// "Tnt 0,0": the tool and the cell.
