@@ -1,4 +1,5 @@
 #include "../MiningProfileFixture.h"
+#include "meta/menu/UI.h"
 #include "modes/mining/dig/ILevelUpdater.h"
 #include "modes/mining/dig/screen/CellUI.h"
 #include "modes/mining/dig/screen/CellsUI.h"
@@ -6,6 +7,8 @@
 #include "modes/mining/dig/screen/MiningDependenciesUI.h"
 #include "modes/mining/dig/screen/MiningGameUI.h"
 #include "modes/mining/dig/screen/MiningInput.h"
+#include "modes/mining/dig/screen/MiningQuickUI.h"
+#include "modes/mining/dig/screen/RewardsCollectorUI.h"
 #include "modes/mining/dig/screen/ScreenRectsUI.h"
 #include "modes/mining/dig/screen/ShovelRewardProgressUI.h"
 #include "modes/mining/dig/screen/ToolsSelectorUI.h"
@@ -14,8 +17,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "meta/events/IResource.h"
+#include "meta/vip/VipComponent.h"
+#include "meta/vip/VipConfig.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
 
 namespace game {
 namespace {
@@ -25,14 +31,26 @@ class MiningWindowTest : public MiningProfileTest {
 protected:
     static constexpr std::int32_t Level = 30;
 
-    explicit MiningWindowTest(std::int32_t shovelsUsed = 0) {
+    /// Without a shaft the window opens on a new field, as a first visit does.
+    explicit MiningWindowTest(std::int32_t shovelsUsed = 0, bool shaft = true) {
         Localization::LoadAtOnce();
-        StoreShaft(Level, 0);
+        UseProfileWithVipCards();
+        if (shaft) {
+            StoreShaft(Level, 0);
+        }
         Model().ShovelsUsed = shovelsUsed;
         Window = Spawn(R"({ "Template": "Mining/MiningWindow" })");
         RunFrames(3);
         Hub = Window->GetComponent<MiningDependenciesUI>();
         Input = Window->GetComponent<MiningInput>();
+    }
+
+    /// The shipped VIP cards beside the mine, as the game loads them: one of them unlocks quick mining.
+    void UseProfileWithVipCards() {
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(),
+                                     ProfileConfigs{Config, Assets::Require<VipConfig>("Vip/Vip")});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
     }
 
     CellsUI& Cells() const { return *Hub->CellsUI; }
@@ -165,6 +183,49 @@ TEST_F(ShovelRewardWindowTest, AFullBarIsCollectedAndRefillsFromEmptyToTheSurplu
     RunSeconds(progress->SmoothTime);
     EXPECT_FLOAT_EQ(progress->SliderValue(), static_cast<float>(22 - firstTarget));
     EXPECT_FALSE(progress->ReadyCollect->IsActiveSelf());
+}
+
+/// The window of a player whose VIP card unlocks quick mining.
+class QuickMiningWindowTest : public MiningWindowTest {
+protected:
+    QuickMiningWindowTest() : MiningWindowTest(0, false) {
+        Profile->Vip().CompletePurchaseVipLevel(Profile->Vip().GetQuickMiningUnlockedLevelIndex(), 7, true);
+        Quick = Window->GetComponent<MiningQuickUI>();
+    }
+
+    void SetShovels(std::int32_t amount) const {
+        IResource& shovels = Mining().GetToolResource(MiningToolType::Shovel);
+        shovels.Consume(shovels.GetAmount());
+        shovels.Add(amount);
+    }
+
+    Handle<MiningQuickUI> Quick;
+};
+
+TEST_F(QuickMiningWindowTest, ARunSpendsTheToolsItMayAndEndsWhenItCanDoNoMore) {
+    ASSERT_TRUE(Mining().IsQuickMiningUnlocked());
+    SetShovels(2);
+    Quick->StartMining(QuickMiningMode::Depth);
+    ASSERT_TRUE(Quick->IsMining());
+    EXPECT_TRUE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(Quick->AnimationsSpeedMultiplier(), Config->QuickMining.AnimationsSpeedMultiplier);
+    EXPECT_EQ(Quick->TargetShovelsCount(), 0) << "fewer shovels than a run may spend: all of them";
+
+    Quick->OpenQuickMiningPopup();
+    EXPECT_EQ(UI::PopupsCount(), 0) << "no popup while a run is active";
+    RunSeconds(10.0f);
+    EXPECT_FALSE(Quick->IsMining());
+    EXPECT_FALSE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(Stock(MiningToolType::Shovel), 0);
+    EXPECT_FLOAT_EQ(Quick->AnimationsSpeedMultiplier(), 1.0f);
+}
+
+TEST_F(QuickMiningWindowTest, NothingStartsWhenEveryAllowedToolIsAtItsTarget) {
+    SetShovels(0);
+    Quick->StartMining(QuickMiningMode::Balance);
+    EXPECT_FALSE(Quick->IsMining());
+    EXPECT_FALSE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(Hub->RewardsCollectorUI->IsCollectingRewards());
 }
 
 }
