@@ -1,5 +1,5 @@
-// What scenarios ask of the dig-down mine: its level, the shovels used and in stock, and moves played by the
-// quick-mining planner the way the quick-mining screen plays them.
+// What scenarios ask of the dig-down mine's model: the shovels used, and moves played by the quick-mining planner the
+// way the quick-mining screen plays them. The window's own values stand beside the screen.
 #include "engine/script/ScriptCommands.h"
 #include "meta/events/IResource.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -40,14 +40,6 @@ void ReplayUntilStill(MiningGame& mining) {
     }
 }
 
-}
-
-SCRIPT_VALUE("mining-level") {
-    return CurrentMining().Level();
-}
-
-SCRIPT_VALUE("mining-shovels") {
-    return CurrentMining().ShovelResource().GetAmount();
 }
 
 SCRIPT_VALUE("mining-shovels-used") {
