@@ -11,8 +11,10 @@
 #include "modes/mining/dig/screen/RewardsCollectorUI.h"
 #include "modes/mining/dig/screen/ScreenRectsUI.h"
 #include "modes/mining/dig/screen/ShovelRewardProgressUI.h"
+#include "modes/mining/dig/screen/ToolButtonUI.h"
 #include "modes/mining/dig/screen/ToolsSelectorUI.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -226,6 +228,22 @@ TEST_F(QuickMiningWindowTest, NothingStartsWhenEveryAllowedToolIsAtItsTarget) {
     EXPECT_FALSE(Quick->IsMining());
     EXPECT_FALSE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(Hub->RewardsCollectorUI->IsCollectingRewards());
+}
+
+TEST_F(MiningWindowTest, ADraggedIconComesBackToItsButton) {
+    const Handle<ToolButtonUI> tnt = Tools().ToolButtons().at(MiningToolType::Tnt);
+    engine::RectTransform& icon = *tnt->IconContainer;
+    const Handle<engine::Transform> parent = icon.Parent();
+    const Vector2 placed = icon.AnchoredPosition();
+    engine::PointerEvent drag;
+    drag.Position = ScreenPointOf(3, 2);
+    tnt->OnBeginDrag(drag);
+    EXPECT_EQ(icon.Parent(), &tnt->DragContainer->GetTransform());
+    drag.Position = ScreenPointOf(4, 5);
+    tnt->OnDrag(drag);
+    tnt->OnEndDrag(drag);
+    EXPECT_EQ(icon.Parent(), parent);
+    EXPECT_EQ(icon.AnchoredPosition(), placed);
 }
 
 }
