@@ -27,11 +27,11 @@ public:
 
     void Initialize(Handle<IdleMinerArena> arena);
     /// On the anchor cell of a mined-out ore.
-    void SpawnRewardDrop(IdleMinerObject& clearedObject, const std::optional<RewardPick>& pick, ArenaData* arenaData);
+    void SpawnRewardDrop(IdleMinerObject& clearedObject, const std::optional<RewardPick>& pick, const Ref<ArenaData>& arenaData);
     /// `orePresets` maps the anchor cell of every ore of the template to its kind, cleared ones included.
-    void RestorePendingDrops(ArenaData* arenaData, const OrePresets* orePresets);
-    void InitializeSceneDrops(const std::vector<Handle<IdleMinerRewardDrop>>& sceneDrops, ArenaData* arenaData);
-    void OnRewardDropCollected(IdleMinerRewardDrop* drop, ArenaData* arenaData);
+    void RestorePendingDrops(const Ref<ArenaData>& arenaData, const OrePresets* orePresets);
+    void InitializeSceneDrops(const std::vector<Handle<IdleMinerRewardDrop>>& sceneDrops, const Ref<ArenaData>& arenaData);
+    void OnRewardDropCollected(IdleMinerRewardDrop* drop, const Ref<ArenaData>& arenaData);
 
 private:
     Handle<IdleMinerRewardDrop> Place(const Handle<IdleMinerRewardDrop>& dropTemplate, Vector2Int cell,

@@ -26,7 +26,7 @@ public:
         std::string Id;       ///< Given by EnsureIds when missing or repeated.
     };
 
-    std::vector<Ref<RewardWithWeightWithId>> Rewards;
+    std::vector<RewardWithWeightWithId> Rewards;
 
     /// One clock-seeded source shared by every table.
     static IRandom& DefaultRandom();

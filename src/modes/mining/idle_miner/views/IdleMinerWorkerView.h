@@ -12,7 +12,7 @@ class SpriteRenderer;
 
 namespace game {
 
-class TextUI;
+class Text;
 
 /// One idle-miner worker on the board: an animated figure with its level on it. Workers never walk; a worker that moves
 /// is teleported to its new cell and turned towards the ore it works on. The side pose is drawn facing right and
@@ -30,7 +30,7 @@ public:
     Handle<engine::Animator> Animator;
     Handle<engine::SpriteRenderer> SpriteRenderer;
     float LeftFacingOffsetX = 0.5f;  ///< World units added to x while the figure faces left.
-    Handle<TextUI> LevelText;
+    Handle<game::Text> LevelText;
 
     bool IsWorking() const { return _isWorking; }
     bool IsLeftOffsetApplied() const { return _isLeftOffsetApplied; }
