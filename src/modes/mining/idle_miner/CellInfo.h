@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Handle.h"
+#include "engine/object/Object.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@ class IdleMinerRewardDrop;
 
 /// One cell of the idle miner's board, in memory only: whether the workers can reach it, what covers it, the drops
 /// lying on it and the worker standing on it.
-class CellInfo final {
+class CellInfo final : public Object {
 public:
     bool IsReachable = false;
     Handle<IdleMinerObject> Object;
