@@ -13,6 +13,7 @@
 #include "meta/rewards/kinds/ChestReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/kinds/ResourceReward.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerConfig.h"

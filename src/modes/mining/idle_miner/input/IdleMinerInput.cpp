@@ -48,10 +48,10 @@ bool IdleMinerInput::IsInsideScreen(Vector2 screenPosition) {
 }
 
 void IdleMinerInput::OnFingerDown(const engine::Finger& finger) {
-    if (_currentFinger && engine::Touch::IsDown(*_currentFinger)) {
+    // Every finger that goes down comes up again, cancelled or not, so a followed finger is never stale.
+    if (_currentFinger) {
         return;
     }
-    _currentFinger.reset();
     if (!IsInsideScreen(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
         return;
     }
