@@ -9,7 +9,7 @@
 
 namespace game {
 
-DESCRIBE(IdleMinerRewardDropConfig) {
+DESCRIBE(IdleMinerRewardDropConfig, Asset) {
     FIELD(Templates);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Handle.h"
+#include "engine/reflect/Asset.h"
 #include "meta/rewards/IReward.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class IdleMinerRewardDrop;
 
 /// Which scene template shows a reward lying on the idle-miner board: one template per kind of reward, and one per
 /// resource for resource rewards.
-class IdleMinerRewardDropConfig final : public Object {
+class IdleMinerRewardDropConfig final : public Asset {
 public:
     /// The folder of content/templates that holds the drop templates.
     static constexpr const char* TemplatesFolder = "IdleMiner/Drops";
