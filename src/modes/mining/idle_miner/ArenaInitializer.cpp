@@ -12,6 +12,11 @@
 #include "modes/mining/idle_miner/IdleMinerWorker.h"
 #include "modes/mining/idle_miner/MiningController.h"
 #include "modes/mining/idle_miner/WorkerPlacement.h"
+#include "modes/mining/idle_miner/input/IdleMinerCamera.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerAnimator.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerView.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
@@ -71,12 +76,15 @@ void ArenaInitializer::Run() {
     }
 }
 
+// A saved position of exactly (0, 0) means the worker was never placed: it starts beside the entrance.
 void ArenaInitializer::InitializeWorkerViews() {
-    EnsureWorkerViewsExist();
-    for (int index = 0; index < static_cast<int>(Workers.size()); ++index) {
+    for (const Handle<IdleMinerWorkerView>& view : EnsureWorkerViewsExist()) {
+        const int index = view->WorkerIndex;
+        if (index < 0 || index >= static_cast<int>(Workers.size())) {
+            continue;
+        }
+        view->Initialize(index);
         WorkerState& state = *Workers[static_cast<size_t>(index)]->State();
-        // TODO(feature): the worker's view is initialised with its index, teleported and shown, once the worker
-        // views exist.
         if (!state.IsUnlocked) {
             continue;
         }
@@ -84,12 +92,48 @@ void ArenaInitializer::InitializeWorkerViews() {
             state.Position = Arena->GetWorkerSpawnPosition(index);
         }
         Arena->SetWorkerPosition(index, std::nullopt, state.Position);
+        view->TeleportTo(Arena->CellToWorld(state.Position));
+        view->SetVisible(true);
     }
 }
 
-void ArenaInitializer::EnsureWorkerViewsExist() {
-    // TODO(feature): find the scene's worker views and instantiate the missing ones from the arena's or the
-    // configuration's worker template under the workers container, once the worker views exist.
+std::vector<Handle<IdleMinerWorkerView>> ArenaInitializer::EnsureWorkerViewsExist() {
+    std::vector<Handle<IdleMinerWorkerView>> views = Arena->GetComponentsInChildren<IdleMinerWorkerView>(Inactive::Include);
+    if (views.size() >= static_cast<size_t>(IdleMiner::MaxWorkers)) {
+        return views;
+    }
+    Handle<SceneObject> workerTemplate = Arena->GetWorkerTemplate();
+    if (!workerTemplate) {
+        const IdleMinerConfig* config = IdleMiner::Config();
+        workerTemplate = config ? config->WorkerTemplate : nullptr;
+    }
+    if (!workerTemplate) {
+        Log::Warning("[IdleMiner] No WorkerPrefab assigned to Config or Arena! Workers will not be created.");
+        return views;
+    }
+    Handle<engine::Transform> parent = Arena->GetWorkersContainer();
+    if (!parent) {
+        Log::Warning("[IdleMiner] No WorkersContainer in Arena! Using Arena transform.");
+        parent = Arena->GetTransform();
+    }
+    for (int index = 0; index < IdleMiner::MaxWorkers; ++index) {
+        const bool exists = std::any_of(views.begin(), views.end(), [index](const Handle<IdleMinerWorkerView>& view) {
+            return view->WorkerIndex == index;
+        });
+        if (exists) {
+            continue;
+        }
+        const Handle<SceneObject> copy = Instantiate(workerTemplate, parent);
+        copy->SetName(engine::Format("Worker_{0}", index));
+        Handle<IdleMinerWorkerView> view = copy->GetComponent<IdleMinerWorkerView>();
+        if (!view) {
+            Log::Error("[IdleMiner] The worker template has no IdleMinerWorkerView");
+            continue;
+        }
+        view->WorkerIndex = index;
+        views.push_back(view);
+    }
+    return views;
 }
 
 void ArenaInitializer::InitializeCameraSystem() {
@@ -97,7 +141,7 @@ void ArenaInitializer::InitializeCameraSystem() {
         Log::Warning("[IdleMiner] Camera not found in launcher!");
         return;
     }
-    // TODO(feature): Camera->Initialize(Arena, Game), once the idle miner's camera exists.
+    Camera->Initialize(Arena, Game);
 }
 
 void ArenaInitializer::ReconnectActiveProcesses() {
@@ -151,8 +195,9 @@ void ArenaInitializer::RestoreWorkerVisuals() {
             }
             const Vector2Int cell =
                 WorkerPlacement::GetClosestOccupiedCell(*ore, Workers[static_cast<size_t>(index)]->State()->Position);
-            // TODO(feature): WorkerAnimator->StartWorkerWorkAnimation(index, cell), once the worker views exist.
-            (void)cell;
+            if (WorkerAnimator) {
+                WorkerAnimator->StartWorkerWorkAnimation(index, cell);
+            }
         }
     }
     PendingVisuals = false;

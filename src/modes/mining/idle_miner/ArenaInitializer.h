@@ -13,6 +13,7 @@ class IdleMinerComponent;
 class IdleMinerGame;
 class IdleMinerWorker;
 class IdleMinerWorkerAnimator;
+class IdleMinerWorkerView;
 class MiningController;
 class WorkerPlacement;
 
@@ -45,7 +46,8 @@ public:
 
 private:
     void InitializeWorkerViews();
-    void EnsureWorkerViewsExist();
+    /// The worker views of the arena, the missing ones made from the worker template.
+    std::vector<Handle<IdleMinerWorkerView>> EnsureWorkerViewsExist();
     void InitializeCameraSystem();
     void ReconnectActiveProcesses();
 };

@@ -16,6 +16,7 @@
 #include "modes/mining/idle_miner/OfflineProcessor.h"
 #include "modes/mining/idle_miner/WorkerMover.h"
 #include "modes/mining/idle_miner/WorkerPlacement.h"
+#include "modes/mining/idle_miner/upgrades/WorkerUpgrader.h"
 
 namespace game {
 
@@ -99,7 +100,7 @@ bool IdleMiner::Initialize(Handle<IdleMinerArena> arena, Handle<IdleMinerLaunche
     Mining = New<MiningController>(Arena, Game, Game->Workers, Ref<IdleMinerComponent::Model>(model));
     Offline = New<OfflineProcessor>(Mining);
     DepthProgression = New<ArenaDepthProgression>(Arena);
-    // TODO(feature): Upgrader = a new worker upgrader over the workers and the worker animator, once upgrades exist.
+    Upgrader = New<WorkerUpgrader>(Game->Workers, Game->WorkerAnimator);
     Camera = launcher ? launcher->Camera : nullptr;
     Initializer = New<ArenaInitializer>();
     Initializer->Arena = Arena;

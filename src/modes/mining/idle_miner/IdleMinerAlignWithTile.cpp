@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/Grid.h"
 #include "engine/scene/Transform.h"
+#include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ void IdleMinerAlignWithTile::Align() {
         return;
     }
     Vector3 offset;
-    // TODO(feature): half a cell of offset when the object carries a reward drop, once the reward drops exist.
+    if (GetComponent<IdleMinerRewardDrop>()) {
+        offset = {grid->CellSize.X * 0.5f, grid->CellSize.Y * 0.5f, 0.0f};
+    }
     Transform& transform = GetTransform();
     const Vector3 position = transform.Position();
     const Vector2Int cell = grid->WorldToCell(position + offset);

@@ -12,6 +12,7 @@
 #include "modes/mining/idle_miner/IdleMinerConfig.h"
 #include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/IdleMinerOre.h"
+#include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
 
 #include <climits>
 #include <cmath>
@@ -42,10 +43,11 @@ void IdleMinerArena::Load(Ref<IdleMinerConfig> config, Ref<game::ArenaData> aren
     _objectsById.clear();
     const std::vector<Handle<IdleMinerObject>> objects = CollectSceneObjects();
     InitializeCellGrid(objects);
-    // TODO(feature): DropSystem = a new drop system given this arena, once the reward drops exist.
+    DropSystem->Initialize(this);
+    const IdleMinerDropSystem::OrePresets presets = CollectOrePresets(objects);
     CacheOriginalBaselineAndDepth(objects);
     LoadSceneObjects(objects);
-    LoadSceneDrops(objects);
+    LoadSceneDrops(presets);
     OnAvailabilityChanged.Raise();
     const char* direction = Direction() == IdleMinerArenaConfig::DigDirection::Up ? "Up" : "Down";
     Log::Info(engine::Format("[IdleMinerArena] Arena loaded: CurrentDepth={0}, Direction={1}, PendingDrops={2}",
@@ -145,17 +147,21 @@ void IdleMinerArena::LoadSceneObjects(const std::vector<Handle<IdleMinerObject>>
                              restoredCells));
 }
 
-void IdleMinerArena::LoadSceneDrops(const std::vector<Handle<IdleMinerObject>>& objects) {
-    OrderedMap<Vector2Int, Ref<IdleMinerOrePresetConfig>> presets;
+// Cleared ores count too: a drop that one left behind is rebuilt from its kind's table.
+IdleMinerDropSystem::OrePresets IdleMinerArena::CollectOrePresets(const std::vector<Handle<IdleMinerObject>>& objects) const {
+    IdleMinerDropSystem::OrePresets presets;
     for (const Handle<IdleMinerObject>& object : objects) {
         const IdleMinerOre* ore = Cast<IdleMinerOre>(object.Get());
         if (ore && ore->Preset()) {
             presets[ObjectCell(*ore)] = ore->Preset();
         }
     }
-    // TODO(feature): the drop system registers the template's reward drops and restores the pending ones with
-    // the preset map, once the reward drops exist.
-    (void)presets;
+    return presets;
+}
+
+void IdleMinerArena::LoadSceneDrops(const IdleMinerDropSystem::OrePresets& presets) {
+    DropSystem->InitializeSceneDrops(GetComponentsInChildren<IdleMinerRewardDrop>(), ArenaData);
+    DropSystem->RestorePendingDrops(ArenaData, &presets);
 }
 
 // --- Cells and the world --------------------------------------------------------------------------------------------
@@ -280,16 +286,14 @@ void IdleMinerArena::OnObjectCleared(Handle<IdleMinerObject> object) {
 
 void IdleMinerArena::SpawnRewardDrop(Handle<IdleMinerObject> clearedObject, const std::string& rewardId,
                                      Ref<IReward> reward) {
-    // TODO(feature): the drop system places the drop next to the cleared object and saves it as pending, once the
-    // reward drops exist.
-    (void)clearedObject;
-    (void)rewardId;
-    (void)reward;
+    if (!clearedObject || !ArenaData) {
+        return;
+    }
+    DropSystem->SpawnRewardDrop(*clearedObject, RewardPick{rewardId, reward}, ArenaData);
 }
 
 void IdleMinerArena::OnRewardDropCollected(Handle<IdleMinerRewardDrop> drop) {
-    // TODO(feature): the drop system takes the drop off its cell and records it, once the reward drops exist.
-    (void)drop;
+    DropSystem->OnRewardDropCollected(drop.Get(), ArenaData);
     OnAvailabilityChanged.Raise();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "meta/rewards/IReward.h"
 #include "modes/mining/idle_miner/IdleMinerArenaConfig.h"
+#include "modes/mining/idle_miner/drops/IdleMinerDropSystem.h"
 
 #include <optional>
 #include <string>
@@ -22,7 +23,6 @@ namespace game {
 class ArenaData;
 class CellInfo;
 class IdleMinerConfig;
-class IdleMinerDropSystem;
 class IdleMinerObject;
 class IdleMinerRewardDrop;
 
@@ -57,7 +57,7 @@ public:
     int GridMaxY = -1;
     int OriginalBaselineY = 0;  ///< The surface row.
     int OriginalMaxDepth = 0;   ///< Rows to dig below (or above) the surface.
-    Ref<IdleMinerDropSystem> DropSystem;
+    Ref<IdleMinerDropSystem> DropSystem = New<IdleMinerDropSystem>();
 
     /// Something that decides which objects can be mined changed.
     Event<> OnAvailabilityChanged;
@@ -133,7 +133,8 @@ private:
     void InitializeCellGrid(const std::vector<Handle<IdleMinerObject>>& objects);
     void CacheOriginalBaselineAndDepth(const std::vector<Handle<IdleMinerObject>>& objects);
     void LoadSceneObjects(const std::vector<Handle<IdleMinerObject>>& objects);
-    void LoadSceneDrops(const std::vector<Handle<IdleMinerObject>>& objects);
+    IdleMinerDropSystem::OrePresets CollectOrePresets(const std::vector<Handle<IdleMinerObject>>& objects) const;
+    void LoadSceneDrops(const IdleMinerDropSystem::OrePresets& presets);
     Vector2Int ObjectCell(const IdleMinerObject& object) const;
     size_t SlotOf(Vector2Int cell) const;
 

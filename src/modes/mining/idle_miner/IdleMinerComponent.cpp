@@ -15,6 +15,7 @@
 #include "modes/mining/idle_miner/IdleMinerCompensationProvider.h"
 #include "modes/mining/idle_miner/IdleMinerWorker.h"
 #include "modes/mining/idle_miner/OfflineProcessor.h"
+#include "modes/mining/idle_miner/ui/IdleMinerOfflinePopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,9 @@ void IdleMinerComponent::ReturnAfterLongPause() {
     if (last > 0) {
         const std::vector<Ref<MiningProcess>> completed = IdleMiner::Active->Offline->Process(now, last);
         if (!completed.empty()) {
-            // TODO(feature): show the offline popup with the completed processes and now - last seconds.
+            if (IdleMinerOfflinePopup::Instance) {
+                IdleMinerOfflinePopup::Instance->Show(completed, now - last);
+            }
             Log::Info(engine::Format("Offline: {0} processes completed", static_cast<int>(completed.size())));
         }
     }

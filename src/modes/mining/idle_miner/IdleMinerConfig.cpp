@@ -4,6 +4,7 @@
 #include "meta/events/buttons/EventPackUI.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "modes/mining/idle_miner/IdleMinerArenaConfig.h"
+#include "modes/mining/idle_miner/drops/IdleMinerRewardDropConfig.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ DESCRIBE(IdleMinerConfig, EventWithRewardsActiveByTimeConfig) {
     FIELD(CollectionAnimationDuration);
     FIELD(CollectionAnimationMinScale);
     FIELD(Arenas);
-    // TODO(feature): FIELD(RewardDropConfig).Optional() once the reward drops exist.
+    FIELD(RewardDropConfig).Optional();
 }
 
 }

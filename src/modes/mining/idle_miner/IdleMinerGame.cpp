@@ -15,6 +15,8 @@
 #include "modes/mining/idle_miner/IdleMinerWorker.h"
 #include "modes/mining/idle_miner/MiningController.h"
 #include "modes/mining/idle_miner/MiningProcess.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerAnimator.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerView.h"
 
 namespace game {
 
@@ -34,8 +36,8 @@ void IdleMinerGame::Initialize(Handle<IdleMinerArena> arena, const std::vector<R
     for (size_t i = 0; i < static_cast<size_t>(IdleMiner::MaxWorkers) && i < workerStates.size(); ++i) {
         Workers.push_back(New<IdleMinerWorker>(workerStates[i], config));
     }
-    // TODO(feature): WorkerAnimator = a new worker animator over the arena and the workers, once the worker views
-    // exist.
+    WorkerAnimator = New<IdleMinerWorkerAnimator>();
+    WorkerAnimator->Initialize(Arena, Workers);
 }
 
 void IdleMinerGame::WhenDestroyed() {
@@ -185,8 +187,8 @@ Handle<engine::Transform> IdleMinerGame::GetBestWorkerTransform() const {
     if (chosen < 0) {
         return nullptr;
     }
-    // TODO(feature): the transform of the chosen worker's view, once the worker views exist.
-    return nullptr;
+    const Handle<IdleMinerWorkerView> view = WorkerAnimator ? WorkerAnimator->GetWorkerView(chosen) : nullptr;
+    return view ? Handle<engine::Transform>(view->GetTransform()) : nullptr;
 }
 
 }

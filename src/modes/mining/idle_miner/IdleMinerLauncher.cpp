@@ -7,11 +7,12 @@
 #include "meta/profile/Game.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
+#include "modes/mining/idle_miner/input/IdleMinerCamera.h"
 
 namespace game {
 
 DESCRIBE(IdleMinerLauncher, Component) {
-    // TODO(feature): FIELD(Camera).Optional() once the idle miner's camera exists.
+    FIELD(Camera).Optional();
 }
 
 void IdleMinerLauncher::WhenCreated() {

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "meta/profile/TimeComponent.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
+#include "modes/mining/idle_miner/ArenaData.h"
 #include "modes/mining/idle_miner/IdleMinerAnimUtils.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerConfig.h"
@@ -12,6 +13,7 @@
 #include "modes/mining/idle_miner/IdleMinerGame.h"
 #include "modes/mining/idle_miner/IdleMinerOrePresetConfig.h"
 #include "modes/mining/idle_miner/MiningProcess.h"
+#include "modes/mining/idle_miner/ui/IdleMinerUIUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +52,20 @@ float IdleMinerOre::GetMiningTime(int workerLevel) const {
     return std::max(time, floor);
 }
 
+std::optional<RewardPick> IdleMinerOre::PickReward() const {
+    const Ref<RewardByWeightWithId> table = DropPreset();
+    if (!table) {
+        return std::nullopt;
+    }
+    return table->Pick();
+}
+
 RewardList IdleMinerOre::CalculateRewards() const {
-    // TODO(feature): the reward of one fresh PickReward once the weighted drop tables exist.
-    return {};
+    const std::optional<RewardPick> pick = PickReward();
+    if (!pick || !pick->Reward) {
+        return {};
+    }
+    return {pick->Reward};
 }
 
 void IdleMinerOre::OnLoaded() {
@@ -67,8 +80,10 @@ void IdleMinerOre::WhenDestroyed() {
     }
 }
 
+// A cleared ore keeps its label hidden while it fades out.
 void IdleMinerOre::RefreshAvailabilityVisual() {
-    if (ElementUI) {
+    const bool cleared = Arena && Arena->ArenaData && Arena->ArenaData->ClearedObjectIds.contains(Id);
+    if (ElementUI && !cleared) {
         ElementUI->RefreshAvailability(IsAvailableToMine(), Level());
     }
 }
@@ -92,8 +107,7 @@ void IdleMinerOre::UpdateTimerText() {
     }
     const std::int64_t now = TimeComponent::Timestamp();
     const float remaining = process->GetRemainingTime(now);
-    // TODO(feature): ElementUI->SetTimeText(IdleMinerUIUtils::FormatTime(remaining, false)) once the screens exist.
-    (void)remaining;
+    ElementUI->SetTimeText(IdleMinerUIUtils::FormatTime(remaining, false));
 }
 
 void IdleMinerOre::OnMiningProgress(float progress) {

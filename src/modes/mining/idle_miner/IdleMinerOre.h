@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/rewards/IReward.h"
+#include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 #include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/IdleMinerObjectConfig.h"
 
@@ -13,6 +14,7 @@ namespace game {
 class IdleMinerElementUI;
 class IdleMinerOrePresetConfig;
 class RewardByWeightWithId;
+struct RewardPick;
 
 /// An ore that workers mine: its kind and level, the particles of its breaking and the label over it.
 class IdleMinerOre final : public IdleMinerObject {
@@ -34,7 +36,8 @@ public:
     /// Seconds for a worker of that level: grown by the ore's level, cut by the worker's levels above the needed one,
     /// rounded up to the configuration's step and not below the floor.
     float GetMiningTime(int workerLevel) const;
-    // TODO(feature): PickReward, a weighted pick from the drop table, once the weighted drop tables exist.
+    /// A weighted pick from the drop table; none without one.
+    std::optional<RewardPick> PickReward() const;
     /// The reward of one fresh pick, or nothing.
     RewardList CalculateRewards() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Sprite.h"
+#include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ DESCRIBE(IdleMinerOrePresetConfig, Asset) {
     FIELD(TimeGrowthPerObjectLevel);
     FIELD(TimeReductionPerWorkerLevel);
     FIELD(MinMiningTime);
-    // TODO(feature): FIELD(DropPreset).Optional() once the weighted drop tables exist.
+    FIELD(DropPreset).Optional();
 }
 
 void IdleMinerOrePresetConfig::AfterRead() {
@@ -21,7 +22,9 @@ void IdleMinerOrePresetConfig::AfterRead() {
 }
 
 void IdleMinerOrePresetConfig::EnsureIdsAndMarkDirty() {
-    // TODO(feature): DropPreset->EnsureIds() once the weighted drop tables exist.
+    if (DropPreset) {
+        DropPreset->EnsureIds();
+    }
 }
 
 }

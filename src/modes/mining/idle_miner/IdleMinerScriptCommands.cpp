@@ -12,6 +12,7 @@
 #include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/MiningController.h"
 #include "modes/mining/idle_miner/MiningProcess.h"
+#include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
 
 namespace game {
 namespace {
@@ -110,6 +111,26 @@ SCRIPT_COMMAND("idle-miner-stop", "X Y") {
     const int y = arguments.TakeInteger();
     LiveMine().Mining->Stop(ProcessAt(x, y));
     play.RunFrames();
+}
+
+/// Picks up every reward drop lying on the cell, as a tap on each does.
+SCRIPT_COMMAND("idle-miner-collect", "X Y") {
+    const int x = arguments.TakeInteger();
+    const int y = arguments.TakeInteger();
+    const std::vector<Handle<IdleMinerRewardDrop>> drops = LiveMine().Arena->GetDropsAt({x, y});
+    if (drops.empty()) {
+        Throw(engine::Format("No reward drop lies on {0},{1}", x, y));
+    }
+    for (const Handle<IdleMinerRewardDrop>& drop : drops) {
+        if (drop) {
+            drop->Collect();
+        }
+    }
+    play.RunFrames();
+}
+
+SCRIPT_VALUE("idle-miner-drops") {
+    return static_cast<int>(LiveMine().Arena->GetAllDrops().size());
 }
 
 /// Leaves the scene for the main menu, as the exit button does.

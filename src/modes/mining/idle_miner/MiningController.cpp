@@ -16,6 +16,8 @@
 #include "modes/mining/idle_miner/MiningProcess.h"
 #include "modes/mining/idle_miner/WorkerMover.h"
 #include "modes/mining/idle_miner/WorkerPlacement.h"
+#include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerAnimator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -183,14 +185,16 @@ void MiningController::CompleteInternal(const Ref<MiningProcess>& process, bool 
         return;
     }
     process->IsCompleted = true;
-    // TODO(feature): the weighted reward pick of the ore (ore->PickReward()), once the drop tables exist.
+    const std::optional<RewardPick> pick = ore->PickReward();
     FreeWorker(process, fireEvents);
     RemoveProcess(process);
     if (fireEvents) {
         ore->OnMiningCompleted();
     }
     Arena->OnObjectCleared(ore);
-    // TODO(feature): Arena->SpawnRewardDrop(ore, pick->Id, pick->Reward) for a picked reward.
+    if (pick) {
+        Arena->SpawnRewardDrop(ore, pick->RewardId, pick->Reward);
+    }
     ore->OnRewardsCollected();
     if (fireEvents) {
         OnMiningCompleted.Raise(process);
@@ -214,8 +218,8 @@ void MiningController::FreeWorker(const Ref<MiningProcess>& process, bool fireEv
         return;
     }
     Workers[static_cast<size_t>(process->WorkerIndex)]->State()->CurrentProcessId.clear();
-    if (fireEvents) {
-        // TODO(feature): the worker's view goes idle (WorkerAnimator->SetWorkerIdle), once the worker views exist.
+    if (fireEvents && Game && Game->WorkerAnimator) {
+        Game->WorkerAnimator->SetWorkerViewIdle(process->WorkerIndex);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/WorkerState.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerAnimator.h"
 
 namespace game {
 
@@ -17,8 +18,9 @@ void WorkerMover::Move(int workerIndex, Vector2Int cell, Vector2Int direction) {
     const Vector2Int old = state.Position;
     state.Position = cell;
     Arena->SetWorkerPosition(workerIndex, old, cell);
-    // TODO(feature): WorkerAnimator->TeleportWorkerToCell(workerIndex, cell, direction), once the worker views exist.
-    (void)direction;
+    if (WorkerAnimator) {
+        WorkerAnimator->TeleportWorkerToCell(workerIndex, cell, direction);
+    }
 }
 
 }
