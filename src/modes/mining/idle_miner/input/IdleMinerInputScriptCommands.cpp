@@ -1,5 +1,5 @@
-// What scenarios ask of the idle miner's screen: a tap on a cell of the mine as a finger gives it, the workers' level
-// and the drops lying on the board.
+// What scenarios ask of the idle miner's screen: a tap on a cell of the mine as a finger gives it, coins to spend, the
+// workers' level and the drops lying on the board.
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
 #include "engine/script/Playthrough.h"
@@ -37,6 +37,17 @@ SCRIPT_COMMAND("idle-miner-tap-cell", "X Y") {
     play.RunFrames();
     engine::InputFeed::FingerUp(ScriptFingerId, screen);
     play.RunFrames(2);
+}
+
+/// Gives the event that many coins, as a purchase would.
+SCRIPT_COMMAND("idle-miner-set-coins", "AMOUNT") {
+    const int amount = arguments.TakeInteger();
+    IdleMinerComponent* component = IdleMiner::Component();
+    if (!component) {
+        Throw("There is no player yet");
+    }
+    component->SetCoins(amount);
+    play.RunFrames();
 }
 
 /// The level of worker 0, which every worker shares.
