@@ -16,6 +16,7 @@
 #include "modes/mining/idle_miner/IdleMinerOre.h"
 #include "modes/mining/idle_miner/MiningController.h"
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
+#include "modes/mining/idle_miner/ui/IdleMinerArenaCompletedPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerMiningProgressPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerObjectPopup.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -172,9 +173,23 @@ void IdleMinerUIManager::HandleChestClicked(const Handle<IdleMinerChest>& chest)
         const Ref<ReceivedRewards> received = component->CollectRewards(chest->GetRewards());
         UI::ShowRewards(received.Get());
     }
+    const bool finalReward = arena->IsFinalRewardObject(chest);
     chest->OnMiningCompleted();
     game->CollectChest(chest);
     chest->OnRewardsCollected();
+    if (finalReward) {
+        ShowArenaCompleted();
+    }
+}
+
+// The grand chest at the bottom of an arena is what digging it out is for, so opening it completes the arena.
+void IdleMinerUIManager::ShowArenaCompleted() const {
+    const Handle<IdleMinerArenaCompletedPopup> popup = IdleMinerArenaCompletedPopup::Instance;
+    IdleMinerComponent* component = IdleMiner::Component();
+    if (!popup || !component) {
+        return;
+    }
+    popup->Show(component->ModelData().CurrentArenaIndex, component->Depth());
 }
 
 Ref<MiningProcess> IdleMinerUIManager::FindProcessForObject(const Handle<IdleMinerObject>& object) const {
