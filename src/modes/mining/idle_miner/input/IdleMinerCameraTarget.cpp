@@ -46,7 +46,8 @@ void IdleMinerCameraTarget::InitializeStartPosition() {
     const float z = GetTransform().Position().Z;
     if (record && record->CameraInitialized) {
         GetTransform().SetPosition({GridCenterX, record->CameraViewY, z});
-        Log::Info(engine::Format("[CameraTarget] Restored saved position: ({0}, {1})", GridCenterX, record->CameraViewY));
+        Log::Info(
+            engine::Format("[CameraTarget] Restored saved position: ({0}, {1})", GridCenterX, record->CameraViewY));
         return;
     }
     if (start) {

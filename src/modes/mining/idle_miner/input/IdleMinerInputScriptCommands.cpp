@@ -61,8 +61,9 @@ SCRIPT_VALUE("idle-miner-worker-level") {
 
 /// The reward drops lying on the board.
 SCRIPT_VALUE("idle-miner-drops") {
-    return IdleMiner::Active && IdleMiner::Active->Arena ? static_cast<int>(IdleMiner::Active->Arena->GetAllDrops().size())
-                                                         : 0;
+    return IdleMiner::Active && IdleMiner::Active->Arena
+               ? static_cast<int>(IdleMiner::Active->Arena->GetAllDrops().size())
+               : 0;
 }
 
 }

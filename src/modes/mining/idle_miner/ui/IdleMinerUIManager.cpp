@@ -151,8 +151,9 @@ void IdleMinerUIManager::OnObjectClicked(Handle<IdleMinerObject> object) {
         ShowMiningProgressPopup(process);
         return;
     }
-    Log::Info(engine::Format("[IdleMinerUIManager] No active process (paused={0}), showing ObjectPopup. ObjectPopup={1}",
-                             process ? (process->IsPaused() ? "True" : "False") : "", ObjectPopup ? "True" : "False"));
+    Log::Info(
+        engine::Format("[IdleMinerUIManager] No active process (paused={0}), showing ObjectPopup. ObjectPopup={1}",
+                       process ? (process->IsPaused() ? "True" : "False") : "", ObjectPopup ? "True" : "False"));
     ShowObjectPopup(object);
 }
 
@@ -252,12 +253,14 @@ void IdleMinerUIManager::LogBlockReason(const Handle<IdleMinerObject>& object) c
         return;
     }
     if (info->empty()) {
-        Log::Info(engine::Format("[IdleMiner] {0} @ {1}: заблокирован (не инициализирован или препятствие)", name, anchor));
+        Log::Info(
+            engine::Format("[IdleMiner] {0} @ {1}: заблокирован (не инициализирован или препятствие)", name, anchor));
         return;
     }
     for (const AdjacentCellStatus& status : *info) {
         Log::Info(engine::Format("[IdleMiner] {0} @ {1}: клетка {2} — {3}, reachable={4}", name, anchor,
-                                 CellText(status.Position), BlockReason(status), status.IsReachable ? "True" : "False"));
+                                 CellText(status.Position), BlockReason(status),
+                                 status.IsReachable ? "True" : "False"));
     }
 }
 
