@@ -6,8 +6,8 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "modes/maze/menu/MazePackDelegate.h"
-#include "modes/mining/idle_miner/menu/IdleMinerPackDelegate.h"
 #include "modes/maze/state/MazeComponent.h"
+#include "modes/mining/idle_miner/menu/IdleMinerPackDelegate.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 
 namespace game {

@@ -42,9 +42,8 @@ void IdleMinerDropSystem::Initialize(Handle<IdleMinerArena> arena) {
     Arena = std::move(arena);
 }
 
-Handle<IdleMinerRewardDrop> IdleMinerDropSystem::Place(const Handle<IdleMinerRewardDrop>& dropTemplate,
-                                                       Vector2Int cell, const Ref<IReward>& reward,
-                                                       const std::string& rewardId) {
+Handle<IdleMinerRewardDrop> IdleMinerDropSystem::Place(const Handle<IdleMinerRewardDrop>& dropTemplate, Vector2Int cell,
+                                                       const Ref<IReward>& reward, const std::string& rewardId) {
     const Handle<IdleMinerRewardDrop> drop = Instantiate(dropTemplate, Arena->GetObjectsContainer());
     drop->Initialize(cell, reward, Arena, rewardId);
     Arena->AddDropToCell(cell, drop);
@@ -124,7 +123,8 @@ void IdleMinerDropSystem::RestorePendingDrops(const Ref<ArenaData>& arenaData, c
         kept.push_back(arenaData->PendingDrops[index]);
     }
     arenaData->PendingDrops = std::move(kept);
-    Log::Info(engine::Format("[IdleMinerDropSystem] Restored {0} pending drops, removed {1} invalid", restored, removed));
+    Log::Info(
+        engine::Format("[IdleMinerDropSystem] Restored {0} pending drops, removed {1} invalid", restored, removed));
 }
 
 void IdleMinerDropSystem::InitializeSceneDrops(const std::vector<Handle<IdleMinerRewardDrop>>& sceneDrops,

@@ -27,10 +27,12 @@ public:
 
     void Initialize(Handle<IdleMinerArena> arena);
     /// On the anchor cell of a mined-out ore.
-    void SpawnRewardDrop(IdleMinerObject& clearedObject, const std::optional<RewardPick>& pick, const Ref<ArenaData>& arenaData);
+    void SpawnRewardDrop(IdleMinerObject& clearedObject, const std::optional<RewardPick>& pick,
+                         const Ref<ArenaData>& arenaData);
     /// `orePresets` maps the anchor cell of every ore of the template to its kind, cleared ones included.
     void RestorePendingDrops(const Ref<ArenaData>& arenaData, const OrePresets* orePresets);
-    void InitializeSceneDrops(const std::vector<Handle<IdleMinerRewardDrop>>& sceneDrops, const Ref<ArenaData>& arenaData);
+    void InitializeSceneDrops(const std::vector<Handle<IdleMinerRewardDrop>>& sceneDrops,
+                              const Ref<ArenaData>& arenaData);
     void OnRewardDropCollected(IdleMinerRewardDrop* drop, const Ref<ArenaData>& arenaData);
 
 private:

@@ -131,8 +131,7 @@ RewardList IdleMinerRewardDrop::ApplyFlyEffectOverride(const RewardList& rewards
 }
 
 Routine IdleMinerRewardDrop::CollectSequence(Handle<IdleMinerRewardDrop> drop, RewardList received) {
-    const Vector3 flyOrigin =
-        drop->AnimatorView ? drop->AnimatorView->Position() : drop->GetTransform().Position();
+    const Vector3 flyOrigin = drop->AnimatorView ? drop->AnimatorView->Position() : drop->GetTransform().Position();
     co_yield ShrinkAnimation(drop);
     if (received.size() == 1) {
         if (Cast<ChestReward>(drop->Reward.Get())) {

@@ -142,8 +142,8 @@ void IdleMinerCamera::PrepareForScrolling(Vector2 screenPosition) {
 void IdleMinerCamera::ProcessScrolling(Vector2 screenPosition) {
     const Vector3 view = GetTransform().Position();
     const Vector3 underFinger = ScreenToWorldPoint(screenPosition);
-    MoveScrollingCamera({_scrollingOrigin.X - (underFinger.X - view.X), _scrollingOrigin.Y - (underFinger.Y - view.Y),
-                         0.0f});
+    MoveScrollingCamera(
+        {_scrollingOrigin.X - (underFinger.X - view.X), _scrollingOrigin.Y - (underFinger.Y - view.Y), 0.0f});
 }
 
 void IdleMinerCamera::OnFinishScrolling() {

@@ -30,9 +30,9 @@ public:
     Handle<engine::VirtualCamera> FollowCameraA;
     Handle<engine::VirtualCamera> FollowCameraB;
     std::vector<Handle<engine::CameraConfiner>> Confiners;
-    float VelocityRate = 1.0f;         ///< Factor on the measured drag speed.
-    float DecelerationRate = 0.95f;    ///< Fraction of the coasting speed kept each sixtieth of a second.
-    LocksContainer CameraLocker;       ///< While held, switching between scrolling and following does nothing.
+    float VelocityRate = 1.0f;       ///< Factor on the measured drag speed.
+    float DecelerationRate = 0.95f;  ///< Fraction of the coasting speed kept each sixtieth of a second.
+    LocksContainer CameraLocker;     ///< While held, switching between scrolling and following does nothing.
 
     bool IsScrolling() const { return _isScrolling; }
     Vector3 Velocity() const { return _velocity; }

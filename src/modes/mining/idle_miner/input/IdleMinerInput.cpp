@@ -9,10 +9,10 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
 #include "modes/mining/idle_miner/input/IIdleMinerInputReceiver.h"
 #include "modes/mining/idle_miner/input/IdleMinerCamera.h"
-#include "modes/mining/idle_miner/IdleMinerObject.h"
 
 #include <vector>
 

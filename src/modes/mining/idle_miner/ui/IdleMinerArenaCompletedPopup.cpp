@@ -67,7 +67,8 @@ bool IdleMinerArenaCompletedPopup::HasNextArena(int arenaIndex) {
 }
 
 void IdleMinerArenaCompletedPopup::OnContinueClicked() {
-    Log::Info(engine::Format("[IdleMinerArenaCompletedPopup] Continue to next arena after {0}", CompletedArenaIndex + 1));
+    Log::Info(
+        engine::Format("[IdleMinerArenaCompletedPopup] Continue to next arena after {0}", CompletedArenaIndex + 1));
     Close();
 }
 

@@ -107,9 +107,9 @@ void IdleMinerObjectPopup::ShowMineMode(int workerLevel) {
     }
     if (MiningTimeText && _currentOre) {
         float time = _currentOre->GetMiningTime(workerLevel);
-        const Ref<MiningProcess> paused =
-            IdleMiner::Active && IdleMiner::Active->Mining ? IdleMiner::Active->Mining->FindPausedProcessForObject(_currentObject)
-                                                           : nullptr;
+        const Ref<MiningProcess> paused = IdleMiner::Active && IdleMiner::Active->Mining
+                                              ? IdleMiner::Active->Mining->FindPausedProcessForObject(_currentObject)
+                                              : nullptr;
         if (paused) {
             time *= 1.0f - paused->GetProgress(TimeComponent::Timestamp());
         }

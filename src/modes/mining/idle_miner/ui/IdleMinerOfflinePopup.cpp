@@ -69,6 +69,16 @@ std::vector<Handle<IdleMinerRewardDrop>> DropsOf(const MiningProcess& process) {
     return drops;
 }
 
+/// The first image below the line, not the line's own background.
+Handle<engine::Image> FirstImageInside(const SceneObject& line) {
+    for (const Handle<engine::Image>& image : line.GetComponentsInChildren<engine::Image>()) {
+        if (&image->GetSceneObject() != &line) {
+            return image;
+        }
+    }
+    return nullptr;
+}
+
 }
 
 void IdleMinerOfflinePopup::WhenCreated() {
@@ -154,7 +164,7 @@ void IdleMinerOfflinePopup::DisplayRewards() {
         const Handle<SceneObject> line = Instantiate(RewardItemTemplate, RewardsContainer);
         line->SetActive(true);
         _spawnedRewardItems.push_back(line);
-        if (const Handle<engine::Image> icon = line->GetComponentInChildren<engine::Image>()) {
+        if (const Handle<engine::Image> icon = FirstImageInside(*line)) {
             icon->SetSprite(reward->Icon());
         }
         if (const Handle<game::Text> amount = line->GetComponentInChildren<game::Text>()) {

@@ -16,6 +16,7 @@
 #include "modes/mining/idle_miner/IdleMinerOre.h"
 #include "modes/mining/idle_miner/MiningController.h"
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
+#include "modes/mining/idle_miner/ui/IdleMinerArenaCompletedPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerMiningProgressPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerObjectPopup.h"
 #include "presentation/localisation/LocalizationExtensions.h"
@@ -150,8 +151,9 @@ void IdleMinerUIManager::OnObjectClicked(Handle<IdleMinerObject> object) {
         ShowMiningProgressPopup(process);
         return;
     }
-    Log::Info(engine::Format("[IdleMinerUIManager] No active process (paused={0}), showing ObjectPopup. ObjectPopup={1}",
-                             process ? (process->IsPaused() ? "True" : "False") : "", ObjectPopup ? "True" : "False"));
+    Log::Info(
+        engine::Format("[IdleMinerUIManager] No active process (paused={0}), showing ObjectPopup. ObjectPopup={1}",
+                       process ? (process->IsPaused() ? "True" : "False") : "", ObjectPopup ? "True" : "False"));
     ShowObjectPopup(object);
 }
 
@@ -172,9 +174,23 @@ void IdleMinerUIManager::HandleChestClicked(const Handle<IdleMinerChest>& chest)
         const Ref<ReceivedRewards> received = component->CollectRewards(chest->GetRewards());
         UI::ShowRewards(received.Get());
     }
+    const bool finalReward = arena->IsFinalRewardObject(chest);
     chest->OnMiningCompleted();
     game->CollectChest(chest);
     chest->OnRewardsCollected();
+    if (finalReward) {
+        ShowArenaCompleted();
+    }
+}
+
+// The grand chest at the bottom of an arena is what digging it out is for, so opening it completes the arena.
+void IdleMinerUIManager::ShowArenaCompleted() const {
+    const Handle<IdleMinerArenaCompletedPopup> popup = IdleMinerArenaCompletedPopup::Instance;
+    IdleMinerComponent* component = IdleMiner::Component();
+    if (!popup || !component) {
+        return;
+    }
+    popup->Show(component->ModelData().CurrentArenaIndex, component->Depth());
 }
 
 Ref<MiningProcess> IdleMinerUIManager::FindProcessForObject(const Handle<IdleMinerObject>& object) const {
@@ -237,12 +253,14 @@ void IdleMinerUIManager::LogBlockReason(const Handle<IdleMinerObject>& object) c
         return;
     }
     if (info->empty()) {
-        Log::Info(engine::Format("[IdleMiner] {0} @ {1}: заблокирован (не инициализирован или препятствие)", name, anchor));
+        Log::Info(
+            engine::Format("[IdleMiner] {0} @ {1}: заблокирован (не инициализирован или препятствие)", name, anchor));
         return;
     }
     for (const AdjacentCellStatus& status : *info) {
         Log::Info(engine::Format("[IdleMiner] {0} @ {1}: клетка {2} — {3}, reachable={4}", name, anchor,
-                                 CellText(status.Position), BlockReason(status), status.IsReachable ? "True" : "False"));
+                                 CellText(status.Position), BlockReason(status),
+                                 status.IsReachable ? "True" : "False"));
     }
 }
 

@@ -36,6 +36,8 @@ public:
     void ShowObjectPopup(const Handle<IdleMinerObject>& object);
     void ShowMiningProgressPopup(const Ref<MiningProcess>& process);
     void LogBlockReason(const Handle<IdleMinerObject>& object) const;
+    /// The panel of a dug-out arena, over the mine.
+    void ShowArenaCompleted() const;
 
 private:
     void WhenCreated() override;

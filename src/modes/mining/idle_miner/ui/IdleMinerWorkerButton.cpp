@@ -59,7 +59,8 @@ void IdleMinerWorkerButton::Refresh() {
     const auto& workers = component->ModelData().Workers;
     const int level = !workers.empty() && workers[0] ? workers[0]->Level : 1;
     LabelText->SetText(Localized("idleminer_ui.worker_level_short", level + 1));
-    const int price = IdleMiner::Active && IdleMiner::Active->Upgrader ? IdleMiner::Active->Upgrader->GetWorkerUpgradeCost(0) : 0;
+    const int price =
+        IdleMiner::Active && IdleMiner::Active->Upgrader ? IdleMiner::Active->Upgrader->GetWorkerUpgradeCost(0) : 0;
     PriceText->SetText(std::to_string(price));
     _canAfford = component->Coins() >= price;
     SaveOriginalPriceColor();

@@ -63,34 +63,34 @@ void IdleMinerWorkerView::SetState(WorkDirection direction) {
     RemoveLeftOffset();
     ResetScale();
     switch (direction) {
-        case WorkDirection::Idle:
-            _isWorking = false;
-            PlayAnimation(AnimIdle);
-            ResetLevelTextScale();
-            break;
-        case WorkDirection::Up:
-            _isWorking = true;
-            PlayAnimation(AnimWorkUp);
-            ResetLevelTextScale();
-            break;
-        case WorkDirection::Down:
-            _isWorking = true;
-            PlayAnimation(AnimWorkDown);
-            ResetLevelTextScale();
-            break;
-        case WorkDirection::Left:
-            _isWorking = true;
-            PlayAnimation(AnimWorkSide);
-            FaceDirection(-1.0f, 0.0f);
-            ApplyLeftOffset();
-            CompensateLevelTextScale();
-            break;
-        case WorkDirection::Right:
-            _isWorking = true;
-            PlayAnimation(AnimWorkSide);
-            FaceDirection(1.0f, 0.0f);
-            ResetLevelTextScale();
-            break;
+    case WorkDirection::Idle:
+        _isWorking = false;
+        PlayAnimation(AnimIdle);
+        ResetLevelTextScale();
+        break;
+    case WorkDirection::Up:
+        _isWorking = true;
+        PlayAnimation(AnimWorkUp);
+        ResetLevelTextScale();
+        break;
+    case WorkDirection::Down:
+        _isWorking = true;
+        PlayAnimation(AnimWorkDown);
+        ResetLevelTextScale();
+        break;
+    case WorkDirection::Left:
+        _isWorking = true;
+        PlayAnimation(AnimWorkSide);
+        FaceDirection(-1.0f, 0.0f);
+        ApplyLeftOffset();
+        CompensateLevelTextScale();
+        break;
+    case WorkDirection::Right:
+        _isWorking = true;
+        PlayAnimation(AnimWorkSide);
+        FaceDirection(1.0f, 0.0f);
+        ResetLevelTextScale();
+        break;
     }
 }
 

@@ -106,7 +106,8 @@ TEST_F(IdleMinerRewardDropConfigTest, ATemplateMatchesItsKindAndForResourcesItsR
     EXPECT_TRUE(IdleMinerRewardDropConfig::IsRewardMatch(*New<GoldReward>(1), *New<GoldReward>(50)));
     EXPECT_FALSE(IdleMinerRewardDropConfig::IsRewardMatch(*New<GoldReward>(1), *New<GemsReward>(1)));
     EXPECT_TRUE(IdleMinerRewardDropConfig::IsRewardMatch(*New<ResourceReward>(wood, 1), *New<ResourceReward>(wood, 7)));
-    EXPECT_FALSE(IdleMinerRewardDropConfig::IsRewardMatch(*New<ResourceReward>(wood, 1), *New<ResourceReward>(stone, 1)));
+    EXPECT_FALSE(
+        IdleMinerRewardDropConfig::IsRewardMatch(*New<ResourceReward>(wood, 1), *New<ResourceReward>(stone, 1)));
 
     IdleMinerRewardDropConfig config;
     const Handle<IdleMinerRewardDrop> gold = SpawnWith<IdleMinerRewardDrop>(

@@ -15,10 +15,10 @@ TEST(IdleMinerWorkerAnimatorTest, ThePoseFollowsTheLongerAxisOfTheWork) {
         WorkDirection Pose;
     };
     // A worker at (3, 2) on ores at (3, 5), (1, 2), (4, 4) and (5, 4); then ties and the zero vector.
-    for (const Case& test : {Case{{0, 3}, WorkDirection::Up}, Case{{-2, 0}, WorkDirection::Left},
-                             Case{{1, 2}, WorkDirection::Up}, Case{{2, 2}, WorkDirection::Right},
-                             Case{{0, -1}, WorkDirection::Down}, Case{{-1, -1}, WorkDirection::Left},
-                             Case{{0, 0}, WorkDirection::Right}}) {
+    for (const Case& test :
+         {Case{{0, 3}, WorkDirection::Up}, Case{{-2, 0}, WorkDirection::Left}, Case{{1, 2}, WorkDirection::Up},
+          Case{{2, 2}, WorkDirection::Right}, Case{{0, -1}, WorkDirection::Down}, Case{{-1, -1}, WorkDirection::Left},
+          Case{{0, 0}, WorkDirection::Right}}) {
         EXPECT_EQ(IdleMinerWorkerAnimator::PoseFor(test.Direction), test.Pose)
             << test.Direction.X << ", " << test.Direction.Y;
     }
