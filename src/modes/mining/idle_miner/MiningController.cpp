@@ -114,8 +114,9 @@ void MiningController::ResumeProcess(const Ref<MiningProcess>& process, const Ha
         object->OnMiningProgress(progress);
     }
     OnMiningStarted.Raise(process);
-    Log::Info(engine::Format("[MiningController] Resumed mining {0} with worker {1}, progress: {2:P0}, new duration: {3}s",
-                             object->GetSceneObject().Name(), workerIndex, progress, process->TotalDuration));
+    Log::Info(
+        engine::Format("[MiningController] Resumed mining {0} with worker {1}, progress: {2:P0}, new duration: {3}s",
+                       object->GetSceneObject().Name(), workerIndex, progress, process->TotalDuration));
 }
 
 void MiningController::ApplyPlacement(const PlacementResult& placement, int workerIndex,
@@ -298,8 +299,8 @@ void MiningController::RecalculateWorkerPosition(int workerIndex, const std::str
     const PlacementResult placement =
         root && root->Placement ? root->Placement->FindPositionForWorker(workerIndex, ore) : PlacementResult{};
     if (!placement.Success) {
-        Log::Warning(engine::Format(
-            "[MiningController] No free adjacent cell for worker {0}, keeping current position", workerIndex + 1));
+        Log::Warning(engine::Format("[MiningController] No free adjacent cell for worker {0}, keeping current position",
+                                    workerIndex + 1));
         return;
     }
     ApplyPlacement(placement, workerIndex, ore);

@@ -1,3 +1,4 @@
+#include "core/services/TimeController.h"
 #include "modes/mining/idle_miner/AccessibilityQuery.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerGame.h"
@@ -9,7 +10,6 @@
 #include "modes/mining/idle_miner/MiningProcess.h"
 #include "modes/mining/idle_miner/OfflineProcessor.h"
 #include "modes/mining/idle_miner/WorkerPlacement.h"
-#include "core/services/TimeController.h"
 
 namespace game {
 namespace {
