@@ -154,6 +154,9 @@ void MiningController::Tick(float) {
     const std::vector<Ref<MiningProcess>> processes = ActiveProcesses();
     for (auto each = processes.rbegin(); each != processes.rend(); ++each) {
         const Ref<MiningProcess>& process = *each;
+        if (!ActiveProcessesDict.Contains(process->Id)) {
+            continue;  // A listener of an earlier completion in this walk already ended it.
+        }
         const float progress = process->GetProgress(now);
         if (process->CheckCompletion(now)) {
             Log::Info("[MiningController] Completing process " + process->Id.substr(0, 8));
