@@ -98,8 +98,8 @@ bool AccessibilityQuery::HoldsOtherObstacle(const IdleMinerObject& object) const
     return false;
 }
 
-std::optional<std::vector<AdjacentCellStatus>> AccessibilityQuery::GetObjectBlockInfo(
-    const Handle<IdleMinerObject>& object, int excludeWorkerIndex) const {
+std::optional<std::vector<AdjacentCellStatus>>
+AccessibilityQuery::GetObjectBlockInfo(const Handle<IdleMinerObject>& object, int excludeWorkerIndex) const {
     std::vector<AdjacentCellStatus> statuses;
     if (!object || object->OccupiedCells.empty() || HoldsOtherObstacle(*object)) {
         return statuses;

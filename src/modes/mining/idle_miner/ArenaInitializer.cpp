@@ -2,6 +2,8 @@
 
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "meta/profile/TimeComponent.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
@@ -15,8 +17,6 @@
 #include "modes/mining/idle_miner/input/IdleMinerCamera.h"
 #include "modes/mining/idle_miner/views/IdleMinerWorkerAnimator.h"
 #include "modes/mining/idle_miner/views/IdleMinerWorkerView.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Transform.h"
 
 #include <algorithm>
 
@@ -98,7 +98,8 @@ void ArenaInitializer::InitializeWorkerViews() {
 }
 
 std::vector<Handle<IdleMinerWorkerView>> ArenaInitializer::EnsureWorkerViewsExist() {
-    std::vector<Handle<IdleMinerWorkerView>> views = Arena->GetComponentsInChildren<IdleMinerWorkerView>(Inactive::Include);
+    std::vector<Handle<IdleMinerWorkerView>> views =
+        Arena->GetComponentsInChildren<IdleMinerWorkerView>(Inactive::Include);
     if (views.size() >= static_cast<size_t>(IdleMiner::MaxWorkers)) {
         return views;
     }

@@ -120,9 +120,8 @@ bool IdleMiner::CheckSetup(const IdleMinerComponent& component, const IdleMinerC
     const int arenaConfigs = static_cast<int>(config.Arenas.size());
     const int arenas = static_cast<int>(model.Arenas.size());
     if (arenaConfigs == 0) {
-        Log::Error(
-            "[IdleMiner] SETUP ERROR: IdleMinerConfig.Arenas is empty! Please add at least one ArenaConfig in "
-            "Inspector.");
+        Log::Error("[IdleMiner] SETUP ERROR: IdleMinerConfig.Arenas is empty! Please add at least one ArenaConfig in "
+                   "Inspector.");
         return false;
     }
     if (arenas == 0) {

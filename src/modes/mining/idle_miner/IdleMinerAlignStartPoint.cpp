@@ -19,7 +19,8 @@ bool IdleMinerAlignStartPoint::TryGetBounds(Vector3& center, Vector3& size) cons
         Log::Error("[IdleMinerAlignStartPoint] No IdleMinerArena found in parent!");
         return false;
     }
-    const std::vector<Handle<IdleMinerObject>> objects = arena->GetComponentsInChildren<IdleMinerObject>(Inactive::Include);
+    const std::vector<Handle<IdleMinerObject>> objects =
+        arena->GetComponentsInChildren<IdleMinerObject>(Inactive::Include);
     if (objects.empty()) {
         Log::Warning("[IdleMinerAlignStartPoint] No objects found in arena!");
         return false;

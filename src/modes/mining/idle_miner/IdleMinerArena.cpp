@@ -143,12 +143,13 @@ void IdleMinerArena::LoadSceneObjects(const std::vector<Handle<IdleMinerObject>>
         _objectsById[object->Id] = object;
         loaded += 1;
     }
-    Log::Info(engine::Format("[IdleMinerArena] Initialized {0} objects, restored {1} cleared cells", loaded,
-                             restoredCells));
+    Log::Info(
+        engine::Format("[IdleMinerArena] Initialized {0} objects, restored {1} cleared cells", loaded, restoredCells));
 }
 
 // Cleared ores count too: a drop that one left behind is rebuilt from its kind's table.
-IdleMinerDropSystem::OrePresets IdleMinerArena::CollectOrePresets(const std::vector<Handle<IdleMinerObject>>& objects) const {
+IdleMinerDropSystem::OrePresets
+IdleMinerArena::CollectOrePresets(const std::vector<Handle<IdleMinerObject>>& objects) const {
     IdleMinerDropSystem::OrePresets presets;
     for (const Handle<IdleMinerObject>& object : objects) {
         const IdleMinerOre* ore = Cast<IdleMinerOre>(object.Get());

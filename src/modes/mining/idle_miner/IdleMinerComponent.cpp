@@ -132,8 +132,8 @@ void IdleMinerComponent::SendCompensation() {
     mail->Header = "idleminer.mail.header";
     mail->Text = "idleminer.mail.text";
     mail->Reciever = "idleminer.mail.receiver";
-    mail->Rewards.push_back({.Id = IdleMinerCompensationProvider::Id,
-                             .Payload = IdleMinerCompensationProvider::Data::ToJsonFrom(gems)});
+    mail->Rewards.push_back(
+        {.Id = IdleMinerCompensationProvider::Id, .Payload = IdleMinerCompensationProvider::Data::ToJsonFrom(gems)});
     mailbox.AddMail(mail);
     Data().Coins = 0;
 }

@@ -58,7 +58,8 @@ void IdleMinerElementUI::EachFrame() {
     }
     const float step = ProgressLerpSpeed * Time::Delta();
     const float gap = TargetProgress - CurrentProgressDisplay;
-    CurrentProgressDisplay = std::fabs(gap) <= step ? TargetProgress : CurrentProgressDisplay + std::copysign(step, gap);
+    CurrentProgressDisplay =
+        std::fabs(gap) <= step ? TargetProgress : CurrentProgressDisplay + std::copysign(step, gap);
     if (ProgressBarFill) {
         ProgressBarFill->SetFillAmount(CurrentProgressDisplay);
     }

@@ -117,8 +117,8 @@ Handle<IdleMinerObject> IdleMinerGame::GetWorkerTargetObject(int workerIndex) co
     return GetOreForProcess(root->Mining->GetByWorker(workerIndex));
 }
 
-IdleMinerGame::WorkerAvailabilityInfo IdleMinerGame::AnalyzeWorkerAvailability(
-    const Handle<IdleMinerObject>& object) const {
+IdleMinerGame::WorkerAvailabilityInfo
+IdleMinerGame::AnalyzeWorkerAvailability(const Handle<IdleMinerObject>& object) const {
     WorkerAvailabilityInfo info;
     const IdleMinerOre* ore = Cast<IdleMinerOre>(object.Get());
     if (!ore || Workers.empty()) {

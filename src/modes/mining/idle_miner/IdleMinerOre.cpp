@@ -4,8 +4,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/profile/TimeComponent.h"
-#include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/ArenaData.h"
+#include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerAnimUtils.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerConfig.h"
@@ -144,8 +144,8 @@ void IdleMinerOre::ShowRewardVisual() {
 }
 
 void IdleMinerOre::PlayCollectionAnimation() {
-    StartRoutine(IdleMinerAnimUtils::FadeOutAndDestroy(this, SpriteRenderer, CollectionFadeSeconds, true,
-                                                       CollectionScale));
+    StartRoutine(
+        IdleMinerAnimUtils::FadeOutAndDestroy(this, SpriteRenderer, CollectionFadeSeconds, true, CollectionScale));
 }
 
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "meta/rewards/IReward.h"
-#include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 #include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/IdleMinerObjectConfig.h"
+#include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 
 namespace engine {
 class ParticleSystem;

@@ -72,6 +72,16 @@ SCRIPT_VALUE("idle-miner-processes") {
     return static_cast<int>(CurrentIdleMiner().ModelData().ActiveProcesses.size());
 }
 
+/// The objects of the current arena that were mined out or opened.
+SCRIPT_VALUE("idle-miner-cleared") {
+    IdleMinerComponent::Model& model = CurrentIdleMiner().ModelData();
+    const int index = model.CurrentArenaIndex;
+    if (index < 0 || index >= static_cast<int>(model.Arenas.size()) || !model.Arenas[static_cast<size_t>(index)]) {
+        return 0;
+    }
+    return static_cast<int>(model.Arenas[static_cast<size_t>(index)]->ClearedObjectIds.size());
+}
+
 /// The ores and chests that a worker could start on now.
 SCRIPT_VALUE("idle-miner-available") {
     return static_cast<int>(LiveMine().Accessibility->GetAvailableObjects().size());
@@ -127,10 +137,6 @@ SCRIPT_COMMAND("idle-miner-collect", "X Y") {
         }
     }
     play.RunFrames();
-}
-
-SCRIPT_VALUE("idle-miner-drops") {
-    return static_cast<int>(LiveMine().Arena->GetAllDrops().size());
 }
 
 /// Leaves the scene for the main menu, as the exit button does.

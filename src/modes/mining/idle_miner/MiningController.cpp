@@ -114,8 +114,9 @@ void MiningController::ResumeProcess(const Ref<MiningProcess>& process, const Ha
         object->OnMiningProgress(progress);
     }
     OnMiningStarted.Raise(process);
-    Log::Info(engine::Format("[MiningController] Resumed mining {0} with worker {1}, progress: {2:P0}, new duration: {3}s",
-                             object->GetSceneObject().Name(), workerIndex, progress, process->TotalDuration));
+    Log::Info(
+        engine::Format("[MiningController] Resumed mining {0} with worker {1}, progress: {2:P0}, new duration: {3}s",
+                       object->GetSceneObject().Name(), workerIndex, progress, process->TotalDuration));
 }
 
 void MiningController::ApplyPlacement(const PlacementResult& placement, int workerIndex,
@@ -153,6 +154,9 @@ void MiningController::Tick(float) {
     const std::vector<Ref<MiningProcess>> processes = ActiveProcesses();
     for (auto each = processes.rbegin(); each != processes.rend(); ++each) {
         const Ref<MiningProcess>& process = *each;
+        if (!ActiveProcessesDict.Contains(process->Id)) {
+            continue;  // A listener of an earlier completion in this walk already ended it.
+        }
         const float progress = process->GetProgress(now);
         if (process->CheckCompletion(now)) {
             Log::Info("[MiningController] Completing process " + process->Id.substr(0, 8));
@@ -298,8 +302,8 @@ void MiningController::RecalculateWorkerPosition(int workerIndex, const std::str
     const PlacementResult placement =
         root && root->Placement ? root->Placement->FindPositionForWorker(workerIndex, ore) : PlacementResult{};
     if (!placement.Success) {
-        Log::Warning(engine::Format(
-            "[MiningController] No free adjacent cell for worker {0}, keeping current position", workerIndex + 1));
+        Log::Warning(engine::Format("[MiningController] No free adjacent cell for worker {0}, keeping current position",
+                                    workerIndex + 1));
         return;
     }
     ApplyPlacement(placement, workerIndex, ore);

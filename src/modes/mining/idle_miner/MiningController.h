@@ -35,8 +35,8 @@ public:
     Event<Ref<MiningProcess>> OnMiningStopped;
     Event<> OnAvailabilityChanged;
 
-    MiningController(Handle<IdleMinerArena> arena, Handle<IdleMinerGame> game, std::vector<Ref<IdleMinerWorker>> workers,
-                     Ref<IdleMinerComponent::Model> model);
+    MiningController(Handle<IdleMinerArena> arena, Handle<IdleMinerGame> game,
+                     std::vector<Ref<IdleMinerWorker>> workers, Ref<IdleMinerComponent::Model> model);
 
     /// Running and paused, in start order.
     std::vector<Ref<MiningProcess>>& ActiveProcesses() const { return Model->ActiveProcesses; }

@@ -11,8 +11,8 @@ namespace game {
 /// resuming and speeding up move StartTimestamp so that the work already done carries over.
 class MiningProcess final : public Object {
 public:
-    std::string Id;        ///< A GUID in its 36-character hyphenated form, made with the process.
-    std::string ObjectId;  ///< The ore's anchor cell as "x_y".
+    std::string Id;                 ///< A GUID in its 36-character hyphenated form, made with the process.
+    std::string ObjectId;           ///< The ore's anchor cell as "x_y".
     std::int32_t WorkerIndex = -1;  ///< -1 while paused or while no worker is assigned.
     std::int64_t StartTimestamp = 0;
     float TotalDuration = 0.0f;  ///< Seconds.

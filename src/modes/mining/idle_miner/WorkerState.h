@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/object/Object.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/Object.h"
 
 #include <cstdint>
 #include <string>

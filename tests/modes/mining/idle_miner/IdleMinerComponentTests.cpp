@@ -71,6 +71,15 @@ TEST_F(IdleMinerComponentTest, TheEndOfALaunchMailsThreeGemsACoin) {
     EXPECT_EQ(gems[0]->Amount(), 30);
 }
 
+TEST_F(IdleMinerComponentTest, GemsPastTheRangeOfThePayloadArePaidAsTheMostItCarries) {
+    Miner().SetCoins(1000000000);
+    SetClock(Now - 100 + 604800 + 1);
+    Miner().RefreshEventActivity();
+    const auto& mails = Profile->Mailbox().Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]->Rewards[0].Payload, R"({"Gems":2147483647})");
+}
+
 TEST_F(IdleMinerComponentTest, NoCoinsOrNoRateMailNothing) {
     Miner().SetCoins(0);
     SetClock(Now - 100 + 604800 + 1);

@@ -78,9 +78,10 @@ Handle<IdleMinerArena> IdleMinerTest::SpawnArena(const std::vector<std::string>&
     }
     children.Append(engine::Json::MakeObject({{"Name", "Workers"}, {"Children", workers}}));
     engine::Json arena = engine::Json::MakeObject(
-        {{"Grid", engine::Json::MakeObject({{"CellSize", engine::Json::MakeArray({1.0, 1.0})}})}, {"Children", children}});
-    engine::Json fields = engine::Json::MakeObject(
-        {{"Grid", ".:Grid"}, {"StartPoint", "StartPoint"}, {"WorkersContainer", "Workers"}});
+        {{"Grid", engine::Json::MakeObject({{"CellSize", engine::Json::MakeArray({1.0, 1.0})}})},
+         {"Children", children}});
+    engine::Json fields =
+        engine::Json::MakeObject({{"Grid", ".:Grid"}, {"StartPoint", "StartPoint"}, {"WorkersContainer", "Workers"}});
     if (hasFinal) {
         fields.Set("FinalRewardObject", "Final");
     }

@@ -1,5 +1,7 @@
+#include "core/services/TimeController.h"
 #include "modes/mining/idle_miner/AccessibilityQuery.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
+#include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerGame.h"
 #include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/IdleMinerOre.h"
@@ -9,7 +11,6 @@
 #include "modes/mining/idle_miner/MiningProcess.h"
 #include "modes/mining/idle_miner/OfflineProcessor.h"
 #include "modes/mining/idle_miner/WorkerPlacement.h"
-#include "core/services/TimeController.h"
 
 namespace game {
 namespace {
@@ -171,6 +172,31 @@ TEST_F(MiningControllerTest, AnUpgradedWorkerFinishesTheRestFaster) {
     Mining().RecalculateForWorker(process->WorkerIndex);
     EXPECT_FLOAT_EQ(process->TotalDuration, 20.0f);
     EXPECT_EQ(process->StartTimestamp, Now + 5) << "half of the work is done";
+}
+
+/// On the completion of the ore at (1, 1): completes the one at (2, 1) too and starts on the one at (4, 1).
+void CompleteTheOtherAndStartAThird(Ref<MiningProcess> process) {
+    if (process->ObjectId != "1_1") {
+        return;
+    }
+    MiningController& mining = *IdleMiner::Active->Mining;
+    const Handle<IdleMinerArena> arena = mining.Arena;
+    mining.Complete(mining.FindProcessForObject(arena->GetObjectAt({2, 1})), 1030);
+    mining.Start(arena->GetObjectAt({4, 1}), 1030);
+}
+
+TEST_F(MiningControllerTest, AProcessEndedByAListenerDuringTheTickIsNotCompletedTwice) {
+    Mining().Start(ObjectAt(2, 1), 1000);
+    Mining().Start(ObjectAt(1, 1), 1000);
+    ASSERT_EQ(ProcessOf(2)->WorkerIndex, 0);
+    Mining().OnMiningCompleted.Add(&CompleteTheOtherAndStartAThird);
+    SetClock(1030);
+    const Ref<MiningProcess> third = ProcessOf(4);
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(third->IsCompleted);
+    EXPECT_EQ(third->WorkerIndex, 0) << "the worker freed by the listener's completion";
+    EXPECT_EQ(Model().Workers[0]->CurrentProcessId, third->Id) << "not cleared by a second completion";
+    EXPECT_FALSE(WasLogged("cleaning up orphan"));
 }
 
 using WorkerPlacementTest = IdleMinerTest;
