@@ -19,6 +19,8 @@
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDropConfig.h"
 #include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
+#include "modes/mining/idle_miner/ui/IdleMinerOfflinePopup.h"
+#include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -31,6 +33,7 @@ constexpr int Now = 1772445600;
 class IdleMinerDropSystemTest : public EngineTest {
 protected:
     IdleMinerDropSystemTest() {
+        Localization::LoadAtOnce();
         Config->Enabled = true;
         Config->StartNum = 1;
         Config->StartTime = Now - 100;
@@ -75,15 +78,14 @@ protected:
         ASSERT_TRUE(IdleMiner::Active);
     }
 
-    /// Mines the copper out at once.
-    void MineCopper() {
+    /// Mines the copper out at once, and gives the work that did it.
+    Ref<MiningProcess> MineCopper() {
         const Handle<IdleMinerObject> copper = Arena->GetObjectAt({0, 1});
-        ASSERT_TRUE(copper);
         IdleMiner::Active->Mining->Start(copper, Now);
         const Ref<MiningProcess> process = IdleMiner::Active->Mining->FindProcessForObject(copper);
-        ASSERT_TRUE(process);
         IdleMiner::Active->Mining->Complete(process, Now);
         RunFrames();
+        return process;
     }
 
     ArenaData& Record() const { return *Profile->IdleMiner().ModelData().Arenas.at(0); }
@@ -134,6 +136,29 @@ TEST_F(IdleMinerDropSystemTest, ASavedDropComesBackRepickedOrIsDroppedWithoutIts
     EXPECT_EQ(Record().PendingDrops[0].RewardId, "gold") << "a fresh pick names its entry";
     EXPECT_EQ(Arena->GetDropsAt({0, 1}).size(), 1u);
     TakeError("No ore preset for saved drop");
+}
+
+// Work that ended while the player was away has already laid its loot on the board: the panel lists that loot and
+// claiming it collects the drops, so nothing is picked or granted a second time.
+TEST_F(IdleMinerDropSystemTest, TheAwayPanelListsTheLootLaidOutAndClaimingCollectsItOnce) {
+    StartMine();
+    const Ref<MiningProcess> process = MineCopper();
+    const RewardList listed = IdleMinerOfflinePopup::AggregateRewards({process});
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0]->Amount(), 50);
+
+    const Handle<IdleMinerOfflinePopup> panel = SpawnWith<IdleMinerOfflinePopup>(R"({
+        "IdleMinerOfflinePopup": { "TitleText": "Title:Text", "OfflineTimeText": "Away:Text" },
+        "Children": [ { "Name": "Title", "Text": {} }, { "Name": "Away", "Text": {} } ] })");
+    panel->GetSceneObject().SetActive(true);
+    panel->Show({process}, 600);
+    EXPECT_TRUE(panel->GetSceneObject().IsActiveSelf());
+    const std::int64_t gold = Profile->Resources().Gold();
+    panel->OnClaimClicked();
+    EXPECT_EQ(Profile->Resources().Gold(), gold + 50);
+    EXPECT_TRUE(Arena->GetDropsAt({0, 1}).empty());
+    EXPECT_FALSE(panel->GetSceneObject().IsActiveSelf());
+    EXPECT_TRUE(IdleMinerOfflinePopup::AggregateRewards({process}).empty());
 }
 
 }

@@ -17,11 +17,14 @@
 #include "modes/mining/idle_miner/IdleMinerOre.h"
 #include "modes/mining/idle_miner/IdleMinerOrePresetConfig.h"
 #include "modes/mining/idle_miner/MiningController.h"
+#include "modes/mining/idle_miner/WorkerState.h"
 #include "modes/mining/idle_miner/ui/IdleMinerMiningProgressPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerObjectPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerUIManager.h"
+#include "modes/mining/idle_miner/ui/IdleMinerWorkerButton.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -148,6 +151,30 @@ TEST_F(IdleMinerUIManagerTest, WithEveryWorkerBusyATapSaysSoAndAShortPurseKeepsT
     EXPECT_TRUE(ProgressPopup()) << "the discount pack is offered instead";
     EXPECT_TRUE(engine::Scenes::FindComponent<EventPackUI>());
     EXPECT_EQ(Profile->IdleMiner().ModelData().ActiveProcesses.size(), 2u);
+}
+
+TEST_F(IdleMinerUIManagerTest, TheWorkerButtonShowsAShortPurseInRedAndOffersThePackInstead) {
+    const Handle<IdleMinerWorkerButton> button = Spawn(R"({ "Template": "UI/Kit/YellowButton",
+        "IdleMinerWorkerButton": { "Button": ".:Button", "LabelText": "Label:Text", "PriceText": "Price:Text" },
+        "Children": [ { "Name": "Price", "Text": { "Text": "", "Color": "#ffffff" } } ] })")
+                                                     ->GetComponent<IdleMinerWorkerButton>();
+    RunFrames();
+    EXPECT_EQ(button->PriceText->GetText(), "50");
+    EXPECT_FALSE(button->CanAfford()) << "14 coins for a price of 50";
+    EXPECT_EQ(button->PriceText->GetColor(), button->NotEnoughPriceColor);
+    button->OnButtonClicked();
+    RunFrames();
+    EXPECT_TRUE(engine::Scenes::FindComponent<EventPackUI>());
+    EXPECT_EQ(Profile->IdleMiner().ModelData().Workers[0]->Level, 1);
+
+    Profile->IdleMiner().SetCoins(50);
+    EXPECT_TRUE(button->CanAfford());
+    EXPECT_EQ(button->PriceText->GetColor(), button->OriginalPriceColor());
+    button->OnButtonClicked();
+    EXPECT_EQ(Profile->IdleMiner().ModelData().Workers[0]->Level, 2);
+    EXPECT_EQ(Profile->IdleMiner().ModelData().Workers[1]->Level, 2);
+    EXPECT_EQ(Profile->IdleMiner().Coins(), 0);
+    EXPECT_EQ(button->LabelText->GetText(), Localized("idleminer_ui.worker_level_short", 3));
 }
 
 }
