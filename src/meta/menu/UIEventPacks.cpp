@@ -7,6 +7,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "modes/maze/menu/MazePackDelegate.h"
 #include "modes/maze/state/MazeComponent.h"
+#include "modes/mining/idle_miner/menu/IdleMinerPackDelegate.h"
 #include "modes/tower_defence/menu/TurrholdPackDelegate.h"
 
 namespace game {
@@ -14,6 +15,11 @@ namespace game {
 void UI::OpenTurrholdDiscount() {
     // Stateless: it answers from the current profile, so one serves every player and every scene.
     static const Ref<TurrholdPackDelegate> delegate = New<TurrholdPackDelegate>();
+    delegate->OpenPackPopup();
+}
+
+void UI::OpenIdleMinerDiscount() {
+    static const Ref<IdleMinerPackDelegate> delegate = New<IdleMinerPackDelegate>();
     delegate->OpenPackPopup();
 }
 

@@ -47,6 +47,7 @@
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/tutorials/TutorialsParent.h"
 #include "modes/maze/state/MazeComponent.h"
+#include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
@@ -205,7 +206,9 @@ void Game::StartMaze() {
 }
 
 void Game::StartIdleMiner() {
-    // TODO(idle-miner): IdleMinerComponent::OnIdleMinerOpened.
+    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
+        profile->IdleMiner().OnIdleMinerOpened();
+    }
     RoutineHelper::LaunchRoutine(StartModeRoutine("IdleMiner", {}));
 }
 

@@ -11,6 +11,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
 #include "modes/maze/state/MazeComponent.h"
+#include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -276,6 +277,36 @@ Ref<ResourceFlyEffectConfig> MazeCoinsReward::FlyConfig() const {
 
 FollowUpRewards MazeCoinsReward::Add(PlayerProfile& profile, const std::string&) {
     profile.Maze().AddCoins(Amount());
+    return std::nullopt;
+}
+
+namespace {
+
+/// The idle miner's configuration of the current profile; none without a profile or a configuration.
+const IdleMinerConfig* CurrentIdleMinerConfig() {
+    const IdleMinerComponent* idleMiner = IdleMinerComponent::Current();
+    return idleMiner ? idleMiner->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> IdleMinerCoinsReward::Icon() const {
+    const IdleMinerConfig* config = CurrentIdleMinerConfig();
+    return config ? config->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> IdleMinerCoinsReward::IconBack() const {
+    const IdleMinerConfig* config = CurrentIdleMinerConfig();
+    return config ? config->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> IdleMinerCoinsReward::FlyConfig() const {
+    const IdleMinerConfig* config = CurrentIdleMinerConfig();
+    return config ? config->CoinsFlyEffect : nullptr;
+}
+
+FollowUpRewards IdleMinerCoinsReward::Add(PlayerProfile& profile, const std::string&) {
+    profile.IdleMiner().AddCoins(Amount());
     return std::nullopt;
 }
 

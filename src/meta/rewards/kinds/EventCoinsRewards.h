@@ -36,6 +36,12 @@ class IdleMinerCoinsReward final : public EventCoinsReward {
 public:
     std::string Id() const override { return "IdleMinerCoins"; }
     Ref<IReward> Copy() const override { return New<IdleMinerCoinsReward>(*this); }
+    /// The pictures of the idle miner's configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the idle miner's coins.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "idleminer.coins.caption"; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "meta/mail/MailboxConfig.h"
+
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+/// Turns the mail that ends an idle-miner launch, which carries the gems owed for the coins left over, into those
+/// gems.
+class IdleMinerCompensationProvider final : public MailboxConfig::IRewardsProvider {
+public:
+    static constexpr const char* Id = "IdleMinerCompensation";
+
+    /// The mail reward's payload: {"Gems": n}.
+    struct Data {
+        std::int32_t Gems = 0;
+
+        static std::string ToJsonFrom(std::int32_t gemsAmount);
+        /// Throws for a text that is not such an object.
+        static Data FromJson(const std::string& json);
+    };
+
+    std::string Source() const override { return "IdleMiner"; }
+    /// One gems reward for a positive amount; nothing for none, or for a payload that does not read.
+    RewardList GetRewards(const std::string& payload, bool consume) override;
+};
+
+}

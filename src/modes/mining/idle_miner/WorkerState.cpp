@@ -1,0 +1,14 @@
+#include "modes/mining/idle_miner/WorkerState.h"
+
+#include "engine/reflect/Describe.h"
+
+namespace game {
+
+DESCRIBE(WorkerState) {
+    FIELD(Level);
+    FIELD(IsUnlocked);
+    FIELD(CurrentProcessId);
+    FIELD(Position);
+}
+
+}
