@@ -1,0 +1,17 @@
+#pragma once
+
+#include "modes/virus_lab/scripting/conditions/VirusLabFarmCondition.h"
+
+namespace game {
+
+/// Met once the farm's income or capacity reaches Level.
+class VirusLabFarmSkillLevelCondition final : public VirusLabFarmCondition {
+public:
+    int Skill = 0;  ///< A VirusLabFarmSkill: 0 income, 1 capacity.
+
+    std::string GetEditorText() const override;
+    int GetFarmLevel(const VirusLabFarm& farm) const override;
+    int GetLevelLimit() const override;
+};
+
+}
