@@ -5,15 +5,12 @@
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
-#include "modes/virus_lab/scripting/actions/VirusLabAllAction.h"
 
 namespace game {
 
 DESCRIBE(VirusLabPathPoint, Component) {
     FIELD(OnReached).Optional();
 }
-
-VirusLabPathPoint::VirusLabPathPoint() : OnReached(New<VirusLabAllAction>()) {}
 
 void VirusLabPathPoint::Reach() {
     if (OnReached) {

@@ -13,9 +13,7 @@
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
-#include "modes/virus_lab/scripting/actions/VirusLabAllAction.h"
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
-#include "modes/virus_lab/scripting/conditions/VirusLabAllCondition.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 
 namespace game {
@@ -30,9 +28,6 @@ DESCRIBE(VirusLabPathWalker, Component) {
     FIELD(MinPauseTime);
     FIELD(OnFinished).Optional();
 }
-
-VirusLabPathWalker::VirusLabPathWalker()
-    : ActivateCondition(New<VirusLabAllCondition>()), OnFinished(New<VirusLabAllAction>()) {}
 
 void VirusLabPathWalker::SetPaused(bool value) {
     if (_paused == value) {
