@@ -30,6 +30,24 @@ enum class PriceConsumeType;
 /// Operations that change the state write it at once; the profile's own saving takes it to storage.
 class VirusLabComponent final : public EventActiveByTimeComponent<VirusLabComponent, VirusLabConfig> {
 public:
+    /// The event's own battle pass in this run.
+    struct BattlePassModel {
+        bool Unlocked = false;
+        std::int32_t Genes = 0;
+        std::int32_t Level = 0;
+        std::int32_t MarkedEnemies = 0;
+        std::int32_t NextMarkTime = 0;  ///< 0 before the first refill.
+        std::vector<std::int32_t> GeneTimes;
+        bool HasPass = false;
+        bool HasPass2 = false;
+        std::vector<std::int32_t> Free;  ///< One-based levels collected.
+        std::vector<std::int32_t> Prem;
+        std::vector<std::int32_t> Prem2;
+        std::int32_t ExtraCollectedCount = 0;
+        bool SaleViewed = false;
+        BattlePassComponent::SaleStatus Sale = BattlePassComponent::SaleStatus::None;
+    };
+
     /// Saved under "VirusLab", after the fields that every timed event saves. Maps and sets live in memory only; each
     /// is flattened into its saved list before a write and rebuilt from it after a read, a later duplicate key winning.
     class Model final : public EventActiveByTimeModel {
@@ -102,24 +120,6 @@ public:
             std::int32_t Count = 0;   ///< Dropped by a one-time point in this run.
             std::int32_t Ready = -1;  ///< Out on enemies or ready when last saved; negative: nothing saved.
             std::int32_t Timestamp = 0;
-        };
-
-        /// The event's own battle pass in this run.
-        struct BattlePassModel {
-            bool Unlocked = false;
-            std::int32_t Genes = 0;
-            std::int32_t Level = 0;
-            std::int32_t MarkedEnemies = 0;
-            std::int32_t NextMarkTime = 0;  ///< 0 before the first refill.
-            std::vector<std::int32_t> GeneTimes;
-            bool HasPass = false;
-            bool HasPass2 = false;
-            std::vector<std::int32_t> Free;  ///< One-based levels collected.
-            std::vector<std::int32_t> Prem;
-            std::vector<std::int32_t> Prem2;
-            std::int32_t ExtraCollectedCount = 0;
-            bool SaleViewed = false;
-            BattlePassComponent::SaleStatus Sale = BattlePassComponent::SaleStatus::None;
         };
 
         BattlePassModel BattlePass;
@@ -307,7 +307,7 @@ public:
 
     /// Made on first use over this run's model.
     VirusLabPartBattlePass& BattlePass();
-    Model::BattlePassModel& BattlePassData() { return Data().BattlePass; }
+    BattlePassModel& BattlePassData() { return Data().BattlePass; }
     void NotifyBattlePassChanged();
 
     // --- Shop progression and hero level --------------------------------------------------------------------------

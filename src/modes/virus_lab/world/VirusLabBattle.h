@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusSources.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 
 #include <cstdint>
@@ -59,8 +60,7 @@ class VirusLabSkillConfig;
 class VirusLabSpawnPoint;
 class VirusLabTagConfig;
 class VirusLabWeaponTargets;
-struct VirusLabFocusRank;
-struct VirusLabFocusTarget;
+class VirusLabFocusTarget;
 
 /// The world controller of the virus-lab scene, one at a time (Active). It runs an ordinary battle on the map's
 /// landscape, without a completion screen and without a loss: a hero death reloads the scene. Around that battle it
@@ -133,7 +133,7 @@ public:
     std::vector<Handle<VirusLabDoor>> Doors;
     std::vector<Handle<VirusLabDoor>> DoorsToOpen;  ///< Waiting for the door cutscene.
     std::unordered_map<Ref<VirusLabTagConfig>, std::vector<Handle<VirusLabDoor>>> DoorsByTag;
-    std::unordered_map<Ref<VirusLabTagConfig>, std::vector<Handle<IVirusLabTaggedFocusSource>>> FocusSourcesByTag;
+    VirusLabFocusSources FocusSources;  ///< The tagged focus sources and the rules that pick among them.
     std::unordered_map<Handle<VirusLabFarmPoint>, Ref<VirusLabFarm>> FarmsByPoint;
     std::vector<Ref<VirusLabFarm>> FarmsList;
     std::unordered_map<Ref<VirusLabTagConfig>, std::vector<Ref<VirusLabFarm>>> FarmsByTag;
