@@ -10,7 +10,7 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
 
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ void VirusLabSkillPanelUI::SetTo(Ref<VirusLabSkillConfig> skill, std::int32_t sh
         Icon->SetSprite(Skill->Icon);
     }
     SetText(Title, LocalizationExtensions::Localized(Skill->Title));
-    SetText(LevelText, std::format("{0}/{1}", level, cap));
+    SetText(LevelText, Format("{0}/{1}", level, cap));
     SetValueTexts(*Skill, level, belowTotal);
     SetText(PriceText, StringExtensions::ToCurrenyString(Skill->GetPrice(level + 1)));
     SetShown(LockOverlay, !unlocked);

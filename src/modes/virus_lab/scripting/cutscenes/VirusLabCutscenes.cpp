@@ -1,6 +1,6 @@
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
