@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "modes/virus_lab/navigation/IVirusLabNavGate.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <string>

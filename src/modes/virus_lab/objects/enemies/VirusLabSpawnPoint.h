@@ -7,9 +7,10 @@
 #include "engine/scene/Component.h"
 #include "modes/virus_lab/objects/enemies/VirusLabQuestItemSpawn.h"
 #include "modes/virus_lab/objects/loot/VirusLabLootEntry.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -86,7 +87,7 @@ public:
     /// The spawned chest was opened.
     void CollectChest();
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     bool HasTag(const VirusLabTagConfig& tag) const;
     const std::vector<Handle<Unit>>& AliveUnits() const { return Alive; }
