@@ -65,7 +65,7 @@ public:
     bool HasTag(const Ref<VirusLabTagConfig>& tag) const;
 
     bool IsNavOpen() const override;
-    Rect GetNavBounds() const override;
+    engine::Bounds GetNavBounds() const override;
     bool ContainsNavPoint(Vector2 point) const override;
     const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;

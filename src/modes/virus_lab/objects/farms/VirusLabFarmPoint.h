@@ -18,6 +18,7 @@ namespace game {
 
 class Button;
 class OnTriggerEnterExit2DDelegate;
+class VirusLabFarmUI;
 
 /// A farm building of the lab: the hero walks into its zone, selects it and opens the farm window from its button. A
 /// bubble over it tells what can be collected. Its formulas price and size the farm's two skills.
@@ -34,7 +35,7 @@ public:
     Handle<engine::SceneObject> ButtonHolder;
     Handle<Button> Button;
     Handle<engine::Label> ButtonText;
-    Handle<engine::SceneObject> FarmTemplate;  ///< The farm window, a template with a VirusLabFarmUI.
+    Handle<VirusLabFarmUI> FarmTemplate;  ///< The farm window.
     Handle<engine::SceneObject> BubbleHolder;
     Handle<engine::Label> BubbleText;
     Handle<engine::Transform> FocusTarget;  ///< Optional.
