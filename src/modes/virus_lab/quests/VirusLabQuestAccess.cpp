@@ -22,7 +22,7 @@ bool VirusLabQuestAccess::HasBattle() {
 
 Vector2 VirusLabQuestAccess::HeroPosition() {
     const Handle<Hero>& hero = Battle().Hero;
-    return hero ? hero->Position2D() : Vector2{};
+    return hero ? hero->Transform->Position : Vector2{};
 }
 
 }

@@ -138,7 +138,7 @@ bool VirusLabFocusSources::TryGetQuestItemFocus(VirusLabBattle& battle, const Vi
             continue;
         }
         const auto carries = [&point, &item](const Unit& unit) { return point->IsCarryingQuestItem(unit, item); };
-        const Handle<Unit> carrier = GetNearestUnit(point->LivingUnits(), hero, carries);
+        const Handle<Unit> carrier = GetNearestUnit(point->AliveUnits(), hero, carries);
         if (!carrier) {
             continue;
         }
@@ -160,7 +160,7 @@ bool VirusLabFocusSources::TryGetQuestItemFocus(VirusLabBattle& battle, const Vi
     if (!fallback) {
         return false;
     }
-    if (const Handle<Unit> unit = GetNearestUnit(fallback->LivingUnits(), hero)) {
+    if (const Handle<Unit> unit = GetNearestUnit(fallback->AliveUnits(), hero)) {
         target = VirusLabFocusTarget::ForUnit(*unit);
         return true;
     }

@@ -62,7 +62,7 @@ void VirusLabGlobalQuestItems::CollectCandidates(const std::vector<Handle<VirusL
         if (!_battle.Rooms->IsAvailable(point->GetTransform().Position2D())) {
             continue;
         }
-        for (const Handle<Unit>& unit : point->LivingUnits()) {
+        for (const Handle<Unit>& unit : point->AliveUnits()) {
             if (unit && !unit->Health->IsDead) {
                 CandidatePoints.push_back(point);
                 CandidateUnits.push_back(unit);

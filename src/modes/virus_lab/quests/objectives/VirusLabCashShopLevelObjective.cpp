@@ -41,7 +41,7 @@ bool VirusLabCashShopLevelObjective::TryGetFocusTarget(VirusLabFocusTarget& targ
 }
 
 void VirusLabCashShopLevelObjective::Validate(VirusLabQuestValidation& validation) const {
-    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config().CashStars.size());
+    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config()->CashStars.size());
     ValidateLevel(validation, 1, stars);
 }
 

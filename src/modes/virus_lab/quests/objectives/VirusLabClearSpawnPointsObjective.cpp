@@ -34,7 +34,7 @@ int VirusLabClearSpawnPointsObjectiveData::Capacity() const {
         if (!tag) {
             continue;
         }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag.Get())) {
+        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
             if (point) {
                 capacity += point->MaxCount;
             }
@@ -55,7 +55,7 @@ void VirusLabClearSpawnPointsObjective::Attach() {
         if (!tag) {
             continue;
         }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag.Get())) {
+        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
             if (point) {
                 killed += std::min(point->Killed(), point->MaxCount);
             }
@@ -76,7 +76,7 @@ void VirusLabClearSpawnPointsObjective::HandleEnemyKilled(VirusLabSpawnPoint* po
     if (!point || !point->SpawnOnce) {
         return;
     }
-    const auto carries = [point](const Ref<VirusLabTagConfig>& tag) { return tag && point->HasTag(tag.Get()); };
+    const auto carries = [point](const Ref<VirusLabTagConfig>& tag) { return tag && point->HasTag(*tag); };
     if (!std::ranges::any_of(_data.Tags, carries)) {
         return;
     }
@@ -93,7 +93,7 @@ void VirusLabClearSpawnPointsObjective::SetMarked(bool marked) const {
         if (!tag) {
             continue;
         }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag.Get())) {
+        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
             if (point) {
                 battle.SetPointMarked(*point, marked);
             }
@@ -107,7 +107,7 @@ bool VirusLabClearSpawnPointsObjective::TryGetFocusTarget(VirusLabFocusTarget& t
     search.HeroPosition = VirusLabQuestAccess::HeroPosition();
     for (const Ref<VirusLabTagConfig>& tag : _data.Tags) {
         if (tag) {
-            search.Add(battle.GetSpawnPoints(tag.Get()));
+            search.Add(battle.GetSpawnPoints(tag));
         }
     }
     return search.TryGetTarget(target);
@@ -129,7 +129,7 @@ void VirusLabClearSpawnPointsObjective::Validate(VirusLabQuestValidation& valida
         if (!tag) {
             continue;
         }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag.Get())) {
+        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
             if (point && !point->SpawnOnce) {
                 validation.Error("VirusLab quest '" + name + "': clear objective tag '" +
                                      VirusLabQuestValidation::NameOf(*tag) + "' contains respawning point '" +

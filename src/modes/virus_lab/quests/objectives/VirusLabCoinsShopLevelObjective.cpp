@@ -36,7 +36,7 @@ bool VirusLabCoinsShopLevelObjective::TryGetFocusTarget(VirusLabFocusTarget& tar
 }
 
 void VirusLabCoinsShopLevelObjective::Validate(VirusLabQuestValidation& validation) const {
-    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config().CoinsStars.size());
+    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config()->CoinsStars.size());
     ValidateLevel(validation, 1, stars);
 }
 

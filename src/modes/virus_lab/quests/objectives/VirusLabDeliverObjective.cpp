@@ -122,7 +122,7 @@ std::string VirusLabDeliverObjective::GetText() const {
 void VirusLabDeliverObjective::Validate(VirusLabQuestValidation& validation) const {
     const VirusLabQuestConfig& quest = *Quest->Config;
     if (_data.Dialog) {
-        _data.Dialog->Validate(validation, quest);
+        _data.Dialog->Validate(validation, &quest);
     }
     const std::string prefix = "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "'";
     if (!_data.Cost) {

@@ -18,7 +18,7 @@ int VirusLabFarmLevelObjective::GetFarmLevel(const VirusLabFarm& farm) const {
 }
 
 int VirusLabFarmLevelObjective::GetLevelLimit() const {
-    return static_cast<int>(VirusLabQuestAccess::Battle().Config().Farm->FarmLevels.size());
+    return static_cast<int>(VirusLabQuestAccess::Battle().Config()->Farm.FarmLevels.size());
 }
 
 }

@@ -25,7 +25,7 @@ VirusLabFarmObjective::VirusLabFarmObjective(Handle<VirusLabQuest> quest, const 
 void VirusLabFarmObjective::RefreshLevel() {
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     if (_farmData.Tag) {
-        const auto& farms = battle.GetFarms(_farmData.Tag.Get());
+        const auto& farms = battle.GetFarms(_farmData.Tag);
         CurrentLevel = farms.empty() ? 0 : GetFarmLevel(*farms.front());
         return;
     }
@@ -55,11 +55,11 @@ bool VirusLabFarmObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const
     target = {};
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     if (_farmData.Tag) {
-        const auto& farms = battle.GetFarms(_farmData.Tag.Get());
+        const auto& farms = battle.GetFarms(_farmData.Tag);
         if (farms.empty()) {
             return false;
         }
-        target = farms.front()->Point->GetFocusTarget();
+        target = farms.front()->Point()->GetFocusTarget();
         return true;
     }
     const Vector2 hero = VirusLabQuestAccess::HeroPosition();
@@ -68,7 +68,7 @@ bool VirusLabFarmObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const
     float chosenDistance = 0;
     for (const auto& farm : battle.Farms()) {
         const int level = GetFarmLevel(*farm);
-        const float distance = (farm->Point->GetTransform().Position2D() - hero).SqrMagnitude();
+        const float distance = (farm->Point()->GetTransform().Position2D() - hero).SqrMagnitude();
         const bool better = !chosen || level > chosenLevel || (level == chosenLevel && distance < chosenDistance);
         if (better) {
             chosen = &*farm;
@@ -79,7 +79,7 @@ bool VirusLabFarmObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const
     if (!chosen) {
         return false;
     }
-    target = chosen->Point->GetFocusTarget();
+    target = chosen->Point()->GetFocusTarget();
     return true;
 }
 

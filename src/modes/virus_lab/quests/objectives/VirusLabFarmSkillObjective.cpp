@@ -24,7 +24,7 @@ int VirusLabFarmSkillObjective::GetFarmLevel(const VirusLabFarm& farm) const {
 }
 
 int VirusLabFarmSkillObjective::GetLevelLimit() const {
-    const auto& limits = VirusLabQuestAccess::Battle().Config().Farm->MaxLevelByFarmLevel;
+    const auto& limits = VirusLabQuestAccess::Battle().Config()->Farm.MaxLevelByFarmLevel;
     return limits.empty() ? 0 : limits.back();
 }
 

@@ -26,7 +26,7 @@ Ref<VirusLabQuestObjective> VirusLabKillEnemiesObjectiveData::Create(const Handl
 }
 
 bool VirusLabKillEnemiesObjectiveData::Matches(const VirusLabSpawnPoint& point) const {
-    const auto carries = [&point](const Ref<VirusLabTagConfig>& tag) { return tag && point.HasTag(tag.Get()); };
+    const auto carries = [&point](const Ref<VirusLabTagConfig>& tag) { return tag && point.HasTag(*tag); };
     if (std::ranges::any_of(ExcludeTags, carries)) {
         return false;
     }
@@ -71,7 +71,7 @@ void VirusLabKillEnemiesObjective::SetMarked(bool marked) const {
         if (!tag) {
             continue;
         }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag.Get())) {
+        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
             if (point && _data.Matches(*point)) {
                 battle.SetPointMarked(*point, marked);
             }
@@ -89,7 +89,7 @@ bool VirusLabKillEnemiesObjective::TryGetFocusTarget(VirusLabFocusTarget& target
     } else {
         for (const Ref<VirusLabTagConfig>& tag : _data.Tags) {
             if (tag) {
-                search.Add(battle.GetSpawnPoints(tag.Get()));
+                search.Add(battle.GetSpawnPoints(tag));
             }
         }
     }

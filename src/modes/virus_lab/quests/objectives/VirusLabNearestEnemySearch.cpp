@@ -18,7 +18,7 @@ bool IsExcluded(const VirusLabSpawnPoint& point, const std::vector<Ref<VirusLabT
         return false;
     }
     return std::ranges::any_of(*excludeTags,
-                               [&point](const Ref<VirusLabTagConfig>& tag) { return tag && point.HasTag(tag.Get()); });
+                               [&point](const Ref<VirusLabTagConfig>& tag) { return tag && point.HasTag(*tag); });
 }
 
 }
@@ -33,7 +33,7 @@ void VirusLabNearestEnemySearch::Add(std::span<const Handle<VirusLabSpawnPoint>>
             NearestPoint = point;
             NearestPointDistance = pointDistance;
         }
-        for (const Handle<Unit>& unit : point->LivingUnits()) {
+        for (const Handle<Unit>& unit : point->AliveUnits()) {
             if (!unit || unit->Health->IsDead) {
                 continue;
             }

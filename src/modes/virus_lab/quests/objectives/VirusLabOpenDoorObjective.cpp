@@ -43,7 +43,7 @@ bool VirusLabOpenDoorObjective::IsCompleted() const {
     if (!_data.Tag) {
         return false;
     }
-    for (const Handle<VirusLabDoor>& door : VirusLabQuestAccess::Battle().GetDoors(_data.Tag.Get())) {
+    for (const Handle<VirusLabDoor>& door : VirusLabQuestAccess::Battle().GetDoors(_data.Tag)) {
         if (door && door->IsOpened()) {
             return true;
         }
@@ -56,7 +56,7 @@ bool VirusLabOpenDoorObjective::TryGetFocusTarget(VirusLabFocusTarget& target) c
     if (!_data.FocusTag) {
         return false;
     }
-    return VirusLabQuestAccess::Battle().TryGetFocusTarget(_data.FocusTag.Get(), target);
+    return VirusLabQuestAccess::Battle().TryGetFocusTarget(_data.FocusTag, target);
 }
 
 std::string VirusLabOpenDoorObjective::GetText() const {
@@ -68,7 +68,7 @@ void VirusLabOpenDoorObjective::Validate(VirusLabQuestValidation& validation) co
     const std::string prefix = "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "'";
     if (!_data.Tag) {
         validation.Error(prefix + ": door objective has no tag", quest);
-    } else if (VirusLabQuestAccess::Battle().GetDoors(_data.Tag.Get()).empty()) {
+    } else if (VirusLabQuestAccess::Battle().GetDoors(_data.Tag).empty()) {
         validation.Error(prefix + ": level has no doors with tag '" + VirusLabQuestValidation::NameOf(*_data.Tag) + "'",
                          quest);
     }

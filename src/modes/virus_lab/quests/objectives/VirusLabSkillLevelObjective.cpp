@@ -35,7 +35,7 @@ bool Sells(const std::vector<Ref<VirusLabSkillConfig>>& skills, const VirusLabSk
 VirusLabSkillLevelObjective::VirusLabSkillLevelObjective(Handle<VirusLabQuest> quest,
                                                          const VirusLabSkillLevelObjectiveData& data)
     : VirusLabLevelObjective(std::move(quest), data), _skillData(data) {
-    IsBaseSkill = data.Skill && Sells(VirusLabQuestAccess::Battle().Config().CashSkills, data.Skill.Get());
+    IsBaseSkill = data.Skill && Sells(VirusLabQuestAccess::Battle().Config()->CashSkills, data.Skill.Get());
 }
 
 int VirusLabSkillLevelObjective::Level() const {
@@ -69,7 +69,7 @@ void VirusLabSkillLevelObjective::Validate(VirusLabQuestValidation& validation) 
         validation.Error(prefix + ": skill level objective has no skill", quest);
         return;
     }
-    const VirusLabConfig& config = VirusLabQuestAccess::Battle().Config();
+    const VirusLabConfig& config = *VirusLabQuestAccess::Battle().Config();
     int stars = 0;
     if (Sells(config.CashSkills, skill)) {
         stars = static_cast<int>(config.CashStars.size());

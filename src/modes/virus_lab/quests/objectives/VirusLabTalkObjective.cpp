@@ -56,7 +56,7 @@ bool VirusLabTalkObjective::TryGetNpcFocus(const VirusLabQuest& quest, const Vir
                                            VirusLabFocusTarget& target) {
     target = {};
     if (tag) {
-        return VirusLabQuestAccess::Battle().TryGetNpcFocusTarget(*tag, target);
+        return VirusLabQuestAccess::Battle().TryGetNpcFocusTarget(Ref<VirusLabTagConfig>(const_cast<VirusLabTagConfig*>(tag)), target);
     }
     const Handle<VirusLabNpcPoint> npc = quest.Npc();
     if (!npc) {
@@ -69,7 +69,7 @@ bool VirusLabTalkObjective::TryGetNpcFocus(const VirusLabQuest& quest, const Vir
 void VirusLabTalkObjective::Validate(VirusLabQuestValidation& validation) const {
     const VirusLabQuestConfig& quest = *Quest->Config;
     if (_data->Dialog) {
-        _data->Dialog->Validate(validation, quest);
+        _data->Dialog->Validate(validation, &quest);
     }
     const std::string prefix = "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "'";
     if (!_data->Target) {

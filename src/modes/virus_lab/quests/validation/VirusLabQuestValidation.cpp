@@ -137,7 +137,7 @@ void VirusLabQuestValidation::AddRequiredItem(const VirusLabQuestItemConfig* ite
     if (!item) {
         return;
     }
-    if (VirusLabQuestAccess::Battle().VirusLabLandscape->IsRepeatableQuest(*quest.Config)) {
+    if (VirusLabQuestAccess::Battle().VirusLabLandscape->IsQuestRepeatable(quest.Config.Get())) {
         InfiniteDemandItems.insert(item);
         return;
     }
@@ -238,7 +238,7 @@ void VirusLabQuestValidation::ValidateQuest(VirusLabQuest& quest) {
     if (!ContainsQuest(NpcQuests, &config) && HasActions(config.TakeDialog.Get())) {
         Error("VirusLab: quest '" + name + "' has no npc, so its take dialog will never play", config);
     }
-    const bool repeatable = VirusLabQuestAccess::Battle().VirusLabLandscape->IsRepeatableQuest(config);
+    const bool repeatable = VirusLabQuestAccess::Battle().VirusLabLandscape->IsQuestRepeatable(&config);
     for (const Ref<IVirusLabQuestObjectiveData>& data : config.Objectives) {
         if (!data) {
             continue;

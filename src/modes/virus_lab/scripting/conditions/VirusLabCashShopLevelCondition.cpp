@@ -18,7 +18,7 @@ std::string VirusLabCashShopLevelCondition::GetEditorText() const {
 }
 
 void VirusLabCashShopLevelCondition::Validate(VirusLabQuestValidation& validation, const Object& owner) const {
-    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config().CashStars.size());
+    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config()->CashStars.size());
     ValidateLevel(validation, owner, 1, stars);
 }
 

@@ -12,7 +12,7 @@ DESCRIBE(VirusLabChestOpenedCondition, VirusLabCondition) {
 }
 
 bool VirusLabChestOpenedCondition::IsMet() const {
-    return Tag && VirusLabQuestAccess::Battle().AreChestsOpened(Tag.Get());
+    return Tag && VirusLabQuestAccess::Battle().AreChestsOpened(Tag);
 }
 
 std::string VirusLabChestOpenedCondition::GetEditorText() const {
@@ -25,7 +25,7 @@ void VirusLabChestOpenedCondition::Validate(VirusLabQuestValidation& validation,
         validation.Error("VirusLab: '" + name + "' has chest condition without tag", owner);
         return;
     }
-    if (VirusLabQuestAccess::Battle().GetChestsWithTag(Tag.Get()) == 0) {
+    if (VirusLabQuestAccess::Battle().GetChestsWithTag(Tag) == 0) {
         validation.Error("VirusLab: '" + name + "' requires chest with tag '" + VirusLabQuestValidation::NameOf(*Tag) +
                              "', but level has no such chest",
                          owner);

@@ -18,7 +18,7 @@ std::string VirusLabCoinsShopLevelCondition::GetEditorText() const {
 }
 
 void VirusLabCoinsShopLevelCondition::Validate(VirusLabQuestValidation& validation, const Object& owner) const {
-    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config().CoinsStars.size());
+    const int stars = static_cast<int>(VirusLabQuestAccess::Battle().Config()->CoinsStars.size());
     ValidateLevel(validation, owner, 1, stars);
 }
 

@@ -18,7 +18,7 @@ bool VirusLabDoorOpenedCondition::IsMet() const {
     if (!Tag) {
         return false;
     }
-    const auto& doors = VirusLabQuestAccess::Battle().GetDoors(Tag.Get());
+    const auto& doors = VirusLabQuestAccess::Battle().GetDoors(Tag);
     return std::ranges::any_of(doors, [](const Handle<VirusLabDoor>& door) { return door && door->IsOpened(); });
 }
 
@@ -32,7 +32,7 @@ void VirusLabDoorOpenedCondition::Validate(VirusLabQuestValidation& validation, 
         validation.Error("VirusLab: '" + name + "' has door condition without tag", owner);
         return;
     }
-    if (VirusLabQuestAccess::Battle().GetDoors(Tag.Get()).empty()) {
+    if (VirusLabQuestAccess::Battle().GetDoors(Tag).empty()) {
         validation.Error("VirusLab: '" + name + "' requires door with tag '" + VirusLabQuestValidation::NameOf(*Tag) +
                              "', but level has no such door",
                          owner);

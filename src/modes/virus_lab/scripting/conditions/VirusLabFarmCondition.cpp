@@ -18,7 +18,7 @@ DESCRIBE(VirusLabFarmCondition, VirusLabLevelCondition) {
 int VirusLabFarmCondition::CurrentLevel() const {
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     if (Tag) {
-        const auto& farms = battle.GetFarms(Tag.Get());
+        const auto& farms = battle.GetFarms(Tag);
         return farms.empty() ? 0 : GetFarmLevel(*farms.front());
     }
     int best = 0;

@@ -15,7 +15,7 @@ int VirusLabFarmLevelCondition::GetFarmLevel(const VirusLabFarm& farm) const {
 }
 
 int VirusLabFarmLevelCondition::GetLevelLimit() const {
-    return static_cast<int>(VirusLabQuestAccess::Battle().Config().Farm->FarmLevels.size());
+    return static_cast<int>(VirusLabQuestAccess::Battle().Config()->Farm.FarmLevels.size());
 }
 
 std::string VirusLabFarmLevelCondition::GetEditorText() const {

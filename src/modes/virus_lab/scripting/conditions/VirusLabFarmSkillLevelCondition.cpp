@@ -17,7 +17,7 @@ int VirusLabFarmSkillLevelCondition::GetFarmLevel(const VirusLabFarm& farm) cons
 }
 
 int VirusLabFarmSkillLevelCondition::GetLevelLimit() const {
-    const auto& limits = VirusLabQuestAccess::Battle().Config().Farm->MaxLevelByFarmLevel;
+    const auto& limits = VirusLabQuestAccess::Battle().Config()->Farm.MaxLevelByFarmLevel;
     return limits.empty() ? 0 : limits.back();
 }
 

@@ -30,7 +30,7 @@ void VirusLabSkillLevelCondition::Validate(VirusLabQuestValidation& validation, 
         validation.Error("VirusLab: '" + name + "' has skill level condition without skill", owner);
         return;
     }
-    const VirusLabConfig& config = VirusLabQuestAccess::Battle().Config();
+    const VirusLabConfig& config = *VirusLabQuestAccess::Battle().Config();
     const auto sells = [this](const std::vector<Ref<VirusLabSkillConfig>>& skills) {
         return std::ranges::any_of(skills, [this](const Ref<VirusLabSkillConfig>& entry) { return entry == Skill; });
     };

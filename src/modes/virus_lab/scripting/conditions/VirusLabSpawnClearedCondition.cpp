@@ -18,7 +18,7 @@ bool VirusLabSpawnClearedCondition::IsMet() const {
     if (!Tag) {
         return false;
     }
-    const auto& points = VirusLabQuestAccess::Battle().GetSpawnPoints(Tag.Get());
+    const auto& points = VirusLabQuestAccess::Battle().GetSpawnPoints(Tag);
     if (points.empty()) {
         return false;
     }
@@ -36,7 +36,7 @@ void VirusLabSpawnClearedCondition::Validate(VirusLabQuestValidation& validation
         return;
     }
     const std::string tag = VirusLabQuestValidation::NameOf(*Tag);
-    const auto& points = VirusLabQuestAccess::Battle().GetSpawnPoints(Tag.Get());
+    const auto& points = VirusLabQuestAccess::Battle().GetSpawnPoints(Tag);
     if (points.empty()) {
         validation.Error("VirusLab: '" + name + "' waits for spawn '" + tag + "' to be cleared, but level has no such point",
                          owner);
