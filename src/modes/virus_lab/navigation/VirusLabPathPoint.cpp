@@ -1,19 +1,16 @@
 #include "modes/virus_lab/navigation/VirusLabPathPoint.h"
 
 #include "engine/reflect/Describe.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
-#include "modes/virus_lab/scripting/actions/VirusLabAllAction.h"
 
 namespace game {
 
 DESCRIBE(VirusLabPathPoint, Component) {
     FIELD(OnReached).Optional();
 }
-
-VirusLabPathPoint::VirusLabPathPoint() : OnReached(New<VirusLabAllAction>()) {}
 
 void VirusLabPathPoint::Reach() {
     if (OnReached) {

@@ -12,9 +12,7 @@ class VirusLabQuestValidation;
 /// A point of a path walker's route whose action runs when the character reaches it.
 class VirusLabPathPoint final : public Component {
 public:
-    Ref<IVirusLabAction> OnReached;  ///< An empty all-of action by default.
-
-    VirusLabPathPoint();
+    Ref<IVirusLabAction> OnReached;  ///< Optional.
 
     void Reach();
     void CollectActions(std::vector<Ref<IVirusLabAction>>& actions) const;

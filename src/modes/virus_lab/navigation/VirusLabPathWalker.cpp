@@ -9,13 +9,11 @@
 #include "engine/format/Format.h"
 #include "modes/virus_lab/navigation/VirusLabPathPoint.h"
 #include "modes/virus_lab/navigation/VirusLabWalker.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
-#include "modes/virus_lab/scripting/actions/VirusLabAllAction.h"
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
-#include "modes/virus_lab/scripting/conditions/VirusLabAllCondition.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 
 namespace game {
@@ -30,9 +28,6 @@ DESCRIBE(VirusLabPathWalker, Component) {
     FIELD(MinPauseTime);
     FIELD(OnFinished).Optional();
 }
-
-VirusLabPathWalker::VirusLabPathWalker()
-    : ActivateCondition(New<VirusLabAllCondition>()), OnFinished(New<VirusLabAllAction>()) {}
 
 void VirusLabPathWalker::SetPaused(bool value) {
     if (_paused == value) {
@@ -61,29 +56,29 @@ void VirusLabPathWalker::CollectActions(std::vector<Ref<IVirusLabAction>>& actio
 
 void VirusLabPathWalker::Validate(VirusLabQuestValidation& validation) const {
     if (ActivateCondition) {
-        ActivateCondition->Validate(validation, this);
+        ActivateCondition->Validate(validation, *this);
     }
     if (PauseCondition) {
-        PauseCondition->Validate(validation, this);
+        PauseCondition->Validate(validation, *this);
     }
     if (OnFinished) {
         OnFinished->Validate(validation, this);
     }
     const std::string name(GetSceneObject().Name());
     if (Points.empty()) {
-        validation.Error("VirusLab: path walker '" + name + "' has no points", this);
+        validation.Error("VirusLab: path walker '" + name + "' has no points", *this);
     }
     for (size_t index = 0; index < Points.size(); ++index) {
         const Handle<Transform>& point = Points[index];
         if (!point) {
-            validation.Error(Format("VirusLab: path walker '{0}' has empty point at {1}", name, index), this);
+            validation.Error(Format("VirusLab: path walker '{0}' has empty point at {1}", name, index), *this);
             continue;
         }
         if (point->IsChildOf(GetTransform())) {
             const std::string pointName(point->GetSceneObject().Name());
             validation.Error("VirusLab: path walker '" + name + "' has point '" + pointName +
                                  "' inside itself, it will move away",
-                             this);
+                             *this);
         }
         if (const Handle<VirusLabPathPoint> pathPoint = point->GetComponent<VirusLabPathPoint>()) {
             pathPoint->Validate(validation);

@@ -29,18 +29,16 @@ public:
     Handle<SceneObject> TriggerHolder;  ///< Switched on only while there is a route to lead.
     Handle<OnTriggerEnterExit2DDelegate> Trigger;
     std::vector<Handle<Transform>> Points;
-    Ref<IVirusLabCondition> ActivateCondition;  ///< An empty all-of condition by default.
+    Ref<IVirusLabCondition> ActivateCondition;  ///< Optional: none always holds.
     Ref<IVirusLabCondition> PauseCondition;     ///< Optional.
     float MinPauseTime = 2.0f;                  ///< Seconds a pause lasts after its condition stops holding.
-    Ref<IVirusLabAction> OnFinished;            ///< An empty all-of action by default.
+    Ref<IVirusLabAction> OnFinished;            ///< Optional.
 
     std::vector<Vector2> Path;  ///< The one-point path handed to the walker.
     int Index = 0;
     bool HeroInZone = false;
     float PauseTimeLeft = 0.0f;
     Event<> OnPausedChanged;
-
-    VirusLabPathWalker();
 
     bool IsPaused() const { return _paused; }
     void SetPaused(bool value);

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/object/Object.h"
+#include "engine/object/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,11 +18,14 @@ class VirusLabRooms final : public virtual Object {
 public:
     std::map<std::int32_t, bool> Availability;  ///< Zone -> reachable from the base.
 
-    /// The map and the base are the world controller's; the base is where the hero returns to.
-    VirusLabRooms(VirusLabNavMap& navMap, std::function<Vector2()> basePosition);
+    /// Over the running world controller's map, from the place where its hero returns to.
+    VirusLabRooms();
+    /// Over a given map and base, for a world that is put together by hand.
+    VirusLabRooms(Ref<VirusLabNavMap> navMap, std::function<Vector2()> basePosition);
 
-    VirusLabNavMap& NavMap() const { return _navMap; }
-    Vector2 BasePosition() const { return _basePosition(); }
+    /// None when no map is given and no world runs.
+    VirusLabNavMap* NavMap() const;
+    Vector2 BasePosition() const;
 
     /// Clears the cache and logs when the base lies off the walkable grid. Runs once, after the grid is built.
     void Init();
@@ -30,7 +34,7 @@ public:
     bool IsAvailable(Vector2 point);
 
 private:
-    VirusLabNavMap& _navMap;
+    Ref<VirusLabNavMap> _navMap;
     std::function<Vector2()> _basePosition;
 };
 

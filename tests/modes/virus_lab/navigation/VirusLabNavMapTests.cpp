@@ -31,7 +31,8 @@ private:
 class VirusLabNavMapTest : public EngineTest {
 protected:
     Handle<ArenaSpawnArea> Area;
-    VirusLabNavMap Map;
+    Ref<VirusLabNavMap> MapRef = New<VirusLabNavMap>();
+    VirusLabNavMap& Map = *MapRef;
 
     void Build(const std::vector<std::string>& rows, std::vector<Handle<IVirusLabNavGate>> gates = {}) {
         Area = SpawnWith<ArenaSpawnArea>(R"({ "ArenaSpawnArea": {} })");
@@ -163,7 +164,7 @@ TEST_F(VirusLabNavMapTest, RoomsAnswerFromTheBaseAndForgetWhenADoorOpens) {
     const Ref<Gate> door = New<Gate>(Vector2{3.6f, 1.6f}, Vector2{4.4f, 2.4f});
     Build(TwoRooms, {door});
     Vector2 base{1, 2};
-    VirusLabRooms rooms(Map, [&] { return base; });
+    VirusLabRooms rooms(MapRef, [&] { return base; });
     rooms.Init();
 
     EXPECT_TRUE(rooms.IsAvailable({2, 3}));

@@ -3,21 +3,21 @@
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace game {
 
 class SystemRandom;
 class Unit;
-class VirusLabBattlePass;
+class VirusLabPartBattlePass;
 
 /// Hands out the battle pass's marks: as many living enemies as the pass allows are marked, at random among the
 /// enemies of respawning groups in rooms reachable from the base, and every marked kill is reported to the pass.
 /// Which enemies carry marks is not saved; the allowance is.
 class VirusLabGeneMarks final : public virtual Object {
 public:
-    std::set<Handle<Unit>> Marked;
+    std::unordered_set<Handle<Unit>> Marked;
     std::vector<Handle<Unit>> Candidates;
 
     VirusLabGeneMarks();
@@ -26,7 +26,7 @@ public:
     void Tick();
     void Clear();
     bool IsMarked(const Unit& unit) const;
-    VirusLabBattlePass* BattlePass() const;
+    VirusLabPartBattlePass* BattlePass() const;
 
 private:
     Ref<SystemRandom> _random;

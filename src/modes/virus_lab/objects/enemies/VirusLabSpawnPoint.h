@@ -5,11 +5,11 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/OrderedMap.h"
 #include "engine/scene/Component.h"
-#include "modes/virus_lab/objects/enemies/VirusLabQuestItemSpawn.h"
 #include "modes/virus_lab/objects/loot/VirusLabLootEntry.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace game {
@@ -23,6 +23,7 @@ class SystemRandom;
 class Unit;
 class VirusLabChest;
 class VirusLabQuestItemConfig;
+class VirusLabQuestItemSpawn;
 class VirusLabTagConfig;
 
 /// A place of the lab that keeps one group of enemies of one kind alive around itself. A respawning group brings its
@@ -56,7 +57,7 @@ public:
     float IdleSpeed = 1.0f;
     MinMax IdleWaitTime{0.5f, 2.0f};
     VirusLabLootEntry Loot;
-    std::vector<VirusLabQuestItemSpawn> QuestItems;
+    std::vector<Ref<VirusLabQuestItemSpawn>> QuestItems;
     Handle<VirusLabChest> ChestTemplate;  ///< Optional.
     std::vector<Ref<IReward>> ChestRewards;
     Handle<Transform> FocusTarget;
@@ -71,7 +72,7 @@ public:
     bool InitialSpawned = false;
     std::vector<Handle<Unit>> Alive;  ///< In spawn order.
     OrderedMap<Handle<Unit>, std::vector<Ref<VirusLabQuestItemConfig>>> UnitsWithDrop;
-    OrderedMap<Ref<VirusLabQuestItemConfig>, VirusLabQuestItemSpawn*> QuestItemSpawns;
+    OrderedMap<Ref<VirusLabQuestItemConfig>, Ref<VirusLabQuestItemSpawn>> QuestItemSpawns;
 
     VirusLabSpawnPoint();
 
@@ -86,7 +87,7 @@ public:
     /// The spawned chest was opened.
     void CollectChest();
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     bool HasTag(const VirusLabTagConfig& tag) const;
     const std::vector<Handle<Unit>>& AliveUnits() const { return Alive; }
@@ -125,11 +126,12 @@ private:
     Vector2 GetSpawnPosition(Vector2 center);
     void TryAddDropToUnit(Unit& unit);
     void OnEnemyDeath(Unit& unit);
-    void DropQuestItems(Unit& unit, Vector2 position, std::int32_t now);
+    void DropQuestItems(const Unit& unit, Vector2 position, std::int32_t now);
     void DropQuestItem(const Ref<VirusLabQuestItemConfig>& item, Vector2 position);
     void TrySpawnChest(Vector2 position);
     void CreateChest(Vector2 position);
     VirusLabQuestItemSpawn* FindEntry(const VirusLabQuestItemConfig& item) const;
+    void OnEnemyDestroyed(Unit& unit);
     std::int32_t LimitOf(const VirusLabQuestItemSpawn& entry) const;
 };
 

@@ -18,9 +18,8 @@ public:
     float CashPercentBonus = 0.0f;
     Event<> OnChanged;
 
-    explicit VirusLabInventory(VirusLabComponent& component);
-
-    VirusLabComponent& VirusLab() const { return _component; }
+    /// The current player's event.
+    static VirusLabComponent& VirusLab();
     std::int32_t Cash() const;
     std::int32_t Weight() const;
     /// The configuration's capacity plus the bonus, rounded half to even.
@@ -36,8 +35,6 @@ public:
     bool Deposit();
 
 private:
-    VirusLabComponent& _component;
-
     bool CollectCash(std::int32_t amount, std::int32_t weight);
 };
 

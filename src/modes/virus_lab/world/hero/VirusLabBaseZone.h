@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
-#include "modes/virus_lab/quests/IVirusLabFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabFocusSource.h"
 
 namespace engine {
 class Collider;

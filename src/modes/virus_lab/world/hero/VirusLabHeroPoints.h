@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "modes/virus_lab/quests/IVirusLabFocusSource.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 
+#include <span>
 #include <vector>
 
 namespace game {
@@ -17,7 +18,7 @@ public:
     Handle<Transform> FocusTarget;
     Handle<Transform> ArrowTarget;
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
 };
 
