@@ -452,6 +452,12 @@ private:
     void CapturePrevBattlePass();
     void ChooseMap();
     void SendCompensation();
+    /// Every skill to its cap at the shop's star, then the next star, until the last star.
+    void CheatMaxShop(const std::vector<Ref<VirusLabSkillConfig>>& skills,
+                      const std::vector<VirusLabConfig::StageUpgrade>& stars,
+                      const std::function<std::int32_t()>& currentStar,
+                      const std::function<void(const VirusLabSkillConfig*)>& upgradeSkill,
+                      const std::function<void()>& upgradeStar);
     void SubscribeInAppCoins();
     void UnsubscribeInAppCoins();
     Model::SpawnPointRespawn& GetSpawnPointRespawn(std::int32_t id);

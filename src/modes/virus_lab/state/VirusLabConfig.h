@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 class BattlepassUI;
@@ -15,19 +19,17 @@ class EventPackUI;
 class ModalWindow;
 class RangedWeaponConfig;
 class ResourceFlyEffectConfig;
-class SceneObject;
 class VirusLabBattlePassConfig;
 class VirusLabBattlePassInAppConfig;
 class VirusLabCashDropItemConfig;
-class VirusLabCashShopUI;
 class VirusLabCoinsDropItemConfig;
-class VirusLabCoinsShopUI;
 class VirusLabDialogBubbleUI;
 class VirusLabEnemyHud;
 class VirusLabFlagConfig;
 class VirusLabLevelUpTextUI;
 class VirusLabQuestConfig;
 class VirusLabQuestItemConfig;
+class VirusLabShopUI;
 class VirusLabSkillConfig;
 class VirusLabTagConfig;
 
@@ -102,8 +104,8 @@ public:
     Ref<Sprite> CashBack;
     Ref<ResourceFlyEffectConfig> CashFlyEffect;
     Handle<EventPackUI> DiscountUI;
-    Handle<VirusLabCashShopUI> CashShopUI;
-    Handle<VirusLabCoinsShopUI> CoinsShopUI;
+    Handle<VirusLabShopUI> CashShopUI;   ///< The cash shop's screen.
+    Handle<VirusLabShopUI> CoinsShopUI;  ///< The coins shop's screen.
     Ref<VirusLabBattlePassConfig> BattlePass;
     Ref<VirusLabBattlePassInAppConfig> BattlePassInApp;
     Handle<BattlepassUI> BattlePassUI;
@@ -133,7 +135,7 @@ public:
     std::vector<Ref<VirusLabQuestConfig>> AllQuests;  ///< For the authors; the game takes what the level reaches.
     std::vector<Ref<VirusLabQuestItemConfig>> AllQuestItems;
     float FocusPanTime = 0.7f;
-    Handle<SceneObject> FocusArrowTemplate;
+    Handle<engine::SceneObject> FocusArrowTemplate;
     float DialogPanTime = 0.7f;
     float DialogCameraSize = 0.0f;
     Handle<VirusLabDialogBubbleUI> DialogBubbleTemplate;

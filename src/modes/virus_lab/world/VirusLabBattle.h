@@ -31,7 +31,7 @@ class IVirusLabTaggedFocusSource;
 class Landscape;
 class MoveByNavPath;
 class Unit;
-class UnitActionContext;
+struct UnitActionContext;
 class VirusLabBaseZone;
 class VirusLabCashDropItemConfig;
 class VirusLabChest;
