@@ -44,6 +44,7 @@
 #include "modes/virus_lab/shops/VirusLabSkillConfig.h"
 #include "modes/virus_lab/world/VirusLabLandscape.h"
 #include "modes/virus_lab/world/VirusLabLauncher.h"
+#include "modes/virus_lab/world/camera/VirusLabCamera.h"
 #include "modes/virus_lab/world/hero/VirusLabBaseZone.h"
 #include "modes/virus_lab/world/hero/VirusLabRespawnPoint.h"
 
@@ -65,7 +66,7 @@ VirusLabBattle::VirusLabBattle()
       WeaponTargets(New<VirusLabWeaponTargets>()),
       Cutscenes(New<VirusLabCutscenes>()) {
     const Handle<VirusLabBattle> self(this);
-    Rooms = New<VirusLabRooms>(*NavMap, [self] { return self ? self->GetReturnPosition() : Vector2{}; });
+    Rooms = New<VirusLabRooms>(NavMap, [self] { return self ? self->GetReturnPosition() : Vector2{}; });
     GlobalQuestItems = New<VirusLabGlobalQuestItems>(*this);
 }
 
@@ -97,7 +98,7 @@ void VirusLabBattle::CreateBattle() {
     virusLab.RollbackSave();
     virusLab.CollectAllFloorCoins();
     const Ref<ArenaConfig> arenaConfig = CreateArenaConfig();
-    Inventory = New<VirusLabInventory>(virusLab);
+    Inventory = New<VirusLabInventory>();
     Quests = New<VirusLabQuests>();
     SubscribeToComponent();
     SubscribeOwnEvents();

@@ -26,6 +26,7 @@ class ArenaConfig;
 class Drop;
 class Hero;
 class IReward;
+class IUnitAction;
 class IVirusLabAction;
 class IVirusLabNavGate;
 class IVirusLabTaggedFocusSource;
@@ -281,7 +282,7 @@ public:
     void EnterBase();
     void Deposit();
     void UpdateBaseHeal(float dt);
-    void ApplyHeroAction(const Ref<IVirusLabAction>& action);
+    void ApplyHeroAction(const Ref<IUnitAction>& action);
     Handle<VirusLabHeroPoints> GetHeroPoints() const;
     VirusLabFocusTarget GetHeroFocusTarget() const;
     void AddHeroFocusSource();
@@ -300,7 +301,7 @@ public:
     void StopHero();
     void FillHeroPath(std::vector<Vector2>& points) const;
 
-    // --- Focus (VirusLabBattleFocus.cpp) -------------------------------------------------------------------
+    // --- Focus (quests/VirusLabBattleFocus.cpp) -------------------------------------------------------------------
 
     void InitFocusSources();
     void AddFocusSource(const Handle<IVirusLabTaggedFocusSource>& source);
@@ -311,7 +312,7 @@ public:
     bool TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target);
     VirusLabFocusRank GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth);
 
-    // --- Quest items (VirusLabBattleQuestItems.cpp) --------------------------------------------------------
+    // --- Quest items (quests/VirusLabBattleQuestItems.cpp) --------------------------------------------------------
 
     bool IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item);
     bool IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item);
@@ -331,6 +332,7 @@ public:
     void CollectDroppedQuestItems();
     /// Remembers a quest-item drop in the saved state until it is picked up.
     void RegisterSavedQuestItemDrop(Drop& drop);
+    void RegisterSavedQuestItemDrop(Drop& drop, const Ref<VirusLabQuestItemConfig>& item);
     /// A drop that a quest item point placed; picking it up marks the point collected.
     void RegisterPointQuestItemDrop(Drop& drop, const Handle<VirusLabQuestItemPoint>& point);
     void InitQuestItems();

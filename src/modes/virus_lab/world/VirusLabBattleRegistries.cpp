@@ -258,7 +258,7 @@ const std::vector<Handle<VirusLabDoor>>& VirusLabBattle::GetDoors(const Ref<Viru
 }
 
 Ref<VirusLabFarm> VirusLabBattle::GetFarm(const VirusLabFarmPoint& point) const {
-    const auto found = FarmsByPoint.find(Handle<VirusLabFarmPoint>(&point));
+    const auto found = FarmsByPoint.find(Handle<VirusLabFarmPoint>(const_cast<VirusLabFarmPoint*>(&point)));
     return found == FarmsByPoint.end() ? Ref<VirusLabFarm>{} : found->second;
 }
 

@@ -78,9 +78,9 @@ void VirusLabLandscape::CollectInfiniteSources() {
         if (point->SpawnOnce) {
             continue;
         }
-        for (const auto& spawn : point->QuestItems) {
-            if (spawn.Item) {
-                _infiniteQuestItems.insert(spawn.Item.Get());
+        for (const Ref<VirusLabQuestItemSpawn>& spawn : point->QuestItems) {
+            if (spawn && spawn->Item) {
+                _infiniteQuestItems.insert(spawn->Item.Get());
             }
         }
     }
