@@ -59,8 +59,8 @@ public:
     virtual std::int32_t StarPrice() const = 0;
     virtual bool AtMaxStar() const = 0;
     virtual bool CanUpgradeStar() const = 0;
-    virtual bool CanBuySkill(const VirusLabSkillConfig& skill) const = 0;
-    virtual void BuySkill(const VirusLabSkillConfig& skill) = 0;
+    virtual bool CanBuySkill(const Ref<VirusLabSkillConfig>& skill) const = 0;
+    virtual void BuySkill(const Ref<VirusLabSkillConfig>& skill) = 0;
     virtual void DoUpgradeStar() = 0;
 
     /// The row of a skill this shop sells, or none.

@@ -6,6 +6,7 @@
 #include "modes/virus_lab/state/VirusLabConfig.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace game {
 
 class Button;
 class OnTriggerEnterExit2DDelegate;
+class VirusLabFarmUI;
 
 /// A farm building of the lab: the hero walks into its zone, selects it and opens the farm window from its button. A
 /// bubble over it tells what can be collected. Its formulas price and size the farm's two skills.
@@ -34,7 +36,7 @@ public:
     Handle<engine::SceneObject> ButtonHolder;
     Handle<Button> Button;
     Handle<engine::Label> ButtonText;
-    Handle<engine::SceneObject> FarmTemplate;  ///< The farm window, a template with a VirusLabFarmUI.
+    Handle<VirusLabFarmUI> FarmTemplate;  ///< The farm window.
     Handle<engine::SceneObject> BubbleHolder;
     Handle<engine::Label> BubbleText;
     Handle<engine::Transform> FocusTarget;  ///< Optional.
@@ -42,7 +44,7 @@ public:
 
     bool HeroInside = false;
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     Vector2 InteractionPosition() const override;
     bool HasInteraction() const override { return true; }

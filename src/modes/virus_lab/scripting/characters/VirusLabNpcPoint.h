@@ -2,11 +2,12 @@
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "modes/virus_lab/quests/IVirusLabQuestTarget.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <cstdint>
 #include <string>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -102,7 +103,7 @@ public:
     bool HasAction() const;
     Ref<VirusLabQuestConfig> GetQuestInProgress() const;
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     Vector2 InteractionPosition() const override;
     bool HasInteraction() const override;

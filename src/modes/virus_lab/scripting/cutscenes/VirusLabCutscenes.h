@@ -48,7 +48,8 @@ public:
     void Dispose();
 
 private:
-    void TryStartNext();
+    /// True when a queued cutscene was started.
+    bool TryStartNext();
 };
 
 }
