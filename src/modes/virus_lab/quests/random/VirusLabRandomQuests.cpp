@@ -60,7 +60,7 @@ int VirusLabRandomQuests::CooldownSeconds() const {
     if (!std::isfinite(seconds)) {
         return -1;
     }
-    return static_cast<int>(RoundToEven(seconds));
+    return static_cast<int>(Math::RoundToEven(seconds));
 }
 
 bool VirusLabRandomQuests::IsReadyToGive() const {
