@@ -16,7 +16,7 @@
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -175,7 +175,7 @@ void VirusLabShopUI::RefreshStarBlock() {
         StarProgressBar->SetValue(static_cast<float>(upgraded));
     }
     if (StarProgressText) {
-        StarProgressText->SetText(std::format("{0}/{1}", upgraded, required));
+        StarProgressText->SetText(Format("{0}/{1}", upgraded, required));
     }
     if (UpgradeStarPriceText) {
         UpgradeStarPriceText->SetText(StringExtensions::ToCurrenyString(StarPrice()));

@@ -5,7 +5,7 @@
 #include "engine/reflect/Describe.h"
 
 #include <cmath>
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -44,55 +44,6 @@ float RoundAtLeastOne(double value) {
     return static_cast<float>(std::max(1.0, std::round(value)));
 }
 
-// How a numeric pattern such as "+0.0%" writes its number: the literal text around it, its decimals, percent.
-struct NumberPattern {
-    std::string Prefix;
-    std::string Suffix;
-    int MinDecimals = 0;
-    int MaxDecimals = 0;
-    bool Percent = false;
-};
-
-NumberPattern ParsePattern(const std::string& pattern) {
-    NumberPattern result;
-    std::size_t i = 0;
-    while (i < pattern.size() && pattern[i] != '0' && pattern[i] != '#' && pattern[i] != '.') {
-        result.Prefix += pattern[i];
-        ++i;
-    }
-    bool decimals = false;
-    while (i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#' || pattern[i] == '.' || pattern[i] == ',')) {
-        if (pattern[i] == '.') {
-            decimals = true;
-        } else if (decimals && pattern[i] == '0') {
-            ++result.MinDecimals;
-            ++result.MaxDecimals;
-        } else if (decimals && pattern[i] == '#') {
-            ++result.MaxDecimals;
-        }
-        ++i;
-    }
-    result.Suffix = pattern.substr(i);
-    result.Percent = pattern.find('%') != std::string::npos;
-    return result;
-}
-
-std::string FormatWithPattern(float value, const NumberPattern& pattern) {
-    const double shown = pattern.Percent ? static_cast<double>(value) * 100.0 : value;
-    std::string number = std::format("{:.{}f}", shown, pattern.MaxDecimals);
-    if (pattern.MaxDecimals > pattern.MinDecimals) {
-        const std::size_t point = number.find('.');
-        const std::size_t keep = point + 1 + pattern.MinDecimals;
-        while (number.size() > keep && number.back() == '0') {
-            number.pop_back();
-        }
-        if (number.back() == '.') {
-            number.pop_back();
-        }
-    }
-    return pattern.Prefix + number + pattern.Suffix;
-}
-
 }
 
 float VirusLabSkillConfig::UpgradeSkillFormula::Get(std::int32_t level) const {
@@ -121,10 +72,7 @@ float VirusLabSkillConfig::GetCurrentValue() const {
 
 std::string VirusLabSkillConfig::FormatValue(float value) const {
     const float rounded = static_cast<float>(std::nearbyint(static_cast<double>(value) * 100.0) / 100.0);
-    if (ValueFormat.empty()) {
-        return std::format("{}", rounded);
-    }
-    return FormatWithPattern(rounded, ParsePattern(ValueFormat));
+    return ToText(rounded, ValueFormat);
 }
 
 }

@@ -11,7 +11,7 @@
 #include "meta/rewards/IReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabAllAction.h"
@@ -23,6 +23,7 @@
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/ui/screens/VirusLabPauseWhileOpen.h"
+#include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/widgets/Button.h"
 

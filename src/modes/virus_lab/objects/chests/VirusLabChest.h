@@ -5,6 +5,7 @@
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -61,7 +62,7 @@ public:
     bool IsOpened() const;
     bool CanOpen() const;
     bool IsLocked() const;
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     Vector2 InteractionPosition() const override;
     bool HasInteraction() const override { return CanOpen(); }

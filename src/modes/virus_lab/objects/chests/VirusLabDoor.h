@@ -7,6 +7,7 @@
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <string>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -67,7 +68,7 @@ public:
     bool IsNavOpen() const override;
     engine::Bounds GetNavBounds() const override;
     bool ContainsNavPoint(Vector2 point) const override;
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     Vector2 InteractionPosition() const override;
     bool HasInteraction() const override { return !IsOpened(); }

@@ -7,12 +7,13 @@
 #include "engine/ui/Label.h"
 #include "meta/menu/UI.h"
 #include "modes/virus_lab/objects/farms/VirusLabFarm.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/scripting/characters/VirusLabInteractions.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneCamera.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/ui/screens/VirusLabFarmUI.h"
+#include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
@@ -56,7 +57,7 @@ void VirusLabFarmPoint::WhenDestroyed() {
 void VirusLabFarmPoint::HandleEntered() {
     HeroInside = true;
     if (VirusLabBattle* battle = VirusLabBattle::Active.Get()) {
-        battle->SetHeroInFarm(Handle<VirusLabFarmPoint>(this), true);
+        battle->SetHeroInFarm(*this, true);
         battle->Interactions->Enter(Handle<IVirusLabInteractionZone>(this));
     }
 }
@@ -64,7 +65,7 @@ void VirusLabFarmPoint::HandleEntered() {
 void VirusLabFarmPoint::HandleExited() {
     HeroInside = false;
     if (VirusLabBattle* battle = VirusLabBattle::Active.Get()) {
-        battle->SetHeroInFarm(Handle<VirusLabFarmPoint>(this), false);
+        battle->SetHeroInFarm(*this, false);
         battle->Interactions->Exit(Handle<IVirusLabInteractionZone>(this));
     }
 }
@@ -83,7 +84,7 @@ void VirusLabFarmPoint::SetSelected(bool selected) {
 
 void VirusLabFarmPoint::EachFrame() {
     VirusLabBattle* battle = VirusLabBattle::Active.Get();
-    const Ref<VirusLabFarm> farm = battle ? battle->GetFarm(Handle<VirusLabFarmPoint>(this)) : nullptr;
+    const Ref<VirusLabFarm> farm = battle ? battle->GetFarm(*this) : nullptr;
     if (!farm) {
         return;
     }

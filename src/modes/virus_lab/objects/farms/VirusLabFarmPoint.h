@@ -6,6 +6,7 @@
 #include "modes/virus_lab/state/VirusLabConfig.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -43,7 +44,7 @@ public:
 
     bool HeroInside = false;
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     Vector2 InteractionPosition() const override;
     bool HasInteraction() const override { return true; }

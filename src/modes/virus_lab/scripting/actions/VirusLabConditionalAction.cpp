@@ -21,8 +21,8 @@ void VirusLabConditionalAction::Apply(const VirusLabActionContext& context) cons
 }
 
 void VirusLabConditionalAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
-    if (Condition) {
-        Condition->Validate(validation, owner);
+    if (Condition && owner) {
+        Condition->Validate(validation, *owner);
     }
     if (Action) {
         Action->Validate(validation, owner);

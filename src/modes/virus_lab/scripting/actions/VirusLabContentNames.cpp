@@ -1,27 +1,26 @@
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 
 #include "engine/object/Log.h"
-#include "engine/reflect/Asset.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/SceneObject.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 
 namespace game::VirusLabContentNames {
 
-std::string NameOf(const Object* owner) {
-    if (const auto* asset = dynamic_cast<const Asset*>(owner)) {
-        return std::string(asset->AssetName());
+void Error(VirusLabQuestValidation& validation, const Object* owner, const std::string& message) {
+    if (owner) {
+        validation.Error(message, *owner);
+    } else {
+        Log::Error(message);
     }
-    if (const auto* object = dynamic_cast<const engine::SceneObject*>(owner)) {
-        return object->Name();
-    }
-    if (const auto* component = dynamic_cast<const engine::Component*>(owner)) {
-        return component->GetSceneObject().Name();
-    }
-    return "?";
 }
 
-void OwnerError(const Object* owner, const std::string& tail) {
-    Log::Error("VirusLab: '" + NameOf(owner) + tail);
+void OwnerError(VirusLabQuestValidation& validation, const Object* owner, const std::string& tail) {
+    Error(validation, owner, "VirusLab: '" + VirusLabQuestValidation::NameOf(owner) + tail);
+}
+
+void RequireCutscene(VirusLabQuestValidation& validation, const std::string& actionName, const Object* owner) {
+    if (owner) {
+        validation.RequireCutscene(actionName, *owner);
+    }
 }
 
 }

@@ -6,14 +6,19 @@
 
 namespace game {
 
-/// The names by which the lab's content checks speak of the asset or the scene object that holds a piece of content.
+class VirusLabQuestValidation;
+
+/// How the content checks of the lab's scripts report a finding about the asset or scene object that holds them.
 namespace VirusLabContentNames {
 
-/// An asset's name, a scene object's name (also for its components), or "?" for anything else.
-std::string NameOf(const Object* owner);
+/// Reports message with the owner as context; without an owner it is logged alone.
+void Error(VirusLabQuestValidation& validation, const Object* owner, const std::string& message);
 
-/// Logs "VirusLab: '" + the owner's name + tail.
-void OwnerError(const Object* owner, const std::string& tail);
+/// Reports "VirusLab: '" + the owner's name + tail.
+void OwnerError(VirusLabQuestValidation& validation, const Object* owner, const std::string& tail);
+
+/// The validator's check that the action stands inside a cutscene; nothing to check without an owner.
+void RequireCutscene(VirusLabQuestValidation& validation, const std::string& actionName, const Object* owner);
 
 }
 

@@ -16,14 +16,14 @@ void VirusLabEnsureSkillCashAction::Apply(const VirusLabActionContext&) const {
     if (!lab) {
         return;
     }
-    const int price = lab->GetSkillUpgradePrice(Skill);
+    const int price = lab->GetSkillUpgradePrice(Skill.Get());
     // Amounts below 1 are ignored, so cash above the price stays as it is.
     lab->AddCash(price - lab->Cash());
 }
 
-void VirusLabEnsureSkillCashAction::Validate(VirusLabQuestValidation&, const Object* owner) const {
+void VirusLabEnsureSkillCashAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Skill) {
-        VirusLabContentNames::OwnerError(owner, "' has ensure skill cash action without skill");
+        VirusLabContentNames::OwnerError(validation, owner, "' has ensure skill cash action without skill");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
@@ -24,26 +24,26 @@ void VirusLabFaceNpcAction::Apply(const VirusLabActionContext&) const {
         battle->FaceNpcs(Target, Direction, Vector2());
         return;
     }
-    const Handle<Transform> place = battle->TryGetSourceTransform(LookAt);
-    if (place) {
+    Handle<Transform> place;
+    if (battle->TryGetSourceTransform(LookAt, place)) {
         battle->FaceNpcs(Target, Direction, place->Position().XY());
     }
 }
 
 void VirusLabFaceNpcAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Target) {
-        VirusLabContentNames::OwnerError(owner, "' has face action without target");
-    } else if (!validation.HasNpcWithTag(Target)) {
-        VirusLabContentNames::OwnerError(owner, "' turns tag '" + std::string(Target->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' has face action without target");
+    } else if (!validation.HasNpcWithTag(Target.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' turns tag '" + std::string(Target->AssetName()) +
                                                     "', but level has no npc with it");
     }
     if (Direction != VirusLabFaceDirection::Tag) {
         return;
     }
     if (!LookAt) {
-        VirusLabContentNames::OwnerError(owner, "' has face action without look at tag");
-    } else if (!validation.HasFocusTarget(LookAt)) {
-        VirusLabContentNames::OwnerError(owner, "' looks at tag '" + std::string(LookAt->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' has face action without look at tag");
+    } else if (!validation.HasFocusTarget(LookAt.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' looks at tag '" + std::string(LookAt->AssetName()) +
                                                     "', but level has no focus source with it");
     }
 }

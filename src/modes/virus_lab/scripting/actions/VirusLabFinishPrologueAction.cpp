@@ -16,11 +16,11 @@ void VirusLabFinishPrologueAction::Apply(const VirusLabActionContext&) const {
     }
 }
 
-void VirusLabFinishPrologueAction::Validate(VirusLabQuestValidation&, const Object* owner) const {
+void VirusLabFinishPrologueAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     VirusLabComponent* lab = VirusLabComponent::Current();
-    const VirusLabConfig::Map* map = lab ? lab->CurrentMap() : nullptr;
+    const VirusLabConfig::Map* map = lab ? lab->GetMap() : nullptr;
     if (!map || map->PrologueLandscapeName.empty() || !map->PrologueFinishedFlag) {
-        VirusLabContentNames::OwnerError(owner, "' finishes prologue, but map has no prologue landscape or flag");
+        VirusLabContentNames::OwnerError(validation, owner, "' finishes prologue, but map has no prologue landscape or flag");
     }
 }
 

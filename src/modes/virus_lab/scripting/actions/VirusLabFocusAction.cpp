@@ -1,12 +1,13 @@
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/actions/VirusLabFocusAction.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
-#include "modes/virus_lab/quests/IVirusLabFocusSource.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
-#include "modes/virus_lab/quests/VirusLabNearestEnemySearch.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/focus/IVirusLabFocusSource.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/objectives/VirusLabNearestEnemySearch.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
@@ -48,8 +49,10 @@ std::optional<VirusLabFocusTarget> VirusLabFocusAction::FindTarget() const {
     VirusLabFocusTarget target;
     const auto& spawnPoints = battle->GetSpawnPoints(Tag);
     if (!spawnPoints.empty()) {
-        VirusLabNearestEnemySearch search(battle->HeroPosition(), spawnPoints);
-        if (search.TryGetFocusTarget(target)) {
+        VirusLabNearestEnemySearch search;
+        search.HeroPosition = VirusLabHeroLocator::Position();
+        search.Add(spawnPoints);
+        if (search.TryGetTarget(target)) {
             return target;
         }
     }
@@ -60,16 +63,16 @@ std::optional<VirusLabFocusTarget> VirusLabFocusAction::FindTarget() const {
 }
 
 void VirusLabFocusAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
-    validation.RequireCutscene("focus", owner);
+    VirusLabContentNames::RequireCutscene(validation, "focus", owner);
     if (Target) {
         if (!Target->GetComponent<IVirusLabFocusSource>()) {
-            VirusLabContentNames::OwnerError(owner, "' focuses on '" + Target->Name() +
+            VirusLabContentNames::OwnerError(validation, owner, "' focuses on '" + Target->Name() +
                                                         "', but it has no focus source component");
         }
     } else if (!Tag) {
-        VirusLabContentNames::OwnerError(owner, "' has focus action without target and tag");
-    } else if (!validation.HasFocusTarget(Tag)) {
-        VirusLabContentNames::OwnerError(owner, "' focuses on tag '" + std::string(Tag->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' has focus action without target and tag");
+    } else if (!validation.HasFocusTarget(Tag.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' focuses on tag '" + std::string(Tag->AssetName()) +
                                                     "', but level has no focus source with it");
     }
     if (OnFinished) {

@@ -1,9 +1,10 @@
 #include "modes/virus_lab/scripting/actions/VirusLabFocusHeroAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
+#include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabFocusStep.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
@@ -25,7 +26,7 @@ void VirusLabFocusHeroAction::Apply(const VirusLabActionContext& context) const 
 }
 
 void VirusLabFocusHeroAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
-    validation.RequireCutscene("focus hero", owner);
+    VirusLabContentNames::RequireCutscene(validation, "focus hero", owner);
     if (OnFinished) {
         OnFinished->Validate(validation, owner);
     }

@@ -2,7 +2,8 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/state/VirusLabTagConfig.h"
 
 namespace game {
 

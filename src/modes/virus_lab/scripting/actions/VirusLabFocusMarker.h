@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,7 @@ public:
     Handle<engine::Transform> FocusTarget;  ///< Optional.
     Handle<engine::Transform> ArrowTarget;  ///< Optional.
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcPoint.h"
@@ -15,7 +15,7 @@
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -48,8 +48,8 @@ std::optional<Vector2> VirusLabGiveItemAction::FindDropPoint(const VirusLabActio
         if (!VirusLabBattle::Active) {
             return std::nullopt;
         }
-        const Handle<Transform> place = VirusLabBattle::Active->TryGetSourceTransform(DropPosition);
-        if (!place) {
+        Handle<Transform> place;
+        if (!VirusLabBattle::Active->TryGetSourceTransform(DropPosition, place)) {
             return std::nullopt;
         }
         return place->Position().XY();
@@ -77,20 +77,20 @@ void VirusLabGiveItemAction::DropItems(Vector2 point) const {
 
 void VirusLabGiveItemAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Item) {
-        VirusLabContentNames::OwnerError(owner, "' has give item action without item");
+        VirusLabContentNames::OwnerError(validation, owner, "' has give item action without item");
         return;
     }
     if (Count < 1) {
-        Log::Error(std::format("VirusLab: '{0}' gives {1} of '{2}'", VirusLabContentNames::NameOf(owner), Count,
+        VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' gives {1} of '{2}'", VirusLabQuestValidation::NameOf(owner), Count,
                                Item->AssetName()));
     }
     if (!DropOnGround) {
         return;
     }
     if (!DropPosition) {
-        validation.RequireCutscene("give item on ground", owner);
-    } else if (!validation.HasFocusTarget(DropPosition)) {
-        VirusLabContentNames::OwnerError(owner, "' drops '" + std::string(Item->AssetName()) + "' at tag '" +
+        VirusLabContentNames::RequireCutscene(validation, "give item on ground", owner);
+    } else if (!validation.HasFocusTarget(DropPosition.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' drops '" + std::string(Item->AssetName()) + "' at tag '" +
                                                     std::string(DropPosition->AssetName()) +
                                                     "', but level has no focus source with it");
     }

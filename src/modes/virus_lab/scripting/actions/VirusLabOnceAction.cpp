@@ -27,9 +27,9 @@ void VirusLabOnceAction::Apply(const VirusLabActionContext& context) const {
 void VirusLabOnceAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (owner) {
         if (dynamic_cast<const VirusLabQuestConfig*>(owner)) {
-            VirusLabContentNames::OwnerError(owner, "' has once action, but quest dialogs already play once");
+            VirusLabContentNames::OwnerError(validation, owner, "' has once action, but quest dialogs already play once");
         } else if (OnceId == 0) {
-            VirusLabContentNames::OwnerError(owner, "' has once action without id, resave its asset");
+            VirusLabContentNames::OwnerError(validation, owner, "' has once action without id, resave its asset");
         }
     }
     if (Action) {

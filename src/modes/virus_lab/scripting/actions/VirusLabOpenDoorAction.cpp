@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/objects/chests/VirusLabDoor.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabOpenDoorStep.h"
@@ -44,9 +44,9 @@ void VirusLabOpenDoorAction::Validate(VirusLabQuestValidation& validation, const
         return;
     }
     if (!Tag) {
-        VirusLabContentNames::OwnerError(owner, "' has open door action without target and tag");
+        VirusLabContentNames::OwnerError(validation, owner, "' has open door action without target and tag");
     } else if (!HasDoorWithTag(validation)) {
-        VirusLabContentNames::OwnerError(owner, "' opens doors with tag '" + std::string(Tag->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' opens doors with tag '" + std::string(Tag->AssetName()) +
                                                     "', but level has no such door");
     }
 }

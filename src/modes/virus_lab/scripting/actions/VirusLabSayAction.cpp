@@ -1,8 +1,9 @@
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/actions/VirusLabSayAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcPoint.h"
@@ -53,14 +54,14 @@ std::optional<VirusLabFocusTarget> VirusLabSayAction::FindSpeaker(const VirusLab
 
 // The character whose camera point is nearest the hero; the first registered wins a tie.
 std::optional<VirusLabFocusTarget> VirusLabSayAction::FindNearestNpc(VirusLabBattle& battle) const {
-    const Vector2 hero = battle.HeroPosition();
+    const Vector2 hero = VirusLabHeroLocator::Position();
     std::optional<VirusLabFocusTarget> nearest;
     float nearestDistance = std::numeric_limits<float>::max();
     for (const Handle<VirusLabNpcPoint>& npc : battle.GetNpcs(Tag)) {
         if (!npc) {
             continue;
         }
-        const VirusLabFocusTarget target = npc->GetFocusTarget();
+        VirusLabFocusTarget target = npc->GetFocusTarget();
         const float distance = (target.GetCameraPosition().XY() - hero).SqrMagnitude();
         if (distance < nearestDistance) {
             nearestDistance = distance;
@@ -71,17 +72,17 @@ std::optional<VirusLabFocusTarget> VirusLabSayAction::FindNearestNpc(VirusLabBat
 }
 
 void VirusLabSayAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
-    validation.RequireCutscene("say", owner);
+    VirusLabContentNames::RequireCutscene(validation, "say", owner);
     if (Text.empty()) {
-        VirusLabContentNames::OwnerError(owner, "' has say action without text");
+        VirusLabContentNames::OwnerError(validation, owner, "' has say action without text");
     }
     if (Actor != VirusLabDialogActor::Tag) {
         return;
     }
     if (!Tag) {
-        VirusLabContentNames::OwnerError(owner, "' has say action without npc tag");
-    } else if (!validation.HasNpcWithTag(Tag)) {
-        VirusLabContentNames::OwnerError(owner, "' says from tag '" + std::string(Tag->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' has say action without npc tag");
+    } else if (!validation.HasNpcWithTag(Tag.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' says from tag '" + std::string(Tag->AssetName()) +
                                                     "', but level has no npc with it");
     }
 }

@@ -14,13 +14,13 @@ DESCRIBE(VirusLabSetFlagAction, IVirusLabAction) {
 void VirusLabSetFlagAction::Apply(const VirusLabActionContext&) const {
     VirusLabComponent* lab = VirusLabComponent::Current();
     if (lab && Flag) {
-        lab->SetFlag(Flag);
+        lab->SetFlag(*Flag);
     }
 }
 
-void VirusLabSetFlagAction::Validate(VirusLabQuestValidation&, const Object* owner) const {
+void VirusLabSetFlagAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Flag) {
-        VirusLabContentNames::OwnerError(owner, "' has set flag action without flag");
+        VirusLabContentNames::OwnerError(validation, owner, "' has set flag action without flag");
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabWaitArrivalStep.h"
@@ -27,8 +27,8 @@ DESCRIBE(VirusLabSetPositionAction, IVirusLabAction) {
 namespace {
 
 std::optional<Vector2> TagPosition(VirusLabBattle& battle, const Ref<VirusLabTagConfig>& tag) {
-    const Handle<Transform> place = battle.TryGetSourceTransform(tag);
-    if (!place) {
+    Handle<Transform> place;
+    if (!battle.TryGetSourceTransform(tag, place)) {
         return std::nullopt;
     }
     return place->Position().XY();
@@ -77,8 +77,8 @@ void VirusLabSetPositionAction::Apply(const VirusLabActionContext& context) cons
 
 void VirusLabSetPositionAction::ValidatePlace(VirusLabQuestValidation& validation, const Object* owner,
                                               const Ref<VirusLabTagConfig>& tag, const std::string& verb) const {
-    if (tag && !validation.HasFocusTarget(tag)) {
-        VirusLabContentNames::OwnerError(owner, "' " + verb + " tag '" + std::string(tag->AssetName()) + "'" +
+    if (tag && !validation.HasFocusTarget(tag.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' " + verb + " tag '" + std::string(tag->AssetName()) + "'" +
                                                     (verb == "teleports to" ? " on arrival" : "") +
                                                     ", but level has no focus source with it");
     }
@@ -86,10 +86,10 @@ void VirusLabSetPositionAction::ValidatePlace(VirusLabQuestValidation& validatio
 
 void VirusLabSetPositionAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Target) {
-        VirusLabContentNames::OwnerError(owner, "' has set position action without target");
+        VirusLabContentNames::OwnerError(validation, owner, "' has set position action without target");
     }
     if (!Destination) {
-        VirusLabContentNames::OwnerError(owner, "' has set position action without destination");
+        VirusLabContentNames::OwnerError(validation, owner, "' has set position action without destination");
     }
     ValidatePlace(validation, owner, Destination, "moves to");
     ValidatePlace(validation, owner, TeleportOnArrival, "teleports to");
@@ -97,7 +97,7 @@ void VirusLabSetPositionAction::Validate(VirusLabQuestValidation& validation, co
         return;
     }
     if (!ArriveLookAt) {
-        VirusLabContentNames::OwnerError(owner, "' has set position action without arrive look at tag");
+        VirusLabContentNames::OwnerError(validation, owner, "' has set position action without arrive look at tag");
     } else {
         ValidatePlace(validation, owner, ArriveLookAt, "looks at");
     }

@@ -17,9 +17,9 @@ void VirusLabShowLocationTitleAction::Apply(const VirusLabActionContext&) const 
     }
 }
 
-void VirusLabShowLocationTitleAction::Validate(VirusLabQuestValidation&, const Object* owner) const {
+void VirusLabShowLocationTitleAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (Text.empty()) {
-        VirusLabContentNames::OwnerError(owner, "' has show location title action without text");
+        VirusLabContentNames::OwnerError(validation, owner, "' has show location title action without text");
     }
 }
 

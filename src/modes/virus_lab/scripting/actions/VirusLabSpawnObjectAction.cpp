@@ -1,13 +1,13 @@
 #include "modes/virus_lab/scripting/actions/VirusLabSpawnObjectAction.h"
 
-#include "battle/units/Unit.h"
+#include "battle/units/unit/Unit.h"
 #include "battle/units/UnitTransform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <format>
+#include "engine/format/Format.h"
 #include <limits>
 
 namespace game {
@@ -52,14 +52,15 @@ void VirusLabSpawnObjectAction::Apply(const VirusLabActionContext&) const {
                 continue;
             }
             for (const Handle<Unit>& unit : point->AliveUnits()) {
-                if (unit && unit->Transform().RoutinesOwner) {
-                    SpawnAt(unit->Transform().RoutinesOwner->GetTransform());
+                if (unit && unit->Transform->RoutinesOwner) {
+                    SpawnAt(unit->Transform->RoutinesOwner->GetTransform());
                 }
             }
         }
         return;
     }
-    if (const Handle<engine::Transform> place = battle->TryGetSourceTransform(Position)) {
+    Handle<engine::Transform> place;
+    if (battle->TryGetSourceTransform(Position, place)) {
         SpawnAt(*place);
     }
 }
@@ -67,7 +68,7 @@ void VirusLabSpawnObjectAction::Apply(const VirusLabActionContext&) const {
 void VirusLabSpawnObjectAction::SpawnAt(const engine::Transform& source) const {
     Handle<engine::Transform> parent(const_cast<engine::Transform*>(&source));
     if (!Attach) {
-        parent = &VirusLabBattle::Active->Landscape()->GetTransform();
+        parent = &VirusLabBattle::Active->VirusLabLandscape->GetTransform();
     }
     const Vector3 position = source.Position() + Vector3(Offset);
     const Handle<engine::SceneObject> copy = Instantiate(Template, position, Quaternion::Identity, parent);
@@ -81,25 +82,25 @@ void VirusLabSpawnObjectAction::SpawnAt(const engine::Transform& source) const {
 
 void VirusLabSpawnObjectAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Template) {
-        VirusLabContentNames::OwnerError(owner, "' has spawn object action without template");
+        VirusLabContentNames::OwnerError(validation, owner, "' has spawn object action without template");
     }
     if (EnemyTag) {
-        const bool found = std::ranges::any_of(validation.SpawnPoints, [this](const Handle<VirusLabSpawnPoint>& point) {
-            return point && point->HasTag(EnemyTag);
+        const bool found = std::ranges::any_of(validation.SpawnPoints, [this](const Handle<VirusLabSpawnPoint>& point) -> bool {
+            return point && point->HasTag(*EnemyTag);
         });
         if (!found) {
-            VirusLabContentNames::OwnerError(owner, "' spawns object on enemy '" + std::string(EnemyTag->AssetName()) +
+            VirusLabContentNames::OwnerError(validation, owner, "' spawns object on enemy '" + std::string(EnemyTag->AssetName()) +
                                                         "', but level has no spawn point with it");
         }
     } else if (!Position) {
-        VirusLabContentNames::OwnerError(owner, "' has spawn object action without position tag");
-    } else if (!validation.HasFocusTarget(Position)) {
-        VirusLabContentNames::OwnerError(owner, "' spawns object at tag '" + std::string(Position->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' has spawn object action without position tag");
+    } else if (!validation.HasFocusTarget(Position.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' spawns object at tag '" + std::string(Position->AssetName()) +
                                                     "', but level has no focus source with it");
     }
     if (SizeMultiplier <= 0.0f) {
-        Log::Error(std::format("VirusLab: '{0}' has spawn object action with size multiplier {1}",
-                               VirusLabContentNames::NameOf(owner), SizeMultiplier));
+        VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' has spawn object action with size multiplier {1}",
+                               VirusLabQuestValidation::NameOf(owner), SizeMultiplier));
     }
 }
 

@@ -23,9 +23,9 @@ void VirusLabTakeQuestAction::Apply(const VirusLabActionContext&) const {
     }
 }
 
-void VirusLabTakeQuestAction::Validate(VirusLabQuestValidation&, const Object* owner) const {
+void VirusLabTakeQuestAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (!Quest) {
-        VirusLabContentNames::OwnerError(owner, "' has take quest action without quest");
+        VirusLabContentNames::OwnerError(validation, owner, "' has take quest action without quest");
     }
 }
 

@@ -6,9 +6,10 @@
 #include "engine/reflect/Describe.h"
 #include "meta/quests/IQuestCondition.h"
 #include "meta/tutorials/QuestConfig.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -35,16 +36,16 @@ Routine VirusLabTutorialAction::PlaySteps(std::vector<Ref<IQuestStepConfig>> ste
     }
 }
 
-void VirusLabTutorialAction::Validate(VirusLabQuestValidation&, const Object* owner) const {
+void VirusLabTutorialAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (Steps.empty()) {
-        VirusLabContentNames::OwnerError(owner, "' has tutorial action without steps");
+        VirusLabContentNames::OwnerError(validation, owner, "' has tutorial action without steps");
     }
-    const std::string name = VirusLabContentNames::NameOf(owner);
+    const std::string name = VirusLabQuestValidation::NameOf(owner);
     for (std::size_t i = 0; i < Steps.size(); ++i) {
         if (!Steps[i]) {
-            Log::Error(std::format("VirusLab: '{0}' has tutorial action with empty step {1}", name, i));
+            VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' has tutorial action with empty step {1}", name, i));
         } else if (!Steps[i]->Action()) {
-            Log::Error(std::format("VirusLab: '{0}' has tutorial step {1} without action", name, i));
+            VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' has tutorial step {1} without action", name, i));
         }
     }
 }

@@ -1,8 +1,9 @@
 #include "modes/virus_lab/scripting/actions/VirusLabWaitAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
+#include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabWaitStep.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void VirusLabWaitAction::Apply(const VirusLabActionContext& context) const {
 }
 
 void VirusLabWaitAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
-    validation.RequireCutscene("wait", owner);
+    VirusLabContentNames::RequireCutscene(validation, "wait", owner);
 }
 
 }

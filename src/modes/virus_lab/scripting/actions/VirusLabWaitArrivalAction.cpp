@@ -1,7 +1,7 @@
 #include "modes/virus_lab/scripting/actions/VirusLabWaitArrivalAction.h"
 
 #include "engine/reflect/Describe.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabWaitArrivalStep.h"
@@ -18,11 +18,11 @@ void VirusLabWaitArrivalAction::Apply(const VirusLabActionContext& context) cons
 }
 
 void VirusLabWaitArrivalAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
-    validation.RequireCutscene("wait arrival", owner);
+    VirusLabContentNames::RequireCutscene(validation, "wait arrival", owner);
     if (!Target) {
-        VirusLabContentNames::OwnerError(owner, "' has wait arrival action without target");
-    } else if (!validation.HasNpcWithTag(Target)) {
-        VirusLabContentNames::OwnerError(owner, "' waits for tag '" + std::string(Target->AssetName()) +
+        VirusLabContentNames::OwnerError(validation, owner, "' has wait arrival action without target");
+    } else if (!validation.HasNpcWithTag(Target.Get())) {
+        VirusLabContentNames::OwnerError(validation, owner, "' waits for tag '" + std::string(Target->AssetName()) +
                                                     "', but level has no npc with it");
     }
 }

@@ -1,3 +1,4 @@
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/characters/VirusLabInteractions.h"
 
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
@@ -68,8 +69,8 @@ void VirusLabInteractions::Tick() {
     float candidateDistance = std::numeric_limits<float>::max();
     const bool free = battle && !battle->Cutscenes->Current && !battle->Cutscenes->Camera->IsCaptured;
     Vector2 hero;
-    if (free && battle->HasHero()) {
-        hero = battle->HeroPosition();
+    if (free && VirusLabHeroLocator::Exists()) {
+        hero = VirusLabHeroLocator::Position();
         candidate = FindNearest(hero, candidateDistance);
     }
     if (candidate != Selected && candidate && Selected && IsListed(Selected) && Selected->HasInteraction()) {

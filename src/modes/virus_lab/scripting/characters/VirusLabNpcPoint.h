@@ -2,11 +2,12 @@
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "modes/virus_lab/quests/IVirusLabQuestTarget.h"
-#include "modes/virus_lab/quests/IVirusLabTaggedFocusSource.h"
+#include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <cstdint>
 #include <string>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -96,19 +97,21 @@ public:
     bool IsVisible() const;
     bool IsBusy() const;
     /// The objective waiting for this character, or none.
-    VirusLabQuestObjective* GetInteraction() const;
+    Handle<VirusLabQuestObjective> GetInteraction() const;
     bool CanTakeQuest(const Ref<VirusLabQuestConfig>& quest) const;
     Ref<VirusLabQuestConfig> GetQuestToTake() const;
     bool HasAction() const;
     Ref<VirusLabQuestConfig> GetQuestInProgress() const;
 
-    const std::vector<Ref<VirusLabTagConfig>>& FocusTags() const override { return Tags; }
+    std::span<const Ref<VirusLabTagConfig>> FocusTags() const override { return Tags; }
     VirusLabFocusTarget GetFocusTarget() const override;
     Vector2 InteractionPosition() const override;
     bool HasInteraction() const override;
     void SetSelected(bool selected) override;
 
 private:
+    DESCRIBED;
+
     void WhenCreated() override;
     void WhenDestroyed() override;
     void EachFrame() override;

@@ -8,7 +8,7 @@
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabAllCondition.h"
 
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -76,13 +76,13 @@ void VirusLabNpcShout::Validate(VirusLabQuestValidation& validation) const {
         Log::Error("VirusLab: shout on '" + name + "' has no phrases");
     }
     if (ShowTime <= 0.0f) {
-        Log::Error(std::format("VirusLab: shout on '{0}' has show time {1}", name, ShowTime));
+        Log::Error(Format("VirusLab: shout on '{0}' has show time {1}", name, ShowTime));
     }
     if (OnlyWhenPaused && !GetComponentInParent<VirusLabPathWalker>()) {
         Log::Error("VirusLab: shout on '" + name + "' waits for pause, but npc has no path walker");
     }
     if (Condition) {
-        Condition->Validate(validation, this);
+        Condition->Validate(validation, *this);
     }
 }
 

@@ -61,7 +61,7 @@ void VirusLabTriggerZone::Validate(VirusLabQuestValidation& validation) const {
         Log::Error("VirusLab: trigger zone '" + GetSceneObject().Name() + "' has no trigger");
     }
     if (Condition) {
-        Condition->Validate(validation, this);
+        Condition->Validate(validation, *this);
     }
     if (OnEntered) {
         OnEntered->Validate(validation, this);

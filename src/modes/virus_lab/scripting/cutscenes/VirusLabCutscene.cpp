@@ -1,8 +1,9 @@
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscene.h"
 
 #include "engine/scene/Transform.h"
 #include "modes/virus_lab/navigation/VirusLabWalker.h"
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcPoint.h"
@@ -40,7 +41,7 @@ void VirusLabCutscene::InsertActions(const std::vector<Ref<IVirusLabAction>>& ac
 void VirusLabCutscene::Start() {
     VirusLabBattle* battle = VirusLabBattle::Active.Get();
     if (battle) {
-        const Vector2 hero = battle->HeroPosition();
+        const Vector2 hero = VirusLabHeroLocator::Position();
         Vector2 dialogPosition = hero;
         if (Npc) {
             dialogPosition = (hero + Npc->GetFocusTarget().GetCameraPosition().XY()) * 0.5f;

@@ -1,7 +1,7 @@
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneSequence.h"
 
 #include "engine/reflect/Describe.h"
-#include "modes/virus_lab/quests/VirusLabQuestValidation.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
 #include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
@@ -20,9 +20,11 @@ void VirusLabCutsceneSequence::Apply(const VirusLabActionContext& context) const
 
 void VirusLabCutsceneSequence::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (RestartOnStart && CutsceneId == 0) {
-        VirusLabContentNames::OwnerError(owner, "' has restartable cutscene without id, resave its asset");
+        VirusLabContentNames::OwnerError(validation, owner, "' has restartable cutscene without id, resave its asset");
     }
-    validation.ValidateCutsceneActions(Actions, owner);
+    if (owner) {
+        validation.ValidateCutsceneActions(Actions, *owner);
+    }
 }
 
 void VirusLabCutsceneSequence::CollectChildren(std::vector<Ref<IVirusLabAction>>& result) const {

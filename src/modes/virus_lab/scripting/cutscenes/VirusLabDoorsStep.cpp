@@ -1,3 +1,4 @@
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabDoorsStep.h"
 
 #include "engine/scene/Transform.h"
@@ -46,7 +47,7 @@ void VirusLabDoorsStep::OrderByNearestPath(std::vector<Handle<VirusLabDoor>>& do
 
 void VirusLabDoorsStep::Start() {
     CutsceneCamera().Capture(VirusLabComponent::Current()->Config()->DoorPanTime);
-    OrderByNearestPath(_doors, VirusLabBattle::Active->HeroPosition());
+    OrderByNearestPath(_doors, VirusLabHeroLocator::Position());
     Index = 0;
     if (!_doors.empty()) {
         PanToCurrent();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/scripting/cutscenes/IVirusLabCutsceneStep.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/virus_lab/quests/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/scripting/actions/VirusLabSayCamera.h"
 #include "modes/virus_lab/scripting/cutscenes/IVirusLabCutsceneStep.h"
 
@@ -27,7 +27,7 @@ private:
     Vector2 CameraTarget() const;
     void ShowBubble();
 
-    VirusLabFocusTarget _speaker;
+    mutable VirusLabFocusTarget _speaker;  ///< Reading a point refreshes its cached position.
     std::string _text;
     VirusLabSayCamera _camera;
     bool _waitCamera;

@@ -15,7 +15,7 @@
 #include "presentation/widgets/Button.h"
 
 #include <cmath>
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -168,7 +168,7 @@ void VirusLabFarmUI::RefreshLevel() {
     const bool atMax = Farm->IsAtMaxLevel();
     const std::int32_t level = Farm->Level();
     SetBar(LevelProgressBar, static_cast<float>(required), static_cast<float>(upgraded));
-    SetText(LevelProgressText, std::format("{0}/{1}", upgraded, required));
+    SetText(LevelProgressText, Format("{0}/{1}", upgraded, required));
     SetLevelBonus(LevelBonusText, level);
     SetLevelBonus(NextLevelBonusText, level + 1);
     SetLevelBonus(MaxLevelBonusText, level);

@@ -9,7 +9,7 @@
 #include "presentation/widgets/Button.h"
 
 #include <cmath>
-#include <format>
+#include "engine/format/Format.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void VirusLabFarmUpgradeUI::SetTo(Ref<VirusLabFarm> farm, Callback onUpgraded) {
     const std::int32_t total = Farm->GetMaxTotalUpgradeLevel();
     const bool belowTotal = level < total;
     const bool belowCap = level < cap;
-    SetLabel(LevelText, true, std::format("{0}/{1}", level, cap));
+    SetLabel(LevelText, true, Format("{0}/{1}", level, cap));
     SetLabel(CurrentValueText, belowTotal, ValueText(ValueAt(level)));
     SetShown(ValueArrow, belowTotal);
     SetLabel(NextValueText, belowTotal, ValueText(ValueAt(level + 1)));
