@@ -34,17 +34,16 @@ bool VirusLabBattle::TryGetNpcFocusTarget(const Ref<VirusLabTagConfig>& tag, Vir
     return FocusSources.TryGetFocusTarget(tag.Get(), VirusLabQuestAccess::HeroPosition(), target, isNpc);
 }
 
-bool VirusLabBattle::TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target) const {
+bool VirusLabBattle::TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target) {
     target = {};
     if (!item) {
         return false;
     }
-    return VirusLabFocusSources::TryGetQuestItemFocus(const_cast<VirusLabBattle&>(*this), *item, target);
+    return VirusLabFocusSources::TryGetQuestItemFocus(*this, *item, target);
 }
 
-VirusLabFocusRank VirusLabBattle::GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth) const {
-    return VirusLabFocusSources::GetFocusRank(const_cast<VirusLabBattle&>(*this), position, heroPosition,
-                                              enemyHealth);
+VirusLabFocusRank VirusLabBattle::GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth) {
+    return VirusLabFocusSources::GetFocusRank(*this, position, heroPosition, enemyHealth);
 }
 
 }

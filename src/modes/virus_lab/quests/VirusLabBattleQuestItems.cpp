@@ -20,28 +20,20 @@
 
 namespace game {
 
-namespace {
-
-VirusLabBattle& Self(const VirusLabBattle& battle) {
-    return const_cast<VirusLabBattle&>(battle);
+bool VirusLabBattle::IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item) {
+    return item && VirusLabQuestItemRules::IsQuestItemUseful(*this, item);
 }
 
+bool VirusLabBattle::IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item) {
+    return item && VirusLabQuestItemRules::IsQuestItemNeededForQuests(*this, item);
 }
 
-bool VirusLabBattle::IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item) const {
-    return item && VirusLabQuestItemRules::IsQuestItemUseful(Self(*this), item);
+bool VirusLabBattle::IsQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item) {
+    return item && VirusLabQuestItemRules::IsQuestItemNeeded(*this, item);
 }
 
-bool VirusLabBattle::IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item) const {
-    return item && VirusLabQuestItemRules::IsQuestItemNeededForQuests(Self(*this), item);
-}
-
-bool VirusLabBattle::IsQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item) const {
-    return item && VirusLabQuestItemRules::IsQuestItemNeeded(Self(*this), item);
-}
-
-bool VirusLabBattle::IsGlobalQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item) const {
-    return item && VirusLabQuestItemRules::IsGlobalQuestItemNeeded(Self(*this), item);
+bool VirusLabBattle::IsGlobalQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item) {
+    return item && VirusLabQuestItemRules::IsGlobalQuestItemNeeded(*this, item);
 }
 
 std::int32_t VirusLabBattle::GetChestKeyDemand(const Ref<VirusLabQuestItemConfig>& item) const {
@@ -51,12 +43,12 @@ std::int32_t VirusLabBattle::GetChestKeyDemand(const Ref<VirusLabQuestItemConfig
     return GetAvailableChestsWaitingKey(item) - VirusLab().GetQuestItemCount(item->ItemId);
 }
 
-std::int32_t VirusLabBattle::GetGlobalChestKeyDemand(const Ref<VirusLabQuestItemConfig>& key) const {
-    return key ? VirusLabQuestItemRules::GetGlobalChestKeyDemand(Self(*this), key) : 0;
+std::int32_t VirusLabBattle::GetGlobalChestKeyDemand(const Ref<VirusLabQuestItemConfig>& key) {
+    return key ? VirusLabQuestItemRules::GetGlobalChestKeyDemand(*this, key) : 0;
 }
 
-std::int32_t VirusLabBattle::GetQuestItemDemand(const Ref<VirusLabQuestItemConfig>& item) const {
-    return item ? VirusLabQuestItemRules::GetQuestItemDemand(Self(*this), item) : 0;
+std::int32_t VirusLabBattle::GetQuestItemDemand(const Ref<VirusLabQuestItemConfig>& item) {
+    return item ? VirusLabQuestItemRules::GetQuestItemDemand(*this, item) : 0;
 }
 
 std::int32_t VirusLabBattle::GetQuestItemDropCount(const Ref<VirusLabQuestItemConfig>& item) const {
