@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Event.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "modes/virus_lab/navigation/VirusLabFaceDirection.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusSources.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 
@@ -25,6 +26,7 @@ class ArenaConfig;
 class Drop;
 class Hero;
 class IReward;
+class IUnitAction;
 class IVirusLabAction;
 class IVirusLabNavGate;
 class IVirusLabTaggedFocusSource;
@@ -33,6 +35,7 @@ class MoveByNavPath;
 class Unit;
 struct UnitActionContext;
 class VirusLabBaseZone;
+class VirusLabBattlePass;
 class VirusLabCashDropItemConfig;
 class VirusLabChest;
 class VirusLabCoinsDropItemConfig;
@@ -137,12 +140,13 @@ public:
     std::unordered_map<Handle<VirusLabFarmPoint>, Ref<VirusLabFarm>> FarmsByPoint;
     std::vector<Ref<VirusLabFarm>> FarmsList;
     std::unordered_map<Ref<VirusLabTagConfig>, std::vector<Ref<VirusLabFarm>>> FarmsByTag;
-    std::vector<std::pair<std::pair<std::int32_t, float>, Ref<VirusLabCashDropItemConfig>>> CashDropConfigs;
+    std::vector<std::pair<std::pair<std::int32_t, std::int32_t>, Ref<VirusLabCashDropItemConfig>>> CashDropConfigs;
     std::vector<std::pair<std::int32_t, Ref<VirusLabCoinsDropItemConfig>>> CoinsDropConfigs;
     std::unordered_map<Ref<VirusLabSkillConfig>, std::int32_t> AppliedSkillLevels;
     Vector2 HeroDirection{0.0f, -1.0f};  ///< Of the hero's last real step.
     Vector2 LastHeroPosition;
     std::string PendingLocationTitle;  ///< Waits for the location title's screen.
+    Ref<VirusLabBattlePass> OpenedBattlePass;  ///< What the pass window shows; it keeps only a handle.
 
     static const std::vector<Handle<VirusLabSpawnPoint>> EmptySpawnPoints;
     static const std::vector<Ref<VirusLabFarm>> EmptyFarms;
@@ -206,8 +210,9 @@ public:
     Ref<VirusLabFarm> GetFarm(const VirusLabFarmPoint& point) const;
     void SetHeroInFarm(const VirusLabFarmPoint& point, bool inside);
     bool AreNpcsMoving(const Ref<VirusLabTagConfig>& tag) const;
-    void MoveNpcs(const Ref<VirusLabTagConfig>& tag, Vector2 position, std::int32_t facing, bool lookAt) const;
-    void FaceNpcs(const Ref<VirusLabTagConfig>& tag, std::int32_t facing, bool lookAt) const;
+    void MoveNpcs(const Ref<VirusLabTagConfig>& tag, Vector2 position, VirusLabFaceDirection facing,
+                  Vector2 lookAt) const;
+    void FaceNpcs(const Ref<VirusLabTagConfig>& tag, VirusLabFaceDirection facing, Vector2 lookAt) const;
     /// Another character's random-quest giver stands there.
     bool IsSpotTaken(const Object* giver, Vector2 position) const;
     std::int32_t GetChestsWithTag(const Ref<VirusLabTagConfig>& tag) const;
@@ -236,7 +241,7 @@ public:
     // --- Services (VirusLabBattleServices.cpp) --------------------------------------------------------------------
 
     /// Made once for each amount and weight; none without the configuration's CashItem.
-    Ref<VirusLabCashDropItemConfig> GetCashDropConfig(std::int32_t amount, float weight);
+    Ref<VirusLabCashDropItemConfig> GetCashDropConfig(std::int32_t amount, std::int32_t weight);
     /// Made once for each amount; none without the configuration's CoinsItem.
     Ref<VirusLabCoinsDropItemConfig> GetCoinsDropConfig(std::int32_t amount);
     /// Grants a quest's rewards and shows them; game time pauses while their window is open.
@@ -277,7 +282,7 @@ public:
     void EnterBase();
     void Deposit();
     void UpdateBaseHeal(float dt);
-    void ApplyHeroAction(const Ref<IVirusLabAction>& action);
+    void ApplyHeroAction(const Ref<IUnitAction>& action);
     Handle<VirusLabHeroPoints> GetHeroPoints() const;
     VirusLabFocusTarget GetHeroFocusTarget() const;
     void AddHeroFocusSource();
@@ -304,23 +309,32 @@ public:
     bool TryGetFocusTarget(const Ref<VirusLabTagConfig>& tag, VirusLabFocusTarget& target) const;
     /// Restricted to the character points.
     bool TryGetNpcFocusTarget(const Ref<VirusLabTagConfig>& tag, VirusLabFocusTarget& target) const;
-    bool TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target) const;
-    VirusLabFocusRank GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth) const;
+    bool TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target);
+    VirusLabFocusRank GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth);
 
     // --- Quest items (quests/VirusLabBattleQuestItems.cpp) --------------------------------------------------------
 
-    bool IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item) const;
-    bool IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item) const;
-    bool IsQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item) const;
-    bool IsGlobalQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item) const;
+    bool IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item);
+    bool IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item);
+    bool IsQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item);
+    bool IsGlobalQuestItemNeeded(const Ref<VirusLabQuestItemConfig>& item);
+    /// Chests waiting for the key in rooms that can be reached, less the keys held.
     std::int32_t GetChestKeyDemand(const Ref<VirusLabQuestItemConfig>& item) const;
-    std::int32_t GetGlobalChestKeyDemand(const Ref<VirusLabQuestItemConfig>& key) const;
-    std::int32_t GetQuestItemDemand(const Ref<VirusLabQuestItemConfig>& item) const;
+    std::int32_t GetGlobalChestKeyDemand(const Ref<VirusLabQuestItemConfig>& key);
+    std::int32_t GetQuestItemDemand(const Ref<VirusLabQuestItemConfig>& item);
+    /// Drops of the item lying uncollected in the battle.
     std::int32_t GetQuestItemDropCount(const Ref<VirusLabQuestItemConfig>& item) const;
+    /// What the spawn points' own stocks of the item hold, carried or ready; only those in reachable rooms when asked.
     std::int32_t GetExpectedQuestItems(const Ref<VirusLabQuestItemConfig>& item, bool onlyAvailable) const;
     void CollectQuestItem(Drop& drop);
     void DestroyQuestItemDrops(const Ref<VirusLabQuestItemConfig>& item);
+    /// Hands the hero the quest items left lying at the last exit that are still of use, and forgets the list.
     void CollectDroppedQuestItems();
+    /// Remembers a quest-item drop in the saved state until it is picked up.
+    void RegisterSavedQuestItemDrop(Drop& drop);
+    void RegisterSavedQuestItemDrop(Drop& drop, const Ref<VirusLabQuestItemConfig>& item);
+    /// A drop that a quest item point placed; picking it up marks the point collected.
+    void RegisterPointQuestItemDrop(Drop& drop, const Handle<VirusLabQuestItemPoint>& point);
     void InitQuestItems();
 
 private:
@@ -330,6 +344,7 @@ private:
     void SubscribeOwnEvents();
     void ClearOwnEvents();
     void FindLandscapeParts();
+    void BuildWorld();
     void RegisterNpcs();
     void CreateQuests();
     void InitSpawnPoints();
