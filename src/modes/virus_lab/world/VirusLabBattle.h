@@ -312,7 +312,7 @@ public:
     bool TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target);
     VirusLabFocusRank GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth);
 
-    // --- Quest items (quests/VirusLabBattleQuestItems.cpp) --------------------------------------------------------
+    // --- Quest items (quests/VirusLabBattleQuestItems.cpp; the registrations in VirusLabBattleServices.cpp) --------------------------------------------------------
 
     bool IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item);
     bool IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item);
@@ -333,8 +333,6 @@ public:
     /// Remembers a quest-item drop in the saved state until it is picked up.
     void RegisterSavedQuestItemDrop(Drop& drop);
     void RegisterSavedQuestItemDrop(Drop& drop, const Ref<VirusLabQuestItemConfig>& item);
-    /// A drop that a quest item point placed; picking it up marks the point collected.
-    void RegisterPointQuestItemDrop(Drop& drop, const Handle<VirusLabQuestItemPoint>& point);
     void InitQuestItems();
 
 private:

@@ -16,8 +16,12 @@
 #include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/quests/items/VirusLabGlobalQuestItems.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
+#include "modes/virus_lab/scripting/cutscenes/VirusLabDoorsStep.h"
 #include "modes/virus_lab/shops/VirusLabShopUI.h"
+#include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/ui/hud/VirusLabLocationTitleUI.h"
+#include "modes/virus_lab/ui/screens/VirusLabLockCutscenesWhileOpen.h"
+#include "modes/virus_lab/ui/screens/VirusLabPauseWhileOpen.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 
 namespace game {
@@ -71,7 +75,7 @@ void VirusLabBattle::GiveRewards(const std::vector<Ref<IReward>>& rewards) {
     const Ref<ReceivedRewards> received = Profile()->Resources().CollectRewards(rewards, "VirusLabQuest", true);
     const Handle<SceneObject> window = UI::ShowRewards(received.Get(), {}, {}, false, {}, true);
     if (window) {
-        // TODO(feature): VirusLabPauseWhileOpen on the window, once the farm and death screens exist.
+        window->AddComponent<VirusLabPauseWhileOpen>();
     }
 }
 
@@ -113,7 +117,7 @@ void VirusLabBattle::OpenBattlePass() {
     }
     OpenedBattlePass = New<VirusLabBattlePass>();
     window->Init(OpenedBattlePass);
-    // TODO(feature): VirusLabLockCutscenesWhileOpen on the window, once the farm and death screens exist.
+    window->GetSceneObject().AddComponent<VirusLabLockCutscenesWhileOpen>();
 }
 
 // --- Tagged spots ---------------------------------------------------------------------------------------------------
@@ -147,6 +151,20 @@ bool VirusLabBattle::TryGetSourcePosition(const Ref<VirusLabTagConfig>& tag, Vec
     return true;
 }
 
+// --- Quest-item drops -------------------------------------------------------------------------------------------
+
+void VirusLabBattle::RegisterSavedQuestItemDrop(Drop& drop) {
+    const Ref<VirusLabQuestItemConfig> item = Cast<VirusLabQuestItemConfig>(drop.Item);
+    RegisterSavedQuestItemDrop(drop, item);
+}
+
+void VirusLabBattle::RegisterSavedQuestItemDrop(Drop& drop, const Ref<VirusLabQuestItemConfig>& item) {
+    if (!item) {
+        return;
+    }
+    SavedQuestItemDrops[Handle<Drop>(&drop)] = VirusLab().AddDroppedQuestItem(item->ItemId);
+}
+
 // --- Global quest items and the door cutscene -----------------------------------------------------------------------
 
 void VirusLabBattle::DistributeGlobalQuestItems(bool withChestKeys) {
@@ -157,7 +175,7 @@ void VirusLabBattle::UpdateDoorsCutscene() {
     if (DoorsToOpen.empty() || !Cutscenes->IsIdle() || !CanStartCutscene()) {
         return;
     }
-    // TODO(feature): Cutscenes->PlayStep(New<VirusLabDoorsStep>(DoorsToOpen)), once the door step exists.
+    Cutscenes->PlayStep(New<VirusLabDoorsStep>(DoorsToOpen));
 }
 
 }
