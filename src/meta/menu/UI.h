@@ -141,6 +141,10 @@ public:
     static void OpenPowerFundBuyPopup();
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
+    /// The virus-lab event's scene.
+    static void OpenVirusLab();
+    /// The virus-lab event's discount pack popup, while the pack is to be shown.
+    static void OpenVirusLabDiscount();
     /// The maze's discount pack, through the one maze pack delegate.
     static void OpenMazeDiscount();
     /// The maze's rules: the information popup of the current profile's maze configuration.

@@ -30,7 +30,7 @@ DESCRIBE(VirusLabBattlePassConfig, IBattlePassConfig) {
 namespace {
 
 std::int32_t HoursToSeconds(float hours) {
-    const double seconds = RoundToEven(static_cast<double>(hours) * 3600.0);
+    const double seconds = Math::RoundToEven(static_cast<double>(hours) * 3600.0);
     return static_cast<std::int32_t>(std::max(1.0, seconds));
 }
 

@@ -1,5 +1,6 @@
 #include "modes/virus_lab/battlepass/VirusLabPartBattlePass.h"
 
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -141,7 +142,7 @@ Ref<ReceivedRewards> VirusLabPartBattlePass::Collect(std::int32_t level, BattleP
 
 Ref<ReceivedRewards> VirusLabPartBattlePass::CollectRewards(const RewardList& rewards) {
     const Ref<ReceivedRewards> received =
-        _virusLab.Player().Resources().CollectRewards(rewards, "VirusLabBattlePass", true);
+        IGetCurrentPlayer::Profile()->Resources().CollectRewards(rewards, "VirusLabBattlePass", true);
     NotifyChanged();
     return received;
 }

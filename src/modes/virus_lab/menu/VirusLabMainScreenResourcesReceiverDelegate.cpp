@@ -21,7 +21,7 @@ Ref<Sprite> VirusLabMainScreenResourcesReceiverDelegate::Icon() const {
 
 int VirusLabMainScreenResourcesReceiverDelegate::AddAmount() const {
     VirusLabComponent* event = VirusLabComponent::Current();
-    return event && event->IsActive() ? event->NotSeenCoins() : 0;
+    return event && event->IsActive() ? event->NotSeenCoins : 0;
 }
 
 void VirusLabMainScreenResourcesReceiverDelegate::MarkSeen() {

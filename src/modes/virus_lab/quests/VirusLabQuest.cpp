@@ -8,6 +8,10 @@
 #include "modes/virus_lab/quests/objectives/IVirusLabQuestObjectiveData.h"
 #include "modes/virus_lab/quests/objectives/VirusLabTalkObjective.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcPoint.h"
+#include "modes/virus_lab/state/VirusLabTagConfig.h"
+#include "modes/virus_lab/world/VirusLabLandscape.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -158,7 +162,7 @@ bool VirusLabQuest::IsQuestNpcTarget(const VirusLabTagConfig* tag) const {
         return true;
     }
     const Handle<VirusLabNpcPoint> npc = Npc();
-    return npc && npc->HasTag(tag);
+    return npc && std::ranges::any_of(npc->Tags, [tag](const Ref<VirusLabTagConfig>& own) { return own.Get() == tag; });
 }
 
 void VirusLabQuest::ClearObjective() {

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuestAccess.h"
+#include "modes/virus_lab/quests/VirusLabQuestConfig.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusSources.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
@@ -31,8 +32,8 @@ void VirusLabQuestItemCost::Spend() const {
     }
     VirusLabQuestAccess::Lab().SpendQuestItems(Item->ItemId, Amount);
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
-    if (!VirusLabQuestItemRules::IsQuestItemUseful(battle, *Item)) {
-        battle.DestroyQuestItemDrops(*Item);
+    if (!battle.IsQuestItemUseful(Item)) {
+        battle.DestroyQuestItemDrops(Item);
     }
 }
 
@@ -54,7 +55,7 @@ void VirusLabQuestItemCost::RemoveRequirement() const {
 
 void VirusLabQuestItemCost::SetSourcesMarked(bool marked) const {
     if (Item) {
-        VirusLabQuestAccess::Battle().SetQuestItemMarked(*Item, marked);
+        VirusLabQuestAccess::Battle().SetQuestItemMarked(Item, marked);
     }
 }
 
@@ -63,7 +64,7 @@ bool VirusLabQuestItemCost::TryGetSourceFocus(VirusLabFocusTarget& target) const
     if (!Item) {
         return false;
     }
-    return VirusLabFocusSources::TryGetQuestItemFocus(VirusLabQuestAccess::Battle(), *Item, target);
+    return VirusLabQuestAccess::Battle().TryGetQuestItemFocus(Item, target);
 }
 
 void VirusLabQuestItemCost::Validate(VirusLabQuestValidation& validation, const VirusLabQuest& quest) const {

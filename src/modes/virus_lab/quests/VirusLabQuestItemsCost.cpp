@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuestAccess.h"
+#include "modes/virus_lab/quests/VirusLabQuestConfig.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusSources.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
@@ -45,8 +46,8 @@ void VirusLabQuestItemsCost::Spend() const {
             continue;
         }
         VirusLabQuestAccess::Lab().SpendQuestItems(item->ItemId, 1);
-        if (!VirusLabQuestItemRules::IsQuestItemUseful(battle, *item)) {
-            battle.DestroyQuestItemDrops(*item);
+        if (!battle.IsQuestItemUseful(item)) {
+            battle.DestroyQuestItemDrops(item);
         }
     }
 }
@@ -74,7 +75,7 @@ void VirusLabQuestItemsCost::RemoveRequirement() const {
 void VirusLabQuestItemsCost::SetSourcesMarked(bool marked) const {
     for (const Ref<VirusLabQuestItemConfig>& item : Items) {
         if (item) {
-            VirusLabQuestAccess::Battle().SetQuestItemMarked(*item, marked);
+            VirusLabQuestAccess::Battle().SetQuestItemMarked(item, marked);
         }
     }
 }
@@ -90,7 +91,7 @@ bool VirusLabQuestItemsCost::TryGetSourceFocus(VirusLabFocusTarget& target) cons
             continue;
         }
         VirusLabFocusTarget candidate;
-        if (!VirusLabFocusSources::TryGetQuestItemFocus(battle, *item, candidate)) {
+        if (!battle.TryGetQuestItemFocus(item, candidate)) {
             continue;
         }
         const float distance = (candidate.GetCameraPosition().XY() - hero).SqrMagnitude();

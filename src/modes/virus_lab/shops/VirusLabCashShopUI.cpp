@@ -38,13 +38,13 @@ bool VirusLabCashShopUI::CanUpgradeStar() const {
 }
 
 bool VirusLabCashShopUI::CanBuySkill(const Ref<VirusLabSkillConfig>& skill) const {
-    return VirusLab().CanUpgradeCashSkill(skill);
+    return VirusLab().CanUpgradeCashSkill(skill.Get());
 }
 
 void VirusLabCashShopUI::BuySkill(const Ref<VirusLabSkillConfig>& skill) {
     VirusLabComponent& lab = VirusLab();
-    lab.SpendCash(lab.GetSkillUpgradePrice(skill));
-    lab.UpgradeCashSkill(skill);
+    lab.SpendCash(lab.GetSkillUpgradePrice(skill.Get()));
+    lab.UpgradeCashSkill(skill.Get());
 }
 
 // A star is paid in coins in both shops.

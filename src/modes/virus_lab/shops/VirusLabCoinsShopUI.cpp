@@ -38,13 +38,13 @@ bool VirusLabCoinsShopUI::CanUpgradeStar() const {
 }
 
 bool VirusLabCoinsShopUI::CanBuySkill(const Ref<VirusLabSkillConfig>& skill) const {
-    return VirusLab().CanUpgradeCoinsSkill(skill);
+    return VirusLab().CanUpgradeCoinsSkill(skill.Get());
 }
 
 void VirusLabCoinsShopUI::BuySkill(const Ref<VirusLabSkillConfig>& skill) {
     VirusLabComponent& lab = VirusLab();
-    lab.SpendCoins(lab.GetSkillUpgradePrice(skill));
-    lab.UpgradeCoinsSkill(skill);
+    lab.SpendCoins(lab.GetSkillUpgradePrice(skill.Get()));
+    lab.UpgradeCoinsSkill(skill.Get());
 }
 
 // A star is paid in coins in both shops.

@@ -69,9 +69,9 @@ void VirusLabSkillPanelUI::SetTo(Ref<VirusLabSkillConfig> skill, std::int32_t sh
     Skill = std::move(skill);
     OnBuy = std::move(onBuy);
     const VirusLabComponent& lab = *VirusLabComponent::Current();
-    const std::int32_t level = lab.GetSkillLevel(Skill);
-    const std::int32_t cap = lab.GetSkillMaxLevel(Skill, shopStar);
-    const std::int32_t total = lab.GetSkillMaxTotalLevel(Skill);
+    const std::int32_t level = lab.GetSkillLevel(Skill.Get());
+    const std::int32_t cap = lab.GetSkillMaxLevel(Skill.Get(), shopStar);
+    const std::int32_t total = lab.GetSkillMaxTotalLevel(Skill.Get());
     const bool unlocked = cap > 0;
     const bool belowTotal = level < total;
     const bool belowCap = level < cap;
@@ -87,7 +87,7 @@ void VirusLabSkillPanelUI::SetTo(Ref<VirusLabSkillConfig> skill, std::int32_t sh
     const bool showRequirement = !unlocked || (atStarCap && belowTotal);
     SetLabelShown(ShopLevelText, showRequirement);
     if (showRequirement) {
-        const std::int32_t star = lab.GetSkillNextUpgradeAtStar(Skill, level) + 1;
+        const std::int32_t star = lab.GetSkillNextUpgradeAtStar(Skill.Get(), level) + 1;
         SetText(ShopLevelText, LocalizationExtensions::Localized(levelRequirement, star));
     }
     SetShown(BuyContainer, !atStarCap);

@@ -43,7 +43,7 @@ DESCRIBE(VirusLabDoor, Component) {
 
 namespace {
 
-void SetActive(const Handle<engine::SceneObject>& object, bool active) {
+void SetShown(const Handle<engine::SceneObject>& object, bool active) {
     if (object) {
         object->SetActive(active);
     }
@@ -87,9 +87,9 @@ bool VirusLabDoor::CanOpen() const {
 void VirusLabDoor::SetOpened(bool opened) {
     SetIsOpened(opened);
     for (const Leaf& leaf : Leaves) {
-        SetActive(leaf.ClosedStatic, !opened);
-        SetActive(leaf.OpenedStatic, opened);
-        SetActive(leaf.OpenAnimation, false);
+        SetShown(leaf.ClosedStatic, !opened);
+        SetShown(leaf.OpenedStatic, opened);
+        SetShown(leaf.OpenAnimation, false);
     }
     RefreshZone();
 }
@@ -97,9 +97,9 @@ void VirusLabDoor::SetOpened(bool opened) {
 void VirusLabDoor::Open() {
     SetIsOpened(true);
     for (const Leaf& leaf : Leaves) {
-        SetActive(leaf.ClosedStatic, false);
-        SetActive(leaf.OpenedStatic, false);
-        SetActive(leaf.OpenAnimation, true);
+        SetShown(leaf.ClosedStatic, false);
+        SetShown(leaf.OpenedStatic, false);
+        SetShown(leaf.OpenAnimation, true);
     }
     RefreshZone();
     NotifyOpened();
@@ -159,9 +159,9 @@ std::string VirusLabDoor::GetRequirementText() {
     CollectUnmet(Condition);
     std::string lines;
     for (const Ref<IVirusLabCondition>& condition : UnmetConditions) {
-        const std::string requirement = condition->GetRequirementText();
-        if (!requirement.empty()) {
-            lines += "\n" + LocalizationExtensions::Localized("viruslab.door.requirement", requirement);
+        const std::optional<std::string> requirement = condition->GetRequirementText();
+        if (requirement && !requirement->empty()) {
+            lines += "\n" + LocalizationExtensions::Localized("viruslab.door.requirement", *requirement);
         }
     }
     if (lines.empty()) {

@@ -19,7 +19,7 @@ DESCRIBE_ENUM(VirusLabFarmSkill, Income, Capacity);
 namespace {
 
 const VirusLabConfig::FarmSettings& Settings(const VirusLabComponent& lab) {
-    return *lab.Config()->Farm;
+    return lab.Config()->Farm;
 }
 
 }
@@ -92,7 +92,7 @@ std::int32_t VirusLabFarm::GetCapacity(std::int32_t capacityLevel) const {
 }
 
 float VirusLabFarm::GetAccumulated() const {
-    const VirusLabComponent& lab = VirusLab();
+    VirusLabComponent& lab = VirusLab();
     const float capacity = static_cast<float>(Capacity());
     const float banked = lab.GetFarmAccumulated(Id());
     const std::int32_t timestamp = lab.GetFarmTimestamp(Id());

@@ -57,7 +57,7 @@ void VirusLabFarmPoint::WhenDestroyed() {
 void VirusLabFarmPoint::HandleEntered() {
     HeroInside = true;
     if (VirusLabBattle* battle = VirusLabBattle::Active.Get()) {
-        battle->SetHeroInFarm(Handle<VirusLabFarmPoint>(this), true);
+        battle->SetHeroInFarm(*this, true);
         battle->Interactions->Enter(Handle<IVirusLabInteractionZone>(this));
     }
 }
@@ -65,7 +65,7 @@ void VirusLabFarmPoint::HandleEntered() {
 void VirusLabFarmPoint::HandleExited() {
     HeroInside = false;
     if (VirusLabBattle* battle = VirusLabBattle::Active.Get()) {
-        battle->SetHeroInFarm(Handle<VirusLabFarmPoint>(this), false);
+        battle->SetHeroInFarm(*this, false);
         battle->Interactions->Exit(Handle<IVirusLabInteractionZone>(this));
     }
 }
@@ -84,7 +84,7 @@ void VirusLabFarmPoint::SetSelected(bool selected) {
 
 void VirusLabFarmPoint::EachFrame() {
     VirusLabBattle* battle = VirusLabBattle::Active.Get();
-    const Ref<VirusLabFarm> farm = battle ? battle->GetFarm(Handle<VirusLabFarmPoint>(this)) : nullptr;
+    const Ref<VirusLabFarm> farm = battle ? battle->GetFarm(*this) : nullptr;
     if (!farm) {
         return;
     }

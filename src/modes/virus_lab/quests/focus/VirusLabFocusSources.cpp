@@ -1,5 +1,6 @@
 #include "modes/virus_lab/quests/focus/VirusLabFocusSources.h"
 
+#include "battle/runtime/arena/Landscape.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
@@ -15,7 +16,21 @@
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/hero/VirusLabHeroPoints.h"
 
+#include <algorithm>
+
 namespace game {
+
+namespace {
+
+bool IsCarrying(const VirusLabSpawnPoint& point, const Unit& unit, const VirusLabQuestItemConfig& item) {
+    const std::vector<Ref<VirusLabQuestItemConfig>>* carried = point.GetUnitQuestItems(unit);
+    if (!carried) {
+        return false;
+    }
+    return std::ranges::any_of(*carried, [&item](const Ref<VirusLabQuestItemConfig>& entry) { return entry.Get() == &item; });
+}
+
+}
 
 void VirusLabFocusSources::Init(VirusLabBattle& battle) {
     Clear();
@@ -125,7 +140,7 @@ bool VirusLabFocusSources::TryGetQuestItemFocus(VirusLabBattle& battle, const Vi
     }
     const bool global = battle.GlobalQuestItems->HasItem(&item);
     for (const Handle<VirusLabSpawnPoint>& point : battle.SpawnPoints()) {
-        if (!point || (!global && !point->HasOwnQuestItem(item))) {
+        if (!point || (!global && !point->HasQuestItem(item))) {
             continue;
         }
         const Vector2 pointPosition = point->GetTransform().Position2D();
@@ -137,12 +152,12 @@ bool VirusLabFocusSources::TryGetQuestItemFocus(VirusLabBattle& battle, const Vi
         if (!point->IsQuestItemDropAvailable(item)) {
             continue;
         }
-        const auto carries = [&point, &item](const Unit& unit) { return point->IsCarryingQuestItem(unit, item); };
+        const UnitFilter carries = [&point, &item](const Unit& unit) { return IsCarrying(*point, unit, item); };
         const Handle<Unit> carrier = GetNearestUnit(point->AliveUnits(), hero, carries);
         if (!carrier) {
             continue;
         }
-        const VirusLabFocusRank rank = GetFocusRank(battle, carrier->Transform->Position, hero, point->EnemyHealth());
+        const VirusLabFocusRank rank = GetFocusRank(battle, carrier->Transform->Position, hero, point->Health);
         if (rank.IsBetterThan(bestRank)) {
             bestRank = rank;
             chosenUnit = carrier;

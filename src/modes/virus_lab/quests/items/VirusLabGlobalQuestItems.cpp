@@ -3,6 +3,7 @@
 #include "battle/units/UnitHealth.h"
 #include "battle/units/unit/Unit.h"
 #include "meta/profile/TimeComponent.h"
+#include "modes/virus_lab/navigation/VirusLabRooms.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
 #include "modes/virus_lab/quests/items/VirusLabQuestItemRules.h"
 #include "modes/virus_lab/quests/items/VirusLabQuestItemSpawn.h"
@@ -34,11 +35,10 @@ void VirusLabGlobalQuestItems::Init(const std::vector<Ref<VirusLabQuestItemSpawn
             continue;
         }
         spawn->OnUnits = 0;
-        int ready = 0;
-        int timestamp = 0;
-        if (lab.TryGetQuestItemRegen(GlobalPointId, spawn->Item->ItemId, ready, timestamp)) {
-            spawn->Ready = std::min(ready, spawn->MaxCount);
-            spawn->Timestamp = timestamp;
+        const auto saved = lab.TryGetQuestItemRegen(GlobalPointId, spawn->Item->ItemId);
+        if (saved) {
+            spawn->Ready = std::min(saved->first, spawn->MaxCount);
+            spawn->Timestamp = saved->second;
         } else {
             spawn->Ready = spawn->MaxCount;
             spawn->Timestamp = now;
@@ -56,7 +56,7 @@ void VirusLabGlobalQuestItems::CollectCandidates(const std::vector<Handle<VirusL
     CandidatePoints.clear();
     CandidateUnits.clear();
     for (const Handle<VirusLabSpawnPoint>& point : points) {
-        if (!point || point->SpawnOnce || point->HasSpawnCondition()) {
+        if (!point || point->SpawnOnce || point->HasSpawnCondition) {
             continue;
         }
         if (!_battle.Rooms->IsAvailable(point->GetTransform().Position2D())) {
@@ -80,7 +80,7 @@ void VirusLabGlobalQuestItems::Distribute(const std::vector<Handle<VirusLabSpawn
         return;
     }
     for (const Ref<VirusLabQuestItemSpawn>& spawn : Spawns) {
-        if (withChestKeys || !_battle.IsChestKey(*spawn->Item)) {
+        if (withChestKeys || !_battle.IsChestKey(spawn->Item)) {
             HandOut(*spawn);
         }
     }
@@ -100,15 +100,15 @@ void VirusLabGlobalQuestItems::HandOut(VirusLabQuestItemSpawn& spawn) {
         return;
     }
     ShuffleCandidates();
-    const bool isKey = _battle.IsChestKey(*spawn.Item);
+    const bool isKey = _battle.IsChestKey(spawn.Item);
     int given = 0;
     for (size_t index = 0; index < CandidateUnits.size() && given < wanted; ++index) {
         const Handle<VirusLabSpawnPoint>& point = CandidatePoints[index];
         const Handle<Unit>& unit = CandidateUnits[index];
-        if (isKey && point->IsCarryingChestKey(*unit)) {
+        if (isKey && point->HasChestKey(*unit)) {
             continue;
         }
-        point->AddQuestItemToUnit(*unit, *spawn.Item);
+        point->AddQuestItemToUnit(*unit, spawn.Item);
         ++given;
     }
     if (given > 0) {
@@ -123,12 +123,16 @@ bool VirusLabGlobalQuestItems::HasItem(const VirusLabQuestItemConfig* item) cons
 }
 
 bool VirusLabGlobalQuestItems::IsDropAvailable(const VirusLabQuestItemConfig* item) const {
-    if (!item || !VirusLabQuestItemRules::IsQuestItemUseful(_battle, *item)) {
+    const auto found = SpawnsByItem.find(item);
+    if (found == SpawnsByItem.end()) {
         return false;
     }
-    const auto found = SpawnsByItem.find(item);
-    if (found != SpawnsByItem.end() && found->second->OnlyWhenNeeded) {
-        return VirusLabQuestItemRules::IsGlobalQuestItemNeeded(_battle, *item);
+    const Ref<VirusLabQuestItemConfig>& config = found->second->Item;
+    if (!VirusLabQuestItemRules::IsQuestItemUseful(_battle, config)) {
+        return false;
+    }
+    if (found->second->OnlyWhenNeeded) {
+        return VirusLabQuestItemRules::IsGlobalQuestItemNeeded(_battle, config);
     }
     return true;
 }
@@ -147,7 +151,7 @@ void VirusLabGlobalQuestItems::HandleUnitDeath(const VirusLabQuestItemConfig* it
 }
 
 int VirusLabGlobalQuestItems::GetDemand(const VirusLabQuestItemSpawn& spawn) const {
-    const VirusLabQuestItemConfig& item = *spawn.Item;
+    const Ref<VirusLabQuestItemConfig>& item = spawn.Item;
     if (!VirusLabQuestItemRules::IsQuestItemUseful(_battle, item)) {
         return 0;
     }

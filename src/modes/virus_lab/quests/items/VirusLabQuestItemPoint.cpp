@@ -3,7 +3,6 @@
 #include "battle/runtime/core/Battle.h"
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/quests/VirusLabQuestAccess.h"
-#include "modes/virus_lab/quests/items/VirusLabQuestItemRules.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 
 namespace game {
@@ -23,12 +22,12 @@ void VirusLabQuestItemPoint::Init() {
         return;
     }
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
-    if (!VirusLabQuestItemRules::IsQuestItemUseful(battle, *Item)) {
+    if (!battle.IsQuestItemUseful(Item)) {
         return;
     }
     const Handle<Drop> drop = Battle::Active->CreateDrop(*Item, GetTransform().Position2D());
     if (drop) {
-        battle.RegisterQuestItemPointDrop(*drop, Handle<VirusLabQuestItemPoint>(this));
+        battle.PointQuestItemDrops[drop] = Handle<VirusLabQuestItemPoint>(this);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/runtime/core/Battle.h"
 #include "battle/units/effects/Drop.h"
+#include "modes/virus_lab/navigation/VirusLabRooms.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
@@ -15,20 +16,20 @@ namespace game {
 
 namespace {
 
-int Held(VirusLabBattle& battle, const VirusLabQuestItemConfig& item) {
-    return battle.VirusLab().GetQuestItemCount(item.ItemId);
+int Held(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
+    return battle.VirusLab().GetQuestItemCount(item->ItemId);
 }
 
-int DropsOnGround(const VirusLabQuestItemConfig& item) {
+int DropsOnGround(const Ref<VirusLabQuestItemConfig>& item) {
     if (!Battle::Active) {
         return 0;
     }
     return static_cast<int>(std::ranges::count_if(Battle::Active->Drops, [&item](const Handle<Drop>& drop) {
-        return drop && !drop->IsCollected && drop->Item.Get() == &item;
+        return drop && !drop->IsCollected && drop->Item.Get() == item.Get();
     }));
 }
 
-int ExpectedFromPoints(VirusLabBattle& battle, const VirusLabQuestItemConfig& item, bool onlyAvailable) {
+int ExpectedFromPoints(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item, bool onlyAvailable) {
     int expected = 0;
     for (const Handle<VirusLabSpawnPoint>& point : battle.SpawnPoints()) {
         if (!point) {
@@ -37,46 +38,46 @@ int ExpectedFromPoints(VirusLabBattle& battle, const VirusLabQuestItemConfig& it
         if (onlyAvailable && !battle.Rooms->IsAvailable(point->GetTransform().Position2D())) {
             continue;
         }
-        expected += point->GetExpectedQuestItems(item);
+        expected += point->GetExpectedQuestItems(*item);
     }
     return expected;
 }
 
 }
 
-bool VirusLabQuestItemRules::IsQuestItemUseful(VirusLabBattle& battle, const VirusLabQuestItemConfig& item) {
+bool VirusLabQuestItemRules::IsQuestItemUseful(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
     const VirusLabLandscape* landscape = battle.VirusLabLandscape.Get();
-    if (landscape && landscape->HasInfiniteDemand(item)) {
+    if (landscape && landscape->HasInfiniteDemand(item.Get())) {
         return true;
     }
-    const int spent = battle.VirusLab().GetCollectedQuestItemCount(item.ItemId) - Held(battle, item);
-    const int required = landscape ? landscape->GetTotalRequiredItems(item) : 0;
+    const int spent = battle.VirusLab().GetCollectedQuestItemCount(item->ItemId) - Held(battle, item);
+    const int required = landscape ? landscape->GetTotalRequiredItems(item.Get()) : 0;
     if (spent < required) {
         return true;
     }
     return battle.GetChestsWaitingKey(item) > 0;
 }
 
-bool VirusLabQuestItemRules::IsQuestItemNeededForQuests(VirusLabBattle& battle, const VirusLabQuestItemConfig& item) {
-    return Held(battle, item) < battle.Quests->GetRequiredItemCount(&item);
+bool VirusLabQuestItemRules::IsQuestItemNeededForQuests(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
+    return Held(battle, item) < battle.Quests->GetRequiredItemCount(item.Get());
 }
 
-bool VirusLabQuestItemRules::IsQuestItemNeeded(VirusLabBattle& battle, const VirusLabQuestItemConfig& item) {
+bool VirusLabQuestItemRules::IsQuestItemNeeded(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
     if (IsQuestItemNeededForQuests(battle, item)) {
         return true;
     }
     return battle.GetAvailableChestsWaitingKey(item) - Held(battle, item) > 0;
 }
 
-bool VirusLabQuestItemRules::IsGlobalQuestItemNeeded(VirusLabBattle& battle, const VirusLabQuestItemConfig& item) {
+bool VirusLabQuestItemRules::IsGlobalQuestItemNeeded(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
     return IsQuestItemNeededForQuests(battle, item) || GetGlobalChestKeyDemand(battle, item) > 0;
 }
 
-int VirusLabQuestItemRules::GetQuestItemDemand(VirusLabBattle& battle, const VirusLabQuestItemConfig& item) {
-    return battle.Quests->GetRequiredItemCount(&item) - Held(battle, item) - DropsOnGround(item);
+int VirusLabQuestItemRules::GetQuestItemDemand(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
+    return battle.Quests->GetRequiredItemCount(item.Get()) - Held(battle, item) - DropsOnGround(item);
 }
 
-int VirusLabQuestItemRules::GetGlobalChestKeyDemand(VirusLabBattle& battle, const VirusLabQuestItemConfig& key) {
+int VirusLabQuestItemRules::GetGlobalChestKeyDemand(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& key) {
     const int held = Held(battle, key);
     const int inAvailableRooms =
         battle.GetAvailableChestsWaitingKey(key) - ExpectedFromPoints(battle, key, true) - held;

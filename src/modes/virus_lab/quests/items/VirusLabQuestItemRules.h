@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeInfo.h"
+
 namespace game {
 
 class Drop;
@@ -11,14 +14,14 @@ class VirusLabQuestItemConfig;
 class VirusLabQuestItemRules final {
 public:
     /// Repeatable demand, quests not yet served, or a closed chest that opens with it.
-    static bool IsQuestItemUseful(VirusLabBattle& battle, const VirusLabQuestItemConfig& item);
+    static bool IsQuestItemUseful(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item);
     /// The hero holds fewer than the attached objectives ask.
-    static bool IsQuestItemNeededForQuests(VirusLabBattle& battle, const VirusLabQuestItemConfig& item);
-    static bool IsQuestItemNeeded(VirusLabBattle& battle, const VirusLabQuestItemConfig& item);
-    static bool IsGlobalQuestItemNeeded(VirusLabBattle& battle, const VirusLabQuestItemConfig& item);
+    static bool IsQuestItemNeededForQuests(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item);
+    static bool IsQuestItemNeeded(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item);
+    static bool IsGlobalQuestItemNeeded(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item);
     /// Asked by the attached objectives, less what is held and what lies on the ground.
-    static int GetQuestItemDemand(VirusLabBattle& battle, const VirusLabQuestItemConfig& item);
-    static int GetGlobalChestKeyDemand(VirusLabBattle& battle, const VirusLabQuestItemConfig& key);
+    static int GetQuestItemDemand(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item);
+    static int GetGlobalChestKeyDemand(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& key);
 };
 
 }

@@ -20,7 +20,7 @@ int VirusLabQuestItemSpawn::RegenSeconds() const {
     if (!std::isfinite(seconds)) {
         return 0;
     }
-    return static_cast<int>(RoundToEven(seconds));
+    return static_cast<int>(Math::RoundToEven(seconds));
 }
 
 }

@@ -72,11 +72,11 @@ void VirusLabClearSpawnPointsObjective::Detach() {
     SetMarked(false);
 }
 
-void VirusLabClearSpawnPointsObjective::HandleEnemyKilled(VirusLabSpawnPoint* point) {
-    if (!point || !point->SpawnOnce) {
+void VirusLabClearSpawnPointsObjective::HandleEnemyKilled(VirusLabSpawnPoint& point) {
+    if (!point.SpawnOnce) {
         return;
     }
-    const auto carries = [point](const Ref<VirusLabTagConfig>& tag) { return tag && point->HasTag(*tag); };
+    const auto carries = [&point](const Ref<VirusLabTagConfig>& tag) { return tag && point.HasTag(*tag); };
     if (!std::ranges::any_of(_data.Tags, carries)) {
         return;
     }

@@ -44,7 +44,7 @@ private:
     const VirusLabClearSpawnPointsObjectiveData& _data;
     Subscription _subscription = Subscription::None;
 
-    void HandleEnemyKilled(VirusLabSpawnPoint* point);
+    void HandleEnemyKilled(VirusLabSpawnPoint& point);
     void SetMarked(bool marked) const;
 };
 

@@ -52,7 +52,7 @@ bool VirusLabConditionObjective::TryGetFocusTarget(VirusLabFocusTarget& target) 
     target = {};
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     if (_data.Item && VirusLabQuestAccess::Lab().GetQuestItemCount(_data.Item->ItemId) < 1) {
-        return VirusLabFocusSources::TryGetQuestItemFocus(battle, *_data.Item, target);
+        return battle.TryGetQuestItemFocus(_data.Item, target);
     }
     if (_data.FocusTag) {
         return battle.TryGetFocusTarget(_data.FocusTag, target);
@@ -70,7 +70,7 @@ void VirusLabConditionObjective::Validate(VirusLabQuestValidation& validation) c
     if (!_data.Condition) {
         validation.Error(prefix + ": condition objective has no condition", quest);
     } else {
-        _data.Condition->Validate(validation, &quest);
+        _data.Condition->Validate(validation, quest);
     }
     if (_data.FocusTag && !validation.HasFocusTarget(_data.FocusTag.Get())) {
         validation.Error(prefix + ": level has no focus source with tag '" +

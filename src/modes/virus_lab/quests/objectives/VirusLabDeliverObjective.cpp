@@ -116,7 +116,8 @@ std::string VirusLabDeliverObjective::GetText() const {
         return Localized(_data.DeliverText);
     }
     const int count = _data.Cost ? _data.Cost->Count() : 0;
-    return Localized(_data.CollectText, ToCurrenyString(Collected()), ToCurrenyString(count));
+    return Localized(_data.CollectText, StringExtensions::ToCurrenyString(Collected()),
+                     StringExtensions::ToCurrenyString(count));
 }
 
 void VirusLabDeliverObjective::Validate(VirusLabQuestValidation& validation) const {

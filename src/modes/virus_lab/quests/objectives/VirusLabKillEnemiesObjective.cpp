@@ -48,8 +48,8 @@ void VirusLabKillEnemiesObjective::Detach() {
     SetMarked(false);
 }
 
-void VirusLabKillEnemiesObjective::HandleEnemyKilled(VirusLabSpawnPoint* point) {
-    if (point && _data.Matches(*point)) {
+void VirusLabKillEnemiesObjective::HandleEnemyKilled(VirusLabSpawnPoint& point) {
+    if (_data.Matches(point)) {
         Increment();
     }
 }

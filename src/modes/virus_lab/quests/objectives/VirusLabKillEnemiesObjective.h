@@ -35,7 +35,7 @@ private:
     const VirusLabKillEnemiesObjectiveData& _data;
     Subscription _subscription = Subscription::None;
 
-    void HandleEnemyKilled(VirusLabSpawnPoint* point);
+    void HandleEnemyKilled(VirusLabSpawnPoint& point);
     void SetMarked(bool marked) const;
 };
 

@@ -1,5 +1,6 @@
 #include "modes/virus_lab/quests/objectives/VirusLabQuestObjective.h"
 
+#include "modes/virus_lab/quests/IVirusLabQuestTarget.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
@@ -30,7 +31,7 @@ bool VirusLabQuestObjective::TryGetFocusTarget(VirusLabFocusTarget& target) cons
 
 const IVirusLabQuestTarget* VirusLabQuestObjective::GetInteractionTarget(const VirusLabTagConfig* tag) const {
     if (tag) {
-        return tag;
+        return Cast<IVirusLabQuestTarget>(static_cast<const Object*>(tag));
     }
     const Handle<VirusLabNpcPoint> npc = Quest->Npc();
     return npc ? npc.Get() : nullptr;

@@ -60,7 +60,7 @@ int VirusLabRandomQuests::CooldownSeconds() const {
     if (!std::isfinite(seconds)) {
         return -1;
     }
-    return static_cast<int>(RoundToEven(seconds));
+    return static_cast<int>(Math::RoundToEven(seconds));
 }
 
 bool VirusLabRandomQuests::IsReadyToGive() const {
@@ -92,7 +92,7 @@ void VirusLabRandomQuests::Roll() {
     lab.ResetQuest(quest->QuestId);
     lab.SetRandomQuest(tagId, quest->QuestId);
     const Vector2 position = spot->Position2D();
-    lab.SavePosition(tagId, position.X, position.Y);
+    lab.SavePosition(tagId, position);
 }
 
 bool VirusLabRandomQuests::IsSpotFree(const Handle<Transform>& spot) const {
@@ -101,7 +101,7 @@ bool VirusLabRandomQuests::IsSpotFree(const Handle<Transform>& spot) const {
     }
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     const Vector2 position = spot->Position2D();
-    if (battle.IsSpotTaken(*this, position)) {
+    if (battle.IsSpotTaken(this, position)) {
         return false;
     }
     return battle.NavMap->IsReachable(VirusLabQuestAccess::HeroPosition(), position);
@@ -159,11 +159,11 @@ void VirusLabRandomQuests::RefreshState() {
 
 bool VirusLabRandomQuests::IsAt(Vector2 position) const {
     const int tagId = TagId();
-    Vector2 saved;
-    if (tagId == 0 || !VirusLabQuestAccess::Lab().TryGetPosition(tagId, saved)) {
+    if (tagId == 0) {
         return false;
     }
-    return (saved - position).SqrMagnitude() < 0.01f;
+    const std::optional<Vector2> saved = VirusLabQuestAccess::Lab().TryGetPosition(tagId);
+    return saved && (*saved - position).SqrMagnitude() < 0.01f;
 }
 
 void VirusLabRandomQuests::Validate(VirusLabQuestValidation& validation) const {

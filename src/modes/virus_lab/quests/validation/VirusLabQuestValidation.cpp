@@ -1,5 +1,6 @@
 #include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 
+#include "battle/runtime/arena/Landscape.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Asset.h"
@@ -29,7 +30,7 @@
 #include "modes/virus_lab/scripting/characters/VirusLabTriggerZone.h"
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabConditionalObject.h"
-#include "modes/virus_lab/scripting/cutscenes/VirusLabPathWalker.h"
+#include "modes/virus_lab/navigation/VirusLabPathWalker.h"
 #include "modes/virus_lab/state/VirusLabFlagConfig.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
@@ -56,7 +57,7 @@ void AddQuestOnce(std::vector<Ref<VirusLabQuestConfig>>& quests, const Ref<Virus
 VirusLabQuestValidation::VirusLabQuestValidation() {
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     if (battle.Landscape) {
-        const SceneItem& level = *battle.Landscape;
+        const Landscape& level = *battle.Landscape;
         ItemPoints = level.GetComponentsInChildren<VirusLabQuestItemPoint>(Inactive::Include);
         SpawnPoints = level.GetComponentsInChildren<VirusLabSpawnPoint>(Inactive::Include);
         Npcs = level.GetComponentsInChildren<VirusLabNpcPoint>(Inactive::Include);
@@ -120,7 +121,7 @@ bool VirusLabQuestValidation::HasNpcWithTag(const VirusLabTagConfig* tag) const 
 }
 
 bool VirusLabQuestValidation::HasFocusTarget(const VirusLabTagConfig* tag) const {
-    return VirusLabQuestAccess::Battle().HasFocusSource(tag);
+    return VirusLabQuestAccess::Battle().HasFocusSource(Ref<VirusLabTagConfig>(const_cast<VirusLabTagConfig*>(tag)));
 }
 
 bool VirusLabQuestValidation::HasFarms() const {
@@ -128,8 +129,10 @@ bool VirusLabQuestValidation::HasFarms() const {
 }
 
 int VirusLabQuestValidation::CountFarmsWithTag(const VirusLabTagConfig* tag) const {
-    return static_cast<int>(std::ranges::count_if(
-        FarmPoints, [tag](const Handle<VirusLabFarmPoint>& point) { return point && point->HasTag(tag); }));
+    const auto carries = [tag](const Handle<VirusLabFarmPoint>& point) {
+        return point && std::ranges::any_of(point->Tags, [tag](const Ref<VirusLabTagConfig>& own) { return own.Get() == tag; });
+    };
+    return static_cast<int>(std::ranges::count_if(FarmPoints, carries));
 }
 
 void VirusLabQuestValidation::AddRequiredItem(const VirusLabQuestItemConfig* item, int count,
@@ -164,7 +167,7 @@ void VirusLabQuestValidation::ValidateCutsceneActions(const std::vector<Ref<IVir
     InsideCutscene = true;
     for (const Ref<IVirusLabAction>& action : actions) {
         if (action) {
-            action->Validate(*this, context);
+            action->Validate(*this, &context);
         }
     }
     InsideCutscene = previous;
@@ -194,7 +197,7 @@ std::string VirusLabQuestValidation::NameOf(const Object& object) {
     if (const auto* item = Cast<SceneItem>(&object)) {
         return item->GetSceneObject().Name();
     }
-    return std::string(TypeOf(object).ShortName());
+    return std::string(TypeInfo::Of(object).ShortName());
 }
 
 std::string VirusLabQuestValidation::NameOf(const Object* object) {
@@ -208,8 +211,8 @@ void VirusLabQuestValidation::ValidateQuests() {
         if (npc->VisibilityCondition) {
             npc->VisibilityCondition->Validate(*this, *npc);
         }
-        if (npc->RandomQuests) {
-            npc->RandomQuests->Validate(*this);
+        if (npc->RandomQuests()) {
+            npc->RandomQuests()->Validate(*this);
         }
     }
     VirusLabQuests& book = *VirusLabQuestAccess::Battle().Quests;
@@ -227,10 +230,10 @@ void VirusLabQuestValidation::ValidateQuest(VirusLabQuest& quest) {
         config.AvailableCondition->Validate(*this, config);
     }
     if (config.TakeDialog) {
-        config.TakeDialog->Validate(*this, config);
+        config.TakeDialog->Validate(*this, &config);
     }
     if (config.CompleteDialog) {
-        config.CompleteDialog->Validate(*this, config);
+        config.CompleteDialog->Validate(*this, &config);
     }
     if (!quest.NeedsFinalTalk && HasActions(config.CompleteDialog.Get())) {
         Error("VirusLab: quest '" + name + "' has no return to npc step, so its complete dialog will never play", config);
@@ -255,11 +258,11 @@ void VirusLabQuestValidation::ValidateQuest(VirusLabQuest& quest) {
 
 void VirusLabQuestValidation::ValidateDoors() {
     for (const Handle<VirusLabDoor>& door : Doors) {
-        if (door->OpenCondition) {
-            door->OpenCondition->Validate(*this, *door);
+        if (door->Condition) {
+            door->Condition->Validate(*this, *door);
         }
         if (door->OnOpened) {
-            door->OnOpened->Validate(*this, *door);
+            door->OnOpened->Validate(*this, door.Get());
         }
     }
 }
@@ -295,7 +298,7 @@ void VirusLabQuestValidation::ValidatePoints() {
             point->SpawnCondition->Validate(*this, *point);
         }
         if (point->SpawnOnce && point->OnCleared) {
-            point->OnCleared->Validate(*this, *point);
+            point->OnCleared->Validate(*this, point.Get());
         }
         std::set<const VirusLabQuestItemConfig*> seen;
         for (const Ref<VirusLabQuestItemSpawn>& spawn : point->QuestItems) {
@@ -340,14 +343,14 @@ int VirusLabQuestValidation::Supply(const VirusLabQuestItemConfig* item, bool on
 void VirusLabQuestValidation::ValidateItemsSupply() {
     const VirusLabLandscape& landscape = *VirusLabQuestAccess::Battle().VirusLabLandscape;
     for (const VirusLabQuestItemConfig* item : InfiniteDemandItems) {
-        if (!landscape.HasInfiniteSource(*item)) {
+        if (!landscape.HasInfiniteSource(item)) {
             Error("VirusLab: repeatable quests need '" + NameOf(*item) +
                       "' any time, but level has no respawning source of it",
                   *item);
         }
     }
     for (const auto& [item, required] : RequiredItems) {
-        if (landscape.HasInfiniteSource(*item)) {
+        if (landscape.HasInfiniteSource(item)) {
             continue;
         }
         const int supply = Supply(item, false);
@@ -371,14 +374,14 @@ void VirusLabQuestValidation::ValidateChestKeys() {
         }
     }
     for (const Handle<VirusLabSpawnPoint>& point : SpawnPoints) {
-        if (const VirusLabQuestItemConfig* key = point->ChestTemplateKey()) {
-            chestsByKey[key] += 1;
+        if (point->ChestTemplate && point->ChestTemplate->Key) {
+            chestsByKey[point->ChestTemplate->Key.Get()] += 1;
         }
     }
     const VirusLabLandscape& landscape = *VirusLabQuestAccess::Battle().VirusLabLandscape;
     for (const auto& [key, chests] : chestsByKey) {
         const std::string name = NameOf(*key);
-        if (landscape.HasInfiniteSource(*key)) {
+        if (landscape.HasInfiniteSource(key)) {
             const int oneTime = Supply(key, true);
             if (oneTime > chests) {
                 Error(FormatInvariant("VirusLab: one time spawn points give {0} of key '{1}', but level has only {2} "

@@ -49,8 +49,10 @@ std::optional<VirusLabFocusTarget> VirusLabFocusAction::FindTarget() const {
     VirusLabFocusTarget target;
     const auto& spawnPoints = battle->GetSpawnPoints(Tag);
     if (!spawnPoints.empty()) {
-        VirusLabNearestEnemySearch search(VirusLabHeroLocator::Position(), spawnPoints);
-        if (search.TryGetFocusTarget(target)) {
+        VirusLabNearestEnemySearch search;
+        search.HeroPosition = VirusLabHeroLocator::Position();
+        search.Add(spawnPoints);
+        if (search.TryGetTarget(target)) {
             return target;
         }
     }

@@ -52,8 +52,8 @@ void VirusLabSpawnObjectAction::Apply(const VirusLabActionContext&) const {
                 continue;
             }
             for (const Handle<Unit>& unit : point->AliveUnits()) {
-                if (unit && unit->Transform().RoutinesOwner) {
-                    SpawnAt(unit->Transform().RoutinesOwner->GetTransform());
+                if (unit && unit->Transform->RoutinesOwner) {
+                    SpawnAt(unit->Transform->RoutinesOwner->GetTransform());
                 }
             }
         }
@@ -68,7 +68,7 @@ void VirusLabSpawnObjectAction::Apply(const VirusLabActionContext&) const {
 void VirusLabSpawnObjectAction::SpawnAt(const engine::Transform& source) const {
     Handle<engine::Transform> parent(const_cast<engine::Transform*>(&source));
     if (!Attach) {
-        parent = &VirusLabBattle::Active->Landscape()->GetTransform();
+        parent = &VirusLabBattle::Active->VirusLabLandscape->GetTransform();
     }
     const Vector3 position = source.Position() + Vector3(Offset);
     const Handle<engine::SceneObject> copy = Instantiate(Template, position, Quaternion::Identity, parent);
@@ -85,8 +85,8 @@ void VirusLabSpawnObjectAction::Validate(VirusLabQuestValidation& validation, co
         VirusLabContentNames::OwnerError(validation, owner, "' has spawn object action without template");
     }
     if (EnemyTag) {
-        const bool found = std::ranges::any_of(validation.SpawnPoints, [this](const Handle<VirusLabSpawnPoint>& point) {
-            return point && point->HasTag(EnemyTag);
+        const bool found = std::ranges::any_of(validation.SpawnPoints, [this](const Handle<VirusLabSpawnPoint>& point) -> bool {
+            return point && point->HasTag(*EnemyTag);
         });
         if (!found) {
             VirusLabContentNames::OwnerError(validation, owner, "' spawns object on enemy '" + std::string(EnemyTag->AssetName()) +

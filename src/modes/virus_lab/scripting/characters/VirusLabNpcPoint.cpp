@@ -130,7 +130,7 @@ bool VirusLabNpcPoint::AreOwnQuestsCompleted() const {
 
 void VirusLabNpcPoint::RollRandomQuests() {
     if (_randomQuests && AreOwnQuestsCompleted()) {
-        _randomQuests->SetNpc(Handle<VirusLabNpcPoint>(this));
+        _randomQuests->Init(Handle<VirusLabNpcPoint>(this));
         _randomQuests->Roll();
     }
 }
@@ -166,19 +166,19 @@ bool VirusLabNpcPoint::IsBusy() const {
            (PathWalker && PathWalker->IsPaused());
 }
 
-VirusLabQuestObjective* VirusLabNpcPoint::GetInteraction() const {
+Handle<VirusLabQuestObjective> VirusLabNpcPoint::GetInteraction() const {
     VirusLabQuests* quests = Quests();
     if (!quests) {
         return nullptr;
     }
-    if (VirusLabQuestObjective* objective = quests->GetInteraction(this)) {
+    if (const Handle<VirusLabQuestObjective> objective = quests->GetInteraction(this)) {
         return objective;
     }
     for (const Ref<VirusLabTagConfig>& tag : Tags) {
         if (!tag) {
             continue;
         }
-        if (VirusLabQuestObjective* objective = quests->GetInteraction(tag.Get())) {
+        if (const Handle<VirusLabQuestObjective> objective = quests->GetInteraction(tag.Get())) {
             return objective;
         }
     }
@@ -207,7 +207,7 @@ Ref<VirusLabQuestConfig> VirusLabNpcPoint::GetQuestToTake() const {
 }
 
 bool VirusLabNpcPoint::HasAction() const {
-    return static_cast<bool>(GetQuestToTake()) || GetInteraction() != nullptr;
+    return static_cast<bool>(GetQuestToTake()) || static_cast<bool>(GetInteraction());
 }
 
 Ref<VirusLabQuestConfig> VirusLabNpcPoint::GetQuestInProgress() const {
@@ -264,9 +264,11 @@ void VirusLabNpcPoint::MoveToSavedPosition() {
         return;
     }
     for (const Ref<VirusLabTagConfig>& tag : Tags) {
-        Vector2 position;
-        if (tag && lab->TryGetPosition(tag->TagId, position)) {
-            GetTransform().SetPosition(Vector3(position, 0.0f));
+        if (!tag) {
+            continue;
+        }
+        if (const std::optional<Vector2> position = lab->TryGetPosition(tag->TagId)) {
+            GetTransform().SetPosition(Vector3(*position, 0.0f));
             return;
         }
     }
@@ -277,7 +279,7 @@ void VirusLabNpcPoint::Refresh() {
         return;
     }
     if (_randomQuests) {
-        _randomQuests->Refresh();
+        _randomQuests->RefreshState();
     }
     const bool busy = IsBusy();
     const bool visible = IsVisible();
@@ -293,7 +295,7 @@ void VirusLabNpcPoint::Refresh() {
         SetActiveIfChanged(Handle<engine::SceneObject>(&Body->GetSceneObject()), !busy);
     }
     const bool hasQuest = static_cast<bool>(GetQuestToTake());
-    const bool hasInteraction = GetInteraction() != nullptr;
+    const bool hasInteraction = static_cast<bool>(GetInteraction());
     const Ref<VirusLabQuestConfig> followed = GetQuestInProgress();
     HeroFighting = HeroInZone && VirusLabBattle::Active && VirusLabBattle::Active->IsHeroFighting();
     RefreshMarkers(busy, hasQuest, hasInteraction, followed);
@@ -329,12 +331,10 @@ void VirusLabNpcPoint::RefreshBubble(bool busy, bool hasAction, const Ref<VirusL
     if (text.empty()) {
         text = GetShoutText();
     }
-    if (text.empty()) {
-        Bubble->Hide();
-        return;
+    SetActiveIfChanged(Handle<engine::SceneObject>(&Bubble->GetSceneObject()), !text.empty());
+    if (!text.empty()) {
+        Bubble->SetText(text);
     }
-    Bubble->SetText(text);
-    Bubble->Show();
 }
 
 std::string VirusLabNpcPoint::GetIdleBubbleText() const {
@@ -400,9 +400,9 @@ void VirusLabNpcPoint::Interact() {
     }
     Ref<IVirusLabAction> dialog;
     Callback onFinished;
-    if (VirusLabQuestObjective* objective = GetInteraction()) {
+    if (const Handle<VirusLabQuestObjective> objective = GetInteraction()) {
         dialog = objective->GetDialog();
-        onFinished = [objective = Handle<VirusLabQuestObjective>(objective)] {
+        onFinished = [objective] {
             if (objective) {
                 objective->Interact();
             }

@@ -97,7 +97,7 @@ public:
     bool IsVisible() const;
     bool IsBusy() const;
     /// The objective waiting for this character, or none.
-    VirusLabQuestObjective* GetInteraction() const;
+    Handle<VirusLabQuestObjective> GetInteraction() const;
     bool CanTakeQuest(const Ref<VirusLabQuestConfig>& quest) const;
     Ref<VirusLabQuestConfig> GetQuestToTake() const;
     bool HasAction() const;
@@ -110,6 +110,8 @@ public:
     void SetSelected(bool selected) override;
 
 private:
+    DESCRIBED;
+
     void WhenCreated() override;
     void WhenDestroyed() override;
     void EachFrame() override;

@@ -38,9 +38,9 @@ void VirusLabConditionalObject::PlaceAtSavedPosition() {
     if (!PositionTag) {
         return;
     }
-    Vector2 position;
-    if (VirusLabQuestAccess::Lab().TryGetPosition(PositionTag->TagId, position)) {
-        GetTransform().SetPosition(Vector3{position.X, position.Y, 0});
+    const std::optional<Vector2> position = VirusLabQuestAccess::Lab().TryGetPosition(PositionTag->TagId);
+    if (position) {
+        GetTransform().SetPosition(Vector3{position->X, position->Y, 0});
     }
 }
 

@@ -3,7 +3,9 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Transform.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
+#include "battle/runtime/hero/BattleCamera.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
+#include "modes/virus_lab/world/VirusLabLauncher.h"
 #include "modes/virus_lab/world/camera/VirusLabCamera.h"
 
 #include <algorithm>
@@ -18,7 +20,7 @@ engine::VirtualCamera* DoorCamera() {
     if (!battle) {
         return nullptr;
     }
-    return battle->DoorCamera().Get();
+    return battle->Launcher ? battle->Launcher->DoorCamera.Get() : nullptr;
 }
 
 }
@@ -61,7 +63,7 @@ void VirusLabCutsceneCamera::Capture(float panTime) {
     SavedSize = camera->Lens.OrthographicSize;
     SizeFrom = SavedSize;
     SizeTo = SavedSize;
-    SetPosition(battle->Camera()->Position());
+    SetPosition(battle->Launcher->Camera->Position());
     camera->Priority = CutscenePriority;
     battle->SetInputBlocked(this, true);
     battle->SetAttackBlocked(this, true);
@@ -135,11 +137,15 @@ Vector2 VirusLabCutsceneCamera::ReturnPosition() const {
     if (!battle) {
         return Position().XY();
     }
-    const Handle<VirusLabCamera> camera = battle->Camera();
-    if (camera && camera->SavedScrolling) {
-        return camera->SavedScrollingPosition.XY();
+    const VirusLabLauncher* launcher = battle->Launcher.Get();
+    if (!launcher) {
+        return Position().XY();
     }
-    return battle->FollowCameraPosition().XY();
+    if (launcher->Camera && launcher->Camera->SavedScrolling) {
+        return launcher->Camera->SavedScrollingPosition.XY();
+    }
+    const Handle<engine::VirtualCamera> follow = launcher->BattleCamera ? launcher->BattleCamera->GetFollowCamera() : nullptr;
+    return follow ? follow->GetTransform().Position().XY() : Position().XY();
 }
 
 void VirusLabCutsceneCamera::Release() {

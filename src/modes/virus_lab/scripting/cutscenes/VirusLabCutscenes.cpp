@@ -75,11 +75,11 @@ void VirusLabCutscenes::FocusOnQuest(VirusLabQuest& quest) {
 void VirusLabCutscenes::RestorePending() {
     VirusLabComponent* lab = VirusLabComponent::Current();
     VirusLabBattle* battle = VirusLabBattle::Active.Get();
-    if (!lab || !battle || lab->PendingCutscenes().empty() || !battle->Landscape()) {
+    if (!lab || !battle || lab->PendingCutscenes().empty() || !battle->VirusLabLandscape) {
         return;
     }
     std::vector<Ref<IVirusLabAction>> actions;
-    battle->Landscape()->CollectActions(actions);
+    battle->VirusLabLandscape->CollectActions(actions);
     const std::vector<std::int32_t> pending = lab->PendingCutscenes();
     for (const std::int32_t id : pending) {
         const VirusLabCutsceneSequence* sequence = nullptr;

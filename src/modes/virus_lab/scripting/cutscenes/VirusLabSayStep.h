@@ -27,7 +27,7 @@ private:
     Vector2 CameraTarget() const;
     void ShowBubble();
 
-    VirusLabFocusTarget _speaker;
+    mutable VirusLabFocusTarget _speaker;  ///< Reading a point refreshes its cached position.
     std::string _text;
     VirusLabSayCamera _camera;
     bool _waitCamera;

@@ -47,7 +47,7 @@ private:
     void AlignToUnit();
     void RefreshHealth();
     void OnDamageReceived(const Damage& damage);
-    void OnHealthChanged();
+    void OnHealthChanged(float change);
 
     BehavioursPoolList<VirusLabLootIconUI> LootIcons;
     BehavioursPoolList<VirusLabLootIconUI> ItemMarks;

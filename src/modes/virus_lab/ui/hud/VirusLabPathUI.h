@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/render/Gradient.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -41,6 +42,7 @@ private:
     std::vector<Vector2> LinePoints;
     std::vector<AlphaKey> AlphaKeys;
     float TargetAlpha = 0.0f;
+    Gradient ColorKeys;  ///< The line's own colours, taken when the view is made.
 };
 
 }

@@ -46,12 +46,19 @@ void VirusLabLoseUI::WhenCreated() {
         }
     }
     if (CashShopButton) {
-        CashShopButton->onClick().Add(this, [](VirusLabLoseUI& screen) { screen.DoRestart(&OpenCashShopAfterLoad); });
+        CashShopButton->onClick().Add(this, &VirusLabLoseUI::RestartIntoCashShop);
     }
     if (CoinsShopButton) {
-        CoinsShopButton->onClick().Add(this,
-                                       [](VirusLabLoseUI& screen) { screen.DoRestart(&OpenCoinsShopAfterLoad); });
+        CoinsShopButton->onClick().Add(this, &VirusLabLoseUI::RestartIntoCoinsShop);
     }
+}
+
+void VirusLabLoseUI::RestartIntoCashShop() {
+    DoRestart(&OpenCashShopAfterLoad);
+}
+
+void VirusLabLoseUI::RestartIntoCoinsShop() {
+    DoRestart(&OpenCoinsShopAfterLoad);
 }
 
 void VirusLabLoseUI::WhenStarted() {
@@ -59,7 +66,7 @@ void VirusLabLoseUI::WhenStarted() {
 }
 
 void VirusLabLoseUI::ChooseOffer() {
-    const VirusLabComponent* lab = VirusLabComponent::Current();
+    VirusLabComponent* lab = VirusLabComponent::Current();
     const Ref<EventShopItemConfig> item = lab ? lab->GetTopAvailablePaidPackItem() : nullptr;
     if (!item) {
         HideOffer();

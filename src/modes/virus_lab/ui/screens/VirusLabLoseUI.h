@@ -34,6 +34,8 @@ public:
 private:
     void WhenCreated() override;
     void WhenStarted() override;
+    void RestartIntoCashShop();
+    void RestartIntoCoinsShop();
     void ChooseOffer();
     void ShowFallbackOffer();
     void HideOffer();
