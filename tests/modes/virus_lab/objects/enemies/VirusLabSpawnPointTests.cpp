@@ -30,7 +30,8 @@ protected:
 
     Handle<VirusLabSpawnPoint> Point(const std::string& fields) {
         const std::string json = R"({ "Position": [0, 4], "VirusLabSpawnPoint": { "Enemy": "Tests/Battle/Dummy",
-            "PointId": 150, "MaxCount": 3, "RespawnMinutes": 5, )" + fields + " } }";
+            "PointId": 150, "MaxCount": 3, "RespawnMinutes": 5, )" +
+                                 fields + " } }";
         return SpawnWith<VirusLabSpawnPoint>(json);
     }
 };
