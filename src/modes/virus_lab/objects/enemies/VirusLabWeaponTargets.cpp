@@ -100,7 +100,8 @@ void VirusLabWeaponTargets::CreateTrigger(IProjectileWeapon& weapon) {
     if (!owner || !owner->Transform || !owner->Transform->Body || !Battle::Config) {
         return;
     }
-    const Handle<SceneObject> node = SceneObject::Create("VirusLabWeaponTargets", owner->Transform->Body->GetTransform());
+    const Handle<SceneObject> node =
+        SceneObject::Create("VirusLabWeaponTargets", owner->Transform->Body->GetTransform());
     node->GetTransform().SetLocalPosition(Vector3::Zero);
     node->SetLayer(Battle::Config->Layers.EnemyTrigger);
     Collider = node->AddComponent<CircleCollider>();
@@ -182,9 +183,11 @@ void VirusLabWeaponTargets::AssignFreeWeapons() {
     }
 }
 
+// The first weapon on a target keeps it; only the later ones that share it look for an enemy nobody aims at, so that
+// a weapon never leaves a valid target for a newcomer.
 void VirusLabWeaponTargets::ReassignDuplicates() {
     for (size_t i = 0; i < Assigned.size(); ++i) {
-        if (!Assigned[i] || !Finders[i] || HolderCount(*Assigned[i]) < 2) {
+        if (!Assigned[i] || !Finders[i] || !IsHeldBefore(*Assigned[i], i)) {
             continue;
         }
         for (const Handle<Unit>& candidate : Candidates) {
@@ -196,13 +199,18 @@ void VirusLabWeaponTargets::ReassignDuplicates() {
     }
 }
 
+bool VirusLabWeaponTargets::IsHeldBefore(const Unit& unit, size_t slot) const {
+    return std::any_of(Assigned.begin(), Assigned.begin() + static_cast<std::ptrdiff_t>(slot),
+                       [&](const Handle<Unit>& held) { return held == &unit; });
+}
+
 bool VirusLabWeaponTargets::IsHeld(const Unit& unit) const {
     return HolderCount(unit) > 0;
 }
 
 int VirusLabWeaponTargets::HolderCount(const Unit& unit) const {
-    return static_cast<int>(std::count_if(Assigned.begin(), Assigned.end(),
-                                          [&](const Handle<Unit>& held) { return held == &unit; }));
+    return static_cast<int>(
+        std::count_if(Assigned.begin(), Assigned.end(), [&](const Handle<Unit>& held) { return held == &unit; }));
 }
 
 bool VirusLabWeaponTargets::IsCandidate(const Unit& unit) const {
