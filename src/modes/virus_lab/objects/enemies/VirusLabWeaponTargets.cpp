@@ -182,9 +182,11 @@ void VirusLabWeaponTargets::AssignFreeWeapons() {
     }
 }
 
+// The first weapon on a target keeps it; only the later ones that share it look for an enemy nobody aims at, so that
+// a weapon never leaves a valid target for a newcomer.
 void VirusLabWeaponTargets::ReassignDuplicates() {
     for (size_t i = 0; i < Assigned.size(); ++i) {
-        if (!Assigned[i] || !Finders[i] || HolderCount(*Assigned[i]) < 2) {
+        if (!Assigned[i] || !Finders[i] || !IsHeldBefore(*Assigned[i], i)) {
             continue;
         }
         for (const Handle<Unit>& candidate : Candidates) {
@@ -194,6 +196,11 @@ void VirusLabWeaponTargets::ReassignDuplicates() {
             }
         }
     }
+}
+
+bool VirusLabWeaponTargets::IsHeldBefore(const Unit& unit, size_t slot) const {
+    return std::any_of(Assigned.begin(), Assigned.begin() + static_cast<std::ptrdiff_t>(slot),
+                       [&](const Handle<Unit>& held) { return held == &unit; });
 }
 
 bool VirusLabWeaponTargets::IsHeld(const Unit& unit) const {

@@ -55,6 +55,7 @@ private:
     void AssignFreeWeapons();
     void ReassignDuplicates();
     bool IsHeld(const Unit& unit) const;
+    bool IsHeldBefore(const Unit& unit, size_t slot) const;
     int HolderCount(const Unit& unit) const;
     bool IsCandidate(const Unit& unit) const;
 };
