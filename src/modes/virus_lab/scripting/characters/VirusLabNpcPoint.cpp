@@ -178,7 +178,8 @@ Handle<VirusLabQuestObjective> VirusLabNpcPoint::GetInteraction() const {
         if (!tag) {
             continue;
         }
-        if (const Handle<VirusLabQuestObjective> objective = quests->GetInteraction(tag.Get())) {
+        const auto* target = dynamic_cast<const IVirusLabQuestTarget*>(tag.Get());
+        if (const Handle<VirusLabQuestObjective> objective = quests->GetInteraction(target)) {
             return objective;
         }
     }

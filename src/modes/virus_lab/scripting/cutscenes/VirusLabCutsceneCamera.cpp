@@ -68,7 +68,9 @@ void VirusLabCutsceneCamera::Capture(float panTime) {
     battle->SetInputBlocked(this, true);
     battle->SetAttackBlocked(this, true);
     battle->RefreshHeroInvulnerability();
-    battle->Quests->NotifyChanged();
+    if (battle->Quests) {
+        battle->Quests->NotifyChanged();
+    }
 }
 
 void VirusLabCutsceneCamera::StartPan(Vector2 target) {
@@ -163,7 +165,9 @@ void VirusLabCutsceneCamera::Release() {
     battle->SetInputBlocked(this, false);
     battle->SetAttackBlocked(this, false);
     battle->RefreshHeroInvulnerability();
-    battle->Quests->NotifyChanged();
+    if (battle->Quests) {
+        battle->Quests->NotifyChanged();
+    }
 }
 
 }
