@@ -12,7 +12,8 @@ TEST(VirusLabPathUITest, TheLineRunsFromTheDestinationAndMarksWhereTheFadeEnds) 
     const std::vector<Vector2> line = VirusLabPathUI::BuildLinePoints(path, 2.0f);
     ASSERT_EQ(line.size(), 4u);
     EXPECT_EQ(line.front().Y, 5.0f);
-    EXPECT_FLOAT_EQ(line[2].Y, 2.0f) << "two units from the hero, on the second segment";
+    EXPECT_FLOAT_EQ(line[1].Y, 2.0f) << "two units from the hero, on the second segment";
+    EXPECT_EQ(line[2].Y, 1.0f);
     EXPECT_EQ(line.back().Y, 0.0f);
     EXPECT_EQ(VirusLabPathUI::BuildLinePoints({{0, 0}, {0, 1.5f}}, 2.0f).size(), 2u) << "shorter than the fade";
 }
