@@ -30,10 +30,10 @@ class VirusLabNavMap final : public virtual Object {
 public:
     static constexpr std::int32_t SearchRange = 5;  ///< Rings around a cell searched for a walkable node.
 
-    std::map<std::int32_t, std::vector<std::int32_t>> ZoneLinks;   ///< Zone -> touching zones, first found first.
-    std::map<std::int32_t, Handle<IVirusLabNavGate>> ZoneGates;    ///< Gate zone -> its gate.
-    std::deque<std::int32_t> ZoneQueue;                            ///< Work queue of the reachability flood.
-    std::set<std::int32_t> ReachableZones;                         ///< From the start zone of the last flood.
+    std::map<std::int32_t, std::vector<std::int32_t>> ZoneLinks;  ///< Zone -> touching zones, first found first.
+    std::map<std::int32_t, Handle<IVirusLabNavGate>> ZoneGates;   ///< Gate zone -> its gate.
+    std::deque<std::int32_t> ZoneQueue;                           ///< Work queue of the reachability flood.
+    std::set<std::int32_t> ReachableZones;                        ///< From the start zone of the last flood.
     Handle<ArenaSpawnArea> Area;
     float AgentRadius = 0.0f;
     std::int32_t Width = 0;

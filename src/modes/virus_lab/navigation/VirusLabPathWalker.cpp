@@ -1,12 +1,12 @@
 #include "modes/virus_lab/navigation/VirusLabPathWalker.h"
 
 #include "core/components/physics/Trigger2DDelegates.h"
+#include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/format/Format.h"
 #include "modes/virus_lab/navigation/VirusLabPathPoint.h"
 #include "modes/virus_lab/navigation/VirusLabWalker.h"
 #include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"

@@ -22,9 +22,9 @@ public:
     static constexpr float FlipThreshold = 0.01f;  ///< Smallest horizontal direction that turns the view.
     static constexpr float IdleDelay = 0.1f;       ///< Seconds the move state goes on after a stop.
 
-    float Speed = 11.0f;  ///< World units per second.
-    Handle<Transform> View;  ///< Optional: mirrored by the sign of its x scale.
-    bool InvertFacing = false;  ///< The view's art faces left at a positive scale.
+    float Speed = 11.0f;                ///< World units per second.
+    Handle<Transform> View;             ///< Optional: mirrored by the sign of its x scale.
+    bool InvertFacing = false;          ///< The view's art faces left at a positive scale.
     Handle<engine::Animator> Animator;  ///< Optional.
     std::string MoveState = "Move";
     std::string IdleState = "Idle";

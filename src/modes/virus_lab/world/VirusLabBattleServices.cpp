@@ -46,7 +46,8 @@ Ref<VirusLabCashDropItemConfig> VirusLabBattle::GetCashDropConfig(std::int32_t a
             return item;
         }
     }
-    const Ref<VirusLabCashDropItemConfig> item = VirusLabCashDropItemConfig::CreateRuntime(*config->CashItem, amount, weight);
+    const Ref<VirusLabCashDropItemConfig> item =
+        VirusLabCashDropItemConfig::CreateRuntime(*config->CashItem, amount, weight);
     std::erase_if(CashDropConfigs, [&](const auto& entry) { return entry.first == key; });
     CashDropConfigs.emplace_back(key, item);
     return item;
@@ -63,7 +64,8 @@ Ref<VirusLabCoinsDropItemConfig> VirusLabBattle::GetCoinsDropConfig(std::int32_t
             return item;
         }
     }
-    const Ref<VirusLabCoinsDropItemConfig> item = VirusLabCoinsDropItemConfig::CreateRuntime(*config->CoinsItem, amount);
+    const Ref<VirusLabCoinsDropItemConfig> item =
+        VirusLabCoinsDropItemConfig::CreateRuntime(*config->CoinsItem, amount);
     std::erase_if(CoinsDropConfigs, [&](const auto& entry) { return entry.first == amount; });
     CoinsDropConfigs.emplace_back(amount, item);
     return item;
@@ -122,7 +124,8 @@ void VirusLabBattle::OpenBattlePass() {
 
 // --- Tagged spots ---------------------------------------------------------------------------------------------------
 
-bool VirusLabBattle::TryGetSourceTransform(const Ref<VirusLabTagConfig>& tag, Handle<engine::Transform>& transform) const {
+bool VirusLabBattle::TryGetSourceTransform(const Ref<VirusLabTagConfig>& tag,
+                                           Handle<engine::Transform>& transform) const {
     transform = {};
     if (!tag) {
         return false;

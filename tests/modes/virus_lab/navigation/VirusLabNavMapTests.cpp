@@ -79,11 +79,7 @@ protected:
 };
 
 const std::vector<std::string> TwoRooms = {
-    "....#....",
-    "....#....",
-    ".........",
-    "....#....",
-    "....#....",
+    "....#....", "....#....", ".........", "....#....", "....#....",
 };
 
 const std::vector<std::string> BehindThickWall = {
@@ -152,7 +148,8 @@ TEST_F(VirusLabNavMapTest, PathsNeverCutACornerAndStraightenOnlyOverFloor) {
         const float length = Vector2::Distance(from, point);
         for (float t = 0.0f; t <= length; t += 0.05f) {
             const Vector2Int cell = Area->WorldToTile(from + (point - from).Normalized() * t);
-            EXPECT_GT(Area->GetDistanceToWall(cell.X, cell.Y), 0.0f) << "through the wall cell " << cell.X << "," << cell.Y;
+            EXPECT_GT(Area->GetDistanceToWall(cell.X, cell.Y), 0.0f)
+                << "through the wall cell " << cell.X << "," << cell.Y;
         }
         from = point;
     }

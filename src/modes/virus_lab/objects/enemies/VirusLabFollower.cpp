@@ -53,7 +53,8 @@ void VirusLabFollower::SetFollowing(bool value) {
 
 Vector2 VirusLabFollower::GetSlotPosition(Vector2 heroPosition) const {
     const Ref<VirusLabBattle>& world = VirusLabBattle::Active;
-    const std::int32_t found = world ? world->GetFollowerIndex(Handle<VirusLabFollower>(const_cast<VirusLabFollower*>(this))) : -1;
+    const std::int32_t found =
+        world ? world->GetFollowerIndex(Handle<VirusLabFollower>(const_cast<VirusLabFollower*>(this))) : -1;
     const std::int32_t index = std::max(found, 0);
     const std::int32_t step = (index + 1) / 2;
     const float sign = index % 2 == 1 ? -1.0f : 1.0f;

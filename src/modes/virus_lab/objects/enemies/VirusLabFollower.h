@@ -23,7 +23,7 @@ public:
 
     Handle<VirusLabWalker> Walker;
     Ref<IVirusLabCondition> Condition;  ///< Without one, the character never follows.
-    float StopDistance = 10.0f;          ///< Also the slot's distance behind the hero.
+    float StopDistance = 10.0f;         ///< Also the slot's distance behind the hero.
     float StartDistance = 13.0f;
     float TeleportDistance = 50.0f;
 

@@ -34,8 +34,8 @@ class VirusLabSpawnPoint final : public Component, public IVirusLabTaggedFocusSo
 public:
     EnemyConfigRef Enemy;  ///< Required.
     std::vector<Ref<VirusLabTagConfig>> Tags;
-    float Health = 30.0f;  ///< Of one enemy, before the power factor.
-    float Attack = 0.0f;   ///< Contact damage; above 0 the group attacks, at 0 it runs away.
+    float Health = 30.0f;                  ///< Of one enemy, before the power factor.
+    float Attack = 0.0f;                   ///< Contact damage; above 0 the group attacks, at 0 it runs away.
     std::int32_t ExpectedSpentCoins = -1;  ///< Below 0: no power scaling.
     float ViewScale = 0.0f;                ///< Above 0 replaces the enemy's own.
     float HudHeightOffset = 0.0f;
@@ -66,7 +66,7 @@ public:
 
     Ref<game::SpawnContext> SpawnContext;
     Handle<VirusLabChest> Chest;
-    std::int32_t AliveEnemies = 0;     ///< How many a respawning group should have now.
+    std::int32_t AliveEnemies = 0;      ///< How many a respawning group should have now.
     std::int32_t RespawnTimestamp = 0;  ///< Trusted seconds: start of the current respawn interval.
     bool Initialized = false;
     bool InitialSpawned = false;

@@ -100,7 +100,8 @@ void VirusLabWeaponTargets::CreateTrigger(IProjectileWeapon& weapon) {
     if (!owner || !owner->Transform || !owner->Transform->Body || !Battle::Config) {
         return;
     }
-    const Handle<SceneObject> node = SceneObject::Create("VirusLabWeaponTargets", owner->Transform->Body->GetTransform());
+    const Handle<SceneObject> node =
+        SceneObject::Create("VirusLabWeaponTargets", owner->Transform->Body->GetTransform());
     node->GetTransform().SetLocalPosition(Vector3::Zero);
     node->SetLayer(Battle::Config->Layers.EnemyTrigger);
     Collider = node->AddComponent<CircleCollider>();
@@ -208,8 +209,8 @@ bool VirusLabWeaponTargets::IsHeld(const Unit& unit) const {
 }
 
 int VirusLabWeaponTargets::HolderCount(const Unit& unit) const {
-    return static_cast<int>(std::count_if(Assigned.begin(), Assigned.end(),
-                                          [&](const Handle<Unit>& held) { return held == &unit; }));
+    return static_cast<int>(
+        std::count_if(Assigned.begin(), Assigned.end(), [&](const Handle<Unit>& held) { return held == &unit; }));
 }
 
 bool VirusLabWeaponTargets::IsCandidate(const Unit& unit) const {

@@ -10,8 +10,9 @@ DESCRIBE(VirusLabCashDropItemConfig, DropItemConfig) {
     FIELD(Weight);
 }
 
-Ref<VirusLabCashDropItemConfig> VirusLabCashDropItemConfig::CreateRuntime(const VirusLabCashDropItemConfig& itemTemplate,
-                                                                          std::int32_t amount, std::int32_t weight) {
+Ref<VirusLabCashDropItemConfig>
+VirusLabCashDropItemConfig::CreateRuntime(const VirusLabCashDropItemConfig& itemTemplate, std::int32_t amount,
+                                          std::int32_t weight) {
     Ref<VirusLabCashDropItemConfig> copy = engine::Clone(itemTemplate);
     copy->Amount = amount;
     copy->Weight = weight;

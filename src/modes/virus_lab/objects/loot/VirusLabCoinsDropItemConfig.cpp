@@ -9,8 +9,8 @@ DESCRIBE(VirusLabCoinsDropItemConfig, DropItemConfig) {
     FIELD(Amount);
 }
 
-Ref<VirusLabCoinsDropItemConfig> VirusLabCoinsDropItemConfig::CreateRuntime(
-    const VirusLabCoinsDropItemConfig& itemTemplate, std::int32_t amount) {
+Ref<VirusLabCoinsDropItemConfig>
+VirusLabCoinsDropItemConfig::CreateRuntime(const VirusLabCoinsDropItemConfig& itemTemplate, std::int32_t amount) {
     Ref<VirusLabCoinsDropItemConfig> copy = engine::Clone(itemTemplate);
     copy->Amount = amount;
     return copy;

@@ -36,8 +36,9 @@ constexpr float StopVelocity = 0.1f;
 
 }
 
+// The engine camera's own place, wherever this component sits: that is where the view really is.
 Vector3 VirusLabCamera::Position() const {
-    return GetTransform().Position();
+    return Camera ? Camera->GetTransform().Position() : GetTransform().Position();
 }
 
 void VirusLabCamera::Init() {

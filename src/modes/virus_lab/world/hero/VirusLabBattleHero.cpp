@@ -90,7 +90,6 @@ void VirusLabBattle::ApplyToHero(game::Hero& hero) {
     RefreshWeaponsRange(hero);
 }
 
-
 float VirusLabBattle::GetSkillApplyBonus(const Ref<VirusLabSkillConfig>& skill) const {
     if (!skill) {
         return 0.0f;

@@ -1,12 +1,16 @@
 // What scenarios ask of the lab's hero: the cash it carries and the lab's balance, whether it walks a tapped path,
 // a tap on a world point as a finger gives it, and the input mode.
 #include "battle/behaviours/components/Navigation.h"
+#include "battle/runtime/hero/Hero.h"
+#include "battle/units/UnitHealth.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "modes/virus_lab/objects/enemies/VirusLabWeaponTargets.h"
+#include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/state/VirusLabConfig.h"
 #include "modes/virus_lab/state/VirusLabInputMode.h"
@@ -37,12 +41,33 @@ SCRIPT_VALUE("viruslab-carried-cash") {
     return CurrentLab().InventoryCash();
 }
 
+SCRIPT_VALUE("viruslab-hero-health") {
+    const VirusLabBattle& lab = LiveLab();
+    return lab.Hero && lab.Hero->Health ? lab.Hero->Health->Health : 0.0f;
+}
+
 SCRIPT_VALUE("viruslab-cash") {
     return CurrentLab().Cash();
 }
 
 SCRIPT_VALUE("viruslab-hero-walking") {
     return VirusLabBattle::Active && VirusLabBattle::Active->HeroPath && VirusLabBattle::Active->HeroPath->HasPath();
+}
+
+/// How many enemies are after the hero now.
+SCRIPT_VALUE("viruslab-aggro") {
+    return LiveLab().AggroEnemies;
+}
+
+/// Whether any of the hero's weapons has a target.
+SCRIPT_VALUE("viruslab-weapons-aiming") {
+    const VirusLabBattle& lab = LiveLab();
+    return lab.WeaponTargets && lab.WeaponTargets->HasTarget();
+}
+
+SCRIPT_VALUE("viruslab-cutscene") {
+    const VirusLabBattle& lab = LiveLab();
+    return lab.Cutscenes && lab.Cutscenes->IsPlaying();
 }
 
 /// Presses and lifts a finger where the world point shows on the screen.
