@@ -13,7 +13,7 @@ VirusLabBattle& VirusLabQuestAccess::Battle() {
 }
 
 VirusLabComponent& VirusLabQuestAccess::Lab() {
-    return Battle().VirusLab();
+    return VirusLabBattle::VirusLab();
 }
 
 bool VirusLabQuestAccess::HasBattle() {

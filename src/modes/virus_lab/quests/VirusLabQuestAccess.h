@@ -6,7 +6,8 @@
 namespace game {
 
 /// The running lab scene as the quests reach it: its controller, the event's component and the hero's place. Every
-/// quest object lives only while the scene runs, so a missing controller is a fault.
+/// quest object lives only while the scene runs, so a missing controller is a fault; the component is the current
+/// player's, scene or not.
 class VirusLabQuestAccess final {
 public:
     static VirusLabBattle& Battle();

@@ -15,8 +15,8 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
 
-#include <algorithm>
 #include "engine/format/Format.h"
+#include <algorithm>
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "core/values/IValueGetter.h"
 #include "engine/reflect/Describe.h"
 
-#include <cmath>
 #include "engine/format/Format.h"
+#include <cmath>
 
 namespace game {
 

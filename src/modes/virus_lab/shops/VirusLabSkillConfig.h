@@ -40,10 +40,10 @@ public:
     std::int32_t SkillId = 0;  ///< Key of its level in the saved model.
     std::string Title;         ///< Text key.
     Ref<engine::Sprite> Icon;
-    Ref<IValueGetter> CurrentValue;  ///< Optional: what the skill improves now, for display; none reads 0.
-    std::string ValueFormat;         ///< A numeric pattern such as "0.0" or "0%"; empty is the plain number.
-    Ref<IUnitAction> InitAction;     ///< Optional: once, when the skill has its first level.
-    Ref<IUnitAction> UpgradedAction; ///< Optional: once for every level.
+    Ref<IValueGetter> CurrentValue;   ///< Optional: what the skill improves now, for display; none reads 0.
+    std::string ValueFormat;          ///< A numeric pattern such as "0.0" or "0%"; empty is the plain number.
+    Ref<IUnitAction> InitAction;      ///< Optional: once, when the skill has its first level.
+    Ref<IUnitAction> UpgradedAction;  ///< Optional: once for every level.
     UpgradeSkillFormula Bonus;
     UpgradeSkillPriceFormula UpgradePrice;
     std::vector<std::int32_t> MaxLevelByStar;  ///< Index: the star of its shop.

@@ -259,7 +259,8 @@ void VirusLabComponent::Model::AfterRead() {
     SavedPositions = PositionsFrom(SavedPositionsSerialized);
     RandomQuests = MapOf(RandomQuestsSerialized, [](const RandomQuestsModel& group) { return group.TagId; });
     SpawnedChests = PositionsFrom(SpawnedChestsSerialized);
-    SpawnPointRespawns = MapOf(SpawnPointRespawnsSerialized, [](const SpawnPointRespawn& point) { return point.PointId; });
+    SpawnPointRespawns =
+        MapOf(SpawnPointRespawnsSerialized, [](const SpawnPointRespawn& point) { return point.PointId; });
     QuestItems = CountsFrom(QuestItemsSerialized);
     CollectedQuestItems = CountsFrom(CollectedQuestItemsSerialized);
     CollectedQuestItemPoints = SetOf(CollectedQuestItemPointsSerialized);
@@ -391,8 +392,8 @@ void VirusLabComponent::SendCompensation() {
     mail->Header = "viruslab.mail.header";
     mail->Text = "viruslab.mail.text";
     mail->Reciever = "viruslab.mail.receiver";
-    mail->Rewards.push_back(
-        {.Id = VirusLabCompensationProvider::Id, .Payload = VirusLabCompensationProvider::Data::ToJsonFrom(gems, drain)});
+    mail->Rewards.push_back({.Id = VirusLabCompensationProvider::Id,
+                             .Payload = VirusLabCompensationProvider::Data::ToJsonFrom(gems, drain)});
     mailbox.AddMail(mail);
 }
 

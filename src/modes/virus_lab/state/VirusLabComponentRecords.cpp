@@ -366,8 +366,8 @@ void VirusLabComponent::SaveQuestItemRegen(std::int32_t pointId, std::int32_t it
     record.Timestamp = timestamp;
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> VirusLabComponent::TryGetQuestItemRegen(std::int32_t pointId,
-                                                                                              std::int32_t itemId) const {
+std::optional<std::pair<std::int32_t, std::int32_t>>
+VirusLabComponent::TryGetQuestItemRegen(std::int32_t pointId, std::int32_t itemId) const {
     const Ref<Model::ProducedQuestItem>* record = Data().ProducedQuestItems.Find(std::pair{pointId, itemId});
     if (!record || !*record || (*record)->Ready < 0) {
         return std::nullopt;

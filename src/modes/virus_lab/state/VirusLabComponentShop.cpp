@@ -241,7 +241,8 @@ void VirusLabComponent::CheatMaxShop(const std::vector<Ref<VirusLabSkillConfig>>
     while (true) {
         const std::int32_t star = currentStar();
         for (const Ref<VirusLabSkillConfig>& skill : skills) {
-            while (GetSkillMaxLevel(skill.Get(), star) > 0 && GetSkillLevel(skill.Get()) < GetSkillMaxLevel(skill.Get(), star)) {
+            while (GetSkillMaxLevel(skill.Get(), star) > 0 &&
+                   GetSkillLevel(skill.Get()) < GetSkillMaxLevel(skill.Get(), star)) {
                 upgradeSkill(skill.Get());
             }
         }

@@ -145,7 +145,7 @@ public:
     std::unordered_map<Ref<VirusLabSkillConfig>, std::int32_t> AppliedSkillLevels;
     Vector2 HeroDirection{0.0f, -1.0f};  ///< Of the hero's last real step.
     Vector2 LastHeroPosition;
-    std::string PendingLocationTitle;  ///< Waits for the location title's screen.
+    std::string PendingLocationTitle;          ///< Waits for the location title's screen.
     Ref<VirusLabBattlePass> OpenedBattlePass;  ///< What the pass window shows; it keeps only a handle.
 
     static const std::vector<Handle<VirusLabSpawnPoint>> EmptySpawnPoints;
@@ -312,7 +312,8 @@ public:
     bool TryGetQuestItemFocus(const Ref<VirusLabQuestItemConfig>& item, VirusLabFocusTarget& target);
     VirusLabFocusRank GetFocusRank(Vector2 position, Vector2 heroPosition, float enemyHealth);
 
-    // --- Quest items (quests/VirusLabBattleQuestItems.cpp) --------------------------------------------------------
+    // --- Quest items (quests/VirusLabBattleQuestItems.cpp; the registrations in VirusLabBattleServices.cpp)
+    // --------------------------------------------------------
 
     bool IsQuestItemUseful(const Ref<VirusLabQuestItemConfig>& item);
     bool IsQuestItemNeededForQuests(const Ref<VirusLabQuestItemConfig>& item);
@@ -333,8 +334,6 @@ public:
     /// Remembers a quest-item drop in the saved state until it is picked up.
     void RegisterSavedQuestItemDrop(Drop& drop);
     void RegisterSavedQuestItemDrop(Drop& drop, const Ref<VirusLabQuestItemConfig>& item);
-    /// A drop that a quest item point placed; picking it up marks the point collected.
-    void RegisterPointQuestItemDrop(Drop& drop, const Handle<VirusLabQuestItemPoint>& point);
     void InitQuestItems();
 
 private:

@@ -93,7 +93,8 @@ void VirusLabBattle::RegisterNpcs() {
         return;
     }
     std::unordered_set<const VirusLabQuestConfig*> registered;
-    for (const Handle<VirusLabNpcPoint>& point : Landscape->GetComponentsInChildren<VirusLabNpcPoint>(Inactive::Include)) {
+    for (const Handle<VirusLabNpcPoint>& point :
+         Landscape->GetComponentsInChildren<VirusLabNpcPoint>(Inactive::Include)) {
         Npcs.push_back(point);
         std::vector<Ref<VirusLabQuestConfig>> quests;
         point->CollectQuests(quests);
@@ -146,8 +147,8 @@ void VirusLabBattle::InitFarms() {
     for (const Handle<VirusLabFarmPoint>& point :
          Landscape->GetComponentsInChildren<VirusLabFarmPoint>(Inactive::Include)) {
         if (!farmIds.insert(point->FarmId).second) {
-            Log::Error(engine::Format("VirusLab: duplicate FarmId {0} on {1}", point->FarmId,
-                                      point->GetSceneObject().Name()));
+            Log::Error(
+                engine::Format("VirusLab: duplicate FarmId {0} on {1}", point->FarmId, point->GetSceneObject().Name()));
             continue;
         }
         const Ref<VirusLabFarm> farm = New<VirusLabFarm>(point);
@@ -234,7 +235,8 @@ void VirusLabBattle::InitConditionalObjects() {
          Landscape->GetComponentsInChildren<VirusLabConditionalObject>(Inactive::Include)) {
         object->Init();
     }
-    for (const Handle<VirusLabDarkZone>& zone : Landscape->GetComponentsInChildren<VirusLabDarkZone>(Inactive::Include)) {
+    for (const Handle<VirusLabDarkZone>& zone :
+         Landscape->GetComponentsInChildren<VirusLabDarkZone>(Inactive::Include)) {
         zone->Init();
     }
 }

@@ -16,8 +16,12 @@
 #include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/quests/items/VirusLabGlobalQuestItems.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
+#include "modes/virus_lab/scripting/cutscenes/VirusLabDoorsStep.h"
 #include "modes/virus_lab/shops/VirusLabShopUI.h"
+#include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/ui/hud/VirusLabLocationTitleUI.h"
+#include "modes/virus_lab/ui/screens/VirusLabLockCutscenesWhileOpen.h"
+#include "modes/virus_lab/ui/screens/VirusLabPauseWhileOpen.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 
 namespace game {
@@ -42,7 +46,8 @@ Ref<VirusLabCashDropItemConfig> VirusLabBattle::GetCashDropConfig(std::int32_t a
             return item;
         }
     }
-    const Ref<VirusLabCashDropItemConfig> item = VirusLabCashDropItemConfig::CreateRuntime(*config->CashItem, amount, weight);
+    const Ref<VirusLabCashDropItemConfig> item =
+        VirusLabCashDropItemConfig::CreateRuntime(*config->CashItem, amount, weight);
     std::erase_if(CashDropConfigs, [&](const auto& entry) { return entry.first == key; });
     CashDropConfigs.emplace_back(key, item);
     return item;
@@ -59,7 +64,8 @@ Ref<VirusLabCoinsDropItemConfig> VirusLabBattle::GetCoinsDropConfig(std::int32_t
             return item;
         }
     }
-    const Ref<VirusLabCoinsDropItemConfig> item = VirusLabCoinsDropItemConfig::CreateRuntime(*config->CoinsItem, amount);
+    const Ref<VirusLabCoinsDropItemConfig> item =
+        VirusLabCoinsDropItemConfig::CreateRuntime(*config->CoinsItem, amount);
     std::erase_if(CoinsDropConfigs, [&](const auto& entry) { return entry.first == amount; });
     CoinsDropConfigs.emplace_back(amount, item);
     return item;
@@ -71,7 +77,7 @@ void VirusLabBattle::GiveRewards(const std::vector<Ref<IReward>>& rewards) {
     const Ref<ReceivedRewards> received = Profile()->Resources().CollectRewards(rewards, "VirusLabQuest", true);
     const Handle<SceneObject> window = UI::ShowRewards(received.Get(), {}, {}, false, {}, true);
     if (window) {
-        // TODO(feature): VirusLabPauseWhileOpen on the window, once the farm and death screens exist.
+        window->AddComponent<VirusLabPauseWhileOpen>();
     }
 }
 
@@ -113,12 +119,13 @@ void VirusLabBattle::OpenBattlePass() {
     }
     OpenedBattlePass = New<VirusLabBattlePass>();
     window->Init(OpenedBattlePass);
-    // TODO(feature): VirusLabLockCutscenesWhileOpen on the window, once the farm and death screens exist.
+    window->GetSceneObject().AddComponent<VirusLabLockCutscenesWhileOpen>();
 }
 
 // --- Tagged spots ---------------------------------------------------------------------------------------------------
 
-bool VirusLabBattle::TryGetSourceTransform(const Ref<VirusLabTagConfig>& tag, Handle<engine::Transform>& transform) const {
+bool VirusLabBattle::TryGetSourceTransform(const Ref<VirusLabTagConfig>& tag,
+                                           Handle<engine::Transform>& transform) const {
     transform = {};
     if (!tag) {
         return false;
@@ -147,6 +154,20 @@ bool VirusLabBattle::TryGetSourcePosition(const Ref<VirusLabTagConfig>& tag, Vec
     return true;
 }
 
+// --- Quest-item drops -------------------------------------------------------------------------------------------
+
+void VirusLabBattle::RegisterSavedQuestItemDrop(Drop& drop) {
+    const Ref<VirusLabQuestItemConfig> item = Cast<VirusLabQuestItemConfig>(drop.Item);
+    RegisterSavedQuestItemDrop(drop, item);
+}
+
+void VirusLabBattle::RegisterSavedQuestItemDrop(Drop& drop, const Ref<VirusLabQuestItemConfig>& item) {
+    if (!item) {
+        return;
+    }
+    SavedQuestItemDrops[Handle<Drop>(&drop)] = VirusLab().AddDroppedQuestItem(item->ItemId);
+}
+
 // --- Global quest items and the door cutscene -----------------------------------------------------------------------
 
 void VirusLabBattle::DistributeGlobalQuestItems(bool withChestKeys) {
@@ -157,7 +178,7 @@ void VirusLabBattle::UpdateDoorsCutscene() {
     if (DoorsToOpen.empty() || !Cutscenes->IsIdle() || !CanStartCutscene()) {
         return;
     }
-    // TODO(feature): Cutscenes->PlayStep(New<VirusLabDoorsStep>(DoorsToOpen)), once the door step exists.
+    Cutscenes->PlayStep(New<VirusLabDoorsStep>(DoorsToOpen));
 }
 
 }

@@ -19,7 +19,9 @@
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
+#include "modes/virus_lab/scripting/actions/VirusLabAllAction.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcPoint.h"
+#include "modes/virus_lab/scripting/characters/VirusLabTriggerZone.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 
 #include <algorithm>
@@ -48,9 +50,11 @@ DESCRIBE(VirusLabLandscape, Component) {
     FIELD(GlobalQuestItems);
 }
 
-VirusLabLandscape::WorldEventsData::WorldEventsData() {
-    // TODO(feature): each world action starts as an empty VirusLabAllAction, once the all-of action builds.
-}
+VirusLabLandscape::WorldEventsData::WorldEventsData()
+    : Entered(New<VirusLabAllAction>()),
+      InventoryFull(New<VirusLabAllAction>()),
+      CashDeposited(New<VirusLabAllAction>()),
+      QuestTaken(New<VirusLabAllAction>()) {}
 
 // --- Initialisation -------------------------------------------------------------------------------------------------
 
@@ -124,7 +128,9 @@ void VirusLabLandscape::CollectActions(std::vector<Ref<IVirusLabAction>>& result
     for (const Handle<VirusLabPathWalker>& walker : GetComponentsInChildren<VirusLabPathWalker>(Inactive::Include)) {
         walker->CollectActions(result);
     }
-    // TODO(feature): the actions of every VirusLabTriggerZone, once the trigger zones build.
+    for (const Handle<VirusLabTriggerZone>& zone : GetComponentsInChildren<VirusLabTriggerZone>(Inactive::Include)) {
+        zone->CollectActions(result);
+    }
 }
 
 void VirusLabLandscape::CollectRequiredItems(const IVirusLabQuestObjectiveData* data, bool repeatable) {

@@ -22,8 +22,8 @@
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
-#include "modes/virus_lab/ui/screens/VirusLabPauseWhileOpen.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
+#include "modes/virus_lab/ui/screens/VirusLabPauseWhileOpen.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/widgets/Button.h"
 

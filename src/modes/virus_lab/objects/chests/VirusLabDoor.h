@@ -6,8 +6,8 @@
 #include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -24,7 +24,8 @@ class IVirusLabCondition;
 class OnTriggerEnterExit2DDelegate;
 
 /// A door of the lab that closes a passage until its condition is met. A closed door is a gate of the navigation grid,
-/// so the rooms behind it cannot be reached. It opens animated in the doors cutscene, or at once when the world is built.
+/// so the rooms behind it cannot be reached. It opens animated in the doors cutscene, or at once when the world is
+/// built.
 class VirusLabDoor final : public Component,
                            public IVirusLabNavGate,
                            public IVirusLabTaggedFocusSource,

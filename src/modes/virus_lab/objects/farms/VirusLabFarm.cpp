@@ -85,9 +85,8 @@ float VirusLabFarm::GetIncome(std::int32_t incomeLevel) const {
 }
 
 std::int32_t VirusLabFarm::GetCapacity(std::int32_t capacityLevel) const {
-    const float capacity = LevelMultiplier() *
-                           (static_cast<float>(_point->BaseCapacity) +
-                            GetTotalBonus(VirusLabFarmSkill::Capacity, capacityLevel));
+    const float capacity = LevelMultiplier() * (static_cast<float>(_point->BaseCapacity) +
+                                                GetTotalBonus(VirusLabFarmSkill::Capacity, capacityLevel));
     return static_cast<std::int32_t>(std::floor(capacity));
 }
 

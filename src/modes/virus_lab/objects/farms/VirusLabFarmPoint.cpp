@@ -12,8 +12,8 @@
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneCamera.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
-#include "modes/virus_lab/ui/screens/VirusLabFarmUI.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
+#include "modes/virus_lab/ui/screens/VirusLabFarmUI.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
@@ -98,8 +98,9 @@ void VirusLabFarmPoint::EachFrame() {
         BubbleText->SetText(StringExtensions::ToCurrenyString(farm->Accumulated()));
     }
     if (ButtonText && ButtonHolder->IsActiveSelf()) {
-        ButtonText->SetText(canCollect ? LocalizationExtensions::Localized("viruslab.farm.on_level.button.collect")
-                                       : LocalizationExtensions::Localized(VirusLabComponent::Current()->GetFarmTitle()));
+        ButtonText->SetText(canCollect
+                                ? LocalizationExtensions::Localized("viruslab.farm.on_level.button.collect")
+                                : LocalizationExtensions::Localized(VirusLabComponent::Current()->GetFarmTitle()));
     }
 }
 

@@ -13,7 +13,8 @@ class VirusLabQuestValidation;
 class IVirusLabAction : public virtual Object {
 public:
     virtual void Apply(const VirusLabActionContext& context) const = 0;
-    /// Logs one error per authoring fault. The owner (an asset or a scene object) only names the action in the messages.
+    /// Logs one error per authoring fault. The owner (an asset or a scene object) only names the action in the
+    /// messages.
     virtual void Validate(VirusLabQuestValidation& validation, const Object* owner) const = 0;
 };
 

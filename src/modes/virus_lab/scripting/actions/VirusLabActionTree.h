@@ -12,8 +12,7 @@ class IVirusLabAction;
 class VirusLabActionTree {
 public:
     static void Collect(const Ref<IVirusLabAction>& action, std::vector<Ref<IVirusLabAction>>& result);
-    static void CollectAll(const std::vector<Ref<IVirusLabAction>>& actions,
-                           std::vector<Ref<IVirusLabAction>>& result);
+    static void CollectAll(const std::vector<Ref<IVirusLabAction>>& actions, std::vector<Ref<IVirusLabAction>>& result);
 };
 
 }

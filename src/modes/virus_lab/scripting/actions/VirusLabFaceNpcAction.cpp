@@ -34,8 +34,8 @@ void VirusLabFaceNpcAction::Validate(VirusLabQuestValidation& validation, const 
     if (!Target) {
         VirusLabContentNames::OwnerError(validation, owner, "' has face action without target");
     } else if (!validation.HasNpcWithTag(Target.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' turns tag '" + std::string(Target->AssetName()) +
-                                                    "', but level has no npc with it");
+        VirusLabContentNames::OwnerError(
+            validation, owner, "' turns tag '" + std::string(Target->AssetName()) + "', but level has no npc with it");
     }
     if (Direction != VirusLabFaceDirection::Tag) {
         return;
@@ -43,8 +43,9 @@ void VirusLabFaceNpcAction::Validate(VirusLabQuestValidation& validation, const 
     if (!LookAt) {
         VirusLabContentNames::OwnerError(validation, owner, "' has face action without look at tag");
     } else if (!validation.HasFocusTarget(LookAt.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' looks at tag '" + std::string(LookAt->AssetName()) +
-                                                    "', but level has no focus source with it");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' looks at tag '" + std::string(LookAt->AssetName()) +
+                                             "', but level has no focus source with it");
     }
 }
 

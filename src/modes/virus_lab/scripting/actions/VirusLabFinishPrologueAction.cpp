@@ -20,7 +20,8 @@ void VirusLabFinishPrologueAction::Validate(VirusLabQuestValidation& validation,
     VirusLabComponent* lab = VirusLabComponent::Current();
     const VirusLabConfig::Map* map = lab ? lab->GetMap() : nullptr;
     if (!map || map->PrologueLandscapeName.empty() || !map->PrologueFinishedFlag) {
-        VirusLabContentNames::OwnerError(validation, owner, "' finishes prologue, but map has no prologue landscape or flag");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' finishes prologue, but map has no prologue landscape or flag");
     }
 }
 

@@ -1,5 +1,5 @@
-#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/actions/VirusLabFocusAction.h"
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
@@ -66,14 +66,15 @@ void VirusLabFocusAction::Validate(VirusLabQuestValidation& validation, const Ob
     VirusLabContentNames::RequireCutscene(validation, "focus", owner);
     if (Target) {
         if (!Target->GetComponent<IVirusLabFocusSource>()) {
-            VirusLabContentNames::OwnerError(validation, owner, "' focuses on '" + Target->Name() +
-                                                        "', but it has no focus source component");
+            VirusLabContentNames::OwnerError(
+                validation, owner, "' focuses on '" + Target->Name() + "', but it has no focus source component");
         }
     } else if (!Tag) {
         VirusLabContentNames::OwnerError(validation, owner, "' has focus action without target and tag");
     } else if (!validation.HasFocusTarget(Tag.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' focuses on tag '" + std::string(Tag->AssetName()) +
-                                                    "', but level has no focus source with it");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' focuses on tag '" + std::string(Tag->AssetName()) +
+                                             "', but level has no focus source with it");
     }
     if (OnFinished) {
         OnFinished->Validate(validation, owner);

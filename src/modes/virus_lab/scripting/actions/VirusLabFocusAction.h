@@ -23,7 +23,7 @@ public:
     Ref<VirusLabTagConfig> Tag;          ///< Optional.
     bool ShowArrow = true;
     bool WaitInput = false;
-    float HoldTime = 3.0f;           ///< Seconds.
+    float HoldTime = 3.0f;            ///< Seconds.
     Ref<IVirusLabAction> OnFinished;  ///< Optional.
 
     void Apply(const VirusLabActionContext& context) const override;

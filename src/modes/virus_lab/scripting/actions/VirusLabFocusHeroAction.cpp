@@ -4,8 +4,8 @@
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
-#include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
+#include "modes/virus_lab/scripting/actions/VirusLabContentNames.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabFocusStep.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 

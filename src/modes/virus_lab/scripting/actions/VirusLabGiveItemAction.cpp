@@ -81,8 +81,9 @@ void VirusLabGiveItemAction::Validate(VirusLabQuestValidation& validation, const
         return;
     }
     if (Count < 1) {
-        VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' gives {1} of '{2}'", VirusLabQuestValidation::NameOf(owner), Count,
-                               Item->AssetName()));
+        VirusLabContentNames::Error(validation, owner,
+                                    Format("VirusLab: '{0}' gives {1} of '{2}'", VirusLabQuestValidation::NameOf(owner),
+                                           Count, Item->AssetName()));
     }
     if (!DropOnGround) {
         return;
@@ -90,9 +91,10 @@ void VirusLabGiveItemAction::Validate(VirusLabQuestValidation& validation, const
     if (!DropPosition) {
         VirusLabContentNames::RequireCutscene(validation, "give item on ground", owner);
     } else if (!validation.HasFocusTarget(DropPosition.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' drops '" + std::string(Item->AssetName()) + "' at tag '" +
-                                                    std::string(DropPosition->AssetName()) +
-                                                    "', but level has no focus source with it");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' drops '" + std::string(Item->AssetName()) + "' at tag '" +
+                                             std::string(DropPosition->AssetName()) +
+                                             "', but level has no focus source with it");
     }
 }
 

@@ -27,7 +27,8 @@ void VirusLabOnceAction::Apply(const VirusLabActionContext& context) const {
 void VirusLabOnceAction::Validate(VirusLabQuestValidation& validation, const Object* owner) const {
     if (owner) {
         if (dynamic_cast<const VirusLabQuestConfig*>(owner)) {
-            VirusLabContentNames::OwnerError(validation, owner, "' has once action, but quest dialogs already play once");
+            VirusLabContentNames::OwnerError(validation, owner,
+                                             "' has once action, but quest dialogs already play once");
         } else if (OnceId == 0) {
             VirusLabContentNames::OwnerError(validation, owner, "' has once action without id, resave its asset");
         }

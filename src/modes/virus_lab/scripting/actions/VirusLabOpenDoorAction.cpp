@@ -46,8 +46,9 @@ void VirusLabOpenDoorAction::Validate(VirusLabQuestValidation& validation, const
     if (!Tag) {
         VirusLabContentNames::OwnerError(validation, owner, "' has open door action without target and tag");
     } else if (!HasDoorWithTag(validation)) {
-        VirusLabContentNames::OwnerError(validation, owner, "' opens doors with tag '" + std::string(Tag->AssetName()) +
-                                                    "', but level has no such door");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' opens doors with tag '" + std::string(Tag->AssetName()) +
+                                             "', but level has no such door");
     }
 }
 

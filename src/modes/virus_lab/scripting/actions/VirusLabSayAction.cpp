@@ -1,5 +1,5 @@
-#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/actions/VirusLabSayAction.h"
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
@@ -82,8 +82,8 @@ void VirusLabSayAction::Validate(VirusLabQuestValidation& validation, const Obje
     if (!Tag) {
         VirusLabContentNames::OwnerError(validation, owner, "' has say action without npc tag");
     } else if (!validation.HasNpcWithTag(Tag.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' says from tag '" + std::string(Tag->AssetName()) +
-                                                    "', but level has no npc with it");
+        VirusLabContentNames::OwnerError(
+            validation, owner, "' says from tag '" + std::string(Tag->AssetName()) + "', but level has no npc with it");
     }
 }
 

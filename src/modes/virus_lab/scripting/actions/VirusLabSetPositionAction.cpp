@@ -78,9 +78,10 @@ void VirusLabSetPositionAction::Apply(const VirusLabActionContext& context) cons
 void VirusLabSetPositionAction::ValidatePlace(VirusLabQuestValidation& validation, const Object* owner,
                                               const Ref<VirusLabTagConfig>& tag, const std::string& verb) const {
     if (tag && !validation.HasFocusTarget(tag.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' " + verb + " tag '" + std::string(tag->AssetName()) + "'" +
-                                                    (verb == "teleports to" ? " on arrival" : "") +
-                                                    ", but level has no focus source with it");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' " + verb + " tag '" + std::string(tag->AssetName()) + "'" +
+                                             (verb == "teleports to" ? " on arrival" : "") +
+                                             ", but level has no focus source with it");
     }
 }
 

@@ -1,7 +1,7 @@
 #include "modes/virus_lab/scripting/actions/VirusLabSpawnObjectAction.h"
 
-#include "battle/units/unit/Unit.h"
 #include "battle/units/UnitTransform.h"
+#include "battle/units/unit/Unit.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
@@ -13,9 +13,9 @@
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "modes/virus_lab/world/VirusLabLandscape.h"
 
+#include "engine/format/Format.h"
 #include <algorithm>
 #include <cmath>
-#include "engine/format/Format.h"
 #include <limits>
 
 namespace game {
@@ -85,22 +85,26 @@ void VirusLabSpawnObjectAction::Validate(VirusLabQuestValidation& validation, co
         VirusLabContentNames::OwnerError(validation, owner, "' has spawn object action without template");
     }
     if (EnemyTag) {
-        const bool found = std::ranges::any_of(validation.SpawnPoints, [this](const Handle<VirusLabSpawnPoint>& point) -> bool {
-            return point && point->HasTag(*EnemyTag);
-        });
+        const bool found =
+            std::ranges::any_of(validation.SpawnPoints, [this](const Handle<VirusLabSpawnPoint>& point) -> bool {
+                return point && point->HasTag(*EnemyTag);
+            });
         if (!found) {
-            VirusLabContentNames::OwnerError(validation, owner, "' spawns object on enemy '" + std::string(EnemyTag->AssetName()) +
-                                                        "', but level has no spawn point with it");
+            VirusLabContentNames::OwnerError(validation, owner,
+                                             "' spawns object on enemy '" + std::string(EnemyTag->AssetName()) +
+                                                 "', but level has no spawn point with it");
         }
     } else if (!Position) {
         VirusLabContentNames::OwnerError(validation, owner, "' has spawn object action without position tag");
     } else if (!validation.HasFocusTarget(Position.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' spawns object at tag '" + std::string(Position->AssetName()) +
-                                                    "', but level has no focus source with it");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' spawns object at tag '" + std::string(Position->AssetName()) +
+                                             "', but level has no focus source with it");
     }
     if (SizeMultiplier <= 0.0f) {
-        VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' has spawn object action with size multiplier {1}",
-                               VirusLabQuestValidation::NameOf(owner), SizeMultiplier));
+        VirusLabContentNames::Error(validation, owner,
+                                    Format("VirusLab: '{0}' has spawn object action with size multiplier {1}",
+                                           VirusLabQuestValidation::NameOf(owner), SizeMultiplier));
     }
 }
 

@@ -43,9 +43,11 @@ void VirusLabTutorialAction::Validate(VirusLabQuestValidation& validation, const
     const std::string name = VirusLabQuestValidation::NameOf(owner);
     for (std::size_t i = 0; i < Steps.size(); ++i) {
         if (!Steps[i]) {
-            VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' has tutorial action with empty step {1}", name, i));
+            VirusLabContentNames::Error(validation, owner,
+                                        Format("VirusLab: '{0}' has tutorial action with empty step {1}", name, i));
         } else if (!Steps[i]->Action()) {
-            VirusLabContentNames::Error(validation, owner, Format("VirusLab: '{0}' has tutorial step {1} without action", name, i));
+            VirusLabContentNames::Error(validation, owner,
+                                        Format("VirusLab: '{0}' has tutorial step {1} without action", name, i));
         }
     }
 }

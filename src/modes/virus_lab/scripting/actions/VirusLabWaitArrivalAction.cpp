@@ -22,8 +22,9 @@ void VirusLabWaitArrivalAction::Validate(VirusLabQuestValidation& validation, co
     if (!Target) {
         VirusLabContentNames::OwnerError(validation, owner, "' has wait arrival action without target");
     } else if (!validation.HasNpcWithTag(Target.Get())) {
-        VirusLabContentNames::OwnerError(validation, owner, "' waits for tag '" + std::string(Target->AssetName()) +
-                                                    "', but level has no npc with it");
+        VirusLabContentNames::OwnerError(validation, owner,
+                                         "' waits for tag '" + std::string(Target->AssetName()) +
+                                             "', but level has no npc with it");
     }
 }
 

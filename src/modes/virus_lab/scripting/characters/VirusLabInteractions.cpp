@@ -1,5 +1,5 @@
-#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/characters/VirusLabInteractions.h"
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneCamera.h"

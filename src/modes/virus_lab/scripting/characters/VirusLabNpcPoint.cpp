@@ -10,11 +10,11 @@
 #include "modes/virus_lab/navigation/VirusLabPathWalker.h"
 #include "modes/virus_lab/navigation/VirusLabWalker.h"
 #include "modes/virus_lab/objects/enemies/VirusLabFollower.h"
-#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuestConfig.h"
-#include "modes/virus_lab/quests/objectives/VirusLabQuestObjective.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/objectives/VirusLabQuestObjective.h"
 #include "modes/virus_lab/quests/random/VirusLabRandomQuests.h"
 #include "modes/virus_lab/scripting/characters/VirusLabInteractions.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcShout.h"
@@ -178,7 +178,8 @@ Handle<VirusLabQuestObjective> VirusLabNpcPoint::GetInteraction() const {
         if (!tag) {
             continue;
         }
-        if (const Handle<VirusLabQuestObjective> objective = quests->GetInteraction(tag.Get())) {
+        const auto* target = dynamic_cast<const IVirusLabQuestTarget*>(tag.Get());
+        if (const Handle<VirusLabQuestObjective> objective = quests->GetInteraction(target)) {
             return objective;
         }
     }

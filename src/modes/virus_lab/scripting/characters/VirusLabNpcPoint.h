@@ -6,8 +6,8 @@
 #include "modes/virus_lab/scripting/characters/IVirusLabInteractionZone.h"
 
 #include <cstdint>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {

@@ -17,10 +17,10 @@ class VirusLabQuestValidation;
 class VirusLabNpcShout final : public Component {
 public:
     std::vector<std::string> Phrases;  ///< Text keys.
-    MinMax Delay{2.0f, 3.0f};           ///< Seconds.
-    float StartDelay = 0.0f;            ///< Seconds.
-    float ShowTime = 2.5f;              ///< Seconds.
-    bool OnlyWhenPaused = false;        ///< Speaks only while its character's path walker is paused.
+    MinMax Delay{2.0f, 3.0f};          ///< Seconds.
+    float StartDelay = 0.0f;           ///< Seconds.
+    float ShowTime = 2.5f;             ///< Seconds.
+    bool OnlyWhenPaused = false;       ///< Speaks only while its character's path walker is paused.
     Ref<IVirusLabCondition> Condition;
 
     float DelayLeft = 0.0f;

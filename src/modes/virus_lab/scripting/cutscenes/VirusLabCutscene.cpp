@@ -1,5 +1,5 @@
-#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscene.h"
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 
 #include "engine/scene/Transform.h"
 #include "modes/virus_lab/navigation/VirusLabWalker.h"

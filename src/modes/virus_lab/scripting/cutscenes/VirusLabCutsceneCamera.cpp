@@ -1,9 +1,9 @@
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneCamera.h"
 
+#include "battle/runtime/hero/BattleCamera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/Transform.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
-#include "battle/runtime/hero/BattleCamera.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "modes/virus_lab/world/VirusLabLauncher.h"
 #include "modes/virus_lab/world/camera/VirusLabCamera.h"
@@ -68,7 +68,9 @@ void VirusLabCutsceneCamera::Capture(float panTime) {
     battle->SetInputBlocked(this, true);
     battle->SetAttackBlocked(this, true);
     battle->RefreshHeroInvulnerability();
-    battle->Quests->NotifyChanged();
+    if (battle->Quests) {
+        battle->Quests->NotifyChanged();
+    }
 }
 
 void VirusLabCutsceneCamera::StartPan(Vector2 target) {
@@ -144,7 +146,8 @@ Vector2 VirusLabCutsceneCamera::ReturnPosition() const {
     if (launcher->Camera && launcher->Camera->SavedScrolling) {
         return launcher->Camera->SavedScrollingPosition.XY();
     }
-    const Handle<engine::VirtualCamera> follow = launcher->BattleCamera ? launcher->BattleCamera->GetFollowCamera() : nullptr;
+    const Handle<engine::VirtualCamera> follow =
+        launcher->BattleCamera ? launcher->BattleCamera->GetFollowCamera() : nullptr;
     return follow ? follow->GetTransform().Position().XY() : Position().XY();
 }
 
@@ -163,7 +166,9 @@ void VirusLabCutsceneCamera::Release() {
     battle->SetInputBlocked(this, false);
     battle->SetAttackBlocked(this, false);
     battle->RefreshHeroInvulnerability();
-    battle->Quests->NotifyChanged();
+    if (battle->Quests) {
+        battle->Quests->NotifyChanged();
+    }
 }
 
 }

@@ -1,7 +1,7 @@
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 
-#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
+#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"

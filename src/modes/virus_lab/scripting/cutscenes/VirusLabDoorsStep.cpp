@@ -1,5 +1,5 @@
-#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabDoorsStep.h"
+#include "modes/virus_lab/scripting/actions/VirusLabHeroLocator.h"
 
 #include "engine/scene/Transform.h"
 #include "modes/virus_lab/objects/chests/VirusLabDoor.h"

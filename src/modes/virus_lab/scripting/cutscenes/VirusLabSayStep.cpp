@@ -41,8 +41,7 @@ void VirusLabSayStep::Start() {
     VirusLabCutsceneCamera& camera = CutsceneCamera();
     const VirusLabConfig& config = LabConfig();
     camera.Capture(config.DialogPanTime);
-    const bool settled =
-        _camera == VirusLabSayCamera::Keep ? camera.IsSettled : camera.IsSettledAt(CameraTarget());
+    const bool settled = _camera == VirusLabSayCamera::Keep ? camera.IsSettled : camera.IsSettledAt(CameraTarget());
     if (settled) {
         Moving = false;
         ShowBubble();

@@ -8,8 +8,8 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/Button.h"
 
-#include <cmath>
 #include "engine/format/Format.h"
+#include <cmath>
 
 namespace game {
 
