@@ -68,13 +68,12 @@ protected:
 
     /// The saved record of the profile as it stands, read back into a new profile.
     void SaveAndReload() {
-        const Json saved = Serializer::WriteObject(*Profile->SavedData());
-        const Ref<ProfileModel> record = New<ProfileModel>();
-        Serializer::ReadObject(*record, saved);
-        Load(record);
+        const Json saved = Profile->Save().ToJson();
+        Load(ProfileModel::FromJson(Json::Parse(saved.Dump())));
     }
 
     VirusLabComponent& VirusLab() const { return Profile->VirusLab(); }
+    VirusLabComponent::Model& Saved() const { return static_cast<VirusLabComponent::Model&>(*VirusLab().SavedData()); }
 
     void StartRun() {
         Profile->BeforeMainMenuLoaded();
@@ -199,33 +198,31 @@ TEST_F(VirusLabComponentTest, AFlagIsAnnouncedOnceAndEndsThePrologue) {
 
 TEST_F(VirusLabComponentTest, MapsAndSetsSurviveASaveAndALaterDuplicateWins) {
     StartRun();
-    VirusLab().Data().SkillLevels[7] = 2;
-    VirusLab().Data().SkillLevels[9] = 1;
-    VirusLab().Data().Flags.insert(3);
+    Saved().SkillLevels[7] = 2;
+    Saved().SkillLevels[9] = 1;
+    Saved().Flags.insert(3);
     VirusLab().GetFarm(4).Level = 2;
     VirusLab().SetQuestProgress(5, 2, 7);
     VirusLab().SavePosition(11, {1.5f, -2});
     VirusLab().SaveQuestItemRegen(0, 8, 2, 99);
-    VirusLab().Data().BeforeWrite();
-    ASSERT_EQ(VirusLab().Data().SkillLevelsSerialized.size(), 2u);
-    EXPECT_EQ(VirusLab().Data().SkillLevelsSerialized[0].Id, 7);
-    EXPECT_EQ(VirusLab().Data().SkillLevelsSerialized[0].Level, 2);
-    EXPECT_EQ(VirusLab().Data().FlagsSerialized, std::vector<std::int32_t>{3});
+    Saved().BeforeWrite();
+    ASSERT_EQ(Saved().SkillLevelsSerialized.size(), 2u);
+    EXPECT_EQ(Saved().SkillLevelsSerialized[0].Id, 7);
+    EXPECT_EQ(Saved().SkillLevelsSerialized[0].Level, 2);
+    EXPECT_EQ(Saved().FlagsSerialized, std::vector<std::int32_t>{3});
 
     SaveAndReload();
-    EXPECT_EQ(VirusLab().Data().SkillLevels.At(9), 1);
-    EXPECT_TRUE(VirusLab().Data().Flags.contains(3));
+    EXPECT_EQ(Saved().SkillLevels.At(9), 1);
+    EXPECT_TRUE(Saved().Flags.contains(3));
     EXPECT_EQ(VirusLab().GetFarmLevel(4), 2);
     EXPECT_EQ(VirusLab().GetQuestProgress(5, 2), 7);
     EXPECT_EQ(VirusLab().TryGetPosition(11).value().X, 1.5f);
     EXPECT_EQ(VirusLab().TryGetQuestItemRegen(0, 8).value(), std::pair(2, 99));
 
-    const Ref<ProfileModel> record = New<ProfileModel>();
-    Serializer::ReadObject(*record, Json::Parse(R"({"VirusLab": {"QuestItemsSerialized":
-        [{"Id": 4, "Count": 1}, {"Id": 4, "Count": 3}]}})"));
-    Load(record);
+    Load(ProfileModel::FromJson(Json::Parse(R"({"VirusLab": {"QuestItemsSerialized":
+        [{"Id": 4, "Count": 1}, {"Id": 4, "Count": 3}]}})")));
     EXPECT_EQ(VirusLab().GetQuestItemCount(4), 3);
-    EXPECT_TRUE(VirusLab().Data().Farms.empty()) << "a record without the other lists leaves them empty";
+    EXPECT_TRUE(Saved().Farms.empty()) << "a record without the other lists leaves them empty";
 }
 
 TEST_F(VirusLabComponentTest, AnInterruptedCutsceneIsUndoneAtTheNextStartButStaysPending) {
@@ -233,16 +230,16 @@ TEST_F(VirusLabComponentTest, AnInterruptedCutsceneIsUndoneAtTheNextStartButStay
     VirusLab().AddCash(10);
     VirusLab().AddPendingCutscene(3);
     VirusLab().LockSave();
-    const std::string firstSnapshot = VirusLab().Data().SaveSnapshot;
+    const std::string firstSnapshot = Saved().SaveSnapshot;
     VirusLab().AddCash(50);
-    VirusLab().Data().Flags.insert(8);
+    Saved().Flags.insert(8);
     VirusLab().LockSave();
-    EXPECT_EQ(VirusLab().Data().SaveSnapshot, firstSnapshot) << "a second lock keeps the first snapshot";
+    EXPECT_EQ(Saved().SaveSnapshot, firstSnapshot) << "a second lock keeps the first snapshot";
 
     SaveAndReload();
     EXPECT_EQ(VirusLab().Cash(), 10);
-    EXPECT_FALSE(VirusLab().Data().Flags.contains(8));
-    EXPECT_TRUE(VirusLab().Data().SaveSnapshot.empty());
+    EXPECT_FALSE(Saved().Flags.contains(8));
+    EXPECT_TRUE(Saved().SaveSnapshot.empty());
     EXPECT_EQ(VirusLab().PendingCutscenes(), std::vector<std::int32_t>{3});
 
     VirusLab().LockSave();
@@ -298,10 +295,11 @@ TEST_F(VirusLabComponentTest, APassBoughtInTheRunBeforeDisablesTheNextRunsSale) 
 TEST_F(VirusLabComponentTest, TheStartEventGoesOutOnceARun) {
     const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
     StartRun();
+    const size_t atActivation = analytics->Sent("VirusLabStart").size();  // the timed event's own tech event
     VirusLab().OnPopupOpened();
     VirusLab().OnPopupClosed();
     VirusLab().OnPopupOpened();
-    EXPECT_EQ(analytics->Sent("VirusLabStart").size(), 1u);
+    EXPECT_EQ(analytics->Sent("VirusLabStart").size(), atActivation + 1);
 }
 
 }

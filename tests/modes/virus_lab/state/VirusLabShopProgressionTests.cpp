@@ -48,6 +48,7 @@ protected:
     }
 
     VirusLabComponent& VirusLab() const { return Profile->VirusLab(); }
+    VirusLabComponent::Model& Saved() const { return static_cast<VirusLabComponent::Model&>(*VirusLab().SavedData()); }
 
     Ref<VirusLabSkillConfig> CashSkill = Skill(1, {6, 13}, 10);
     Ref<VirusLabSkillConfig> CoinsSkill = Skill(2, {2, 4}, 5);
@@ -97,7 +98,7 @@ TEST_F(VirusLabShopProgressionTest, StarsAreBoughtWithCoinsAfterEnoughLevels) {
     EXPECT_EQ(VirusLab().GetCashUpgradedCount(), 0);
     EXPECT_EQ(VirusLab().GetCashMaxCount(), 7);
     EXPECT_EQ(VirusLab().CashStarUpgradePrice(), 120);
-    VirusLab().Data().CashStar = 2;
+    Saved().CashStar = 2;
     EXPECT_EQ(VirusLab().CashStarUpgradePrice(), 0) << "past the last star";
     EXPECT_FALSE(VirusLab().CanUpgradeCashStar());
 }
