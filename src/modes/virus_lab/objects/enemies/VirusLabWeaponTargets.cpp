@@ -37,6 +37,15 @@ void VirusLabWeaponTargets::Register(VirusLabFindTargetNearest& finder, IProject
     }
 }
 
+// Until the hero's attack-range stat gives the radius, the trigger reaches as far as the longest registered weapon,
+// so that a hero without that stat still aims at what its weapons can hit.
+void VirusLabWeaponTargets::ReachAtLeast(float range) {
+    if (_radius > 0.0f || !Collider) {
+        return;
+    }
+    Collider->SetRadius(std::max(Collider->Radius(), range));
+}
+
 void VirusLabWeaponTargets::Unregister(VirusLabFindTargetNearest& finder) {
     const int index = IndexOf(finder);
     if (index < 0) {
