@@ -54,6 +54,9 @@ private:
     void DestroyTrigger();
     void Refresh();
     void BuildCandidates();
+    /// Nearer to OwnerPosition first; a missing unit counts as the farthest.
+    bool ByDistance(const Handle<Unit>& a, const Handle<Unit>& b) const;
+    float SquaredDistance(const Handle<Unit>& unit) const;
     void DropInvalidTargets();
     void AssignFreeWeapons();
     void ReassignDuplicates();
