@@ -65,6 +65,12 @@ SCRIPT_VALUE("viruslab-weapons-aiming") {
     return lab.WeaponTargets && lab.WeaponTargets->HasTarget();
 }
 
+/// How many of the hero's weapons aim through the shared targeting.
+SCRIPT_VALUE("viruslab-shared-weapons") {
+    const VirusLabBattle& lab = LiveLab();
+    return lab.WeaponTargets ? static_cast<int>(lab.WeaponTargets->Finders.size()) : 0;
+}
+
 SCRIPT_VALUE("viruslab-cutscene") {
     const VirusLabBattle& lab = LiveLab();
     return lab.Cutscenes && lab.Cutscenes->IsPlaying();
