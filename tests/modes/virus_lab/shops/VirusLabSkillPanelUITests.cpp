@@ -34,9 +34,8 @@ protected:
         while (Profile->VirusLab().GetSkillLevel(Skill.Get()) < level) {
             Profile->VirusLab().UpgradeCashSkill(Skill.Get());
         }
-        Row->SetTo(Skill, star, true, "viruslab.shop.base.skill.level", [this](const Ref<VirusLabSkillConfig>&) {
-            ++Bought;
-        });
+        Row->SetTo(Skill, star, true, "viruslab.shop.base.skill.level",
+                   [this](const Ref<VirusLabSkillConfig>&) { ++Bought; });
     }
 
     static bool Shown(const Handle<engine::SceneObject>& object) { return object->IsActiveSelf(); }
