@@ -69,8 +69,7 @@ std::int32_t VirusLabBattlePassConfig::GetLevelPoints(std::int32_t level) const 
     return Rows.back()->Points + ExtraRewardGenes * (level - count + 1);
 }
 
-const PurchasePassConfig* VirusLabBattlePassConfig::GetPurchaseConfig(BattlePassRewardType type,
-                                                                      bool withSale) const {
+const PurchasePassConfig* VirusLabBattlePassConfig::GetPurchaseConfig(BattlePassRewardType type, bool withSale) const {
     const std::vector<PurchasePassConfig>& passes = withSale ? PassesWithSale : Passes;
     for (const PurchasePassConfig& pass : passes) {
         if (pass.Type == type) {

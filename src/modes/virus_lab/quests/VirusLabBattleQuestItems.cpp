@@ -1,9 +1,9 @@
 // The quest-item members of the lab's controller: the demand and usefulness rules of VirusLabQuestItemRules, and the
 // book-keeping of the quest items that lie as drops in the world.
 
+#include "battle/runtime/arena/Landscape.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/units/effects/Drop.h"
-#include "battle/runtime/arena/Landscape.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/scene/SceneObject.h"

@@ -27,7 +27,8 @@ bool IsCarrying(const VirusLabSpawnPoint& point, const Unit& unit, const VirusLa
     if (!carried) {
         return false;
     }
-    return std::ranges::any_of(*carried, [&item](const Ref<VirusLabQuestItemConfig>& entry) { return entry.Get() == &item; });
+    return std::ranges::any_of(*carried,
+                               [&item](const Ref<VirusLabQuestItemConfig>& entry) { return entry.Get() == &item; });
 }
 
 }

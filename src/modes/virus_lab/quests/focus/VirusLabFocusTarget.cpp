@@ -1,8 +1,8 @@
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 
 #include "battle/units/UnitTransform.h"
-#include "battle/units/unit/Unit.h"
 #include "battle/units/UnitView.h"
+#include "battle/units/unit/Unit.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <limits>
@@ -18,7 +18,8 @@ VirusLabFocusTarget::VirusLabFocusTarget(const Handle<Transform>& transform)
 VirusLabFocusTarget::VirusLabFocusTarget(const Handle<Transform>& transform, const Handle<Transform>& arrowTransform)
     : CameraPoint(transform, 0), ArrowPoint(arrowTransform ? VirusLabFocusPoint(arrowTransform, 0) : CameraPoint) {}
 
-VirusLabFocusTarget VirusLabFocusTarget::ForObject(const Handle<Transform>& root, const Handle<Transform>& focusTransform,
+VirusLabFocusTarget VirusLabFocusTarget::ForObject(const Handle<Transform>& root,
+                                                   const Handle<Transform>& focusTransform,
                                                    const Handle<Transform>& arrowTransform) {
     return VirusLabFocusTarget(focusTransform ? focusTransform : root, arrowTransform);
 }

@@ -58,7 +58,8 @@ bool VirusLabQuestItemRules::IsQuestItemUseful(VirusLabBattle& battle, const Ref
     return battle.GetChestsWaitingKey(item) > 0;
 }
 
-bool VirusLabQuestItemRules::IsQuestItemNeededForQuests(VirusLabBattle& battle, const Ref<VirusLabQuestItemConfig>& item) {
+bool VirusLabQuestItemRules::IsQuestItemNeededForQuests(VirusLabBattle& battle,
+                                                        const Ref<VirusLabQuestItemConfig>& item) {
     return Held(battle, item) < battle.Quests->GetRequiredItemCount(item.Get());
 }
 

@@ -138,9 +138,8 @@ void VirusLabDeliverObjective::Validate(VirusLabQuestValidation& validation) con
         return;
     }
     if (!validation.HasNpcWithTag(_data.Target.Get())) {
-        validation.Error(prefix + ": no npc with tag '" + VirusLabQuestValidation::NameOf(*_data.Target) +
-                             "' to deliver to",
-                         quest);
+        validation.Error(
+            prefix + ": no npc with tag '" + VirusLabQuestValidation::NameOf(*_data.Target) + "' to deliver to", quest);
     }
 }
 

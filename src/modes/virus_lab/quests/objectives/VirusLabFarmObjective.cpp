@@ -96,9 +96,8 @@ void VirusLabFarmObjective::Validate(VirusLabQuestValidation& validation) const 
                              quest);
         }
     } else if (!validation.HasFarms()) {
-        validation.Error("VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) +
-                             "': level has no farms to upgrade",
-                         quest);
+        validation.Error(
+            "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "': level has no farms to upgrade", quest);
     }
 }
 

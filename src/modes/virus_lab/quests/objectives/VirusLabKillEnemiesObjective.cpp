@@ -38,7 +38,8 @@ VirusLabKillEnemiesObjective::VirusLabKillEnemiesObjective(Handle<VirusLabQuest>
     : VirusLabCountObjective(std::move(quest), data), _data(data) {}
 
 void VirusLabKillEnemiesObjective::Attach() {
-    _subscription = VirusLabQuestAccess::Battle().OnEnemyKilled.Add(this, &VirusLabKillEnemiesObjective::HandleEnemyKilled);
+    _subscription =
+        VirusLabQuestAccess::Battle().OnEnemyKilled.Add(this, &VirusLabKillEnemiesObjective::HandleEnemyKilled);
     SetMarked(true);
 }
 

@@ -33,8 +33,8 @@ void VirusLabLevelObjective::ValidateLevel(VirusLabQuestValidation& validation, 
     }
     const VirusLabQuestConfig& quest = *Quest->Config;
     validation.Error(FormatInvariant("VirusLab quest '{0}': target level {1} is out of range {2}..{3}",
-                            VirusLabQuestValidation::NameOf(quest), _data.Level, min + LevelOffset(),
-                            max + LevelOffset()),
+                                     VirusLabQuestValidation::NameOf(quest), _data.Level, min + LevelOffset(),
+                                     max + LevelOffset()),
                      quest);
 }
 

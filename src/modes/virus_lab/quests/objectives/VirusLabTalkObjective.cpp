@@ -56,7 +56,8 @@ bool VirusLabTalkObjective::TryGetNpcFocus(const VirusLabQuest& quest, const Vir
                                            VirusLabFocusTarget& target) {
     target = {};
     if (tag) {
-        return VirusLabQuestAccess::Battle().TryGetNpcFocusTarget(Ref<VirusLabTagConfig>(const_cast<VirusLabTagConfig*>(tag)), target);
+        return VirusLabQuestAccess::Battle().TryGetNpcFocusTarget(
+            Ref<VirusLabTagConfig>(const_cast<VirusLabTagConfig*>(tag)), target);
     }
     const Handle<VirusLabNpcPoint> npc = quest.Npc();
     if (!npc) {
@@ -79,9 +80,8 @@ void VirusLabTalkObjective::Validate(VirusLabQuestValidation& validation) const 
         return;
     }
     if (!validation.HasNpcWithTag(_data->Target.Get())) {
-        validation.Error(prefix + ": no npc with tag '" + VirusLabQuestValidation::NameOf(*_data->Target) +
-                             "' to talk to",
-                         quest);
+        validation.Error(
+            prefix + ": no npc with tag '" + VirusLabQuestValidation::NameOf(*_data->Target) + "' to talk to", quest);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "modes/virus_lab/quests/random/VirusLabRandomQuests.h"
 
 #include "engine/math/Math.h"
+#include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "meta/profile/TimeComponent.h"
 #include "modes/virus_lab/navigation/VirusLabNavMap.h"
@@ -13,7 +14,6 @@
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabAllCondition.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
-#include "engine/math/Random.h"
 
 #include <cmath>
 #include <limits>

@@ -5,6 +5,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "modes/virus_lab/navigation/VirusLabPathWalker.h"
 #include "modes/virus_lab/objects/chests/VirusLabChest.h"
 #include "modes/virus_lab/objects/chests/VirusLabDoor.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
@@ -30,7 +31,6 @@
 #include "modes/virus_lab/scripting/characters/VirusLabTriggerZone.h"
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabConditionalObject.h"
-#include "modes/virus_lab/navigation/VirusLabPathWalker.h"
 #include "modes/virus_lab/state/VirusLabFlagConfig.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
@@ -90,7 +90,8 @@ VirusLabQuestValidation::VirusLabQuestValidation() {
         if (const auto* setFlag = Cast<VirusLabSetFlagAction>(action.AsObject()); setFlag && setFlag->Flag) {
             SetFlags.insert(setFlag->Flag.Get());
         }
-        if (const auto* give = Cast<VirusLabGiveItemAction>(action.AsObject()); give && give->Item && give->Count >= 1) {
+        if (const auto* give = Cast<VirusLabGiveItemAction>(action.AsObject());
+            give && give->Item && give->Count >= 1) {
             GivenItems[give->Item.Get()] += give->Count;
         }
     }
@@ -130,7 +131,8 @@ bool VirusLabQuestValidation::HasFarms() const {
 
 int VirusLabQuestValidation::CountFarmsWithTag(const VirusLabTagConfig* tag) const {
     const auto carries = [tag](const Handle<VirusLabFarmPoint>& point) {
-        return point && std::ranges::any_of(point->Tags, [tag](const Ref<VirusLabTagConfig>& own) { return own.Get() == tag; });
+        return point &&
+               std::ranges::any_of(point->Tags, [tag](const Ref<VirusLabTagConfig>& own) { return own.Get() == tag; });
     };
     return static_cast<int>(std::ranges::count_if(FarmPoints, carries));
 }
@@ -236,7 +238,8 @@ void VirusLabQuestValidation::ValidateQuest(VirusLabQuest& quest) {
         config.CompleteDialog->Validate(*this, &config);
     }
     if (!quest.NeedsFinalTalk && HasActions(config.CompleteDialog.Get())) {
-        Error("VirusLab: quest '" + name + "' has no return to npc step, so its complete dialog will never play", config);
+        Error("VirusLab: quest '" + name + "' has no return to npc step, so its complete dialog will never play",
+              config);
     }
     if (!ContainsQuest(NpcQuests, &config) && HasActions(config.TakeDialog.Get())) {
         Error("VirusLab: quest '" + name + "' has no npc, so its take dialog will never play", config);

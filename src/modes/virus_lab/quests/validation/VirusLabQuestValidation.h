@@ -33,7 +33,7 @@ class VirusLabTriggerZone;
 /// the scene controller's registries, so it runs after the world is built, and changes nothing.
 class VirusLabQuestValidation final {
 public:
-    std::map<const VirusLabQuestItemConfig*, int> RequiredItems;  ///< Asked for by quests that are not repeatable.
+    std::map<const VirusLabQuestItemConfig*, int> RequiredItems;   ///< Asked for by quests that are not repeatable.
     std::set<const VirusLabQuestItemConfig*> InfiniteDemandItems;  ///< Asked for by repeatable quests.
     std::vector<Handle<VirusLabQuestItemPoint>> ItemPoints;
     std::vector<Handle<VirusLabSpawnPoint>> SpawnPoints;

@@ -12,7 +12,8 @@ DESCRIBE(VirusLabAllCondition, IVirusLabCondition) {
 }
 
 bool VirusLabAllCondition::IsMet() const {
-    return std::ranges::all_of(Conditions, [](const Ref<IVirusLabCondition>& entry) { return !entry || entry->IsMet(); });
+    return std::ranges::all_of(Conditions,
+                               [](const Ref<IVirusLabCondition>& entry) { return !entry || entry->IsMet(); });
 }
 
 std::string VirusLabAllCondition::GetEditorText() const {

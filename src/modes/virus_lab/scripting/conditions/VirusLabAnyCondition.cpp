@@ -13,7 +13,8 @@ DESCRIBE(VirusLabAnyCondition, IVirusLabCondition) {
 }
 
 bool VirusLabAnyCondition::IsMet() const {
-    return std::ranges::any_of(Conditions, [](const Ref<IVirusLabCondition>& entry) { return entry && entry->IsMet(); });
+    return std::ranges::any_of(Conditions,
+                               [](const Ref<IVirusLabCondition>& entry) { return entry && entry->IsMet(); });
 }
 
 std::string VirusLabAnyCondition::GetEditorText() const {

@@ -17,7 +17,8 @@ std::string VirusLabConditionText::Join(const std::vector<Ref<IVirusLabCondition
             text += separator;
         }
         first = false;
-        const bool nested = Cast<VirusLabAllCondition>(entry.AsObject()) || Cast<VirusLabAnyCondition>(entry.AsObject());
+        const bool nested =
+            Cast<VirusLabAllCondition>(entry.AsObject()) || Cast<VirusLabAnyCondition>(entry.AsObject());
         text += nested ? "(" + entry->GetEditorText() + ")" : entry->GetEditorText();
     }
     return text;

@@ -38,9 +38,10 @@ void VirusLabFarmCondition::Validate(VirusLabQuestValidation& validation, const 
     if (Tag) {
         const int count = validation.CountFarmsWithTag(Tag.Get());
         if (count != 1) {
-            validation.Error(FormatInvariant("VirusLab: '{0}' requires farm with tag '{1}', but level has {2} such farms",
-                                             name, TagName(), count),
-                             owner);
+            validation.Error(
+                FormatInvariant("VirusLab: '{0}' requires farm with tag '{1}', but level has {2} such farms", name,
+                                TagName(), count),
+                owner);
         }
     } else if (!validation.HasFarms()) {
         validation.Error("VirusLab: '" + name + "' requires farm upgrade, but level has no farms", owner);

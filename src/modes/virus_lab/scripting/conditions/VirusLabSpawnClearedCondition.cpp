@@ -22,7 +22,8 @@ bool VirusLabSpawnClearedCondition::IsMet() const {
     if (points.empty()) {
         return false;
     }
-    return std::ranges::all_of(points, [](const Handle<VirusLabSpawnPoint>& point) { return point && point->IsCleared(); });
+    return std::ranges::all_of(points,
+                               [](const Handle<VirusLabSpawnPoint>& point) { return point && point->IsCleared(); });
 }
 
 std::string VirusLabSpawnClearedCondition::GetEditorText() const {
@@ -38,8 +39,8 @@ void VirusLabSpawnClearedCondition::Validate(VirusLabQuestValidation& validation
     const std::string tag = VirusLabQuestValidation::NameOf(*Tag);
     const auto& points = VirusLabQuestAccess::Battle().GetSpawnPoints(Tag);
     if (points.empty()) {
-        validation.Error("VirusLab: '" + name + "' waits for spawn '" + tag + "' to be cleared, but level has no such point",
-                         owner);
+        validation.Error(
+            "VirusLab: '" + name + "' waits for spawn '" + tag + "' to be cleared, but level has no such point", owner);
         return;
     }
     for (const Handle<VirusLabSpawnPoint>& point : points) {
