@@ -113,6 +113,11 @@ void VirusLabQuestValidation::Run() {
 
 // --- Shared operations ----------------------------------------------------------------------------------------------
 
+bool VirusLabQuestValidation::IsRepeatable(const VirusLabQuestConfig& quest) {
+    const Handle<VirusLabLandscape>& landscape = VirusLabQuestAccess::Battle().VirusLabLandscape;
+    return landscape && landscape->IsQuestRepeatable(&quest);
+}
+
 bool VirusLabQuestValidation::HasQuest(const VirusLabQuestConfig* quest) const {
     return ContainsQuest(ReachableQuests, quest);
 }
@@ -142,7 +147,7 @@ void VirusLabQuestValidation::AddRequiredItem(const VirusLabQuestItemConfig* ite
     if (!item) {
         return;
     }
-    if (VirusLabQuestAccess::Battle().VirusLabLandscape->IsQuestRepeatable(quest.Config.Get())) {
+    if (IsRepeatable(*quest.Config)) {
         InfiniteDemandItems.insert(item);
         return;
     }
@@ -244,7 +249,7 @@ void VirusLabQuestValidation::ValidateQuest(VirusLabQuest& quest) {
     if (!ContainsQuest(NpcQuests, &config) && HasActions(config.TakeDialog.Get())) {
         Error("VirusLab: quest '" + name + "' has no npc, so its take dialog will never play", config);
     }
-    const bool repeatable = VirusLabQuestAccess::Battle().VirusLabLandscape->IsQuestRepeatable(&config);
+    const bool repeatable = IsRepeatable(config);
     for (const Ref<IVirusLabQuestObjectiveData>& data : config.Objectives) {
         if (!data) {
             continue;
@@ -344,7 +349,11 @@ int VirusLabQuestValidation::Supply(const VirusLabQuestItemConfig* item, bool on
 }
 
 void VirusLabQuestValidation::ValidateItemsSupply() {
-    const VirusLabLandscape& landscape = *VirusLabQuestAccess::Battle().VirusLabLandscape;
+    const Handle<VirusLabLandscape>& level = VirusLabQuestAccess::Battle().VirusLabLandscape;
+    if (!level) {
+        return;
+    }
+    const VirusLabLandscape& landscape = *level;
     for (const VirusLabQuestItemConfig* item : InfiniteDemandItems) {
         if (!landscape.HasInfiniteSource(item)) {
             Error("VirusLab: repeatable quests need '" + NameOf(*item) +
@@ -381,7 +390,11 @@ void VirusLabQuestValidation::ValidateChestKeys() {
             chestsByKey[point->ChestTemplate->Key.Get()] += 1;
         }
     }
-    const VirusLabLandscape& landscape = *VirusLabQuestAccess::Battle().VirusLabLandscape;
+    const Handle<VirusLabLandscape>& level = VirusLabQuestAccess::Battle().VirusLabLandscape;
+    if (!level) {
+        return;
+    }
+    const VirusLabLandscape& landscape = *level;
     for (const auto& [key, chests] : chestsByKey) {
         const std::string name = NameOf(*key);
         if (landscape.HasInfiniteSource(key)) {

@@ -74,6 +74,8 @@ public:
 
     /// False for none; for a parent of actions, whether it has any.
     static bool HasActions(const IVirusLabAction* action);
+    /// A quest of a random-quest pool.
+    static bool IsRepeatable(const VirusLabQuestConfig& quest);
     /// The asset's or scene object's name, for messages.
     static std::string NameOf(const Object& object);
     static std::string NameOf(const Object* object);
