@@ -224,7 +224,7 @@ std::int32_t VirusLabNavMap::BuildRoomZones(const std::vector<VirusLabNavNode*>&
         while (!queue.empty()) {
             VirusLabNavNode* node = queue.front();
             queue.pop_front();
-            ForEachWalkableNeighbour(*node, [&](VirusLabNavNode& neighbour) {
+            GetWalkableNeighbours(*node, [&](VirusLabNavNode& neighbour) {
                 if (neighbour.Zone == 0) {
                     neighbour.Zone = next;
                     queue.push_back(&neighbour);
@@ -259,7 +259,7 @@ void VirusLabNavMap::BuildZoneLinks() {
         if (!node.Walkable) {
             continue;
         }
-        ForEachWalkableNeighbour(node, [&](VirusLabNavNode& neighbour) {
+        GetWalkableNeighbours(node, [&](VirusLabNavNode& neighbour) {
             if (neighbour.Zone != node.Zone) {
                 AddZoneLink(node.Zone, neighbour.Zone);
             }
@@ -302,7 +302,7 @@ bool VirusLabNavMap::IsZoneOpen(std::int32_t zone) const {
     return !gate->second || gate->second->IsNavOpen();
 }
 
-void VirusLabNavMap::ForEachWalkableNeighbour(const VirusLabNavNode& node,
+void VirusLabNavMap::GetWalkableNeighbours(const VirusLabNavNode& node,
                                               const std::function<void(VirusLabNavNode&)>& visit) {
     for (std::int32_t dx = -1; dx <= 1; ++dx) {
         for (std::int32_t dy = -1; dy <= 1; ++dy) {
@@ -337,7 +337,7 @@ bool VirusLabNavMap::TryFindNodePath(VirusLabNavNode& start, VirusLabNavNode& en
         }
         open.erase(std::find(open.begin(), open.end(), current));
         closed.insert(current);
-        ForEachWalkableNeighbour(*current, [&](VirusLabNavNode& neighbour) {
+        GetWalkableNeighbours(*current, [&](VirusLabNavNode& neighbour) {
             if (closed.contains(&neighbour) || !IsZoneOpen(neighbour.Zone)) {
                 return;
             }

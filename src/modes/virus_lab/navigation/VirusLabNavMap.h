@@ -78,7 +78,7 @@ private:
     void AddZoneLink(std::int32_t from, std::int32_t to);
     void RefreshReachableZones(std::int32_t start);
     bool IsZoneOpen(std::int32_t zone) const;
-    void ForEachWalkableNeighbour(const VirusLabNavNode& node, const std::function<void(VirusLabNavNode&)>& visit);
+    void GetWalkableNeighbours(const VirusLabNavNode& node, const std::function<void(VirusLabNavNode&)>& visit);
     bool TryFindNodePath(VirusLabNavNode& start, VirusLabNavNode& end);
     static VirusLabNavNode* GetCheapest(const std::vector<VirusLabNavNode*>& open);
     void BuildPoints(VirusLabNavNode& start, VirusLabNavNode& end, std::vector<Vector2>& path, Vector2 target) const;

@@ -30,10 +30,10 @@ DESCRIBE(VirusLabPathWalker, Component) {
 }
 
 void VirusLabPathWalker::SetPaused(bool value) {
-    if (_paused == value) {
+    if (Paused == value) {
         return;
     }
-    _paused = value;
+    Paused = value;
     OnPausedChanged();
 }
 
@@ -112,7 +112,7 @@ void VirusLabPathWalker::EachFixedStep() {
         return;
     }
     RefreshPause();
-    if (_paused) {
+    if (Paused) {
         StopWalker();
         return;
     }

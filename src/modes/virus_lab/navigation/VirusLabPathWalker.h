@@ -37,10 +37,11 @@ public:
     std::vector<Vector2> Path;  ///< The one-point path handed to the walker.
     int Index = 0;
     bool HeroInZone = false;
+    bool Paused = false;  ///< Read as IsPaused.
     float PauseTimeLeft = 0.0f;
     Event<> OnPausedChanged;
 
-    bool IsPaused() const { return _paused; }
+    bool IsPaused() const { return Paused; }
     void SetPaused(bool value);
     void StopPause();
     void CollectActions(std::vector<Ref<IVirusLabAction>>& actions) const;
@@ -53,8 +54,6 @@ protected:
     void EachFixedStep() override;
 
 private:
-    bool _paused = false;
-
     bool IsActive() const;
     void RefreshTrigger();
     void RefreshPause();

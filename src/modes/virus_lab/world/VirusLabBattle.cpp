@@ -299,10 +299,16 @@ void VirusLabBattle::Dispose() {
         return;
     }
     VirusLabBattle& self = *Active;
-    self.VirusLab().RollbackSave();
+    // A restart of the loading may have dropped the profile already; the world goes all the same.
+    const bool hasProfile = static_cast<bool>(Profile());
+    if (hasProfile) {
+        self.VirusLab().RollbackSave();
+    }
     self.DestroyRuntimeDrops();
     SetEnemiesCollision(true);
-    self.UnsubscribeFromComponent();
+    if (hasProfile) {
+        self.UnsubscribeFromComponent();
+    }
     self.ClearOwnEvents();
     if (self.Quests) {
         self.Quests->Dispose();

@@ -18,6 +18,8 @@
 #include "modes/virus_lab/state/VirusLabFlagConfig.h"
 #include "support/EngineTest.h"
 
+#include <climits>
+
 namespace game {
 namespace {
 
@@ -262,6 +264,17 @@ TEST_F(VirusLabComponentTest, TheEndOfARunMailsTheCoinsLeftAsGemsAndClearsThem) 
     ASSERT_EQ(mails[0]->Rewards.size(), 1u);
     EXPECT_EQ(mails[0]->Rewards[0].Id, "VirusLabCompensation");
     EXPECT_EQ(VirusLabCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload).Gems, 80);
+}
+
+TEST_F(VirusLabComponentTest, GemsPastWhatTheMailCarriesArePaidAsTheMostItCan) {
+    StartRun();
+    VirusLab().SetCoins(2000000000);
+    SetClock(Now - 100 + RunLength + 1);
+    Profile->BeforeMainMenuLoaded();
+    const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(VirusLabCompensationProvider::Data::FromJson(mails[0]->Rewards[0].Payload).Gems, INT32_MAX)
+        << "4 billion does not wrap to a negative payment";
 }
 
 TEST_F(VirusLabComponentTest, NoMailWithoutCoinsLeft) {

@@ -6,6 +6,7 @@
 #include "battle/units/effects/PassableWall.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/weapons/IProjectileWeapon.h"
+#include "core/values/FloatValue.h"
 #include "engine/physics/Collider.h"
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/objects/enemies/VirusLabWeaponTargets.h"
@@ -37,7 +38,7 @@ void VirusLabFindTargetNearest::OnRemoved() {
     }
 }
 
-Ref<IWeaponFindTarget> VirusLabFindTargetNearest::Create(IProjectileWeapon& weapon, FloatValue&) {
+Ref<IWeaponFindTarget> VirusLabFindTargetNearest::Create(IProjectileWeapon& weapon, FloatValue& range) {
     const Ref<VirusLabFindTargetNearest> copy = New<VirusLabFindTargetNearest>();
     copy->AimThroughWalls = AimThroughWalls;
     copy->Weapon = &weapon;
@@ -45,6 +46,8 @@ Ref<IWeaponFindTarget> VirusLabFindTargetNearest::Create(IProjectileWeapon& weap
     const Ref<VirusLabBattle>& world = VirusLabBattle::Active;
     if (world && world->WeaponTargets) {
         world->WeaponTargets->Register(*copy, weapon);
+        world->WeaponTargets->ReachAtLeast(range.Value());
+        range.OnChanged.Add(world->WeaponTargets, &VirusLabWeaponTargets::ReachAtLeast);
     }
     return copy;
 }

@@ -37,6 +37,15 @@ void VirusLabWeaponTargets::Register(VirusLabFindTargetNearest& finder, IProject
     }
 }
 
+// Until the hero's attack-range stat gives the radius, the trigger reaches as far as the longest registered weapon,
+// so that a hero without that stat still aims at what its weapons can hit.
+void VirusLabWeaponTargets::ReachAtLeast(float range) {
+    if (_radius > 0.0f || !Collider) {
+        return;
+    }
+    Collider->SetRadius(std::max(Collider->Radius(), range));
+}
+
 void VirusLabWeaponTargets::Unregister(VirusLabFindTargetNearest& finder) {
     const int index = IndexOf(finder);
     if (index < 0) {
@@ -139,12 +148,19 @@ void VirusLabWeaponTargets::BuildCandidates() {
         }
         Candidates.push_back(Targets[i]);
     }
-    const auto distance = [&](const Handle<Unit>& unit) {
-        return unit && unit->Transform ? (unit->Transform->Position - OwnerPosition).SqrMagnitude()
-                                       : std::numeric_limits<float>::max();
-    };
     std::sort(Candidates.begin(), Candidates.end(),
-              [&](const Handle<Unit>& a, const Handle<Unit>& b) { return distance(a) < distance(b); });
+              [this](const Handle<Unit>& a, const Handle<Unit>& b) { return ByDistance(a, b); });
+}
+
+bool VirusLabWeaponTargets::ByDistance(const Handle<Unit>& a, const Handle<Unit>& b) const {
+    return SquaredDistance(a) < SquaredDistance(b);
+}
+
+float VirusLabWeaponTargets::SquaredDistance(const Handle<Unit>& unit) const {
+    if (!unit || !unit->Transform) {
+        return std::numeric_limits<float>::max();
+    }
+    return (unit->Transform->Position - OwnerPosition).SqrMagnitude();
 }
 
 void VirusLabWeaponTargets::DropInvalidTargets() {

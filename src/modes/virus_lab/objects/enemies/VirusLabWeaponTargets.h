@@ -19,7 +19,8 @@ class VirusLabFindTargetNearest;
 
 /// One targeting for all the hero's weapons: a circle trigger on the hero gathers the enemies in weapon range, and once
 /// a battle step every registered weapon gets a target, nearest first, spread over different enemies where it can,
-/// and kept while it lives, stays in range and stays visible. The trigger exists while any weapon is registered.
+/// and kept while it lives, stays in range and stays visible. The trigger exists while any weapon is registered; it
+/// reaches as far as the longest weapon until SetRadius gives it the hero's attack range.
 class VirusLabWeaponTargets final : public MonoUnitsTrigger::IHandler {
 public:
     std::vector<Handle<VirusLabFindTargetNearest>> Finders;  ///< In registration order.
@@ -38,6 +39,8 @@ public:
     /// The unit is inside the trigger: within the hero's weapon reach.
     bool IsTargetCandidate(const Unit& unit) const;
     void SetRadius(float radius);
+    /// Before SetRadius: the trigger reaches at least this far, the range of a weapon that registered.
+    void ReachAtLeast(float range);
     float Radius() const { return _radius; }
 
     void TriggerEnter(Unit& unit) override;
@@ -51,6 +54,9 @@ private:
     void DestroyTrigger();
     void Refresh();
     void BuildCandidates();
+    /// Nearer to OwnerPosition first; a missing unit counts as the farthest.
+    bool ByDistance(const Handle<Unit>& a, const Handle<Unit>& b) const;
+    float SquaredDistance(const Handle<Unit>& unit) const;
     void DropInvalidTargets();
     void AssignFreeWeapons();
     void ReassignDuplicates();

@@ -63,7 +63,7 @@ void VirusLabCutsceneCamera::Capture(float panTime) {
     SavedSize = camera->Lens.OrthographicSize;
     SizeFrom = SavedSize;
     SizeTo = SavedSize;
-    SetPosition(battle->Launcher->Camera->Position());
+    SetPosition(PlayerViewPosition());
     camera->Priority = CutscenePriority;
     battle->SetInputBlocked(this, true);
     battle->SetAttackBlocked(this, true);
@@ -132,6 +132,17 @@ void VirusLabCutsceneCamera::Tick(float deltaTime) {
     if (UpdatePan(deltaTime)) {
         Release();
     }
+}
+
+// Where the player's view really is: the lab's camera controller's object, or the battle camera's follow camera.
+Vector3 VirusLabCutsceneCamera::PlayerViewPosition() const {
+    const VirusLabLauncher* launcher = VirusLabBattle::Active ? VirusLabBattle::Active->Launcher.Get() : nullptr;
+    if (launcher && launcher->Camera) {
+        return launcher->Camera->Position();
+    }
+    const Handle<engine::VirtualCamera> follow =
+        launcher && launcher->BattleCamera ? launcher->BattleCamera->GetFollowCamera() : nullptr;
+    return follow ? follow->GetTransform().Position() : Position();
 }
 
 Vector2 VirusLabCutsceneCamera::ReturnPosition() const {

@@ -50,6 +50,7 @@ public:
     void SetPosition(Vector3 position);
 
 private:
+    Vector3 PlayerViewPosition() const;
     float Size() const;
     void SetCameraSize(float size);
 };

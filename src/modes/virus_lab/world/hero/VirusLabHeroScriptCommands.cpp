@@ -5,6 +5,7 @@
 #include "battle/units/UnitHealth.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
+#include "engine/physics/Colliders.h"
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -69,6 +70,17 @@ SCRIPT_VALUE("viruslab-weapons-aiming") {
 SCRIPT_VALUE("viruslab-shared-weapons") {
     const VirusLabBattle& lab = LiveLab();
     return lab.WeaponTargets ? static_cast<int>(lab.WeaponTargets->Finders.size()) : 0;
+}
+
+/// How many enemies stand within the shared targeting's reach.
+SCRIPT_VALUE("viruslab-enemies-in-reach") {
+    const VirusLabBattle& lab = LiveLab();
+    return lab.WeaponTargets ? static_cast<int>(lab.WeaponTargets->Targets.size()) : 0;
+}
+
+SCRIPT_VALUE("viruslab-reach") {
+    const VirusLabBattle& lab = LiveLab();
+    return lab.WeaponTargets && lab.WeaponTargets->Collider ? lab.WeaponTargets->Collider->Radius() : 0.0f;
 }
 
 SCRIPT_VALUE("viruslab-cutscene") {
