@@ -143,6 +143,10 @@ public:
     static void OpenTurrholdDiscount();
     /// The idle miner's discount pack popup, while the pack is to be shown.
     static void OpenIdleMinerDiscount();
+    /// The virus-lab event's scene.
+    static void OpenVirusLab();
+    /// The virus-lab event's discount pack popup, while the pack is to be shown.
+    static void OpenVirusLabDiscount();
     /// The maze's discount pack, through the one maze pack delegate.
     static void OpenMazeDiscount();
     /// The maze's rules: the information popup of the current profile's maze configuration.

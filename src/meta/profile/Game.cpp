@@ -49,6 +49,7 @@
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/virus_lab/state/VirusLabComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -224,7 +225,9 @@ void Game::StartClanWar() {
 }
 
 void Game::StartVirusLab(Callback onSceneLoaded) {
-    // TODO(virus-lab): VirusLabComponent::OnPopupOpened.
+    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
+        profile->VirusLab().OnPopupOpened();
+    }
     RoutineHelper::LaunchRoutine(StartModeRoutine("VirusLab", std::move(onSceneLoaded)));
 }
 

@@ -34,6 +34,7 @@
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/shop/OffersComponent.h"
 #include "modes/mining/dig/MiningComponent.h"
+#include "modes/virus_lab/state/VirusLabComponent.h"
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
     Frontier().UpdateActiveDay();
-    // TODO(feature): VirusLabComponent updates its active day.
+    VirusLab().UpdateActiveDay();
     if (Metro().Config()) {
         Metro().ResetAttempts();
     }

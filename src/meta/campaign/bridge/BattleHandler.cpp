@@ -50,6 +50,7 @@
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
@@ -90,13 +91,15 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
     // TODO(social): clan-war battles apply the players' public hero records, with the power handicap.
-    // TODO(events): virus-lab battles apply their own components.
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
             hero->PlayerId = Profile()->PlayfabId();
         }
-        if (battle.Type() == BattleType::Turrhold && Profile()) {
+        if (battle.Type() == BattleType::VirusLab && VirusLabBattle::Active) {
+            // The lab sets its hero up itself: the player's look, its start weapon and the skills bought in the run.
+            VirusLabBattle::Active->ApplyToHero(*hero);
+        } else if (battle.Type() == BattleType::Turrhold && Profile()) {
             // The event dresses its hero itself: its armour and weapons, not the player's equipment.
             Profile()->Turrhold().ApplyToHero(*hero);
         } else if (battle.Type() == BattleType::Survival && Profile()) {
@@ -278,7 +281,9 @@ void BattleHandler::OpenMainMenu() {
 /// A virus-lab battle leaves the hero's death to the lab.
 bool BattleHandler::OnHeroDeath() {
     if (Battle::Active && Battle::Active->Type() == BattleType::VirusLab) {
-        // TODO(events): VirusLabBattle::HandleHeroDeath of the current virus-lab battle.
+        if (VirusLabBattle::Active) {
+            VirusLabBattle::Active->HandleHeroDeath();
+        }
         return false;
     }
     return true;

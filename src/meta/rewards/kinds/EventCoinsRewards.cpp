@@ -13,6 +13,7 @@
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
+#include "modes/virus_lab/state/VirusLabComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <typeinfo>
@@ -175,6 +176,63 @@ std::string VirusLabCoinsReward::AmountUI() const {
 
 std::string VirusLabCashReward::AmountUI() const {
     return StringExtensions::ToCurrenyString(Amount(), false);
+}
+
+namespace {
+
+/// The virus lab of the current profile; none without a profile.
+const VirusLabComponent* CurrentVirusLab() {
+    return VirusLabComponent::Current();
+}
+
+/// The virus-lab configuration of the current profile; none without a profile or a configuration.
+const VirusLabConfig* CurrentVirusLabConfig() {
+    const VirusLabComponent* event = CurrentVirusLab();
+    return event ? event->Config().Get() : nullptr;
+}
+
+}
+
+Ref<Sprite> VirusLabCoinsReward::Icon() const {
+    const VirusLabConfig* config = CurrentVirusLabConfig();
+    return config ? config->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> VirusLabCoinsReward::IconBack() const {
+    const VirusLabConfig* config = CurrentVirusLabConfig();
+    return config ? config->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> VirusLabCoinsReward::FlyConfig() const {
+    const VirusLabConfig* config = CurrentVirusLabConfig();
+    return config ? config->CoinsFlyEffect : nullptr;
+}
+
+FollowUpRewards VirusLabCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.VirusLab().AddCoins(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
+}
+
+Ref<Sprite> VirusLabCashReward::Icon() const {
+    const VirusLabComponent* event = CurrentVirusLab();
+    return event ? event->GetCashIcon() : nullptr;
+}
+
+Ref<Sprite> VirusLabCashReward::IconBack() const {
+    const VirusLabConfig* config = CurrentVirusLabConfig();
+    return config ? config->CashBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> VirusLabCashReward::FlyConfig() const {
+    const VirusLabConfig* config = CurrentVirusLabConfig();
+    return config ? config->CashFlyEffect : nullptr;
+}
+
+FollowUpRewards VirusLabCashReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.VirusLab().AddCash(Amount());
+    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
+    return std::nullopt;
 }
 
 namespace {

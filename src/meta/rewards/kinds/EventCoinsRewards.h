@@ -118,6 +118,12 @@ public:
     std::string Id() const override { return "VirusLabCoins"; }
     std::string AmountUI() const override;
     Ref<IReward> Copy() const override { return New<VirusLabCoinsReward>(*this); }
+    /// The pictures of the virus lab's configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the lab's coins, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "viruslab.coins.caption"; }
@@ -130,6 +136,12 @@ public:
     std::string Id() const override { return "VirusLabCash"; }
     std::string AmountUI() const override;
     Ref<IReward> Copy() const override { return New<VirusLabCashReward>(*this); }
+    /// The pictures of the virus lab's configuration in the current profile.
+    Ref<Sprite> Icon() const override;
+    Ref<Sprite> IconBack() const override;
+    Ref<ResourceFlyEffectConfig> FlyConfig() const override;
+    /// Credits the lab's cash, then reports the earning with the grant's source.
+    FollowUpRewards Add(PlayerProfile& profile, const std::string& source) override;
 
 protected:
     const char* CaptionKey() const override { return "viruslab.cash.caption"; }

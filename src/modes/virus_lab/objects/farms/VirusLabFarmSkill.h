@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// The two upgrades of a farm, bought with cash.
+enum class VirusLabFarmSkill { Income = 0, Capacity = 1 };
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "modes/virus_lab/scripting/conditions/VirusLabCondition.h"
+
+namespace game {
+
+class VirusLabQuestConfig;
+
+/// Met once the quest is completed.
+class VirusLabQuestCompletedCondition final : public VirusLabCondition {
+public:
+    Ref<VirusLabQuestConfig> Quest;
+
+    bool IsMet() const override;
+    std::string GetEditorText() const override;
+    void Validate(VirusLabQuestValidation& validation, const Object& owner) const override;
+};
+
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class Button;
+
+/// The HUD button that opens the lab's coins shop.
+class VirusLabCoinsShopButton final : public Component {
+public:
+    Handle<game::Button> Button;
+
+    void Open();
+
+private:
+    void WhenCreated() override;
+};
+
+}

@@ -1,0 +1,149 @@
+// The small views of the lab's screen: the level-up text, the gene timer, the speech bubble, the loot icon and the
+// exit and battle-pass buttons.
+#include "engine/math/Math.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/PlayerProfile.h"
+#include "modes/virus_lab/battlepass/VirusLabPartBattlePass.h"
+#include "modes/virus_lab/state/VirusLabComponent.h"
+#include "modes/virus_lab/ui/hud/VirusLabBattlePassButton.h"
+#include "modes/virus_lab/ui/hud/VirusLabDialogBubbleUI.h"
+#include "modes/virus_lab/ui/hud/VirusLabExitButton.h"
+#include "modes/virus_lab/ui/hud/VirusLabGeneTimerUI.h"
+#include "modes/virus_lab/ui/hud/VirusLabLevelUpTextUI.h"
+#include "modes/virus_lab/ui/hud/VirusLabLootIconUI.h"
+#include "modes/virus_lab/world/VirusLabBattle.h"
+#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/LocalizationExtensions.h"
+#include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
+
+namespace game {
+
+DESCRIBE(VirusLabLevelUpTextUI, Component) {
+    FIELD(Text);
+    FIELD(RiseSpeed);
+    FIELD(LifeTime);
+}
+
+DESCRIBE(VirusLabGeneTimerUI, Component) {
+    FIELD(Value);
+}
+
+DESCRIBE(VirusLabDialogBubbleUI, Component) {
+    FIELD(Text);
+}
+
+DESCRIBE(VirusLabExitButton, Component) {
+    FIELD(Button);
+}
+
+DESCRIBE(VirusLabBattlePassButton, Component) {
+    FIELD(Button);
+}
+
+DESCRIBE(VirusLabLootIconUI, Component) {
+    FIELD(Icon);
+    FIELD(Amount);
+}
+
+void VirusLabLevelUpTextUI::SetLevels(std::int32_t levels) {
+    Text->SetText(Localized("viruslab.hero.level_up", levels));
+}
+
+void VirusLabLevelUpTextUI::EachFrame() {
+    const float dt = Time::Delta();
+    _age += dt;
+    Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() + Vector3{0.0f, RiseSpeed * dt, 0.0f});
+    const float fadeStart = LifeTime * 0.5f;
+    if (_age > fadeStart && LifeTime > fadeStart) {
+        const float alpha = Math::Clamp01(1.0f - (_age - fadeStart) / (LifeTime - fadeStart));
+        Text->SetColor(Text->GetColor().WithAlpha(alpha));
+    }
+    if (_age >= LifeTime) {
+        Destroy(&GetSceneObject());
+    }
+}
+
+// --- Gene timer -----------------------------------------------------------------------------------------------------
+
+void VirusLabGeneTimerUI::WhenStarted() {
+    Refresh();
+    _untilRefresh = 1.0f;
+}
+
+void VirusLabGeneTimerUI::EachFrame() {
+    _untilRefresh -= Time::Delta();
+    if (_untilRefresh > 0.0f) {
+        return;
+    }
+    _untilRefresh += 1.0f;
+    Refresh();
+}
+
+void VirusLabGeneTimerUI::Refresh() {
+    if (!HasProfile()) {
+        return;
+    }
+    VirusLabComponent& virusLab = Profile().VirusLab();
+    if (!virusLab.Config() || !virusLab.Config()->BattlePass) {
+        return;
+    }
+    const std::int32_t seconds = virusLab.BattlePass().MarkSecondsLeft();
+    Value->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(seconds));
+}
+
+// --- Bubble and loot icon -------------------------------------------------------------------------------------------
+
+void VirusLabDialogBubbleUI::SetText(const std::string& text) {
+    Text->SetText(text);
+}
+
+void VirusLabLootIconUI::Init(const Ref<engine::Sprite>& icon, const std::string& amount) {
+    Icon->SetSprite(icon);
+    Amount->SetText(amount);
+}
+
+// --- Buttons --------------------------------------------------------------------------------------------------------
+
+void VirusLabExitButton::WhenStarted() {
+    Button->onClick().Add(this, &VirusLabExitButton::Exit);
+}
+
+void VirusLabExitButton::Exit() {
+    Game::OpenMainMenu(nullptr, true);
+}
+
+void VirusLabBattlePassButton::WhenStarted() {
+    Button->onClick().Add(this, &VirusLabBattlePassButton::Open);
+    if (VirusLabBattle::Active) {
+        VirusLabBattle::Active->OnBattlePassChanged.Add(this, &VirusLabBattlePassButton::Refresh);
+    }
+    Refresh();
+}
+
+void VirusLabBattlePassButton::WhenDestroyed() {
+    if (VirusLabBattle::Active) {
+        VirusLabBattle::Active->OnBattlePassChanged.Remove(this, &VirusLabBattlePassButton::Refresh);
+    }
+}
+
+void VirusLabBattlePassButton::Refresh() {
+    VirusLabComponent* virusLab = VirusLabComponent::Current();
+    const bool unlocked =
+        virusLab && virusLab->Config() && virusLab->Config()->BattlePass && virusLab->BattlePass().IsUnlocked();
+    GetSceneObject().SetActive(unlocked);
+}
+
+void VirusLabBattlePassButton::Open() {
+    if (VirusLabBattle::Active) {
+        VirusLabBattle::Active->OpenBattlePass();
+    }
+}
+
+}

@@ -1,0 +1,115 @@
+#include "core/services/TimeController.h"
+#include "meta/leagues/LeagueConfig.h"
+#include "meta/mail/MailboxConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ProfileModel.h"
+#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "modes/virus_lab/objects/loot/VirusLabCashDropItemConfig.h"
+#include "modes/virus_lab/state/VirusLabComponent.h"
+#include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
+#include "modes/virus_lab/state/VirusLabTagConfig.h"
+#include "modes/virus_lab/world/VirusLabBattle.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+/// A world controller over the current profile, without a scene: what its registries and services answer before and
+/// besides the world they are built from.
+class VirusLabBattleServicesTest : public EngineTest {
+protected:
+    VirusLabBattleServicesTest() {
+        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+
+    ~VirusLabBattleServicesTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+
+    Ref<VirusLabConfig> Event = New<VirusLabConfig>();
+    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
+    Ref<MailboxConfig> Mail = New<MailboxConfig>();
+    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
+    Ref<PlayerProfile> Profile;
+    Ref<VirusLabBattle> Lab = New<VirusLabBattle>();
+};
+
+TEST_F(VirusLabBattleServicesTest, QuestMarksAreCountedAndEachChangeIsAnnounced) {
+    const Ref<VirusLabQuestItemConfig> vial = New<VirusLabQuestItemConfig>();
+    int changes = 0;
+    Lab->OnMarkedPointsChanged.Add([&] { ++changes; });
+    Lab->SetQuestItemMarked(vial, true);
+    Lab->SetQuestItemMarked(vial, true);
+    Lab->SetQuestItemMarked(vial, false);
+    EXPECT_TRUE(Lab->IsQuestItemMarked(vial)) << "two marks need two unmarks";
+    Lab->SetQuestItemMarked(vial, false);
+    EXPECT_FALSE(Lab->IsQuestItemMarked(vial));
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(VirusLabBattleServicesTest, ATagWithoutChestsIsNotOpenedAndOneWithChestsIsWhenAllAre) {
+    const Ref<VirusLabTagConfig> west = New<VirusLabTagConfig>();
+    const Ref<VirusLabTagConfig> none = New<VirusLabTagConfig>();
+    Lab->ChestIdsByTag[west] = {1, 2};
+    EXPECT_FALSE(Lab->AreChestsOpened(none));
+    EXPECT_FALSE(Lab->AreChestsOpened(nullptr));
+    EXPECT_EQ(Lab->GetChestsWithTag(west), 2);
+    Profile->VirusLab().MarkChestOpened(1);
+    EXPECT_FALSE(Lab->AreChestsOpened(west));
+    Profile->VirusLab().MarkChestOpened(2);
+    EXPECT_TRUE(Lab->AreChestsOpened(west));
+}
+
+TEST_F(VirusLabBattleServicesTest, QueriesOfUnknownOrMissingTagsGiveTheEmptyLists) {
+    const Ref<VirusLabTagConfig> tag = New<VirusLabTagConfig>();
+    EXPECT_TRUE(Lab->GetNpcs(nullptr).empty());
+    EXPECT_TRUE(Lab->GetSpawnPoints(tag).empty());
+    EXPECT_TRUE(Lab->GetFarms(tag).empty());
+    EXPECT_TRUE(Lab->GetDoors(tag).empty());
+    EXPECT_FALSE(Lab->AreNpcsMoving(tag));
+    EXPECT_FALSE(Lab->IsChestKey(New<VirusLabQuestItemConfig>()));
+}
+
+TEST_F(VirusLabBattleServicesTest, NoCutsceneStartsWithoutAHeroOrWhileLocked) {
+    EXPECT_FALSE(Lab->CanStartCutscene()) << "no hero yet";
+    Lab->CutsceneLocker.Lock("window");
+    EXPECT_FALSE(Lab->CanStartCutscene());
+    Lab->CutsceneLocker.Unlock("window");
+    Lab->SetEnemyAggro(true);
+    EXPECT_TRUE(Lab->HasAggroOnHero());
+    Lab->SetEnemyAggro(false);
+    EXPECT_FALSE(Lab->HasAggroOnHero());
+}
+
+TEST_F(VirusLabBattleServicesTest, ATitleWithoutItsScreenWaitsAndIsHandedOutOnce) {
+    Lab->ShowLocationTitle("viruslab.location.hall");
+    std::string title;
+    EXPECT_TRUE(Lab->TryTakePendingLocationTitle(title));
+    EXPECT_EQ(title, "viruslab.location.hall");
+    EXPECT_FALSE(Lab->TryTakePendingLocationTitle(title));
+    EXPECT_TRUE(title.empty());
+}
+
+TEST_F(VirusLabBattleServicesTest, DropItemsNeedTheirTemplatesInTheConfiguration) {
+    EXPECT_FALSE(Lab->GetCashDropConfig(10, 1));
+    EXPECT_TRUE(TakeError("VirusLabConfig has no CashItem assigned"));
+    EXPECT_FALSE(Lab->GetCoinsDropConfig(5));
+    EXPECT_TRUE(TakeError("VirusLabConfig has no CoinsItem assigned"));
+
+    Event->CashItem = New<VirusLabCashDropItemConfig>();
+    const Ref<VirusLabCashDropItemConfig> ten = Lab->GetCashDropConfig(10, 1);
+    ASSERT_TRUE(ten);
+    EXPECT_EQ(ten->Amount, 10);
+    EXPECT_EQ(Lab->GetCashDropConfig(10, 1), ten) << "drops of one size share one item";
+    EXPECT_NE(Lab->GetCashDropConfig(10, 2), ten);
+}
+
+TEST_F(VirusLabBattleServicesTest, DisposingWithoutAControllerDoesNothing) {
+    VirusLabBattle::Active = {};
+    VirusLabBattle::Dispose();
+    EXPECT_FALSE(VirusLabBattle::Active);
+}
+
+}
+}
