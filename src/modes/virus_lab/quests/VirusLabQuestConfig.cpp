@@ -5,6 +5,7 @@
 #include "modes/virus_lab/quests/objectives/IVirusLabQuestObjectiveData.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabAllCondition.h"
+#include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneSequence.h"
 
 namespace game {
 
@@ -20,9 +21,18 @@ DESCRIBE(VirusLabQuestConfig, Asset) {
     FIELD(Rewards).Optional();
 }
 
-VirusLabQuestConfig::VirusLabQuestConfig() : AvailableCondition(New<VirusLabAllCondition>()) {
-    // TODO(feature): TakeDialog and CompleteDialog start as empty cutscene sequences once the cutscenes exist.
+namespace {
+
+Ref<IVirusLabAction> EmptyDialog() {
+    const auto dialog = New<VirusLabCutsceneSequence>();
+    dialog->RestartOnStart = false;
+    return dialog;
 }
+
+}
+
+VirusLabQuestConfig::VirusLabQuestConfig()
+    : TakeDialog(EmptyDialog()), AvailableCondition(New<VirusLabAllCondition>()), CompleteDialog(EmptyDialog()) {}
 
 bool VirusLabQuestConfig::IsConditionMet() const {
     return !AvailableCondition || AvailableCondition->IsMet();

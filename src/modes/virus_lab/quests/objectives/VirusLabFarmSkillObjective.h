@@ -1,18 +1,17 @@
 #pragma once
 
+#include "modes/virus_lab/objects/farms/VirusLabFarmSkill.h"
 #include "modes/virus_lab/quests/objectives/VirusLabFarmObjective.h"
 
 namespace game {
 
-enum class VirusLabFarmSkill;
-
 /// Bring a farm's income or capacity to a level.
 class VirusLabFarmSkillObjectiveData final : public VirusLabFarmObjectiveData {
 public:
-    int Skill = 0;  ///< A VirusLabFarmSkill: 0 income, 1 capacity.
+    VirusLabFarmSkill Skill = VirusLabFarmSkill::Income;
 
     Ref<VirusLabQuestObjective> Create(const Handle<VirusLabQuest>& quest) const override;
-    bool IsCapacity() const { return Skill == 1; }
+    bool IsCapacity() const { return Skill == VirusLabFarmSkill::Capacity; }
 };
 
 class VirusLabFarmSkillObjective final : public VirusLabFarmObjective {

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
+#include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneSequence.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 
 namespace game {
@@ -12,7 +13,9 @@ DESCRIBE(VirusLabNpcObjectiveData, IVirusLabQuestObjectiveData) {
 }
 
 VirusLabNpcObjectiveData::VirusLabNpcObjectiveData() {
-    // TODO(feature): Dialog starts as an empty cutscene sequence once the cutscenes exist.
+    const auto dialog = New<VirusLabCutsceneSequence>();
+    dialog->RestartOnStart = false;
+    Dialog = dialog;
 }
 
 }

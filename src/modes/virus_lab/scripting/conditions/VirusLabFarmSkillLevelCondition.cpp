@@ -13,7 +13,7 @@ DESCRIBE(VirusLabFarmSkillLevelCondition, VirusLabFarmCondition) {
 }
 
 int VirusLabFarmSkillLevelCondition::GetFarmLevel(const VirusLabFarm& farm) const {
-    return Skill == 1 ? farm.CapacityLevel() : farm.IncomeLevel();
+    return Skill == VirusLabFarmSkill::Capacity ? farm.CapacityLevel() : farm.IncomeLevel();
 }
 
 int VirusLabFarmSkillLevelCondition::GetLevelLimit() const {
@@ -22,7 +22,8 @@ int VirusLabFarmSkillLevelCondition::GetLevelLimit() const {
 }
 
 std::string VirusLabFarmSkillLevelCondition::GetEditorText() const {
-    return FormatInvariant("farm {0} {1} {2}", TagName(), Skill == 1 ? "Capacity" : "Income", Level);
+    return FormatInvariant("farm {0} {1} {2}", TagName(), Skill == VirusLabFarmSkill::Capacity ? "Capacity" : "Income",
+                           Level);
 }
 
 }

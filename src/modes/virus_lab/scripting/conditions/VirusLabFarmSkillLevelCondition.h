@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modes/virus_lab/objects/farms/VirusLabFarmSkill.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabFarmCondition.h"
 
 namespace game {
@@ -7,7 +8,7 @@ namespace game {
 /// Met once the farm's income or capacity reaches Level.
 class VirusLabFarmSkillLevelCondition final : public VirusLabFarmCondition {
 public:
-    int Skill = 0;  ///< A VirusLabFarmSkill: 0 income, 1 capacity.
+    VirusLabFarmSkill Skill = VirusLabFarmSkill::Income;
 
     std::string GetEditorText() const override;
     int GetFarmLevel(const VirusLabFarm& farm) const override;
