@@ -303,7 +303,7 @@ bool VirusLabNavMap::IsZoneOpen(std::int32_t zone) const {
 }
 
 void VirusLabNavMap::GetWalkableNeighbours(const VirusLabNavNode& node,
-                                              const std::function<void(VirusLabNavNode&)>& visit) {
+                                           const std::function<void(VirusLabNavNode&)>& visit) {
     for (std::int32_t dx = -1; dx <= 1; ++dx) {
         for (std::int32_t dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) {
