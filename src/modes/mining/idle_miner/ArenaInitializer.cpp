@@ -38,7 +38,11 @@ void ArenaInitializer::InitializeWorkerStates(IdleMinerComponent& component) {
         worker->Level = 1;
         worker->IsUnlocked = true;
     }
-    // All workers of the mine share the highest level.
+    SyncWorkersToMaxLevel(workers);
+}
+
+// All workers of the mine share the highest level.
+void ArenaInitializer::SyncWorkersToMaxLevel(const std::vector<Ref<WorkerState>>& workers) {
     int maxLevel = 1;
     for (const Ref<WorkerState>& worker : workers) {
         maxLevel = std::max(maxLevel, worker->Level);

@@ -16,6 +16,7 @@ class IdleMinerWorkerAnimator;
 class IdleMinerWorkerView;
 class MiningController;
 class WorkerPlacement;
+class WorkerState;
 
 /// Restores the running mine from the saved model at scene start: the worker slots and the first arena record before
 /// the arena loads, then the worker views on their cells, the camera, the ores' progress, and, three frames later, the
@@ -45,6 +46,7 @@ public:
     void RestoreWorkerVisuals();
 
 private:
+    static void SyncWorkersToMaxLevel(const std::vector<Ref<WorkerState>>& workers);
     void InitializeWorkerViews();
     /// The worker views of the arena, the missing ones made from the worker template.
     std::vector<Handle<IdleMinerWorkerView>> EnsureWorkerViewsExist();

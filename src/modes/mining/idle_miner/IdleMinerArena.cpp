@@ -40,7 +40,7 @@ void IdleMinerArena::Load(Ref<IdleMinerConfig> config, Ref<game::ArenaData> aren
     Config = std::move(config);
     ArenaData = std::move(arenaData);
     ArenaConfig = std::move(arenaConfig);
-    _objectsById.clear();
+    ObjectsById.clear();
     const std::vector<Handle<IdleMinerObject>> objects = CollectSceneObjects();
     InitializeCellGrid(objects);
     DropSystem->Initialize(this);
@@ -89,14 +89,14 @@ void IdleMinerArena::InitializeCellGrid(const std::vector<Handle<IdleMinerObject
         GridMaxX = -1;
         GridMinY = 0;
         GridMaxY = -1;
-        _cellGrid.clear();
+        CellGrid.clear();
         return;
     }
     GridMinX = minX;
     GridMaxX = maxX;
     GridMinY = minY - VerticalMargin;
     GridMaxY = maxY + VerticalMargin;
-    _cellGrid.assign(static_cast<size_t>(GridWidth()) * static_cast<size_t>(GridHeight()), nullptr);
+    CellGrid.assign(static_cast<size_t>(GridWidth()) * static_cast<size_t>(GridHeight()), nullptr);
     Log::Info(engine::Format("[IdleMinerArena] InitializeCellGrid: bounds=[{0},{1}]-[{2},{3}], size={4}x{5}", GridMinX,
                              GridMinY, GridMaxX, GridMaxY, GridWidth(), GridHeight()));
 }
@@ -140,7 +140,7 @@ void IdleMinerArena::LoadSceneObjects(const std::vector<Handle<IdleMinerObject>>
         for (const Vector2Int cell : object->OccupiedCells) {
             SetCellObject(cell, object);
         }
-        _objectsById[object->Id] = object;
+        ObjectsById[object->Id] = object;
         loaded += 1;
     }
     Log::Info(
@@ -198,20 +198,20 @@ size_t IdleMinerArena::SlotOf(Vector2Int cell) const {
 }
 
 CellInfo* IdleMinerArena::GetCell(Vector2Int cell) const {
-    if (!IsInBounds(cell) || _cellGrid.empty()) {
+    if (!IsInBounds(cell) || CellGrid.empty()) {
         return nullptr;
     }
-    return _cellGrid[SlotOf(cell)].Get();
+    return CellGrid[SlotOf(cell)].Get();
 }
 
 CellInfo* IdleMinerArena::GetOrCreateCell(Vector2Int cell) {
-    if (!IsInBounds(cell) || _cellGrid.empty()) {
+    if (!IsInBounds(cell) || CellGrid.empty()) {
         Log::Warning(engine::Format("[IdleMinerArena] Cell position {0} out of grid bounds [{1},{2}]-[{3},{4}]",
                                     engine::Format("({0}, {1})", cell.X, cell.Y), GridMinX, GridMinY, GridMaxX,
                                     GridMaxY));
         return nullptr;
     }
-    Ref<CellInfo>& slot = _cellGrid[SlotOf(cell)];
+    Ref<CellInfo>& slot = CellGrid[SlotOf(cell)];
     if (!slot) {
         slot = New<CellInfo>();
     }
@@ -280,7 +280,7 @@ void IdleMinerArena::OnObjectCleared(Handle<IdleMinerObject> object) {
             info->Object = nullptr;
         }
     }
-    _objectsById.Remove(object->Id);
+    ObjectsById.Remove(object->Id);
     OnObjectClearedEvent.Raise(object);
     OnAvailabilityChanged.Raise();
 }
@@ -291,6 +291,8 @@ void IdleMinerArena::SpawnRewardDrop(Handle<IdleMinerObject> clearedObject, cons
         return;
     }
     DropSystem->SpawnRewardDrop(*clearedObject, RewardPick{rewardId, reward}, ArenaData);
+    // A drop blocks its cell until it is collected, so the ores beside it may have lost their only way in.
+    OnAvailabilityChanged.Raise();
 }
 
 void IdleMinerArena::OnRewardDropCollected(Handle<IdleMinerRewardDrop> drop) {
@@ -301,7 +303,7 @@ void IdleMinerArena::OnRewardDropCollected(Handle<IdleMinerRewardDrop> drop) {
 // --- Objects --------------------------------------------------------------------------------------------------------
 
 Handle<IdleMinerObject> IdleMinerArena::GetObjectById(const std::string& id) const {
-    const Handle<IdleMinerObject>* object = _objectsById.Find(id);
+    const Handle<IdleMinerObject>* object = ObjectsById.Find(id);
     return object ? *object : nullptr;
 }
 
@@ -312,7 +314,7 @@ Handle<IdleMinerObject> IdleMinerArena::GetObjectAt(Vector2Int cell) const {
 
 std::vector<Handle<IdleMinerObject>> IdleMinerArena::GetAllObjects() const {
     std::vector<Handle<IdleMinerObject>> objects;
-    for (const auto& [id, object] : _objectsById) {
+    for (const auto& [id, object] : ObjectsById) {
         objects.push_back(object);
     }
     return objects;
@@ -393,7 +395,7 @@ void IdleMinerArena::SetCellReachable(Vector2Int cell, bool value) {
 }
 
 void IdleMinerArena::ClearAllReachability() {
-    for (const Ref<CellInfo>& info : _cellGrid) {
+    for (const Ref<CellInfo>& info : CellGrid) {
         if (info) {
             info->IsReachable = false;
         }
@@ -418,7 +420,7 @@ std::optional<Vector2Int> IdleMinerArena::FindBestFreeCellInRow(int y, int cente
 
 std::optional<Vector2Int> IdleMinerArena::FindNearestFreeCellToWorld(Vector3 worldPosition,
                                                                      int excludeWorkerIndex) const {
-    if (_cellGrid.empty()) {
+    if (CellGrid.empty()) {
         return std::nullopt;
     }
     const Vector2Int cell = WorldToCell(worldPosition);

@@ -55,6 +55,10 @@ public:
     int GridMinY = 0;
     int GridMaxX = -1;
     int GridMaxY = -1;
+    /// The cell records at [x - GridMinX][y - GridMinY], column by column; made when a cell is first touched.
+    std::vector<Ref<CellInfo>> CellGrid;
+    /// The objects still on the board.
+    OrderedMap<std::string, Handle<IdleMinerObject>> ObjectsById;
     int OriginalBaselineY = 0;  ///< The surface row.
     int OriginalMaxDepth = 0;   ///< Rows to dig below (or above) the surface.
     Ref<IdleMinerDropSystem> DropSystem = New<IdleMinerDropSystem>();
@@ -137,9 +141,6 @@ private:
     void LoadSceneDrops(const IdleMinerDropSystem::OrePresets& presets);
     Vector2Int ObjectCell(const IdleMinerObject& object) const;
     size_t SlotOf(Vector2Int cell) const;
-
-    std::vector<Ref<CellInfo>> _cellGrid;  ///< [x - GridMinX][y - GridMinY], column by column; filled on demand.
-    OrderedMap<std::string, Handle<IdleMinerObject>> _objectsById;
 };
 
 }
