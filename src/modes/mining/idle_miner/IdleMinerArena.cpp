@@ -291,6 +291,8 @@ void IdleMinerArena::SpawnRewardDrop(Handle<IdleMinerObject> clearedObject, cons
         return;
     }
     DropSystem->SpawnRewardDrop(*clearedObject, RewardPick{rewardId, reward}, ArenaData);
+    // A drop blocks its cell until it is collected, so the ores beside it may have lost their only way in.
+    OnAvailabilityChanged.Raise();
 }
 
 void IdleMinerArena::OnRewardDropCollected(Handle<IdleMinerRewardDrop> drop) {

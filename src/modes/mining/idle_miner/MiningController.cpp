@@ -190,7 +190,7 @@ void MiningController::CompleteInternal(const Ref<MiningProcess>& process, bool 
     }
     process->IsCompleted = true;
     const std::optional<RewardPick> pick = ore->PickReward();
-    FreeWorker(process, fireEvents);
+    FreeWorker(process);
     RemoveProcess(process);
     if (fireEvents) {
         ore->OnMiningCompleted();
@@ -209,7 +209,7 @@ void MiningController::CompleteInternal(const Ref<MiningProcess>& process, bool 
 
 void MiningController::CompleteOrphan(const Ref<MiningProcess>& process, bool fireEvents) {
     Log::Warning("Mining process " + process->Id + " has no target object — cleaning up orphan");
-    FreeWorker(process, fireEvents);
+    FreeWorker(process);
     RemoveProcess(process);
     process->IsCompleted = true;
     if (fireEvents) {
@@ -217,12 +217,14 @@ void MiningController::CompleteOrphan(const Ref<MiningProcess>& process, bool fi
     }
 }
 
-void MiningController::FreeWorker(const Ref<MiningProcess>& process, bool fireEvents) {
+// The view goes idle with or without events: a worker freed by the catch-up after an absence would otherwise stand
+// swinging at the empty cell of the ore it finished.
+void MiningController::FreeWorker(const Ref<MiningProcess>& process) {
     if (!IsValidWorker(process->WorkerIndex)) {
         return;
     }
     Workers[static_cast<size_t>(process->WorkerIndex)]->State()->CurrentProcessId.clear();
-    if (fireEvents && Game && Game->WorkerAnimator) {
+    if (Game && Game->WorkerAnimator) {
         Game->WorkerAnimator->SetWorkerViewIdle(process->WorkerIndex);
     }
 }
@@ -254,7 +256,7 @@ void MiningController::Stop(const Ref<MiningProcess>& process) {
         return;
     }
     process->StopTimestamp = GetCurrentTimestamp();
-    FreeWorker(process, true);
+    FreeWorker(process);
     process->WorkerIndex = -1;
     if (const Handle<IdleMinerOre> ore = Game->GetOreForProcess(process)) {
         ore->OnMiningStopped();

@@ -77,7 +77,7 @@ private:
     void ResumeProcess(const Ref<MiningProcess>& process, const Handle<IdleMinerObject>& object, int workerIndex,
                        std::int64_t now);
     void CreateProcess(const Handle<IdleMinerObject>& object, int workerIndex, std::int64_t now);
-    void FreeWorker(const Ref<MiningProcess>& process, bool fireEvents);
+    void FreeWorker(const Ref<MiningProcess>& process);
     void RemoveProcess(const Ref<MiningProcess>& process);
     void CompleteOrphan(const Ref<MiningProcess>& process, bool fireEvents);
     bool IsValidWorker(int workerIndex) const;

@@ -1,3 +1,4 @@
+#include "meta/rewards/kinds/GoldReward.h"
 #include "modes/mining/idle_miner/AccessibilityQuery.h"
 #include "modes/mining/idle_miner/CellInfo.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
@@ -5,11 +6,23 @@
 #include "modes/mining/idle_miner/IdleMinerOre.h"
 #include "modes/mining/idle_miner/IdleMinerOrePresetConfig.h"
 #include "modes/mining/idle_miner/IdleMinerTest.h"
+#include "modes/mining/idle_miner/MiningController.h"
+#include "modes/mining/idle_miner/drops/IdleMinerRewardDrop.h"
+#include "modes/mining/idle_miner/drops/IdleMinerRewardDropConfig.h"
+#include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 
 namespace game {
 namespace {
 
 using IdleMinerArenaTest = IdleMinerTest;
+
+/// What the ore below the first one could answer at the arena's last availability change.
+bool lowerOreLastShownAvailable = false;
+
+void NoteLowerOre() {
+    const Handle<IdleMinerObject> lower = IdleMiner::Active->Arena->GetObjectAt({1, 1});
+    lowerOreLastShownAvailable = IdleMiner::Active->Accessibility->IsObjectAvailableToMine(lower);
+}
 
 TEST_F(IdleMinerArenaTest, TheBoundsCoverTheObjectsAndTheEntranceRowWithFiveRowsOfMargin) {
     // Objects on rows 0 to 9 and columns 2 to 7, the entrance on row 12.
@@ -106,6 +119,30 @@ TEST_F(IdleMinerArenaTest, ADropNeedsAReachableNeighbourNotAReachableCell) {
     EXPECT_TRUE(Arena->IsDropAccessible({1, 1})) << "the cell above is reachable";
     Arena->SetCellReachable({1, 0}, true);
     EXPECT_FALSE(Arena->IsDropAccessible({1, 0})) << "reachable itself, but no neighbour is";
+}
+
+TEST_F(IdleMinerArenaTest, TheOresAreToldAgainOnceADropLiesOnTheirWayIn) {
+    // A shaft: the upper ore's loot lands on the lower ore's only open neighbour.
+    Config->RewardDropConfig = New<IdleMinerRewardDropConfig>();
+    const Handle<IdleMinerRewardDrop> goldTemplate = SpawnWith<IdleMinerRewardDrop>(
+        R"({ "Name": "GoldDrop", "Position": [50, 50],
+             "IdleMinerRewardDrop": { "SerializedReward": { "$type": "GoldReward", "Amount": 1 } } })");
+    Config->RewardDropConfig->Templates = {goldTemplate};
+    const Ref<IdleMinerOrePresetConfig> preset = New<IdleMinerOrePresetConfig>();
+    preset->DropPreset = New<RewardByWeightWithId>();
+    preset->DropPreset->Rewards = {{1.0f, New<GoldReward>(50), "gold"}};
+    StartMine({".S.", "ROR", "ROR", "RRR"});
+    OreAt(1, 2)->ObjectConfig.Preset = preset;
+    Arena->OnAvailabilityChanged.Add(&NoteLowerOre);
+
+    IdleMiner::Active->Mining->Start(ObjectAt(1, 2), Now);
+    IdleMiner::Active->Mining->SpeedUp(IdleMiner::Active->Mining->FindProcessForObject(ObjectAt(1, 2)), 0, Now);
+    ASSERT_EQ(Arena->GetDropsAt({1, 2}).size(), 1u);
+    EXPECT_FALSE(lowerOreLastShownAvailable) << "the drop blocks the only cell beside it";
+
+    Arena->GetDropsAt({1, 2}).front()->Collect();
+    RunFrames();
+    EXPECT_TRUE(lowerOreLastShownAvailable);
 }
 
 }

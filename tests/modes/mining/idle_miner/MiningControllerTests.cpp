@@ -11,6 +11,8 @@
 #include "modes/mining/idle_miner/MiningProcess.h"
 #include "modes/mining/idle_miner/OfflineProcessor.h"
 #include "modes/mining/idle_miner/WorkerPlacement.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerAnimator.h"
+#include "modes/mining/idle_miner/views/IdleMinerWorkerView.h"
 
 namespace game {
 namespace {
@@ -129,6 +131,9 @@ TEST_F(MiningControllerTest, TheOfflineCatchUpCompletesWhatEndedLastFirstAndRais
     ASSERT_EQ(Model().ActiveProcesses.size(), 2u);
     const Ref<MiningProcess> first = ProcessOf(1);
     const Ref<MiningProcess> second = ProcessOf(2);
+    const Ref<IdleMinerWorkerAnimator> animator = IdleMiner::Active->Game->WorkerAnimator;
+    ASSERT_TRUE(animator->GetWorkerView(0)->IsWorking());
+    ASSERT_TRUE(animator->GetWorkerView(1)->IsWorking());
     const std::vector<Ref<MiningProcess>> done = IdleMiner::Active->Offline->Process(2000, 1001);
     ASSERT_EQ(done.size(), 2u);
     EXPECT_EQ(done[0], second);
@@ -137,6 +142,8 @@ TEST_F(MiningControllerTest, TheOfflineCatchUpCompletesWhatEndedLastFirstAndRais
     for (const Ref<WorkerState>& worker : Model().Workers) {
         EXPECT_TRUE(worker->CurrentProcessId.empty());
     }
+    EXPECT_FALSE(animator->GetWorkerView(0)->IsWorking()) << "a freed worker stops swinging at the empty cell";
+    EXPECT_FALSE(animator->GetWorkerView(1)->IsWorking());
     EXPECT_EQ(Model().Arenas[0]->ClearedObjectIds.size(), 2u);
 }
 
