@@ -49,14 +49,11 @@ void CellUI::SetTo(std::int32_t x, std::int32_t y, IMiningCell& cell, Ref<game::
     RBLockedBorders->SetTo(&_cellSprites->RightBottom().LockedBorders());
     if (_cell) {
         _cell->OnItemChanged().Remove(this, &CellUI::RefreshItemSprite);
-        _cell->OnTypeChanged().Remove(this, &CellUI::RefreshItemSprite);
         _cell->OnBackgroundChanged().Remove(this, &CellUI::RefreshBackgroundSprite);
     }
     _cell = &cell;
     _keptCell = MiningScreenCells::Keep(cell);
     _cell->OnItemChanged().Add(this, &CellUI::RefreshItemSprite);
-    // The item is drawn in the look of the cell around it, so digging the cell out changes it too.
-    _cell->OnTypeChanged().Add(this, &CellUI::RefreshItemSprite);
     _cell->OnBackgroundChanged().Add(this, &CellUI::RefreshBackgroundSprite);
     RefreshItemSprite();
     RefreshBackgroundSprite();

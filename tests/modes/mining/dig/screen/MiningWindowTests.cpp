@@ -1,8 +1,6 @@
 #include "../MiningProfileFixture.h"
 #include "meta/menu/UI.h"
 #include "modes/mining/dig/ILevelUpdater.h"
-#include "modes/mining/dig/MiningCell.h"
-#include "modes/mining/dig/MiningItemConfig.h"
 #include "modes/mining/dig/screen/CellUI.h"
 #include "modes/mining/dig/screen/CellsUI.h"
 #include "modes/mining/dig/screen/LevelScrollerUI.h"
@@ -162,17 +160,6 @@ TEST_F(MiningWindowTest, APressShowsThePreviewOnlyOnceHeldLongEnough) {
     EXPECT_EQ(Input->InputSource(), MiningInput::InputSourceType::Field) << "a drag during a touch is ignored";
     Input->OnFieldPointerUp(point);
     EXPECT_FALSE(Hub->LevelScrollerUI->GetCellUI(0, Level)->SelectedImage->GetSceneObject().IsActiveSelf());
-}
-
-TEST_F(MiningWindowTest, AnItemTakesTheLookOfTheCellAroundItWhenTheCellIsDugOut) {
-    const Ref<MiningItemConfig> pouch = Assets::Require<MiningItemConfig>("Mining/Items/GoldPouch");
-    MiningCell& cell = dynamic_cast<MiningCell&>(Game().GetCell(0, Level));
-    const Handle<CellUI> view = Hub->LevelScrollerUI->GetCellUI(0, Level);
-    cell.SetItem(pouch);
-    EXPECT_EQ(view->ItemImage->GetSprite(), pouch->Sprites.GetSpriteForCell(MiningCellType::Sand));
-    cell.SetHealth(0).SetType(MiningCellType::Empty);
-    EXPECT_EQ(view->ItemImage->GetSprite(), pouch->Sprites.GetSpriteForCell(MiningCellType::Empty))
-        << "a dug-out item no longer shows the sand it lay in";
 }
 
 /// The same window with more shovels used than the first shovel reward needs.
