@@ -18,6 +18,7 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 
 #include <limits>
@@ -51,7 +52,8 @@ void EventStartRewardsOfferComponent::TryShowPopups() {
             UI::ShowPopup(event->Config()->UI);
         }
     });
-    // TODO(feature): the idle miner's offer follows, opening it with Game::StartIdleMiner, once it exists.
+    IdleMinerComponent& idleMiner = Profile().IdleMiner();
+    TryShowForEvent(idleMiner.Config(), idleMiner.IsActive(), idleMiner.RemainTime(), [] { Game::StartIdleMiner(); });
     TurrholdComponent& turrhold = Profile().Turrhold();
     TryShowForEvent(turrhold.Config(), turrhold.IsActive(), turrhold.RemainTime(), [] { Game::StartTurrhold(); });
     // TODO(feature): the virus lab's offer comes last, opening it with Game::StartVirusLab, once it exists.

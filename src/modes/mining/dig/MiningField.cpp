@@ -103,15 +103,17 @@ void MiningField::CollectItem(std::int32_t x, std::int32_t y) {
     if (!IsCellExists(x, y) || !GetCell(x, y).Item()) {
         return;
     }
+    // The item leaves its cell before it acts: a box whose blast moves the level collects the top row, and must not
+    // find itself there again.
     const Ref<MiningItemConfig> item = GetCell(x, y).Item();
+    OnBeforeCellChanged.Raise(x, y);
+    GetCell(x, y).SetItem(nullptr);
     if (AbstractMiningTool* tool = GetItemTool(item.Get())) {
         tool->Apply(x, y);
     }
     if (item->Reward) {
         _rewardsCollector.CollectReward(x, y, item->Reward);
     }
-    OnBeforeCellChanged.Raise(x, y);
-    GetCell(x, y).SetItem(nullptr);
 }
 
 bool MiningField::IsOpenSpace(std::int32_t x, std::int32_t y) const {

@@ -82,7 +82,8 @@ public:
     void DamageCell(std::int32_t x, std::int32_t y, std::int32_t damage);
     /// Empties the cell, opens what borders it, moves the level and collects its item.
     void DestroyCell(std::int32_t x, std::int32_t y);
-    /// Fires a dynamite box, grants a reward and removes the item, whether or not the cell is unlocked.
+    /// Takes the item out of its cell, then fires its dynamite box and grants its reward, whether or not the cell is
+    /// unlocked.
     void CollectItem(std::int32_t x, std::int32_t y);
     /// Unlocks every empty cell connected to the start through empty unlocked cells, and the ring around them.
     void CheckUnlockedCells(std::int32_t startX, std::int32_t startY);

@@ -4,7 +4,6 @@
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/scene/SceneObject.h"
-#include "meta/profile/PlayerProfile.h"
 #include "modes/mining/idle_miner/AccessibilityQuery.h"
 #include "modes/mining/idle_miner/ArenaDepthProgression.h"
 #include "modes/mining/idle_miner/ArenaInitializer.h"
@@ -27,8 +26,7 @@ ON_RESET {
 }
 
 IdleMinerComponent* IdleMiner::Component() {
-    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    return profile ? &profile->IdleMiner() : nullptr;
+    return IdleMinerComponent::Current();
 }
 
 IdleMinerConfig* IdleMiner::Config() {

@@ -68,6 +68,7 @@ void MiningController::Start(const Handle<IdleMinerObject>& object, std::int64_t
     if (const Ref<MiningProcess> paused = FindPausedProcessForObject(object)) {
         ApplyPlacement(placement, workerIndex, object);
         ResumeProcess(paused, object, workerIndex, now);
+        TellOresWorkersMoved();
         return;
     }
     CreateProcess(object, workerIndex, now);
@@ -80,6 +81,14 @@ void MiningController::Start(const Handle<IdleMinerObject>& object, std::int64_t
         "completionTime: {5}",
         object->GetSceneObject().Name(), CellText(object->CellPosition), workerIndex, process->TotalDuration,
         process->StartTimestamp, process->StartTimestamp + WholeSeconds(process->TotalDuration)));
+    TellOresWorkersMoved();
+}
+
+// A worker now busy on a cell, or one moved aside, may have closed or opened the only way to another ore.
+void MiningController::TellOresWorkersMoved() {
+    if (Arena) {
+        Arena->NotifyAvailabilityChanged();
+    }
 }
 
 void MiningController::CreateProcess(const Handle<IdleMinerObject>& object, int workerIndex, std::int64_t now) {
@@ -263,6 +272,7 @@ void MiningController::Stop(const Ref<MiningProcess>& process) {
     }
     OnMiningStopped.Raise(process);
     OnAvailabilityChanged.Raise();
+    TellOresWorkersMoved();
     Log::Info(engine::Format("[MiningController] Stopped mining {0}, progress: {1:P0}", process->ObjectId,
                              process->GetProgress(process->StopTimestamp)));
 }
@@ -309,6 +319,7 @@ void MiningController::RecalculateWorkerPosition(int workerIndex, const std::str
         return;
     }
     ApplyPlacement(placement, workerIndex, ore);
+    TellOresWorkersMoved();
     Log::Info(engine::Format("[MiningController] Recalculated worker {0} position: {1}", workerIndex + 1,
                              CellText(placement.TargetCell)));
 }

@@ -81,6 +81,8 @@ private:
     void RemoveProcess(const Ref<MiningProcess>& process);
     void CompleteOrphan(const Ref<MiningProcess>& process, bool fireEvents);
     bool IsValidWorker(int workerIndex) const;
+    /// The ores' labels follow the workers: the arena raises its availability event.
+    void TellOresWorkersMoved();
 };
 
 }

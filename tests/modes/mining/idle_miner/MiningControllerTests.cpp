@@ -208,6 +208,14 @@ TEST_F(MiningControllerTest, AProcessEndedByAListenerDuringTheTickIsNotCompleted
 
 using WorkerPlacementTest = IdleMinerTest;
 
+/// What the ore at (2, 1) could answer at the arena's last availability change.
+bool shaftOreLastShownAvailable = false;
+
+void NoteShaftOre() {
+    const Handle<IdleMinerObject> ore = IdleMiner::Active->Arena->GetObjectAt({2, 1});
+    shaftOreLastShownAvailable = IdleMiner::Active->Accessibility->IsObjectAvailableToMine(ore);
+}
+
 TEST_F(WorkerPlacementTest, ABusyNeighbourStepsToAnotherSideOfItsOwnOreAndKeepsMining) {
     // The ore at (2, 1) is open only above, at (2, 2), beside the ore at (3, 2), which is open at (2, 2) and (3, 3).
     StartMine({"S....", "RR..R", "RR.OR", "RRORR", "RRRRR"});
@@ -233,6 +241,19 @@ TEST_F(WorkerPlacementTest, ABusyNeighbourWhoseOreHasNoOtherSideBlocksTheStart) 
     EXPECT_FALSE(IdleMiner::Active->Accessibility->CanStartMining(ObjectAt(2, 1)));
     mining.Start(ObjectAt(2, 1), Now);
     EXPECT_EQ(Model().ActiveProcesses.size(), 1u);
+}
+
+TEST_F(WorkerPlacementTest, TheOresAreToldWhenAWorkerTakesOrLeavesTheirOnlyWayIn) {
+    // The ore at (2, 1) is open only at (2, 2), where a worker mining the ore at (3, 2) must stand.
+    StartMine({"S....", "RR.RR", "RR.OR", "RRORR", "RRRRR"});
+    Arena->OnAvailabilityChanged.Add(&NoteShaftOre);
+    MiningController& mining = *IdleMiner::Active->Mining;
+    mining.Start(ObjectAt(3, 2), Now);
+    EXPECT_FALSE(shaftOreLastShownAvailable) << "a busy worker whose ore has no other side stands on its way in";
+    mining.Stop(mining.FindProcessForObject(ObjectAt(3, 2)));
+    EXPECT_TRUE(shaftOreLastShownAvailable) << "an idle worker can step aside";
+    mining.Start(ObjectAt(3, 2), Now);
+    EXPECT_FALSE(shaftOreLastShownAvailable) << "resumed, it stands there busy again";
 }
 
 }
