@@ -58,6 +58,9 @@ CellCornerSprites::CellCornerSprites(MiningGame& mining, std::int32_t x, std::in
       _cornerCell(&MiningScreenCells::CellAt(mining, x + nx, y + ny)),
       _tileBorders(New<ImmediateSpritesList>()),
       _lockedBorders(New<AnimatedSpritesList>(MiningScreenCells::LockedFadeSpeed(mining))) {
+    for (IMiningCell* cell : {_ourCell, _nxCell, _nyCell, _cornerCell}) {
+        _keptCells.push_back(MiningScreenCells::Keep(*cell));
+    }
     Subscribe(*_ourCell);
     Subscribe(*_nxCell);
     Subscribe(*_nyCell);

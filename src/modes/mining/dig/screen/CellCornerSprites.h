@@ -4,6 +4,7 @@
 #include "modes/mining/dig/screen/ImmediateSpritesList.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -41,6 +42,7 @@ private:
     IMiningCell* _nxCell;
     IMiningCell* _nyCell;
     IMiningCell* _cornerCell;
+    std::vector<Ref<Object>> _keptCells;  ///< The four cells, alive for as long as this quarter reads them.
     Ref<ImmediateSpritesList> _tileBorders;
     Ref<AnimatedSpritesList> _lockedBorders;
 

@@ -12,6 +12,7 @@ CellSprites::CellSprites(MiningGame& mining, std::int32_t x, std::int32_t y)
       _x(x),
       _y(y),
       _ourCell(&MiningScreenCells::CellAt(mining, x, y)),
+      _keptCell(MiningScreenCells::Keep(*_ourCell)),
       _tiles(New<ImmediateSpritesList>()),
       _locked(New<AnimatedSpritesList>(MiningScreenCells::LockedFadeSpeed(mining))),
       _leftTop(New<CellCornerSprites>(mining, x, y, -1, -1)),

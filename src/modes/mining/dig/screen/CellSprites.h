@@ -30,6 +30,7 @@ private:
     std::int32_t _x;
     std::int32_t _y;
     IMiningCell* _ourCell;
+    Ref<Object> _keptCell;
     Ref<ImmediateSpritesList> _tiles;
     Ref<AnimatedSpritesList> _locked;
     Ref<CellCornerSprites> _leftTop;

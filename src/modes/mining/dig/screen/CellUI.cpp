@@ -10,6 +10,7 @@
 #include "modes/mining/dig/MiningItemConfig.h"
 #include "modes/mining/dig/screen/CellImagesUI.h"
 #include "modes/mining/dig/screen/CellSprites.h"
+#include "modes/mining/dig/screen/MiningScreenCells.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void CellUI::SetTo(std::int32_t x, std::int32_t y, IMiningCell& cell, Ref<game::
         _cell->OnBackgroundChanged().Remove(this, &CellUI::RefreshBackgroundSprite);
     }
     _cell = &cell;
-    _keptCell = dynamic_cast<Object*>(&cell);
+    _keptCell = MiningScreenCells::Keep(cell);
     _cell->OnItemChanged().Add(this, &CellUI::RefreshItemSprite);
     _cell->OnBackgroundChanged().Add(this, &CellUI::RefreshBackgroundSprite);
     RefreshItemSprite();

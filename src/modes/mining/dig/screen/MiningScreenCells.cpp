@@ -13,6 +13,10 @@ IMiningCell& MiningScreenCells::CellAt(MiningGame& mining, std::int32_t x, std::
     return mining.FakeCell();
 }
 
+Ref<Object> MiningScreenCells::Keep(IMiningCell& cell) {
+    return dynamic_cast<Object*>(&cell);
+}
+
 const MiningConfig& MiningScreenCells::ConfigOf(const MiningGame& mining) {
     return mining.Helper().Config();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/object/Ref.h"
 #include <cstdint>
+
 #include <functional>
 
 namespace game {
@@ -14,6 +16,8 @@ class MiningGame;
 namespace MiningScreenCells {
 
 IMiningCell& CellAt(MiningGame& mining, std::int32_t x, std::int32_t y);
+/// Keeps a cell alive, so that a view can still read it after its chunk was dropped from the store.
+Ref<Object> Keep(IMiningCell& cell);
 const MiningConfig& ConfigOf(const MiningGame& mining);
 /// The alpha change per second of the locked covers, read from the game's configuration at each call.
 std::function<float()> LockedFadeSpeed(const MiningGame& mining);

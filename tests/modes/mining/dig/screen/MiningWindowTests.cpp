@@ -1,21 +1,38 @@
 #include "../MiningProfileFixture.h"
+#include "meta/menu/ItemIconUI.h"
+#include "meta/menu/UI.h"
+#include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/mining/dig/ILevelUpdater.h"
+#include "modes/mining/dig/MiningCell.h"
 #include "modes/mining/dig/screen/CellUI.h"
 #include "modes/mining/dig/screen/CellsUI.h"
+#include "modes/mining/dig/screen/DrillEffect.h"
+#include "modes/mining/dig/screen/EffectsPlayerUI.h"
+#include "modes/mining/dig/screen/LevelLineUI.h"
+#include "modes/mining/dig/screen/LevelRewardProgressUI.h"
 #include "modes/mining/dig/screen/LevelScrollerUI.h"
 #include "modes/mining/dig/screen/MiningDependenciesUI.h"
 #include "modes/mining/dig/screen/MiningGameUI.h"
 #include "modes/mining/dig/screen/MiningInput.h"
+#include "modes/mining/dig/screen/MiningQuickPopupUI.h"
+#include "modes/mining/dig/screen/MiningQuickToolToggleUI.h"
+#include "modes/mining/dig/screen/MiningQuickUI.h"
+#include "modes/mining/dig/screen/RewardsCollectorUI.h"
 #include "modes/mining/dig/screen/ScreenRectsUI.h"
 #include "modes/mining/dig/screen/ShovelRewardProgressUI.h"
+#include "modes/mining/dig/screen/ToolButtonUI.h"
 #include "modes/mining/dig/screen/ToolsSelectorUI.h"
 
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "meta/events/IResource.h"
+#include "meta/vip/VipComponent.h"
+#include "meta/vip/VipConfig.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
+#include "presentation/widgets/Button.h"
 
 namespace game {
 namespace {
@@ -25,14 +42,26 @@ class MiningWindowTest : public MiningProfileTest {
 protected:
     static constexpr std::int32_t Level = 30;
 
-    explicit MiningWindowTest(std::int32_t shovelsUsed = 0) {
+    /// Without a shaft the window opens on a new field, as a first visit does.
+    explicit MiningWindowTest(std::int32_t shovelsUsed = 0, bool shaft = true, std::int32_t shaftLevel = Level) {
         Localization::LoadAtOnce();
-        StoreShaft(Level, 0);
+        UseProfileWithVipCards();
+        if (shaft) {
+            StoreShaft(shaftLevel, 0);
+        }
         Model().ShovelsUsed = shovelsUsed;
         Window = Spawn(R"({ "Template": "Mining/MiningWindow" })");
         RunFrames(3);
         Hub = Window->GetComponent<MiningDependenciesUI>();
         Input = Window->GetComponent<MiningInput>();
+    }
+
+    /// The shipped VIP cards beside the mine, as the game loads them: one of them unlocks quick mining.
+    void UseProfileWithVipCards() {
+        Profile = New<PlayerProfile>("Local", New<ProfileModel>(),
+                                     ProfileConfigs{Config, Assets::Require<VipConfig>("Vip/Vip")});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
     }
 
     CellsUI& Cells() const { return *Hub->CellsUI; }
@@ -142,6 +171,112 @@ TEST_F(MiningWindowTest, APressShowsThePreviewOnlyOnceHeldLongEnough) {
     EXPECT_FALSE(Hub->LevelScrollerUI->GetCellUI(0, Level)->SelectedImage->GetSceneObject().IsActiveSelf());
 }
 
+/// The window one row above the first depth reward.
+class DepthRewardWindowTest : public MiningWindowTest {
+protected:
+    static constexpr std::int32_t RewardLevel = 9;
+
+    DepthRewardWindowTest() : MiningWindowTest(0, true, RewardLevel) {
+        Progress = Window->GetComponent<LevelRewardProgressUI>();
+    }
+
+    /// The animated field plays a shovel's blow after the shovel's delay; the scroll starts with it.
+    void RunUntilTheShovelStrikes() { RunSeconds(Config->Tools.Shovel.ApplyDelay + 0.05f); }
+
+    Handle<LevelRewardProgressUI> Progress;
+};
+
+TEST_F(DepthRewardWindowTest, TheRewardCanBeTakenOnceDugBeforeTheFieldHasScrolledThere) {
+    ASSERT_EQ(Progress->TargetValue(), RewardLevel + 1);
+    EXPECT_EQ(Progress->TargetText->GetText(), "10 m");
+    Progress->Reward->OnTap();
+    EXPECT_EQ(Progress->TargetValue(), RewardLevel + 1) << "not reached yet: a tap takes nothing";
+
+    Tap(0, RewardLevel);
+    RunUntilTheShovelStrikes();
+    ASSERT_EQ(Game().LevelUpdater().TargetLevel(), RewardLevel + 1);
+    ASSERT_LT(Game().LevelUpdater().LevelProgress(), static_cast<float>(RewardLevel + 1));
+    EXPECT_FALSE(Progress->ReadyToCollect->IsActiveSelf()) << "the field has not scrolled there yet";
+
+    const int gems = Profile->Resources().Gems();
+    Progress->Reward->OnTap();
+    EXPECT_GT(Profile->Resources().Gems(), gems);
+    EXPECT_EQ(Progress->TargetText->GetText(), "25 m");
+    EXPECT_FALSE(Progress->ReadyToCollect->IsActiveSelf());
+}
+
+TEST_F(DepthRewardWindowTest, TheLevelLineReadsTheNextDepthAsSoonAsTheFieldMovesAndTheRewardMarkWhenItArrives) {
+    const Handle<LevelLineUI> line = Window->GetComponent<LevelLineUI>();
+    EXPECT_EQ(line->LevelText->GetText(), "9 m");
+    Tap(0, RewardLevel);
+    RunUntilTheShovelStrikes();
+    ASSERT_GT(Game().LevelUpdater().LevelProgress(), static_cast<float>(RewardLevel));
+    ASSERT_LT(Game().LevelUpdater().LevelProgress(), static_cast<float>(RewardLevel + 1));
+    EXPECT_EQ(line->LevelText->GetText(), "10 m");
+    EXPECT_FALSE(Progress->ReadyToCollect->IsActiveSelf());
+    RunSeconds(3.0f);
+    EXPECT_TRUE(Progress->ReadyToCollect->IsActiveSelf()) << "the reward's mark waits for the scroll";
+}
+
+/// Drill bits and cell effects played straight into the window's effects player.
+class MiningEffectsWindowTest : public MiningWindowTest {
+protected:
+    MiningEffectsWindowTest() { Effects = Window->GetComponent<EffectsPlayerUI>(); }
+
+    std::vector<Handle<DrillEffect>> DrillBits() const {
+        return Effects->EffectsLayer2->GetComponentsInChildren<DrillEffect>();
+    }
+
+    static bool PointsRight(const DrillEffect& bit) {
+        return bit.GetComponentInChildren<engine::Image>()->GetSprite() ==
+               Assets::Require<Sprite>("Mining/Effects/DrillBitRight");
+    }
+
+    Handle<EffectsPlayerUI> Effects;
+};
+
+TEST_F(MiningEffectsWindowTest, ADrillThatHitsOnlyItsCellShowsTheRightBitThatVanishesAfterAppearing) {
+    const MiningConfig::DrillSettings& drill = Config->Tools.Drill;
+    const Vector2Int cell{3, Level};
+    Effects->PlayDrill(cell, cell, cell);
+    const std::vector<Handle<DrillEffect>> bits = DrillBits();
+    ASSERT_EQ(bits.size(), 1u);
+    EXPECT_TRUE(PointsRight(*bits[0]));
+    EXPECT_EQ(bits[0]->CurrentState(), DrillEffect::AnimationState::Appear);
+    EXPECT_FLOAT_EQ(bits[0]->AnimationTime(), drill.DestroyFirstDelay + drill.AfterFirstDelay + drill.SpeedDelay);
+    RunSeconds(bits[0]->AnimationTime() + 0.1f);
+    EXPECT_TRUE(DrillBits().empty()) << "no way to run: the bit is gone after appearing";
+}
+
+TEST_F(MiningEffectsWindowTest, ADrillAtTheLeftEdgeRunsOnlyRightAndEndsOnItsLastCell) {
+    const Handle<LevelScrollerUI> scroller = Hub->LevelScrollerUI;
+    const Vector2Int start{0, Level};
+    const Vector2Int end{4, Level};
+    Effects->PlayDrill(start, start, end);
+    const std::vector<Handle<DrillEffect>> bits = DrillBits();
+    ASSERT_EQ(bits.size(), 1u);
+    EXPECT_TRUE(PointsRight(*bits[0]));
+    const float appear = bits[0]->AnimationTime();
+    RunSeconds(appear + 0.05f);
+    ASSERT_EQ(bits[0]->CurrentState(), DrillEffect::AnimationState::Move);
+    EXPECT_FLOAT_EQ(bits[0]->AnimationTime(), 4.0f * Config->Tools.Drill.SpeedDelay);
+    const float x = bits[0]->GetTransform().Position().X;
+    EXPECT_GT(x, scroller->GetCellUIWorldPosition(start).X);
+    EXPECT_LT(x, scroller->GetCellUIWorldPosition(end).X);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(DrillBits().empty());
+}
+
+TEST_F(MiningEffectsWindowTest, ACellWithoutEffectsOfItsTypeShowsNone) {
+    dynamic_cast<MiningCell&>(Game().GetCell(3, Level + 2)).SetType(MiningCellType::Indestructible);
+    const std::size_t before = Effects->EffectsLayer1->ChildCount();
+    Effects->PlayDamageCell(3, Level + 2);
+    Effects->PlayDestroyCell(3, Level + 2);
+    EXPECT_EQ(Effects->EffectsLayer1->ChildCount(), before);
+    Effects->PlayDamageCell(3, Level + 1);
+    EXPECT_EQ(Effects->EffectsLayer1->ChildCount(), before + 1) << "sand has its damage effect";
+}
+
 /// The same window with more shovels used than the first shovel reward needs.
 class ShovelRewardWindowTest : public MiningWindowTest {
 protected:
@@ -165,6 +300,92 @@ TEST_F(ShovelRewardWindowTest, AFullBarIsCollectedAndRefillsFromEmptyToTheSurplu
     RunSeconds(progress->SmoothTime);
     EXPECT_FLOAT_EQ(progress->SliderValue(), static_cast<float>(22 - firstTarget));
     EXPECT_FALSE(progress->ReadyCollect->IsActiveSelf());
+}
+
+/// The window of a player whose VIP card unlocks quick mining.
+class QuickMiningWindowTest : public MiningWindowTest {
+protected:
+    QuickMiningWindowTest() : MiningWindowTest(0, false) {
+        Profile->Vip().CompletePurchaseVipLevel(Profile->Vip().GetQuickMiningUnlockedLevelIndex(), 7, true);
+        Quick = Window->GetComponent<MiningQuickUI>();
+    }
+
+    void SetShovels(std::int32_t amount) const {
+        IResource& shovels = Mining().GetToolResource(MiningToolType::Shovel);
+        shovels.Consume(shovels.GetAmount());
+        shovels.Add(amount);
+    }
+
+    Handle<MiningQuickUI> Quick;
+};
+
+TEST_F(QuickMiningWindowTest, ARunSpendsTheToolsItMayAndEndsWhenItCanDoNoMore) {
+    ASSERT_TRUE(Mining().IsQuickMiningUnlocked());
+    SetShovels(2);
+    Quick->StartMining(QuickMiningMode::Depth);
+    ASSERT_TRUE(Quick->IsMining());
+    EXPECT_TRUE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
+    EXPECT_FLOAT_EQ(Quick->AnimationsSpeedMultiplier(), Config->QuickMining.AnimationsSpeedMultiplier);
+    EXPECT_EQ(Quick->TargetShovelsCount(), 0) << "fewer shovels than a run may spend: all of them";
+
+    Quick->OpenQuickMiningPopup();
+    EXPECT_EQ(UI::PopupsCount(), 0) << "no popup while a run is active";
+    RunSeconds(10.0f);
+    EXPECT_FALSE(Quick->IsMining());
+    EXPECT_FALSE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(Stock(MiningToolType::Shovel), 0);
+    EXPECT_FLOAT_EQ(Quick->AnimationsSpeedMultiplier(), 1.0f);
+}
+
+TEST_F(QuickMiningWindowTest, NothingStartsWhenEveryAllowedToolIsAtItsTarget) {
+    SetShovels(0);
+    Quick->StartMining(QuickMiningMode::Balance);
+    EXPECT_FALSE(Quick->IsMining());
+    EXPECT_FALSE(Quick->InputBlocker->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(Hub->RewardsCollectorUI->IsCollectingRewards());
+}
+
+TEST_F(QuickMiningWindowTest, ThePopupCountsWhatARunMaySpendAndKeepsTheShovelAsTheLastTool) {
+    SetShovels(3);
+    Mining().AddToolResource(MiningToolType::Tnt, Config->QuickMining.MaxTnt + 4);
+    Quick->OpenQuickMiningPopup();
+    ASSERT_TRUE(UI::ActivePopup());
+    const Handle<MiningQuickPopupUI> popup = UI::ActivePopup()->GetComponent<MiningQuickPopupUI>();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->StartButton->GetSceneObject().IsActiveSelf());
+    EXPECT_FALSE(popup->BuyCardButton->GetSceneObject().IsActiveSelf());
+    std::map<MiningToolType, Handle<MiningQuickToolToggleUI>> toggles;
+    for (const Handle<MiningQuickToolToggleUI>& toggle : popup->ToolToggles) {
+        toggles[toggle->Tool] = toggle;
+    }
+    ASSERT_EQ(toggles.size(), 3u);
+    EXPECT_EQ(toggles[MiningToolType::Shovel]->CountText->GetText(), "3");
+    EXPECT_EQ(toggles[MiningToolType::Tnt]->CountText->GetText(), std::to_string(Config->QuickMining.MaxTnt));
+
+    for (const auto& [tool, toggle] : toggles) {
+        if (toggle->Selected->IsActiveSelf()) {
+            toggle->OnClicked();
+        }
+    }
+    EXPECT_EQ(Mining().GetQuickMiningEnabledTools(), std::set<MiningToolType>{MiningToolType::Shovel});
+    EXPECT_TRUE(toggles[MiningToolType::Shovel]->Selected->IsActiveSelf()) << "the last tool cannot be turned off";
+    EXPECT_FALSE(toggles[MiningToolType::Drill]->Selected->IsActiveSelf());
+}
+
+TEST_F(MiningWindowTest, ADraggedIconComesBackToItsButton) {
+    const Handle<ToolButtonUI> tnt = Tools().ToolButtons().at(MiningToolType::Tnt);
+    engine::RectTransform& icon = *tnt->IconContainer;
+    const Handle<engine::Transform> parent = icon.Parent();
+    const Vector2 placed = icon.AnchoredPosition();
+    engine::PointerEvent drag;
+    drag.Position = ScreenPointOf(3, 2);
+    tnt->OnBeginDrag(drag);
+    EXPECT_EQ(icon.Parent(), &tnt->DragContainer->GetTransform());
+    drag.Position = ScreenPointOf(4, 5);
+    tnt->OnDrag(drag);
+    tnt->OnEndDrag(drag);
+    EXPECT_EQ(icon.Parent(), parent);
+    EXPECT_EQ(icon.AnchoredPosition(), placed);
 }
 
 }
