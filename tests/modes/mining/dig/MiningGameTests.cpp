@@ -1,4 +1,6 @@
 #include "MiningProfileFixture.h"
+#include "core/random/SystemRandom.h"
+#include "engine/math/Random.h"
 #include "engine/storage/Preferences.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/analytics/CheckAgreements.h"
@@ -168,6 +170,63 @@ TEST_F(MiningGameTest, QuickMiningUsesOnlyToolsThatCanBePaid) {
     const QuickMiningAction action =
         mining->GetQuickMiningNextAction(QuickMiningMode::Balance, {MiningToolType::Drill, MiningToolType::Tnt});
     EXPECT_EQ(action.ToolType, MiningToolType::Shovel) << "no drills nor TNT in stock: the shovel alone";
+}
+
+/// Plays the move the planner proposes as the quick-mining screen does; false when it can be neither collected nor dug.
+bool PlayPlannedMove(MiningGame& mining, QuickMiningMode mode) {
+    const QuickMiningAction action =
+        mining.GetQuickMiningNextAction(mode, {MiningToolType::Shovel, MiningToolType::Drill, MiningToolType::Tnt});
+    const Vector2Int at = action.Position;
+    NotAbleToApplyReason reason = NotAbleToApplyReason::None;
+    if (mining.CanCollectItem(at.X, at.Y, reason)) {
+        mining.CollectItem(at.X, at.Y);
+        return true;
+    }
+    if (!mining.CanApplyTool(action.ToolType, at.X, at.Y, reason)) {
+        return false;
+    }
+    mining.ApplyTool(action.ToolType, at.X, at.Y);
+    return true;
+}
+
+/// The cells of both fields that differ, in the window and six rows below it.
+std::vector<Vector2Int> FieldsDifferAt(MiningGame& mining) {
+    std::vector<Vector2Int> differing;
+    const std::int32_t level = mining.RealField().TargetLevel();
+    for (std::int32_t y = mining.Helper().LevelToFirstCellPosition(level); y <= level + 6; ++y) {
+        for (std::int32_t x = 0; x < 7; ++x) {
+            const MiningCell& real = mining.RealField().GetCell(x, y);
+            const MiningCell& shown = mining.AnimatedField().GetCell(x, y);
+            if (real.Type() != shown.Type() || real.Health() != shown.Health() ||
+                real.IsUnlocked() != shown.IsUnlocked() || real.Item() != shown.Item()) {
+                differing.push_back({x, y});
+            }
+        }
+    }
+    return differing;
+}
+
+TEST_F(MiningGameTest, LongQuickMiningRunsMakeEveryMoveAndTheShownFieldCatchesUp) {
+    Mining().AddToolResource(MiningToolType::Shovel, 10000);
+    Mining().AddToolResource(MiningToolType::Drill, 1000);
+    Mining().AddToolResource(MiningToolType::Tnt, 1000);
+    for (const int seed : {1, 3}) {
+        for (const QuickMiningMode mode : {QuickMiningMode::Balance, QuickMiningMode::Depth}) {
+            engine::Random::SeedRun(static_cast<std::uint64_t>(seed));
+            Model().Chunks.clear();
+            MiningGame mining(Mining(), New<SystemRandom>(seed));
+            mining.LoadStartup();
+            for (int move = 0; move < 120; ++move) {
+                ASSERT_TRUE(PlayPlannedMove(mining, mode)) << "seed " << seed << ", move " << move;
+                for (int frame = 0; frame < 3600 && !mining.CanProcessQuickMining(); ++frame) {
+                    mining.Update(1.0f / 60.0f);
+                }
+                ASSERT_EQ(mining.AnimatedField().TargetLevel(), mining.RealField().TargetLevel());
+                ASSERT_EQ(FieldsDifferAt(mining), std::vector<Vector2Int>{}) << "seed " << seed << ", move " << move;
+            }
+            EXPECT_GT(mining.RealField().TargetLevel(), 40) << "seed " << seed;
+        }
+    }
 }
 
 /// The progress objects over a configuration of the test's own, granting into a list.

@@ -89,6 +89,37 @@ TEST_F(QuickMiningPlannerTest, RewardWalledInByBedrockGivesWayToTheNextRewardedR
     EXPECT_EQ(Text(Plan({MiningToolType::Shovel})), "Shovel 4,0") << "straight down to row 5";
 }
 
+TEST_F(QuickMiningPlannerTest, OfTwoEqualPathsTheOneFromTheHigherStartWins) {
+    // Either open box blows up the gold at (2, 3) with twelve cells; the bedrock at (2, 7) cuts the lower one's arm.
+    Generator.Layouts[0] = {"SSSSS", "SSdSS", "SSSSS", "SSgSS", "SSSSS", "SSdSS"};
+    Generator.Layouts[1] = {"SSSSS", "SSXSS", "SSSSS", "SSSSS", "SSSSS", "SSSSS"};
+    OpenTopRow();
+    RealCell(2, 1).SetUnlocked(true);
+    RealCell(2, 5).SetUnlocked(true);
+    std::set<Vector2Int> skipped;
+    EXPECT_EQ(Real.FindBestActionForRow(3, 0, skipped, QuickMiningMode::Balance),
+              (std::optional<MiningField::Path>{{{2, 1}}}));
+    EXPECT_EQ(skipped, (std::set<Vector2Int>{{2, 1}, {2, 3}, {2, 5}}));
+}
+
+TEST_F(QuickMiningPlannerTest, PathsPassingNearASkippedStartArePreferred) {
+    // The gold at (6, 2) is walled in; the gold at (3, 4) is reached round its bedrock on either side for six strokes.
+    Config->Field.Width = 7;
+    Generator.Layouts[0] = {"SSSSSSS", "SSSSSSX", "SSSSSXg", "SSSXSSX", "SSSgSSS", "SSSSSSS"};
+    OpenTopRow();
+    std::set<Vector2Int> skipped;
+    EXPECT_EQ(Real.FindBestActionForRow(4, 0, skipped, QuickMiningMode::Balance),
+              (MiningField::Path{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {3, 4}}))
+        << "with nothing skipped, the left side is searched first";
+
+    EXPECT_EQ(Text(Plan({MiningToolType::Shovel})), "Shovel 4,0") << "the right side passes the walled-in gold";
+    skipped = {{6, 2}};
+    const std::optional<MiningField::Path> path = Real.FindBestActionForRow(4, 0, skipped, QuickMiningMode::Balance);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(path->front(), (Vector2Int{4, 0}));
+    EXPECT_EQ(path->back(), (Vector2Int{3, 4}));
+}
+
 TEST_F(QuickMiningPlannerTest, RewardLimitsBoundThePathCost) {
     Config->AllItems[0]->QuickMiningLimits = {2, 10, -1};
     Generator.Layouts[0] = {"SSSSS", "SSSSS", "SSSSS", "SSgSS", "SSSSS", "SSSSS"};
