@@ -7,8 +7,10 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcPoint.h"
 #include "modes/virus_lab/scripting/characters/VirusLabNpcShout.h"
+#include "modes/virus_lab/scripting/characters/VirusLabTriggerZone.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscene.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutsceneCamera.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
@@ -59,6 +61,21 @@ TEST_F(VirusLabNpcPointTest, AShoutLeavesTheBubbleWhileACutscenePlays) {
     cutscenes.Current = nullptr;
     VirusLabBattle::Active->Quests->NotifyChanged();
     EXPECT_TRUE(BubbleShown()) << "the paused line comes back where it stopped";
+}
+
+TEST_F(VirusLabNpcPointTest, ShoutAndTriggerZoneFindingsCountAgainstTheContent) {
+    const Handle<VirusLabNpcShout> shout = SpawnWith<VirusLabNpcShout>(R"({ "Name": "Mute", "VirusLabNpcShout": {
+        "ShowTime": 0, "OnlyWhenPaused": true } })");
+    const Handle<VirusLabTriggerZone> zone = SpawnWith<VirusLabTriggerZone>(R"({ "Name": "Hall",
+        "VirusLabTriggerZone": {} })");
+    VirusLabQuestValidation validation;
+    shout->Validate(validation);
+    zone->Validate(validation);
+    EXPECT_EQ(validation.ErrorCount, 4);
+    EXPECT_TRUE(TakeError("VirusLab: shout on 'Mute' has no phrases"));
+    EXPECT_TRUE(TakeError("VirusLab: shout on 'Mute' has show time 0"));
+    EXPECT_TRUE(TakeError("VirusLab: shout on 'Mute' waits for pause, but npc has no path walker"));
+    EXPECT_TRUE(TakeError("VirusLab: trigger zone 'Hall' has no trigger"));
 }
 
 }
