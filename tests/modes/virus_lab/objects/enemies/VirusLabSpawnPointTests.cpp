@@ -1,8 +1,12 @@
 #include "battle/behaviours/components/Pursuit.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/units/UnitHealth.h"
+#include "battle/units/UnitTransform.h"
+#include "battle/units/UnitView.h"
 #include "battle/units/unit/Unit.h"
 #include "battle/units/unit/UnitAnimations.h"
+#include "battle/units/unit/UnitAnimatorAnimation.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
 #include "modes/virus_lab/objects/loot/VirusLabProfileFixture.h"
@@ -124,6 +128,10 @@ TEST_F(VirusLabSpawnPointTest, TheBrainReplacesTheEnemysBehaviourButItsFigureSti
     const Unit& walker = *point->AliveUnits().front();
     EXPECT_NE(walker.GetComponent<HeroAnimations>(), nullptr) << "the walk animation follows the brain's moves";
     EXPECT_EQ(walker.GetComponent<MoveToHero>(), nullptr) << "the enemy's own chase is left out";
+
+    Tick(*point, 10);
+    const Handle<engine::Animator> animator = walker.Transform->View->AnimatorAnimations->Animator;
+    EXPECT_TRUE(animator->GetBool(engine::AnimatorId("IsMoving"))) << "it wanders off at once";
 }
 
 }
