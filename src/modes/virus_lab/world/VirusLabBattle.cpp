@@ -66,7 +66,7 @@ VirusLabBattle::VirusLabBattle()
       WeaponTargets(New<VirusLabWeaponTargets>()),
       Cutscenes(New<VirusLabCutscenes>()) {
     const Handle<VirusLabBattle> self(this);
-    Rooms = New<VirusLabRooms>(NavMap, [self] { return self ? self->GetReturnPosition() : Vector2{}; });
+    Rooms = New<VirusLabRooms>(NavMap, [self] { return self ? self->RespawnPosition() : Vector2{}; });
     GlobalQuestItems = New<VirusLabGlobalQuestItems>(*this);
 }
 

@@ -212,6 +212,13 @@ void VirusLabBattle::InitChests() {
 }
 
 void VirusLabBattle::RollRandomQuests() {
+    // Every giver knows its character before the first one rolls, so that a spot held by a giver later in the list
+    // counts as taken.
+    for (const Handle<VirusLabNpcPoint>& point : Npcs) {
+        if (point && point->RandomQuests()) {
+            point->RandomQuests()->Init(point);
+        }
+    }
     for (const Handle<VirusLabNpcPoint>& point : Npcs) {
         if (point) {
             point->RollRandomQuests();

@@ -59,12 +59,12 @@ VirusLabLandscape::WorldEventsData::WorldEventsData()
 // --- Initialisation -------------------------------------------------------------------------------------------------
 
 void VirusLabLandscape::Init() {
-    _questItemTotals.clear();
-    _infiniteQuestItems.clear();
-    _infiniteDemandItems.clear();
+    QuestItemTotals.clear();
+    InfiniteQuestItems.clear();
+    InfiniteDemandItems.clear();
     CollectQuests();
     CollectInfiniteSources();
-    for (const Ref<VirusLabQuestConfig>& quest : _quests) {
+    for (const Ref<VirusLabQuestConfig>& quest : Quests) {
         const bool repeatable = IsQuestRepeatable(quest.Get());
         for (const Ref<IVirusLabQuestObjectiveData>& data : quest->Objectives) {
             CollectRequiredItems(data.Get(), repeatable);
@@ -75,7 +75,7 @@ void VirusLabLandscape::Init() {
 void VirusLabLandscape::CollectInfiniteSources() {
     for (const Ref<VirusLabQuestItemSpawn>& spawn : GlobalQuestItems) {
         if (spawn && spawn->Item) {
-            _infiniteQuestItems.insert(spawn->Item.Get());
+            InfiniteQuestItems.insert(spawn->Item.Get());
         }
     }
     for (const Handle<VirusLabSpawnPoint>& point : GetComponentsInChildren<VirusLabSpawnPoint>(Inactive::Include)) {
@@ -84,15 +84,15 @@ void VirusLabLandscape::CollectInfiniteSources() {
         }
         for (const Ref<VirusLabQuestItemSpawn>& spawn : point->QuestItems) {
             if (spawn && spawn->Item) {
-                _infiniteQuestItems.insert(spawn->Item.Get());
+                InfiniteQuestItems.insert(spawn->Item.Get());
             }
         }
     }
 }
 
 void VirusLabLandscape::CollectQuests() {
-    _quests.clear();
-    _repeatableQuests.clear();
+    Quests.clear();
+    RepeatableQuests.clear();
     std::vector<Ref<VirusLabQuestConfig>> roots;
     for (const Handle<VirusLabNpcPoint>& point : GetComponentsInChildren<VirusLabNpcPoint>(Inactive::Include)) {
         point->CollectQuests(roots);
@@ -102,13 +102,13 @@ void VirusLabLandscape::CollectQuests() {
         }
         for (const Ref<VirusLabQuestConfig>& quest : giver->Configs()) {
             if (quest) {
-                _repeatableQuests.insert(quest.Get());
+                RepeatableQuests.insert(quest.Get());
             }
         }
     }
     std::vector<Ref<IVirusLabAction>> actions;
     CollectActions(actions);
-    VirusLabQuestTree::CollectReachable(roots, actions, _quests);
+    VirusLabQuestTree::CollectReachable(roots, actions, Quests);
 }
 
 void VirusLabLandscape::CollectActions(std::vector<Ref<IVirusLabAction>>& result) const {
@@ -163,10 +163,10 @@ void VirusLabLandscape::CollectRequiredItems(const IVirusLabQuestObjectiveData* 
 void VirusLabLandscape::CollectRequiredItem(const Ref<VirusLabQuestItemConfig>& item, std::int32_t count,
                                             bool repeatable) {
     if (repeatable) {
-        _infiniteDemandItems.insert(item.Get());
+        InfiniteDemandItems.insert(item.Get());
         return;
     }
-    _questItemTotals[item.Get()] += count;
+    QuestItemTotals[item.Get()] += count;
 }
 
 // --- World actions --------------------------------------------------------------------------------------------------
@@ -205,24 +205,24 @@ void VirusLabLandscape::Validate(VirusLabQuestValidation& validation) const {
 // --- Queries --------------------------------------------------------------------------------------------------------
 
 std::int32_t VirusLabLandscape::GetTotalRequiredItems(const VirusLabQuestItemConfig* item) const {
-    const auto found = _questItemTotals.find(item);
-    return found == _questItemTotals.end() ? 0 : found->second;
+    const auto found = QuestItemTotals.find(item);
+    return found == QuestItemTotals.end() ? 0 : found->second;
 }
 
 bool VirusLabLandscape::HasInfiniteSource(const VirusLabQuestItemConfig* item) const {
-    return _infiniteQuestItems.contains(item);
+    return InfiniteQuestItems.contains(item);
 }
 
 bool VirusLabLandscape::HasInfiniteDemand(const VirusLabQuestItemConfig* item) const {
-    return _infiniteDemandItems.contains(item);
+    return InfiniteDemandItems.contains(item);
 }
 
 bool VirusLabLandscape::IsQuestRepeatable(const VirusLabQuestConfig* quest) const {
-    return _repeatableQuests.contains(quest);
+    return RepeatableQuests.contains(quest);
 }
 
 bool VirusLabLandscape::IsQuestAvailable(const VirusLabQuestConfig* quest) const {
-    return std::any_of(_quests.begin(), _quests.end(),
+    return std::any_of(Quests.begin(), Quests.end(),
                        [&](const Ref<VirusLabQuestConfig>& available) { return available.Get() == quest; });
 }
 

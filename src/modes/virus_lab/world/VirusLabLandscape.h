@@ -53,7 +53,7 @@ public:
     void RaiseQuestTaken();
 
     /// The quests of the level, in the order they were found.
-    const std::vector<Ref<VirusLabQuestConfig>>& AvailableQuests() const { return _quests; }
+    const std::vector<Ref<VirusLabQuestConfig>>& AvailableQuests() const { return Quests; }
     const std::vector<Ref<VirusLabQuestItemSpawn>>& GlobalItems() const { return GlobalQuestItems; }
     IdCounters& EditorIds() { return Ids; }
     /// What the level's quests that do not repeat ask of the item; 0 when nothing.
@@ -74,11 +74,11 @@ private:
     void CollectInfiniteSources();
     static void Apply(const Ref<IVirusLabAction>& action);
 
-    std::unordered_map<const VirusLabQuestItemConfig*, std::int32_t> _questItemTotals;
-    std::unordered_set<const VirusLabQuestItemConfig*> _infiniteQuestItems;
-    std::unordered_set<const VirusLabQuestItemConfig*> _infiniteDemandItems;
-    std::vector<Ref<VirusLabQuestConfig>> _quests;
-    std::unordered_set<const VirusLabQuestConfig*> _repeatableQuests;
+    std::unordered_map<const VirusLabQuestItemConfig*, std::int32_t> QuestItemTotals;
+    std::unordered_set<const VirusLabQuestItemConfig*> InfiniteQuestItems;
+    std::unordered_set<const VirusLabQuestItemConfig*> InfiniteDemandItems;
+    std::vector<Ref<VirusLabQuestConfig>> Quests;
+    std::unordered_set<const VirusLabQuestConfig*> RepeatableQuests;
 };
 
 }

@@ -1,5 +1,5 @@
 // What scenarios ask of the lab itself: whether its world runs, the event's coins and hero level, and the state a
-// tester sets up (coins, cash, the two shops at their end).
+// tester sets up (coins, cash, cash carried in the bag, the two shops at their end).
 #include "battle/runtime/hero/Hero.h"
 #include "engine/object/Error.h"
 #include "engine/script/Playthrough.h"
@@ -8,9 +8,12 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "modes/virus_lab/objects/enemies/VirusLabWeaponTargets.h"
+#include "modes/virus_lab/objects/loot/VirusLabInventory.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
+
+#include <algorithm>
 
 namespace game {
 namespace {
@@ -73,6 +76,19 @@ SCRIPT_COMMAND("viruslab-add-coins", "AMOUNT") {
 
 SCRIPT_COMMAND("viruslab-add-cash", "AMOUNT") {
     ScriptedLab().AddCash(arguments.TakeInteger());
+    play.RunFrames();
+}
+
+SCRIPT_COMMAND("viruslab-carry-cash", "AMOUNT WEIGHT") {
+    if (!VirusLabBattle::Active || !VirusLabBattle::Active->Inventory) {
+        Throw("The lab's world is not running");
+    }
+    const std::int32_t amount = arguments.TakeInteger();
+    const std::int32_t weight = arguments.TakeInteger();
+    // As a pickup leaves it: the saved bag, then the bag's own change event for its views.
+    VirusLabInventory& inventory = *VirusLabBattle::Active->Inventory;
+    ScriptedLab().SetInventory(inventory.Cash() + amount, std::min(inventory.Weight() + weight, inventory.Capacity()));
+    inventory.OnChanged.Raise();
     play.RunFrames();
 }
 

@@ -1,3 +1,4 @@
+#include "battle/runtime/arena/Landscape.h"
 #include "modes/virus_lab/VirusLabEventTest.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuestConfig.h"
@@ -88,6 +89,19 @@ TEST_F(VirusLabQuestValidationTest, AnEmptyAnyConditionIsNeverMet) {
     VirusLabAnyCondition().Validate(validation, *owner);
     EXPECT_EQ(validation.ErrorCount, 1);
     EXPECT_TRUE(TakeError("VirusLab: 'Owner' has empty any condition, it is never met"));
+}
+
+TEST_F(VirusLabQuestValidationTest, ARandomGiverIsCheckedEvenBeforeItsCharacterRolls) {
+    // Oleg still has errands of his own, so no roll has told the giver whose it is.
+    VirusLabBattle::Active->Landscape = SpawnWith<Landscape>(R"({ "Landscape": {}, "Children": [
+        { "Name": "Oleg", "Template": "VirusLab/Objects/Npc",
+          "VirusLabNpcPoint": { "RandomQuests": "Rounds:VirusLabRandomQuests" } },
+        { "Name": "Rounds", "VirusLabRandomQuests": { "Quests": [null] } } ] })");
+    VirusLabQuestValidation validation;
+    validation.Run();
+    EXPECT_TRUE(TakeError("VirusLab: npc 'Oleg' gives random quests, but has no tag"));
+    EXPECT_TRUE(TakeError("VirusLab: npc 'Oleg' has empty random quest"));
+    EXPECT_TRUE(TakeError("VirusLab: npc 'Oleg' gives random quests, but has no points"));
 }
 
 }

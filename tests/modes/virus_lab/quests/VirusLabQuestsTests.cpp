@@ -1,6 +1,8 @@
+#include "engine/assets/Assets.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/virus_lab/VirusLabEventTest.h"
+#include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
 #include "modes/virus_lab/quests/VirusLabCashCost.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuestConfig.h"
@@ -10,6 +12,7 @@
 #include "modes/virus_lab/quests/objectives/VirusLabCashShopLevelObjective.h"
 #include "modes/virus_lab/quests/objectives/VirusLabConditionObjective.h"
 #include "modes/virus_lab/quests/objectives/VirusLabDeliverObjective.h"
+#include "modes/virus_lab/quests/objectives/VirusLabKillEnemiesObjective.h"
 #include "modes/virus_lab/quests/objectives/VirusLabTalkObjective.h"
 #include "modes/virus_lab/quests/random/VirusLabRandomQuests.h"
 #include "modes/virus_lab/scripting/actions/VirusLabTakeQuestAction.h"
@@ -191,6 +194,30 @@ TEST_F(VirusLabQuestsTest, ARandomGiversCooldownIsWholeSecondsRoundedHalfToEven)
         giver->CooldownMinutes = minutes;
         EXPECT_EQ(giver->CooldownSeconds(), seconds) << minutes;
     }
+}
+
+TEST_F(VirusLabQuestsTest, AKillCountSkipsExcludedPointsAndStopsAtItsCount) {
+    const Handle<VirusLabSpawnPoint> guards = SpawnWith<VirusLabSpawnPoint>(
+        R"({ "VirusLabSpawnPoint": { "PointId": 150, "Tags": ["VirusLab/Tags/WestLabGuards"] } })");
+    const Handle<VirusLabSpawnPoint> germs = SpawnWith<VirusLabSpawnPoint>(
+        R"({ "VirusLabSpawnPoint": { "PointId": 151, "Tags": ["VirusLab/Tags/HallGerms"] } })");
+    const auto kill = New<VirusLabKillEnemiesObjectiveData>();
+    kill->Count = 3;
+    kill->ExcludeTags = {Assets::Require<VirusLabTagConfig>("VirusLab/Tags/HallGerms")};
+    // Inside an all objective the kill stays attached while its sibling, a shop level not yet reached, waits.
+    const auto all = New<VirusLabAllObjectiveData>();
+    all->Objectives = {ShopLevel(2), kill};
+    const Ref<VirusLabQuest> quest = Make(208, {all});
+    quest->Take();
+
+    VirusLabBattle& battle = *VirusLabBattle::Active;
+    battle.OnEnemyKilled.Raise(*germs);
+    EXPECT_EQ(quest->GetProgress(1), 0) << "a kill at an excluded point does not count";
+    for (int kills = 0; kills < 4; ++kills) {
+        battle.OnEnemyKilled.Raise(*guards);
+    }
+    EXPECT_EQ(quest->GetProgress(1), 3) << "the fourth kill leaves the count at 3";
+    EXPECT_EQ(quest->GetState(), VirusLabQuestState::InProgress);
 }
 
 }

@@ -5,11 +5,14 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "modes/virus_lab/navigation/VirusLabRooms.h"
 #include "modes/virus_lab/objects/loot/VirusLabCashDropItemConfig.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
+#include "modes/virus_lab/state/VirusLabFlagConfig.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
+#include "modes/virus_lab/world/hero/VirusLabRespawnPoint.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -103,6 +106,23 @@ TEST_F(VirusLabBattleServicesTest, DropItemsNeedTheirTemplatesInTheConfiguration
     EXPECT_EQ(ten->Amount, 10);
     EXPECT_EQ(Lab->GetCashDropConfig(10, 1), ten) << "drops of one size share one item";
     EXPECT_NE(Lab->GetCashDropConfig(10, 2), ten);
+}
+
+TEST_F(VirusLabBattleServicesTest, RoomsAreReachedFromTheRespawnPointAlsoDuringThePrologue) {
+    // In the prologue the hero comes back to the landscape's spawn, but the base the rooms are counted from is the
+    // respawn point all the same.
+    VirusLabConfig::Map map;
+    map.LandscapeName = "VirusLab";
+    map.PrologueLandscapeName = "VirusLabPrologue";
+    map.PrologueFinishedFlag = New<VirusLabFlagConfig>();
+    Event->Maps = {map};
+    Cast<VirusLabComponent::Model>(Profile->VirusLab().SavedData().Get())->LandscapeName = "VirusLab";
+    ASSERT_TRUE(Profile->VirusLab().IsPrologue());
+    const Handle<VirusLabRespawnPoint> respawn =
+        engine::SceneObject::Create("Respawn")->AddComponent<VirusLabRespawnPoint>();
+    respawn->GetTransform().SetPosition({3.0f, -11.0f, 0.0f});
+    Lab->RespawnPoint = respawn;
+    EXPECT_EQ(Lab->Rooms->BasePosition(), Vector2(3.0f, -11.0f));
 }
 
 TEST_F(VirusLabBattleServicesTest, DisposingWithoutAControllerDoesNothing) {

@@ -10,6 +10,7 @@
 #include "battle/units/effects/DropRules.h"
 #include "battle/units/unit/EnemyStats.h"
 #include "battle/units/unit/Unit.h"
+#include "battle/units/unit/UnitAnimations.h"
 #include "core/random/SystemRandom.h"
 #include "engine/math/Math.h"
 #include "engine/object/Log.h"
@@ -113,11 +114,24 @@ void VirusLabSpawnPoint::Init() {
     TrySpawnInitial();
 }
 
+// The brain is the enemy's only behaviour, but its figure still walks: the components that only keep the view's
+// walk animation in step with the movement stay, so that the enemy does not slide over the floor.
+std::vector<Ref<IUnitComponentCreator>> VirusLabSpawnPoint::WalkAnimations(const EnemyConfig& enemy) {
+    std::vector<Ref<IUnitComponentCreator>> animations;
+    for (const Ref<IUnitComponentCreator>& component : enemy.Components) {
+        if (Cast<HeroAnimations::Creator>(component.Get())) {
+            animations.push_back(component);
+        }
+    }
+    return animations;
+}
+
 void VirusLabSpawnPoint::BuildSpawnContext() {
     const Ref<EnemyConfig> enemy = Enemy.Get();
     EnemyOverridesConfig overrides;
     overrides.Enemy = Enemy;
     overrides.ComponentsOverride = true;
+    overrides.Components = WalkAnimations(*enemy);
     overrides.BehaviourTreeOverride = true;
     overrides.InitActionOverride = true;
     overrides.TouchHeroActionOverride = true;

@@ -16,6 +16,7 @@ namespace game {
 
 class EnemyConfig;
 class IReward;
+class IUnitComponentCreator;
 class IVirusLabAction;
 class IVirusLabCondition;
 class SpawnContext;
@@ -115,6 +116,7 @@ public:
 private:
     Ref<SystemRandom> _random;
 
+    static std::vector<Ref<IUnitComponentCreator>> WalkAnimations(const EnemyConfig& enemy);
     void BuildSpawnContext();
     void InitQuestItems(std::int32_t now);
     void InitEnemiesRespawn(std::int32_t now);

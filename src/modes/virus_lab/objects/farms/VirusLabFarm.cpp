@@ -56,7 +56,7 @@ float VirusLabFarm::GetTotalBonus(VirusLabFarmSkill skill, std::int32_t level) c
     }
     const bool income = skill == VirusLabFarmSkill::Income;
     const VirusLabConfig::UpgradeFarmSkillFormula& formula = income ? _point->IncomeBonus : _point->CapacityBonus;
-    std::vector<std::int32_t>& totals = income ? _incomeTotals : _capacityTotals;
+    std::vector<std::int32_t>& totals = income ? IncomeTotals : CapacityTotals;
     if (totals.empty()) {
         totals.push_back(0);
     }

@@ -81,8 +81,8 @@ private:
 
     Handle<VirusLabFarmPoint> _point;
     /// Running sums of the bonus of each level, extended on demand; the formulas do not change while the scene runs.
-    mutable std::vector<std::int32_t> _incomeTotals;
-    mutable std::vector<std::int32_t> _capacityTotals;
+    mutable std::vector<std::int32_t> IncomeTotals;
+    mutable std::vector<std::int32_t> CapacityTotals;
 };
 
 }

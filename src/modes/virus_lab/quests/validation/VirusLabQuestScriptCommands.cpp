@@ -36,8 +36,8 @@ const char* StateName(VirusLabQuestState state) {
 
 /// Checks the quest content of the level that runs and fails on any finding, each of which is logged.
 SCRIPT_COMMAND("viruslab-check-quests", "") {
-    VirusLabQuestValidation validation;
     LiveLab();
+    VirusLabQuestValidation validation;
     validation.Run();
     if (validation.ErrorCount > 0) {
         Throw(FormatInvariant("The lab's quest content has {0} findings", validation.ErrorCount));

@@ -219,6 +219,8 @@ void VirusLabQuestValidation::ValidateQuests() {
             npc->VisibilityCondition->Validate(*this, *npc);
         }
         if (npc->RandomQuests()) {
+            // A character rolls its giver only once its own quests are done; the check must not wait for that.
+            npc->RandomQuests()->Init(npc);
             npc->RandomQuests()->Validate(*this);
         }
     }

@@ -329,7 +329,8 @@ void VirusLabNpcPoint::RefreshBubble(bool busy, bool hasAction, const Ref<VirusL
     } else if (!busy && Selected && !hasAction) {
         text = GetIdleBubbleText(followed);
     }
-    if (text.empty()) {
+    // A paused shout keeps its timers and its line, but the bubble stays clear of the cutscene's own lines.
+    if (text.empty() && !AreShoutsPaused()) {
         text = GetShoutText();
     }
     SetActiveIfChanged(Handle<engine::SceneObject>(&Bubble->GetSceneObject()), !text.empty());
@@ -433,9 +434,16 @@ void VirusLabNpcPoint::EachFrame() {
     }
 }
 
+bool VirusLabNpcPoint::AreShoutsPaused() const {
+    const VirusLabBattle* battle = VirusLabBattle::Active.Get();
+    if (!battle || !battle->Cutscenes) {
+        return false;
+    }
+    return battle->Cutscenes->Current || battle->Cutscenes->Camera->IsCaptured;
+}
+
 void VirusLabNpcPoint::TickShouts(float deltaTime) {
-    const VirusLabCutscenes& cutscenes = *VirusLabBattle::Active->Cutscenes;
-    if (cutscenes.Current || cutscenes.Camera->IsCaptured) {
+    if (AreShoutsPaused()) {
         return;
     }
     const bool paused = PathWalker && PathWalker->IsPaused();

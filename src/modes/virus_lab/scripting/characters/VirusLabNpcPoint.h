@@ -122,6 +122,8 @@ private:
     void RefreshBubble(bool busy, bool hasAction, const Ref<VirusLabQuestConfig>& followed);
     std::string GetIdleBubbleText(const Ref<VirusLabQuestConfig>& followed) const;
     std::string GetShoutText() const;
+    /// Shouts stand still while a cutscene plays or its camera is held.
+    bool AreShoutsPaused() const;
     void TickShouts(float deltaTime);
     bool IsQuestBookLive() const;
 

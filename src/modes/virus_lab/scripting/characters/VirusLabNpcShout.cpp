@@ -1,10 +1,10 @@
 #include "modes/virus_lab/scripting/characters/VirusLabNpcShout.h"
 
 #include "engine/math/Random.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "modes/virus_lab/navigation/VirusLabPathWalker.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/conditions/IVirusLabCondition.h"
 #include "modes/virus_lab/scripting/conditions/VirusLabAllCondition.h"
 
@@ -73,13 +73,13 @@ bool VirusLabNpcShout::Tick(float deltaTime, bool paused) {
 void VirusLabNpcShout::Validate(VirusLabQuestValidation& validation) const {
     const std::string& name = GetSceneObject().Name();
     if (Phrases.empty()) {
-        Log::Error("VirusLab: shout on '" + name + "' has no phrases");
+        validation.Error("VirusLab: shout on '" + name + "' has no phrases", *this);
     }
     if (ShowTime <= 0.0f) {
-        Log::Error(Format("VirusLab: shout on '{0}' has show time {1}", name, ShowTime));
+        validation.Error(Format("VirusLab: shout on '{0}' has show time {1}", name, ShowTime), *this);
     }
     if (OnlyWhenPaused && !GetComponentInParent<VirusLabPathWalker>()) {
-        Log::Error("VirusLab: shout on '" + name + "' waits for pause, but npc has no path walker");
+        validation.Error("VirusLab: shout on '" + name + "' waits for pause, but npc has no path walker", *this);
     }
     if (Condition) {
         Condition->Validate(validation, *this);

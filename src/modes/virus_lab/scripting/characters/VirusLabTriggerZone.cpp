@@ -1,9 +1,9 @@
 #include "modes/virus_lab/scripting/characters/VirusLabTriggerZone.h"
 
 #include "core/components/physics/Trigger2DDelegates.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/scripting/actions/IVirusLabAction.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionContext.h"
 #include "modes/virus_lab/scripting/actions/VirusLabActionTree.h"
@@ -58,7 +58,7 @@ void VirusLabTriggerZone::CollectActions(std::vector<Ref<IVirusLabAction>>& resu
 
 void VirusLabTriggerZone::Validate(VirusLabQuestValidation& validation) const {
     if (!Trigger) {
-        Log::Error("VirusLab: trigger zone '" + GetSceneObject().Name() + "' has no trigger");
+        validation.Error("VirusLab: trigger zone '" + GetSceneObject().Name() + "' has no trigger", *this);
     }
     if (Condition) {
         Condition->Validate(validation, *this);

@@ -1,11 +1,14 @@
-// The small views of the lab's screen: the level-up text, the gene timer, the speech bubble, the loot icon and the
-// exit and battle-pass buttons.
+// The small views of the lab's screen: the level-up text, the gene timer, the speech bubble that keeps inside the
+// view, the loot icon and the exit and battle-pass buttons.
+#include "engine/camera/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "modes/virus_lab/battlepass/VirusLabPartBattlePass.h"
@@ -22,6 +25,8 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 
+#include <array>
+
 namespace game {
 
 DESCRIBE(VirusLabLevelUpTextUI, Component) {
@@ -36,6 +41,8 @@ DESCRIBE(VirusLabGeneTimerUI, Component) {
 
 DESCRIBE(VirusLabDialogBubbleUI, Component) {
     FIELD(Text);
+    FIELD(Panel).Optional();
+    FIELD(ViewMargin);
 }
 
 DESCRIBE(VirusLabExitButton, Component) {
@@ -102,6 +109,60 @@ void VirusLabGeneTimerUI::Refresh() {
 
 void VirusLabDialogBubbleUI::SetText(const std::string& text) {
     Text->SetText(text);
+}
+
+float VirusLabDialogBubbleUI::ShiftIntoView(float left, float right, float viewLeft, float viewRight) {
+    if (left < viewLeft || right - left > viewRight - viewLeft) {
+        return viewLeft - left;
+    }
+    if (right > viewRight) {
+        return viewRight - right;
+    }
+    return 0.0f;
+}
+
+void VirusLabDialogBubbleUI::WhenStarted() {
+    if (const Handle<engine::RectTransform> panel = PanelOrTextParent()) {
+        _panelX = panel->AnchoredPosition().X;
+        _hasPlacement = true;
+    }
+}
+
+void VirusLabDialogBubbleUI::EachLateFrame() {
+    KeepInView();
+}
+
+Handle<engine::RectTransform> VirusLabDialogBubbleUI::PanelOrTextParent() const {
+    if (Panel) {
+        return Panel;
+    }
+    if (!Text) {
+        return {};
+    }
+    const Handle<engine::Transform> parent = Text->GetTransform().Parent();
+    return Cast<engine::RectTransform>(parent.Get());
+}
+
+void VirusLabDialogBubbleUI::KeepInView() {
+    const Handle<engine::RectTransform> panel = PanelOrTextParent();
+    const Handle<engine::Camera> camera = engine::Camera::Main();
+    if (!_hasPlacement || !panel || !camera) {
+        return;
+    }
+    // From the authored place each frame, so that the panel follows a speaker who walks back into the view.
+    panel->SetAnchoredPosition({_panelX, panel->AnchoredPosition().Y});
+    engine::Layout::Rebuild(panel->GetSceneObject());
+    const std::array<Vector3, 4> corners = panel->WorldCorners();
+    const float viewLeft = camera->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}).X + ViewMargin;
+    const float viewRight = camera->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).X - ViewMargin;
+    const float shift = ShiftIntoView(corners[0].X, corners[2].X, viewLeft, viewRight);
+    if (shift == 0.0f) {
+        return;
+    }
+    const engine::Transform& space = panel->Parent() ? *panel->Parent() : GetTransform();
+    const float localShift = space.InverseTransformPoint(corners[0] + Vector3{shift, 0.0f, 0.0f}).X -
+                             space.InverseTransformPoint(corners[0]).X;
+    panel->SetAnchoredPosition({_panelX + localShift, panel->AnchoredPosition().Y});
 }
 
 void VirusLabLootIconUI::Init(const Ref<engine::Sprite>& icon, const std::string& amount) {

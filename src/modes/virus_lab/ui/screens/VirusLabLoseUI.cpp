@@ -1,5 +1,6 @@
 #include "modes/virus_lab/ui/screens/VirusLabLoseUI.h"
 
+#include "core/routines/RoutineHelper.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/profile/PlayerProfile.h"
@@ -25,16 +26,24 @@ DESCRIBE(VirusLabLoseUI, Component) {
 
 namespace {
 
+// The reloaded lab gets its hero only when its scene starts, after the load is reported; the shops show the hero's
+// values, so they wait for it. A lab left before that opens nothing.
+void OpenOnceTheHeroStands(void (VirusLabBattle::*open)()) {
+    const Handle<VirusLabBattle> battle(VirusLabBattle::Active);
+    RoutineHelper::WaitActionComplete([battle] { return !battle || battle->Hero; },
+                                      [battle, open] {
+                                          if (battle && battle == VirusLabBattle::Active) {
+                                              (battle.Get()->*open)();
+                                          }
+                                      });
+}
+
 void OpenCashShopAfterLoad() {
-    if (VirusLabBattle::Active) {
-        VirusLabBattle::Active->OpenCashShop();
-    }
+    OpenOnceTheHeroStands(&VirusLabBattle::OpenCashShop);
 }
 
 void OpenCoinsShopAfterLoad() {
-    if (VirusLabBattle::Active) {
-        VirusLabBattle::Active->OpenCoinsShop();
-    }
+    OpenOnceTheHeroStands(&VirusLabBattle::OpenCoinsShop);
 }
 
 }

@@ -35,6 +35,12 @@ bool VirusLabInput::IsInsideScreen(Vector2 screenPoint) {
     return screenPoint.X >= 0.0f && screenPoint.X < width && screenPoint.Y >= 0.0f && screenPoint.Y < height;
 }
 
+bool VirusLabInput::IsOverUI(Vector2 screenPoint) {
+    ClickData.Position = screenPoint;
+    engine::EventSystem::RaycastAll(ClickData.Position, ClickResults);
+    return !ClickResults.empty();
+}
+
 Handle<VirusLabCamera> VirusLabInput::Camera() const {
     const Ref<VirusLabBattle>& world = VirusLabBattle::Active;
     return world && world->Launcher ? world->Launcher->Camera : nullptr;
@@ -71,7 +77,7 @@ void VirusLabInput::OnFingerDown(const engine::Finger& finger) {
     if (!IsActive || CurrentFinger || !VirusLabBattle::Active) {
         return;
     }
-    if (!IsInsideScreen(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
+    if (!IsInsideScreen(finger.Position) || IsOverUI(finger.Position)) {
         return;
     }
     CurrentFinger = finger.Id;

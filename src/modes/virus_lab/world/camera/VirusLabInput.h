@@ -2,8 +2,10 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerEvent.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 struct Finger;
@@ -25,8 +27,12 @@ public:
     bool IsSubscribed = false;
     std::optional<int> CurrentFinger;
     GestureType CurrentGesture = GestureType::Tap;
+    engine::PointerEvent ClickData;                   ///< Reused by every test of a touch against the screens.
+    std::vector<engine::RaycastResult> ClickResults;  ///< The screens' graphics under the last touch.
 
     void SetInputActive(bool active);
+    /// Whether a touch at the screen point lands on the screens' graphics, and so belongs to them.
+    bool IsOverUI(Vector2 screenPoint);
     void ProcessTap(Vector2 screenPoint);
     static bool IsInsideScreen(Vector2 screenPoint);
     /// The active controller's launcher's camera, or none.

@@ -1,6 +1,12 @@
+#include "battle/behaviours/components/Pursuit.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/units/UnitHealth.h"
+#include "battle/units/UnitTransform.h"
+#include "battle/units/UnitView.h"
 #include "battle/units/unit/Unit.h"
+#include "battle/units/unit/UnitAnimations.h"
+#include "battle/units/unit/UnitAnimatorAnimation.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "modes/virus_lab/objects/enemies/VirusLabSpawnPoint.h"
 #include "modes/virus_lab/objects/loot/VirusLabProfileFixture.h"
@@ -111,6 +117,21 @@ TEST_F(VirusLabSpawnPointTest, APointWithoutAnEnemyStaysInert) {
     Tick(*point, 2);
     EXPECT_FALSE(point->Initialized);
     EXPECT_TRUE(point->AliveUnits().empty());
+}
+
+TEST_F(VirusLabSpawnPointTest, TheBrainReplacesTheEnemysBehaviourButItsFigureStillWalks) {
+    const std::string json = R"({ "Position": [0, 4], "VirusLabSpawnPoint": { "Enemy": "Enemies/Walker",
+        "PointId": 152, "MaxCount": 1, "RespawnMinutes": 5 } })";
+    const Handle<VirusLabSpawnPoint> point = SpawnWith<VirusLabSpawnPoint>(json);
+    point->Init();
+    ASSERT_EQ(point->AliveUnits().size(), 1u);
+    const Unit& walker = *point->AliveUnits().front();
+    EXPECT_NE(walker.GetComponent<HeroAnimations>(), nullptr) << "the walk animation follows the brain's moves";
+    EXPECT_EQ(walker.GetComponent<MoveToHero>(), nullptr) << "the enemy's own chase is left out";
+
+    Tick(*point, 10);
+    const Handle<engine::Animator> animator = walker.Transform->View->AnimatorAnimations->Animator;
+    EXPECT_TRUE(animator->GetBool(engine::AnimatorId("IsMoving"))) << "it wanders off at once";
 }
 
 }

@@ -1,6 +1,7 @@
 #include "battle/behaviours/vocabulary/IUnitAction.h"
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/Damage.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
 #include "modes/virus_lab/objects/loot/VirusLabProfileFixture.h"
@@ -102,6 +103,43 @@ TEST_F(VirusLabBattleHeroTest, TheDirectionTurnsOnlyOnARealStep) {
         Lab().UpdateHeroDirection();
         EXPECT_TRUE(Lab().HeroDirection.IsNear(direction)) << step.X;
     }
+}
+
+TEST_F(VirusLabBattleHeroTest, ADeathCountsDownAtLeastAHundredthAndKeepsTheHeroAtTheReturnPointWithFullHealth) {
+    Event->RespawnDelay = 0.0f;
+    TheHero().Health->ReceiveDamage(Damage{.Value = 10.0f}, true, false);
+    Lab().HandleHeroDeath();
+    EXPECT_FLOAT_EQ(Lab().RespawnTimeLeft, 0.01f) << "the death window comes in a later frame";
+    EXPECT_TRUE(Lab().InputBlocked);
+    ASSERT_TRUE(VirusLab().HasHeroPosition());
+    EXPECT_TRUE(VirusLab().HeroPosition().IsNear(Lab().GetReturnPosition()));
+    EXPECT_FLOAT_EQ(VirusLab().HeroHealth(), TheHero().Health->MaxHealth());
+}
+
+TEST_F(VirusLabBattleHeroTest, TheBaseHealsOnlyWhileNoEnemyIsAggressive) {
+    UnitHealth& health = *TheHero().Health;
+    const float maximum = health.MaxHealth();
+    health.ReceiveDamage(Damage{.Value = maximum / 2.0f}, true, false);
+    const float hurt = health.Health;
+
+    Lab().AggroEnemies = 1;
+    Lab().UpdateBaseHeal(1.0f);
+    EXPECT_FLOAT_EQ(health.Health, hurt);
+
+    Lab().AggroEnemies = 0;
+    Lab().UpdateBaseHeal(1.0f);
+    EXPECT_FLOAT_EQ(health.Health, hurt + maximum * Event->BaseHealPercentPerSecond * 0.01f);
+}
+
+TEST_F(VirusLabBattleHeroTest, InputStaysBlockedUntilEveryHolderHasLetGo) {
+    const Ref<Object> cutscene = New<Object>();
+    const Ref<Object> death = New<Object>();
+    Lab().SetInputBlocked(cutscene.Get(), true);
+    Lab().SetInputBlocked(death.Get(), true);
+    Lab().SetInputBlocked(cutscene.Get(), false);
+    EXPECT_TRUE(Lab().InputBlocked);
+    Lab().SetInputBlocked(death.Get(), false);
+    EXPECT_FALSE(Lab().InputBlocked);
 }
 
 }
