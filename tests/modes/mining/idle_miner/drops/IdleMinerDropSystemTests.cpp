@@ -1,7 +1,11 @@
 #include "core/services/TimeController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/menu/ResourceFlySimpleEffectUI.h"
+#include "meta/menu/SetWorldPositionForUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -20,6 +24,7 @@
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDropConfig.h"
 #include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 #include "modes/mining/idle_miner/ui/IdleMinerOfflinePopup.h"
+#include "modes/mining/idle_miner/ui/IdleMinerUIManager.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
@@ -159,6 +164,22 @@ TEST_F(IdleMinerDropSystemTest, TheAwayPanelListsTheLootLaidOutAndClaimingCollec
     EXPECT_TRUE(Arena->GetDropsAt({0, 1}).empty());
     EXPECT_FALSE(panel->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(IdleMinerOfflinePopup::AggregateRewards({process}).empty());
+}
+
+TEST_F(IdleMinerDropSystemTest, TheNumbersOfATakenDropRiseOverItsCellOnTheScreenAndUnderItsPopups) {
+    StartMine();
+    const Handle<IdleMinerUIManager> screen = SpawnWith<IdleMinerUIManager>(R"({ "Rect": "Fill",
+        "Canvas": { "SortingOrder": 60 }, "IdleMinerUIManager": {
+          "ObjectPopup": "IdleMiner/Screens/ObjectPopup", "MiningProgressPopup": "IdleMiner/Screens/ProgressPopup" } })");
+    MineCopper();
+    Arena->GetDropsAt({0, 1})[0]->Collect();
+    RunFrames(3);
+
+    const Handle<ResourceFlySimpleEffectUI> numbers = engine::Scenes::FindComponent<ResourceFlySimpleEffectUI>();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->GetTransform().Parent(), &screen->GetTransform()) << "laid on the mine's screen";
+    EXPECT_TRUE(numbers->GetComponent<SetWorldPositionForUI>()) << "kept over the drop's cell as the mine scrolls";
+    EXPECT_EQ(numbers->GetComponent<engine::Canvas>()->SortingOrder, 61) << "above the screen, below any popup";
 }
 
 }
