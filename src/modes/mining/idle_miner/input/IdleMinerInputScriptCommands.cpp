@@ -1,5 +1,5 @@
 // What scenarios ask of the idle miner's screen: a tap on a cell of the mine as a finger gives it, coins to spend, the
-// workers' level and the drops lying on the board.
+// panel of a dug-out mine, the workers' level and the drops lying on the board.
 #include "engine/camera/Camera.h"
 #include "engine/input/InputFeed.h"
 #include "engine/script/Playthrough.h"
@@ -8,6 +8,7 @@
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/mining/idle_miner/WorkerState.h"
+#include "modes/mining/idle_miner/ui/IdleMinerArenaCompletedPopup.h"
 
 namespace game {
 namespace {
@@ -47,6 +48,17 @@ SCRIPT_COMMAND("idle-miner-set-coins", "AMOUNT") {
         Throw("There is no player yet");
     }
     component->SetCoins(amount);
+    play.RunFrames();
+}
+
+/// Shows the panel of a dug-out mine for the current arena and depth, as opening the grand chest at its bottom does.
+SCRIPT_COMMAND("idle-miner-arena-completed", "") {
+    IdleMinerComponent* component = IdleMiner::Component();
+    const Handle<IdleMinerArenaCompletedPopup> popup = IdleMinerArenaCompletedPopup::Instance;
+    if (!component || !popup) {
+        Throw("The idle-miner screen is not open");
+    }
+    popup->Show(component->ModelData().CurrentArenaIndex, component->Depth());
     play.RunFrames();
 }
 
