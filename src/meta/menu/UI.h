@@ -147,6 +147,8 @@ public:
     static void OpenMazeDiscount();
     /// The maze's rules: the information popup of the current profile's maze configuration.
     static void OpenMazeInfo();
+    /// The dig-down mine's window while its gate is open, else the gate's locked description.
+    static void OpenMiningGame();
     /// The lucky board's discount pack popup, while the pack is to be shown.
     static void OpenLuckyBoardDiscount();
     /// The roulette's screen; refused for a locked feature or an inactive launch.

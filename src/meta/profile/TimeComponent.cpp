@@ -33,6 +33,7 @@
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/shop/OffersComponent.h"
+#include "modes/mining/dig/MiningComponent.h"
 
 #include <algorithm>
 
@@ -137,7 +138,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     MainChain().UpdateActiveDay();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
-    // TODO(feature): MiningComponent::ResetAdsAttempts, before the friends reset.
+    Mining().ResetAdsAttempts();
     Friends().Reset(previousDay);
     UpdateStageModesDay();
     if (Challenges().Config()) {

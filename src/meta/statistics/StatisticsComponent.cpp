@@ -10,6 +10,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
+#include "modes/mining/dig/MiningComponent.h"
 #include "presentation/localisation/Localization.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ StatisticsComponent::Statistic StatisticsComponent::GetStatistic() const {
     statistic.Zombie = Data().Common.Zombie;
     statistic.TaskCompleted = Data().Common.TaskCompleted;
     statistic.EvilLand = RollbackChain().Stage() - 1;
-    // TODO(feature): MiningLevel from the mining mode.
+    statistic.MiningLevel = Mining().Level();
     return statistic;
 }
 

@@ -13,7 +13,9 @@
 #include "meta/modes/rollback/RollbackChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
+#include "modes/mining/dig/MiningComponent.h"
 
 namespace game {
 
@@ -77,8 +79,8 @@ bool RollbackChainUnlocked() {
 }
 
 bool MiningUnlocked() {
-    // TODO(feature): the Feature of the mining component's configuration is unlocked, once mining exists.
-    return false;
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && profile->Mining().Unlocked();
 }
 
 }
@@ -214,8 +216,8 @@ float MiningLevel::GetChange(const IAchievementData& record) const {
     return changed ? static_cast<float>(changed->CurrentLevel) : 0.0f;
 }
 
-void MiningLevel::Initialize(Achievement&, PlayerProfile&) const {
-    // TODO(feature): Value = MiningComponent::Level, once mining exists.
+void MiningLevel::Initialize(Achievement& achievement, PlayerProfile& profile) const {
+    achievement.Value = static_cast<float>(profile.Mining().Level());
 }
 
 bool AddMiningLevel::IsVisible() const {

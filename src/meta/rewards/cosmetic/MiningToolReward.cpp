@@ -3,6 +3,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
+#include "modes/mining/dig/MiningComponent.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
@@ -13,18 +18,31 @@ DESCRIBE(MiningToolReward, IReward) {
     FIELD_AS("Amount", _amount);
 }
 
+namespace {
+
+/// How the current player's mining configuration shows the tool; none without one.
+const MiningConfig::ToolResourcesSettings::ToolSettings* ToolSettingsOf(MiningToolType toolType) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !profile->Mining().Config()) {
+        return nullptr;
+    }
+    return profile->Mining().Config()->ToolResources.GetToolSettings(toolType);
+}
+
+}
+
 std::string MiningToolReward::Id() const {
     return "Mining" + EnumName(ToolType);
 }
 
 std::string MiningToolReward::Caption() const {
-    // TODO(feature): the localised Caption of the tool's settings in the mining configuration's ToolResources.
-    return {};
+    const auto* settings = ToolSettingsOf(ToolType);
+    return settings ? LocalizationExtensions::Localized(settings->Caption) : std::string();
 }
 
 std::string MiningToolReward::Description() const {
-    // TODO(feature): the localised Description of the tool's settings.
-    return {};
+    const auto* settings = ToolSettingsOf(ToolType);
+    return settings ? LocalizationExtensions::Localized(settings->Description) : std::string();
 }
 
 Ref<IReward> MiningToolReward::WithAmount(int amount) const {
@@ -34,13 +52,13 @@ Ref<IReward> MiningToolReward::WithAmount(int amount) const {
 }
 
 Ref<Sprite> MiningToolReward::Icon() const {
-    // TODO(feature): the Icon of the tool's settings.
-    return nullptr;
+    const auto* settings = ToolSettingsOf(ToolType);
+    return settings ? settings->Icon : nullptr;
 }
 
 Ref<Sprite> MiningToolReward::IconBack() const {
-    // TODO(feature): the IconBack of the tool's settings.
-    return nullptr;
+    const auto* settings = ToolSettingsOf(ToolType);
+    return settings ? settings->IconBack : nullptr;
 }
 
 bool MiningToolReward::Merge(const IReward& other) {
@@ -56,8 +74,9 @@ Ref<IReward> MiningToolReward::Copy() const {
     return New<MiningToolReward>(*this);
 }
 
-FollowUpRewards MiningToolReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): MiningComponent::AddToolResource(ToolType, Amount) and the analytics earning of Id.
+FollowUpRewards MiningToolReward::Add(PlayerProfile& profile, const std::string& source) {
+    profile.Mining().AddToolResource(ToolType, _amount);
+    profile.Analytic().AccumulateEarning(Id(), _amount, source);
     return std::nullopt;
 }
 

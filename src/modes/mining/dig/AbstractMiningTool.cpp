@@ -24,6 +24,21 @@ ToolAffectedCells AbstractMiningTool::GetAffectedCells(std::int32_t x, std::int3
     return GetAffectedCellsInternal(x, y);
 }
 
+void AbstractMiningTool::EnqueueBlast(const ToolAffectedCells& cells, float destroyFirstDelay, float afterFirstDelay,
+                                      float speedDelay) {
+    constexpr std::int32_t DestroyingDamage = 1000;
+    const std::vector<ToolAffectedCellInfo>& list = cells.Cells();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const ToolAffectedCellInfo& cell = list[index];
+        float delay = destroyFirstDelay + speedDelay * cell.Distance;
+        if (index > 0) {
+            delay += afterFirstDelay;
+        }
+        _field.EnqueueDamageCell(delay, cell.Position.X, cell.Position.Y, DestroyingDamage);
+    }
+    _field.ProcessActions();
+}
+
 void AbstractMiningTool::Apply(std::int32_t x, std::int32_t y) {
     NotAbleToApplyReason reason = NotAbleToApplyReason::None;
     if (CanApply(x, y, reason)) {

@@ -36,6 +36,11 @@ protected:
     virtual ToolAffectedCells GetAffectedCellsInternal(std::int32_t x, std::int32_t y) const = 0;
     virtual void ApplyInternal(std::int32_t x, std::int32_t y) = 0;
 
+    /// Queues a destroying hit on every cell, in list order: the first after destroyFirstDelay, every other one
+    /// afterFirstDelay later, and each speedDelay later per cell of distance from the origin. Then the field runs
+    /// what is due.
+    void EnqueueBlast(const ToolAffectedCells& cells, float destroyFirstDelay, float afterFirstDelay, float speedDelay);
+
 private:
     ToolAffectedCells _emptyAffectedCells;
 };

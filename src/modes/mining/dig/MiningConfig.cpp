@@ -1,4 +1,5 @@
 #include "modes/mining/dig/MiningConfig.h"
+#include "modes/mining/dig/screen/MiningEffect.h"
 
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"

@@ -23,7 +23,7 @@ class Sprite;
 namespace game {
 
 /// An effect template that the mining screen instantiates where a tool or a cell plays it.
-using MiningEffect = engine::SceneObject;
+class MiningEffect;
 
 class FeatureConfig;
 class IReward;

@@ -3,12 +3,16 @@
 #include "meta/rewards/IReward.h"
 #include "modes/mining/dig/AbstractActionsPlayer.h"
 #include "modes/mining/dig/AbstractCellsProvider.h"
+#include "modes/mining/dig/DrillTool.h"
+#include "modes/mining/dig/DynamiteBoxTool.h"
 #include "modes/mining/dig/IEffectsPlayer.h"
 #include "modes/mining/dig/ILevelUpdater.h"
 #include "modes/mining/dig/IRewardsCollector.h"
 #include "modes/mining/dig/MiningConfig.h"
 #include "modes/mining/dig/MiningHelper.h"
 #include "modes/mining/dig/MiningItemConfig.h"
+#include "modes/mining/dig/ShovelTool.h"
+#include "modes/mining/dig/TntTool.h"
 
 #include <algorithm>
 #include <deque>
@@ -24,9 +28,11 @@ MiningField::MiningField(AbstractCellsProvider& cellsProvider, AbstractActionsPl
       _levelUpdater(levelUpdater),
       _effectsPlayer(effectsPlayer),
       _helper(helper),
-      _collectItemTool(*this, effectsPlayer, helper) {
-    // TODO(feature): create the dynamite box, shovel, drill and TNT tools over this field.
-}
+      _collectItemTool(*this, effectsPlayer, helper),
+      _dynamiteBoxTool(std::make_unique<game::DynamiteBoxTool>(*this, effectsPlayer, helper)),
+      _shovelTool(std::make_unique<game::ShovelTool>(*this, effectsPlayer, helper)),
+      _drillTool(std::make_unique<game::DrillTool>(*this, effectsPlayer, helper)),
+      _tntTool(std::make_unique<game::TntTool>(*this, effectsPlayer, helper)) {}
 
 MiningField::~MiningField() = default;
 
@@ -97,15 +103,17 @@ void MiningField::CollectItem(std::int32_t x, std::int32_t y) {
     if (!IsCellExists(x, y) || !GetCell(x, y).Item()) {
         return;
     }
+    // The item leaves its cell before it acts: a box whose blast moves the level collects the top row, and must not
+    // find itself there again.
     const Ref<MiningItemConfig> item = GetCell(x, y).Item();
+    OnBeforeCellChanged.Raise(x, y);
+    GetCell(x, y).SetItem(nullptr);
     if (AbstractMiningTool* tool = GetItemTool(item.Get())) {
         tool->Apply(x, y);
     }
     if (item->Reward) {
         _rewardsCollector.CollectReward(x, y, item->Reward);
     }
-    OnBeforeCellChanged.Raise(x, y);
-    GetCell(x, y).SetItem(nullptr);
 }
 
 bool MiningField::IsOpenSpace(std::int32_t x, std::int32_t y) const {
@@ -172,6 +180,10 @@ bool MiningField::IsDestroyingCellProduceReward(std::int32_t x, std::int32_t y) 
     }
     const Ref<MiningItemConfig>& item = GetCell(x, y).Item();
     return item && item->Reward;
+}
+
+bool MiningField::CanCellBeAffected(std::int32_t x, std::int32_t y) const {
+    return IsCellExists(x, y) && GetCell(x, y).Type() != MiningCellType::Indestructible;
 }
 
 std::vector<Vector2Int> MiningField::GetNeighbourPositions(std::int32_t x, std::int32_t y) {

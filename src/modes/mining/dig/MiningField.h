@@ -1,9 +1,15 @@
 #pragma once
 
+#include "meta/rewards/cosmetic/MiningToolType.h"
 #include "modes/mining/dig/CollectItemTool.h"
 #include "modes/mining/dig/MiningCell.h"
+#include "modes/mining/dig/QuickMiningAction.h"
+#include "modes/mining/dig/QuickMiningMode.h"
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace game {
@@ -28,6 +34,34 @@ public:
     MiningField(const MiningField&) = delete;
     MiningField& operator=(const MiningField&) = delete;
 
+    /// What destroying one cell or a group of cells would bring (DestroyingConsequences.h).
+    struct DestroyingCellConsequences;
+    /// One planning step's estimates over this field, single cells cached (DestroyingConsequences.h).
+    class DestroyingConsequences;
+
+    /// A step of the planner's path search; smaller by CompareTo is better.
+    struct PathNode {
+        Vector2Int Position;
+        float Cost = 0.0f;     ///< Shovel strokes from the start cell to here.
+        float MaxCost = 0.0f;  ///< The most the path may cost for the rewards it collects.
+        std::set<Vector2Int> CollectRewards;
+        std::set<Vector2Int> LostRewards;
+        std::set<Vector2Int> DestroyedCells;
+        float DistanceToSkipped = 0.0f;
+
+        /// Negative when this node is better, positive when the other is, 0 when they are equal.
+        std::int32_t CompareTo(const PathNode& other) const;
+    };
+
+    /// A place where a drill or TNT would help the chosen path.
+    struct ToolCandidate {
+        Vector2Int Position;
+        std::int32_t Score = 0;             ///< Shovel strokes it saves, and rewards it collects off the path.
+        std::int32_t ClearCellsOnPath = 0;  ///< The path's running health up to the deepest cell it removes.
+    };
+
+    using Path = std::vector<Vector2Int>;
+
     /// Raised with (x, y) just before a cell of this field changes.
     Event<std::int32_t, std::int32_t> OnBeforeCellChanged;
 
@@ -48,7 +82,8 @@ public:
     void DamageCell(std::int32_t x, std::int32_t y, std::int32_t damage);
     /// Empties the cell, opens what borders it, moves the level and collects its item.
     void DestroyCell(std::int32_t x, std::int32_t y);
-    /// Fires a dynamite box, grants a reward and removes the item, whether or not the cell is unlocked.
+    /// Takes the item out of its cell, then fires its dynamite box and grants its reward, whether or not the cell is
+    /// unlocked.
     void CollectItem(std::int32_t x, std::int32_t y);
     /// Unlocks every empty cell connected to the start through empty unlocked cells, and the ring around them.
     void CheckUnlockedCells(std::int32_t startX, std::int32_t startY);
@@ -60,9 +95,26 @@ public:
     /// The tool an item fires when collected: the dynamite box for its item, else none.
     AbstractMiningTool* GetItemTool(const MiningItemConfig* item) const;
     bool IsDestroyingCellProduceReward(std::int32_t x, std::int32_t y) const;
+    /// A blast reaches the cell: it exists and is not indestructible. Locked and empty cells count.
+    bool CanCellBeAffected(std::int32_t x, std::int32_t y) const;
     /// Left, right, above, below.
     static std::vector<Vector2Int> GetNeighbourPositions(std::int32_t x, std::int32_t y);
-    // TODO(feature): GetQuickMiningNextAction (mode, enabled tools), the quick-mining planner.
+
+    /// The quick-mining planner: an item in reach to collect, else the first step toward the shallowest reward
+    /// worth its cost, with the shovel, a drill or TNT. Reads cells only; rows may be generated as it looks deeper.
+    QuickMiningAction GetQuickMiningNextAction(QuickMiningMode mode, const std::set<MiningToolType>& enabledTools);
+    /// The best path to a reward of the row: the unlocked cell to dig first, then on to the start cell. The starts of
+    /// the row are added to the skipped starts.
+    std::optional<Path> FindBestActionForRow(std::int32_t highestRewardsRow, std::int32_t topRow,
+                                             std::set<Vector2Int>& skippedStarts, QuickMiningMode mode);
+    QuickMiningAction ChooseBestQuickMiningAction(const Path& path, const std::set<MiningToolType>& enabledTools,
+                                                  std::int32_t highestRewardsRow);
+    /// The best place for the tool to help the path; ties are broken at random.
+    std::optional<ToolCandidate> FindBestToolCandidate(const AbstractMiningTool& tool,
+                                                       const std::map<Vector2Int, float>& pathHealth,
+                                                       DestroyingConsequences& context);
+    /// The sum of the rewards' cost limits for the mode.
+    float GetMaxCostForQuickRewards(const std::set<Vector2Int>& rewards, QuickMiningMode mode) const;
 
     AbstractCellsProvider& CellsProvider() const { return _cellsProvider; }
     AbstractActionsPlayer& ActionsPlayer() const { return _actionsPlayer; }
@@ -71,7 +123,8 @@ public:
     ILevelUpdater& LevelUpdater() const { return _levelUpdater; }
     const MiningHelper& Helper() const { return _helper; }
     CollectItemTool& GetCollectItemTool() { return _collectItemTool; }
-    /// None until the tools are built.
+    const CollectItemTool& GetCollectItemTool() const { return _collectItemTool; }
+    /// The field's own tools, made with it.
     AbstractMiningTool* DynamiteBoxTool() const { return _dynamiteBoxTool.get(); }
     AbstractMiningTool* ShovelTool() const { return _shovelTool.get(); }
     AbstractMiningTool* DrillTool() const { return _drillTool.get(); }
@@ -92,6 +145,11 @@ private:
 
     bool IsLevelRowOpen() const;
     bool IsOpenSpace(std::int32_t x, std::int32_t y) const;
+    std::optional<QuickMiningAction> FindItemInReach() const;
+    /// The move when no reward within the search depth can be reached: a shovel stroke as deep as possible.
+    QuickMiningAction DigDeeperAction() const;
+    float GetQuickRewardLimit(Vector2Int reward, QuickMiningMode mode) const;
+    float GetDistanceToSkipped(Vector2Int position, const std::set<Vector2Int>& skippedStarts) const;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "modes/mining/dig/MiningHelper.h"
 
 #include "engine/object/Error.h"
+#include "modes/mining/dig/MiningComponent.h"
 #include "modes/mining/dig/MiningConfig.h"
 #include "modes/mining/dig/MiningItemConfig.h"
 
@@ -13,6 +14,13 @@ constexpr std::int32_t ChunkSize = MiningConfig::GeneratorSettings::ChunkSizeCon
 }
 
 MiningHelper::MiningHelper(ConfigSource config) : _config(std::move(config)) {}
+
+MiningHelper::MiningHelper(ComponentSource component) : _component(std::move(component)) {
+    _config = [source = _component]() -> const MiningConfig* {
+        const MiningComponent* owner = source ? source() : nullptr;
+        return owner ? owner->Config().Get() : nullptr;
+    };
+}
 
 const MiningConfig& MiningHelper::Config() const {
     const MiningConfig* config = _config ? _config() : nullptr;
@@ -56,6 +64,9 @@ std::int32_t MiningHelper::GetCellOrder(MiningCellType cellType) {
 }
 
 Ref<MiningItemConfig> MiningHelper::GetItemConfig(std::int32_t id) const {
+    if (const MiningComponent* component = _component ? _component() : nullptr) {
+        return component->GetItemConfig(id);
+    }
     for (const Ref<MiningItemConfig>& item : Config().AllItems) {
         if (item && item->Id == id) {
             return item;
@@ -65,12 +76,22 @@ Ref<MiningItemConfig> MiningHelper::GetItemConfig(std::int32_t id) const {
 }
 
 const MiningBackgroundConfig* MiningHelper::GetBackgroundConfig(const std::string& id) const {
+    if (const MiningComponent* component = _component ? _component() : nullptr) {
+        return component->GetBackgroundConfig(id);
+    }
     for (const MiningBackgroundConfig& background : Config().Sprites.Backgrounds.Backgrounds) {
         if (background.Id == id) {
             return &background;
         }
     }
     return nullptr;
+}
+
+bool MiningHelper::IsItemAvailableForCell(const MiningItemConfig& item, MiningCellType cellType) const {
+    if (const MiningComponent* component = _component ? _component() : nullptr) {
+        return component->IsItemAvailableForCell(item, cellType);
+    }
+    return static_cast<bool>(item.Sprites.GetSpriteForCell(cellType));
 }
 
 }

@@ -12,6 +12,7 @@
 namespace game {
 
 struct MiningBackgroundConfig;
+class MiningComponent;
 class MiningConfig;
 class MiningItemConfig;
 
@@ -21,11 +22,13 @@ class MiningItemConfig;
 class MiningHelper {
 public:
     using ConfigSource = std::function<const MiningConfig*()>;
+    using ComponentSource = std::function<const MiningComponent*()>;
 
     /// The source answers the configuration of the current player's mining component.
     explicit MiningHelper(ConfigSource config);
+    /// Reads the configuration, items and backgrounds through the component's caches.
+    explicit MiningHelper(ComponentSource component);
 
-    // TODO(feature): MiningComponent, the current player's mining component, once the component stands.
     /// Throws when the source has none.
     const MiningConfig& Config() const;
 
@@ -44,14 +47,16 @@ public:
     /// The drawing order of the tiles.
     static std::int32_t GetCellOrder(MiningCellType cellType);
 
-    // TODO(feature): route these through MiningComponent::GetItemConfig and GetBackgroundConfig and their caches.
     /// The configured item with that id; none for 0 or an unknown id.
     Ref<MiningItemConfig> GetItemConfig(std::int32_t id) const;
     /// The configured background with that id; none for an unknown id.
     const MiningBackgroundConfig* GetBackgroundConfig(const std::string& id) const;
+    /// The item has a picture for that type of cell, so it may lie in one.
+    bool IsItemAvailableForCell(const MiningItemConfig& item, MiningCellType cellType) const;
 
 private:
     ConfigSource _config;
+    ComponentSource _component;
 };
 
 }

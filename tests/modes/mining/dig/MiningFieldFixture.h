@@ -54,7 +54,7 @@ private:
 
 /// Builds chunks from six-row layouts, sand where no layout is given. Layout letters: '.' empty, 'S' sand,
 /// 'H' stone, 'X' indestructible, 'g' sand holding gold, 'd' sand holding a dynamite box, 'e' empty holding gold,
-/// 'n' empty holding an item without reward.
+/// 'n' empty holding an item without reward, 'b' empty holding a dynamite box.
 class LayoutGenerator final : public IChunksGenerator {
 public:
     LayoutGenerator(const CellsFactory& cells, const MiningConfig& config) : _cells(cells), _config(config) {}
@@ -118,6 +118,11 @@ private:
         case 'n': {
             Ref<MiningCell> cell = _cells.CreateEmpty();
             cell->SetItem(_config.AllItems[2]);
+            return cell;
+        }
+        case 'b': {
+            Ref<MiningCell> cell = _cells.CreateEmpty();
+            cell->SetItem(_config.Tools.DynamiteBox.Item);
             return cell;
         }
         default:

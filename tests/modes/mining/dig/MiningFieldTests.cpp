@@ -136,6 +136,21 @@ TEST_F(MiningFieldTest, ReachingTheLevelRowMovesDownAndCollectsTheTopRow) {
     EXPECT_FALSE(RealCell(2, 4).Item());
 }
 
+TEST_F(MiningFieldTest, BoxCollectedFromTheTopRowGoesOffOnceWhenItsBlastMovesTheLevel) {
+    // Level 4: the box lies open in the top row; its blast reaches the pocket in column 2 and opens the level row.
+    RealLevel.Level = 4;
+    Generator.Layouts[0] = {"SSbSS", "SSSSS", "SSSSS", "SS.SS", "SS.SS", "SSSSS"};
+    RealEffects.SetPlayer(&Effects);
+    RealCell(2, 0).SetUnlocked(true);
+    Real.CheckUnlockedCells(2, 0);
+
+    Real.GetCollectItemTool().Apply(2, 0);
+    EXPECT_EQ(Real.TargetLevel(), 5);
+    EXPECT_FALSE(RealCell(2, 0).Item());
+    EXPECT_EQ(std::ranges::count(Effects.Played, std::string("box 2,0")), 1)
+        << "the top row is collected before the level moves, but the box is already out of its cell";
+}
+
 TEST_F(MiningFieldTest, ItemsAreCollectedEvenFromLockedCellsAndRewardlessOnesOnlyVanish) {
     Generator.Layouts[0] = {"nSSSS", "eSSSS", "dSSSS", "SSSSS", "SSSSS", "SSSSS"};
     EXPECT_FALSE(Real.IsDestroyingCellProduceReward(0, 0));
