@@ -9,6 +9,7 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -312,24 +313,15 @@ void TurrholdComponent::OnBeforeDeactivated() {
 
 void TurrholdComponent::SendCompensation() {
     const std::int32_t perCoin = Config() ? Config()->GemsPerCoinCompensation : 0;
-    const std::int32_t coins = Coins();
-    if (perCoin <= 0 || coins <= 0) {
+    const std::int32_t gems = CompensationMail::GemsForCoins(Coins(), perCoin);
+    if (gems < 1) {
         return;
     }
-    // A product past the range of the payload is paid as the most it can carry rather than lost to a wrap.
-    const std::int64_t product = static_cast<std::int64_t>(coins) * perCoin;
-    const std::int32_t gems = static_cast<std::int32_t>(std::min<std::int64_t>(product, INT32_MAX));
-    MailboxComponent& mailbox = Owner().Mailbox();
-    Ref<MailboxComponent::Mail> mail = New<MailboxComponent::Mail>();
-    mail->Id = mailbox.GetNextId();
-    mail->Date = TimeComponent::Timestamp();
-    mail->Sender = "mail_ui.team";
-    mail->Header = "turrhold.mail.header";
-    mail->Text = "turrhold.mail.text";
-    mail->Reciever = "turrhold.mail.receiver";
-    mail->Rewards.push_back(
-        {.Id = TurrholdCompensationProvider::Id, .Payload = TurrholdCompensationProvider::Data::ToJsonFrom(gems)});
-    mailbox.AddMail(mail);
+    const CompensationMail mail{.Header = "turrhold.mail.header",
+                                .Text = "turrhold.mail.text",
+                                .Reciever = "turrhold.mail.receiver",
+                                .ProviderId = TurrholdCompensationProvider::Id};
+    mail.Send(Owner().Mailbox(), TurrholdCompensationProvider::Data::ToJsonFrom(gems));
 }
 
 }
