@@ -12,6 +12,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -230,14 +231,7 @@ std::int32_t MazeComponent::SpendLevelUps() {
 }
 
 void MazeComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& receivedRewards) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : receivedRewards.GetList()) {
-        if (const MazeCoinsReward* coins = Cast<MazeCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<MazeCoinsReward>(consumeType, receivedRewards);
 }
 
 // --- Arena group and arena ------------------------------------------------------------------------------------------

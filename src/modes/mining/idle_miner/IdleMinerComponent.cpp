@@ -9,6 +9,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -155,14 +156,7 @@ bool IdleMinerComponent::SpendCoins(std::int32_t amount) {
 }
 
 void IdleMinerComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& receivedRewards) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : receivedRewards.GetList()) {
-        if (const IdleMinerCoinsReward* coins = Cast<IdleMinerCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<IdleMinerCoinsReward>(consumeType, receivedRewards);
 }
 
 // --- Mining ---------------------------------------------------------------------------------------------------------
