@@ -80,13 +80,8 @@ TEST_F(MiningCellTest, FactoryMakesEachTypeLockedWithItsHealth) {
 }
 
 TEST_F(MiningCellTest, SavedCellFindsItsItemAndBackgroundOrNone) {
-    MiningCellData saved;
-    saved.Type = MiningCellType::Stone;
-    saved.Health = 1;
-    saved.IsUnlocked = true;
-    saved.ItemId = 1;
-    saved.BackId = "Rocks";
-    saved.BackIndex = {1, 0};
+    MiningCellData saved = SavedCellSample();
+    saved.ItemId = 1;  // the gold item
     const Ref<MiningCell> cell = Cells.CreateFrom(saved);
     EXPECT_EQ(cell->Item().Get(), Config->AllItems[0].Get());
     EXPECT_EQ(cell->Background(), Helper.GetBackgroundConfig("Rocks"));
