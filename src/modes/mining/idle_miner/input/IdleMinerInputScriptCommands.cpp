@@ -1,7 +1,5 @@
 // What scenarios ask of the idle miner's screen: a tap on a cell of the mine as a finger gives it, coins to spend, the
 // panel of a dug-out mine, the workers' level and the drops lying on the board.
-#include "engine/camera/Camera.h"
-#include "engine/input/InputFeed.h"
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
@@ -29,15 +27,7 @@ SCRIPT_COMMAND("idle-miner-tap-cell", "X Y") {
     const int x = arguments.TakeInteger();
     const int y = arguments.TakeInteger();
     const Vector3 world = LiveArena().CellToWorld({x, y}) + Vector3(0.5f, 0.5f, 0.0f);
-    const Handle<engine::Camera> camera = engine::Camera::Main();
-    if (!camera) {
-        Throw("There is no camera");
-    }
-    const Vector2 screen = camera->WorldToScreenPoint(world).XY();
-    engine::InputFeed::FingerDown(ScriptFingerId, screen);
-    play.RunFrames();
-    engine::InputFeed::FingerUp(ScriptFingerId, screen);
-    play.RunFrames(2);
+    play.TapWorldPoint(ScriptFingerId, world);
 }
 
 /// Gives the event that many coins, as a purchase would.
