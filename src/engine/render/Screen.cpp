@@ -42,6 +42,11 @@ Vector2 Size() {
     return size.ToFloat();
 }
 
+bool Contains(Vector2 screenPoint) {
+    return screenPoint.X >= 0.0f && screenPoint.X < static_cast<float>(size.X) && screenPoint.Y >= 0.0f &&
+           screenPoint.Y < static_cast<float>(size.Y);
+}
+
 float Aspect() {
     return Size().X / Size().Y;
 }

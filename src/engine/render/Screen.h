@@ -11,6 +11,8 @@ void SetWindowSize(int width, int height);
 int Width();
 int Height();
 Vector2 Size();
+/// Whether a screen point lies on the screen: from its bottom left corner up to, not including, its far edges.
+bool Contains(Vector2 screenPoint);
 /// Width divided by height.
 float Aspect();
 /// The screen's bottom left corner, in pixels from that of the window.

@@ -1,7 +1,9 @@
 #include "engine/script/Playthrough.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/format/DateTime.h"
 #include "engine/format/Format.h"
+#include "engine/input/InputFeed.h"
 #include "engine/math/Math.h"
 #include "engine/object/Error.h"
 #include "engine/object/Log.h"
@@ -79,6 +81,18 @@ void Playthrough::RunFrames(int count) {
 
 void Playthrough::RunSeconds(float seconds) {
     RunFrames(std::max(1, FramesIn(seconds)));
+}
+
+void Playthrough::TapWorldPoint(int finger, Vector3 worldPoint) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) {
+        Throw("There is no camera");
+    }
+    const Vector2 screen = camera->WorldToScreenPoint(worldPoint).XY();
+    InputFeed::FingerDown(finger, screen);
+    RunFrames();
+    InputFeed::FingerUp(finger, screen);
+    RunFrames(2);
 }
 
 void Playthrough::WaitUntilClear(const Obstacle& obstacle) {

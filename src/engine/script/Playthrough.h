@@ -3,6 +3,7 @@
 #include "engine/application/Application.h"
 #include "engine/format/DateTime.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Event.h"
 
 namespace engine {
@@ -50,6 +51,9 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);
+    /// Presses and lifts the finger where the world point shows through the main camera, then runs two frames so that
+    /// what the tap made starts and is laid out. Throws when there is no camera.
+    void TapWorldPoint(int finger, Vector3 worldPoint);
     /// Runs frames until the obstacle is gone. At the time-out it throws the obstacle's last answer.
     void WaitUntilClear(const Obstacle& obstacle);
     /// Moves the device's date and time, which may go back, without running a frame.

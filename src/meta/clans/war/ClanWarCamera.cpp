@@ -100,8 +100,7 @@ bool ClanWarCamera::IsOverUI(Vector2 screenPoint) {
 
 void ClanWarCamera::HandleFingerDown(const engine::Finger& finger) {
     const Vector2 at = finger.Position;
-    const bool onScreen = at.X >= 0.0f && at.X < static_cast<float>(engine::Screen::Width()) && at.Y >= 0.0f &&
-                          at.Y < static_cast<float>(engine::Screen::Height());
+    const bool onScreen = engine::Screen::Contains(at);
     if (_currentFinger || !onScreen || IsOverUI(at)) {
         return;
     }

@@ -4,11 +4,11 @@
 #include "engine/reflect/Json.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/events/chance/AttemptMilestones.h"
-#include "meta/events/chance/ChanceCompensationMail.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
 #include "meta/events/lucky_board/LuckyBoardCompensationProvider.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -441,10 +441,10 @@ void LuckyBoardComponent::SendCompensation() {
     if (chests.empty() && milestones.empty()) {
         return;
     }
-    const ChanceCompensationMail mail{.Header = "lucky_board.mail.header",
-                                      .Text = "lucky_board.mail.text",
-                                      .Reciever = "lucky_board.mail.receiver",
-                                      .ProviderId = LuckyBoardCompensationProvider::Id};
+    const CompensationMail mail{.Header = "lucky_board.mail.header",
+                                .Text = "lucky_board.mail.text",
+                                .Reciever = "lucky_board.mail.receiver",
+                                .ProviderId = LuckyBoardCompensationProvider::Id};
     mail.Send(Owner().Mailbox(),
               LuckyBoardCompensationProvider::Data::ToJsonFrom(milestones, chests, Data().MainRewardIndex));
     Data().CollectedAttemptsRewards.insert(milestones.begin(), milestones.end());

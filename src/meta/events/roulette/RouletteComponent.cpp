@@ -2,11 +2,11 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/events/chance/AttemptMilestones.h"
-#include "meta/events/chance/ChanceCompensationMail.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
 #include "meta/events/roulette/RouletteCompensationProvider.h"
 #include "meta/events/roulette/RouletteDraw.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -176,10 +176,10 @@ void RouletteComponent::SendCompensation() {
     if (milestones.empty()) {
         return;
     }
-    const ChanceCompensationMail mail{.Header = "roulette.mail.header",
-                                      .Text = "roulette.mail.text",
-                                      .Reciever = "roulette.mail.receiver",
-                                      .ProviderId = RouletteCompensationProvider::Id};
+    const CompensationMail mail{.Header = "roulette.mail.header",
+                                .Text = "roulette.mail.text",
+                                .Reciever = "roulette.mail.receiver",
+                                .ProviderId = RouletteCompensationProvider::Id};
     mail.Send(Owner().Mailbox(), RouletteCompensationProvider::Data::ToJsonFrom(milestones));
     Data().CollectedAttemptsRewards.insert(milestones.begin(), milestones.end());
 }

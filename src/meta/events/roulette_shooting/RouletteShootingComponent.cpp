@@ -3,12 +3,12 @@
 #include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/chance/AttemptMilestones.h"
-#include "meta/events/chance/ChanceCompensationMail.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
 #include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette/RouletteDraw.h"
 #include "meta/events/roulette_shooting/RouletteShootingCompensationProvider.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -304,10 +304,10 @@ void RouletteShootingComponent::SendCompensation() {
     if (milestones.empty()) {
         return;
     }
-    const ChanceCompensationMail mail{.Header = "rouletteshooting.mail.header",
-                                      .Text = "rouletteshooting.mail.text",
-                                      .Reciever = "rouletteshooting.mail.receiver",
-                                      .ProviderId = RouletteShootingCompensationProvider::Id};
+    const CompensationMail mail{.Header = "rouletteshooting.mail.header",
+                                .Text = "rouletteshooting.mail.text",
+                                .Reciever = "rouletteshooting.mail.receiver",
+                                .ProviderId = RouletteShootingCompensationProvider::Id};
     mail.Send(Owner().Mailbox(), CompensationData::ToJsonFrom(milestones));
     Data().CollectedAttemptsRewards.insert(milestones.begin(), milestones.end());
 }

@@ -4,12 +4,12 @@
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/chance/AttemptMilestones.h"
-#include "meta/events/chance/ChanceCompensationMail.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
 #include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette_wheel/RouletteWheelCompensationProvider.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/TimeComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -359,10 +359,10 @@ void RouletteWheelComponent::SendCompensation() {
     if (milestones.empty()) {
         return;
     }
-    const ChanceCompensationMail mail{.Header = "roulettewheel.mail.header",
-                                      .Text = "roulettewheel.mail.text",
-                                      .Reciever = "roulettewheel.mail.receiver",
-                                      .ProviderId = RouletteWheelCompensationProvider::Id};
+    const CompensationMail mail{.Header = "roulettewheel.mail.header",
+                                .Text = "roulettewheel.mail.text",
+                                .Reciever = "roulettewheel.mail.receiver",
+                                .ProviderId = RouletteWheelCompensationProvider::Id};
     mail.Send(Owner().Mailbox(), CompensationData::ToJsonFrom(milestones));
     Data().CollectedAttemptItems.insert(milestones.begin(), milestones.end());
 }

@@ -25,11 +25,6 @@ namespace {
 
 constexpr int IgnoreRaycastLayer = 2;
 
-bool IsOnScreen(Vector2 position) {
-    return position.X >= 0.0f && position.X < static_cast<float>(engine::Screen::Width()) && position.Y >= 0.0f &&
-           position.Y < static_cast<float>(engine::Screen::Height());
-}
-
 Handle<MazeCamera> ActiveCamera() {
     return Maze::Active ? Maze::Active->Camera : nullptr;
 }
@@ -61,7 +56,7 @@ void MazeInput::OnFingerDown(const engine::Finger& finger) {
         return;
     }
     OnGestureStarted.Raise();
-    if (!IsOnScreen(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
+    if (!engine::Screen::Contains(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
         return;
     }
     CurrentFinger = finger.Id;

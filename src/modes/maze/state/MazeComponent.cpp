@@ -7,10 +7,12 @@
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -193,23 +195,15 @@ void MazeComponent::OnBeforeDeactivated() {
 
 void MazeComponent::SendCompensation() {
     const std::int32_t perCoin = Config() ? Config()->GemsPerCoinCompensation : 0;
-    if (perCoin < 1 || Data().Coins < 1) {
+    const std::int32_t gems = CompensationMail::GemsForCoins(Data().Coins, perCoin);
+    if (gems < 1) {
         return;
     }
-    // A product past the range of the payload is paid as the most it can carry rather than lost to a wrap.
-    const std::int64_t product = static_cast<std::int64_t>(Data().Coins) * perCoin;
-    const std::int32_t gems = static_cast<std::int32_t>(std::min<std::int64_t>(product, INT32_MAX));
-    MailboxComponent& mailbox = Owner().Mailbox();
-    Ref<MailboxComponent::Mail> mail = New<MailboxComponent::Mail>();
-    mail->Id = mailbox.GetNextId();
-    mail->Date = TimeComponent::Timestamp();
-    mail->Sender = "mail_ui.team";
-    mail->Header = "maze.mail.header";
-    mail->Text = "maze.mail.text";
-    mail->Reciever = "maze.mail.receiver";
-    mail->Rewards.push_back(
-        {.Id = MazeCompensationProvider::Id, .Payload = MazeCompensationProvider::Data::ToJsonFrom(gems)});
-    mailbox.AddMail(mail);
+    const CompensationMail mail{.Header = "maze.mail.header",
+                                .Text = "maze.mail.text",
+                                .Reciever = "maze.mail.receiver",
+                                .ProviderId = MazeCompensationProvider::Id};
+    mail.Send(Owner().Mailbox(), MazeCompensationProvider::Data::ToJsonFrom(gems));
     Data().Coins = 0;
 }
 
@@ -237,14 +231,7 @@ std::int32_t MazeComponent::SpendLevelUps() {
 }
 
 void MazeComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& receivedRewards) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : receivedRewards.GetList()) {
-        if (const MazeCoinsReward* coins = Cast<MazeCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<MazeCoinsReward>(consumeType, receivedRewards);
 }
 
 // --- Arena group and arena ------------------------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 // What scenarios ask of the maze: the hero's cell and level, the coins, and a tap on a cell as a finger gives it.
-#include "engine/camera/Camera.h"
 #include "engine/format/Format.h"
-#include "engine/input/InputFeed.h"
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -55,15 +53,7 @@ SCRIPT_COMMAND("maze-tap-cell", "X Y") {
     const int x = arguments.TakeInteger();
     const int y = arguments.TakeInteger();
     const Vector3 world = LiveMaze().Arena->CellToWorld({x, y});
-    const Handle<engine::Camera> camera = engine::Camera::Main();
-    if (!camera) {
-        Throw("There is no camera");
-    }
-    const Vector2 screen = camera->WorldToScreenPoint(world).XY();
-    engine::InputFeed::FingerDown(ScriptFingerId, screen);
-    play.RunFrames();
-    engine::InputFeed::FingerUp(ScriptFingerId, screen);
-    play.RunFrames(2);
+    play.TapWorldPoint(ScriptFingerId, world);
 }
 
 /// Puts the saved hero level back or forth, for a fight that the scenario wants lost or won.

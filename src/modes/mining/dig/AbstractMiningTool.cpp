@@ -24,6 +24,19 @@ ToolAffectedCells AbstractMiningTool::GetAffectedCells(std::int32_t x, std::int3
     return GetAffectedCellsInternal(x, y);
 }
 
+bool AbstractMiningTool::CanHitCell(std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const {
+    const MiningCell& cell = _field.GetCell(x, y);
+    if (!cell.IsUnlocked()) {
+        reason = NotAbleToApplyReason::CellIsLocked;
+        return false;
+    }
+    if (cell.Type() == MiningCellType::Indestructible) {
+        reason = NotAbleToApplyReason::CellIsIndestructible;
+        return false;
+    }
+    return true;
+}
+
 void AbstractMiningTool::EnqueueBlast(const ToolAffectedCells& cells, float destroyFirstDelay, float afterFirstDelay,
                                       float speedDelay) {
     constexpr std::int32_t DestroyingDamage = 1000;

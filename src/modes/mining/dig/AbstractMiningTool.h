@@ -36,6 +36,9 @@ protected:
     virtual ToolAffectedCells GetAffectedCellsInternal(std::int32_t x, std::int32_t y) const = 0;
     virtual void ApplyInternal(std::int32_t x, std::int32_t y) = 0;
 
+    /// Whether a hit may land on the cell: it must be unlocked and breakable. Says why not in reason.
+    bool CanHitCell(std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const;
+
     /// Queues a destroying hit on every cell, in list order: the first after destroyFirstDelay, every other one
     /// afterFirstDelay later, and each speedDelay later per cell of distance from the origin. Then the field runs
     /// what is due.

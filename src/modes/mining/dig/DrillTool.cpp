@@ -10,16 +10,7 @@
 namespace game {
 
 bool DrillTool::CanApplyInternal(std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const {
-    const MiningCell& cell = _field.GetCell(x, y);
-    if (!cell.IsUnlocked()) {
-        reason = NotAbleToApplyReason::CellIsLocked;
-        return false;
-    }
-    if (cell.Type() == MiningCellType::Indestructible) {
-        reason = NotAbleToApplyReason::CellIsIndestructible;
-        return false;
-    }
-    return true;
+    return CanHitCell(x, y, reason);
 }
 
 ToolAffectedCells DrillTool::GetAffectedCellsInternal(std::int32_t x, std::int32_t y) const {

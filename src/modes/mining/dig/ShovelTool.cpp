@@ -8,16 +8,10 @@
 namespace game {
 
 bool ShovelTool::CanApplyInternal(std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const {
-    const MiningCell& cell = _field.GetCell(x, y);
-    if (!cell.IsUnlocked()) {
-        reason = NotAbleToApplyReason::CellIsLocked;
+    if (!CanHitCell(x, y, reason)) {
         return false;
     }
-    if (cell.Type() == MiningCellType::Indestructible) {
-        reason = NotAbleToApplyReason::CellIsIndestructible;
-        return false;
-    }
-    if (cell.Type() == MiningCellType::Empty) {
+    if (_field.GetCell(x, y).Type() == MiningCellType::Empty) {
         reason = NotAbleToApplyReason::CellIsEmpty;
         return false;
     }

@@ -11,16 +11,7 @@ TntTool::TntTool(MiningField& field, IEffectsPlayer& effectsPlayer, const Mining
     : AbstractMiningTool(field, effectsPlayer, helper), _affectedCells(field) {}
 
 bool TntTool::CanApplyInternal(std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const {
-    const MiningCell& cell = _field.GetCell(x, y);
-    if (!cell.IsUnlocked()) {
-        reason = NotAbleToApplyReason::CellIsLocked;
-        return false;
-    }
-    if (cell.Type() == MiningCellType::Indestructible) {
-        reason = NotAbleToApplyReason::CellIsIndestructible;
-        return false;
-    }
-    return true;
+    return CanHitCell(x, y, reason);
 }
 
 ToolAffectedCells TntTool::GetAffectedCellsInternal(std::int32_t x, std::int32_t y) const {

@@ -200,35 +200,8 @@ bool AccessibilityQuery::CanDisplaceWorkerAt(const AdjacentCellStatus& status) c
 
 // --- Workers --------------------------------------------------------------------------------------------------------
 
-namespace {
-
-float DistanceSquared(Vector2Int a, Vector2Int b) {
-    const float dx = static_cast<float>(a.X - b.X);
-    const float dy = static_cast<float>(a.Y - b.Y);
-    return dx * dx + dy * dy;
-}
-
-}
-
 Ref<IdleMinerWorker> AccessibilityQuery::GetBestAvailableWorker(Vector2Int cell) const {
-    Ref<IdleMinerWorker> best;
-    for (const Ref<IdleMinerWorker>& worker : Workers) {
-        const WorkerState& state = *worker->State();
-        if (!state.IsUnlocked || worker->IsBusy()) {
-            continue;
-        }
-        if (!best) {
-            best = worker;
-            continue;
-        }
-        const WorkerState& bestState = *best->State();
-        if (state.Level > bestState.Level ||
-            (state.Level == bestState.Level &&
-             DistanceSquared(state.Position, cell) < DistanceSquared(bestState.Position, cell))) {
-            best = worker;
-        }
-    }
-    return best;
+    return IdleMinerWorker::ChooseBestFree(Workers, cell);
 }
 
 int AccessibilityQuery::GetWorkerIndex(const Ref<IdleMinerWorker>& worker) const {

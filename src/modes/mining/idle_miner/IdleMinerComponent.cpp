@@ -4,10 +4,12 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -117,24 +119,15 @@ void IdleMinerComponent::OnBeforeDeactivated() {
 
 void IdleMinerComponent::SendCompensation() {
     const std::int32_t perCoin = Config() ? Config()->GemsPerCoinCompensation : 0;
-    const std::int32_t coins = Data().Coins;
-    if (perCoin < 1 || coins < 1) {
+    const std::int32_t gems = CompensationMail::GemsForCoins(Data().Coins, perCoin);
+    if (gems < 1) {
         return;
     }
-    // A product past the range of the payload is paid as the most it can carry rather than lost to a wrap.
-    const std::int64_t product = static_cast<std::int64_t>(coins) * perCoin;
-    const std::int32_t gems = static_cast<std::int32_t>(std::min<std::int64_t>(product, INT32_MAX));
-    MailboxComponent& mailbox = Owner().Mailbox();
-    Ref<MailboxComponent::Mail> mail = New<MailboxComponent::Mail>();
-    mail->Id = mailbox.GetNextId();
-    mail->Date = TimeComponent::Timestamp();
-    mail->Sender = "mail_ui.team";
-    mail->Header = "idleminer.mail.header";
-    mail->Text = "idleminer.mail.text";
-    mail->Reciever = "idleminer.mail.receiver";
-    mail->Rewards.push_back(
-        {.Id = IdleMinerCompensationProvider::Id, .Payload = IdleMinerCompensationProvider::Data::ToJsonFrom(gems)});
-    mailbox.AddMail(mail);
+    const CompensationMail mail{.Header = "idleminer.mail.header",
+                                .Text = "idleminer.mail.text",
+                                .Reciever = "idleminer.mail.receiver",
+                                .ProviderId = IdleMinerCompensationProvider::Id};
+    mail.Send(Owner().Mailbox(), IdleMinerCompensationProvider::Data::ToJsonFrom(gems));
     Data().Coins = 0;
 }
 
@@ -163,14 +156,7 @@ bool IdleMinerComponent::SpendCoins(std::int32_t amount) {
 }
 
 void IdleMinerComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& receivedRewards) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : receivedRewards.GetList()) {
-        if (const IdleMinerCoinsReward* coins = Cast<IdleMinerCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<IdleMinerCoinsReward>(consumeType, receivedRewards);
 }
 
 // --- Mining ---------------------------------------------------------------------------------------------------------

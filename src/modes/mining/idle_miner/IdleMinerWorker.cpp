@@ -10,6 +10,38 @@ namespace game {
 IdleMinerWorker::IdleMinerWorker(Ref<WorkerState> state, Ref<IdleMinerConfig> config)
     : _state(std::move(state)), _config(std::move(config)) {}
 
+namespace {
+
+float DistanceSquared(Vector2Int a, Vector2Int b) {
+    const float dx = static_cast<float>(a.X - b.X);
+    const float dy = static_cast<float>(a.Y - b.Y);
+    return dx * dx + dy * dy;
+}
+
+}
+
+Ref<IdleMinerWorker> IdleMinerWorker::ChooseBestFree(const std::vector<Ref<IdleMinerWorker>>& workers,
+                                                     Vector2Int cell) {
+    Ref<IdleMinerWorker> best;
+    for (const Ref<IdleMinerWorker>& worker : workers) {
+        const WorkerState& state = *worker->State();
+        if (!state.IsUnlocked || worker->IsBusy()) {
+            continue;
+        }
+        if (!best) {
+            best = worker;
+            continue;
+        }
+        const WorkerState& bestState = *best->State();
+        if (state.Level > bestState.Level ||
+            (state.Level == bestState.Level &&
+             DistanceSquared(state.Position, cell) < DistanceSquared(bestState.Position, cell))) {
+            best = worker;
+        }
+    }
+    return best;
+}
+
 bool IdleMinerWorker::IsBusy() const {
     return !_state->CurrentProcessId.empty();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -15,6 +17,10 @@ class WorkerState;
 class IdleMinerWorker final : public Object {
 public:
     IdleMinerWorker(Ref<WorkerState> state, Ref<IdleMinerConfig> config);
+
+    /// The unlocked idle worker of the highest level, the nearest to the cell among equals, the first in the list
+    /// among those; none when every worker is locked or busy.
+    static Ref<IdleMinerWorker> ChooseBestFree(const std::vector<Ref<IdleMinerWorker>>& workers, Vector2Int cell);
 
     const Ref<WorkerState>& State() const { return _state; }
     const Ref<IdleMinerConfig>& Config() const { return _config; }

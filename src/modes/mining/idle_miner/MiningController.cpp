@@ -35,12 +35,6 @@ std::int64_t WholeSeconds(float seconds) {
     return static_cast<std::int64_t>(seconds);
 }
 
-float DistanceSquared(Vector2Int a, Vector2Int b) {
-    const float dx = static_cast<float>(a.X - b.X);
-    const float dy = static_cast<float>(a.Y - b.Y);
-    return dx * dx + dy * dy;
-}
-
 }
 
 MiningController::MiningController(Handle<IdleMinerArena> arena, Handle<IdleMinerGame> game,
@@ -388,24 +382,7 @@ Ref<MiningProcess> MiningController::GetByWorker(int workerIndex) const {
 }
 
 Ref<IdleMinerWorker> MiningController::GetAvailableWorker(Vector2Int cell) const {
-    Ref<IdleMinerWorker> best;
-    for (const Ref<IdleMinerWorker>& worker : Workers) {
-        const WorkerState& state = *worker->State();
-        if (!state.IsUnlocked || worker->IsBusy()) {
-            continue;
-        }
-        if (!best) {
-            best = worker;
-            continue;
-        }
-        const WorkerState& bestState = *best->State();
-        if (state.Level > bestState.Level ||
-            (state.Level == bestState.Level &&
-             DistanceSquared(state.Position, cell) < DistanceSquared(bestState.Position, cell))) {
-            best = worker;
-        }
-    }
-    return best;
+    return IdleMinerWorker::ChooseBestFree(Workers, cell);
 }
 
 int MiningController::GetWorkerIndex(const Ref<IdleMinerWorker>& worker) const {

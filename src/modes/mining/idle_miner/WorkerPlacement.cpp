@@ -24,6 +24,21 @@ bool Contains(const std::vector<int>& indices, int index) {
     return std::find(indices.begin(), indices.end(), index) != indices.end();
 }
 
+/// The cells next to the object, side by side in the order of the offsets and, for each side, of the object's own
+/// cells; a cell beside two of them comes twice. The object's own cells are left out.
+std::vector<Vector2Int> NeighbourCells(const IdleMinerObject& object) {
+    std::vector<Vector2Int> neighbours;
+    for (const Vector2Int offset : WorkerPlacement::AdjacentOffsets) {
+        for (const Vector2Int cell : object.OccupiedCells) {
+            const Vector2Int neighbour = cell + offset;
+            if (!IsCellOf(object, neighbour)) {
+                neighbours.push_back(neighbour);
+            }
+        }
+    }
+    return neighbours;
+}
+
 float DistanceSquared(Vector2Int a, Vector2Int b) {
     const float dx = static_cast<float>(a.X - b.X);
     const float dy = static_cast<float>(a.Y - b.Y);
@@ -47,12 +62,9 @@ std::optional<Vector2Int> WorkerPlacement::FindFreeAdjacentCell(const Handle<Idl
     if (!object) {
         return std::nullopt;
     }
-    for (const Vector2Int offset : AdjacentOffsets) {
-        for (const Vector2Int cell : object->OccupiedCells) {
-            const Vector2Int neighbour = cell + offset;
-            if (!IsCellOf(*object, neighbour) && Arena->IsCellAccessible(neighbour, excludeWorkerIndex)) {
-                return neighbour;
-            }
+    for (const Vector2Int neighbour : NeighbourCells(*object)) {
+        if (Arena->IsCellAccessible(neighbour, excludeWorkerIndex)) {
+            return neighbour;
         }
     }
     return std::nullopt;
@@ -72,19 +84,13 @@ std::optional<DisplacePlan> WorkerPlacement::PlanDisplacement(const Handle<IdleM
 // An idle neighbour steps aside to the nearest free cell.
 std::optional<DisplacePlan> WorkerPlacement::PlanIdleDisplacement(const IdleMinerObject& object,
                                                                   int excludeWorkerIndex) const {
-    for (const Vector2Int offset : AdjacentOffsets) {
-        for (const Vector2Int cell : object.OccupiedCells) {
-            const Vector2Int neighbour = cell + offset;
-            if (IsCellOf(object, neighbour)) {
-                continue;
-            }
-            const int worker = Arena->GetWorkerAt(neighbour);
-            if (worker < 0 || worker == excludeWorkerIndex || Game->IsWorkerBusy(worker)) {
-                continue;
-            }
-            if (const std::optional<Vector2Int> free = FindNearestFreeCell(neighbour, {excludeWorkerIndex, worker})) {
-                return DisplacePlan{.NeighborWorkerIndex = worker, .NewCellForNeighbor = *free, .FreedCell = neighbour};
-            }
+    for (const Vector2Int neighbour : NeighbourCells(object)) {
+        const int worker = Arena->GetWorkerAt(neighbour);
+        if (worker < 0 || worker == excludeWorkerIndex || Game->IsWorkerBusy(worker)) {
+            continue;
+        }
+        if (const std::optional<Vector2Int> free = FindNearestFreeCell(neighbour, {excludeWorkerIndex, worker})) {
+            return DisplacePlan{.NeighborWorkerIndex = worker, .NewCellForNeighbor = *free, .FreedCell = neighbour};
         }
     }
     return std::nullopt;
@@ -93,25 +99,19 @@ std::optional<DisplacePlan> WorkerPlacement::PlanIdleDisplacement(const IdleMine
 // A busy neighbour only moves to another side of its own ore, and keeps mining.
 std::optional<DisplacePlan> WorkerPlacement::PlanBusyDisplacement(const IdleMinerObject& object,
                                                                   int excludeWorkerIndex) const {
-    for (const Vector2Int offset : AdjacentOffsets) {
-        for (const Vector2Int cell : object.OccupiedCells) {
-            const Vector2Int neighbour = cell + offset;
-            if (IsCellOf(object, neighbour)) {
-                continue;
-            }
-            const int worker = Arena->GetWorkerAt(neighbour);
-            if (worker < 0 || worker == excludeWorkerIndex || !Game->IsWorkerBusy(worker)) {
-                continue;
-            }
-            const Handle<IdleMinerObject> ownOre = Game->GetWorkerTargetObject(worker);
-            if (!ownOre) {
-                continue;
-            }
-            const std::optional<Vector2Int> free =
-                FindFreeCellAdjacentToObject(ownOre, neighbour, {excludeWorkerIndex, worker});
-            if (free) {
-                return DisplacePlan{.NeighborWorkerIndex = worker, .NewCellForNeighbor = *free, .FreedCell = neighbour};
-            }
+    for (const Vector2Int neighbour : NeighbourCells(object)) {
+        const int worker = Arena->GetWorkerAt(neighbour);
+        if (worker < 0 || worker == excludeWorkerIndex || !Game->IsWorkerBusy(worker)) {
+            continue;
+        }
+        const Handle<IdleMinerObject> ownOre = Game->GetWorkerTargetObject(worker);
+        if (!ownOre) {
+            continue;
+        }
+        const std::optional<Vector2Int> free =
+            FindFreeCellAdjacentToObject(ownOre, neighbour, {excludeWorkerIndex, worker});
+        if (free) {
+            return DisplacePlan{.NeighborWorkerIndex = worker, .NewCellForNeighbor = *free, .FreedCell = neighbour};
         }
     }
     return std::nullopt;
@@ -161,15 +161,9 @@ std::optional<Vector2Int> WorkerPlacement::FindFreeCellAdjacentToObject(const Ha
     if (!object) {
         return std::nullopt;
     }
-    for (const Vector2Int offset : AdjacentOffsets) {
-        for (const Vector2Int cell : object->OccupiedCells) {
-            const Vector2Int neighbour = cell + offset;
-            if (IsCellOf(*object, neighbour) || neighbour == excludedCell) {
-                continue;
-            }
-            if (IsFreeFor(neighbour, excludedWorkers)) {
-                return neighbour;
-            }
+    for (const Vector2Int neighbour : NeighbourCells(*object)) {
+        if (neighbour != excludedCell && IsFreeFor(neighbour, excludedWorkers)) {
+            return neighbour;
         }
     }
     return std::nullopt;

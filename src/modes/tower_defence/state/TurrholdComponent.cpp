@@ -9,10 +9,12 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/leagues/LeagueComponent.h"
+#include "meta/mail/CompensationMail.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
@@ -74,14 +76,7 @@ bool TurrholdComponent::SpendCoins(std::int32_t amount) {
 }
 
 void TurrholdComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : received.GetList()) {
-        if (const TurrholdCoinsReward* coins = Cast<TurrholdCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<TurrholdCoinsReward>(consumeType, received);
 }
 
 void TurrholdComponent::OnPopupOpened() {
@@ -312,24 +307,15 @@ void TurrholdComponent::OnBeforeDeactivated() {
 
 void TurrholdComponent::SendCompensation() {
     const std::int32_t perCoin = Config() ? Config()->GemsPerCoinCompensation : 0;
-    const std::int32_t coins = Coins();
-    if (perCoin <= 0 || coins <= 0) {
+    const std::int32_t gems = CompensationMail::GemsForCoins(Coins(), perCoin);
+    if (gems < 1) {
         return;
     }
-    // A product past the range of the payload is paid as the most it can carry rather than lost to a wrap.
-    const std::int64_t product = static_cast<std::int64_t>(coins) * perCoin;
-    const std::int32_t gems = static_cast<std::int32_t>(std::min<std::int64_t>(product, INT32_MAX));
-    MailboxComponent& mailbox = Owner().Mailbox();
-    Ref<MailboxComponent::Mail> mail = New<MailboxComponent::Mail>();
-    mail->Id = mailbox.GetNextId();
-    mail->Date = TimeComponent::Timestamp();
-    mail->Sender = "mail_ui.team";
-    mail->Header = "turrhold.mail.header";
-    mail->Text = "turrhold.mail.text";
-    mail->Reciever = "turrhold.mail.receiver";
-    mail->Rewards.push_back(
-        {.Id = TurrholdCompensationProvider::Id, .Payload = TurrholdCompensationProvider::Data::ToJsonFrom(gems)});
-    mailbox.AddMail(mail);
+    const CompensationMail mail{.Header = "turrhold.mail.header",
+                                .Text = "turrhold.mail.text",
+                                .Reciever = "turrhold.mail.receiver",
+                                .ProviderId = TurrholdCompensationProvider::Id};
+    mail.Send(Owner().Mailbox(), TurrholdCompensationProvider::Data::ToJsonFrom(gems));
 }
 
 }

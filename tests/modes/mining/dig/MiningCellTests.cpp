@@ -1,4 +1,5 @@
 #include "MiningFieldFixture.h"
+#include "SavedCellSample.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/Serializer.h"
 #include "modes/mining/dig/MiningCellData.h"
@@ -79,13 +80,8 @@ TEST_F(MiningCellTest, FactoryMakesEachTypeLockedWithItsHealth) {
 }
 
 TEST_F(MiningCellTest, SavedCellFindsItsItemAndBackgroundOrNone) {
-    MiningCellData saved;
-    saved.Type = MiningCellType::Stone;
-    saved.Health = 1;
-    saved.IsUnlocked = true;
-    saved.ItemId = 1;
-    saved.BackId = "Rocks";
-    saved.BackIndex = {1, 0};
+    MiningCellData saved = SavedCellSample();
+    saved.ItemId = 1;  // the gold item
     const Ref<MiningCell> cell = Cells.CreateFrom(saved);
     EXPECT_EQ(cell->Item().Get(), Config->AllItems[0].Get());
     EXPECT_EQ(cell->Background(), Helper.GetBackgroundConfig("Rocks"));
@@ -113,24 +109,13 @@ TEST_F(MiningCellTest, PresetCellTakesItsTypeAndBackgroundButNoItem) {
 }
 
 TEST(MiningCellDataTest, IsSavedPackedAndReadBack) {
-    MiningCellData cell;
-    cell.Type = MiningCellType::Stone;
-    cell.Health = 1;
-    cell.IsUnlocked = true;
-    cell.ItemId = 7;
-    cell.BackId = "Rocks";
-    cell.BackIndex = {1, 0};
+    const MiningCellData cell = SavedCellSample();
     const Json json = engine::Serializer::Write(cell);
     EXPECT_EQ(json.Dump(), R"({"A":[2,1,1,7,1,0],"B":"Rocks"})");
 
     MiningCellData read;
     engine::Serializer::Read(read, json);
-    EXPECT_EQ(read.Type, MiningCellType::Stone);
-    EXPECT_EQ(read.Health, 1);
-    EXPECT_TRUE(read.IsUnlocked);
-    EXPECT_EQ(read.ItemId, 7);
-    EXPECT_EQ(read.BackId, "Rocks");
-    EXPECT_EQ(read.BackIndex, (Vector2Int{1, 0}));
+    ExpectSavedCellSample(read);
 }
 
 TEST_F(MiningCellTest, DamagedSavedRecordsReadAsSand) {

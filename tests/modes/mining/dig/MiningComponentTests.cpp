@@ -1,4 +1,5 @@
 #include "MiningProfileFixture.h"
+#include "SavedCellSample.h"
 #include "meta/ads/IAdsHandler.h"
 #include "meta/rewards/cosmetic/MiningToolReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -43,14 +44,7 @@ TEST_F(MiningComponentTest, NewProfileStartsTheFieldAndWritesItAtOnce) {
 TEST_F(MiningComponentTest, ModelKeepsItsOwnSavedForm) {
     Model().AdsUsedAttempts = {{MiningToolType::Tnt, 1}, {MiningToolType::Shovel, 3}};
     Model().QuickMiningTools.clear();
-    MiningCellData cell;
-    cell.Type = MiningCellType::Stone;
-    cell.Health = 1;
-    cell.IsUnlocked = true;
-    cell.ItemId = 7;
-    cell.BackId = "Rocks";
-    cell.BackIndex = {1, 0};
-    Model().Chunks = {MiningChunkData{{cell}}};
+    Model().Chunks = {MiningChunkData{{SavedCellSample()}}};
 
     const Json saved = Profile->Save().ToJson();
     const Json& mining = saved["Mining"];
@@ -74,13 +68,7 @@ TEST_F(MiningComponentTest, ModelKeepsItsOwnSavedForm) {
     EXPECT_EQ(read.AdsUsedAttempts,
               (std::map<MiningToolType, std::int32_t>{{MiningToolType::Tnt, 1}, {MiningToolType::Shovel, 3}}));
     EXPECT_EQ(read.QuickMiningTools, (std::vector<MiningToolType>{MiningToolType::Shovel})) << "never empty";
-    const MiningCellData& back = read.Chunks.at(0).Cells.at(0);
-    EXPECT_EQ(back.Type, MiningCellType::Stone);
-    EXPECT_EQ(back.Health, 1);
-    EXPECT_TRUE(back.IsUnlocked);
-    EXPECT_EQ(back.ItemId, 7);
-    EXPECT_EQ(back.BackId, "Rocks");
-    EXPECT_EQ(back.BackIndex, (Vector2Int{1, 0}));
+    ExpectSavedCellSample(read.Chunks.at(0).Cells.at(0));
 }
 
 TEST_F(MiningComponentTest, QuickMiningKeepsAtLeastTheShovel) {

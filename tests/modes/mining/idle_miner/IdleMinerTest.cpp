@@ -1,10 +1,7 @@
 #include "modes/mining/idle_miner/IdleMinerTest.h"
 
-#include "core/services/TimeController.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Json.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/ProfileModel.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerObject.h"
 #include "modes/mining/idle_miner/IdleMinerOre.h"
@@ -13,31 +10,11 @@
 namespace game {
 
 IdleMinerTest::IdleMinerTest() {
-    Config->Enabled = true;
-    Config->StartNum = 1;
-    Config->StartTime = Now - 100;
-    Config->Interval = 7 * 604800;
-    Config->Duration = 604800;
     Config->StartCoins = 40;
     Config->GemsPerCoinCompensation = 3;
     Config->Arenas = {ArenaConfig};
-    SetClock(Now);
-    Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Config, Leagues, Mail, WalletConfig});
-    Profile->Load();
-    IGetCurrentPlayer::SetProfile(Profile);
-    Profile->GameStart();
+    StartProfile();
     Miner().RefreshEventActivity();
-}
-
-IdleMinerTest::~IdleMinerTest() {
-    IdleMiner::Dispose();
-    IGetCurrentPlayer::SetProfile(nullptr);
-    TimeController::Instance().SetServerTimestamp(0);
-}
-
-void IdleMinerTest::SetClock(int timestamp) {
-    TimeController::Instance().SetServerTimestamp(timestamp);
-    RunFrames();
 }
 
 Handle<IdleMinerArena> IdleMinerTest::SpawnArena(const std::vector<std::string>& rows) {

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "meta/leagues/LeagueConfig.h"
-#include "meta/mail/MailboxConfig.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerArenaConfig.h"
-#include "modes/mining/idle_miner/IdleMinerComponent.h"
-#include "modes/mining/idle_miner/IdleMinerConfig.h"
-#include "support/EngineTest.h"
+#include "modes/mining/idle_miner_fixture/IdleMinerLaunchTest.h"
 
 #include <string>
 #include <vector>
@@ -18,19 +12,14 @@ namespace game {
 class IdleMinerObject;
 class IdleMinerOre;
 
-/// A current profile whose idle-miner launch runs (begun 100 s before Now), and a mine laid out from a map of rows
+/// The launch running, and a mine laid out from a map of rows
 /// written top first: 'O' an ore, 'R' an obstacle, 'H' a chest, 'F' the final chest, 'S' the entrance (an empty cell),
 /// '.' an empty cell. The map's lowest row is y = 0, its first column x = 0; the objects alone set the board's columns.
 /// The arena holds the views of both workers.
-class IdleMinerTest : public EngineTest {
+class IdleMinerTest : public IdleMinerLaunchTest {
 protected:
-    static constexpr int Now = 1772445600;
-
     IdleMinerTest();
-    ~IdleMinerTest() override;
 
-    static void SetClock(int timestamp);
-    IdleMinerComponent& Miner() const { return Profile->IdleMiner(); }
     IdleMinerComponent::Model& Model() const { return Miner().ModelData(); }
 
     /// Spawns the arena of the map; the mine is not started.
@@ -42,12 +31,7 @@ protected:
     /// Puts a worker on a cell, as the mover does.
     void PlaceWorker(int workerIndex, Vector2Int cell) const;
 
-    Ref<IdleMinerConfig> Config = New<IdleMinerConfig>();
     Ref<IdleMinerArenaConfig> ArenaConfig = New<IdleMinerArenaConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
     Handle<IdleMinerArena> Arena;
 };
 

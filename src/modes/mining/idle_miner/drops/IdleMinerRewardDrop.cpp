@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "meta/menu/SetWorldPositionForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -17,6 +19,7 @@
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerConfig.h"
+#include "modes/mining/idle_miner/ui/IdleMinerUIManager.h"
 #include "presentation/audio/Sounds.h"
 
 #include <algorithm>
@@ -42,6 +45,22 @@ constexpr const char* Source = "IdleMiner";
 
 std::string CellText(Vector2Int cell) {
     return engine::Format("({0}, {1})", cell.X, cell.Y);
+}
+
+/// The numbers rise where the drop lay: they are laid on the mine's screen over the drop's cell, just above the
+/// screen's own controls, so that a popup opened while they rise covers them as it covers the mine.
+void PlaceOverTheMine(const Handle<SceneObject>& effect, Vector3 worldPosition) {
+    const Handle<IdleMinerUIManager> screen = IdleMinerUIManager::Instance;
+    if (!effect || !screen) {
+        return;
+    }
+    effect->GetTransform().SetParent(&screen->GetTransform(), engine::Keep::LocalPlacement);
+    effect->AddComponent<SetWorldPositionForUI>()->SetWorldPosition(worldPosition);
+    const Handle<engine::Canvas> screenCanvas = engine::Canvas::Of(screen->GetSceneObject());
+    const Handle<engine::Canvas> effectCanvas = effect->GetComponent<engine::Canvas>();
+    if (screenCanvas && effectCanvas) {
+        effectCanvas->SortingOrder = screenCanvas->RootCanvas().SortingOrder + 1;
+    }
 }
 
 }
@@ -137,7 +156,9 @@ Routine IdleMinerRewardDrop::CollectSequence(Handle<IdleMinerRewardDrop> drop, R
         if (Cast<ChestReward>(drop->Reward.Get())) {
             UI::ShowRewards(received);
         } else {
-            UI::ShowSimpleFlyEffects(drop->ApplyFlyEffectOverride(received), flyOrigin, false, true, false);
+            const Handle<SceneObject> effect =
+                UI::ShowSimpleFlyEffects(drop->ApplyFlyEffectOverride(received), flyOrigin, false, true, false);
+            PlaceOverTheMine(effect, flyOrigin);
         }
     } else if (received.size() > 1) {
         UI::ShowRewards(received);

@@ -43,8 +43,7 @@ void IdleMinerInput::WhenDisabled() {
 }
 
 bool IdleMinerInput::IsInsideScreen(Vector2 screenPosition) {
-    return screenPosition.X >= 0.0f && screenPosition.X < static_cast<float>(engine::Screen::Width()) &&
-           screenPosition.Y >= 0.0f && screenPosition.Y < static_cast<float>(engine::Screen::Height());
+    return engine::Screen::Contains(screenPosition);
 }
 
 void IdleMinerInput::OnFingerDown(const engine::Finger& finger) {

@@ -1,13 +1,12 @@
 // What scenarios ask of the idle miner's screen: a tap on a cell of the mine as a finger gives it, coins to spend, the
-// workers' level and the drops lying on the board.
-#include "engine/camera/Camera.h"
-#include "engine/input/InputFeed.h"
+// panel of a dug-out mine, the workers' level and the drops lying on the board.
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/mining/idle_miner/WorkerState.h"
+#include "modes/mining/idle_miner/ui/IdleMinerArenaCompletedPopup.h"
 
 namespace game {
 namespace {
@@ -28,15 +27,7 @@ SCRIPT_COMMAND("idle-miner-tap-cell", "X Y") {
     const int x = arguments.TakeInteger();
     const int y = arguments.TakeInteger();
     const Vector3 world = LiveArena().CellToWorld({x, y}) + Vector3(0.5f, 0.5f, 0.0f);
-    const Handle<engine::Camera> camera = engine::Camera::Main();
-    if (!camera) {
-        Throw("There is no camera");
-    }
-    const Vector2 screen = camera->WorldToScreenPoint(world).XY();
-    engine::InputFeed::FingerDown(ScriptFingerId, screen);
-    play.RunFrames();
-    engine::InputFeed::FingerUp(ScriptFingerId, screen);
-    play.RunFrames(2);
+    play.TapWorldPoint(ScriptFingerId, world);
 }
 
 /// Gives the event that many coins, as a purchase would.
@@ -47,6 +38,17 @@ SCRIPT_COMMAND("idle-miner-set-coins", "AMOUNT") {
         Throw("There is no player yet");
     }
     component->SetCoins(amount);
+    play.RunFrames();
+}
+
+/// Shows the panel of a dug-out mine for the current arena and depth, as opening the grand chest at its bottom does.
+SCRIPT_COMMAND("idle-miner-arena-completed", "") {
+    IdleMinerComponent* component = IdleMiner::Component();
+    const Handle<IdleMinerArenaCompletedPopup> popup = IdleMinerArenaCompletedPopup::Instance;
+    if (!component || !popup) {
+        Throw("The idle-miner screen is not open");
+    }
+    popup->Show(component->ModelData().CurrentArenaIndex, component->Depth());
     play.RunFrames();
 }
 

@@ -1,12 +1,9 @@
-#include "core/services/TimeController.h"
 #include "engine/render/SpriteRenderer.h"
-#include "meta/leagues/LeagueConfig.h"
-#include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "meta/menu/ResourceFlySimpleEffectUI.h"
+#include "meta/menu/SetWorldPositionForUI.h"
 #include "meta/rewards/kinds/GoldReward.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/mining/idle_miner/ArenaData.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
@@ -20,25 +17,19 @@
 #include "modes/mining/idle_miner/drops/IdleMinerRewardDropConfig.h"
 #include "modes/mining/idle_miner/drops/RewardByWeightWithId.h"
 #include "modes/mining/idle_miner/ui/IdleMinerOfflinePopup.h"
+#include "modes/mining/idle_miner/ui/IdleMinerUIManager.h"
+#include "modes/mining/idle_miner_fixture/IdleMinerLaunchTest.h"
 #include "presentation/localisation/Localization.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-
 /// A running mine of one column: the entrance on top, a copper ore below it whose table yields 50 gold, and a rock.
 /// Its drops are shown by one gold template.
-class IdleMinerDropSystemTest : public EngineTest {
+class IdleMinerDropSystemTest : public IdleMinerLaunchTest {
 protected:
     IdleMinerDropSystemTest() {
         Localization::LoadAtOnce();
-        Config->Enabled = true;
-        Config->StartNum = 1;
-        Config->StartTime = Now - 100;
-        Config->Interval = 7 * 604800;
-        Config->Duration = 604800;
         Config->Arenas = {ArenaConfig};
         Config->RewardDropConfig = New<IdleMinerRewardDropConfig>();
         Config->CollectionAnimationDuration = 0.0f;
@@ -49,19 +40,8 @@ protected:
         Config->RewardDropConfig->Templates = {GoldTemplate};
         Copper->DropPreset = New<RewardByWeightWithId>();
         Copper->DropPreset->Rewards = {{1.0f, New<GoldReward>(50), "gold"}};
-        TimeController::Instance().SetServerTimestamp(Now);
-        RunFrames();
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Config, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        StartProfile();
         Profile->IdleMiner().RefreshEventActivity();
-    }
-
-    ~IdleMinerDropSystemTest() override {
-        IdleMiner::Dispose();
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
     }
 
     /// Lays out the column and starts the mine on it.
@@ -90,13 +70,8 @@ protected:
 
     ArenaData& Record() const { return *Profile->IdleMiner().ModelData().Arenas.at(0); }
 
-    Ref<IdleMinerConfig> Config = New<IdleMinerConfig>();
     Ref<IdleMinerArenaConfig> ArenaConfig = New<IdleMinerArenaConfig>();
     Ref<IdleMinerOrePresetConfig> Copper = New<IdleMinerOrePresetConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
     Handle<IdleMinerRewardDrop> GoldTemplate;
     Handle<IdleMinerArena> Arena;
 };
@@ -159,6 +134,22 @@ TEST_F(IdleMinerDropSystemTest, TheAwayPanelListsTheLootLaidOutAndClaimingCollec
     EXPECT_TRUE(Arena->GetDropsAt({0, 1}).empty());
     EXPECT_FALSE(panel->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(IdleMinerOfflinePopup::AggregateRewards({process}).empty());
+}
+
+TEST_F(IdleMinerDropSystemTest, TheNumbersOfATakenDropRiseOverItsCellOnTheScreenAndUnderItsPopups) {
+    StartMine();
+    const Handle<IdleMinerUIManager> screen = SpawnWith<IdleMinerUIManager>(R"({ "Rect": "Fill",
+        "Canvas": { "SortingOrder": 60 }, "IdleMinerUIManager": {
+          "ObjectPopup": "IdleMiner/Screens/ObjectPopup", "MiningProgressPopup": "IdleMiner/Screens/ProgressPopup" } })");
+    MineCopper();
+    Arena->GetDropsAt({0, 1})[0]->Collect();
+    RunFrames(3);
+
+    const Handle<ResourceFlySimpleEffectUI> numbers = engine::Scenes::FindComponent<ResourceFlySimpleEffectUI>();
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->GetTransform().Parent(), &screen->GetTransform()) << "laid on the mine's screen";
+    EXPECT_TRUE(numbers->GetComponent<SetWorldPositionForUI>()) << "kept over the drop's cell as the mine scrolls";
+    EXPECT_EQ(numbers->GetComponent<engine::Canvas>()->SortingOrder, 61) << "above the screen, below any popup";
 }
 
 }

@@ -1,61 +1,24 @@
-#include "core/services/TimeController.h"
-#include "meta/leagues/LeagueConfig.h"
-#include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/mining/idle_miner/MiningProcess.h"
 #include "modes/mining/idle_miner/menu/IdleMinerButtonDelegate.h"
 #include "modes/mining/idle_miner/menu/IdleMinerEventAvailableDelegate.h"
 #include "modes/mining/idle_miner/menu/IdleMinerMainScreenResourcesReceiverDelegate.h"
 #include "modes/mining/idle_miner/menu/IdleMinerNotification.h"
+#include "modes/mining/idle_miner_fixture/IdleMinerLaunchTest.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 604800;
-
 /// A current profile whose idle miner has a launch scheduled since 100 s ago and shows its badge from 100 coins on.
-class IdleMinerMenuHooksTest : public EngineTest {
+class IdleMinerMenuHooksTest : public IdleMinerLaunchTest {
 protected:
     IdleMinerMenuHooksTest() {
         Localization::LoadAtOnce();
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 7 * LaunchLength;
-        Event->Duration = LaunchLength;
-        Event->NotificationCoinsCount = 100;
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        Config->NotificationCoinsCount = 100;
+        StartProfile();
     }
-
-    ~IdleMinerMenuHooksTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    IdleMinerComponent& Miner() const { return Profile->IdleMiner(); }
-
-    Ref<IdleMinerConfig> Event = New<IdleMinerConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(IdleMinerMenuHooksTest, TheButtonShowsWhileTheLaunchRunsAndSaysWhenItIsOver) {

@@ -1,15 +1,8 @@
 #include "core/components/display/ViewHolders.h"
-#include "core/services/TimeController.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "meta/events/buttons/EventPackUI.h"
-#include "meta/leagues/LeagueConfig.h"
-#include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/mining/idle_miner/IdleMiner.h"
 #include "modes/mining/idle_miner/IdleMinerArena.h"
 #include "modes/mining/idle_miner/IdleMinerArenaConfig.h"
@@ -22,37 +15,25 @@
 #include "modes/mining/idle_miner/ui/IdleMinerObjectPopup.h"
 #include "modes/mining/idle_miner/ui/IdleMinerUIManager.h"
 #include "modes/mining/idle_miner/ui/IdleMinerWorkerButton.h"
+#include "modes/mining/idle_miner_fixture/IdleMinerLaunchTest.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-
 /// A running mine with the screen's manager over it. Below the surface lie, left to right, a copper ore, a hard ore
 /// that needs workers of level 3 and another copper; below them a rock, a chest shut in by the rocks, and a rock.
-class IdleMinerUIManagerTest : public EngineTest {
+class IdleMinerUIManagerTest : public IdleMinerLaunchTest {
 protected:
     IdleMinerUIManagerTest() {
         Localization::LoadAtOnce();
-        Config->Enabled = true;
-        Config->StartNum = 1;
-        Config->StartTime = Now - 100;
-        Config->Interval = 7 * 604800;
-        Config->Duration = 604800;
         Config->Arenas = {ArenaConfig};
         Config->StartCoins = 14;
         Config->DiscountUI = engine::Templates::Require("IdleMiner/Screens/PackPopup")->GetComponent<EventPackUI>();
         Hard->MinWorkerLevel = 3;
-        TimeController::Instance().SetServerTimestamp(Now);
-        RunFrames();
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Config, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        StartProfile();
         Profile->IdleMiner().RefreshEventActivity();
         Arena = SpawnWith<IdleMinerArena>(R"({ "Grid": { "CellSize": [1, 1] },
             "IdleMinerArena": { "Grid": ".:Grid", "StartPoint": "StartPoint" },
@@ -70,12 +51,6 @@ protected:
         Manager = SpawnWith<IdleMinerUIManager>(R"({ "IdleMinerUIManager": {
             "ObjectPopup": "IdleMiner/Screens/ObjectPopup", "MiningProgressPopup": "IdleMiner/Screens/ProgressPopup" } })");
         RunFrames();
-    }
-
-    ~IdleMinerUIManagerTest() override {
-        IdleMiner::Dispose();
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
     }
 
     void Tap(int x, int y) {
@@ -98,13 +73,8 @@ protected:
         return engine::Scenes::FindComponent<IdleMinerMiningProgressPopup>();
     }
 
-    Ref<IdleMinerConfig> Config = New<IdleMinerConfig>();
     Ref<IdleMinerArenaConfig> ArenaConfig = New<IdleMinerArenaConfig>();
     Ref<IdleMinerOrePresetConfig> Hard = New<IdleMinerOrePresetConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
     Handle<IdleMinerArena> Arena;
     Handle<IdleMinerUIManager> Manager;
 };

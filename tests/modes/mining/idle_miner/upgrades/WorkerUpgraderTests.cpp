@@ -1,67 +1,32 @@
-#include "core/services/TimeController.h"
 #include "meta/leagues/LeagueComponent.h"
-#include "meta/leagues/LeagueConfig.h"
-#include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "modes/mining/idle_miner/IdleMinerComponent.h"
 #include "modes/mining/idle_miner/IdleMinerWorker.h"
 #include "modes/mining/idle_miner/menu/IdleMinerLeaderboardSeasonTimeGetter.h"
 #include "modes/mining/idle_miner/upgrades/WorkerUpgrader.h"
-#include "support/EngineTest.h"
+#include "modes/mining/idle_miner_fixture/IdleMinerLaunchTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 604800;
-
 /// A current profile whose idle miner runs a launch since 100 s ago, with upgrade costs 100, 200 and 350 and a
 /// leaderboard of its own, and an upgrader over its two workers.
-class WorkerUpgraderTest : public EngineTest {
+class WorkerUpgraderTest : public IdleMinerLaunchTest {
 protected:
     WorkerUpgraderTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 7 * LaunchLength;
-        Event->Duration = LaunchLength;
-        Event->WorkerUpgradeCosts = {100, 200, 350};
+        Config->WorkerUpgradeCosts = {100, 200, 350};
         Leagues->Leaderboards.push_back(
             {.Type = LeaderboardType::IdleMiner, .Season = New<IdleMinerLeaderboardSeasonTimeGetter>()});
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        StartProfile();
         Miner().RefreshEventActivity();
         for (const Ref<WorkerState>& state : Miner().ModelData().Workers) {
-            Workers.push_back(New<IdleMinerWorker>(state, Event));
+            Workers.push_back(New<IdleMinerWorker>(state, Config));
         }
         Upgrader = New<WorkerUpgrader>(Workers, nullptr);
     }
 
-    ~WorkerUpgraderTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    IdleMinerComponent& Miner() const { return Profile->IdleMiner(); }
     int Score() const { return Profile->League().GetLeaderboard(LeaderboardType::IdleMiner)->Score; }
 
-    Ref<IdleMinerConfig> Event = New<IdleMinerConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
     std::vector<Ref<IdleMinerWorker>> Workers;
     Ref<WorkerUpgrader> Upgrader;
 };
