@@ -2,17 +2,10 @@
 
 #include "engine/reflect/Describe.h"
 #include "modes/virus_lab/quests/VirusLabQuestAccess.h"
-#include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
 
 namespace game {
 
-DESCRIBE(VirusLabCashCost, IVirusLabQuestCost) {
-    FIELD(Amount).Optional();
-}
-
-int VirusLabCashCost::Count() const {
-    return Amount;
-}
+DESCRIBE(VirusLabCashCost, VirusLabCurrencyCost) {}
 
 int VirusLabCashCost::Available() const {
     return VirusLabQuestAccess::Lab().Cash();
@@ -29,18 +22,5 @@ Subscription VirusLabCashCost::Subscribe(Callback action) const {
 void VirusLabCashCost::Unsubscribe(Subscription subscription) const {
     VirusLabQuestAccess::Battle().OnCashChanged.Remove(subscription);
 }
-
-void VirusLabCashCost::AddRequirement() const {}
-
-void VirusLabCashCost::RemoveRequirement() const {}
-
-void VirusLabCashCost::SetSourcesMarked(bool marked) const {}
-
-bool VirusLabCashCost::TryGetSourceFocus(VirusLabFocusTarget& target) const {
-    target = {};
-    return false;
-}
-
-void VirusLabCashCost::Validate(VirusLabQuestValidation& validation, const VirusLabQuest& quest) const {}
 
 }

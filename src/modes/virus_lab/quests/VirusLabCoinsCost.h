@@ -1,28 +1,16 @@
 #pragma once
 
-#include "modes/virus_lab/quests/IVirusLabQuestCost.h"
-
-#include <vector>
+#include "modes/virus_lab/quests/VirusLabCurrencyCost.h"
 
 namespace game {
 
-class VirusLabQuestItemConfig;
-
 /// A price of a deliver objective: the event's coins.
-class VirusLabCoinsCost final : public IVirusLabQuestCost {
+class VirusLabCoinsCost final : public VirusLabCurrencyCost {
 public:
-    int Amount = 1;
-
-    int Count() const override;
     int Available() const override;
     void Spend() const override;
     engine::Subscription Subscribe(engine::Callback action) const override;
     void Unsubscribe(engine::Subscription subscription) const override;
-    void AddRequirement() const override;
-    void RemoveRequirement() const override;
-    void SetSourcesMarked(bool marked) const override;
-    bool TryGetSourceFocus(VirusLabFocusTarget& target) const override;
-    void Validate(VirusLabQuestValidation& validation, const VirusLabQuest& quest) const override;
 };
 
 }

@@ -7,6 +7,7 @@
 #include "modes/virus_lab/quests/VirusLabQuests.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusSources.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabNearestFocus.h"
 #include "modes/virus_lab/quests/items/VirusLabQuestItemRules.h"
 #include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
@@ -83,25 +84,17 @@ void VirusLabQuestItemsCost::SetSourcesMarked(bool marked) const {
 bool VirusLabQuestItemsCost::TryGetSourceFocus(VirusLabFocusTarget& target) const {
     target = {};
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
-    const Vector2 hero = VirusLabQuestAccess::HeroPosition();
-    bool found = false;
-    float best = 0;
+    VirusLabNearestFocus nearest(VirusLabQuestAccess::HeroPosition());
     for (const Ref<VirusLabQuestItemConfig>& item : Items) {
         if (!item || HeldCount(item) > 0) {
             continue;
         }
         VirusLabFocusTarget candidate;
-        if (!battle.TryGetQuestItemFocus(item, candidate)) {
-            continue;
-        }
-        const float distance = (candidate.GetCameraPosition().XY() - hero).SqrMagnitude();
-        if (!found || distance < best) {
-            found = true;
-            best = distance;
-            target = candidate;
+        if (battle.TryGetQuestItemFocus(item, candidate)) {
+            nearest.Offer(candidate);
         }
     }
-    return found;
+    return nearest.TryGetTarget(target);
 }
 
 void VirusLabQuestItemsCost::Validate(VirusLabQuestValidation& validation, const VirusLabQuest& quest) const {

@@ -11,6 +11,7 @@
 #include "modes/virus_lab/quests/VirusLabQuestAccess.h"
 #include "modes/virus_lab/quests/focus/IVirusLabTaggedFocusSource.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabNearestFocus.h"
 #include "modes/virus_lab/quests/items/VirusLabGlobalQuestItems.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
@@ -74,21 +75,13 @@ bool VirusLabFocusSources::TryGetFocusTarget(const VirusLabTagConfig* tag, Vecto
     if (found == FocusSourcesByTag.end()) {
         return false;
     }
-    bool taken = false;
-    float best = 0;
+    VirusLabNearestFocus nearest(heroPosition);
     for (const Handle<IVirusLabTaggedFocusSource>& source : found->second) {
-        if (!source || (filter && !filter(*source))) {
-            continue;
-        }
-        VirusLabFocusTarget candidate = source->GetFocusTarget();
-        const float distance = (candidate.GetCameraPosition().XY() - heroPosition).SqrMagnitude();
-        if (!taken || distance < best) {
-            taken = true;
-            best = distance;
-            target = candidate;
+        if (source && (!filter || filter(*source))) {
+            nearest.Offer(source->GetFocusTarget());
         }
     }
-    return taken;
+    return nearest.TryGetTarget(target);
 }
 
 VirusLabFocusRank VirusLabFocusSources::GetFocusRank(VirusLabBattle& battle, Vector2 position, Vector2 heroPosition,

@@ -5,6 +5,7 @@
 #include "modes/virus_lab/quests/VirusLabQuestAccess.h"
 #include "modes/virus_lab/quests/VirusLabQuestConfig.h"
 #include "modes/virus_lab/quests/focus/VirusLabFocusTarget.h"
+#include "modes/virus_lab/quests/focus/VirusLabNearestFocus.h"
 #include "modes/virus_lab/quests/validation/VirusLabQuestValidation.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -74,22 +75,14 @@ bool VirusLabAllObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const 
 }
 
 bool VirusLabAllObjective::TryGetNearestChildFocus(VirusLabFocusTarget& target) const {
-    const Vector2 hero = VirusLabQuestAccess::HeroPosition();
-    bool found = false;
-    float best = 0;
+    VirusLabNearestFocus nearest(VirusLabQuestAccess::HeroPosition());
     for (const Ref<VirusLabQuestObjective>& child : Children) {
         VirusLabFocusTarget candidate;
-        if (child->IsCompleted() || !child->TryGetFocusTarget(candidate)) {
-            continue;
-        }
-        const float distance = (candidate.GetCameraPosition().XY() - hero).SqrMagnitude();
-        if (!found || distance < best) {
-            found = true;
-            best = distance;
-            target = candidate;
+        if (!child->IsCompleted() && child->TryGetFocusTarget(candidate)) {
+            nearest.Offer(candidate);
         }
     }
-    return found;
+    return nearest.TryGetTarget(target);
 }
 
 std::string VirusLabAllObjective::GetText() const {

@@ -21,15 +21,6 @@ int VirusLabCashShopLevelObjective::Level() const {
     return VirusLabQuestAccess::Lab().CashStar();
 }
 
-void VirusLabCashShopLevelObjective::Attach() {
-    _subscription = VirusLabQuestAccess::Battle().OnShopChanged.Add(this, &VirusLabCashShopLevelObjective::Refresh);
-}
-
-void VirusLabCashShopLevelObjective::Detach() {
-    VirusLabQuestAccess::Battle().OnShopChanged.Remove(_subscription);
-    _subscription = Subscription::None;
-}
-
 bool VirusLabCashShopLevelObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const {
     target = {};
     const auto& baseZone = VirusLabQuestAccess::Battle().BaseZone;

@@ -28,19 +28,23 @@ Ref<VirusLabQuestObjective> VirusLabClearSpawnPointsObjectiveData::Create(const 
 }
 
 int VirusLabClearSpawnPointsObjectiveData::Capacity() const {
-    VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     int capacity = 0;
+    ForEachPoint([&](const VirusLabTagConfig&, VirusLabSpawnPoint& point) { capacity += point.MaxCount; });
+    return capacity;
+}
+
+void VirusLabClearSpawnPointsObjectiveData::ForEachPoint(const PointVisitor& visit) const {
+    VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     for (const Ref<VirusLabTagConfig>& tag : Tags) {
         if (!tag) {
             continue;
         }
         for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
             if (point) {
-                capacity += point->MaxCount;
+                visit(*tag, *point);
             }
         }
     }
-    return capacity;
 }
 
 VirusLabClearSpawnPointsObjective::VirusLabClearSpawnPointsObjective(Handle<VirusLabQuest> quest,
@@ -51,16 +55,9 @@ void VirusLabClearSpawnPointsObjective::Attach() {
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     Total = _data.KillAll ? _data.Capacity() : _data.Count;
     int killed = 0;
-    for (const Ref<VirusLabTagConfig>& tag : _data.Tags) {
-        if (!tag) {
-            continue;
-        }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
-            if (point) {
-                killed += std::min(point->Killed(), point->MaxCount);
-            }
-        }
-    }
+    _data.ForEachPoint([&](const VirusLabTagConfig&, VirusLabSpawnPoint& point) {
+        killed += std::min(point.Killed(), point.MaxCount);
+    });
     Killed = std::min(killed, Total);
     _subscription = battle.OnEnemyKilled.Add(this, &VirusLabClearSpawnPointsObjective::HandleEnemyKilled);
     SetMarked(true);
@@ -89,16 +86,8 @@ void VirusLabClearSpawnPointsObjective::SetMarked(bool marked) const {
         return;
     }
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();
-    for (const Ref<VirusLabTagConfig>& tag : _data.Tags) {
-        if (!tag) {
-            continue;
-        }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
-            if (point) {
-                battle.SetPointMarked(*point, marked);
-            }
-        }
-    }
+    _data.ForEachPoint(
+        [&](const VirusLabTagConfig&, VirusLabSpawnPoint& point) { battle.SetPointMarked(point, marked); });
 }
 
 bool VirusLabClearSpawnPointsObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const {
@@ -124,20 +113,14 @@ void VirusLabClearSpawnPointsObjective::Validate(VirusLabQuestValidation& valida
         validation.Error("VirusLab quest '" + name + "': clear objective has no tags", quest);
         return;
     }
-    VirusLabBattle& battle = VirusLabQuestAccess::Battle();
-    for (const Ref<VirusLabTagConfig>& tag : _data.Tags) {
-        if (!tag) {
-            continue;
+    _data.ForEachPoint([&](const VirusLabTagConfig& tag, VirusLabSpawnPoint& point) {
+        if (!point.SpawnOnce) {
+            validation.Error("VirusLab quest '" + name + "': clear objective tag '" +
+                                 VirusLabQuestValidation::NameOf(tag) + "' contains respawning point '" +
+                                 VirusLabQuestValidation::NameOf(point) + "'",
+                             point);
         }
-        for (const Handle<VirusLabSpawnPoint>& point : battle.GetSpawnPoints(tag)) {
-            if (point && !point->SpawnOnce) {
-                validation.Error("VirusLab quest '" + name + "': clear objective tag '" +
-                                     VirusLabQuestValidation::NameOf(*tag) + "' contains respawning point '" +
-                                     VirusLabQuestValidation::NameOf(*point) + "'",
-                                 *point);
-            }
-        }
-    }
+    });
     const int capacity = _data.Capacity();
     if (!_data.KillAll && capacity < _data.Count) {
         validation.Error(FormatInvariant("VirusLab quest '{0}': clear objective needs {1} kills, but its tags have "

@@ -3,6 +3,7 @@
 #include "modes/virus_lab/quests/objectives/IVirusLabQuestObjectiveData.h"
 #include "modes/virus_lab/quests/objectives/VirusLabQuestObjective.h"
 
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -20,8 +21,12 @@ public:
     bool MarkEnemies = false;
 
     Ref<VirusLabQuestObjective> Create(const Handle<VirusLabQuest>& quest) const override;
+    using PointVisitor = std::function<void(const VirusLabTagConfig& tag, VirusLabSpawnPoint& point)>;
+
     /// The sum of the tagged points' MaxCount; a point of two tags counts twice.
     int Capacity() const;
+    /// Visits each spawn point of each set tag with that tag, so a point of two tags twice.
+    void ForEachPoint(const PointVisitor& visit) const;
 };
 
 /// Keeps nothing in the quest's slots: it counts again from the points' saved kills each time it is attached.

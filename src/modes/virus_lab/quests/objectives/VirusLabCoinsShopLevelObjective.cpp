@@ -21,15 +21,6 @@ int VirusLabCoinsShopLevelObjective::Level() const {
     return VirusLabQuestAccess::Lab().CoinsStar();
 }
 
-void VirusLabCoinsShopLevelObjective::Attach() {
-    _subscription = VirusLabQuestAccess::Battle().OnShopChanged.Add(this, &VirusLabCoinsShopLevelObjective::Refresh);
-}
-
-void VirusLabCoinsShopLevelObjective::Detach() {
-    VirusLabQuestAccess::Battle().OnShopChanged.Remove(_subscription);
-    _subscription = Subscription::None;
-}
-
 bool VirusLabCoinsShopLevelObjective::TryGetFocusTarget(VirusLabFocusTarget& target) const {
     target = {};
     return false;

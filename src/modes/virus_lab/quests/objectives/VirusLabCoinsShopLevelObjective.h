@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/virus_lab/quests/objectives/VirusLabLevelObjective.h"
+#include "modes/virus_lab/quests/objectives/VirusLabShopLevelObjective.h"
 
 namespace game {
 
@@ -10,19 +10,13 @@ public:
     Ref<VirusLabQuestObjective> Create(const Handle<VirusLabQuest>& quest) const override;
 };
 
-class VirusLabCoinsShopLevelObjective final : public VirusLabLevelObjective {
+class VirusLabCoinsShopLevelObjective final : public VirusLabShopLevelObjective {
 public:
-    using VirusLabLevelObjective::VirusLabLevelObjective;
+    using VirusLabShopLevelObjective::VirusLabShopLevelObjective;
 
     int Level() const override;
-    int LevelOffset() const override { return 1; }
-    void Attach() override;
-    void Detach() override;
     bool TryGetFocusTarget(VirusLabFocusTarget& target) const override;
     void Validate(VirusLabQuestValidation& validation) const override;
-
-private:
-    Subscription _subscription = Subscription::None;
 };
 
 }

@@ -7,9 +7,7 @@
 
 namespace game {
 
-DESCRIBE(VirusLabAllCondition, IVirusLabCondition) {
-    FIELD(Conditions).Optional();
-}
+DESCRIBE(VirusLabAllCondition, VirusLabConditionGroup) {}
 
 bool VirusLabAllCondition::IsMet() const {
     return std::ranges::all_of(Conditions,
@@ -18,14 +16,6 @@ bool VirusLabAllCondition::IsMet() const {
 
 std::string VirusLabAllCondition::GetEditorText() const {
     return VirusLabConditionText::Join(Conditions, " && ");
-}
-
-void VirusLabAllCondition::Validate(VirusLabQuestValidation& validation, const Object& owner) const {
-    for (const Ref<IVirusLabCondition>& entry : Conditions) {
-        if (entry) {
-            entry->Validate(validation, owner);
-        }
-    }
 }
 
 }

@@ -8,9 +8,7 @@
 
 namespace game {
 
-DESCRIBE(VirusLabAnyCondition, IVirusLabCondition) {
-    FIELD(Conditions).Optional();
-}
+DESCRIBE(VirusLabAnyCondition, VirusLabConditionGroup) {}
 
 bool VirusLabAnyCondition::IsMet() const {
     return std::ranges::any_of(Conditions,
@@ -27,11 +25,7 @@ void VirusLabAnyCondition::Validate(VirusLabQuestValidation& validation, const O
                              "' has empty any condition, it is never met",
                          owner);
     }
-    for (const Ref<IVirusLabCondition>& entry : Conditions) {
-        if (entry) {
-            entry->Validate(validation, owner);
-        }
-    }
+    VirusLabConditionGroup::Validate(validation, owner);
 }
 
 }
