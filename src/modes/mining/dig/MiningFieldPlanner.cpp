@@ -374,8 +374,9 @@ MiningField::FindBestToolCandidate(const AbstractMiningTool& tool, const std::ma
             if (!tool.CanApply(column, row, reason)) {
                 continue;
             }
+            const ToolAffectedCells cells = tool.GetAffectedCells(column, row);
             std::vector<Vector2Int> affected;
-            for (const ToolAffectedCellInfo& cell : tool.GetAffectedCells(column, row).Cells()) {
+            for (const ToolAffectedCellInfo& cell : cells.Cells()) {
                 affected.push_back(cell.Position);
             }
             const DestroyingCellConsequences estimate = context.GetDestroyConsequencesForMultiple(affected);

@@ -185,6 +185,8 @@ TEST_F(VirusLabQuestsTest, AQuestTakenInACompleteDialogIsReachableAndCyclesEnd) 
     VirusLabQuestTree::CollectReachable({first}, actions, reachable);
     ASSERT_EQ(reachable.size(), 2u);
     EXPECT_EQ(reachable[1], second);
+    // The two quests take each other: let go of the loop so the test leaves nothing behind.
+    second->CompleteDialog = nullptr;
 }
 
 TEST_F(VirusLabQuestsTest, ARandomGiversCooldownIsWholeSecondsRoundedHalfToEven) {

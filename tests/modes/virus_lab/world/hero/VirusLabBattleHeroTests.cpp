@@ -46,7 +46,12 @@ protected:
         VirusLabBattle::Active->Hero = Battle::Active->Hero;
     }
 
-    void TearDown() override { VirusLabBattle::Active = nullptr; }
+    void TearDown() override {
+        VirusLabBattle::Active = nullptr;
+        // The actions and the skill hold each other: let go of the loop so the test leaves nothing behind.
+        Init->Skill = nullptr;
+        Upgrade->Skill = nullptr;
+    }
 
     void SetSkillLevel(int level) {
         Cast<VirusLabComponent::Model>(VirusLab().SavedData().Get())->SkillLevels[Skill->SkillId] = level;
