@@ -1,9 +1,10 @@
 # Modules and programs. Every folder under src/ or bench/ that has a CMakeLists.txt is found by itself.
 #
-#   dustward_module([DEPENDS name...] [LIBRARIES PkgConfig::X...] [TEST_DEPENDS name...])
+#   dustward_module([DEPENDS name...] [LIBRARIES PkgConfig::X...] [TEST_DEPENDS name...] [TESTS_APART Suite.Case...])
 #       Makes the folder an object library named after its path: src/engine/physics is engine_physics. It takes every
 #       .cpp below the folder, except those of nested modules. The .cpp files in the same place under tests/ become
-#       the program engine_physics_tests, which also links TEST_DEPENDS and tests/support.
+#       the program engine_physics_tests, which also links TEST_DEPENDS and tests/support. Each test in TESTS_APART
+#       runs on its own, as the CTest test engine_physics.Case.
 #
 #   dustward_fixture(name folder [DEPENDS name...])
 #       Makes the .cpp files of a folder under tests/ a library that test programs name in TEST_DEPENDS.
@@ -41,7 +42,9 @@ function(_dustward_executable name sources precompiled depends)
     set_property(GLOBAL APPEND PROPERTY DUSTWARD_PROGRAMS ${name})
 endfunction()
 
-function(_dustward_module_tests module path depends)
+# Each test named in `apart` (a test suite and case of the module's program) runs as a CTest test of its own, named
+# after its case, so that a long one neither holds the rest of the module back nor shares its time limit.
+function(_dustward_module_tests module path depends apart)
     _dustward_sources(sources tests ${path})
     if(NOT sources)
         return()
@@ -49,7 +52,19 @@ function(_dustward_module_tests module path depends)
     dustward_precompiled_for(precompiled ${path})
     _dustward_executable(${module}_tests "${sources}" ${precompiled}Tests "${module};${depends};test_support")
     target_include_directories(${module}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${module} COMMAND ${module}_tests --gtest_brief=1)
+    set(rest "")
+    foreach(test IN LISTS apart)
+        string(REGEX REPLACE "^.*\\." "" case ${test})
+        add_test(NAME ${module}.${case} COMMAND ${module}_tests --gtest_brief=1 --gtest_filter=${test})
+        set_tests_properties(${module}.${case} PROPERTIES TIMEOUT 600 LABELS unit)
+        string(APPEND rest "-${test}:")
+    endforeach()
+    if(rest)
+        string(REGEX REPLACE "^-(.*):$" "-\\1" rest ${rest})
+        string(REPLACE ":-" ":" rest ${rest})
+        set(rest --gtest_filter=${rest})
+    endif()
+    add_test(NAME ${module} COMMAND ${module}_tests --gtest_brief=1 ${rest})
     set_tests_properties(${module} PROPERTIES TIMEOUT 600 LABELS unit)
 endfunction()
 
@@ -63,14 +78,14 @@ function(_dustward_register name depends libraries)
 endfunction()
 
 function(dustward_module)
-    cmake_parse_arguments(arg "" "" "DEPENDS;LIBRARIES;TEST_DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "" "" "DEPENDS;LIBRARIES;TEST_DEPENDS;TESTS_APART" ${ARGN})
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_LIST_DIR})
     string(REPLACE "/" "_" name ${path})
     _dustward_sources(sources src ${path})
     dustward_precompiled_for(precompiled ${path})
     _dustward_object_library(${name} "${sources}" ${precompiled})
     _dustward_register(${name} "${arg_DEPENDS}" "${arg_LIBRARIES}")
-    _dustward_module_tests(${name} ${path} "${arg_TEST_DEPENDS}")
+    _dustward_module_tests(${name} ${path} "${arg_TEST_DEPENDS}" "${arg_TESTS_APART}")
 endfunction()
 
 function(dustward_fixture name folder)
