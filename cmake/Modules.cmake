@@ -43,7 +43,8 @@ function(_dustward_executable name sources precompiled depends)
 endfunction()
 
 # Each test named in `apart` (a test suite and case of the module's program) runs as a CTest test of its own, named
-# after its case, so that a long one neither holds the rest of the module back nor shares its time limit.
+# after its case, so that a long one neither holds the rest of the module back nor shares its time limit; its limit is
+# twice the module's, for the sanitizers' build.
 function(_dustward_module_tests module path depends apart)
     _dustward_sources(sources tests ${path})
     if(NOT sources)
@@ -56,7 +57,7 @@ function(_dustward_module_tests module path depends apart)
     foreach(test IN LISTS apart)
         string(REGEX REPLACE "^.*\\." "" case ${test})
         add_test(NAME ${module}.${case} COMMAND ${module}_tests --gtest_brief=1 --gtest_filter=${test})
-        set_tests_properties(${module}.${case} PROPERTIES TIMEOUT 600 LABELS unit)
+        set_tests_properties(${module}.${case} PROPERTIES TIMEOUT 1200 LABELS unit)
         string(APPEND rest "-${test}:")
     endforeach()
     if(rest)
