@@ -21,27 +21,10 @@ CREATE TABLE IF NOT EXISTS clan_gifts (
 /// Batches are remembered for as long as a device may still resend one.
 constexpr long long BatchMemory = 30 * 86400;
 
-std::vector<long long> Integers(const Json& body, std::string_view key) {
-    std::vector<long long> numbers;
-    const std::string name(key);
-    if (!body.contains(name)) {
-        return numbers;
-    }
-    if (!body[name].is_array()) {
-        throw BadRequest(name + " must be a list of whole numbers");
-    }
-    for (const Json& item : body[name]) {
-        if (!item.is_number_integer()) {
-            throw BadRequest(name + " must be a list of whole numbers");
-        }
-        numbers.push_back(item.get<long long>());
-    }
-    return numbers;
 }
 
-}
-
-ClanContributionHandlers::ClanContributionHandlers(ServerContext context) : _context(context), _clans(context) {
+ClanContributionHandlers::ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config)
+    : _context(context), _clans(context), _config(std::move(config)) {
     _context.Data.Execute(Tables);
 }
 
@@ -102,7 +85,8 @@ long long ClanContributionHandlers::Uncounted(const std::string& playerId, std::
     return amount - counted;
 }
 
-/// The level is worked out from the clan configuration the device sends; it never goes down.
+/// The level is worked out from the server's own clan configuration; the "Config" that the device sends along is
+/// not read, since any member could write there a table that tops the levels. The level never goes down.
 ServerReply ClanContributionHandlers::AddPoints(ServerRequest& request) {
     ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const Json& body = request.JsonBody();
@@ -120,15 +104,9 @@ ServerReply ClanContributionHandlers::AddPoints(ServerRequest& request) {
         .Run();
     ClanStore::Clan clan = _clans.Existing(clanId);
     clan.Points += added;
-    const Json config = body.value("Config", Json::object());
-    if (!config.is_object()) {
-        throw BadRequest("Config must be an object");
+    if (_config) {
+        clan.Level = std::max(clan.Level, LevelFor(clan.Points, _config->PointsByLevel, _config->PointsStep));
     }
-    std::vector<long long> byLevel = Integers(config, "PointsByLevel");
-    if (byLevel.size() > MostLevels) {
-        throw BadRequest("PointsByLevel is too long");
-    }
-    clan.Level = std::max(clan.Level, LevelFor(clan.Points, byLevel, Field::Integer(config, "PointsStep")));
     _clans.Store(clan);
     _clans.Push(request, clanId, {{"Points", {{"Id", clanId}, {"Level", clan.Level}, {"Points", clan.Points}}}});
     return ServerReply::FromJson(Json::object());

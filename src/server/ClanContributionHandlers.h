@@ -1,6 +1,9 @@
 #pragma once
 
+#include "server/ClanConfigFile.h"
 #include "server/ClanStore.h"
+
+#include <optional>
 
 namespace server {
 
@@ -9,17 +12,17 @@ namespace server {
 /// ("clans/purchases", read back by "clans/gifts"). Points and coins arrive in batches that the device stamps and
 /// sends again with the same stamp until one is answered, so a batch is counted once: a resend adds only what it
 /// carries beyond the amount already taken under its stamp. Changes that other members see are pushed as
-/// "RefreshClan".
+/// "RefreshClan". Clans level by the server's own clan configuration; without one they keep their levels.
 class ClanContributionHandlers {
 public:
-    explicit ClanContributionHandlers(ServerContext context);
+    ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config);
     void Register(Router& router);
 
     static constexpr long long MostPointsInBatch = 100000;
     static constexpr long long MostCoinsInBatch = 100000;
     static constexpr long long MostFeesADay = 50;
     static constexpr long long MostSeason = 1000000;
-    static constexpr int MostLevels = 1000;
+    static constexpr int MostLevels = ClanConfigFile::MostLevels;
     static constexpr int MostPurchasesAtOnce = 50;
     static constexpr int MostGiftsADay = 20;
     static constexpr int MostGiftsKept = 100;
@@ -43,6 +46,7 @@ private:
 
     ServerContext _context;
     ClanStore _clans;
+    std::optional<ClanConfigFile> _config;
 };
 
 }

@@ -122,7 +122,8 @@ void GameServer::RegisterHandlers() {
     _promoCodes = std::make_unique<PromoCodeHandlers>(context);
     _clans = std::make_unique<ClanHandlers>(context);
     _clanChat = std::make_unique<ClanChatHandlers>(context);
-    _clanContributions = std::make_unique<ClanContributionHandlers>(context);
+    _clanContributions = std::make_unique<ClanContributionHandlers>(
+        context, ClanConfigFile::Read(ClanConfigFile::Locate(_options.ClanConfig)));
     _raids = std::make_unique<RaidHandlers>(context);
     _clanWars = std::make_unique<ClanWarHandlers>(context, ClanWarConfigFile::Locate(_options.ClanWarConfig));
     _auth->Register(*_router);

@@ -88,6 +88,8 @@ ServerOptions ServerOptions::Parse(int count, char** arguments) {
     parser.add_option("--disabled-features", options.DisabledFeatures, "Feature names separated by commas");
     parser.add_option("--clan-war-config", options.ClanWarConfig,
                       "The clan war's ClanWarConfig.json (default: the one of the game's build)");
+    parser.add_option("--clan-config", options.ClanConfig,
+                      "The ClanConfig.json whose levels clans rise by (default: the game's own)");
     parser.footer(Footer);
     try {
         parser.parse(count, arguments);

@@ -17,6 +17,7 @@ struct ServerOptions {
     std::optional<std::string> RequiredVersion;
     std::optional<std::string> DisabledFeatures;
     std::string ClanWarConfig;  ///< Empty: the file of the game's build, found beside the program.
+    std::string ClanConfig;     ///< Empty: the game's own clan configuration, found beside the program.
 
     /// The options of a command line. Prints the help, or one line about a bad option, and exits for those.
     static ServerOptions Parse(int count, char** arguments);

@@ -2,7 +2,11 @@
 #include "ServerFixture.h"
 
 #include "server/ClanChatHandlers.h"
+#include "server/ClanConfigFile.h"
 #include "server/ClanContributionHandlers.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace server {
 
@@ -368,36 +372,52 @@ TEST_F(ClanTest, AHelpRequestFillsUpAndItsSenderClaimsItOnce) {
         200);
 }
 
-TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevel) {
+TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevelByTheGamesOwnTable) {
+    std::optional<ClanConfigFile> table = ClanConfigFile::Read(ClanConfigFile::Locate(""));
+    ASSERT_TRUE(table);
+    ASSERT_GE(table->PointsByLevel.size(), 3u);
     Player leader = Login("leader");
     Player member = Login("member");
     const std::string clanId = Found(leader, "Climbers");
     Join(member, clanId);
     HubTestClient leadersHub(Port(), "access_token=" + leader.Token);
     ASSERT_TRUE(leadersHub.Connected());
-    Json config = {{"PointsByLevel", {0, 100, 300}}, {"PointsStep", 250}};
+    // A forged table that would top the levels with a single point: the server does not read it.
+    Json forged = {{"PointsByLevel", {0, 1}}, {"PointsStep", 1}};
     auto send = [&](long long points, long long stamp) {
         return Post("clans/addpoints",
                     {{"ClanId", clanId},
                      {"PlayerId", member.Id},
                      {"Points", points},
                      {"Timestamp", stamp},
-                     {"Config", config}},
+                     {"Config", forged}},
                     member.Token)
             .Status;
     };
-    EXPECT_EQ(send(120, 1000), 200);
-    EXPECT_EQ(send(120, 1000), 200);
-    EXPECT_EQ(send(150, 1000), 200);  // the answer was lost, and 30 more came meanwhile
-    EXPECT_EQ(send(400, 1001), 200);
+    const long long secondLevel = table->PointsByLevel[1];
+    EXPECT_EQ(send(secondLevel - 1, 1000), 200);
+    EXPECT_EQ(send(secondLevel - 1, 1000), 200);
     Json info = PostJson("clans/get", {{"Id", clanId}}, leader.Token);
-    EXPECT_EQ(info["Points"], 550);
-    EXPECT_EQ(info["Level"], 4);
-    EXPECT_EQ(Members(clanId, leader)[1]["Points"], 550);
+    EXPECT_EQ(info["Points"], secondLevel - 1);
+    EXPECT_EQ(info["Level"], 1);
+    EXPECT_EQ(send(secondLevel, 1000), 200);  // the answer was lost, and one more point came meanwhile
+    info = PostJson("clans/get", {{"Id", clanId}}, leader.Token);
+    EXPECT_EQ(info["Points"], secondLevel);
+    EXPECT_EQ(info["Level"], 2);
+    EXPECT_EQ(Members(clanId, leader)[1]["Points"], secondLevel);
+    EXPECT_EQ(Post("clans/addpoints", {{"ClanId", clanId}, {"PlayerId", member.Id}, {"Points", 1}, {"Timestamp", 1001}},
+                   member.Token)
+                  .Status,
+              200);  // a game that sends no table is leveled the same
+    info = PostJson("clans/get", {{"Id", clanId}}, leader.Token);
+    EXPECT_EQ(info["Level"],
+              ClanContributionHandlers::LevelFor(secondLevel + 1, table->PointsByLevel, table->PointsStep));
     std::optional<Json> push = leadersHub.WaitFor(1, "RefreshClan", std::chrono::seconds(5));
     ASSERT_TRUE(push);
     EXPECT_EQ((*push)["arguments"][0]["Points"]["Id"], clanId);
+}
 
+TEST(ClanLevelTest, LevelsFollowTheTableAndItsStep) {
     struct Case {
         long long Points;
         std::vector<long long> ByLevel;
@@ -415,6 +435,26 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevel) {
         EXPECT_EQ(ClanContributionHandlers::LevelFor(level.Points, level.ByLevel, level.Step), level.Level)
             << level.Points;
     }
+}
+
+TEST(ClanConfigFileTest, ReadsTheLevelTableAndRefusesABrokenOne) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-clan-config-test";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "ClanConfig.json";
+    auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+    write("\xEF\xBB\xBF{\"MaxMembers\": 30, \"PointsByLevel\": [0, 10, 40], \"PointsStep\": 50}");
+    std::optional<ClanConfigFile> read = ClanConfigFile::Read(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PointsByLevel, (std::vector<long long>{0, 10, 40}));
+    EXPECT_EQ(read->PointsStep, 50);
+    for (const std::string& broken : {"{\"PointsByLevel\": []}", "{\"PointsByLevel\": [0, 40, 10]}",
+                                      "{\"PointsByLevel\": [0, 10], \"PointsStep\": -5}", "[0, 10]", "{"}) {
+        write(broken);
+        EXPECT_FALSE(ClanConfigFile::Read(file)) << broken;
+    }
+    EXPECT_FALSE(ClanConfigFile::Read(folder / "missing.json"));
+    EXPECT_EQ(ClanConfigFile::Locate(file.string()), file);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ClanTest, DonationsAndCoinsCountByDayAndSeason) {
