@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 constexpr char32_t IconCharacter = 0xFFFC;
+constexpr std::string_view EscapedBracket = "<lt>";
 constexpr size_t LongestTag = 128;
 
 struct NamedStyle {
@@ -80,6 +81,10 @@ private:
             depth = std::max(0, depth + (closes ? -1 : 1));
             return true;
         }
+        if (!closes && SameWord(name, "lt")) {
+            Add('<');
+            return true;
+        }
         if (closes && (SameWord(name, "color") || SameWord(name, "style"))) {
             if (!_colors.empty()) {
                 _colors.pop_back();
@@ -134,6 +139,19 @@ void RichText::Parse(std::string_view text, bool markup) {
             reader.Add(Utf8::Next(text, position));
         }
     }
+}
+
+std::string RichText::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        if (character == '<') {
+            escaped += EscapedBracket;
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
 }
 
 std::string RichText::Plain() const {

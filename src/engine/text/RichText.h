@@ -18,8 +18,8 @@ struct StyledCharacter {
     int Icon = -1;                       ///< Index into RichText::Icons when this stands for a picture.
 };
 
-/// A text with its markup resolved: `<b>`, `<i>`, `<color=...>`, `<style=...>` and `<sprite name="...">`.
-/// Anything else in angle brackets stays as it is written.
+/// A text with its markup resolved: `<b>`, `<i>`, `<color=...>`, `<style=...>`, `<sprite name="...">` and `<lt>`,
+/// which stands for a '<'. Anything else in angle brackets stays as it is written.
 class RichText {
 public:
     std::vector<StyledCharacter> Characters;
@@ -30,6 +30,10 @@ public:
 
     /// The characters alone, as UTF-8, without the pictures.
     std::string Plain() const;
+
+    /// The text as markup that draws it as it is written: each '<' becomes `<lt>`, so nothing in it opens a tag.
+    /// Apply it to a text from outside the game, such as a player's name, before it joins a text with markup.
+    static std::string Escape(std::string_view text);
 };
 
 }

@@ -5,6 +5,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/text/RichText.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
@@ -423,8 +424,9 @@ void MailboxComponent::MailInvitation::GetClanInfo(PlayerProfile& profile) {
     profile.Server().Clan().GetClanInfo(
         ClanId,
         [mail, clanId = ClanId, profile = Handle<PlayerProfile>(&profile)](const ClanInfo* info) {
-            const std::string clanName = info ? info->Name : std::string();
-            const std::string playerName = profile ? profile->Avatar().Name() : std::string();
+            // Both names are typed by players and go into texts with markup.
+            const std::string clanName = engine::RichText::Escape(info ? info->Name : std::string());
+            const std::string playerName = engine::RichText::Escape(profile ? profile->Avatar().Name() : std::string());
             mail->Reciever = Localized("mail_ui.dear_player");
             mail->Header = Localized("clan_ui.mail_header");
             mail->Text = Localized("clan_ui.mail_text", playerName, clanName);

@@ -6,6 +6,7 @@
 #include "engine/reflect/Json.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/RichText.h"
 #include "meta/avatars/AvatarComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/mail/MailboxComponent.h"
@@ -38,9 +39,9 @@ ON_RESET {
     PlayerProfileSaver::Release();
 }
 
-/// The name that the choice between two copies shows.
+/// The name that the choice between two copies shows, within its text with markup.
 std::string PlayerNameOf(PlayerProfile& profile) {
-    return profile.Avatar().Name();
+    return engine::RichText::Escape(profile.Avatar().Name());
 }
 
 template <class Number>

@@ -56,6 +56,23 @@ TEST(RichTextTest, StylesNestAndCanBeSwitchedOff) {
     EXPECT_EQ(rich.Plain(), "<b>a</b>");
 }
 
+TEST(RichTextTest, AnEscapedNameIsDrawnAsWrittenInsideTheMarkupAroundIt) {
+    const std::string names[] = {
+        "<color=red>Red</color>", "<sprite name=\"Coin\"><b>Bold", "</color></style><lt>", "a<<b>>", "Bob",
+    };
+    for (const std::string& name : names) {
+        RichText rich;
+        rich.Parse("<color=#00f>" + RichText::Escape(name) + "</color>!");
+        EXPECT_EQ(rich.Plain(), name + "!") << name;
+        EXPECT_TRUE(rich.Icons.empty()) << name;
+        for (size_t index = 0; index < name.size(); ++index) {
+            EXPECT_EQ(rich.Characters[index].Color, Color::Blue) << name << " at " << index;
+            EXPECT_FALSE(rich.Characters[index].Bold) << name << " at " << index;
+        }
+        EXPECT_FALSE(rich.Characters.back().Color) << name;
+    }
+}
+
 TEST(FontTest, FallsBackForWhatRobotoLacks) {
     const Glyph latin = Font::Find(U'A', FontWeight::Black, false);
     const Glyph star = Font::Find(U'★', FontWeight::Black, false);

@@ -103,6 +103,7 @@ void BattlePVPUI::ShowRows(int livingCount, int playerIndex) {
         }
         const int index = std::min(firstShown + i, livingCount - 1);
         const std::string* name = Battle::Active->HeroNames.Find(_ranking[index]);
+        row.NameText->SetMarkup(false);
         row.NameText->SetText(name ? *name : std::string());
         row.ScoreText->SetText(GetScoreText(*_ranking[index]));
         row.PlaceText->SetText(ToText(index + 1));

@@ -40,6 +40,7 @@ void HeroHealthUI::WhenDestroyed() {
 
 void HeroHealthUI::ShowName() {
     const std::string* name = Battle::Active->HeroNames.Find(Hero);
+    HeroName->SetMarkup(false);
     HeroName->SetText(name ? *name : std::string());
     HeroNameContainer->SetActive(true);
     UltimateContainer->SetActive(false);

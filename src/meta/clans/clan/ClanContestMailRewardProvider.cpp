@@ -4,6 +4,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/text/RichText.h"
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/clans/clan/ClanConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -86,7 +87,7 @@ std::string ClanContestMailRewardProvider::TopList(const std::vector<std::string
         if (!lines.empty()) {
             lines += "\n";
         }
-        lines += "    " + card->Name;
+        lines += "    " + engine::RichText::Escape(card->Name);
     }
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "meta/clans/clan/JoinClanMailTextProvider.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/text/RichText.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -9,7 +10,7 @@ DESCRIBE(ClanComponent::JoinClanMailTextProvider, MailboxConfig::IRewardsProvide
 
 std::string ClanComponent::JoinClanMailTextProvider::GetText(const std::string& mailText,
                                                              const std::string& payload) const {
-    return Localized(mailText, payload);
+    return Localized(mailText, engine::RichText::Escape(payload));
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/text/RichText.h"
 #include "meta/clans/clan/ClanRaidConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -84,7 +85,7 @@ std::string ClanComponent::RaidMailRewardProvider::GetText(const std::string& ma
             continue;
         }
         number += 1;
-        lines += Format("{0}. {1}: {2}%\n", number, card->Name, PercentAt(*text, index));
+        lines += Format("{0}. {1}: {2}%\n", number, engine::RichText::Escape(card->Name), PercentAt(*text, index));
     }
     if (lines.empty()) {
         return Localized("raid.mail.text");

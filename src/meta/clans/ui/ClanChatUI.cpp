@@ -72,8 +72,12 @@ ClanMessage::Reader ClanChatUI::ReaderOf(PlayerProfile& profile) {
     return reader;
 }
 
-bool ClanChatUI::CanRequestBoost(std::int32_t now, std::int32_t lastRequest) {
-    return now - lastRequest > BoostRequestPause;
+std::int32_t ClanChatUI::SecondsSinceBoostRequest(std::int32_t lastRequest) {
+    return TimeComponent::TimestampWithUtcOffset() - lastRequest;
+}
+
+bool ClanChatUI::CanRequestBoost(std::int32_t lastRequest) {
+    return SecondsSinceBoostRequest(lastRequest) > BoostRequestPause;
 }
 
 void ClanChatUI::WhenCreated() {
@@ -104,8 +108,7 @@ void ClanChatUI::Refresh() {
     ChatMessages = Requests().ChatMessages();
     ClanMessage::Sort(ChatMessages, ReaderOf(Profile()));
     Scroller->ReloadData(1.0f);
-    const bool canAsk =
-        CanRequestBoost(TimeComponent::TimestampWithUtcOffset(), Profile().Clan().State().BoostRequestId);
+    const bool canAsk = CanRequestBoost(Profile().Clan().State().BoostRequestId);
     HelpButton->SetSkin(canAsk ? HelpButtonEnabledSkin : HelpButtonDisabledSkin);
 }
 
@@ -145,11 +148,11 @@ void ClanChatUI::RequestBoost() {
         return;
     }
     const std::int32_t last = Profile().Clan().State().BoostRequestId;
-    if (CanRequestBoost(TimeComponent::TimestampWithUtcOffset(), last)) {
+    if (CanRequestBoost(last)) {
         SendBoost();
         return;
     }
-    UI::ShowGlobalMessage(Localized("clan_ui.boost_request_timout", TimeComponent::Timestamp() - last));
+    UI::ShowGlobalMessage(Localized("clan_ui.boost_request_timout", SecondsSinceBoostRequest(last)));
 }
 
 void ClanChatUI::SendBoost() {

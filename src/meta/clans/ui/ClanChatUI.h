@@ -61,8 +61,11 @@ public:
 
     /// What the chat's order needs of the current player.
     static ClanMessage::Reader ReaderOf(PlayerProfile& profile);
+    /// Seconds since the player's last help request. The server stamps requests in UTC and counts its day in UTC, so
+    /// this reads the game's UTC time too: a player's waits are the same in every time zone.
+    static std::int32_t SecondsSinceBoostRequest(std::int32_t lastRequest);
     /// Whether a new help request may go out now.
-    static bool CanRequestBoost(std::int32_t now, std::int32_t lastRequest);
+    static bool CanRequestBoost(std::int32_t lastRequest);
 
     int GetNumberOfCells() override;
     float GetCellViewSize(int dataIndex) override;

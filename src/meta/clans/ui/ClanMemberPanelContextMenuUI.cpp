@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
 #include "meta/clans/clan/ClanComponent.h"
 #include "meta/menu/InputPopup.h"
 #include "meta/menu/UI.h"
@@ -95,7 +96,8 @@ void ClanMemberPanelContextMenuUI::ShowConfirmation(const std::string& title, co
                 confirm(*text);
             }
         },
-        Localized(description, MemberName));
+        // The input line shows its text as typed; the description is drawn with markup.
+        Localized(description, engine::RichText::Escape(MemberName)));
 }
 
 void ClanMemberPanelContextMenuUI::AfterChange(const std::string& text) {

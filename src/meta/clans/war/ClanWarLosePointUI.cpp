@@ -2,6 +2,7 @@
 
 #include "battle/units/unit/HeorStatsStringExtensions.h"
 #include "engine/reflect/Describe.h"
+#include "engine/text/RichText.h"
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
@@ -67,7 +68,7 @@ void ClanWarLosePointUI::RefreshPlayerInfo(const Ref<PublicPlayerInfo>& info) {
     Power->SetText(HeorStatsStringExtensions::ToPowerString(power));
     const Ref<HeroStatsFromMeta>& own = Profile().Equip().Stats();
     UI::SetEnemyPowerColor(*Power, own ? own->Power : 0.0f, power);
-    Text->SetText(Localized("clan_war.lose_point_player", info->Name));
+    Text->SetText(Localized("clan_war.lose_point_player", engine::RichText::Escape(info->Name)));
 }
 
 void ClanWarLosePointUI::RefreshHero(const Ref<PublicHeroInfo>& hero) {

@@ -47,6 +47,7 @@ void ChampionsBattleProgressUI::WhenStarted() {
     }
     const Ref<PublicPlayerInfo> player = Profile().Server().Players().GetShortPlayerInfo(Profile().PlayfabId());
     if (PlayerName) {
+        PlayerName->SetMarkup(false);
         PlayerName->SetText(player ? player->Name : std::string());
     }
     if (PlayerIcon) {
@@ -61,6 +62,7 @@ void ChampionsBattleProgressUI::BindOpponent() {
     LastOpponentSlot = event->OpponentSlot();
     const ChampionsBattleComponent::Bot* opponent = event->Opponent();
     if (OpponentName) {
+        OpponentName->SetMarkup(false);
         OpponentName->SetText(opponent ? opponent->Name : std::string());
     }
     if (OpponentIcon) {

@@ -40,6 +40,7 @@ void ChampionsBattleSlotUI::SetTo(const ChampionsBattleComponent::SlotInfo& info
         return;
     }
     if (NameText) {
+        NameText->SetMarkup(false);
         NameText->SetText(info.Name);
     }
     if (ScoreText) {

@@ -28,6 +28,7 @@ void ChampionsBattleVictoryUI::Init(Handle<ChampionsBattleUI> parent) {
     }
     const Ref<PublicPlayerInfo> player = Profile().Server().Players().GetShortPlayerInfo(Profile().PlayfabId());
     if (PlayerName) {
+        PlayerName->SetMarkup(false);
         PlayerName->SetText(player ? player->Name : std::string());
     }
     if (PlayerIcon) {

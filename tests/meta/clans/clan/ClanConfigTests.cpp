@@ -1,5 +1,6 @@
 #include "ClanTestProfile.h"
 
+#include "engine/text/RichText.h"
 #include "engine/ui/Image.h"
 #include "meta/gates/FeatureConditions.h"
 
@@ -134,6 +135,29 @@ TEST_F(ClanConfigTest, AContestMailWithoutABoardListsTheKnownNamesOfItsTop) {
     ClanContestMailRewardProvider provider;
     const std::string text = provider.GetText("x", R"({"Place": 5, "TopIds": ["a", "b", "", "c"]})");
     EXPECT_EQ(text, Localized("clan_contest.mail.text.outside", "    Ann\n    Cid"));
+}
+
+TEST_F(ClanConfigTest, NamesFullOfMarkupReadInTheClanMailsAsTheyWereTyped) {
+    const std::string ann = "<color=#f00><b>Ann</b>";
+    const std::string cid = "<sprite name=\"Gem\">Cid</color>";
+    SetCard("a", ann);
+    SetCard("c", cid);
+    auto drawn = [](const std::string& text) {
+        engine::RichText rich;
+        rich.Parse(text);
+        const bool styled = std::ranges::any_of(rich.Characters, [](const engine::StyledCharacter& character) {
+            return character.Color || character.Bold || character.Icon >= 0;
+        });
+        return styled ? std::string("styled: ") + rich.Plain() : rich.Plain();
+    };
+    ClanContestMailRewardProvider contest;
+    EXPECT_EQ(drawn(contest.GetText("x", R"({"Place": 5, "TopIds": ["a", "c"]})")),
+              Localized("clan_contest.mail.text.outside", "    " + ann + "\n    " + cid));
+    ClanComponent::RaidMailRewardProvider raid;
+    EXPECT_EQ(drawn(raid.GetText(R"({"Boss": "enemy.b", "Ids": ["a", "c"], "Percent": [60, 40]})", "0")),
+              Localized("raid.mail.text_leaders", Localized("enemy.b"), "1. " + ann + ": 60%\n2. " + cid + ": 40%\n"));
+    ClanComponent::JoinClanMailTextProvider welcome;
+    EXPECT_EQ(drawn(welcome.GetText("mail.clan.text", ann)), Localized("mail.clan.text", ann));
 }
 
 TEST_F(ClanConfigTest, TheWelcomeMailNamesTheClanAndGivesNothingItself) {

@@ -6,8 +6,16 @@
 #include "meta/clans/ui/ClanMemberPanelContextMenuUI.h"
 #include "meta/clans/ui/ClanMemberPanelUI.h"
 #include "meta/clans/ui/ClanUI.h"
+#include "meta/profile/TimeComponent.h"
+
+#include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -125,10 +133,48 @@ TEST(ClanChatRules, ALeaveReadsAsACheaterKickOnlyForTheServersCheaterText) {
     EXPECT_EQ(ClanChatSystemMessagePanelUI::KeyFor(system, "clan_ui.system_message"), "") << "shown unchanged";
 }
 
-TEST(ClanChatRules, AHelpRequestWaitsADayAfterTheLastOne) {
-    EXPECT_FALSE(ClanChatUI::CanRequestBoost(1000 + 86399, 1000));
-    EXPECT_TRUE(ClanChatUI::CanRequestBoost(1000 + 86400, 1000));
-    EXPECT_TRUE(ClanChatUI::CanRequestBoost(86400, 0)) << "the first request ever";
+/// The device's time zone for one test, as a POSIX zone (its offset is written west of UTC).
+class DeviceZone {
+public:
+    explicit DeviceZone(const char* zone) {
+        const char* before = std::getenv("TZ");
+        _before = before ? std::optional<std::string>(before) : std::nullopt;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~DeviceZone() {
+        if (_before) {
+            setenv("TZ", _before->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    DeviceZone(const DeviceZone&) = delete;
+    DeviceZone& operator=(const DeviceZone&) = delete;
+
+private:
+    std::optional<std::string> _before;
+};
+
+class ClanHelpTimingTest : public EngineTest, protected PlayerClock {};
+
+TEST_F(ClanHelpTimingTest, AHelpRequestWaitsTheSameDayAfterTheServersStampInEveryTimeZone) {
+    struct Zone {
+        const char* Name;
+        std::int32_t AheadOfUtc;
+    };
+    for (const auto& [zone, ahead] : {Zone{"UTC0", 0}, Zone{"<+10>-10", 10 * 3600}, Zone{"<-08>8", -8 * 3600}}) {
+        DeviceZone device(zone);
+        SetNow(Start);
+        ASSERT_EQ(TimeComponent::Timestamp() - TimeComponent::TimestampWithUtcOffset(), ahead) << zone;
+        const std::int32_t stampedByServer = Start - 86399;
+        EXPECT_EQ(ClanChatUI::SecondsSinceBoostRequest(stampedByServer), 86399) << zone;
+        EXPECT_FALSE(ClanChatUI::CanRequestBoost(stampedByServer)) << zone;
+        SetNow(Start + 1);
+        EXPECT_TRUE(ClanChatUI::CanRequestBoost(stampedByServer)) << zone;
+        EXPECT_TRUE(ClanChatUI::CanRequestBoost(0)) << zone << ": the first request ever";
+    }
 }
 
 }
