@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class RectTransform;
@@ -12,8 +14,9 @@ namespace game {
 
 class Text;
 
-/// The speech bubble of the lab's characters and dialogue lines. Its panel slides sideways to stay inside the view,
-/// so that a line said at the edge of the screen can be read whole; the tail keeps pointing at the speaker.
+/// The speech bubble of the lab's characters and dialogue lines. Its panel slides sideways to stay inside the view and
+/// clear of the screen's buttons at its edges, and down to stay under the screen's top and the counters along it, so
+/// that a line said there can be read whole; the tail keeps pointing at the speaker.
 class VirusLabDialogBubbleUI final : public Component {
 public:
     Handle<game::Text> Text;
@@ -21,12 +24,20 @@ public:
     Handle<engine::RectTransform> Panel;
     /// The least room kept between the panel and the edges of the view, in world units.
     float ViewMargin = 0.15f;
+    /// The least room kept between the panel and the screen's buttons, in pixels.
+    float ButtonMargin = 12.0f;
 
     void SetText(const std::string& text);
 
     /// How far to move a box from left to right so that it lies within the view from viewLeft to viewRight; a box
     /// wider than the view keeps its left edge in.
     static float ShiftIntoView(float left, float right, float viewLeft, float viewRight);
+    /// How far to move a box from left to right so that, `margin` apart, it meets none of the areas: it slides away
+    /// from the middle of each one it meets, in turn.
+    static float ShiftClearOf(const Rect& box, const std::vector<Rect>& areas, float margin);
+    /// How far to move a box up (down when negative) so that, `margin` apart, its top stays under the screen's top and
+    /// under each of the areas above it across its width.
+    static float ShiftBelow(const Rect& box, const std::vector<Rect>& ceilings, float screenTop, float margin);
 
 protected:
     void WhenStarted() override;
@@ -35,9 +46,11 @@ protected:
 private:
     Handle<engine::RectTransform> PanelOrTextParent() const;
     void KeepInView();
+    void KeepClearOfButtons(engine::RectTransform& panel);
 
     bool _hasPlacement = false;
     float _panelX = 0.0f;
+    float _panelY = 0.0f;
 };
 
 }

@@ -22,9 +22,23 @@
 #include "modes/virus_lab/ui/hud/VirusLabEnemyQuestMarkUI.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace game {
+
+namespace {
+
+/// Between a bar and the one it climbs over, as a share of a bar's height.
+constexpr float StackGapShare = 0.15f;
+
+Rect WorldBox(const engine::RectTransform& rect) {
+    const std::array<Vector3, 4> corners = rect.WorldCorners();
+    return Rect::FromMinMax(corners[0].XY(), corners[2].XY());
+}
+
+}
 
 DESCRIBE(VirusLabEnemyHud, Component) {
     FIELD(Holder);
@@ -45,6 +59,7 @@ void VirusLabEnemyHud::Init(const Handle<game::Unit>& unit, std::optional<VirusL
     Point = point;
     if (!LootIcons.Inited()) {
         LootIcons.Init(LootIconsRoot);
+        _holderPlace = Holder->GetTransform().LocalPosition();
     }
     if (!ItemMarks.Inited()) {
         ItemMarks.Init(ItemMarksRoot);
@@ -151,6 +166,7 @@ void VirusLabEnemyHud::RefreshHealth() {
 void VirusLabEnemyHud::OnDamageReceived(const Damage&) {
     ShowTimeLeft = ShowTime;
     Holder->SetActive(true);
+    Register();
 }
 
 void VirusLabEnemyHud::OnHealthChanged(float) {
@@ -171,9 +187,81 @@ void VirusLabEnemyHud::EachFrame() {
 void VirusLabEnemyHud::Hide() {
     ShowTimeLeft = 0.0f;
     Holder->SetActive(false);
+    Holder->GetTransform().SetLocalPosition(_holderPlace);
+    Unregister();
+}
+
+void VirusLabEnemyHud::EachLateFrame() {
+    // The first shown bar of the frame stacks them all.
+    static int stackedFrame = -1;
+    if (_registered && stackedFrame != Time::FrameCount()) {
+        stackedFrame = Time::FrameCount();
+        StackShownBars();
+    }
+}
+
+void VirusLabEnemyHud::StackShownBars() {
+    std::vector<Rect> bars;
+    for (VirusLabEnemyHud* hud : Shown()) {
+        Transform& holder = hud->Holder->GetTransform();
+        holder.SetLocalPosition(hud->_holderPlace);
+        const Handle<engine::RectTransform> rect = Cast<engine::RectTransform>(&holder);
+        bars.push_back(rect ? WorldBox(*rect) : Rect::FromCenter(holder.Position().XY(), {}));
+    }
+    const float gap = bars.empty() ? 0.0f : bars.front().Height * StackGapShare;
+    const std::vector<float> rises = StackRises(bars, gap);
+    for (size_t i = 0; i < rises.size(); ++i) {
+        if (rises[i] > 0.0f) {
+            Transform& holder = Shown()[i]->Holder->GetTransform();
+            holder.SetPosition(holder.Position() + Vector3{0.0f, rises[i], 0.0f});
+        }
+    }
+}
+
+std::vector<float> VirusLabEnemyHud::StackRises(const std::vector<Rect>& bars, float gap) {
+    std::vector<size_t> order(bars.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return bars[a].Y < bars[b].Y; });
+    std::vector<float> rises(bars.size(), 0.0f);
+    std::vector<Rect> placed;
+    for (const size_t index : order) {
+        Rect bar = bars[index];
+        // Each climb lands above one bar already placed, so it ends after as many climbs as there are of them.
+        for (size_t climb = 0; climb <= placed.size(); ++climb) {
+            const auto met =
+                std::find_if(placed.begin(), placed.end(), [&](const Rect& other) { return other.Overlaps(bar); });
+            if (met == placed.end()) {
+                break;
+            }
+            bar.Y = met->YMax() + gap;
+        }
+        rises[index] = bar.Y - bars[index].Y;
+        placed.push_back(bar);
+    }
+    return rises;
+}
+
+std::vector<VirusLabEnemyHud*>& VirusLabEnemyHud::Shown() {
+    static std::vector<VirusLabEnemyHud*> shown;
+    return shown;
+}
+
+void VirusLabEnemyHud::Register() {
+    if (!_registered) {
+        Shown().push_back(this);
+        _registered = true;
+    }
+}
+
+void VirusLabEnemyHud::Unregister() {
+    if (_registered) {
+        std::erase(Shown(), this);
+        _registered = false;
+    }
 }
 
 void VirusLabEnemyHud::Dispose() {
+    Unregister();
     if (_subscribed && VirusLabBattle::Active) {
         VirusLabBattle& battle = *VirusLabBattle::Active;
         battle.OnQuestItemsChanged.Remove(this, &VirusLabEnemyHud::SetupLoot);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/pools/BehavioursPoolList.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 #include "modes/virus_lab/objects/loot/VirusLabLootEntry.h"
 #include "modes/virus_lab/ui/hud/VirusLabLootIconUI.h"
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 class SceneObject;
@@ -21,7 +23,8 @@ class VirusLabSpawnPoint;
 struct Damage;
 
 /// The bar over one enemy: its health for a moment after each hit, the loot it will drop, its quest mark and its gene
-/// mark. Its spawn point makes it with the enemy and disposes and destroys it with the enemy.
+/// mark. Its spawn point makes it with the enemy and disposes and destroys it with the enemy. The health bars of
+/// enemies that stand close stack: the lowest stays over its enemy and each one behind climbs above those it meets.
 class VirusLabEnemyHud final : public Component {
 public:
     Handle<engine::SceneObject> Holder;  ///< Shown while the bar is visible.
@@ -41,8 +44,17 @@ public:
     void Hide();
     void Dispose();
 
+    /// How far each bar, given as a box in the world, rises so that none covers another: the lowest stays, and each
+    /// one above it in turn climbs to `gap` over the bars already placed that it meets.
+    static std::vector<float> StackRises(const std::vector<Rect>& bars, float gap);
+
 private:
     void EachFrame() override;
+    void EachLateFrame() override;
+    static void StackShownBars();
+    static std::vector<VirusLabEnemyHud*>& Shown();
+    void Register();
+    void Unregister();
     void WhenDestroyed() override;
     void AlignToUnit();
     void RefreshHealth();
@@ -57,6 +69,8 @@ private:
     Handle<VirusLabSpawnPoint> Point;
     float ShowTimeLeft = 0.0f;
     bool _subscribed = false;
+    bool _registered = false;
+    Vector3 _holderPlace;  ///< The health bar's own place over the enemy, before it rises above its neighbours'.
 };
 
 }

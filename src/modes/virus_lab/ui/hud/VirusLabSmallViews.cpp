@@ -3,10 +3,12 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "meta/profile/Game.h"
@@ -14,6 +16,7 @@
 #include "modes/virus_lab/battlepass/VirusLabPartBattlePass.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/ui/hud/VirusLabBattlePassButton.h"
+#include "modes/virus_lab/ui/hud/VirusLabBubbleKeepOut.h"
 #include "modes/virus_lab/ui/hud/VirusLabDialogBubbleUI.h"
 #include "modes/virus_lab/ui/hud/VirusLabExitButton.h"
 #include "modes/virus_lab/ui/hud/VirusLabGeneTimerUI.h"
@@ -25,6 +28,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -43,6 +47,7 @@ DESCRIBE(VirusLabDialogBubbleUI, Component) {
     FIELD(Text);
     FIELD(Panel).Optional();
     FIELD(ViewMargin);
+    FIELD(ButtonMargin).Optional();
 }
 
 DESCRIBE(VirusLabExitButton, Component) {
@@ -124,6 +129,7 @@ float VirusLabDialogBubbleUI::ShiftIntoView(float left, float right, float viewL
 void VirusLabDialogBubbleUI::WhenStarted() {
     if (const Handle<engine::RectTransform> panel = PanelOrTextParent()) {
         _panelX = panel->AnchoredPosition().X;
+        _panelY = panel->AnchoredPosition().Y;
         _hasPlacement = true;
     }
 }
@@ -150,19 +156,64 @@ void VirusLabDialogBubbleUI::KeepInView() {
         return;
     }
     // From the authored place each frame, so that the panel follows a speaker who walks back into the view.
-    panel->SetAnchoredPosition({_panelX, panel->AnchoredPosition().Y});
+    panel->SetAnchoredPosition({_panelX, _panelY});
     engine::Layout::Rebuild(panel->GetSceneObject());
     const std::array<Vector3, 4> corners = panel->WorldCorners();
     const float viewLeft = camera->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}).X + ViewMargin;
     const float viewRight = camera->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).X - ViewMargin;
     const float shift = ShiftIntoView(corners[0].X, corners[2].X, viewLeft, viewRight);
-    if (shift == 0.0f) {
+    if (shift != 0.0f) {
+        const engine::Transform& space = panel->Parent() ? *panel->Parent() : GetTransform();
+        const float localShift = space.InverseTransformPoint(corners[0] + Vector3{shift, 0.0f, 0.0f}).X -
+                                 space.InverseTransformPoint(corners[0]).X;
+        panel->SetAnchoredPosition({_panelX + localShift, panel->AnchoredPosition().Y});
+    }
+    KeepClearOfButtons(*panel);
+}
+
+void VirusLabDialogBubbleUI::KeepClearOfButtons(engine::RectTransform& panel) {
+    std::optional<Rect> box = engine::CanvasSpace::ScreenRect(panel);
+    if (!box || box->Width <= 0.0f || box->Height <= 0.0f) {
         return;
     }
-    const engine::Transform& space = panel->Parent() ? *panel->Parent() : GetTransform();
-    const float localShift = space.InverseTransformPoint(corners[0] + Vector3{shift, 0.0f, 0.0f}).X -
-                             space.InverseTransformPoint(corners[0]).X;
-    panel->SetAnchoredPosition({_panelX + localShift, panel->AnchoredPosition().Y});
+    // The panel is seen upright and unturned, so its local size stands to its size on the screen as its shift does.
+    const float down =
+        ShiftBelow(*box, VirusLabBubbleKeepOut::ScreenRects(true), engine::Screen::Size().Y, ButtonMargin);
+    box->Y += down;
+    const float across = ShiftClearOf(*box, VirusLabBubbleKeepOut::ScreenRects(false), ButtonMargin);
+    if (down == 0.0f && across == 0.0f) {
+        return;
+    }
+    const Vector2 localPerPixel{panel.Size().X / box->Width, panel.Size().Y / box->Height};
+    panel.SetAnchoredPosition(panel.AnchoredPosition() + Vector2{across * localPerPixel.X, down * localPerPixel.Y});
+}
+
+float VirusLabDialogBubbleUI::ShiftBelow(const Rect& box, const std::vector<Rect>& ceilings, float screenTop,
+                                         float margin) {
+    float top = screenTop - margin;
+    for (const Rect& ceiling : ceilings) {
+        const bool across = ceiling.X < box.XMax() && ceiling.XMax() > box.X;
+        if (across && box.YMax() > ceiling.Y - margin) {
+            top = std::min(top, ceiling.Y - margin);
+        }
+    }
+    return std::min(0.0f, top - box.YMax());
+}
+
+float VirusLabDialogBubbleUI::ShiftClearOf(const Rect& box, const std::vector<Rect>& areas, float margin) {
+    float shift = 0.0f;
+    // Each turn clears one more area, so there are at most as many turns as areas.
+    for (size_t turn = 0; turn < areas.size(); ++turn) {
+        const Rect moved{box.X + shift, box.Y, box.Width, box.Height};
+        const auto met = std::find_if(areas.begin(), areas.end(),
+                                      [&](const Rect& area) { return area.Expanded(margin).Overlaps(moved); });
+        if (met == areas.end()) {
+            break;
+        }
+        const bool leftwards = met->Center().X >= moved.Center().X;
+        shift += leftwards ? met->X - margin - moved.XMax() : met->XMax() + margin - moved.X;
+    }
+    return shift;
 }
 
 void VirusLabLootIconUI::Init(const Ref<engine::Sprite>& icon, const std::string& amount) {

@@ -25,5 +25,46 @@ TEST(VirusLabDialogBubbleUITest, APanelPastAnEdgeSlidesBackIntoTheView) {
     }
 }
 
+TEST(VirusLabDialogBubbleUITest, APanelSlidesClearOfTheButtonsAtTheScreensEdges) {
+    struct Case {
+        const char* name;
+        Rect panel;
+        float shift;
+    };
+    // Two buttons stacked at the right edge, from 900 to 1000 across, and one at the left edge; 10 apart is kept.
+    const std::vector<Rect> buttons = {{900, 1500, 100, 100}, {900, 1300, 100, 100}, {0, 1500, 100, 100}};
+    const Case cases[] = {
+        {"clear stays", {300, 1500, 400, 100}, 0.0f},
+        {"under the upper right one slides left", {600, 1550, 400, 100}, -110.0f},
+        {"within the margin slides too", {400, 1200, 495, 95}, -5.0f},
+        {"under the left one slides right", {50, 1520, 300, 60}, 60.0f},
+        {"below them all stays", {600, 1000, 400, 100}, 0.0f},
+    };
+    for (const Case& each : cases) {
+        EXPECT_FLOAT_EQ(VirusLabDialogBubbleUI::ShiftClearOf(each.panel, buttons, 10.0f), each.shift) << each.name;
+    }
+}
+
+TEST(VirusLabDialogBubbleUITest, APanelStaysUnderTheScreensTopAndTheCountersAlongIt) {
+    struct Case {
+        const char* name;
+        Rect panel;
+        float shift;
+    };
+    // The screen's top is at 1920; a counter from 600 to 900 across ends 130 below it; 10 apart is kept.
+    const std::vector<Rect> counters = {{600, 1790, 300, 130}};
+    const Case cases[] = {
+        {"under everything stays", {100, 1500, 400, 100}, 0.0f},
+        {"past the top comes down", {100, 1850, 400, 100}, -40.0f},
+        {"under the counter comes below it", {500, 1700, 200, 100}, -20.0f},
+        {"beside the counter only keeps under the top", {100, 1750, 400, 100}, 0.0f},
+        {"above the screen comes down below the counter", {700, 2000, 100, 50}, -270.0f},
+    };
+    for (const Case& each : cases) {
+        EXPECT_FLOAT_EQ(VirusLabDialogBubbleUI::ShiftBelow(each.panel, counters, 1920.0f, 10.0f), each.shift)
+            << each.name;
+    }
+}
+
 }
 }
