@@ -27,6 +27,7 @@ DESCRIBE(VipCardUI, Component) {
     FIELD(PatrolHours).Optional();
     FIELD(FreeSkillChangeInRollbackChain).Optional();
     FIELD(MaxShovelsBonus).Optional();
+    FIELD(QuickMining).Optional();
     FIELD(Price).Optional();
     FIELD(PriceSale).Optional();
     FIELD(PriceSaleNew).Optional();
@@ -108,6 +109,7 @@ void VipCardUI::FillBonuses() {
     SetText(FreeSkillChangeInRollbackChain,
             Localized("vip_ui.free_skill_change", Level.FreeSkillChangeInRollbackChain));
     SetText(MaxShovelsBonus, Localized("vip_ui.max_shovels_bonus", Level.MaxShovelsBonus));
+    ShowIf(QuickMining, Level.UnlockQuickMining);
 }
 
 void VipCardUI::FillPrice() {

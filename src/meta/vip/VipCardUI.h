@@ -23,6 +23,7 @@ public:
     Handle<Text> PatrolHours;
     Handle<Text> FreeSkillChangeInRollbackChain;
     Handle<Text> MaxShovelsBonus;
+    Handle<SceneObject> QuickMining;
     Handle<Text> Price;
     Handle<Text> PriceSale;
     Handle<Text> PriceSaleNew;

@@ -25,7 +25,8 @@ ChunksGenerator::ChunksGenerator(const MiningHelper& helper, const ChunksFactory
     : _random(random ? std::move(random) : Ref<IRandom>(New<SystemRandom>())),
       _helper(helper),
       _chunksFactory(chunksFactory),
-      _cellsFactory(cellsFactory) {}
+      _cellsFactory(cellsFactory),
+      _wayDown(cellsFactory) {}
 
 ChunksGenerator::~ChunksGenerator() = default;
 
@@ -65,6 +66,7 @@ Chunk ChunksGenerator::GenerateChunk(std::int32_t chunkNum, const MiningPresetCo
         } else {
             chunk.Cells.push_back(GenerateCellsRow(rowSettings));
         }
+        _wayDown.Keep(row, chunk.Cells.back());
     }
     return chunk;
 }
@@ -258,6 +260,13 @@ void ChunksGenerator::CheckLoadedChunk(Chunk& chunk) {
         while (row.size() < width) {
             row.push_back(_cellsFactory.CreateSand());
         }
+    }
+}
+
+void ChunksGenerator::FollowLoadedChunk(std::int32_t chunkNum, const Chunk& chunk) {
+    const std::int32_t top = MiningHelper::ChunkNumToPosition(chunkNum);
+    for (std::size_t rowIndex = 0; rowIndex < chunk.Cells.size(); ++rowIndex) {
+        _wayDown.Follow(top + static_cast<std::int32_t>(rowIndex), chunk.Cells[rowIndex]);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "modes/mining/dig/IChunksGenerator.h"
 #include "modes/mining/dig/MiningComponent.h"
 #include "modes/mining/dig/MiningConfig.h"
+#include "modes/mining/dig/WayDown.h"
 
 #include <map>
 #include <string>
@@ -34,6 +35,8 @@ public:
     Chunk GenerateChunk(std::int32_t chunkNum, const MiningPresetConfig* preset) override;
     /// Pads a saved chunk with plain sand to six rows of the field's width; rows above its last one stay as read.
     void CheckLoadedChunk(Chunk& chunk) override;
+    /// Takes the way down through a saved chunk, so that the chunk generated under it keeps the way open.
+    void FollowLoadedChunk(std::int32_t chunkNum, const Chunk& chunk) override;
 
     std::int32_t LastChunkNumFromPreset() const { return _lastChunkNumFromPreset; }
     const std::vector<std::string>& LastPresets() const { return _lastPresets; }
@@ -43,6 +46,7 @@ private:
     const MiningHelper& _helper;
     const ChunksFactory& _chunksFactory;
     const CellsFactory& _cellsFactory;
+    WayDown _wayDown;
     std::map<std::int32_t, const MiningPresetConfig*> _preinstalledPresets;
     std::int32_t _lastChunkNumFromPreset = 0;
     std::vector<std::string> _lastPresets;

@@ -17,6 +17,8 @@ public:
     virtual Chunk GenerateChunk(std::int32_t chunkNum, const MiningPresetConfig* preset) = 0;
     /// Tops a loaded chunk up to six full rows.
     virtual void CheckLoadedChunk(Chunk& chunk) = 0;
+    /// Learns the field from a loaded chunk before the chunks under it are generated.
+    virtual void FollowLoadedChunk(std::int32_t chunkNum, const Chunk& chunk) = 0;
 };
 
 }

@@ -126,7 +126,9 @@ void MiningChunks::LoadFrom(std::int32_t firstChunkNum, const std::vector<Mining
     for (std::size_t index = 0; index < chunks.size(); ++index) {
         Chunk chunk = _chunksFactory.CreateFrom(chunks[index]);
         _chunksGenerator.CheckLoadedChunk(chunk);
-        AddChunk(firstChunkNum + static_cast<std::int32_t>(index), std::move(chunk));
+        const std::int32_t chunkNum = firstChunkNum + static_cast<std::int32_t>(index);
+        _chunksGenerator.FollowLoadedChunk(chunkNum, chunk);
+        AddChunk(chunkNum, std::move(chunk));
     }
 }
 

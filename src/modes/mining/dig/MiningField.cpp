@@ -154,10 +154,47 @@ bool MiningField::IsLevelRowOpen() const {
 }
 
 void MiningField::CheckLevelChanged() {
-    while (IsLevelRowOpen()) {
+    // The level waits while moving on would leave the window with nothing to dig: the way on may lie in the row
+    // that would scroll out, behind bedrock that closes the rows shown under it. Items count for nothing here: a
+    // destroyed cell still holds its item while the level is checked.
+    while (IsLevelRowOpen() && CanDigInWindow(TargetLevel() + 1)) {
         CollectTopRewardsBeforeChangeLevel();
         _levelUpdater.SetTargetLevel(TargetLevel() + 1);
     }
+    if (!CanDigInWindow(TargetLevel())) {
+        StepBackToWayOn();
+    }
+}
+
+void MiningField::StepBackToWayOn() {
+    // Rows up to one window height above the window are still kept by the chunk store.
+    const std::int32_t highest = std::max(0, TargetLevel() - _helper.Config().Field.Height);
+    for (std::int32_t level = TargetLevel() - 1; level >= highest; --level) {
+        if (CanDigInWindow(level)) {
+            _levelUpdater.SetTargetLevel(level);
+            return;
+        }
+    }
+}
+
+bool MiningField::CanDigInWindow(std::int32_t level) const {
+    const std::int32_t last = _helper.LevelToLastCellPosition(level);
+    for (std::int32_t y = _helper.LevelToFirstCellPosition(level); y <= last; ++y) {
+        for (std::int32_t x = 0; x < _helper.Config().Field.Width; ++x) {
+            if (CanDigCell(x, y)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MiningField::CanDigCell(std::int32_t x, std::int32_t y) const {
+    const MiningCell& cell = GetCell(x, y);
+    if (!cell.IsUnlocked()) {
+        return false;
+    }
+    return cell.Type() == MiningCellType::Sand || cell.Type() == MiningCellType::Stone;
 }
 
 void MiningField::CollectTopRewardsBeforeChangeLevel() {

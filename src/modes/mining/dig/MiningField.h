@@ -144,6 +144,11 @@ private:
     std::unique_ptr<AbstractMiningTool> _tntTool;
 
     bool IsLevelRowOpen() const;
+    /// Takes the level back to the deepest one whose window shows a way on, when the window holds nothing to act on.
+    void StepBackToWayOn();
+    /// Whether the window of that level holds an unlocked cell of sand or stone.
+    bool CanDigInWindow(std::int32_t level) const;
+    bool CanDigCell(std::int32_t x, std::int32_t y) const;
     bool IsOpenSpace(std::int32_t x, std::int32_t y) const;
     std::optional<QuickMiningAction> FindItemInReach() const;
     /// The move when no reward within the search depth can be reached: a shovel stroke as deep as possible.

@@ -80,7 +80,7 @@ void ArenaInitializer::Run() {
     }
 }
 
-// A saved position of exactly (0, 0) means the worker was never placed: it starts beside the entrance.
+// A worker never placed starts beside the entrance.
 void ArenaInitializer::InitializeWorkerViews() {
     for (const Handle<IdleMinerWorkerView>& view : EnsureWorkerViewsExist()) {
         const int index = view->WorkerIndex;
@@ -92,8 +92,8 @@ void ArenaInitializer::InitializeWorkerViews() {
         if (!state.IsUnlocked) {
             continue;
         }
-        if (state.Position == Vector2Int{}) {
-            state.Position = Arena->GetWorkerSpawnPosition(index);
+        if (!state.WasPlaced()) {
+            state.PlaceAt(Arena->GetWorkerSpawnPosition(index));
         }
         Arena->SetWorkerPosition(index, std::nullopt, state.Position);
         view->TeleportTo(Arena->CellToWorld(state.Position));

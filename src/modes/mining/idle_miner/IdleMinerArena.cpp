@@ -187,6 +187,17 @@ IdleMinerArenaConfig::DigDirection IdleMinerArena::Direction() const {
     return ArenaConfig ? ArenaConfig->Direction : IdleMinerArenaConfig::DigDirection::Down;
 }
 
+bool IdleMinerArena::IsAboveSurface(Vector2Int cell) const {
+    if (!StartPoint) {
+        return false;
+    }
+    const int surfaceRow = WorldToCell(StartPoint->Position()).Y;
+    if (Direction() == IdleMinerArenaConfig::DigDirection::Down) {
+        return cell.Y > surfaceRow;
+    }
+    return cell.Y < surfaceRow;
+}
+
 bool IdleMinerArena::IsInBounds(Vector2Int cell) const {
     return cell.X >= GridMinX && cell.X <= GridMaxX && cell.Y >= GridMinY && cell.Y <= GridMaxY;
 }

@@ -112,6 +112,9 @@ public:
     // --- Cell questions: a cell without a record answers false, or -1 ---------------------------------------------
 
     bool IsInBounds(Vector2Int cell) const;
+    /// Whether the cell lies beyond the entrance's row, away from the dig: the open ground over the mine, where no
+    /// worker stands. False without a start point.
+    bool IsAboveSurface(Vector2Int cell) const;
     bool IsCellReachable(Vector2Int cell) const;
     bool IsPositionOccupied(Vector2Int cell) const;
     bool HasWorkerAt(Vector2Int cell) const;

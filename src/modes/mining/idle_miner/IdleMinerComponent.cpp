@@ -188,6 +188,7 @@ bool IdleMinerComponent::HasFreeWorkerByTimestamp() const {
 
 void IdleMinerComponent::DigDeeper(std::int32_t amount) {
     Data().Depth += amount;
+    OnDepthChanged.Raise();
 }
 
 void IdleMinerComponent::ReportMaxWorkerLevel(const std::vector<Ref<IdleMinerWorker>>& workers) {

@@ -41,6 +41,8 @@ public:
     std::int32_t NotSeenCoins = 0;
     /// After every change of the coins by AddCoins, SetCoins or SpendCoins.
     Event<> OnCoinsChanged;
+    /// After every change of the depth by DigDeeper.
+    Event<> OnDepthChanged;
 
     /// The idle miner of the current player; none while no profile is loaded.
     static IdleMinerComponent* Current();

@@ -16,7 +16,7 @@ void WorkerMover::Move(int workerIndex, Vector2Int cell, Vector2Int direction) {
     }
     WorkerState& state = *Workers[static_cast<size_t>(workerIndex)];
     const Vector2Int old = state.Position;
-    state.Position = cell;
+    state.PlaceAt(cell);
     Arena->SetWorkerPosition(workerIndex, old, cell);
     if (WorkerAnimator) {
         WorkerAnimator->TeleportWorkerToCell(workerIndex, cell, direction);

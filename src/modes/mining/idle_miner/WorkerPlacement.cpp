@@ -63,7 +63,7 @@ std::optional<Vector2Int> WorkerPlacement::FindFreeAdjacentCell(const Handle<Idl
         return std::nullopt;
     }
     for (const Vector2Int neighbour : NeighbourCells(*object)) {
-        if (Arena->IsCellAccessible(neighbour, excludeWorkerIndex)) {
+        if (Arena->IsCellAccessible(neighbour, excludeWorkerIndex) && !Arena->IsAboveSurface(neighbour)) {
             return neighbour;
         }
     }
@@ -119,7 +119,7 @@ std::optional<DisplacePlan> WorkerPlacement::PlanBusyDisplacement(const IdleMine
 
 bool WorkerPlacement::IsFreeFor(Vector2Int cell, const std::vector<int>& excludedWorkers) const {
     const CellInfo* info = Arena->GetCell(cell);
-    if (!info || !info->IsReachable || info->HasObject() || info->HasDrops()) {
+    if (!info || !info->IsReachable || info->HasObject() || info->HasDrops() || Arena->IsAboveSurface(cell)) {
         return false;
     }
     return !info->HasWorker() || Contains(excludedWorkers, info->WorkerIndex);
@@ -139,7 +139,8 @@ std::optional<Vector2Int> WorkerPlacement::FindNearestFreeCell(Vector2Int start,
         const Vector2Int cell = queue.front();
         queue.pop_front();
         const CellInfo* info = Arena->GetCell(cell);
-        if (!info || !info->IsReachable) {
+        // The ground over the mine is no place to stand, and no way round either.
+        if (!info || !info->IsReachable || Arena->IsAboveSurface(cell)) {
             continue;
         }
         if (IsFreeFor(cell, excludedWorkers)) {

@@ -9,6 +9,12 @@ DESCRIBE(WorkerState) {
     FIELD(IsUnlocked);
     FIELD(CurrentProcessId);
     FIELD(Position);
+    FIELD(IsPlaced);
+}
+
+void WorkerState::PlaceAt(Vector2Int cell) {
+    Position = cell;
+    IsPlaced = true;
 }
 
 }

@@ -306,5 +306,82 @@ TEST_F(ChunksGeneratorTest, HistoryMovesThroughTheModel) {
     EXPECT_EQ(saved.LastPresets, model.LastPresets);
 }
 
+/// Whether the rows, taken from the top, leave a way down through cells that can be dug, moving only down and
+/// sideways; the first row counts as reached wherever it can be dug.
+bool LeaveAWayDown(const std::vector<std::vector<Ref<MiningCell>>>& rows) {
+    std::vector<bool> reached(rows.front().size(), true);
+    for (const std::vector<Ref<MiningCell>>& row : rows) {
+        std::vector<bool> next(row.size(), false);
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (!reached[column] || row[column]->Type() == MiningCellType::Indestructible) {
+                continue;
+            }
+            for (std::size_t left = column; left < row.size() && row[left]->Type() != MiningCellType::Indestructible;
+                 --left) {
+                next[left] = true;
+            }
+            for (std::size_t right = column; right < row.size() && row[right]->Type() != MiningCellType::Indestructible;
+                 ++right) {
+                next[right] = true;
+            }
+        }
+        if (std::ranges::find(next, true) == next.end()) {
+            return false;
+        }
+        reached = next;
+    }
+    return true;
+}
+
+TEST_F(ChunksGeneratorTest, BedrockNeverWallsTheMineAcrossItsWidth) {
+    const Ref<SystemRandom> seeded = New<SystemRandom>(21);
+    ChunksGenerator generator{Helper, ChunkMaker, Cells, seeded};
+    Band().IndestructibleCount = Counts({{2, 1}, {3, 2}, {5, 1}});
+    Band().StonesCount = Counts({{1, 1}});
+    std::vector<std::vector<Ref<MiningCell>>> rows;
+    std::int32_t bedrock = 0;
+    for (std::int32_t chunkNum = 0; chunkNum < 40; ++chunkNum) {
+        for (const std::vector<Ref<MiningCell>>& row : generator.GenerateChunk(chunkNum, nullptr).Cells) {
+            rows.push_back(row);
+            bedrock += static_cast<std::int32_t>(std::ranges::count_if(
+                row, [](const Ref<MiningCell>& cell) { return cell->Type() == MiningCellType::Indestructible; }));
+        }
+    }
+    EXPECT_TRUE(LeaveAWayDown(rows));
+    EXPECT_GT(bedrock, 240 * 3 - 240 / 2) << "a row loses at most the one bedrock cell that would close it";
+}
+
+TEST_F(ChunksGeneratorTest, BedrockJoinedCornerToCornerIsOpenedWhereItWouldCloseTheWay) {
+    const Ref<MiningPresetConfig> staircase = MakePreset("Staircase", 1,
+                                                         "XSSSS"
+                                                         "SXSSS"
+                                                         "SSXSS"
+                                                         "SSSXS"
+                                                         "SSSSX"
+                                                         "SSSSS");
+
+    const Chunk chunk = Generator.GenerateChunk(3, staircase.Get());
+
+    EXPECT_EQ(Row(chunk, 3), "S-S-S-X-S-") << "the cell right of the stair still leads down";
+    EXPECT_EQ(Row(chunk, 4), "S-S-S-S-S-") << "the last stair would close every way down";
+    EXPECT_EQ(Row(chunk, 0), "X-S-S-S-S-");
+}
+
+TEST_F(ChunksGeneratorTest, ChunkUnderALoadedOneKeepsTheWayThatTheSavedRowsLeave) {
+    Chunk saved;
+    for (const char* letters : {"SSSSS", "SSSSS", "SSSSS", "SSSSS", "SSSSS", "XXXXS"}) {
+        std::vector<Ref<MiningCell>>& row = saved.Cells.emplace_back();
+        for (const char* letter = letters; *letter != '\0'; ++letter) {
+            row.push_back(*letter == 'X' ? Cells.Create(MiningCellType::Indestructible) : Cells.CreateSand());
+        }
+    }
+    Generator.FollowLoadedChunk(2, saved);
+    const Ref<MiningPresetConfig> ledge = MakePreset("Ledge", 1, "SXXXX");
+
+    const Chunk chunk = Generator.GenerateChunk(3, ledge.Get());
+
+    EXPECT_EQ(Row(chunk, 0), "S-X-X-X-S-") << "the saved way ends in the right column, and the bedrock under it opens";
+}
+
 }
 }

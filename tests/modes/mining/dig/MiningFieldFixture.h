@@ -88,6 +88,8 @@ public:
         }
     }
 
+    void FollowLoadedChunk(std::int32_t, const Chunk&) override {}
+
 private:
     const CellsFactory& _cells;
     const MiningConfig& _config;

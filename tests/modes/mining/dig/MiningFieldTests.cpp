@@ -136,6 +136,48 @@ TEST_F(MiningFieldTest, ReachingTheLevelRowMovesDownAndCollectsTheTopRow) {
     EXPECT_FALSE(RealCell(2, 4).Item());
 }
 
+TEST_F(MiningFieldTest, LevelWaitsWhileMovingOnWouldScrollTheLastWayOnOutOfTheWindow) {
+    // Level 4: the window shows rows 0 to 9. The shaft in column 4 runs down to row 6 behind bedrock; the only way
+    // on is the unlocked sand of row 0, which a level of 5 would scroll out.
+    RealLevel.Level = 4;
+    Generator.Layouts[0] = {"SSXXS", "XXXX.", "XXXX.", "XXXX.", "XXXX.", "XXXX."};
+    Generator.Layouts[1] = {"XXXX.", "XXXXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"};
+    RealCell(1, 0).SetUnlocked(true);
+    RealCell(4, 0).SetUnlocked(true);
+
+    Real.DestroyCell(4, 0);
+
+    EXPECT_EQ(Row(6), "XXXx_") << "the shaft is open down to row 6";
+    EXPECT_EQ(Real.TargetLevel(), 4) << "row 0 keeps the way on in view";
+}
+
+TEST_F(MiningFieldTest, WindowLeftWithNothingToDigStepsBackToTheDeepestLevelThatShowsAWayOn) {
+    struct Case {
+        std::int32_t ExitRow;
+        std::int32_t Level;
+    };
+    // Level 7 shows rows 3 to 12; the last sand to dig there is (4, 6), walled by bedrock.
+    for (const Case c : {Case{2, 6}, Case{0, 4}, Case{-1, 7}}) {
+        Chunks.RemoveChunk(-1);
+        for (std::int32_t chunk = 0; chunk < 3; ++chunk) {
+            Chunks.RemoveChunk(chunk);
+        }
+        RealLevel.Level = 7;
+        Generator.Layouts[0] = std::vector<std::string>(6, "XXXXX");
+        Generator.Layouts[1] = {"XXXXS", "XXXXX", "XXXXX", "XXXXX", "XXXXX", "XXXXX"};
+        Generator.Layouts[2] = std::vector<std::string>(6, "XXXXX");
+        if (c.ExitRow >= 0) {
+            Generator.Layouts[0][static_cast<std::size_t>(c.ExitRow)] = "SXXXX";
+            RealCell(0, c.ExitRow).SetUnlocked(true);
+        }
+        RealCell(4, 6).SetUnlocked(true);
+
+        Real.DestroyCell(4, 6);
+
+        EXPECT_EQ(Real.TargetLevel(), c.Level) << "way on in row " << c.ExitRow;
+    }
+}
+
 TEST_F(MiningFieldTest, BoxCollectedFromTheTopRowGoesOffOnceWhenItsBlastMovesTheLevel) {
     // Level 4: the box lies open in the top row; its blast reaches the pocket in column 2 and opens the level row.
     RealLevel.Level = 4;

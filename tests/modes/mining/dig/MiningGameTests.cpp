@@ -229,6 +229,29 @@ TEST_F(MiningGameTest, LongQuickMiningRunsMakeEveryMoveAndTheShownFieldCatchesUp
     }
 }
 
+// Seeds that once walled quick mining in, below the bands of bedrock: seed 21 ran into bedrock joined corner to corner
+// across the whole width; with seed 33 the level ran on while the last sand to dig scrolled out above the window.
+TEST_F(MiningGameTest, QuickMiningDeepBelowTheBedrockBandsFindsAWayOn) {
+    Mining().AddToolResource(MiningToolType::Shovel, 10000);
+    Mining().AddToolResource(MiningToolType::Drill, 1000);
+    Mining().AddToolResource(MiningToolType::Tnt, 1000);
+    for (const auto& [seed, mode] :
+         std::vector<std::pair<int, QuickMiningMode>>{{21, QuickMiningMode::Depth}, {33, QuickMiningMode::Balance}}) {
+        engine::Random::SeedRun(static_cast<std::uint64_t>(seed));
+        Model().Chunks.clear();
+        MiningGame mining(Mining(), New<SystemRandom>(seed));
+        mining.LoadStartup();
+        for (int move = 0; move < 260; ++move) {
+            ASSERT_TRUE(PlayPlannedMove(mining, mode))
+                << "seed " << seed << ", move " << move << " at level " << mining.RealField().TargetLevel();
+            for (int frame = 0; frame < 3600 && !mining.CanProcessQuickMining(); ++frame) {
+                mining.Update(1.0f / 60.0f);
+            }
+        }
+        EXPECT_GT(mining.RealField().TargetLevel(), 170) << "seed " << seed;
+    }
+}
+
 /// The progress objects over a configuration of the test's own, granting into a list.
 class MiningProgressTest : public EngineTest {
 protected:

@@ -127,6 +127,17 @@ TEST_F(IdleMinerReachabilityTest, TheIdleOtherWorkerMovesToTheNearestFreeCellAnd
     EXPECT_EQ(Arena->GetWorkerAt({0, 3}), -1);
 }
 
+TEST_F(IdleMinerReachabilityTest, AWorkerMovedAsideStaysOnTheSurfaceRowAndNeverGoesUpOntoTheGround) {
+    StartMine({"S....", "OOOOO", "RRRRR"});
+    PlaceWorker(1, {2, 2});
+    PlaceWorker(0, {0, 2});
+    const PlacementResult result = Placement().FindPositionForWorker(0, ObjectAt(2, 1));
+    ASSERT_TRUE(result.HasDisplacePlan);
+    EXPECT_EQ(result.Plan.NewCellForNeighbor, (Vector2Int{1, 2})) << "beside it on the surface, not on (2, 3) above";
+    EXPECT_TRUE(Arena->IsAboveSurface({2, 3}));
+    EXPECT_FALSE(Arena->IsAboveSurface({2, 2}));
+}
+
 TEST_F(IdleMinerReachabilityTest, WhenTheNearestFreeCellIsTheMinersOwnTheTwoSwap) {
     // Only the entrance (2, 3) and the cell above the ore, (2, 2), are open; the miner stands on the entrance.
     StartMine({"RRRRR", "RRSRR", "RR.RR", "RRORR", "RRRRR"});

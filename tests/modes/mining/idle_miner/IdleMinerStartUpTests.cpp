@@ -20,7 +20,7 @@ namespace {
 using IdleMinerStartUpTest = IdleMinerTest;
 
 TEST_F(IdleMinerStartUpTest, AFreshLaunchStartsOnOneArenaRecordWithTwoWorkersAtTheEntrance) {
-    StartMine({".S.", "OOR"});
+    StartMine({"OS.", "..O"});
     ASSERT_EQ(Model().Arenas.size(), 1u);
     EXPECT_EQ(Model().Arenas[0]->ConfigIndex, 0);
     EXPECT_EQ(Model().CurrentArenaIndex, 0);
@@ -29,6 +29,25 @@ TEST_F(IdleMinerStartUpTest, AFreshLaunchStartsOnOneArenaRecordWithTwoWorkersAtT
     EXPECT_EQ(Arena->GetWorkerAt({1, 1}), 0);
     EXPECT_EQ(IdleMinerGame::Active->Workers[1]->State(), Model().Workers[1]) << "the saved state itself";
     EXPECT_FALSE(IdleMinerGame::Active->AreAllWorkersBusy());
+}
+
+TEST_F(IdleMinerStartUpTest, AWorkerSavedOnTheCellZeroZeroStaysThere) {
+    ArenaInitializer::InitializeWorkerStates(Miner());
+    Model().Workers[1]->PlaceAt({0, 0});
+
+    StartMine({"OS.", "..O"});
+
+    EXPECT_EQ(Model().Workers[1]->Position, (Vector2Int{0, 0}));
+    EXPECT_EQ(Arena->GetWorkerAt({0, 0}), 1);
+    EXPECT_EQ(Model().Workers[0]->Position, (Vector2Int{1, 1})) << "the unplaced worker starts at the entrance";
+    EXPECT_TRUE(Model().Workers[0]->IsPlaced);
+}
+
+TEST(WorkerStateTest, AnOlderSaveWithoutThePlacedMarkIsPlacedAnywhereButAtZeroZero) {
+    WorkerState state;
+    EXPECT_FALSE(state.WasPlaced());
+    state.Position = {2, 0};
+    EXPECT_TRUE(state.WasPlaced());
 }
 
 TEST_F(IdleMinerStartUpTest, AllWorkersTakeTheHighestSavedLevel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 #include "meta/rewards/cosmetic/MiningToolType.h"
 #include "modes/mining/dig/NotAbleToApplyReason.h"
 #include "modes/mining/dig/ToolAffectedCells.h"
@@ -16,6 +17,8 @@ class MiningDependenciesUI;
 class ActionsUI final : public Component {
 public:
     Handle<MiningDependenciesUI> Dependencies;
+    /// Where a refusal's message shows, clear of the window's title: its top edge meets this rectangle's top edge.
+    Handle<engine::RectTransform> MessagePlace;
 
     bool CanCollectItem(std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const;
     bool CanApplyTool(MiningToolType toolType, std::int32_t x, std::int32_t y, NotAbleToApplyReason& reason) const;
@@ -27,7 +30,10 @@ public:
     /// Applies when allowed, then returns the tool bar to its default tool; else shows the refusal.
     void TryApplyTool(MiningToolType toolType, std::int32_t x, std::int32_t y);
     /// Only a missing tool is worth a message.
-    static void ShowNotAbleApplyMessage(NotAbleToApplyReason reason);
+    void ShowNotAbleApplyMessage(NotAbleToApplyReason reason) const;
+
+private:
+    void MoveToMessagePlace(const Handle<SceneObject>& message) const;
 };
 
 }
