@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace game {
 
@@ -50,16 +51,18 @@ PlayerProfile& CurrentProfile() {
     return *IGetCurrentPlayer::Profile();
 }
 
-/// Posts the page's form for that button and waits for the page's answer.
+bool IsPaymentPage(const std::string& address) {
+    return address.find("/pay/station?") != std::string::npos || address.find("/card/pay?") != std::string::npos;
+}
+
+/// Waits for the payment page that the game opens once the server has answered its order, posts the page's form for
+/// that button and waits for the page's answer. A page is pressed once: the next press waits for the next page.
 void PressOnPaymentPage(const std::string& action, Playthrough& play) {
-    const bool station = LastOpened().find("/pay/station?") != std::string::npos;
-    const bool card = LastOpened().find("/card/pay?") != std::string::npos;
-    if (!station && !card) {
-        Throw("the game opened no payment page");
-    }
+    play.WaitUntilClear(
+        [] { return IsPaymentPage(LastOpened()) ? std::string() : std::string("the game opened no payment page"); });
+    const std::string page = std::exchange(LastOpened(), {});
     const auto reply = std::make_shared<std::optional<HttpResponse>>();
-    HttpRequest request =
-        HttpRequest::Post(LastOpened() + "&action=" + action, "", "application/x-www-form-urlencoded");
+    HttpRequest request = HttpRequest::Post(page + "&action=" + action, "", "application/x-www-form-urlencoded");
     request.TimeoutSeconds = 5;
     Http::Send(request, [reply](const HttpResponse& response) { *reply = response; });
     play.WaitUntilClear([reply] { return *reply ? std::string() : std::string("the payment page has not answered"); });
