@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -46,29 +49,143 @@ Json FromDocument(const Document& document) {
     return document.is_number() ? Json(document.get<double>()) : Json();
 }
 
-Document ToDocument(const Json& json) {
-    switch (json.GetKind()) {
-    case Json::Kind::Null:
-        return nullptr;
-    case Json::Kind::Bool:
-        return json.AsBool();
-    case Json::Kind::Integer:
-        return json.AsInteger();
-    case Json::Kind::Real:
-        return json.AsReal();
-    case Json::Kind::Text:
-        return json.AsText();
-    case Json::Kind::Array:
-    case Json::Kind::Object:
-        break;
+/// Writes a value as text straight from the tree, in the parser's own layout: members in their order, numbers in
+/// their shortest form that reads back the same, texts escaped as the parser's writer escapes them.
+class JsonTextWriter {
+public:
+    /// On one line when the indent is negative.
+    JsonTextWriter(std::string& text, int indent) : _text(text), _indent(indent) {}
+
+    void Write(const Json& json, int depth) {
+        switch (json.GetKind()) {
+        case Json::Kind::Null:
+            _text += "null";
+            return;
+        case Json::Kind::Bool:
+            _text += json.AsBool() ? "true" : "false";
+            return;
+        case Json::Kind::Integer:
+            WriteInteger(json.AsInteger());
+            return;
+        case Json::Kind::Real:
+            WriteReal(json.AsReal());
+            return;
+        case Json::Kind::Text:
+            WriteText(json.AsText());
+            return;
+        case Json::Kind::Array:
+            WriteMembers(json, depth, '[', ']');
+            return;
+        case Json::Kind::Object:
+            WriteMembers(json, depth, '{', '}');
+            return;
+        }
     }
-    Document document = json.IsArray() ? Document::array() : Document::object();
-    for (size_t index = 0; index < json.Size(); ++index) {
-        Document& slot = json.IsArray() ? document[index] : document[json.Keys()[index]];
-        slot = ToDocument(json.Items()[index]);
+
+private:
+    bool Pretty() const { return _indent >= 0; }
+
+    void WriteMembers(const Json& json, int depth, char open, char close) {
+        _text += open;
+        if (json.Size() == 0) {
+            _text += close;
+            return;
+        }
+        const bool object = json.IsObject();
+        for (size_t index = 0; index < json.Size(); ++index) {
+            if (index > 0) {
+                _text += ',';
+            }
+            StartLine(depth + 1);
+            if (object) {
+                WriteText(json.Keys()[index]);
+                _text += Pretty() ? ": " : ":";
+            }
+            Write(json.Items()[index], depth + 1);
+        }
+        StartLine(depth);
+        _text += close;
     }
-    return document;
-}
+
+    void StartLine(int depth) {
+        if (Pretty()) {
+            _text += '\n';
+            _text.append(static_cast<size_t>(depth) * static_cast<size_t>(_indent), ' ');
+        }
+    }
+
+    void WriteInteger(int64_t number) {
+        char digits[24];
+        const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), number);
+        _text.append(digits, static_cast<size_t>(end - digits));
+    }
+
+    void WriteReal(double number) {
+        if (!std::isfinite(number)) {
+            _text += "null";
+            return;
+        }
+        char digits[64];
+        const char* end = nlohmann::detail::to_chars(std::begin(digits), std::end(digits), number);
+        _text.append(digits, static_cast<size_t>(end - digits));
+    }
+
+    void WriteText(const std::string& text) {
+        if (std::ranges::any_of(text, [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; })) {
+            // Beyond ASCII the parser's writer checks the UTF-8 and replaces what is malformed.
+            _text += Document(text).dump(-1, ' ', false, Document::error_handler_t::replace);
+            return;
+        }
+        _text += '"';
+        for (const char letter : text) {
+            WriteAsciiLetter(letter);
+        }
+        _text += '"';
+    }
+
+    void WriteAsciiLetter(char letter) {
+        switch (letter) {
+        case '"':
+            _text += "\\\"";
+            return;
+        case '\\':
+            _text += "\\\\";
+            return;
+        case '\b':
+            _text += "\\b";
+            return;
+        case '\f':
+            _text += "\\f";
+            return;
+        case '\n':
+            _text += "\\n";
+            return;
+        case '\r':
+            _text += "\\r";
+            return;
+        case '\t':
+            _text += "\\t";
+            return;
+        default:
+            break;
+        }
+        if (static_cast<unsigned char>(letter) < 0x20) {
+            WriteControlLetter(static_cast<unsigned char>(letter));
+            return;
+        }
+        _text += letter;
+    }
+
+    void WriteControlLetter(unsigned char letter) {
+        constexpr std::string_view HexDigits = "0123456789abcdef";
+        _text += "\\u00";
+        _text += HexDigits[letter >> 4];
+        _text += HexDigits[letter & 0x0f];
+    }
+
+    std::string& _text;
+    int _indent;
+};
 
 }
 
@@ -104,7 +221,9 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-    return ToDocument(*this).dump(indent, ' ', false, Document::error_handler_t::replace);
+    std::string text;
+    JsonTextWriter(text, indent).Write(*this, 0);
+    return text;
 }
 
 bool Json::AsBool() const {

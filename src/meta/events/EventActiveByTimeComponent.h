@@ -286,6 +286,15 @@ public:
         return EventPacks::GetShopPack(config->Packs, Owner(), Model().RFM);
     }
 
+    /// The first of those items, which the pack's button reads every second; none when there is no pack.
+    Ref<EventShopItemConfig> GetFirstShopPackItem() {
+        const Ref<TConfig>& config = this->Config();
+        if (!config) {
+            return nullptr;
+        }
+        return EventPacks::GetFirstShopPackItem(config->Packs, Owner(), Model().RFM);
+    }
+
     /// The pack item of the lowest real-money tier that still sells; none while the event is not active.
     Ref<EventShopItemConfig> GetTopAvailablePaidPackItem() {
         if (!IsActive()) {

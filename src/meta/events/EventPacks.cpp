@@ -33,15 +33,27 @@ const ShopItemConfig::InAppTier* InAppTierOf(const EventShopItemConfig& item) {
 
 }
 
-std::vector<Ref<EventShopItemConfig>> EventPacks::GetShopPack(const std::vector<EventPackData>& packs,
-                                                              PlayerProfile& profile, const std::string& segment) {
+const EventPackData* EventPacks::FindShopPack(const std::vector<EventPackData>& packs, PlayerProfile& profile,
+                                              const std::string& segment) {
     const SegmentOverride override(profile.Purchases(), segment);
     for (const EventPackData& pack : packs) {
         if (QuestConditionChecker::IsMetSafe(pack.Condition.Get())) {
-            return pack.Items;
+            return &pack;
         }
     }
-    return {};
+    return nullptr;
+}
+
+std::vector<Ref<EventShopItemConfig>> EventPacks::GetShopPack(const std::vector<EventPackData>& packs,
+                                                              PlayerProfile& profile, const std::string& segment) {
+    const EventPackData* pack = FindShopPack(packs, profile, segment);
+    return pack ? pack->Items : std::vector<Ref<EventShopItemConfig>>{};
+}
+
+Ref<EventShopItemConfig> EventPacks::GetFirstShopPackItem(const std::vector<EventPackData>& packs,
+                                                          PlayerProfile& profile, const std::string& segment) {
+    const EventPackData* pack = FindShopPack(packs, profile, segment);
+    return pack && !pack->Items.empty() ? pack->Items.front() : nullptr;
 }
 
 Ref<EventShopItemConfig> EventPacks::GetTopAvailablePaidItem(const std::vector<Ref<EventShopItemConfig>>& items) {

@@ -1,12 +1,19 @@
 #include "app/start_up/SettledFrames.h"
 #include "battle/runtime/core/Battle.h"
+#include "core/services/TimeController.h"
+#include "engine/format/DateTime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/events/buttons/EventActiveByTimeButton.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
@@ -23,6 +30,9 @@ struct BattleTally {
     bool SpawnedOrKilled() const { return Spawns + Deaths + Removals > 0; }
 };
 
+/// The frames drawn since the test set its clock, which moves with them.
+int64_t drawnFrames = 0;
+
 /// The main menu of a player past the first levels, with its battle in the background.
 class IdleMainMenuTest : public EngineTest {
 protected:
@@ -31,7 +41,11 @@ protected:
     ~IdleMainMenuTest() override {
         Battle::Exit();
         Battle::Dispose();
+        DateTime::SetClock({});
     }
+
+    /// 2026-03-22 23:00 UTC: the cascade and the lucky board end at midnight, so their timers count the seconds.
+    static constexpr int32_t DayOfTheEvents = 1774220400;
 
     static void OpenMainMenu() {
         LoadPastTheFirstLevels();
@@ -47,12 +61,30 @@ protected:
     }
 
     /// Brings the player past the first levels and loads the game again, so that it opens the main menu.
-    static void LoadPastTheFirstLevels() {
+    static void LoadPastTheFirstLevels(int level = 3) {
         Scenes::Load(Game::LoadingScene);
         RunSecondsSettled(1);
-        IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(3);
+        IGetCurrentPlayer::Profile()->MainChain().CheatSetLevel(level);
         PlayerProfileSaver::Save(nullptr, true);
         Game::RestartLoading("test");
+    }
+
+    /// The last hour of a week in which the tower-defence event, the cascade and the lucky board run, by the device's
+    /// clock and the server's.
+    static void RunOnTheDayOfTheEvents() {
+        const DateTime now = DateTime::UnixEpoch() + TimeSpan::FromSeconds(DayOfTheEvents);
+        drawnFrames = 0;
+        DateTime::SetClock([now] { return now + TimeSpan::FromSeconds(drawnFrames * engine::Time::FixedStep); });
+        TimeController::Instance().SetServerTimestamp(DayOfTheEvents);
+    }
+
+    /// Frames of the game and the draw list that a device would be given for each.
+    static void RunDrawnFrames(int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            engine::Http::SettleTransfers(std::chrono::milliseconds(50));
+            engine::Loop::Frame(engine::Time::FixedStep, [] { engine::Graphics::BuildFrame(); });
+            ++drawnFrames;
+        }
     }
 
     static bool InteractiveMainMenu() {
@@ -76,7 +108,6 @@ protected:
 
     const BattleTally& Tally() const { return _tally; }
 
-private:
     BattleTally _tally;
 };
 
@@ -123,6 +154,9 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
 // particles, and the one request that publishes the player's card to the game server (its JSON body, about 165).
 // That request waits a second of real time after the card changes, so on a fast machine it falls after the minute.
 constexpr std::int64_t FirstMinuteAllocationsLeft = 750;
+constexpr int PlayedLevel = 20;
+constexpr int SettleFrames = 36000;
+constexpr std::int64_t QuietPlayedMenuAllocationsLeft = 40;
 TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
@@ -144,5 +178,41 @@ TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
     EXPECT_LT(allocations, FirstMinuteAllocationsLeft) << "over the first 3600 frames with " << spawns << " spawns";
 }
 
+// A played player's menu, drawn as a device draws it, with the buttons of the running timed events and their packs
+// refreshing every second. Their refreshes take nothing from the heap (the packs' buttons used to copy the pack twice
+// a second, about 120 allocations in a minute). What is left in the frames of a minute in which the battle spawns and
+// kills nobody (23) are the particle systems of the effects that this segment's level script instantiates anew, which
+// allocate at their first emission and when they stop; the script's executors also make each walker anew.
+TEST_F(IdleMainMenuTest, ThePlayedMenuWithItsEventTimersDrawsWithoutAllocating) {
+    if (__has_feature(address_sanitizer)) {
+        GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
+    }
+    RunOnTheDayOfTheEvents();
+    LoadPastTheFirstLevels(PlayedLevel);
+    RunSecondsSettled(1);
+    ASSERT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
+    UI::ClearActionsQueueAndDestroyAllPopups();
+    RunDrawnFrames(SettleFrames);
+    ASSERT_EQ(UI::PopupsCount(), 0);
+    ASSERT_TRUE(Battle::Active);
+    const std::vector<Handle<EventActiveByTimeButton>> buttons = Scenes::FindComponents<EventActiveByTimeButton>();
+    ASSERT_GE(buttons.size(), 3u) << "the day's events show no buttons: the minute proves nothing";
+
+    Watch(*Battle::Active);
+    int quietFrames = 0;
+    std::int64_t quietAllocations = 0;
+    for (int frame = 0; frame < 3600; ++frame) {
+        _tally = {};
+        const AllocationCounter counter;
+        RunDrawnFrames(1);
+        if (!Tally().SpawnedOrKilled()) {
+            ++quietFrames;
+            quietAllocations += counter.Count();
+        }
+    }
+    EXPECT_GT(quietFrames, 1000);
+    EXPECT_LT(quietAllocations, QuietPlayedMenuAllocationsLeft)
+        << "over " << quietFrames << " drawn frames with " << buttons.size() << " event buttons";
+}
 }
 }

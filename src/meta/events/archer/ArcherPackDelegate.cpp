@@ -19,6 +19,11 @@ std::vector<Ref<EventShopItemConfig>> ArcherPackDelegate::Pack() {
     return event ? event->GetShopPack() : std::vector<Ref<EventShopItemConfig>>{};
 }
 
+Ref<EventShopItemConfig> ArcherPackDelegate::FirstPackItem() {
+    ArcherComponent* event = ArcherComponent::Current();
+    return event ? event->GetFirstShopPackItem() : nullptr;
+}
+
 std::int32_t ArcherPackDelegate::PackRemainTime() {
     ArcherComponent* event = ArcherComponent::Current();
     return event ? event->RemainTime() : 0;

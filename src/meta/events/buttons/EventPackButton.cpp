@@ -40,8 +40,8 @@ void EventPackButton::UpdateTimer() {
                                       : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
     }
     if (Budge) {
-        const std::vector<Ref<EventShopItemConfig>> pack = PackDelegate->Pack();
-        const bool firstForAds = !pack.empty() && pack.front() && pack.front()->CanBuyForAds();
+        const Ref<EventShopItemConfig> first = PackDelegate->FirstPackItem();
+        const bool firstForAds = first && first->CanBuyForAds();
         Budge->SetActive(firstForAds && Ads::CanShowAds(false, false));
     }
 }

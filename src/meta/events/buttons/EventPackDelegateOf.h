@@ -20,6 +20,11 @@ public:
         return event ? event->GetShopPack() : std::vector<Ref<EventShopItemConfig>>{};
     }
 
+    Ref<EventShopItemConfig> FirstPackItem() override {
+        TComponent* event = TComponent::Current();
+        return event ? event->GetFirstShopPackItem() : nullptr;
+    }
+
     std::int32_t PackRemainTime() override {
         TComponent* event = TComponent::Current();
         return event ? event->RemainTime() : 0;

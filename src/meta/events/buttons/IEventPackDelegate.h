@@ -15,6 +15,8 @@ class IEventPackDelegate : public virtual Object {
 public:
     /// The items on offer now.
     virtual std::vector<Ref<EventShopItemConfig>> Pack() = 0;
+    /// The first item on offer now, without a copy of the pack.
+    virtual Ref<EventShopItemConfig> FirstPackItem();
     /// Seconds left of the offer.
     virtual std::int32_t PackRemainTime() = 0;
     virtual bool NeedShowPack() = 0;

@@ -17,6 +17,11 @@ std::vector<Ref<EventShopItemConfig>> LuckyBoardPackDelegate::Pack() {
     return event ? event->GetShopPack() : std::vector<Ref<EventShopItemConfig>>{};
 }
 
+Ref<EventShopItemConfig> LuckyBoardPackDelegate::FirstPackItem() {
+    LuckyBoardComponent* event = LuckyBoardComponent::Current();
+    return event ? event->GetFirstShopPackItem() : nullptr;
+}
+
 std::int32_t LuckyBoardPackDelegate::PackRemainTime() {
     LuckyBoardComponent* event = LuckyBoardComponent::Current();
     return event ? event->RemainTime() : 0;

@@ -8,6 +8,7 @@ namespace game {
 class LuckyBoardPackDelegate final : public IEventPackDelegate {
 public:
     std::vector<Ref<EventShopItemConfig>> Pack() override;
+    Ref<EventShopItemConfig> FirstPackItem() override;
     std::int32_t PackRemainTime() override;
     /// The event's feature is unlocked, a launch is active and its time not up.
     bool NeedShowPack() override;

@@ -17,6 +17,11 @@ std::vector<Ref<EventShopItemConfig>> SurvivalPackDelegate::Pack() {
     return event ? event->GetShopPack() : std::vector<Ref<EventShopItemConfig>>{};
 }
 
+Ref<EventShopItemConfig> SurvivalPackDelegate::FirstPackItem() {
+    SurvivalComponent* event = SurvivalComponent::Current();
+    return event ? event->GetFirstShopPackItem() : nullptr;
+}
+
 std::int32_t SurvivalPackDelegate::PackRemainTime() {
     SurvivalComponent* event = SurvivalComponent::Current();
     return event ? event->RemainTime() : 0;

@@ -8,6 +8,7 @@ namespace game {
 class SurvivalPackDelegate final : public IEventPackDelegate {
 public:
     std::vector<Ref<EventShopItemConfig>> Pack() override;
+    Ref<EventShopItemConfig> FirstPackItem() override;
     std::int32_t PackRemainTime() override;
     /// The event's feature is unlocked, the launch is active and its time not up.
     bool NeedShowPack() override;

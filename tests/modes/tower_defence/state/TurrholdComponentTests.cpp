@@ -379,7 +379,10 @@ TEST_F(TurrholdComponentTest, TheRunKeepsThePackOfTheSegmentItStartedIn) {
     Profile->Purchases().SetRFMSegment("NonPayer");
     ASSERT_EQ(Turrhold().GetShopPack().size(), 1u);
     EXPECT_EQ(Turrhold().GetShopPack()[0], whale) << "judged in the segment of the activation";
+    EXPECT_EQ(Turrhold().GetFirstShopPackItem(), whale) << "the pack button's read, in the same segment";
     EXPECT_EQ(Profile->Purchases().RFMSegment(), "NonPayer") << "the player's own segment is put back";
+    Event->Packs = {{.Condition = New<ForSegment>("Dolphin"), .Items = {whale}}, {.Items = {}}};
+    EXPECT_FALSE(Turrhold().GetFirstShopPackItem()) << "the pack that qualifies is empty";
 }
 
 TEST_F(TurrholdComponentTest, TheTopPaidItemIsTheLowestTierThatStillSells) {
