@@ -92,7 +92,7 @@ awaitable<bool> LoadClanPlay::Join() {
         co_return false;
     }
     std::optional<Json> found = co_await _player.Ask("clans/find", {{"Name", run.ClanName(_clan)}, {"Level", 1}}, {},
-                                                  LoadClient::Timing::Always);
+                                                     LoadClient::Timing::Always);
     if (!found) {
         co_return false;
     }
@@ -104,9 +104,8 @@ awaitable<bool> LoadClanPlay::Join() {
         run.Figures().Fail("clans/find", "the clan is not among the found ones");
         co_return false;
     }
-    std::optional<Json> joined =
-        co_await _player.Ask("clans/acceptInvite", {{"ClanId", founded}, {"Id", _player.PlayerId()}}, {},
-                                                     LoadClient::Timing::Always);
+    std::optional<Json> joined = co_await _player.Ask(
+        "clans/acceptInvite", {{"ClanId", founded}, {"Id", _player.PlayerId()}}, {}, LoadClient::Timing::Always);
     if (!joined) {
         co_return false;
     }
@@ -160,9 +159,8 @@ awaitable<void> LoadClanPlay::AnswerHelp(const Json& messages) {
         _player.Load().Figures().Fail("clans/chat", "no messages in the reply");
         co_return;
     }
-    auto request = std::ranges::find_if(messages, [this](const Json& message) {
-        return Answerable(message, _player.PlayerId());
-    });
+    auto request =
+        std::ranges::find_if(messages, [this](const Json& message) { return Answerable(message, _player.PlayerId()); });
     if (request == messages.end()) {
         co_return;
     }
@@ -179,8 +177,11 @@ awaitable<void> LoadClanPlay::WriteChat() {
 
 awaitable<void> LoadClanPlay::AskHelp() {
     _askedHelp = true;
-    const Json request = {{"Type", ClanChatLog::Boost}, {"Sender", _player.PlayerId()}, {"Timestamp", 0},
-                          {"Message", ""},              {"Gift", "Energy"}};
+    const Json request = {{"Type", ClanChatLog::Boost},
+                          {"Sender", _player.PlayerId()},
+                          {"Timestamp", 0},
+                          {"Message", ""},
+                          {"Gift", "Energy"}};
     co_await _player.Ask("clans/send", {{"Id", _clanId}, {"Message", request}}, "clans/send help request");
 }
 

@@ -270,8 +270,7 @@ void LoadClient::OnHubMessage(const Json& message) {
         _run.Figures().Fail("hub", "closed by the server: " + message.value("error", std::string()));
         return;
     }
-    if (received.Type == HubProtocol::Invocation && received.Target == "RefreshClan" &&
-        _run.InWindow(Clock::now())) {
+    if (received.Type == HubProtocol::Invocation && received.Target == "RefreshClan" && _run.InWindow(Clock::now())) {
         ++_run.ClanPushes;
     }
     if (received.Type != HubProtocol::Completion) {

@@ -51,8 +51,7 @@ public:
     /// Sends a request of the game with the player's token, timed under the path's name, or under the label when
     /// one is given; answers the reply's JSON, or nothing when the request failed, which is counted.
     boost::asio::awaitable<std::optional<Json>> Ask(const std::string& path, const Json& body,
-                                                    const std::string& label = {},
-                                                    Timing timing = Timing::Measured);
+                                                    const std::string& label = {}, Timing timing = Timing::Measured);
     boost::asio::awaitable<void> Wait(std::chrono::steady_clock::duration time);
 
     LoadRun& Load() { return _run; }

@@ -10,7 +10,8 @@ namespace server {
 LoadOptions LoadOptions::Parse(int count, char** arguments) {
     LoadOptions options;
     CLI::App parser("Loads a running dustward-server with players that log in, keep their hub connection open and "
-                    "ping it, upload their records, read cards, play in clans and open menus; prints each path's latency and the server's use.",
+                    "ping it, upload their records, read cards, play in clans and open menus; prints each path's "
+                    "latency and the server's use.",
                     "dustward-server-load");
     parser.add_option("--host", options.Host, "The server's address")->capture_default_str();
     parser.add_option("--port", options.Port, "The server's port")->capture_default_str()->check(CLI::Range(1, 65535));
