@@ -108,9 +108,13 @@ Json ClanChatLog::Recent(const std::string& clanId, int count) const {
     Statement select = _context.Data.Prepare(std::string("SELECT ") + Columns +
                                              " FROM clan_messages WHERE clan = ? ORDER BY stamp DESC LIMIT ?");
     select.Bind(1, clanId).Bind(2, count);
-    Json messages = Json::array();
+    std::vector<Json> newestFirst;
     while (select.Step()) {
-        messages.insert(messages.begin(), Read(select));
+        newestFirst.push_back(Read(select));
+    }
+    Json messages = Json::array();
+    for (auto message = newestFirst.rbegin(); message != newestFirst.rend(); ++message) {
+        messages.push_back(std::move(*message));
     }
     return messages;
 }

@@ -29,6 +29,10 @@ CREATE TABLE IF NOT EXISTS clan_requests (
 CREATE INDEX IF NOT EXISTS clan_requests_by_player ON clan_requests (player, kind, created);
 )sql";
 
+/// The columns of clan_members that a member's record is made of, in the order MemberFromRow reads them.
+constexpr const char* MemberColumns = "m.player, m.status, m.points, m.coins, m.coins_season, m.last_coins, "
+                                      "m.last_season, m.fee_today, m.fee_yesterday, m.fee_day";
+
 /// The form of a name that two clans may not share: lower case, without the spaces around it.
 std::string NameKey(const std::string& name) {
     std::string key;
@@ -337,27 +341,45 @@ long long ClanStore::FeeDay() const {
 
 Json ClanStore::MemberJson(const std::string& playerId) const {
     Statement select = _context.Data.Prepare(
-        "SELECT m.status, m.points, m.coins, m.coins_season, m.last_coins, m.last_season, m.fee_today, "
-        "m.fee_yesterday, m.fee_day, (SELECT MAX(coins_season) FROM clan_members WHERE clan = m.clan) "
-        "FROM clan_members m WHERE m.player = ?");
+        std::string("SELECT ") + MemberColumns +
+        ", (SELECT MAX(coins_season) FROM clan_members WHERE clan = m.clan) FROM clan_members m WHERE m.player = ?");
     select.Bind(1, playerId);
     if (!select.Step()) {
         return {{"PlayfabId", playerId}, {"Status", None}};
     }
-    const long long season = select.Integer(3);
-    const long long clanSeason = select.Integer(9);
+    return MemberFromRow(select, select.Integer(10));
+}
+
+/// The clan's latest contest season, which the members' coin counters are read against, is looked up once.
+Json ClanStore::MembersJson(const std::string& clanId) const {
+    Statement season = _context.Data.Prepare("SELECT MAX(coins_season) FROM clan_members WHERE clan = ?");
+    season.Bind(1, clanId);
+    season.Step();
+    const long long clanSeason = season.Integer(0);
+    Statement select = _context.Data.Prepare(std::string("SELECT ") + MemberColumns +
+                                             " FROM clan_members m WHERE m.clan = ? ORDER BY m.joined, m.rowid");
+    select.Bind(1, clanId);
+    Json members = Json::array();
+    while (select.Step()) {
+        members.push_back(MemberFromRow(select, clanSeason));
+    }
+    return members;
+}
+
+Json ClanStore::MemberFromRow(Statement& select, long long clanSeason) const {
+    const long long season = select.Integer(4);
     // The coins of a season that a member has not reported in yet are the last season's.
     const bool current = season == clanSeason;
-    const long long coins = current ? select.Integer(2) : 0;
-    const long long lastCoins = current ? select.Integer(4) : select.Integer(2);
-    const long long lastSeason = current ? select.Integer(5) : season;
+    const long long coins = current ? select.Integer(3) : 0;
+    const long long lastCoins = current ? select.Integer(5) : select.Integer(3);
+    const long long lastSeason = current ? select.Integer(6) : season;
     const long long today = FeeDay();
-    const long long feeDay = select.Integer(8);
-    const long long feeToday = feeDay == today ? select.Integer(6) : 0;
-    const long long feeYesterday = feeDay == today ? select.Integer(7) : feeDay == today - 1 ? select.Integer(6) : 0;
-    return {{"PlayfabId", playerId},
-            {"Points", select.Integer(1)},
-            {"Status", select.Integer(0)},
+    const long long feeDay = select.Integer(9);
+    const long long feeToday = feeDay == today ? select.Integer(7) : 0;
+    const long long feeYesterday = feeDay == today ? select.Integer(8) : feeDay == today - 1 ? select.Integer(7) : 0;
+    return {{"PlayfabId", select.Text(0)},
+            {"Points", select.Integer(2)},
+            {"Status", select.Integer(1)},
             {"Loots", Json::array()},
             {"Gifts", Json::array()},
             {"Coins", coins},
@@ -366,14 +388,6 @@ Json ClanStore::MemberJson(const std::string& playerId) const {
             {"FeeToday", feeToday},
             {"FeeYesterday", feeYesterday},
             {"FeeDay", today}};
-}
-
-Json ClanStore::MembersJson(const std::string& clanId) const {
-    Json members = Json::array();
-    for (const std::string& id : MemberIds(clanId)) {
-        members.push_back(MemberJson(id));
-    }
-    return members;
 }
 
 long long ClanStore::ActivityScore(const std::string& clanId) const {
@@ -385,11 +399,11 @@ long long ClanStore::ActivityScore(const std::string& clanId) const {
 }
 
 void ClanStore::Push(ServerRequest& request, const std::string& clanId, const Json& event, const std::string& except) {
-    for (const std::string& member : MemberIds(clanId)) {
-        if (member != except) {
-            PushTo(request, member, event);
-        }
-    }
+    std::vector<std::string> members = MemberIds(clanId);
+    std::erase(members, except);
+    Hub& hub = _context.Realtime;
+    request.AfterCommit.push_back(
+        [&hub, members = std::move(members), event] { hub.PushToEach(members, "RefreshClan", event); });
 }
 
 void ClanStore::PushTo(ServerRequest& request, const std::string& playerId, const Json& event) {

@@ -111,6 +111,8 @@ public:
 
 private:
     Clan Read(Statement& select) const;
+    /// A member as MemberJson answers it, from a row of MemberColumns.
+    Json MemberFromRow(Statement& select, long long clanSeason) const;
     void HandOverLead(const std::string& clanId);
 
     ServerContext _context;

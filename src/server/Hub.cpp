@@ -52,19 +52,32 @@ bool Hub::TakeNegotiation(const std::string& connectionToken, const std::string&
 }
 
 void Hub::Push(const std::string& playerId, std::string_view target, const Json& argument) {
-    std::string frame = HubProtocol::InvocationOf(target, argument);
+    PushToEach({playerId}, target, argument);
+}
+
+void Hub::PushToEach(const std::vector<std::string>& playerIds, std::string_view target, const Json& argument) {
     std::vector<std::shared_ptr<HubClient>> receivers;
     {
         std::lock_guard lock(_lock);
-        auto [first, last] = _clients.equal_range(playerId);
-        for (auto entry = first; entry != last; ++entry) {
-            if (auto client = entry->second.lock()) {
-                receivers.push_back(client);
-            }
+        for (const std::string& playerId : playerIds) {
+            CollectReceivers(playerId, receivers);
         }
     }
+    if (receivers.empty()) {
+        return;
+    }
+    const std::string frame = HubProtocol::InvocationOf(target, argument);
     for (const auto& client : receivers) {
         client->Send(frame);
+    }
+}
+
+void Hub::CollectReceivers(const std::string& playerId, std::vector<std::shared_ptr<HubClient>>& receivers) const {
+    auto [first, last] = _clients.equal_range(playerId);
+    for (auto entry = first; entry != last; ++entry) {
+        if (auto client = entry->second.lock()) {
+            receivers.push_back(client);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace server {
 
@@ -36,6 +37,8 @@ public:
 
     /// Sends an invocation with one argument to every connection of the player.
     void Push(const std::string& playerId, std::string_view target, const Json& argument);
+    /// Sends the same invocation to every connection of each of the players, framing it once for all.
+    void PushToEach(const std::vector<std::string>& playerIds, std::string_view target, const Json& argument);
     /// Tells the connections of the player that the session ended; the message names that old session. The
     /// connections opened under it are then closed, so that the old device hears nothing more of the account.
     void KickSession(const std::string& playerId, const std::string& sessionId, long long now);
@@ -43,6 +46,9 @@ public:
     std::size_t ConnectionCount() const;
 
 private:
+    /// The open connections of the player; the caller holds the lock.
+    void CollectReceivers(const std::string& playerId, std::vector<std::shared_ptr<HubClient>>& receivers) const;
+
     mutable std::mutex _lock;
     std::unordered_multimap<std::string, std::weak_ptr<HubClient>> _clients;
     std::unordered_map<std::string, std::string> _negotiations;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Loads a fresh dustward-server on loopback with players that each keep a hub connection open, pinging it and
-# sending it a message every few seconds, while they log in, upload 50 KB records and read cards; prints each
-# path's figures and the server's memory, threads and open files. Exits 1 on any failure.
+# sending it a message every few seconds, while they log in, upload 50 KB records, read cards, play in clans and
+# open menus; prints each path's figures and the server's memory, threads and open files. Exits 1 on any failure.
 #   tools/server_load/hub_run.sh build/release/dustward-server build/release/dustward-server-load [seconds] [players]
 # Further arguments go to dustward-server-load (--help lists them). DUSTWARD_SERVER_CPUS and DUSTWARD_LOAD_CPUS
 # (taskset lists, such as 0-5) pin the server and the players to their own cores; DUSTWARD_SERVER_OPEN_FILES starts

@@ -43,11 +43,13 @@ std::string TextField(const std::string& body, const std::string& name) {
 
 }
 
-LoadClient::LoadClient(net::io_context& context, LoadRun& run, int number, LoadRole role)
+LoadClient::LoadClient(net::io_context& context, LoadRun& run, int number, LoadPart part)
     : _run(run),
       _number(number),
-      _role(role),
+      _role(part.Role),
       _random(static_cast<unsigned>(number) * 7919u + 17u),
+      _clan(*this, part.Clan, part.Founds),
+      _menus(*this),
       _http(context),
       _hub(context) {}
 
@@ -70,19 +72,50 @@ awaitable<void> LoadClient::Run(Clock::time_point arrival) {
 
 awaitable<void> LoadClient::Play() {
     const auto think = std::chrono::milliseconds(_run.Options().ThinkMilliseconds);
-    while (!_run.Over()) {
-        if (_role == LoadRole::Save) {
-            co_await Save();
-        } else if (_role == LoadRole::Cards) {
-            co_await ReadCards();
-        } else {
-            co_await LogInDevice();
-        }
+    // A player whose clan could not be founded or joined has nothing more to do; the failure is counted.
+    const bool playing = _role != LoadRole::Clan || co_await _clan.Enter();
+    while (playing && !_run.Over()) {
+        co_await PlayOnce();
         co_await Wait(think);
     }
     beast::error_code ignored;
     _http.socket().shutdown(net::ip::tcp::socket::shutdown_both, ignored);
     _http.close();
+}
+
+awaitable<void> LoadClient::PlayOnce() {
+    switch (_role) {
+    case LoadRole::Save:
+        co_await Save();
+        break;
+    case LoadRole::Cards:
+        co_await ReadCards();
+        break;
+    case LoadRole::Login:
+        co_await LogInDevice();
+        break;
+    case LoadRole::Clan:
+        co_await _clan.Step();
+        break;
+    case LoadRole::Menus:
+        co_await _menus.Step();
+        break;
+    }
+}
+
+awaitable<std::optional<Json>> LoadClient::Ask(const std::string& path, const Json& body, const std::string& label,
+                                               Timing timing) {
+    const std::string& timed = label.empty() ? path : label;
+    std::optional<HttpReply> reply = co_await Post(timed, "/" + path, body.dump(), _token, timing);
+    if (!reply) {
+        co_return std::nullopt;
+    }
+    Json answer = Json::parse(reply->body(), nullptr, false);
+    if (!answer.is_object()) {
+        _run.Figures().Fail(timed, "a reply that is not a JSON object");
+        co_return std::nullopt;
+    }
+    co_return answer;
 }
 
 awaitable<bool> LoadClient::Connect() {
@@ -99,7 +132,7 @@ awaitable<bool> LoadClient::Connect() {
 
 awaitable<std::optional<LoadClient::HttpReply>> LoadClient::Post(const std::string& path, const std::string& target,
                                                                  const std::string& body, const std::string& token,
-                                                                 bool timed) {
+                                                                 Timing timing) {
     if (!_http.socket().is_open() && !co_await Connect()) {
         co_return std::nullopt;
     }
@@ -126,7 +159,7 @@ awaitable<std::optional<LoadClient::HttpReply>> LoadClient::Post(const std::stri
         _httpBuffer.clear();
         co_return std::nullopt;
     }
-    if (timed && _run.InWindow(began)) {
+    if (timing == Timing::Always || (timing == Timing::Measured && _run.InWindow(began))) {
         _run.Figures().Record(path, Clock::now() - began);
     }
     if (!reply.keep_alive()) {
@@ -142,7 +175,7 @@ awaitable<std::optional<LoadClient::HttpReply>> LoadClient::Post(const std::stri
 awaitable<bool> LoadClient::LogIn() {
     const std::string device = "load-" + std::to_string(_number) + "-" + std::to_string(_random());
     std::optional<HttpReply> reply =
-        co_await Post("auth/device", "/auth/device", Json{{"DeviceId", device}}.dump(), "", true);
+        co_await Post("auth/device", "/auth/device", Json{{"DeviceId", device}}.dump(), "", Timing::Measured);
     if (!reply) {
         co_return false;
     }
@@ -160,7 +193,7 @@ awaitable<bool> LoadClient::OpenHub() {
     const Clock::time_point began = Clock::now();
     const std::string query = "access_token=" + _token;
     std::optional<HttpReply> negotiated =
-        co_await Post("hub/negotiate", "/hub/negotiate?" + query + "&negotiateVersion=1", "", "", false);
+        co_await Post("hub/negotiate", "/hub/negotiate?" + query + "&negotiateVersion=1", "", "", Timing::Never);
     if (!negotiated) {
         co_return false;
     }
@@ -236,6 +269,9 @@ void LoadClient::OnHubMessage(const Json& message) {
     if (received.Type == HubProtocol::Close && !_hubClosing) {
         _run.Figures().Fail("hub", "closed by the server: " + message.value("error", std::string()));
         return;
+    }
+    if (received.Type == HubProtocol::Invocation && received.Target == "RefreshClan" && _run.InWindow(Clock::now())) {
+        ++_run.ClanPushes;
     }
     if (received.Type != HubProtocol::Completion) {
         return;
@@ -316,7 +352,7 @@ awaitable<void> LoadClient::Save() {
     const long long requestId = static_cast<long long>(_number) * 1000000 + ++_uploads;
     const std::string body = "{\"Version\":" + std::to_string(_version) + ",\"Data\":\"" + _run.Record() +
                              "\",\"RequestId\":" + std::to_string(requestId) + "}";
-    std::optional<HttpReply> reply = co_await Post("save/save", "/save/save", body, _token, true);
+    std::optional<HttpReply> reply = co_await Post("save/save", "/save/save", body, _token, Timing::Measured);
     if (!reply) {
         co_return;
     }
@@ -330,14 +366,14 @@ awaitable<void> LoadClient::Save() {
 
 awaitable<void> LoadClient::ReadCards() {
     const Json body = {{"Ids", _run.SomePlayers(CardsPerRequest, _random)}};
-    co_await Post("player/get", "/player/get", body.dump(), _token, true);
+    co_await Post("player/get", "/player/get", body.dump(), _token, Timing::Measured);
 }
 
 awaitable<void> LoadClient::LogInDevice() {
     const std::string device =
         "load-new-" + std::to_string(_number) + "-" + std::to_string(++_devices) + "-" + std::to_string(_random());
     std::optional<HttpReply> reply =
-        co_await Post("auth/device", "/auth/device", Json{{"DeviceId", device}}.dump(), "", true);
+        co_await Post("auth/device", "/auth/device", Json{{"DeviceId", device}}.dump(), "", Timing::Measured);
     if (reply && TextField(reply->body(), "Token").empty()) {
         _run.Figures().Fail("auth/device", "no token in the reply");
     }

@@ -1,3 +1,4 @@
+#include "server/ClanStore.h"
 #include "server/OpenFileLimit.h"
 #include "server/load/LoadClient.h"
 #include "server/load/LoadOptions.h"
@@ -20,9 +21,15 @@ using server::LoadRole;
 
 constexpr auto SampleInterval = std::chrono::milliseconds(500);
 
-/// Of every five players, three upload their records, one reads cards and one logs in new devices.
-LoadRole RoleOf(int number) {
-    switch (number % 5) {
+/// How many of the first players fall into a share of that many percent, spread evenly over them.
+int InShare(int players, int percent) {
+    return players * percent / 100;
+}
+
+/// Of every five players that neither play in clans nor open menus, three upload their records, one reads cards and
+/// one logs in new devices.
+LoadRole PlainRoleOf(int ordinal) {
+    switch (ordinal % 5) {
     case 0:
         return LoadRole::Login;
     case 1:
@@ -30,6 +37,21 @@ LoadRole RoleOf(int number) {
     default:
         return LoadRole::Save;
     }
+}
+
+/// The players of the clans and of the menus are spread evenly over all, each share as large as its option says;
+/// the members of a clan are consecutive among the clans' players, and the first of them founds it.
+server::LoadPart PartOf(int number, const server::LoadOptions& options) {
+    const int busy = options.ClanPercent + options.MenuPercent;
+    if (InShare(number + 1, busy) == InShare(number, busy)) {
+        return {PlainRoleOf(number - InShare(number, busy))};
+    }
+    const int ordinal = InShare(number, busy);
+    if ((ordinal + 1) * options.ClanPercent / busy == ordinal * options.ClanPercent / busy) {
+        return {LoadRole::Menus};
+    }
+    const int member = ordinal * options.ClanPercent / busy;
+    return {LoadRole::Clan, member / server::ClanStore::MostMembers, member % server::ClanStore::MostMembers == 0};
 }
 
 /// Counts a player that has finished, and what stopped it when that was not the end of the load.
@@ -52,7 +74,7 @@ SpawnPlayers(server::LoadRun& run, std::vector<std::unique_ptr<net::io_context>>
     std::vector<std::unique_ptr<server::LoadClient>> clients;
     for (int number = 0; number < options.Clients; ++number) {
         net::io_context& context = *contexts[number % contexts.size()];
-        clients.push_back(std::make_unique<server::LoadClient>(context, run, number, RoleOf(number)));
+        clients.push_back(std::make_unique<server::LoadClient>(context, run, number, PartOf(number, options)));
         const Clock::time_point arrival = start + ramp * number / options.Clients;
         net::co_spawn(context, clients.back()->Run(arrival), [&run](std::exception_ptr error) { Finish(run, error); });
     }
@@ -117,6 +139,8 @@ void Report(server::LoadRun& run, const Watch& watch) {
         requests += line.Path == "hub/open" ? 0 : line.Count;
     }
     std::printf("%.0f timed requests and hub messages a second\n", static_cast<double>(requests) / options.Seconds);
+    std::printf("\"RefreshClan\" pushes taken while measured: %lld, %.0f a second\n", run.ClanPushes.load(),
+                static_cast<double>(run.ClanPushes.load()) / options.Seconds);
     std::printf("hub connections open while measured: at most %d of %d", watch.MostHubs, options.Clients);
     if (watch.FewestHubs >= 0) {
         std::printf(", and at least %d once all were open", watch.FewestHubs);

@@ -17,6 +17,10 @@ struct LoadOptions {
     int ThinkMilliseconds = 100;
     /// How often each player sends the hub a message that the server answers.
     int HubEveryMilliseconds = 5000;
+    /// Percent of the players that play in clans, about 30 to a clan: one founds it, the others join.
+    int ClanPercent = 30;
+    /// Percent of the players that open menus: friends, leaderboards, the league's group and the arena.
+    int MenuPercent = 10;
     int Threads = 4;
     /// The server's process, whose memory, threads and open files are sampled; 0 samples nothing.
     int ServerProcess = 0;

@@ -1,5 +1,7 @@
 #include "server/load/LoadRun.h"
 
+#include <cstdio>
+
 namespace server {
 
 namespace {
@@ -15,13 +17,22 @@ std::string MakeRecord() {
     return "{\\\"SaveVersion\\\":3,\\\"Filler\\\":\\\"" + filler + "\\\"}";
 }
 
+/// Four hex digits that tell this run's clans from those of another run against the same server.
+std::string RunTag() {
+    std::random_device device;
+    char tag[8];
+    std::snprintf(tag, sizeof tag, "%04x", device() & 0xffffu);
+    return tag;
+}
+
 }
 
 LoadRun::LoadRun(const LoadOptions& options, Clock::time_point start)
     : _options(options),
       _windowStart(start + std::chrono::seconds(options.RampSeconds)),
       _windowEnd(_windowStart + std::chrono::seconds(options.Seconds)),
-      _record(MakeRecord()) {}
+      _record(MakeRecord()),
+      _runTag(RunTag()) {}
 
 bool LoadRun::InWindow(Clock::time_point began) const {
     return began >= _windowStart && began < _windowEnd;
@@ -43,6 +54,21 @@ std::vector<std::string> LoadRun::SomePlayers(std::size_t count, std::mt19937& r
         chosen.push_back(_players[pick(random)]);
     }
     return chosen;
+}
+
+std::string LoadRun::ClanName(int clan) const {
+    return "Load " + _runTag + " " + std::to_string(clan);
+}
+
+std::string LoadRun::ClanId(int clan) {
+    std::lock_guard lock(_clansLock);
+    auto found = _clanIds.find(clan);
+    return found == _clanIds.end() ? std::string() : found->second;
+}
+
+void LoadRun::SetClanId(int clan, const std::string& clanId) {
+    std::lock_guard lock(_clansLock);
+    _clanIds[clan] = clanId;
 }
 
 }

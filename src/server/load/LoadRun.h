@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -12,8 +13,8 @@
 
 namespace server {
 
-/// What the players of one load share: the options, the figures, the measured time, and the ids of the players
-/// that have logged in, whose cards the others read.
+/// What the players of one load share: the options, the figures, the measured time, the ids of the players that
+/// have logged in, whose cards the others read, and the clans that their founders have founded.
 class LoadRun {
 public:
     using Clock = std::chrono::steady_clock;
@@ -35,7 +36,15 @@ public:
     /// Up to that many ids of logged-in players, chosen at random.
     std::vector<std::string> SomePlayers(std::size_t count, std::mt19937& random);
 
+    /// The name of a clan of the load, of this run alone, as two clans may not share a name.
+    std::string ClanName(int clan) const;
+    /// The id of a clan of the load once its founder has founded it; empty until then.
+    std::string ClanId(int clan);
+    void SetClanId(int clan, const std::string& clanId);
+
     std::atomic<int> HubsOpen{0};
+    /// The "RefreshClan" pushes that the players' hub connections took while measured.
+    std::atomic<long long> ClanPushes{0};
     std::atomic<int> Finished{0};
 
 private:
@@ -46,6 +55,9 @@ private:
     std::string _record;
     std::mutex _playersLock;
     std::vector<std::string> _players;
+    std::string _runTag;
+    std::mutex _clansLock;
+    std::map<int, std::string> _clanIds;
 };
 
 }
