@@ -22,8 +22,10 @@ struct Extent {
 };
 
 /// What the physics world knows of one collider, which owns it. Its pointers are cleared as their targets leave the
-/// world. Private to this module; the members that every step reads come first.
-struct ColliderProxy {
+/// world. Private to this module. It starts on a cache line, and what the refresh of every collider in each step reads
+/// and writes fills that first line, so that the refresh loads one line of it; the members that a search reads of the
+/// colliders that it meets follow.
+struct alignas(64) ColliderProxy {
     /// A collider whose listeners have been told that they touch this one.
     struct Watcher {
         ColliderProxy* Listener;
@@ -58,21 +60,24 @@ struct ColliderProxy {
     float Friction() const { return Owner._friction; }
     float Bounciness() const { return Owner._bounciness; }
 
+    // The first line of 64 bytes: what the refresh of every collider reads and writes.
     Collider& Owner;
-    PhysicsBody* Body = nullptr;
-    uint64_t Mark = 0;  ///< Scratch of the contact tracker.
+    std::vector<ConvexShape> Shapes;  ///< In the world.
     Extent Box;
     uint32_t PlacementVersion = 0;
     int Layer = 0;
-    LayerMask ExcludeLayers;
-    bool IsTrigger = false;
-    bool HasIgnored = false;
     bool ShapesAreStale = true;
     bool FixturesAreStale = true;
     bool AudienceIsStale = true;
     bool HasAudience = false;
     bool FollowsOtherTransforms = false;
-    std::vector<ConvexShape> Shapes;  ///< In the world.
+    bool IsTrigger = false;
+    bool HasIgnored = false;
+
+    // Read by the searches of the colliders that they meet.
+    PhysicsBody* Body = nullptr;
+    uint64_t Mark = 0;  ///< Scratch of the contact tracker.
+    LayerMask ExcludeLayers;
 
     LayerMask CallbackLayers;
     std::vector<ColliderProxy*> Touches[ContactKindCount];  ///< Those that its listeners were told of.

@@ -15,8 +15,9 @@ struct ShapeGap {
 };
 
 /// The hull of up to four points, grown by a radius: a point, disc, segment, capsule, triangle or box.
-/// Every collider is a list of these.
-struct ConvexShape {
+/// Every collider is a list of these. Each fills one line of the processor's cache, so that reading or writing one
+/// loads a single line.
+struct alignas(64) ConvexShape {
     /// Shapes this near count as touching.
     static constexpr float Tolerance = 1e-4f;
 
