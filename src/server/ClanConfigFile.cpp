@@ -1,17 +1,15 @@
 #include "server/ClanConfigFile.h"
 
+#include "server/GameFile.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 namespace server {
 
 namespace {
 
 constexpr const char* FileInRepository = "content/configs/Clans/ClanConfig.json";
-/// How many folders above the program's own are searched: build/release/dustward-server lies two below the root.
-constexpr int FoldersUp = 3;
 
 std::vector<long long> Levels(const Json& file) {
     const Json list = file.value("PointsByLevel", Json::array());
@@ -48,23 +46,16 @@ ClanConfigFile ClanConfigFile::FromJson(const Json& file) {
 }
 
 std::optional<ClanConfigFile> ClanConfigFile::Read(const std::filesystem::path& path) {
-    std::ifstream input(path, std::ios::binary);
-    if (!input) {
+    const std::optional<std::string> content = GameFile::ReadText(path);
+    if (!content) {
         std::cerr << "dustward-server: there is no clan configuration at " << path.string()
                   << ", so clans keep their levels\n";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << input.rdbuf();
-    std::string content = text.str();
-    // The game's writer keeps a byte-order mark that the file had.
-    if (content.starts_with("\xEF\xBB\xBF")) {
-        content.erase(0, 3);
-    }
     try {
         // The game's configurations carry designers' comments.
         const bool ignoreComments = true;
-        return FromJson(Json::parse(content, nullptr, true, ignoreComments));
+        return FromJson(Json::parse(*content, nullptr, true, ignoreComments));
     } catch (const std::exception& error) {
         std::cerr << "dustward-server: " << path.string() << " is not a clan configuration: " << error.what() << "\n";
         return std::nullopt;
@@ -72,22 +63,7 @@ std::optional<ClanConfigFile> ClanConfigFile::Read(const std::filesystem::path& 
 }
 
 std::filesystem::path ClanConfigFile::Locate(const std::string& given) {
-    if (!given.empty()) {
-        return given;
-    }
-    std::error_code error;
-    std::vector<std::filesystem::path> candidates = {std::filesystem::current_path(error) / FileInRepository};
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (int up = 0; up < FoldersUp && !folder.empty(); ++up) {
-        candidates.push_back(folder / FileInRepository);
-        folder = folder.parent_path();
-    }
-    for (const std::filesystem::path& candidate : candidates) {
-        if (std::filesystem::exists(candidate, error)) {
-            return candidate;
-        }
-    }
-    return candidates.front();
+    return GameFile::Locate(given, FileInRepository);
 }
 
 }

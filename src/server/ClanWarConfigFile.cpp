@@ -1,16 +1,14 @@
 #include "server/ClanWarConfigFile.h"
 
-#include <fstream>
+#include "server/GameFile.h"
+
 #include <iostream>
-#include <sstream>
 
 namespace server {
 
 namespace {
 
 constexpr const char* FileInRepository = "Server/Main/Configs/ClanWarConfig.json";
-/// How many folders above the program's own are searched: build/release/dustward-server lies two below the root.
-constexpr int FoldersUp = 3;
 
 long long NonNegative(const Json& body, std::string_view key) {
     const long long number = Field::Integer(body, key);
@@ -83,19 +81,12 @@ ClanWarConfigFile ClanWarConfigFile::FromJson(const Json& file) {
 }
 
 std::optional<ClanWarConfigFile> ClanWarConfigFile::Read(const std::filesystem::path& path) {
-    std::ifstream input(path, std::ios::binary);
-    if (!input) {
+    const std::optional<std::string> content = GameFile::ReadText(path);
+    if (!content) {
         return std::nullopt;
     }
-    std::stringstream text;
-    text << input.rdbuf();
-    std::string content = text.str();
-    // The game's writer keeps a byte-order mark that the file had.
-    if (content.starts_with("\xEF\xBB\xBF")) {
-        content.erase(0, 3);
-    }
     try {
-        return FromJson(Json::parse(content));
+        return FromJson(Json::parse(*content));
     } catch (const std::exception& error) {
         std::cerr << "dustward-server: " << path.string() << " is not a clan war configuration: " << error.what()
                   << "\n";
@@ -104,22 +95,7 @@ std::optional<ClanWarConfigFile> ClanWarConfigFile::Read(const std::filesystem::
 }
 
 std::filesystem::path ClanWarConfigFile::Locate(const std::string& given) {
-    if (!given.empty()) {
-        return given;
-    }
-    std::error_code error;
-    std::vector<std::filesystem::path> candidates = {std::filesystem::current_path(error) / FileInRepository};
-    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    for (int up = 0; up < FoldersUp && !folder.empty(); ++up) {
-        candidates.push_back(folder / FileInRepository);
-        folder = folder.parent_path();
-    }
-    for (const std::filesystem::path& candidate : candidates) {
-        if (std::filesystem::exists(candidate, error)) {
-            return candidate;
-        }
-    }
-    return candidates.front();
+    return GameFile::Locate(given, FileInRepository);
 }
 
 }
