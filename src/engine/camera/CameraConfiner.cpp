@@ -19,6 +19,7 @@ DESCRIBE(CameraConfiner, Component) {
 
 void CameraConfiner::InvalidateCache() {
     _cachedShape = nullptr;
+    _last.reset();
 }
 
 Vector3 CameraConfiner::Confine(const CameraShot& shot) {
@@ -28,7 +29,16 @@ Vector3 CameraConfiner::Confine(const CameraShot& shot) {
     if (!(_cachedShape == BoundingShape)) {
         _cachedShape = BoundingShape;
         _box = BoundingShape->Bounds().XY();
+        _last.reset();
     }
+    const std::uint32_t shapeVersion = BoundingShape->GetTransform().WorldVersion();
+    if (!_last || !(_last->Shot == shot) || _last->ShapeVersion != shapeVersion) {
+        _last = Confined{.Shot = shot, .ShapeVersion = shapeVersion, .Position = ConfineAnew(shot)};
+    }
+    return _last->Position;
+}
+
+Vector3 CameraConfiner::ConfineAnew(const CameraShot& shot) const {
     // What is confined is the view around the point of the ground that the camera looks at.
     const Vector3 forward = shot.Rotation * Vector3::Forward;
     const float distance = forward.Z > 0.01f ? std::abs(shot.Position.Z) / forward.Z : 0.0f;

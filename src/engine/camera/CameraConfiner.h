@@ -4,6 +4,9 @@
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace engine {
 
 class Collider;
@@ -20,10 +23,19 @@ public:
     Vector3 Confine(const CameraShot& shot);
 
 private:
+    /// The answer to the last shot, which a camera at rest asks again every frame.
+    struct Confined {
+        CameraShot Shot;
+        std::uint32_t ShapeVersion = 0;
+        Vector3 Position;
+    };
+
+    Vector3 ConfineAnew(const CameraShot& shot) const;
     Vector2 PushCornersIn(Vector2 center, Vector2 halfView) const;
 
     Handle<Collider> _cachedShape;
     Rect _box;
+    std::optional<Confined> _last;
 };
 
 }

@@ -25,6 +25,8 @@ struct CameraShot {
     float FieldOfView = 40.0f;
     float Aspect = 1.0f;
 
+    bool operator==(const CameraShot&) const = default;
+
     /// Half the width and height of what is seen at a distance in front of the camera.
     Vector2 HalfViewAt(float distance) const;
     static CameraShot Lerp(const CameraShot& from, const CameraShot& to, float t);

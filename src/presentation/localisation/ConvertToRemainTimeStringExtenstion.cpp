@@ -20,4 +20,11 @@ std::string ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(int s
     return Localized(TimerDaysLocalizationKey, hours / HoursPerDay, hours % HoursPerDay);
 }
 
+std::string ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(int seconds) {
+    if (seconds < 1) {
+        return Localized("common.finished");
+    }
+    return ConvertToRemainTimeString(seconds);
+}
+
 }

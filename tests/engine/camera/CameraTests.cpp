@@ -92,6 +92,18 @@ TEST_F(CameraTest, TheViewStaysInsideTheConfinerOrIsCentredOnIt) {
     }
 }
 
+TEST_F(CameraTest, AViewAtRestStaysConfinedUntilItsShapeIsMovedAndInvalidated) {
+    CameraConfiner& confiner = *Node("Main").GetComponent<CameraConfiner>();
+    const Handle<SceneObject> shape = Spawn(R"({"BoxCollider": {"Size": [12, 20]}})");
+    confiner.BoundingShape = shape->GetComponent<Collider>();
+    EXPECT_TRUE(IsNear(ViewAfter(0.02f), {1.5f, 2}));
+    EXPECT_TRUE(IsNear(ViewAfter(1.0f), {1.5f, 2}));
+
+    shape->GetTransform().SetPosition2D({2, 0});
+    confiner.InvalidateCache();
+    EXPECT_TRUE(IsNear(ViewAfter(0.02f), {3, 2}));
+}
+
 TEST_F(CameraTest, ADollyPassesThroughItsWaypoints) {
     const Handle<DollyFollower> dolly = Node("Main").AddComponent<DollyFollower>();
     dolly->Track = Spawn(R"({"Position": [1, 0], "DollyTrack": {"Waypoints": [[0, 0], [4, 4], [0, 8]]}})")

@@ -2,6 +2,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/Preferences.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/CountdownText.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -80,6 +81,33 @@ TEST_F(LocalizationTest, LoadsLateWithAComplaintAndFallsBackToTheDefaultLanguage
 
     Localization::UnloadUnusedLocales();
     EXPECT_FALSE(Localization::Config()->IsLocaleLoaded(SystemLanguage::English));
+}
+
+TEST_F(LocalizationTest, ACountdownIsWrittenAgainWhenItsSecondsOrTheLanguageChange) {
+    Localization::LoadAtOnce();
+    const auto text = Spawn(R"({ "Text": "" })")->GetComponent<game::Text>();
+    CountdownText countdown;
+    countdown.Show(*text, 3601);
+    EXPECT_EQ(text->GetText(), "1h 00m");
+    text->SetText("written by hand");
+    countdown.Show(*text, 3601);
+    EXPECT_EQ(text->GetText(), "written by hand");
+    countdown.Show(*text, 3599);
+    EXPECT_EQ(text->GetText(), "59:59");
+
+    const Ref<LocaleRequest> request = Localization::LoadLocaleAsync(SystemLanguage::Russian);
+    RunFrames();
+    ASSERT_TRUE(request->IsDone);
+    Localization::SetCurrentLanguage(SystemLanguage::Russian);
+    countdown.Show(*text, 0);
+    EXPECT_EQ(text->GetText(), "Завершено");
+    countdown.Show(*text, 3601);
+    EXPECT_EQ(text->GetText(), "1 ч 00 мин");
+    Localization::SetCurrentLanguage(SystemLanguage::English);
+    countdown.Show(*text, 3601);
+    EXPECT_EQ(text->GetText(), "1h 00m");
+    countdown.Show(*text, -5);
+    EXPECT_EQ(text->GetText(), "Finished");
 }
 
 TEST_F(LocalizationTest, ALabelFollowsItsKeyUntilCodeSetsItsText) {

@@ -141,7 +141,7 @@ ClanComponent::RankProgress ClanComponent::GetMyRankProgress() const {
     const std::int32_t index = progress.CurrentRankIndex;
     progress.CurrentRankThreshold = index >= 0 ? thresholds[static_cast<size_t>(index)] : 0;
     if (index + 1 < count) {
-        progress.NextRankThreshold = thresholds[static_cast<size_t>(index + 1)];
+        progress.NextRankThreshold = thresholds[static_cast<size_t>(index) + 1];
         progress.HasNextRank = true;
         const float span = static_cast<float>(std::max(1, progress.NextRankThreshold - progress.CurrentRankThreshold));
         const float inside = static_cast<float>(progress.Points - progress.CurrentRankThreshold);

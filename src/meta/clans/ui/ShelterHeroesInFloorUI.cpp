@@ -26,7 +26,8 @@ std::vector<Handle<ShelterHeroUI>> ShelterHeroesInFloorUI::Init(std::vector<Ref<
             view->GetSceneObject().SetActive(false);
             continue;
         }
-        const Ref<PublicHeroInfo> hero = *kept;
+        // A copy: the erase below would leave a reference to the list's element dangling.
+        const Ref<PublicHeroInfo> hero = *kept;  // NOLINT(performance-unnecessary-copy-initialization)
         heroes.erase(kept);
         Show(view, hero);
         used.push_back(view);

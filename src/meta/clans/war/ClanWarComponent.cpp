@@ -574,7 +574,7 @@ std::string ClanWarComponent::ClanWarSeasonCompletedMailRewardProvider::GetText(
                                                                                 const std::string& payload) const {
     const std::optional<ClanWarResponse::ClanWarSeasonEndResult> result =
         ReadPayload<ClanWarResponse::ClanWarSeasonEndResult>(payload);
-    const std::string text = LocalizationExtensions::Localized("clan_war.mail.season.text");
+    std::string text = LocalizationExtensions::Localized("clan_war.mail.season.text");
     if (!result) {
         return text;
     }

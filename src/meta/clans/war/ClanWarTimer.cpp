@@ -3,8 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/profile/PlayerProfile.h"
-#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
 namespace game {
@@ -17,9 +15,7 @@ void ClanWarTimer::EachFrame() {
     if (!HasProfile()) {
         return;
     }
-    const int remain = Profile().ClanWar().RemainTime();
-    TimerText->SetText(remain < 1 ? Localized("common.finished")
-                                  : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    _countdown.Show(*TimerText, Profile().ClanWar().RemainTime());
 }
 
 }

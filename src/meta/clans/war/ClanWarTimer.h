@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/localisation/CountdownText.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ public:
 
 private:
     void EachFrame() override;
+
+    CountdownText _countdown;
 };
 
 }

@@ -26,7 +26,7 @@ public:
     void Interact(MazeInteractionCompleted onCompleted) override;
     /// The titan's traps lower it; the label and the can-beat mark follow.
     void SetLevel(int level);
-    void AttachView(Handle<MazeViewEnemy> view) { View = std::move(view); }
+    void AttachView(Handle<MazeViewEnemy> view) { View = view; }
 
 private:
     void RefreshCanBeatBack();

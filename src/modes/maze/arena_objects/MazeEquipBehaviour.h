@@ -21,7 +21,7 @@ public:
     void OnGameStarted() override;
     bool CanInteract() const override { return true; }
     void Interact(MazeInteractionCompleted onCompleted) override;
-    void AttachView(Handle<MazeViewEquip> view) { View = std::move(view); }
+    void AttachView(Handle<MazeViewEquip> view) { View = view; }
 };
 
 class MazeEquipBehaviourCreator final : public MazeBehaviourCreator {

@@ -6,12 +6,19 @@
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/world/Maze.h"
 
+#include <algorithm>
+
 namespace game {
 
 DESCRIBE(MazeObjectButton, MazeObject) {
     FIELD(IdleView).Optional();
     FIELD(PressedView).Optional();
     FIELD(HoldOnHeroDuration);
+}
+
+int MazeObjectButton::CountPressed(std::span<const Handle<MazeObjectButton>> buttons) {
+    return static_cast<int>(std::ranges::count_if(
+        buttons, [](const Handle<MazeObjectButton>& button) { return button && button->IsPressed(); }));
 }
 
 void MazeObjectButton::Load() {

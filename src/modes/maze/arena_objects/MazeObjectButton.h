@@ -2,6 +2,8 @@
 
 #include "modes/maze/arena_objects/MazeArenaObject.h"
 
+#include <span>
+
 namespace game {
 
 /// A pressure plate on the floor: the hero steps on it, stops, and it stays pressed for good. Doors, gates and
@@ -14,6 +16,8 @@ public:
     Event<> OnPressedChanged;                 ///< Once, when pressed.
 
     bool IsPressed() const { return IsCellVisited(); }
+    /// How many of the plates that a door or a trap listens to are pressed; a missing one counts as not.
+    static int CountPressed(std::span<const Handle<MazeObjectButton>> buttons);
     Vector2Int CellPosition() const override { return MazeArenaObject::CellPosition(); }
     bool DestroyIfVisited() const override { return false; }
     void Load() override;

@@ -12,7 +12,7 @@ DESCRIBE(MazeObjectCommon, MazeObject) {
 void MazeObjectCommon::SetBehaviourAndView(Ref<MazeBehaviour> behaviour, Handle<engine::SceneObject> view) {
     DestroyCurrentBehaviour();
     Behaviour = std::move(behaviour);
-    View = std::move(view);
+    View = view;
 }
 
 void MazeObjectCommon::DestroyCurrentBehaviour() {

@@ -14,7 +14,7 @@ public:
 
     bool IsConsumed() const { return IsCellVisited(); }
 
-    Vector2Int CellPosition() const override { return MazeArenaObject::CellPosition(); }
+    Vector2Int CellPosition() const override { return MazeObjectDoorBase::CellPosition(); }
     void Load() override;
     void OnGameStarted() override;
     bool CanInteract() const override;

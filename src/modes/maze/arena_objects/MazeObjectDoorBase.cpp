@@ -31,8 +31,7 @@ DESCRIBE(MazeObjectDoorBase, MazeObject) {
 }
 
 int MazeObjectDoorBase::PressedCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        Buttons, [](const Handle<MazeObjectButton>& button) { return button && button->IsPressed(); }));
+    return MazeObjectButton::CountPressed(Buttons);
 }
 
 bool MazeObjectDoorBase::IsOpened() const {

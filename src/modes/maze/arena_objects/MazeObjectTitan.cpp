@@ -33,8 +33,7 @@ DESCRIBE(MazeObjectTitan, MazeObject) {
 }
 
 int MazeObjectTitan::PressedCount() const {
-    return static_cast<int>(std::ranges::count_if(
-        Buttons, [](const Handle<MazeObjectButton>& button) { return button && button->IsPressed(); }));
+    return MazeObjectButton::CountPressed(Buttons);
 }
 
 int MazeObjectTitan::CurrentLevel() const {

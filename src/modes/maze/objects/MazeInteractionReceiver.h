@@ -11,7 +11,7 @@ class MazeInteractionReceiver final : public Component, public IMazeInteractable
 public:
     Handle<IMazeInteractable> Interactable;
 
-    void SetInteractable(Handle<IMazeInteractable> interactable) { Interactable = std::move(interactable); }
+    void SetInteractable(Handle<IMazeInteractable> interactable) { Interactable = interactable; }
 
     Vector2Int CellPosition() const override;
     Vector3 FacingPosition() const override;

@@ -2,8 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "modes/maze/state/MazeComponent.h"
-#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
 namespace game {
@@ -14,12 +12,7 @@ DESCRIBE(MazeTimer, Component) {
 
 void MazeTimer::EachFrame() {
     MazeComponent* maze = MazeComponent::Current();
-    const int remain = maze ? maze->RemainTime() : 0;
-    if (remain < 1) {
-        TimerText->SetText(Localized("common.finished"));
-        return;
-    }
-    TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    _countdown.Show(*TimerText, maze ? maze->RemainTime() : 0);
 }
 
 }

@@ -133,7 +133,8 @@ ChunksGenerator::CreateCellsRowFromPreset(std::int32_t rowIndex, const MiningPre
     const std::int32_t width = Config().Field.Width;
     std::vector<Ref<MiningCell>> row;
     for (std::int32_t column = 0; column < width; ++column) {
-        const auto index = static_cast<std::size_t>(column + rowIndex * width);
+        const auto index =
+            static_cast<std::size_t>(column) + static_cast<std::size_t>(rowIndex) * static_cast<std::size_t>(width);
         if (index >= preset.Cells.size()) {
             row.push_back(_cellsFactory.CreateSand());
             continue;

@@ -414,7 +414,8 @@ void MiningConfig::CheckGenerator() const {
 }
 
 void MiningConfig::CheckPreset(const MiningPresetConfig& preset) const {
-    const std::size_t expected = static_cast<std::size_t>(GeneratorSettings::ChunkSize() * Field.Width);
+    const std::size_t expected =
+        static_cast<std::size_t>(GeneratorSettings::ChunkSize()) * static_cast<std::size_t>(Field.Width);
     if (preset.Cells.size() != expected) {
         Throw(Format("the mining preset {0} has {1} cells, not six rows of {2}", preset.Id(), preset.Cells.size(),
                      Field.Width));

@@ -6,7 +6,6 @@
 #include "meta/profile/PlayerProfile.h"
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
@@ -30,10 +29,7 @@ void TurrholdButtonDelegate::OpenEvent() {
 std::string TurrholdButtonDelegate::GetTimerText() {
     TurrholdComponent* event = TurrholdComponent::Current();
     const int remain = event ? event->RemainTime() : 0;
-    if (remain < 1) {
-        return Localized("common.finished");
-    }
-    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
+    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(remain);
 }
 
 }

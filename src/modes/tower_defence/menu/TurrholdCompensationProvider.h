@@ -1,8 +1,8 @@
 #pragma once
 
+#include "meta/mail/CompensationMail.h"
 #include "meta/mail/MailboxConfig.h"
 
-#include <cstdint>
 #include <string>
 
 namespace game {
@@ -13,13 +13,7 @@ public:
     static constexpr const char* Id = "TurrholdCompensation";
 
     /// The mail reward's payload: {"Gems": n}.
-    struct Data {
-        std::int32_t Gems = 0;
-
-        static std::string ToJsonFrom(std::int32_t gems);
-        /// Throws for a text that is not such an object.
-        static Data FromJson(const std::string& text);
-    };
+    using Data = CompensationMail::GemsPayload;
 
     std::string Source() const override { return "Turrhold"; }
     /// One gems reward for a positive amount; nothing for none, or for a payload that does not read.

@@ -58,7 +58,7 @@ Vector2 MoveAlongPath::FindTarget() {
         if (PointIndex == count - 1) {
             break;
         }
-        const Vector2 next = Points[static_cast<size_t>(PointIndex + 1)];
+        const Vector2 next = Points[static_cast<size_t>(PointIndex) + 1];
         if (Vector2::Dot(next - point, point - position) < 0.0f) {
             ++PointIndex;
             continue;

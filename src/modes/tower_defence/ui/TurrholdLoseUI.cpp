@@ -68,7 +68,7 @@ void TurrholdLoseUI::SetOffer(Ref<EventShopItemConfig> item, Ref<ShopPackOfferCo
             view->HideFallbackOffer();
         }
     };
-    FallbackOffer->Init(std::move(fallback));
+    FallbackOffer->Init(fallback);
 }
 
 void TurrholdLoseUI::HideOffer() {

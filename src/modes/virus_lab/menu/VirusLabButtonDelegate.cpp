@@ -4,7 +4,6 @@
 #include "meta/menu/UI.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
@@ -28,10 +27,7 @@ void VirusLabButtonDelegate::OpenEvent() {
 std::string VirusLabButtonDelegate::GetTimerText() {
     VirusLabComponent* event = VirusLabComponent::Current();
     const int remain = event ? event->RemainTime() : 0;
-    if (remain < 1) {
-        return Localized("common.finished");
-    }
-    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
+    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(remain);
 }
 
 }

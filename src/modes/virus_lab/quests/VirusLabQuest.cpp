@@ -16,7 +16,7 @@
 namespace game {
 
 VirusLabQuest::VirusLabQuest(Ref<VirusLabQuestConfig> config, Handle<VirusLabQuests> quests)
-    : Config(std::move(config)), _quests(std::move(quests)) {
+    : Config(std::move(config)), _quests(quests) {
     NeedsFinalTalk = ComputeNeedsFinalTalk();
 }
 

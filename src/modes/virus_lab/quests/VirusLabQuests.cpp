@@ -10,7 +10,7 @@
 namespace game {
 
 void VirusLabQuests::RegisterNpc(const VirusLabQuestConfig& config, Handle<VirusLabNpcPoint> npc) {
-    NpcsByQuest[&config] = std::move(npc);
+    NpcsByQuest[&config] = npc;
 }
 
 void VirusLabQuests::Create(const Ref<VirusLabQuestConfig>& config) {

@@ -52,11 +52,12 @@ void FileByTags(std::unordered_map<Ref<VirusLabTagConfig>, std::vector<Item>>& r
 template <class Item>
 const std::vector<Item>& EntryOf(const std::unordered_map<Ref<VirusLabTagConfig>, std::vector<Item>>& registry,
                                  const Ref<VirusLabTagConfig>& tag, const std::vector<Item>& empty) {
+    // Every caller passes a list that outlives its use of the answer: a member or a static list of its own.
     if (!tag) {
-        return empty;
+        return empty;  // NOLINT(bugprone-return-const-ref-from-parameter)
     }
     const auto found = registry.find(tag);
-    return found == registry.end() ? empty : found->second;
+    return found == registry.end() ? empty : found->second;  // NOLINT(bugprone-return-const-ref-from-parameter)
 }
 
 }

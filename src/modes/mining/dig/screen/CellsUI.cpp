@@ -42,7 +42,8 @@ void CellsUI::InitCells() {
     for (int row = 0; row < count.Y; ++row) {
         std::vector<Handle<CellUI>>& rowViews = _cells.emplace_back();
         for (int column = 0; column < count.X; ++column) {
-            rowViews.push_back(views[static_cast<std::size_t>(row * count.X + column)]);
+            rowViews.push_back(views[static_cast<std::size_t>(row) * static_cast<std::size_t>(count.X) +
+                                     static_cast<std::size_t>(column)]);
         }
     }
 }

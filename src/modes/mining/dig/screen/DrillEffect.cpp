@@ -18,7 +18,7 @@ DESCRIBE(DrillEffect, Component) {
 
 void DrillEffect::Initialize(Handle<MiningEffect> effect, Vector2Int endCellPosition, float moveTime, float appearTime,
                              float disappearTime) {
-    _effect = std::move(effect);
+    _effect = effect;
     _endCellPosition = endCellPosition;
     _moveTime = moveTime;
     _appearTime = appearTime;

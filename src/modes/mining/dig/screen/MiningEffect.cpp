@@ -9,7 +9,7 @@ DESCRIBE(MiningEffect, Component) {}
 
 void MiningEffect::Initialize(Vector2Int cellPosition, Handle<MiningDependenciesUI> dependencies) {
     _cellPosition = cellPosition;
-    _dependencies = std::move(dependencies);
+    _dependencies = dependencies;
 }
 
 }

@@ -9,6 +9,7 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "modes/mining/dig/MiningComponent.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -78,12 +79,22 @@ void MiningModePanel::RefreshUI() {
     if (!IsUnlocked()) {
         return;
     }
-    const IReplenishingResource& shovels = Mining().ShovelResource();
-    ToolsText->SetText(Format("{0}/{1}", shovels.GetAmount(), shovels.GetMaxAmount()));
-    LevelText->SetText(Localized("mining_ui.level_meters", Mining().GetModel().Level));
+    RefreshTexts();
     StartButton->SetInteractable(true);
     StartButtonNotification->SetActive(Mining().NeedShowNotification(false));
     UnactiveFade->SetActive(!CanContinue());
+}
+
+void MiningModePanel::RefreshTexts() {
+    const IReplenishingResource& shovels = Mining().ShovelResource();
+    const auto shown = std::make_tuple(shovels.GetAmount(), shovels.GetMaxAmount(), Mining().GetModel().Level,
+                                       Localization::Language());
+    if (_shownTexts == shown) {
+        return;
+    }
+    _shownTexts = shown;
+    ToolsText->SetText(Format("{0}/{1}", std::get<0>(shown), std::get<1>(shown)));
+    LevelText->SetText(Localized("mining_ui.level_meters", std::get<2>(shown)));
 }
 
 void MiningModePanel::ShowMiningPopup() {

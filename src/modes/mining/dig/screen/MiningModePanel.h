@@ -1,6 +1,11 @@
 #pragma once
 
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/localisation/SystemLanguage.h"
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
 
 namespace game {
 
@@ -40,6 +45,10 @@ private:
     void WhenCreated() override;
     void EachFrame() override;
     static bool IsUnlocked();
+    void RefreshTexts();
+
+    /// The shovels, their most, the depth and the language that the texts were last written from.
+    std::optional<std::tuple<std::int32_t, std::int32_t, std::int32_t, SystemLanguage>> _shownTexts;
 };
 
 }

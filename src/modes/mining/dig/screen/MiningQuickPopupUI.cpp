@@ -50,7 +50,7 @@ void MiningQuickPopupUI::WhenCreated() {
 }
 
 void MiningQuickPopupUI::SetTo(Handle<game::MiningQuickUI> miningQuickUI) {
-    _miningQuickUI = std::move(miningQuickUI);
+    _miningQuickUI = miningQuickUI;
     for (const Handle<MiningQuickToolToggleUI>& toggle : ToolToggles) {
         toggle->SetCount(StringExtensions::ToCurrenyString(MiningQuickUI::GetToolLimit(toggle->Tool)));
     }

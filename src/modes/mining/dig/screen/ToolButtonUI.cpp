@@ -14,6 +14,7 @@
 #include "modes/mining/dig/MiningConfig.h"
 #include "modes/mining/dig/screen/DragReceiverUI.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -82,11 +83,27 @@ void ToolButtonUI::Refresh() {
     RefreshCount();
 }
 
+bool ToolButtonUI::LanguageChanged() {
+    const SystemLanguage language = Localization::Language();
+    if (language == _shownLanguage) {
+        return false;
+    }
+    _shownLanguage = language;
+    _shownAttempts.reset();
+    _shownRemainTime.reset();
+    return true;
+}
+
 void ToolButtonUI::RefreshAds() {
     if (ReplenishTimeContainer) {
         ReplenishTimeContainer->SetActive(false);
     }
-    AttemptsLeftText->SetText(Localized("mining_ui.ads_attempts_left", MiningComponent().GetAdsLeftAttempts(ToolType)));
+    LanguageChanged();
+    const std::int32_t attempts = MiningComponent().GetAdsLeftAttempts(ToolType);
+    if (_shownAttempts != attempts) {
+        _shownAttempts = attempts;
+        AttemptsLeftText->SetText(Localized("mining_ui.ads_attempts_left", attempts));
+    }
 }
 
 void ToolButtonUI::RefreshCount() {
@@ -99,16 +116,28 @@ void ToolButtonUI::RefreshCount() {
 
 void ToolButtonUI::RefreshReplenishingCount() {
     const IReplenishingResource& resource = *_replenishingToolResource;
-    CountText->SetText(Format("{0}/{1}", resource.GetAmount(), resource.GetMaxAmount()));
+    const std::pair<std::int32_t, std::int32_t> count{resource.GetAmount(), resource.GetMaxAmount()};
+    if (_shownCount != count) {
+        _shownCount = count;
+        CountText->SetText(Format("{0}/{1}", count.first, count.second));
+    }
     if (ReplenishTimeContainer) {
         ReplenishTimeContainer->SetActive(resource.IsReplenishing());
     }
-    ReplenishTimeText->SetText(
-        ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(resource.GetRemainTime()));
+    LanguageChanged();
+    const std::int32_t remainTime = resource.GetRemainTime();
+    if (_shownRemainTime != remainTime) {
+        _shownRemainTime = remainTime;
+        ReplenishTimeText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remainTime));
+    }
 }
 
 void ToolButtonUI::RefreshCommonCount() {
-    CountText->SetText(Format("{0}", _toolResource->GetAmount()));
+    const std::pair<std::int32_t, std::int32_t> count{_toolResource->GetAmount(), 0};
+    if (_shownCount != count) {
+        _shownCount = count;
+        CountText->SetText(Format("{0}", count.first));
+    }
 }
 
 void ToolButtonUI::OnAdsButton() {

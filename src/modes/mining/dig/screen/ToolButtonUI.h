@@ -5,6 +5,11 @@
 #include "engine/ui/PointerEvent.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "meta/rewards/cosmetic/MiningToolType.h"
+#include "presentation/localisation/SystemLanguage.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace engine {
 class Image;
@@ -74,6 +79,14 @@ private:
     /// Where the icon stood under its button when the drag began. Kept locally rather than in the world, so that
     /// the icon returns to its button even when the layout or the window's opening moved the button since.
     Vector2 _originalPosition;
+    /// What the texts were last written from: the bar refreshes every frame, its texts only when these change.
+    std::optional<std::int32_t> _shownAttempts;
+    std::optional<std::pair<std::int32_t, std::int32_t>> _shownCount;  ///< The stock and its most; 0 without one.
+    std::optional<std::int32_t> _shownRemainTime;
+    SystemLanguage _shownLanguage{};
+
+    /// Whether the language changed since the texts were last written; forgets what they showed if it did.
+    bool LanguageChanged();
 
     void WhenCreated() override;
     void EachFrame() override;

@@ -39,7 +39,7 @@ std::string KindName(const IReward& reward) {
 }
 
 void IdleMinerDropSystem::Initialize(Handle<IdleMinerArena> arena) {
-    Arena = std::move(arena);
+    Arena = arena;
 }
 
 Handle<IdleMinerRewardDrop> IdleMinerDropSystem::Place(const Handle<IdleMinerRewardDrop>& dropTemplate, Vector2Int cell,

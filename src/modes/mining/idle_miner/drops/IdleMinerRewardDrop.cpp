@@ -68,7 +68,7 @@ void PlaceOverTheMine(const Handle<SceneObject>& effect, Vector3 worldPosition) 
 // --- Placing --------------------------------------------------------------------------------------------------------
 
 void IdleMinerRewardDrop::Initialize(Handle<IdleMinerArena> arena) {
-    Arena = std::move(arena);
+    Arena = arena;
     Reward = SerializedReward;
     CellPosition = Arena->WorldToCell(GetTransform().Position());
     RewardId.clear();
@@ -79,7 +79,7 @@ void IdleMinerRewardDrop::Initialize(Vector2Int cell, Ref<IReward> reward, Handl
                                      std::string rewardId) {
     CellPosition = cell;
     Reward = std::move(reward);
-    Arena = std::move(arena);
+    Arena = arena;
     RewardId = std::move(rewardId);
     IsCollected = false;
     GetTransform().SetPosition(Arena->CellToWorld(cell));

@@ -30,7 +30,7 @@ constexpr float FramesPerSecond = 60.0f;
 }
 
 void IdleMinerCameraTarget::Initialize(Handle<IdleMinerArena> arena) {
-    Arena = std::move(arena);
+    Arena = arena;
     InitializeStartPosition();
 }
 

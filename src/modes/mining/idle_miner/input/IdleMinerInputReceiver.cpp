@@ -10,7 +10,7 @@ ON_RESET {
 }
 
 void IdleMinerInputReceiver::Register(Handle<IIdleMinerInputReceiver> receiver) {
-    Active = std::move(receiver);
+    Active = receiver;
 }
 
 void IdleMinerInputReceiver::Unregister(const IIdleMinerInputReceiver* receiver) {

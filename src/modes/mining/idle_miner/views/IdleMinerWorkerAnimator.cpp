@@ -10,7 +10,7 @@
 namespace game {
 
 void IdleMinerWorkerAnimator::Initialize(Handle<IdleMinerArena> arena, std::vector<Ref<IdleMinerWorker>> workers) {
-    Arena = std::move(arena);
+    Arena = arena;
     Workers = std::move(workers);
 }
 

@@ -125,7 +125,7 @@ void VirusLabChest::Init() {
 }
 
 void VirusLabChest::InitSpawned(Handle<VirusLabSpawnPoint> point, std::vector<Ref<IReward>> rewards) {
-    Point = std::move(point);
+    Point = point;
     Rewards = std::move(rewards);
     SetClosed();
 }

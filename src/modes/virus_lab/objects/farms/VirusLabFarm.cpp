@@ -24,7 +24,7 @@ const VirusLabConfig::FarmSettings& Settings(const VirusLabComponent& lab) {
 
 }
 
-VirusLabFarm::VirusLabFarm(Handle<VirusLabFarmPoint> point) : _point(std::move(point)) {}
+VirusLabFarm::VirusLabFarm(Handle<VirusLabFarmPoint> point) : _point(point) {}
 
 VirusLabComponent& VirusLabFarm::VirusLab() const {
     return *VirusLabComponent::Current();

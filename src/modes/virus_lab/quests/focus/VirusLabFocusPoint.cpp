@@ -3,7 +3,7 @@
 namespace game {
 
 VirusLabFocusPoint::VirusLabFocusPoint(Handle<engine::Transform> transform, float offset)
-    : Transform(std::move(transform)), Offset(offset) {
+    : Transform(transform), Offset(offset) {
     if (Transform) {
         Position = Transform->Position();
     }

@@ -10,7 +10,7 @@
 namespace game {
 
 VirusLabFocusTarget::VirusLabFocusTarget(VirusLabFocusPoint cameraPoint, VirusLabFocusPoint arrowPoint)
-    : CameraPoint(std::move(cameraPoint)), ArrowPoint(std::move(arrowPoint)) {}
+    : CameraPoint(cameraPoint), ArrowPoint(arrowPoint) {}
 
 VirusLabFocusTarget::VirusLabFocusTarget(const Handle<Transform>& transform)
     : CameraPoint(transform, 0), ArrowPoint(transform, 0) {}

@@ -49,7 +49,7 @@ void VirusLabClearSpawnPointsObjectiveData::ForEachPoint(const PointVisitor& vis
 
 VirusLabClearSpawnPointsObjective::VirusLabClearSpawnPointsObjective(Handle<VirusLabQuest> quest,
                                                                      const VirusLabClearSpawnPointsObjectiveData& data)
-    : VirusLabQuestObjective(std::move(quest)), _data(data) {}
+    : VirusLabQuestObjective(quest), _data(data) {}
 
 void VirusLabClearSpawnPointsObjective::Attach() {
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();

@@ -31,7 +31,7 @@ bool VirusLabConditionObjectiveData::IsConditionMet() const {
 
 VirusLabConditionObjective::VirusLabConditionObjective(Handle<VirusLabQuest> quest,
                                                        const VirusLabConditionObjectiveData& data)
-    : VirusLabQuestObjective(std::move(quest)), _data(data) {}
+    : VirusLabQuestObjective(quest), _data(data) {}
 
 void VirusLabConditionObjective::Attach() {
     _subscription = VirusLabQuestAccess::Battle().OnWorldChanged.Add(this, &VirusLabConditionObjective::Refresh);

@@ -7,7 +7,7 @@
 namespace game {
 
 VirusLabCountObjective::VirusLabCountObjective(Handle<VirusLabQuest> quest, const VirusLabCountObjectiveData& data)
-    : VirusLabQuestObjective(std::move(quest)), _data(data) {}
+    : VirusLabQuestObjective(quest), _data(data) {}
 
 void VirusLabCountObjective::Increment() {
     SetProgress(std::min(Progress() + 1, _data.Count));

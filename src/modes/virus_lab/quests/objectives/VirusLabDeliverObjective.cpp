@@ -29,7 +29,7 @@ Ref<VirusLabQuestObjective> VirusLabDeliverObjectiveData::Create(const Handle<Vi
 
 VirusLabDeliverObjective::VirusLabDeliverObjective(Handle<VirusLabQuest> quest,
                                                    const VirusLabDeliverObjectiveData& data)
-    : VirusLabQuestObjective(std::move(quest)), _data(data) {}
+    : VirusLabQuestObjective(quest), _data(data) {}
 
 int VirusLabDeliverObjective::Collected() const {
     if (!_data.Cost) {

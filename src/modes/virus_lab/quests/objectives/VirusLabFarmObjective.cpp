@@ -20,7 +20,7 @@ DESCRIBE(VirusLabFarmObjectiveData, VirusLabLevelObjectiveData) {
 }
 
 VirusLabFarmObjective::VirusLabFarmObjective(Handle<VirusLabQuest> quest, const VirusLabFarmObjectiveData& data)
-    : VirusLabLevelObjective(std::move(quest), data), _farmData(data) {}
+    : VirusLabLevelObjective(quest, data), _farmData(data) {}
 
 void VirusLabFarmObjective::RefreshLevel() {
     VirusLabBattle& battle = VirusLabQuestAccess::Battle();

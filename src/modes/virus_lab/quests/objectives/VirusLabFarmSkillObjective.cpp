@@ -17,7 +17,7 @@ Ref<VirusLabQuestObjective> VirusLabFarmSkillObjectiveData::Create(const Handle<
 
 VirusLabFarmSkillObjective::VirusLabFarmSkillObjective(Handle<VirusLabQuest> quest,
                                                        const VirusLabFarmSkillObjectiveData& data)
-    : VirusLabFarmObjective(std::move(quest), data), _skillData(data) {}
+    : VirusLabFarmObjective(quest, data), _skillData(data) {}
 
 int VirusLabFarmSkillObjective::GetFarmLevel(const VirusLabFarm& farm) const {
     return _skillData.IsCapacity() ? farm.CapacityLevel() : farm.IncomeLevel();

@@ -35,7 +35,7 @@ bool VirusLabKillEnemiesObjectiveData::Matches(const VirusLabSpawnPoint& point) 
 
 VirusLabKillEnemiesObjective::VirusLabKillEnemiesObjective(Handle<VirusLabQuest> quest,
                                                            const VirusLabKillEnemiesObjectiveData& data)
-    : VirusLabCountObjective(std::move(quest), data), _data(data) {}
+    : VirusLabCountObjective(quest, data), _data(data) {}
 
 void VirusLabKillEnemiesObjective::Attach() {
     _subscription =

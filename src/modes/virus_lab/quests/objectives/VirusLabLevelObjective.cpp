@@ -11,7 +11,7 @@
 namespace game {
 
 VirusLabLevelObjective::VirusLabLevelObjective(Handle<VirusLabQuest> quest, const VirusLabLevelObjectiveData& data)
-    : VirusLabQuestObjective(std::move(quest)), _data(data) {}
+    : VirusLabQuestObjective(quest), _data(data) {}
 
 bool VirusLabLevelObjective::IsCompleted() const {
     return Level() >= _data.Level - LevelOffset();

@@ -24,7 +24,7 @@ Ref<VirusLabQuestObjective> VirusLabOpenDoorObjectiveData::Create(const Handle<V
 
 VirusLabOpenDoorObjective::VirusLabOpenDoorObjective(Handle<VirusLabQuest> quest,
                                                      const VirusLabOpenDoorObjectiveData& data)
-    : VirusLabQuestObjective(std::move(quest)), _data(data) {}
+    : VirusLabQuestObjective(quest), _data(data) {}
 
 void VirusLabOpenDoorObjective::Attach() {
     _subscription = VirusLabQuestAccess::Battle().OnDoorOpened.Add([quest = Quest] {

@@ -10,7 +10,7 @@
 
 namespace game {
 
-VirusLabQuestObjective::VirusLabQuestObjective(Handle<VirusLabQuest> quest) : Quest(std::move(quest)) {}
+VirusLabQuestObjective::VirusLabQuestObjective(Handle<VirusLabQuest> quest) : Quest(quest) {}
 
 int VirusLabQuestObjective::Progress() const {
     return Quest->GetProgress(ProgressSlot);

@@ -34,7 +34,7 @@ bool Sells(const std::vector<Ref<VirusLabSkillConfig>>& skills, const VirusLabSk
 
 VirusLabSkillLevelObjective::VirusLabSkillLevelObjective(Handle<VirusLabQuest> quest,
                                                          const VirusLabSkillLevelObjectiveData& data)
-    : VirusLabLevelObjective(std::move(quest), data), _skillData(data) {
+    : VirusLabLevelObjective(quest, data), _skillData(data) {
     IsBaseSkill = data.Skill && Sells(VirusLabQuestAccess::Battle().Config()->CashSkills, data.Skill.Get());
 }
 

@@ -22,7 +22,7 @@ Ref<VirusLabQuestObjective> VirusLabTalkObjectiveData::Create(const Handle<Virus
 }
 
 VirusLabTalkObjective::VirusLabTalkObjective(Handle<VirusLabQuest> quest, Ref<const VirusLabTalkObjectiveData> data)
-    : VirusLabQuestObjective(std::move(quest)), _data(std::move(data)) {}
+    : VirusLabQuestObjective(quest), _data(std::move(data)) {}
 
 void VirusLabTalkObjective::Attach() {
     SetInteractionWanted(_data->Target.Get(), true);

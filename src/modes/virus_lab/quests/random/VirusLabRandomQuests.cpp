@@ -31,7 +31,7 @@ DESCRIBE(VirusLabRandomQuests, Component) {
 VirusLabRandomQuests::VirusLabRandomQuests() : AvailableCondition(New<VirusLabAllCondition>()) {}
 
 void VirusLabRandomQuests::Init(Handle<VirusLabNpcPoint> npc) {
-    Npc = std::move(npc);
+    Npc = npc;
 }
 
 int VirusLabRandomQuests::TagId() const {

@@ -9,7 +9,7 @@
 
 namespace game {
 
-VirusLabActionContext::VirusLabActionContext(Handle<VirusLabCutscene> cutscene) : Cutscene(std::move(cutscene)) {}
+VirusLabActionContext::VirusLabActionContext(Handle<VirusLabCutscene> cutscene) : Cutscene(cutscene) {}
 
 void VirusLabActionContext::AddStep(Ref<IVirusLabCutsceneStep> step) const {
     if (!Cutscene) {

@@ -17,7 +17,7 @@ bool VirusLabInteractions::IsListed(const Handle<IVirusLabInteractionZone>& zone
 
 void VirusLabInteractions::Enter(Handle<IVirusLabInteractionZone> zone) {
     if (zone && !IsListed(zone)) {
-        Zones.push_back(std::move(zone));
+        Zones.push_back(zone);
     }
 }
 
@@ -36,7 +36,7 @@ void VirusLabInteractions::Select(Handle<IVirusLabInteractionZone> zone) {
     if (Selected) {
         Selected->SetSelected(false);
     }
-    Selected = std::move(zone);
+    Selected = zone;
     if (Selected) {
         Selected->SetSelected(true);
     }

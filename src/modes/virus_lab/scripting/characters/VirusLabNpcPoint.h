@@ -71,11 +71,11 @@ public:
     VirusLabNpcPoint();
 
     const Handle<VirusLabRandomQuests>& RandomQuests() const { return _randomQuests; }
-    void SetRandomQuests(Handle<VirusLabRandomQuests> pool) { _randomQuests = std::move(pool); }
+    void SetRandomQuests(Handle<VirusLabRandomQuests> pool) { _randomQuests = pool; }
     const Handle<VirusLabWalker>& Walker() const { return _walker; }
-    void SetWalker(Handle<VirusLabWalker> walker) { _walker = std::move(walker); }
+    void SetWalker(Handle<VirusLabWalker> walker) { _walker = walker; }
     const Handle<VirusLabFollower>& Follower() const { return _follower; }
-    void SetFollower(Handle<VirusLabFollower> follower) { _follower = std::move(follower); }
+    void SetFollower(Handle<VirusLabFollower> follower) { _follower = follower; }
     bool FaceHeroOnTalk() const { return _faceHeroOnTalk; }
     void SetFaceHeroOnTalk(bool face) { _faceHeroOnTalk = face; }
     const std::vector<Ref<VirusLabQuestConfig>>& Configs() const { return QuestConfigs; }

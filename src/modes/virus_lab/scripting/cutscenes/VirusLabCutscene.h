@@ -35,7 +35,7 @@ public:
     void AddStep(Ref<IVirusLabCutsceneStep> step);
     /// Right after the action now being applied.
     void InsertActions(const std::vector<Ref<IVirusLabAction>>& actions);
-    void SetNpc(Handle<VirusLabNpcPoint> npc) { Npc = std::move(npc); }
+    void SetNpc(Handle<VirusLabNpcPoint> npc) { Npc = npc; }
     void SetFinishedCallback(Callback callback) { OnFinished = std::move(callback); }
 
     void Start();

@@ -52,7 +52,7 @@ void VirusLabCutscenes::PlayDialog(Handle<VirusLabNpcPoint> npc, const Ref<IViru
     }
     if (Queue.size() > queued) {
         const Ref<VirusLabCutscene>& cutscene = Queue.back();
-        cutscene->SetNpc(std::move(npc));
+        cutscene->SetNpc(npc);
         cutscene->SetFinishedCallback(onFinished);
         return;
     }

@@ -27,8 +27,8 @@ VirusLabCutsceneCamera& CutsceneCamera() {
 
 VirusLabFocusStep::VirusLabFocusStep(Handle<VirusLabCutscene> context, VirusLabFocusTarget target, bool showArrow,
                                      bool waitInput, float holdTime, Ref<IVirusLabAction> onFinished)
-    : _context(std::move(context)),
-      _target(std::move(target)),
+    : _context(context),
+      _target(target),
       _showArrow(showArrow),
       _waitInput(waitInput),
       _holdTime(holdTime),

@@ -157,7 +157,8 @@ void VirusLabDialogBubbleUI::KeepInView() {
     }
     // From the authored place each frame, so that the panel follows a speaker who walks back into the view.
     panel->SetAnchoredPosition({_panelX, _panelY});
-    engine::Layout::Rebuild(panel->GetSceneObject());
+    // The panel's size is read below: a new line lays it out now, an unchanged one keeps last frame's layout.
+    engine::Layout::RebuildAll();
     const std::array<Vector3, 4> corners = panel->WorldCorners();
     const float viewLeft = camera->ViewportToWorldPoint({0.0f, 0.5f, 0.0f}).X + ViewMargin;
     const float viewRight = camera->ViewportToWorldPoint({1.0f, 0.5f, 0.0f}).X - ViewMargin;
