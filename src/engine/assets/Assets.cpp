@@ -81,6 +81,13 @@ Ref<Asset> LoadFromSource(const AssetSource& source, const std::string& name) {
     return asset;
 }
 
+/// The file's values but its base, which is no field of the asset.
+Json WithoutBase(const Json& values) {
+    Json fields = values;
+    fields.Remove("$base");
+    return fields;
+}
+
 /// The asset's own file first, then its base, and so on; empty when it has no file.
 std::vector<ConfigFile> ParseWithBases(const std::string& name) {
     std::vector<ConfigFile> chain;
@@ -89,7 +96,7 @@ std::vector<ConfigFile> ParseWithBases(const std::string& name) {
         if (std::ranges::count(chain, path, &ConfigFile::Path) > 0) {
             Throw(path + ": $base: The asset is built on itself");
         }
-        std::optional<Json> values = ContentReader::ParseFile(path);
+        const std::shared_ptr<const Json> values = ContentReader::ParseFile(path);
         if (!values && !chain.empty()) {
             Throw(chain.back().Path + ": $base: There is no asset named \"" + next + "\"");
         }
@@ -101,8 +108,7 @@ std::vector<ConfigFile> ParseWithBases(const std::string& name) {
             Throw(path + ": $base: Expected the name of an asset");
         }
         next = base.IsNull() ? "" : base.AsText();
-        values->Remove("$base");
-        chain.push_back({std::move(path), std::move(*values)});
+        chain.push_back({std::move(path), WithoutBase(*values)});
     }
     return chain;
 }

@@ -1,6 +1,6 @@
 #include "engine/assets/ContentReader.h"
 
-#include "engine/assets/Content.h"
+#include "engine/assets/ParsedFiles.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Walker.h"
 #include "engine/scene/Templates.h"
@@ -61,13 +61,8 @@ void ContentReader::LoadScope::CheckLater(Callback check) {
 
 ContentReader::ContentReader(std::string source) : Reader(Mode::Content, std::move(source)) {}
 
-std::optional<Json> ContentReader::ParseFile(const std::string& path) {
-    const std::optional<std::string> text = Content::Read(path);
-    try {
-        return text ? std::optional(Json::Parse(*text)) : std::nullopt;
-    } catch (const Error& error) {
-        Throw(path + ": " + error.what());
-    }
+std::shared_ptr<const Json> ContentReader::ParseFile(const std::string& path) {
+    return ParsedFiles::Get(path);
 }
 
 Object* ContentReader::FindSceneItem(const TypeInfo& type, const std::string& name) const {

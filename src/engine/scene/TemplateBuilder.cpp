@@ -72,14 +72,18 @@ Vector3 ReadOver(Vector3 vector, const Json& json) {
 }
 
 std::optional<TemplateBuilder> TemplateBuilder::FromFile(const std::string& path) {
-    std::optional<Json> json = ContentReader::ParseFile(path);
+    std::shared_ptr<const Json> json = ContentReader::ParseFile(path);
     if (!json) {
         return std::nullopt;
     }
-    return TemplateBuilder(path, std::move(*json));
+    return TemplateBuilder(path, std::move(json));
 }
 
-TemplateBuilder::TemplateBuilder(std::string path, Json json) : _path(std::move(path)), _reader(_path) {
+TemplateBuilder::TemplateBuilder(std::string path, Json json)
+    : TemplateBuilder(std::move(path), std::make_shared<const Json>(std::move(json))) {}
+
+TemplateBuilder::TemplateBuilder(std::string path, std::shared_ptr<const Json> json)
+    : _path(std::move(path)), _reader(_path) {
     _files[_path] = std::move(json);
 }
 
@@ -132,7 +136,7 @@ SceneObject& TemplateBuilder::Shape() {
     SceneObject& root = SceneObject::CreateDormant(LastNameOf(_path), nullptr, false);
     root._templateRoot = true;
     _openFiles = {_path};
-    _reader.At("", [&] { ShapeNode(root, _files[_path]); });
+    _reader.At("", [&] { ShapeNode(root, *_files.at(_path)); });
     return root;
 }
 
@@ -172,13 +176,13 @@ void TemplateBuilder::ShapeFromBase(SceneObject& node, const std::string& name) 
             Throw("The template \"" + name + "\" includes itself");
         }
         if (!_files.contains(path)) {
-            std::optional<Json> json = ContentReader::ParseFile(path);
+            std::shared_ptr<const Json> json = ContentReader::ParseFile(path);
             if (!json) {
                 Throw("There is no template \"" + name + "\"");
             }
-            _files[path] = std::move(*json);
+            _files[path] = std::move(json);
         }
-        base = &_files[path];
+        base = _files.at(path).get();
     });
     if (base) {
         _openFiles.push_back(path);
@@ -347,7 +351,7 @@ void TemplateBuilder::Check(SceneObject& root, ContentReader& reader) {
 }
 
 bool TemplateBuilder::IsAbstract() const {
-    return _files.at(_path)["Abstract"] == Json(true);
+    return (*_files.at(_path))["Abstract"] == Json(true);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/NodeReader.h"
 
 #include <map>
+#include <memory>
 #include <unordered_set>
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     /// Nothing when the file is missing. Throws when it is malformed.
     static std::optional<TemplateBuilder> FromFile(const std::string& path);
     TemplateBuilder(std::string path, Json json);
+    /// Builds from a file as it was parsed for this start, which may be shared with other builders.
+    TemplateBuilder(std::string path, std::shared_ptr<const Json> json);
 
     /// Logs the faults, and gives as much as could be built. `whenShaped` gets the root before any field is read.
     SceneObject& Build(const std::function<void(SceneObject&)>& whenShaped = {});
@@ -50,7 +53,8 @@ private:
     bool IsAbstract() const;
 
     std::string _path;
-    std::map<std::string, Json> _files;
+    /// The file and the templates it is built on, kept while the builder lives: the assignments point into them.
+    std::map<std::string, std::shared_ptr<const Json>> _files;
     std::vector<std::string> _openFiles;
     std::vector<Assignment> _assignments;
     std::unordered_set<const SceneObject*> _placedNodes;

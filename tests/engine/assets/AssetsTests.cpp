@@ -3,6 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 namespace engine {
 
 class SampleLamp final : public Component {};
@@ -67,6 +69,28 @@ TEST_F(AssetsTest, AnAsynchronousLoadCompletesInTheNextFrame) {
     EXPECT_FALSE(cat);
     RunFrames();
     EXPECT_TRUE(cat);
+}
+
+TEST_F(AssetsTest, ABaseIsReadOnceUntilTheContentChanges) {
+    AddContent("configs/Zoo/Lynx.json", R"({"$base": "Zoo/Cat"})");
+    EXPECT_EQ(Assets::Load<SampleCreature>("Zoo/Rat")->Speed, 4);
+
+    std::ofstream(Content::Folders().back() + "/configs/Zoo/Cat.json")
+        << R"({"$type": "SampleCreature", "Prey": "Zoo/Rat", "Speed": 7})";
+    EXPECT_EQ(Assets::Load<SampleCreature>("Zoo/Lynx")->Speed, 4) << "the cat as it was read for the rat";
+
+    AddContent("configs/Zoo/Puma.json", R"({"$base": "Zoo/Cat"})");
+    EXPECT_EQ(Assets::Load<SampleCreature>("Zoo/Puma")->Speed, 7);
+}
+
+TEST_F(AssetsTest, AMalformedBaseIsReportedForEachAssetOnIt) {
+    AddContent("configs/Bent.json", "{");
+    AddContent("configs/Zoo/Owl.json", R"({"$base": "Bent"})");
+    AddContent("configs/Zoo/Bat.json", R"({"$base": "Bent"})");
+    for (const char* name : {"Zoo/Owl", "Zoo/Bat", "Bent"}) {
+        EXPECT_FALSE(Assets::Load<SampleCreature>(name)) << name;
+        EXPECT_TRUE(TakeError("configs/Bent.json: parse error at line 1")) << name;
+    }
 }
 
 TEST_F(AssetsTest, TheContentCheckReportsEachFaultWithItsFile) {
