@@ -45,11 +45,16 @@ private:
     void AddChild(SceneObject& node, const Json& json);
     void Override(SceneObject& node, const std::string& path, const Json& changes);
     void AtNode(const SceneObject& node, const std::string& key, const std::function<void()>& work);
+    /// The same for a node whose place, its path, is already known: finding it again is most of a member's cost.
+    void AtPlace(const std::string& place, const std::string& key, const std::function<void()>& work);
 
     void Fill(SceneObject& root);
-    void Assign(const Assignment& assignment);
+    static void PlacesBelow(const SceneObject& node, const std::string& place,
+                            std::map<const SceneObject*, std::string>& places);
+    void Assign(const Assignment& assignment, const std::string& place);
     void Finish(SceneObject& node);
     static void Check(SceneObject& root, ContentReader& reader);
+    static void CheckNode(SceneObject& node, const std::string& place, ContentReader& reader);
     bool IsAbstract() const;
 
     std::string _path;
