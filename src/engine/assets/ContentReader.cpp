@@ -23,21 +23,40 @@ public:
         }
     }
 
+    // The steps capture one pointer, which a function holds without allocating: a start checks many fields.
     void VisitField(const FieldInfo& field, void* value) override {
-        _reader.At(field.Name, [&] {
-            const Codec::Reference* reference = field.Type->AsReference();
-            if (reference && !field.IsOptional && !reference->Get(value)) {
-                Throw("A " + reference->Target().Name() + " is required here");
-            }
-            Walker::VisitField(field, value);
-        });
+        const FieldStep step{*this, field, value};
+        _reader.At(field.Name, [&step] { step.Run(); });
     }
 
     void VisitElement(size_t index, void* value, const Codec& codec) override {
-        _reader.At("[" + std::to_string(index) + "]", [&] { codec.Walk(value, *this); });
+        const ElementStep step{*this, value, codec};
+        _reader.At("[" + std::to_string(index) + "]", [&step] { step.Run(); });
     }
 
 private:
+    struct FieldStep {
+        Checker& Owner;
+        const FieldInfo& Field;
+        void* Value;
+
+        void Run() const {
+            const Codec::Reference* reference = Field.Type->AsReference();
+            if (reference && !Field.IsOptional && !reference->Get(Value)) {
+                Throw("A " + reference->Target().Name() + " is required here");
+            }
+            Owner.Walker::VisitField(Field, Value);
+        }
+    };
+
+    struct ElementStep {
+        Checker& Owner;
+        void* Value;
+        const Codec& ElementCodec;
+
+        void Run() const { ElementCodec.Walk(Value, Owner); }
+    };
+
     Reader& _reader;
 };
 
