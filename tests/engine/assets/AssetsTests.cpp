@@ -15,6 +15,7 @@ struct SampleCreature final : Asset {
     int Health = 1;
     int Speed = 1;
     Ref<SampleCreature> Prey;
+    std::vector<Ref<SampleCreature>> Pack;
 
     void CheckContent() const {
         if (Prey->Health <= 0) {
@@ -25,6 +26,7 @@ struct SampleCreature final : Asset {
 
 DESCRIBE(SampleCreature, Asset) {
     FIELD(Prey);
+    FIELD(Pack);
     FIELD(Health);
     FIELD(Speed);
 }
@@ -103,14 +105,17 @@ TEST_F(AssetsTest, TheContentCheckReportsEachFaultWithItsFile) {
     AddContent("scenes/Top.json", R"({"SampleLamp": {}})");
     AddContent("configs/Numbered.json", R"({"$base": 3})");
     AddContent("templates/Numbered.json", R"({"Template": 3})");
+    AddContent("configs/Packed.json",
+               R"({"$type": "SampleCreature", "Prey": "Zoo/Cat", "Pack": [{"Prey": "Zoo/Cat"}, {"Health": 3}]})");
 
-    EXPECT_EQ(ContentCheck::Run().Errors, 9);
+    EXPECT_EQ(ContentCheck::Run().Errors, 10);
     for (const char* fault :
          {"configs/Broken.json: parse error at line 1", "configs/Self.json: $base: The asset is built",
           "configs/Untyped.json: $type", "configs/Lonely.json: Prey: A SampleCreature is required",
           "configs/Picky.json: Its prey must be alive", "scenes/Odd.json: Odd/Door.Hinge",
           "scenes/Top.json: Only the children", "configs/Numbered.json: $base: Expected",
-          "templates/Numbered.json: Numbered.Template: Expected"}) {
+          "templates/Numbered.json: Numbered.Template: Expected",
+          "configs/Packed.json: Pack[1].Prey: A SampleCreature is required here"}) {
         EXPECT_TRUE(TakeError(fault)) << fault;
     }
 }
