@@ -100,7 +100,8 @@ std::vector<ConfigFile> ParseWithBases(const std::string& name) {
         if (std::ranges::count(chain, path, &ConfigFile::Path) > 0) {
             Throw(path + ": $base: The asset is built on itself");
         }
-        const std::shared_ptr<const Json> values = ContentReader::ParseFile(path);
+        const std::shared_ptr<const Json> values =
+            chain.empty() ? ContentReader::ParseFile(path) : ContentReader::ParseBase(path);
         if (!values && !chain.empty()) {
             Throw(chain.back().Path + ": $base: There is no asset named \"" + next + "\"");
         }

@@ -81,7 +81,11 @@ void ContentReader::LoadScope::CheckLater(Callback check) {
 ContentReader::ContentReader(std::string source) : Reader(Mode::Content, std::move(source)) {}
 
 std::shared_ptr<const Json> ContentReader::ParseFile(const std::string& path) {
-    return ParsedFiles::Get(path);
+    return ParsedFiles::Get(path, ParsedFiles::Use::Once);
+}
+
+std::shared_ptr<const Json> ContentReader::ParseBase(const std::string& path) {
+    return ParsedFiles::Get(path, ParsedFiles::Use::Shared);
 }
 
 Object* ContentReader::FindSceneItem(const TypeInfo& type, const std::string& name) const {

@@ -26,8 +26,10 @@ public:
 
     explicit ContentReader(std::string source);
 
-    /// Null when the file is missing. Throws when it is malformed. Each file is parsed once and then shared.
+    /// Null when the file is missing. Throws when it is malformed. A file parsed before as a base is shared.
     static std::shared_ptr<const Json> ParseFile(const std::string& path);
+    /// The same for a file that others are built on, which is parsed once and kept for all of them.
+    static std::shared_ptr<const Json> ParseBase(const std::string& path);
 
     Object* FindSceneItem(const TypeInfo& type, const std::string& name) const override;
 

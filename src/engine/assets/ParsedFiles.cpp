@@ -33,20 +33,34 @@ Parsed Parse(const std::string& path) {
     }
 }
 
+/// What a file gives, which it throws when it is a fault.
+std::shared_ptr<const Json> Open(const Parsed& parsed) {
+    if (const std::string* fault = std::get_if<std::string>(&parsed)) {
+        Throw(*fault);
+    }
+    return std::get<std::shared_ptr<const Json>>(parsed);
 }
 
-std::shared_ptr<const Json> Get(const std::string& path) {
+/// Only the values of a file used once are not kept; that it is missing or malformed is.
+bool IsKept(const Parsed& parsed, Use use) {
+    const auto* values = std::get_if<std::shared_ptr<const Json>>(&parsed);
+    return use == Use::Shared || !values || !*values;
+}
+
+}
+
+std::shared_ptr<const Json> Get(const std::string& path, Use use) {
     if (filesVersion != Content::Version()) {
         Forget();
     }
-    auto found = files.find(path);
-    if (found == files.end()) {
-        found = files.emplace(path, Parse(path)).first;
+    if (const auto found = files.find(path); found != files.end()) {
+        return Open(found->second);
     }
-    if (const std::string* fault = std::get_if<std::string>(&found->second)) {
-        Throw(*fault);
+    Parsed parsed = Parse(path);
+    if (IsKept(parsed, use)) {
+        return Open(files.emplace(path, std::move(parsed)).first->second);
     }
-    return std::get<std::shared_ptr<const Json>>(found->second);
+    return Open(parsed);
 }
 
 void Forget() {

@@ -181,7 +181,7 @@ void TemplateBuilder::ShapeFromBase(SceneObject& node, const std::string& name) 
             Throw("The template \"" + name + "\" includes itself");
         }
         if (!_files.contains(path)) {
-            std::shared_ptr<const Json> json = ContentReader::ParseFile(path);
+            std::shared_ptr<const Json> json = ContentReader::ParseBase(path);
             if (!json) {
                 Throw("There is no template \"" + name + "\"");
             }
