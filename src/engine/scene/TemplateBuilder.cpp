@@ -377,9 +377,9 @@ void TemplateBuilder::CheckNode(SceneObject& node, const std::string& place, Con
             reader.At(place + "." + TypeInfo::Of(*component).Name(), [&] { reader.Check(*component); });
         }
     }
-    const std::vector<Transform*> children(node.GetTransform().Children().begin(),
-                                           node.GetTransform().Children().end());
-    for (const Handle<Transform> child : children) {
+    const std::vector<Handle<Transform>> children(node.GetTransform().Children().begin(),
+                                                  node.GetTransform().Children().end());
+    for (const Handle<Transform>& child : children) {
         if (child) {
             SceneObject& childNode = child->GetSceneObject();
             CheckNode(childNode, place + "/" + childNode.Name(), reader);
