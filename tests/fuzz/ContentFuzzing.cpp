@@ -115,6 +115,7 @@ void Try(const std::string& folder, std::string_view text, void (*load)(const st
 
     const std::string name = "Fuzzed" + std::to_string(inputs % InputsPerRestart);
     std::ofstream(overlay.Path / folder / (name + ".json"), std::ios::binary) << Text::Replace(text, "Fuzzed", name);
+    Content::Changed();
     load(name);
 }
 

@@ -58,6 +58,7 @@ void EngineTest::AddContent(const std::string& path, std::string_view text) {
     const fs::path file = fs::path(_ownContent) / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
+    Content::Changed();
 }
 
 std::string EngineTest::TemporaryFolder() {

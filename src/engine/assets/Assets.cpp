@@ -16,7 +16,8 @@ using AssetsByName = std::map<std::string, Ref<Asset>, std::less<>>;
 /// One file in the chain of an asset's bases.
 struct ConfigFile {
     std::string Path;
-    Json Values;
+    /// Shared with the parsed file when it names no base.
+    std::shared_ptr<const Json> Values;
 };
 
 AssetsByName added;
@@ -81,6 +82,16 @@ Ref<Asset> LoadFromSource(const AssetSource& source, const std::string& name) {
     return asset;
 }
 
+/// The file's values but its base, which is no field of the asset.
+std::shared_ptr<const Json> WithoutBase(std::shared_ptr<const Json> values) {
+    if (!values->Find("$base")) {
+        return values;
+    }
+    Json fields = *values;
+    fields.Remove("$base");
+    return std::make_shared<const Json>(std::move(fields));
+}
+
 /// The asset's own file first, then its base, and so on; empty when it has no file.
 std::vector<ConfigFile> ParseWithBases(const std::string& name) {
     std::vector<ConfigFile> chain;
@@ -89,7 +100,8 @@ std::vector<ConfigFile> ParseWithBases(const std::string& name) {
         if (std::ranges::count(chain, path, &ConfigFile::Path) > 0) {
             Throw(path + ": $base: The asset is built on itself");
         }
-        std::optional<Json> values = ContentReader::ParseFile(path);
+        const std::shared_ptr<const Json> values =
+            chain.empty() ? ContentReader::ParseFile(path) : ContentReader::ParseBase(path);
         if (!values && !chain.empty()) {
             Throw(chain.back().Path + ": $base: There is no asset named \"" + next + "\"");
         }
@@ -101,17 +113,16 @@ std::vector<ConfigFile> ParseWithBases(const std::string& name) {
             Throw(path + ": $base: Expected the name of an asset");
         }
         next = base.IsNull() ? "" : base.AsText();
-        values->Remove("$base");
-        chain.push_back({std::move(path), std::move(*values)});
+        chain.push_back({std::move(path), WithoutBase(values)});
     }
     return chain;
 }
 
 Ref<Asset> CreateConfig(const std::vector<ConfigFile>& chain, ContentReader& reader) {
-    const auto typed = std::ranges::find_if(chain, [](const ConfigFile& file) { return file.Values.Find("$type"); });
+    const auto typed = std::ranges::find_if(chain, [](const ConfigFile& file) { return file.Values->Find("$type"); });
     Ref<Asset> asset;
     reader.At("$type", [&] {
-        asset = Cast<Asset>(Reader::Create(TypeOf<Asset>(), typed == chain.end() ? Json() : typed->Values));
+        asset = Cast<Asset>(Reader::Create(TypeOf<Asset>(), typed == chain.end() ? Json() : *typed->Values));
     });
     return asset;
 }
@@ -120,10 +131,10 @@ void FillConfig(Asset& asset, const std::vector<ConfigFile>& chain, ContentReade
     const TypeInfo& type = TypeInfo::Of(asset);
     for (size_t index = chain.size() - 1; index > 0; --index) {
         reader.SetSource(chain[index].Path);
-        reader.At("", [&] { reader.ReadFields(RecordOf(asset), type, chain[index].Values); });
+        reader.At("", [&] { reader.ReadFields(RecordOf(asset), type, *chain[index].Values); });
     }
     reader.SetSource(chain.front().Path);
-    reader.At("", [&] { reader.ReadRecord(RecordOf(asset), type, chain.front().Values); });
+    reader.At("", [&] { reader.ReadRecord(RecordOf(asset), type, *chain.front().Values); });
 }
 
 Ref<Asset> LoadConfig(const std::string& name) {

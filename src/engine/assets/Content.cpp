@@ -11,6 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<std::string> contentFolders;
+uint64_t version = 0;
 
 std::optional<fs::path> Locate(std::string_view path) {
     if (!IsSafePath(path)) {
@@ -29,10 +30,19 @@ std::optional<fs::path> Locate(std::string_view path) {
 
 void SetFolders(std::vector<std::string> folders) {
     contentFolders = std::move(folders);
+    Changed();
 }
 
 const std::vector<std::string>& Folders() {
     return contentFolders;
+}
+
+void Changed() {
+    ++version;
+}
+
+uint64_t Version() {
+    return version;
 }
 
 bool IsSafePath(std::string_view path) {

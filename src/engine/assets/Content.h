@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,10 @@ namespace engine::Content {
 /// The game's folder first; the files of a later one add to and hide those of earlier ones. Survives a restart.
 void SetFolders(std::vector<std::string> folders);
 const std::vector<std::string>& Folders();
+/// Tells that files in the folders were written or removed, so that what was read from them is read again.
+void Changed();
+/// Grows with every change of the folders or of their files, so that what keeps files read can tell when to drop them.
+uint64_t Version();
 
 /// False for a path that is empty, absolute, or could lead out of the folders.
 bool IsSafePath(std::string_view path);

@@ -1,6 +1,6 @@
 #include "engine/assets/ContentReader.h"
 
-#include "engine/assets/Content.h"
+#include "engine/assets/ParsedFiles.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Walker.h"
 #include "engine/scene/Templates.h"
@@ -23,21 +23,40 @@ public:
         }
     }
 
+    // The steps capture one pointer, which a function holds without allocating: a start checks many fields.
     void VisitField(const FieldInfo& field, void* value) override {
-        _reader.At(field.Name, [&] {
-            const Codec::Reference* reference = field.Type->AsReference();
-            if (reference && !field.IsOptional && !reference->Get(value)) {
-                Throw("A " + reference->Target().Name() + " is required here");
-            }
-            Walker::VisitField(field, value);
-        });
+        const FieldStep step{*this, field, value};
+        _reader.At(field.Name, [&step] { step.Run(); });
     }
 
     void VisitElement(size_t index, void* value, const Codec& codec) override {
-        _reader.At("[" + std::to_string(index) + "]", [&] { codec.Walk(value, *this); });
+        const ElementStep step{*this, value, codec};
+        _reader.At("[" + std::to_string(index) + "]", [&step] { step.Run(); });
     }
 
 private:
+    struct FieldStep {
+        Checker& Owner;
+        const FieldInfo& Field;
+        void* Value;
+
+        void Run() const {
+            const Codec::Reference* reference = Field.Type->AsReference();
+            if (reference && !Field.IsOptional && !reference->Get(Value)) {
+                Throw("A " + reference->Target().Name() + " is required here");
+            }
+            Owner.Walker::VisitField(Field, Value);
+        }
+    };
+
+    struct ElementStep {
+        Checker& Owner;
+        void* Value;
+        const Codec& ElementCodec;
+
+        void Run() const { ElementCodec.Walk(Value, Owner); }
+    };
+
     Reader& _reader;
 };
 
@@ -61,13 +80,12 @@ void ContentReader::LoadScope::CheckLater(Callback check) {
 
 ContentReader::ContentReader(std::string source) : Reader(Mode::Content, std::move(source)) {}
 
-std::optional<Json> ContentReader::ParseFile(const std::string& path) {
-    const std::optional<std::string> text = Content::Read(path);
-    try {
-        return text ? std::optional(Json::Parse(*text)) : std::nullopt;
-    } catch (const Error& error) {
-        Throw(path + ": " + error.what());
-    }
+std::shared_ptr<const Json> ContentReader::ParseFile(const std::string& path) {
+    return ParsedFiles::Get(path, ParsedFiles::Use::Once);
+}
+
+std::shared_ptr<const Json> ContentReader::ParseBase(const std::string& path) {
+    return ParsedFiles::Get(path, ParsedFiles::Use::Shared);
 }
 
 Object* ContentReader::FindSceneItem(const TypeInfo& type, const std::string& name) const {

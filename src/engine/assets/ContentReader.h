@@ -3,6 +3,8 @@
 #include "engine/object/Event.h"
 #include "engine/reflect/Reader.h"
 
+#include <memory>
+
 namespace engine {
 
 class SceneObject;
@@ -24,8 +26,10 @@ public:
 
     explicit ContentReader(std::string source);
 
-    /// Nothing when the file is missing. Throws when it is malformed.
-    static std::optional<Json> ParseFile(const std::string& path);
+    /// Null when the file is missing. Throws when it is malformed. A file parsed before as a base is shared.
+    static std::shared_ptr<const Json> ParseFile(const std::string& path);
+    /// The same for a file that others are built on, which is parsed once and kept for all of them.
+    static std::shared_ptr<const Json> ParseBase(const std::string& path);
 
     Object* FindSceneItem(const TypeInfo& type, const std::string& name) const override;
 

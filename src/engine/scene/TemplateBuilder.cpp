@@ -72,14 +72,18 @@ Vector3 ReadOver(Vector3 vector, const Json& json) {
 }
 
 std::optional<TemplateBuilder> TemplateBuilder::FromFile(const std::string& path) {
-    std::optional<Json> json = ContentReader::ParseFile(path);
+    std::shared_ptr<const Json> json = ContentReader::ParseFile(path);
     if (!json) {
         return std::nullopt;
     }
-    return TemplateBuilder(path, std::move(*json));
+    return TemplateBuilder(path, std::move(json));
 }
 
-TemplateBuilder::TemplateBuilder(std::string path, Json json) : _path(std::move(path)), _reader(_path) {
+TemplateBuilder::TemplateBuilder(std::string path, Json json)
+    : TemplateBuilder(std::move(path), std::make_shared<const Json>(std::move(json))) {}
+
+TemplateBuilder::TemplateBuilder(std::string path, std::shared_ptr<const Json> json)
+    : _path(std::move(path)), _reader(_path) {
     _files[_path] = std::move(json);
 }
 
@@ -132,7 +136,7 @@ SceneObject& TemplateBuilder::Shape() {
     SceneObject& root = SceneObject::CreateDormant(LastNameOf(_path), nullptr, false);
     root._templateRoot = true;
     _openFiles = {_path};
-    _reader.At("", [&] { ShapeNode(root, _files[_path]); });
+    _reader.At("", [&] { ShapeNode(root, *_files.at(_path)); });
     return root;
 }
 
@@ -151,9 +155,14 @@ void TemplateBuilder::ShapeNode(SceneObject& node, const Json& json) {
     }
     // The children come last, as they take over the layer and the kind of transform; the overrides before them, so
     // that they cannot hit a new child of the same name.
+    // Only a name changes the node's place while its members are read.
+    std::string place = node.Path();
     for (size_t index = 0; index < json.Size(); ++index) {
         const std::string& key = json.Keys()[index];
-        AtNode(node, key, [&] { ShapeMember(node, key, json.Items()[index]); });
+        AtPlace(place, key, [&] { ShapeMember(node, key, json.Items()[index]); });
+        if (key == "Name") {
+            place = node.Path();
+        }
     }
     const Json& overrides = json["Overrides"];
     for (size_t index = 0; index < overrides.Keys().size(); ++index) {
@@ -172,13 +181,13 @@ void TemplateBuilder::ShapeFromBase(SceneObject& node, const std::string& name) 
             Throw("The template \"" + name + "\" includes itself");
         }
         if (!_files.contains(path)) {
-            std::optional<Json> json = ContentReader::ParseFile(path);
+            std::shared_ptr<const Json> json = ContentReader::ParseBase(path);
             if (!json) {
                 Throw("There is no template \"" + name + "\"");
             }
-            _files[path] = std::move(*json);
+            _files[path] = std::move(json);
         }
-        base = &_files[path];
+        base = _files.at(path).get();
     });
     if (base) {
         _openFiles.push_back(path);
@@ -296,23 +305,40 @@ void TemplateBuilder::Override(SceneObject& node, const std::string& path, const
 }
 
 void TemplateBuilder::AtNode(const SceneObject& node, const std::string& key, const std::function<void()>& work) {
-    _reader.At(node.Path() + "." + key, work);
+    AtPlace(node.Path(), key, work);
+}
+
+void TemplateBuilder::AtPlace(const std::string& place, const std::string& key, const std::function<void()>& work) {
+    _reader.At(place + "." + key, work);
 }
 
 void TemplateBuilder::Fill(SceneObject& root) {
+    // Reading fields renames no node, so each node's place is the same for all of its assignments.
+    std::map<const SceneObject*, std::string> places;
+    PlacesBelow(root, root.Path(), places);
     for (const Assignment& assignment : _assignments) {
         if (assignment.Node) {
             _reader.SetSource(assignment.File);
             _reader.SetNode(*assignment.Node);
-            Assign(assignment);
+            const auto place = places.find(assignment.Node.Get());
+            Assign(assignment, place != places.end() ? place->second : assignment.Node->Path());
         }
     }
     _reader.SetSource(_path);
     Finish(root);
 }
 
-void TemplateBuilder::Assign(const Assignment& assignment) {
-    AtNode(*assignment.Node, assignment.Key, [&] {
+void TemplateBuilder::PlacesBelow(const SceneObject& node, const std::string& place,
+                                  std::map<const SceneObject*, std::string>& places) {
+    for (const Transform* child : node.GetTransform().Children()) {
+        const SceneObject& childNode = child->GetSceneObject();
+        PlacesBelow(childNode, place + "/" + childNode.Name(), places);
+    }
+    places[&node] = place;
+}
+
+void TemplateBuilder::Assign(const Assignment& assignment, const std::string& place) {
+    AtPlace(place, assignment.Key, [&] {
         if (Component* component = assignment.Target.Get()) {
             _reader.ReadFields(RecordOf(*component), TypeInfo::Of(*component), *assignment.Value);
         } else if (assignment.Target.Identity() == ObjectId{}) {
@@ -340,14 +366,29 @@ void TemplateBuilder::Finish(SceneObject& node) {
 }
 
 void TemplateBuilder::Check(SceneObject& root, ContentReader& reader) {
-    for (const Handle<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
-        const std::string place = component->GetSceneObject().Path() + "." + TypeInfo::Of(*component).Name();
-        reader.At(place, [&] { reader.Check(*component); });
+    CheckNode(root, root.Path(), reader);
+}
+
+void TemplateBuilder::CheckNode(SceneObject& node, const std::string& place, ContentReader& reader) {
+    std::vector<Handle<Component>> components = {node.GetTransform()};
+    components.insert(components.end(), node.Components().begin(), node.Components().end());
+    for (const Handle<Component>& component : components) {
+        if (component) {
+            reader.At(place + "." + TypeInfo::Of(*component).Name(), [&] { reader.Check(*component); });
+        }
+    }
+    const std::vector<Handle<Transform>> children(node.GetTransform().Children().begin(),
+                                                  node.GetTransform().Children().end());
+    for (const Handle<Transform>& child : children) {
+        if (child) {
+            SceneObject& childNode = child->GetSceneObject();
+            CheckNode(childNode, place + "/" + childNode.Name(), reader);
+        }
     }
 }
 
 bool TemplateBuilder::IsAbstract() const {
-    return _files.at(_path)["Abstract"] == Json(true);
+    return (*_files.at(_path))["Abstract"] == Json(true);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/NodeReader.h"
 
 #include <map>
+#include <memory>
 #include <unordered_set>
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
     /// Nothing when the file is missing. Throws when it is malformed.
     static std::optional<TemplateBuilder> FromFile(const std::string& path);
     TemplateBuilder(std::string path, Json json);
+    /// Builds from a file as it was parsed for this start, which may be shared with other builders.
+    TemplateBuilder(std::string path, std::shared_ptr<const Json> json);
 
     /// Logs the faults, and gives as much as could be built. `whenShaped` gets the root before any field is read.
     SceneObject& Build(const std::function<void(SceneObject&)>& whenShaped = {});
@@ -42,15 +45,21 @@ private:
     void AddChild(SceneObject& node, const Json& json);
     void Override(SceneObject& node, const std::string& path, const Json& changes);
     void AtNode(const SceneObject& node, const std::string& key, const std::function<void()>& work);
+    /// The same for a node whose place, its path, is already known: finding it again is most of a member's cost.
+    void AtPlace(const std::string& place, const std::string& key, const std::function<void()>& work);
 
     void Fill(SceneObject& root);
-    void Assign(const Assignment& assignment);
+    static void PlacesBelow(const SceneObject& node, const std::string& place,
+                            std::map<const SceneObject*, std::string>& places);
+    void Assign(const Assignment& assignment, const std::string& place);
     void Finish(SceneObject& node);
     static void Check(SceneObject& root, ContentReader& reader);
+    static void CheckNode(SceneObject& node, const std::string& place, ContentReader& reader);
     bool IsAbstract() const;
 
     std::string _path;
-    std::map<std::string, Json> _files;
+    /// The file and the templates it is built on, kept while the builder lives: the assignments point into them.
+    std::map<std::string, std::shared_ptr<const Json>> _files;
     std::vector<std::string> _openFiles;
     std::vector<Assignment> _assignments;
     std::unordered_set<const SceneObject*> _placedNodes;

@@ -3,6 +3,8 @@
 #include "engine/reflect/Describe.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 namespace engine {
 
 class SampleLamp final : public Component {};
@@ -13,6 +15,7 @@ struct SampleCreature final : Asset {
     int Health = 1;
     int Speed = 1;
     Ref<SampleCreature> Prey;
+    std::vector<Ref<SampleCreature>> Pack;
 
     void CheckContent() const {
         if (Prey->Health <= 0) {
@@ -23,6 +26,7 @@ struct SampleCreature final : Asset {
 
 DESCRIBE(SampleCreature, Asset) {
     FIELD(Prey);
+    FIELD(Pack);
     FIELD(Health);
     FIELD(Speed);
 }
@@ -69,6 +73,28 @@ TEST_F(AssetsTest, AnAsynchronousLoadCompletesInTheNextFrame) {
     EXPECT_TRUE(cat);
 }
 
+TEST_F(AssetsTest, ABaseIsReadOnceUntilTheContentChanges) {
+    AddContent("configs/Zoo/Lynx.json", R"({"$base": "Zoo/Cat"})");
+    EXPECT_EQ(Assets::Load<SampleCreature>("Zoo/Rat")->Speed, 4);
+
+    std::ofstream(Content::Folders().back() + "/configs/Zoo/Cat.json")
+        << R"({"$type": "SampleCreature", "Prey": "Zoo/Rat", "Speed": 7})";
+    EXPECT_EQ(Assets::Load<SampleCreature>("Zoo/Lynx")->Speed, 4) << "the cat as it was read for the rat";
+
+    AddContent("configs/Zoo/Puma.json", R"({"$base": "Zoo/Cat"})");
+    EXPECT_EQ(Assets::Load<SampleCreature>("Zoo/Puma")->Speed, 7);
+}
+
+TEST_F(AssetsTest, AMalformedBaseIsReportedForEachAssetOnIt) {
+    AddContent("configs/Bent.json", "{");
+    AddContent("configs/Zoo/Owl.json", R"({"$base": "Bent"})");
+    AddContent("configs/Zoo/Bat.json", R"({"$base": "Bent"})");
+    for (const char* name : {"Zoo/Owl", "Zoo/Bat", "Bent"}) {
+        EXPECT_FALSE(Assets::Load<SampleCreature>(name)) << name;
+        EXPECT_TRUE(TakeError("configs/Bent.json: parse error at line 1")) << name;
+    }
+}
+
 TEST_F(AssetsTest, TheContentCheckReportsEachFaultWithItsFile) {
     AddContent("configs/Broken.json", "{");
     AddContent("configs/Self.json", R"({"$base": "Self"})");
@@ -79,14 +105,17 @@ TEST_F(AssetsTest, TheContentCheckReportsEachFaultWithItsFile) {
     AddContent("scenes/Top.json", R"({"SampleLamp": {}})");
     AddContent("configs/Numbered.json", R"({"$base": 3})");
     AddContent("templates/Numbered.json", R"({"Template": 3})");
+    AddContent("configs/Packed.json",
+               R"({"$type": "SampleCreature", "Prey": "Zoo/Cat", "Pack": [{"Prey": "Zoo/Cat"}, {"Health": 3}]})");
 
-    EXPECT_EQ(ContentCheck::Run().Errors, 9);
+    EXPECT_EQ(ContentCheck::Run().Errors, 10);
     for (const char* fault :
          {"configs/Broken.json: parse error at line 1", "configs/Self.json: $base: The asset is built",
           "configs/Untyped.json: $type", "configs/Lonely.json: Prey: A SampleCreature is required",
           "configs/Picky.json: Its prey must be alive", "scenes/Odd.json: Odd/Door.Hinge",
           "scenes/Top.json: Only the children", "configs/Numbered.json: $base: Expected",
-          "templates/Numbered.json: Numbered.Template: Expected"}) {
+          "templates/Numbered.json: Numbered.Template: Expected",
+          "configs/Packed.json: Pack[1].Prey: A SampleCreature is required here"}) {
         EXPECT_TRUE(TakeError(fault)) << fault;
     }
 }

@@ -1,12 +1,19 @@
 #include "Probe.h"
 
+#include "engine/assets/Content.h"
 #include "engine/scene/Templates.h"
+
+#include <fstream>
 
 namespace engine {
 namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+std::string LastName(std::string_view name) {
+    return std::string(name.substr(name.rfind('/') + 1));
+}
 
 class TemplateTest : public EngineTest {
 protected:
@@ -45,6 +52,35 @@ TEST_F(TemplateTest, TemplatesMayReferToEachOther) {
     const Handle<Probe> hen = Templates::Load<Probe>("Parts/Hen");
     EXPECT_TRUE(hen->Friend->Friend == hen);
     EXPECT_TRUE(Instantiate(hen)->Friend->GetSceneObject().IsTemplate());
+}
+
+/// Writes a file into the test's own content without telling the content that it changed.
+void WriteUnnoticed(const std::string& path, std::string_view text) {
+    std::ofstream(Content::Folders().back() + "/" + path) << text;
+}
+
+TEST_F(TemplateTest, ABaseIsReadOnceUntilTheContentChanges) {
+    AddContent("templates/Parts/Tank.json", R"({"Template": "Parts/Gun"})");
+    AddContent("templates/Parts/Jeep.json", R"({"Template": "Parts/Gun"})");
+    EXPECT_EQ(Templates::Load<Probe>("Parts/Tank")->Number, 1);
+
+    WriteUnnoticed("templates/Parts/Gun.json", R"({"Probe": {"Number": 2}})");
+    EXPECT_EQ(Templates::Load<Probe>("Parts/Jeep")->Number, 1) << "the gun as it was read for the tank";
+
+    AddContent("templates/Parts/Boat.json", R"({"Template": "Parts/Gun"})");
+    EXPECT_EQ(Templates::Load<Probe>("Parts/Boat")->Number, 2);
+}
+
+TEST_F(TemplateTest, AMalformedBaseIsReportedForEachTemplateOnIt) {
+    AddContent("templates/Parts/Bent.json", "{");
+    AddContent("templates/Parts/Tank.json", R"({"Template": "Parts/Bent"})");
+    AddContent("templates/Parts/Jeep.json", R"({"Template": "Parts/Bent"})");
+    for (const char* name : {"Parts/Tank", "Parts/Jeep"}) {
+        Templates::Load(name);
+        EXPECT_TRUE(TakeError("templates/" + std::string(name) + ".json: " + LastName(name) +
+                              ".Template: templates/Parts/Bent.json: parse error at line 1"))
+            << name;
+    }
 }
 
 TEST_F(TemplateTest, FaultsNameTheirFileAndPlace) {
