@@ -8,31 +8,10 @@
 
 namespace game {
 
-DESCRIBE(IdleMinerCoinsDisplay, RefreshableUI) {
-    FIELD(ValueField);
-}
+DESCRIBE(IdleMinerCoinsDisplay, IdleMinerCounterDisplay) {}
 
-void IdleMinerCoinsDisplay::WhenEnabled() {
-    RefreshableUI::WhenEnabled();
-    if (IdleMinerComponent* component = IdleMiner::Component()) {
-        component->OnCoinsChanged.Add(this, &IdleMinerCoinsDisplay::Refresh);
-    }
-}
-
-void IdleMinerCoinsDisplay::WhenDisabled() {
-    RefreshableUI::WhenDisabled();
-    Unsubscribe();
-}
-
-void IdleMinerCoinsDisplay::WhenDestroyed() {
-    RefreshableUI::WhenDestroyed();
-    Unsubscribe();
-}
-
-void IdleMinerCoinsDisplay::Unsubscribe() {
-    if (IdleMinerComponent* component = IdleMiner::Component()) {
-        component->OnCoinsChanged.Remove(this, &IdleMinerCoinsDisplay::Refresh);
-    }
+engine::Event<>& IdleMinerCoinsDisplay::Changed(IdleMinerComponent& component) {
+    return component.OnCoinsChanged;
 }
 
 void IdleMinerCoinsDisplay::Refresh() {

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "meta/menu/RefreshableUI.h"
+#include "modes/mining/idle_miner/ui/IdleMinerCounterDisplay.h"
 
 namespace game {
 
-class Text;
-
 /// The idle-miner screen's coin counter, in the short currency form.
-class IdleMinerCoinsDisplay final : public RefreshableUI {
+class IdleMinerCoinsDisplay final : public IdleMinerCounterDisplay {
 public:
-    Handle<game::Text> ValueField;
-
     void Refresh() override;
 
 private:
-    void WhenEnabled() override;
-    void WhenDisabled() override;
-    void WhenDestroyed() override;
-    void Unsubscribe();
+    engine::Event<>& Changed(IdleMinerComponent& component) override;
 };
 
 }

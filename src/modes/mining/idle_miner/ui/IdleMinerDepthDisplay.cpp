@@ -8,31 +8,10 @@
 
 namespace game {
 
-DESCRIBE(IdleMinerDepthDisplay, RefreshableUI) {
-    FIELD(ValueField);
-}
+DESCRIBE(IdleMinerDepthDisplay, IdleMinerCounterDisplay) {}
 
-void IdleMinerDepthDisplay::WhenEnabled() {
-    RefreshableUI::WhenEnabled();
-    if (IdleMinerComponent* component = IdleMiner::Component()) {
-        component->OnDepthChanged.Add(this, &IdleMinerDepthDisplay::Refresh);
-    }
-}
-
-void IdleMinerDepthDisplay::WhenDisabled() {
-    RefreshableUI::WhenDisabled();
-    Unsubscribe();
-}
-
-void IdleMinerDepthDisplay::WhenDestroyed() {
-    RefreshableUI::WhenDestroyed();
-    Unsubscribe();
-}
-
-void IdleMinerDepthDisplay::Unsubscribe() {
-    if (IdleMinerComponent* component = IdleMiner::Component()) {
-        component->OnDepthChanged.Remove(this, &IdleMinerDepthDisplay::Refresh);
-    }
+engine::Event<>& IdleMinerDepthDisplay::Changed(IdleMinerComponent& component) {
+    return component.OnDepthChanged;
 }
 
 void IdleMinerDepthDisplay::Refresh() {
