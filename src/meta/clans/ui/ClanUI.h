@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ScrollView;
 class Slider;
 
 }
@@ -41,6 +42,7 @@ public:
     Handle<SceneObject> EnterButton;
     Handle<SceneObject> LeaveButton;
     Handle<SceneObject> RecruitButton;  ///< Optional.
+    Handle<engine::ScrollView> Scroller;  ///< The members' list.
 
     bool HideButtons = false;
     game::ClanInfo ClanInfo;
