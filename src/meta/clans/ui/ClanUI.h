@@ -41,7 +41,7 @@ public:
     Handle<SceneObject> EditButton;
     Handle<SceneObject> EnterButton;
     Handle<SceneObject> LeaveButton;
-    Handle<SceneObject> RecruitButton;  ///< Optional.
+    Handle<SceneObject> RecruitButton;    ///< Optional.
     Handle<engine::ScrollView> Scroller;  ///< The members' list.
 
     bool HideButtons = false;
