@@ -1,10 +1,16 @@
 #include "meta/shouts/HeroShoutController.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasSpace.h"
+#include "engine/ui/Layout.h"
+#include "meta/menu/SideColumnLayout.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -13,6 +19,9 @@
 #include "meta/shouts/HeroSingleShoutConfig.h"
 #include "meta/tutorials/TutorialsParent.h"
 #include "presentation/widgets/Button.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -123,8 +132,11 @@ void HeroShoutController::ShowBubble(const HeroSingleShoutConfig& shout) {
     Bubble->GoToButton->onClick().Add(this, &HeroShoutController::HideBubble);
     shout.SetTo(*Bubble);
     RemainTime = Profile().HeroShouts().Config()->ShowTime;
-    Bubble->GetTransform().SetLocalScale(Vector3::Zero);
+    // Measured at its full size, before it grows in.
+    Bubble->GetTransform().SetLocalScale(OriginalScale);
     Bubble->GetSceneObject().SetActive(true);
+    KeepClearOfSideColumns();
+    Bubble->GetTransform().SetLocalScale(Vector3::Zero);
     IsShown = true;
     Tweens::Scale(Handle<Transform>(&Bubble->GetTransform()), OriginalScale, ShowAnimationTime)
         ->SetEase(Ease::OutBounce);
@@ -148,6 +160,89 @@ void HeroShoutController::HideBubbleImmediate() {
     LastSeenTimestamp = TimeComponent::Timestamp();
     Bubble->GetTransform().SetLocalScale(Vector3::Zero);
     Bubble->GetSceneObject().SetActive(false);
+}
+
+// --- Clear of the side columns -------------------------------------------------------------------------------------
+
+void HeroShoutController::KeepClearOfSideColumns() {
+    const PositionSettings& settings = SettingsAt(GetTransform().Position());
+    RectTransform& speech = *Bubble->SpeechTransform;
+    // From the authored place each time: the columns change as the week's events and offers come and go.
+    speech.SetAnchoredPosition(settings.SpeechPosition);
+    SetArrowTransform(*Bubble->ArrowTopTransform, settings);
+    SetArrowTransform(*Bubble->ArrowBottomTransform, settings);
+    engine::Layout::Rebuild(Bubble->GetSceneObject());
+    const std::optional<Rect> box = engine::CanvasSpace::ScreenRect(speech);
+    if (!box || box->Width <= 0.0f) {
+        return;
+    }
+    const float shift = ShiftBetween(*box, SideColumnButtons(), engine::Screen::Size().X, ColumnMargin);
+    if (shift == 0.0f) {
+        return;
+    }
+    // The box is seen upright, so its local width stands to its width on the screen as its shift does.
+    const float width = speech.Size().X;
+    const float localShift = shift * width / box->Width;
+    speech.SetAnchoredPosition(settings.SpeechPosition + Vector2{localShift, 0.0f});
+    // The arrows move back by as much, as far as the box's rounded corners allow.
+    const float authored = settings.ArrowAnchor.X * width + settings.ArrowPosition.X;
+    const float arrow = std::clamp(authored - localShift, ArrowInset, std::max(ArrowInset, width - ArrowInset));
+    const Vector2 arrowPosition{settings.ArrowPosition.X + arrow - authored, settings.ArrowPosition.Y};
+    Bubble->ArrowTopTransform->SetAnchoredPosition(arrowPosition);
+    Bubble->ArrowBottomTransform->SetAnchoredPosition(arrowPosition);
+}
+
+std::vector<Rect> HeroShoutController::SideColumnButtons() {
+    std::vector<Rect> buttons;
+    for (const Handle<SideColumnLayout>& column : engine::Scenes::FindComponents<SideColumnLayout>()) {
+        for (const engine::Transform* member : column->GetTransform().Children()) {
+            if (!ShowsSomething(*member)) {
+                continue;
+            }
+            if (const std::optional<Rect> rect = engine::CanvasSpace::VisibleRect(*member)) {
+                buttons.push_back(*rect);
+            }
+        }
+    }
+    return buttons;
+}
+
+bool HeroShoutController::ShowsSomething(const engine::Transform& member) {
+    if (!member.GetSceneObject().IsActiveInHierarchy()) {
+        return false;
+    }
+    // A button that waits for its feature keeps its place in the column but hides what it holds.
+    const auto children = member.Children();
+    return children.empty() || std::any_of(children.begin(), children.end(), [](const engine::Transform* child) {
+               return child->GetSceneObject().IsActiveSelf();
+           });
+}
+
+float HeroShoutController::ShiftBetween(const Rect& box, const std::vector<Rect>& buttons, float screenWidth,
+                                        float margin) {
+    float left = margin;
+    float right = screenWidth - margin;
+    for (const Rect& button : buttons) {
+        const bool atItsHeight = button.Y < box.YMax() + margin && button.YMax() > box.Y - margin;
+        if (!atItsHeight) {
+            continue;
+        }
+        if (button.Center().X < screenWidth / 2.0f) {
+            left = std::max(left, button.XMax() + margin);
+        } else {
+            right = std::min(right, button.X - margin);
+        }
+    }
+    if (right - left < box.Width) {
+        return (left + right) / 2.0f - box.Center().X;
+    }
+    if (box.X < left) {
+        return left - box.X;
+    }
+    if (box.XMax() > right) {
+        return right - box.XMax();
+    }
+    return 0.0f;
 }
 
 }

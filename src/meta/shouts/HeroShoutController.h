@@ -1,12 +1,16 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 
+#include <vector>
+
 namespace engine {
 
 class RectTransform;
+class Transform;
 
 }
 
@@ -47,12 +51,22 @@ public:
     int LastSeenTimestamp = 0;
     bool IsShown = false;
 
+    /// Pixels between the speech box and the side columns' buttons or the screen's edges.
+    static constexpr float ColumnMargin = 16.0f;
+    /// How near the arrows may come to the speech box's ends, in its own units.
+    static constexpr float ArrowInset = 60.0f;
+
     void RefreshPosition();
     void TryShow();
     void ShowBubble(const HeroSingleShoutConfig& shout);
     void HideBubble();
     void HideBubbleImmediate();
     void SetArrowTransform(RectTransform& arrow, const PositionSettings& settings);
+
+    /// How far, in pixels, a speech box on the screen moves across to stand clear of the buttons beside it: between
+    /// the nearest button on its left and the nearest on its right of those at its height, keeping `margin` from
+    /// them and from the screen's edges. Where the room is narrower than the box, the box stands in its middle.
+    static float ShiftBetween(const Rect& box, const std::vector<Rect>& buttons, float screenWidth, float margin);
 
 private:
     void WhenCreated() override;
@@ -61,6 +75,13 @@ private:
     void EachFixedStep() override;
     const PositionSettings& SettingsAt(Vector3 position) const;
     static bool IsScreenCovered();
+    /// Slides the speech box across, clear of the main screen's side columns, while its arrows keep pointing at the
+    /// hero.
+    void KeepClearOfSideColumns();
+    /// Where the buttons of the main screen's side columns show on the screen.
+    static std::vector<Rect> SideColumnButtons();
+    /// The column's member is up and shows something of itself.
+    static bool ShowsSomething(const engine::Transform& member);
 };
 
 }

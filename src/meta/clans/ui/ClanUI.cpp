@@ -4,6 +4,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/clans/clan/ClanComponent.h"
@@ -46,6 +47,7 @@ DESCRIBE(ClanUI, BehaviourWithPlayerProfile) {
     FIELD(EnterButton);
     FIELD(LeaveButton);
     FIELD(RecruitButton).Optional();
+    FIELD(Scroller);
     METHOD(OnEdit);
     METHOD(OnEnter);
     METHOD(OnRecruit);
@@ -188,6 +190,9 @@ void ClanUI::RefreshRows() {
         });
         row->InitRewards(MyClan ? static_cast<int>(index) : -1);
     }
+    // The list starts again from its top, where the best of the contest stand.
+    Scroller->StopMovement();
+    Scroller->SetVerticalNormalizedPosition(1.0f);
 }
 
 void ClanUI::UpdateTimer() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ScrollView;
 class Slider;
 
 }
@@ -40,7 +41,8 @@ public:
     Handle<SceneObject> EditButton;
     Handle<SceneObject> EnterButton;
     Handle<SceneObject> LeaveButton;
-    Handle<SceneObject> RecruitButton;  ///< Optional.
+    Handle<SceneObject> RecruitButton;    ///< Optional.
+    Handle<engine::ScrollView> Scroller;  ///< The members' list.
 
     bool HideButtons = false;
     game::ClanInfo ClanInfo;

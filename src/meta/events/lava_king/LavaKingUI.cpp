@@ -135,6 +135,10 @@ void LavaKingUI::RefreshPanels() {
     const bool open = Profile().LavaKing().IsAvailable();
     LockedPanel->SetActive(!open);
     AvailablePanel->SetActive(open);
+    // Out of lives, no battle climbs until the continue is bought: the locked panel says so instead.
+    if (!open) {
+        TapToContinue->SetActive(false);
+    }
 }
 
 void LavaKingUI::RefreshHearts(int livesBefore) {
