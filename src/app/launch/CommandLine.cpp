@@ -181,6 +181,22 @@ std::vector<std::string> ParseContentCheck(int count, char** arguments) {
     return folders.empty() ? std::vector{GameContentFolder()} : folders;
 }
 
+ServerConfigsOptions ParseServerConfigs(int count, char** arguments) {
+    ServerConfigsOptions options;
+    CLI::App parser("Writes the game server's configuration files from the game's content.", "dustward-server-configs");
+    parser.add_option("--content", options.ContentFolders, "The content folder; a second one lies over the first")
+        ->check(ExistingFolder());
+    parser.add_option("--base", options.BaseFolder, "The server's own documents that the game's values go into")
+        ->required()
+        ->check(ExistingFolder());
+    parser.add_option("--out", options.OutFolder, "The folder that gets Server/Main/Configs")->required();
+    ParseOrExit(parser, {arguments + 1, arguments + count});
+    if (options.ContentFolders.empty()) {
+        options.ContentFolders = {GameContentFolder()};
+    }
+    return options;
+}
+
 std::vector<std::string> TestContentFolders() {
     return {GameContentFolder(), BuildInfo::SourceRoot() + "/tests/content"};
 }

@@ -28,13 +28,22 @@ struct DriveOptions {
     std::string ServerUrl;
 };
 
-/// The options of the three programs. After --help, --version or a mistake these print and end the process.
+struct ServerConfigsOptions {
+    std::vector<std::string> ContentFolders;
+    /// The server's own documents that the game's values are written into.
+    std::string BaseFolder;
+    /// The folder that gets Server/Main/Configs.
+    std::string OutFolder;
+};
+
+/// The options of the programs. After --help, --version or a mistake these print and end the process.
 namespace CommandLine {
 
 GameOptions ParseGame(int count, char** arguments);
 DriveOptions ParseDrive(int count, char** arguments);
 /// Gives the content folders.
 std::vector<std::string> ParseContentCheck(int count, char** arguments);
+ServerConfigsOptions ParseServerConfigs(int count, char** arguments);
 
 /// The game's content with that of the tests over it.
 std::vector<std::string> TestContentFolders();

@@ -146,6 +146,10 @@ void PvpConfig::OnPreprocessBuild() {
 
 void PvpConfig::SyncWithGoogleSheets() {
     SpreadsheetConfigAsset::SyncWithGoogleSheets();
+    WriteServerConfig();
+}
+
+void PvpConfig::WriteServerConfig() const {
     const std::string path = DataFolder + PowerConfigFromData;
     std::ifstream file(path);
     std::stringstream text;

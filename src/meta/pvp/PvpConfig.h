@@ -143,6 +143,8 @@ public:
 
     /// Writes the server's matchmaking power table from PvpServers.
     void SyncWithGoogleSheets() override;
+    /// Sets the power table's "Powers" and "Levels" from PvpServers in the server's file, keeping its other members.
+    void WriteServerConfig() const;
     /// The calendar row's checks: while the arena shows in the calendar it needs its caption, tooltip and an icon.
     bool ValidateCalendarCaption(const std::string& caption, std::string& message) const;
     bool ValidateCalendarTooltip(const std::string& tooltip, std::string& message) const;

@@ -103,10 +103,11 @@ public:
     void OnPreprocessBuild() override;
     /// The load-time checks: the calendar fields, the season length, the maps, the boss levels.
     void CheckContent() const;
+    /// Writes the server's file of the war's maps, points and matchmaking values.
+    void WriteServerConfig() const;
 
 private:
     std::int32_t OffsetInSeason(std::int32_t t) const;
-    void WriteServerConfig() const;
 };
 
 }

@@ -20,10 +20,12 @@ public:
     void OnPreprocessBuild() override;
     /// The same refusal when the content is read and checked.
     void CheckContent() const;
+    /// Sets the season's start and length in the server's configuration file, keeping its other members. Throws,
+    /// writing nothing, when that file is missing or has no season object.
+    void WriteServerConfig() const;
 
 private:
     void RefuseSchedule() const;
-    void WriteServerConfig() const;
 };
 
 }
