@@ -160,14 +160,19 @@ class Loop:
         self.player = ready["player-id"]
 
     def orders(self, status):
-        return self.server.query("SELECT id, token FROM pay_orders WHERE player = ? AND status = ?", self.player,
-                                 status)
+        """The player's orders of that status, oldest first."""
+        return self.server.query("SELECT id, token FROM pay_orders WHERE player = ? AND status = ? ORDER BY rowid",
+                                 self.player, status)
 
     def answer_open_orders(self, page_was_opened):
-        """What the player does meanwhile in the browser: pays an order whose page the game opened; an order whose
-        page never opened is cancelled, as one that nobody pays expires."""
-        action = "pay" if page_was_opened else "cancel"
-        for order, token in self.orders("Created"):
+        """What the player does meanwhile in the browser: pays the order whose page the game opened, the newest, as
+        a pass makes one; an order whose page never opened is cancelled, as one that nobody pays expires. That
+        includes an order that a killed game asked for and the server made only after the last answer: the game
+        never learned of it, so no page of it was ever shown."""
+        orders = self.orders("Created")
+        opened = orders[-1:] if page_was_opened else []
+        for order, token in orders:
+            action = "pay" if (order, token) in opened else "cancel"
             self.server.post("pay/station?order=%s&token=%s&action=%s" % (order, token, action))
 
     def server_copy(self):
