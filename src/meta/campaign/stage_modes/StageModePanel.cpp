@@ -11,9 +11,11 @@
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/menu/ItemListUI.h"
+#include "meta/menu/MainChainLevels.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -143,18 +145,66 @@ void StageModePanel::RefreshUI() {
         return;
     }
     const bool unlocked = mode->Unlocked();
-    CaptionText->SetText(Localized(CaptionString, mode->StageText()));
-    PowerText->SetText(HeorStatsStringExtensions::ToPowerString(ScaleConfig.PowerUI));
-    UI::SetEnemyPowerColor(*PowerText, static_cast<float>(MainChainComponent::HeroPower()), ScaleConfig.PowerUI);
+    LanguageChanged();
+    ShowCaption(mode->StageText());
+    ShowPower();
     FreeStartButton->SetInteractable(unlocked);
     const bool freeBadge = unlocked && mode->NeedShowNotification(false);
     ShowIf(FreeStartNotification, freeBadge);
-    RemainText->SetText(std::to_string(mode->GetTickets()) + "/" + std::to_string(mode->FreeAttempts()));
+    ShowTickets(mode->GetTickets(), mode->FreeAttempts());
     ShowIf(AdsNotification, !freeBadge && mode->NeedShowNotification(true));
     if (PlaceText) {
-        PlaceText->SetText(std::to_string(mode->Place()));
+        ShowPlace(mode->Place());
     }
     ShowIf(UnactiveFade, unlocked && !CanContinue());
+}
+
+bool StageModePanel::LanguageChanged() {
+    const SystemLanguage language = Localization::Language();
+    if (language == _shownLanguage) {
+        return false;
+    }
+    _shownLanguage = language;
+    _shownStage.reset();
+    return true;
+}
+
+void StageModePanel::ShowCaption(const std::string& stage) {
+    if (_shownStage == stage) {
+        return;
+    }
+    _shownStage = stage;
+    CaptionText->SetText(Localized(CaptionString, stage));
+}
+
+/// The enemies' power and its colour, which compares it with the hero's at the campaign's level.
+void StageModePanel::ShowPower() {
+    const float enemyPower = ScaleConfig.PowerUI;
+    if (_shownEnemyPower != enemyPower) {
+        _shownEnemyPower = enemyPower;
+        PowerText->SetText(HeorStatsStringExtensions::ToPowerString(enemyPower));
+    }
+    const int heroPower = MainChainComponent::HeroPower();
+    const std::tuple<int, int, float> colorOf{heroPower, MainChainLevels::Level(), enemyPower};
+    if (_shownPowerColorOf != colorOf) {
+        _shownPowerColorOf = colorOf;
+        UI::SetEnemyPowerColor(*PowerText, static_cast<float>(heroPower), enemyPower);
+    }
+}
+
+void StageModePanel::ShowTickets(int tickets, int freeAttempts) {
+    const std::pair<int, int> shown{tickets, freeAttempts};
+    if (_shownTickets != shown) {
+        _shownTickets = shown;
+        RemainText->SetText(std::to_string(tickets) + "/" + std::to_string(freeAttempts));
+    }
+}
+
+void StageModePanel::ShowPlace(int place) {
+    if (_shownPlace != place) {
+        _shownPlace = place;
+        PlaceText->SetText(std::to_string(place));
+    }
 }
 
 bool StageModePanel::CanContinue() {

@@ -2,8 +2,12 @@
 
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
+#include "presentation/localisation/SystemLanguage.h"
 
+#include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace game {
 
@@ -78,8 +82,21 @@ private:
     IStageModeComponent* Mode() const;
     void ShowLocked(IStageModeComponent& mode);
     void ReopenAfterBattle(IStageModeComponent& mode);
+    /// Whether the language changed since the texts were last written; forgets what they showed if it did.
+    bool LanguageChanged();
+    void ShowCaption(const std::string& stage);
+    void ShowPower();
+    void ShowTickets(int tickets, int freeAttempts);
+    void ShowPlace(int place);
 
     bool _created = false;
+    /// What the texts were last written from: the panel refreshes every frame, its texts only when these change.
+    std::optional<std::string> _shownStage;
+    std::optional<float> _shownEnemyPower;
+    std::optional<std::tuple<int, int, float>> _shownPowerColorOf;  ///< The hero's power, the level, the enemies'.
+    std::optional<std::pair<int, int>> _shownTickets;               ///< Against the free attempts.
+    std::optional<int> _shownPlace;
+    SystemLanguage _shownLanguage{};
 };
 
 }

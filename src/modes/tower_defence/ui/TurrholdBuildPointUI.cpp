@@ -16,6 +16,7 @@
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "modes/tower_defence/state/TurrholdConfig.h"
 #include "modes/tower_defence/state/TurrholdSpendConfig.h"
+#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -99,6 +100,9 @@ Routine ShrinkCoin(Handle<Transform> coin, float duration) {
 void TurrholdBuildPointUI::Initialize(Handle<TurrholdBuildPoint> buildPoint, Handle<TurrholdComponent> component) {
     BuildPoint = buildPoint;
     Component = component;
+    _shownCost.reset();
+    _shownDetailsLevel.reset();
+    _shownLevel.reset();
     const Ref<TurrholdConfig>& config = Component->Config();
     FlyConfig = config && config->CoinsResource ? config->CoinsResource->FlyInUIEffect : nullptr;
     if (ProgressBar) {
@@ -148,6 +152,7 @@ void TurrholdBuildPointUI::UpdateUI() {
     if (!IsVisible) {
         return;
     }
+    LanguageChanged();
     BuildPointState& state = Component->GetBuildPointState(BuildPoint->PointId());
     const bool hasNext = BuildPoint->HasNextStep(state);
     const bool isUpgrade = BuildPoint->IsUpgrade(state);
@@ -156,6 +161,7 @@ void TurrholdBuildPointUI::UpdateUI() {
     if (!hasNext) {
         SetProgress(1.0f);
         SetText(PriceText, "");
+        _shownCost.reset();
         return;
     }
     const int32_t cost = BuildPoint->GetCurrentCost(state);
@@ -163,14 +169,42 @@ void TurrholdBuildPointUI::UpdateUI() {
     SetProgress(BuildPoint->CurrentFillProgress());
     ShowIf(PriceText, affordable);
     ShowIf(PriceNotEnoughText, !affordable);
+    ShowPrice(cost);
+    ShowIf(BuildNameText, !isUpgrade);
+    ShowDetails(state);
+    ShowLevel(state.Level);
+}
+
+bool TurrholdBuildPointUI::LanguageChanged() {
+    const SystemLanguage language = Localization::Language();
+    if (language == _shownLanguage) {
+        return false;
+    }
+    _shownLanguage = language;
+    _shownDetailsLevel.reset();
+    _shownLevel.reset();
+    return true;
+}
+
+void TurrholdBuildPointUI::ShowPrice(int32_t cost) {
+    if (_shownCost == cost) {
+        return;
+    }
+    _shownCost = cost;
     SetText(PriceText, Format("{0}", cost));
     SetText(PriceNotEnoughText, Format("{0}", cost));
+}
+
+/// The icon, the name and the upgrade's stat follow from the level alone, and the texts from the language.
+void TurrholdBuildPointUI::ShowDetails(const BuildPointState& state) {
+    if (_shownDetailsLevel == state.Level) {
+        return;
+    }
+    _shownDetailsLevel = state.Level;
     if (const Ref<Sprite> icon = BuildPoint->GetCurrentIcon(state); icon && BuildIcon) {
         BuildIcon->SetSprite(icon);
     }
-    ShowIf(BuildNameText, !isUpgrade);
     SetText(BuildNameText, BuildPoint->GetCurrentName(state));
-    ShowLevel(state.Level);
     UpdateUpgradeInfo(state, true);
 }
 
@@ -198,6 +232,11 @@ void TurrholdBuildPointUI::ShowLevel(int32_t level) {
         return;
     }
     ShowIf(LevelContainer, level > 0);
+    LanguageChanged();
+    if (_shownLevel == level) {
+        return;
+    }
+    _shownLevel = level;
     SetText(LevelText, level >= 1 ? Localized("common.level_short", level) : "");
 }
 

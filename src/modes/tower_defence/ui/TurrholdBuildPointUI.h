@@ -3,7 +3,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "modes/tower_defence/towers/TurrholdUpgradeType.h"
+#include "presentation/localisation/SystemLanguage.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -76,6 +79,16 @@ public:
     static std::string FormatDelta(float delta);
 
 private:
+    /// What the texts were last written from: the sign refreshes every frame, its texts only when these change.
+    std::optional<int32_t> _shownCost;
+    std::optional<int32_t> _shownDetailsLevel;  ///< The level whose icon, name and upgrade the sign shows.
+    std::optional<int32_t> _shownLevel;
+    SystemLanguage _shownLanguage{};
+
+    /// Whether the language changed since the texts were last written; forgets what they showed if it did.
+    bool LanguageChanged();
+    void ShowPrice(int32_t cost);
+    void ShowDetails(const BuildPointState& state);
     void SetProgress(float progress);
     void ShowLevel(int32_t level);
 };

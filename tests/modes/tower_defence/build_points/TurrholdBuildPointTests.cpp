@@ -1,5 +1,7 @@
 #include "battle/units/UnitView.h"
+#include "engine/ui/Label.h"
 #include "modes/tower_defence/build_points/TurrholdBuildPointTest.h"
+#include "modes/tower_defence/ui/TurrholdBuildPointUI.h"
 
 namespace game {
 namespace {
@@ -27,6 +29,28 @@ TEST_F(TurrholdBuildPointTest, AHeroWithEnoughCoinsRaisesTheTowerAfterTheFillAnd
     Spend(3.2f);
     EXPECT_EQ(Level(*point), 2) << "the second level costs 30: a fill and 1.5 s of coins";
     EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(TurrholdBuildPointTest, TheSignShowsTheNextPriceAndLevelOnceAStepIsBuiltAndItsTextsInANewLanguage) {
+    GiveCoins(100);
+    const Handle<TurrholdTowerBuildPoint> point = PlaceTowerPoint();
+    Spend(0.1f);
+    const TurrholdBuildPointUI& sign = *point->UI;
+    EXPECT_EQ(sign.PriceText->GetText(), "20");
+    EXPECT_EQ(sign.PriceNotEnoughText->GetText(), "20");
+
+    Spend(2.6f);
+    ASSERT_EQ(Level(*point), 1);
+    EXPECT_EQ(sign.PriceText->GetText(), "30") << "the sign stays up over the built tower with the next price";
+    EXPECT_EQ(sign.LevelText->GetText(), "Lv. 1");
+
+    const Ref<LocaleRequest> request = Localization::LoadLocaleAsync(SystemLanguage::Russian);
+    Step(1);
+    ASSERT_TRUE(request->IsDone);
+    Localization::SetCurrentLanguage(SystemLanguage::Russian);
+    Spend(0.1f);
+    EXPECT_EQ(sign.LevelText->GetText(), "Ур. 1");
+    Localization::SetCurrentLanguage(SystemLanguage::English);
 }
 
 TEST_F(TurrholdBuildPointTest, AHeroShortOfThePriceStartsNoFill) {
