@@ -1,7 +1,9 @@
 #include "presentation/animation/ScaleTween.h"
 
 #include "engine/reflect/Describe.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Layout.h"
 #include "presentation/animation/OutOfRange.h"
 
 namespace game {
@@ -35,8 +37,11 @@ Ref<Tween> ScaleTween::ScaleTo(Transform& target, Vector3 scale) const {
     if (IsBlendable(Mode)) {
         return Tweens::BlendScale(target, scale, ResolvedDuration);
     }
-    // No layout reads the scale of what it arranges, so a scaling element leaves the layouts as they are.
-    return Tweens::Scale(target, scale, ResolvedDuration);
+    const Ref<Tween> tween = Tweens::Scale(target, scale, ResolvedDuration);
+    if (const Handle<RectTransform> rect = Cast<RectTransform>(&target)) {
+        tween->OnUpdate([rect] { Layout::MarkDirty(*rect); });
+    }
+    return tween;
 }
 
 }
