@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/localisation/SystemLanguage.h"
+#include "presentation/localisation/ShownLanguage.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ public:
 
 private:
     std::optional<int> _shownSeconds;
-    SystemLanguage _shownLanguage{};
+    ShownLanguage _shownLanguage;
 };
 
 }

@@ -15,7 +15,6 @@
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
-#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -160,11 +159,9 @@ void StageModePanel::RefreshUI() {
 }
 
 bool StageModePanel::LanguageChanged() {
-    const SystemLanguage language = Localization::Language();
-    if (language == _shownLanguage) {
+    if (!_shownLanguage.Changed()) {
         return false;
     }
-    _shownLanguage = language;
     _shownStage.reset();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
-#include "presentation/localisation/SystemLanguage.h"
+#include "presentation/localisation/ShownLanguage.h"
 
 #include <optional>
 #include <string>
@@ -96,7 +96,7 @@ private:
     std::optional<std::tuple<int, int, float>> _shownPowerColorOf;  ///< The hero's power, the level, the enemies'.
     std::optional<std::pair<int, int>> _shownTickets;               ///< Against the free attempts.
     std::optional<int> _shownPlace;
-    SystemLanguage _shownLanguage{};
+    ShownLanguage _shownLanguage;
 };
 
 }

@@ -16,7 +16,6 @@
 #include "modes/tower_defence/state/TurrholdComponent.h"
 #include "modes/tower_defence/state/TurrholdConfig.h"
 #include "modes/tower_defence/state/TurrholdSpendConfig.h"
-#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -176,11 +175,9 @@ void TurrholdBuildPointUI::UpdateUI() {
 }
 
 bool TurrholdBuildPointUI::LanguageChanged() {
-    const SystemLanguage language = Localization::Language();
-    if (language == _shownLanguage) {
+    if (!_shownLanguage.Changed()) {
         return false;
     }
-    _shownLanguage = language;
     _shownDetailsLevel.reset();
     _shownLevel.reset();
     return true;

@@ -3,7 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "modes/tower_defence/towers/TurrholdUpgradeType.h"
-#include "presentation/localisation/SystemLanguage.h"
+#include "presentation/localisation/ShownLanguage.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,7 +83,7 @@ private:
     std::optional<int32_t> _shownCost;
     std::optional<int32_t> _shownDetailsLevel;  ///< The level whose icon, name and upgrade the sign shows.
     std::optional<int32_t> _shownLevel;
-    SystemLanguage _shownLanguage{};
+    ShownLanguage _shownLanguage;
 
     /// Whether the language changed since the texts were last written; forgets what they showed if it did.
     bool LanguageChanged();

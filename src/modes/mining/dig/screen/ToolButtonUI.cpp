@@ -14,7 +14,6 @@
 #include "modes/mining/dig/MiningConfig.h"
 #include "modes/mining/dig/screen/DragReceiverUI.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
@@ -84,11 +83,9 @@ void ToolButtonUI::Refresh() {
 }
 
 bool ToolButtonUI::LanguageChanged() {
-    const SystemLanguage language = Localization::Language();
-    if (language == _shownLanguage) {
+    if (!_shownLanguage.Changed()) {
         return false;
     }
-    _shownLanguage = language;
     _shownAttempts.reset();
     _shownRemainTime.reset();
     return true;

@@ -5,7 +5,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "meta/profile/BehaviourWithPlayerProfile.h"
 #include "meta/rewards/cosmetic/MiningToolType.h"
-#include "presentation/localisation/SystemLanguage.h"
+#include "presentation/localisation/ShownLanguage.h"
 
 #include <cstdint>
 #include <optional>
@@ -83,7 +83,7 @@ private:
     std::optional<std::int32_t> _shownAttempts;
     std::optional<std::pair<std::int32_t, std::int32_t>> _shownCount;  ///< The stock and its most; 0 without one.
     std::optional<std::int32_t> _shownRemainTime;
-    SystemLanguage _shownLanguage{};
+    ShownLanguage _shownLanguage;
 
     /// Whether the language changed since the texts were last written; forgets what they showed if it did.
     bool LanguageChanged();
