@@ -23,15 +23,15 @@ public:
         int PreviousDay = -1;      ///< Day key of the previous active day.
         int DayTrusted = 0;        ///< Day key of the last day change seen with a trusted clock.
         int LoginTimestamp = 0;    ///< Kept in the record; never written.
-        std::string SaveDate;      ///< Local date and time of the last save.
-        int MaxSeenTimestamp = 0;  ///< The highest local-day timestamp seen at a save.
+        std::string SaveDate;      ///< UTC date and time of the last save.
+        int MaxSeenTimestamp = 0;  ///< The latest TimestampWithUtcOffset seen at a save.
     };
 
     static game::TimeController& TimeController();
     static DateTime Now();
     static int Timestamp();
     static int UtcOffset();
-    /// Timestamp plus the UTC offset: the timestamp of the local day.
+    /// Timestamp plus the UTC offset: now in UTC unix seconds, Timestamp being the local time read as if it were UTC.
     static int TimestampWithUtcOffset();
     static int Month();
     static int DayOfYear();
