@@ -18,6 +18,7 @@ namespace game {
 
 DESCRIBE(MiningComponent::Model, ProfileComponentWithData::IData) {
     FIELD(Level);
+    FIELD(DeepestLevel);
     FIELD(FirstChunkNum);
     FIELD(LastChunkNumFromPreset);
     FIELD(LastPresets);

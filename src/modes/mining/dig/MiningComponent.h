@@ -37,7 +37,8 @@ public:
     /// Saved under "Mining".
     class Model final : public ProfileComponentWithData::IData {
     public:
-        std::int32_t Level = 0;  ///< The real field's target level.
+        std::int32_t Level = 0;         ///< The real field's target level.
+        std::int32_t DeepestLevel = 0;  ///< The deepest target level reached; the level steps back when walled in.
         std::int32_t FirstChunkNum = 0;
         std::int32_t LastChunkNumFromPreset = 0;
         std::vector<std::string> LastPresets;  ///< Recent preset ids, oldest first.

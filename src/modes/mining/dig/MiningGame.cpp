@@ -64,6 +64,7 @@ void MiningGame::LoadFrom(const MiningComponent::Model& data) {
     _chunks.LoadFrom(data.FirstChunkNum, data.Chunks);
     _realField.LoadFrom(data.Level);
     _animatedField.LoadFrom(data.Level);
+    _immediateLevelUpdater.RestoreDeepestLevel(data.DeepestLevel);
     _shovelRewards.Load(data.ShovelsUsed, data.CollectedShovelRewardsCount);
     _levelRewards.SetCollectedLevelRewardsCount(data.CollectedLevelRewardsCount);
 }
@@ -72,6 +73,7 @@ void MiningGame::SaveTo(MiningComponent::Model& data) {
     _chunksGenerator.SaveTo(data);
     _chunks.SaveTo(data.FirstChunkNum, data.Chunks);
     _realField.SaveTo(data.Level);
+    data.DeepestLevel = _immediateLevelUpdater.DeepestLevel();
     data.ShovelsUsed = _shovelRewards.ShovelsUsed();
     data.CollectedShovelRewardsCount = _shovelRewards.CollectedShovelRewardsCount();
     data.CollectedLevelRewardsCount = _levelRewards.CollectedLevelRewardsCount();
@@ -167,13 +169,13 @@ void MiningGame::ApplyTool(MiningToolType toolType, std::int32_t x, std::int32_t
     if (toolType == MiningToolType::Shovel) {
         _shovelRewards.AddUsedCount(1);
     }
-    const std::int32_t levelBefore = _realField.TargetLevel();
+    const std::int32_t deepestBefore = _immediateLevelUpdater.DeepestLevel();
     GetTool(toolType, _realField).Apply(x, y);
     if (_immediateActionsPlayer.HasActions()) {
         CheckRealFieldUpdated();
         return;
     }
-    SendReachLevel(levelBefore, _realField.TargetLevel());
+    SendReachLevel(deepestBefore, _immediateLevelUpdater.DeepestLevel());
     _component.SaveMiningGame(*this);
     Achievements::UseMiningTool used;
     used.Type = static_cast<Achievements::MiningToolType>(toolType);

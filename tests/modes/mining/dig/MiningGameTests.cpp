@@ -10,6 +10,8 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
+#include <algorithm>
+
 namespace game {
 
 /// Keeps the analytics events that reach it.
@@ -115,17 +117,22 @@ TEST_F(MiningGameTest, EveryHundredLevelsCrossedIsReportedOnce) {
     struct Case {
         std::int32_t Level;
         std::int32_t EmptyBelow;
+        std::int32_t Deepest;  ///< As saved; 0 in a record older than the step back.
         std::int32_t Reached;
         std::vector<std::string> Sent;
     };
-    for (const Case& c : {Case{99, 0, 100, {"100"}}, Case{100, 2, 103, {}}, Case{199, 1, 201, {"200"}}}) {
+    // The last mine stepped back from level 230 to a way on at 199: the hundred it crosses again was reported then.
+    for (const Case& c : {Case{99, 0, 0, 100, {"100"}}, Case{100, 2, 0, 103, {}}, Case{199, 1, 0, 201, {"200"}},
+                          Case{199, 1, 230, 201, {}}}) {
         service->Events.clear();
         StoreShaft(c.Level, c.EmptyBelow);
+        Model().DeepestLevel = c.Deepest;
         const std::unique_ptr<MiningGame> mining = Mining().LoadMiningGame();
         ASSERT_EQ(mining->RealField().TargetLevel(), c.Level);
         mining->ApplyTool(MiningToolType::Shovel, 0, c.Level);
         EXPECT_EQ(Model().Level, c.Reached) << "from " << c.Level;
-        EXPECT_EQ(service->Levels(), c.Sent) << "from " << c.Level;
+        EXPECT_EQ(Model().DeepestLevel, std::max(c.Deepest, c.Reached)) << "from " << c.Level;
+        EXPECT_EQ(service->Levels(), c.Sent) << "from " << c.Level << ", deepest " << c.Deepest;
     }
 }
 
@@ -373,6 +380,31 @@ TEST_F(MiningProgressTest, ImmediateLevelReportsEveryTargetItIsGiven) {
     EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{7, 2}, {7, 0}})) << "forcing reports nothing";
     EXPECT_EQ(level.FloorProgress(), 7);
     EXPECT_FALSE(level.IsScrolling());
+}
+
+TEST_F(MiningProgressTest, ImmediateLevelCountsTheLevelsDugAgainAfterAStepBackOnce) {
+    std::vector<std::pair<int, int>> reported;
+    ImmediateLevelUpdater level(Helper, [&reported](const IAchievementData& record) {
+        const auto& changed = dynamic_cast<const Achievements::MiningLevelChanged&>(record);
+        reported.emplace_back(changed.CurrentLevel, changed.AddLevels);
+    });
+    level.ForceSetLevel(5);
+    level.SetTargetLevel(9);
+    level.SetTargetLevel(6);
+    level.SetTargetLevel(8);
+    level.SetTargetLevel(11);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{9, 4}, {6, -3}, {8, 0}, {11, 2}}));
+    EXPECT_EQ(level.DeepestLevel(), 11);
+
+    // A saved mine that had stepped back starts at its level and remembers how deep it went.
+    reported.clear();
+    level.ForceSetLevel(20);
+    level.RestoreDeepestLevel(24);
+    level.SetTargetLevel(25);
+    EXPECT_EQ(reported, (std::vector<std::pair<int, int>>{{25, 1}}));
+    level.ForceSetLevel(30);
+    level.RestoreDeepestLevel(0);
+    EXPECT_EQ(level.DeepestLevel(), 30) << "a record from before the step back";
 }
 
 }
