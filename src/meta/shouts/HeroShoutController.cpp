@@ -18,6 +18,7 @@
 #include "meta/shouts/HeroShoutsComponent.h"
 #include "meta/shouts/HeroSingleShoutConfig.h"
 #include "meta/tutorials/TutorialsParent.h"
+#include "presentation/widgets/BubbleKeepOut.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -67,7 +68,10 @@ void HeroShoutController::WhenDisabled() {
 }
 
 void HeroShoutController::RefreshPosition() {
-    const PositionSettings& settings = SettingsAt(GetTransform().Position());
+    ApplySettings(SettingsAt(GetTransform().Position()));
+}
+
+void HeroShoutController::ApplySettings(const PositionSettings& settings) {
     auto& bubble = static_cast<RectTransform&>(Bubble->GetTransform());
     bubble.SetAnchoredPosition(settings.HeroOffset);
     Bubble->SpeechTransform->SetPivot(settings.SpeechAnchor);
@@ -79,12 +83,19 @@ void HeroShoutController::RefreshPosition() {
 }
 
 const HeroShoutController::PositionSettings& HeroShoutController::SettingsAt(Vector3 position) const {
+    return position.Y >= TopPosition ? SettingsBelowHero(position) : SettingsAboveHero(position);
+}
+
+const HeroShoutController::PositionSettings& HeroShoutController::SettingsAboveHero(Vector3 position) const {
     const bool left = position.X <= LeftPosition;
     const bool right = !left && position.X >= RightPosition;
-    if (position.Y >= TopPosition) {
-        return left ? LTSettings : right ? RTSettings : MTSettings;
-    }
     return left ? LBSettings : right ? RBSettings : MBSettings;
+}
+
+const HeroShoutController::PositionSettings& HeroShoutController::SettingsBelowHero(Vector3 position) const {
+    const bool left = position.X <= LeftPosition;
+    const bool right = !left && position.X >= RightPosition;
+    return left ? LTSettings : right ? RTSettings : MTSettings;
 }
 
 void HeroShoutController::SetArrowTransform(RectTransform& arrow, const PositionSettings& settings) {
@@ -135,7 +146,7 @@ void HeroShoutController::ShowBubble(const HeroSingleShoutConfig& shout) {
     // Measured at its full size, before it grows in.
     Bubble->GetTransform().SetLocalScale(OriginalScale);
     Bubble->GetSceneObject().SetActive(true);
-    KeepClearOfSideColumns();
+    PlaceClearOfButtons();
     Bubble->GetTransform().SetLocalScale(Vector3::Zero);
     IsShown = true;
     Tweens::Scale(Handle<Transform>(&Bubble->GetTransform()), OriginalScale, ShowAnimationTime)
@@ -162,16 +173,14 @@ void HeroShoutController::HideBubbleImmediate() {
     Bubble->GetSceneObject().SetActive(false);
 }
 
-// --- Clear of the side columns -------------------------------------------------------------------------------------
+// --- Clear of the buttons ------------------------------------------------------------------------------------------
 
-void HeroShoutController::KeepClearOfSideColumns() {
-    const PositionSettings& settings = SettingsAt(GetTransform().Position());
-    RectTransform& speech = *Bubble->SpeechTransform;
+void HeroShoutController::PlaceClearOfButtons() {
+    const PositionSettings& settings = SettingsClearOfTheTop();
     // From the authored place each time: the columns change as the week's events and offers come and go.
-    speech.SetAnchoredPosition(settings.SpeechPosition);
-    SetArrowTransform(*Bubble->ArrowTopTransform, settings);
-    SetArrowTransform(*Bubble->ArrowBottomTransform, settings);
+    ApplySettings(settings);
     engine::Layout::Rebuild(Bubble->GetSceneObject());
+    RectTransform& speech = *Bubble->SpeechTransform;
     const std::optional<Rect> box = engine::CanvasSpace::ScreenRect(speech);
     if (!box || box->Width <= 0.0f) {
         return;
@@ -190,6 +199,24 @@ void HeroShoutController::KeepClearOfSideColumns() {
     const Vector2 arrowPosition{settings.ArrowPosition.X + arrow - authored, settings.ArrowPosition.Y};
     Bubble->ArrowTopTransform->SetAnchoredPosition(arrowPosition);
     Bubble->ArrowBottomTransform->SetAnchoredPosition(arrowPosition);
+}
+
+const HeroShoutController::PositionSettings& HeroShoutController::SettingsClearOfTheTop() {
+    const Vector3 position = GetTransform().Position();
+    const PositionSettings& settings = SettingsAt(position);
+    if (settings.IsBottomTooltip) {
+        return settings;
+    }
+    ApplySettings(settings);
+    engine::Layout::Rebuild(Bubble->GetSceneObject());
+    const std::optional<Rect> box = engine::CanvasSpace::ScreenRect(*Bubble->SpeechTransform);
+    if (!box || box->Width <= 0.0f) {
+        return settings;
+    }
+    // A box over the hero that would reach the top bar or the row of buttons under it opens below the hero instead.
+    const std::vector<Rect> ceilings = BubbleKeepOut::ScreenRects(true);
+    const float down = BubbleKeepOut::ShiftBelow(*box, ceilings, engine::Screen::Size().Y, ColumnMargin);
+    return down < 0.0f ? SettingsBelowHero(position) : settings;
 }
 
 std::vector<Rect> HeroShoutController::SideColumnButtons() {

@@ -21,7 +21,8 @@ class HeroSingleShoutConfig;
 
 /// The hero's speech bubble on the main screen's map: placed once by where the hero stands, it asks for a shout at
 /// the configured intervals, grows in, and goes again after its time or as soon as a popup or a tutorial covers the
-/// screen.
+/// screen. Each time it shows it keeps clear of the buttons: below the hero where it would meet those along the top,
+/// and slid across between the side columns.
 class HeroShoutController final : public BehaviourWithPlayerProfile {
 public:
     /// Where the bubble and its arrow go for one part of the map.
@@ -51,7 +52,7 @@ public:
     int LastSeenTimestamp = 0;
     bool IsShown = false;
 
-    /// Pixels between the speech box and the side columns' buttons or the screen's edges.
+    /// Pixels between the speech box and the buttons or the screen's edges.
     static constexpr float ColumnMargin = 16.0f;
     /// How near the arrows may come to the speech box's ends, in its own units.
     static constexpr float ArrowInset = 60.0f;
@@ -74,10 +75,15 @@ private:
     void WhenDisabled() override;
     void EachFixedStep() override;
     const PositionSettings& SettingsAt(Vector3 position) const;
+    const PositionSettings& SettingsAboveHero(Vector3 position) const;
+    const PositionSettings& SettingsBelowHero(Vector3 position) const;
+    void ApplySettings(const PositionSettings& settings);
     static bool IsScreenCovered();
-    /// Slides the speech box across, clear of the main screen's side columns, while its arrows keep pointing at the
-    /// hero.
-    void KeepClearOfSideColumns();
+    /// Opens the bubble below the hero where above it would meet the buttons along the screen's top, then slides the
+    /// speech box across, clear of the main screen's side columns, while its arrows keep pointing at the hero.
+    void PlaceClearOfButtons();
+    /// The place's settings, or those below the hero where the speech box over it would meet a marked ceiling.
+    const PositionSettings& SettingsClearOfTheTop();
     /// Where the buttons of the main screen's side columns show on the screen.
     static std::vector<Rect> SideColumnButtons();
     /// The column's member is up and shows something of itself.

@@ -1,4 +1,4 @@
-#include "modes/virus_lab/ui/hud/VirusLabBubbleKeepOut.h"
+#include "presentation/widgets/BubbleKeepOut.h"
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Transform.h"
@@ -8,13 +8,13 @@
 
 namespace game {
 
-DESCRIBE(VirusLabBubbleKeepOut, Component) {
+DESCRIBE(BubbleKeepOut, Component) {
     FIELD(Above).Optional();
 }
 
-std::vector<Rect> VirusLabBubbleKeepOut::ScreenRects(bool above) {
+std::vector<Rect> BubbleKeepOut::ScreenRects(bool above) {
     std::vector<Rect> rects;
-    for (const VirusLabBubbleKeepOut* marked : Marked()) {
+    for (const BubbleKeepOut* marked : Marked()) {
         if (marked->Above != above) {
             continue;
         }
@@ -25,16 +25,27 @@ std::vector<Rect> VirusLabBubbleKeepOut::ScreenRects(bool above) {
     return rects;
 }
 
-void VirusLabBubbleKeepOut::WhenEnabled() {
+float BubbleKeepOut::ShiftBelow(const Rect& box, const std::vector<Rect>& ceilings, float screenTop, float margin) {
+    float top = screenTop - margin;
+    for (const Rect& ceiling : ceilings) {
+        const bool across = ceiling.X < box.XMax() && ceiling.XMax() > box.X;
+        if (across && box.YMax() > ceiling.Y - margin) {
+            top = std::min(top, ceiling.Y - margin);
+        }
+    }
+    return std::min(0.0f, top - box.YMax());
+}
+
+void BubbleKeepOut::WhenEnabled() {
     Marked().push_back(this);
 }
 
-void VirusLabBubbleKeepOut::WhenDisabled() {
+void BubbleKeepOut::WhenDisabled() {
     std::erase(Marked(), this);
 }
 
-std::vector<VirusLabBubbleKeepOut*>& VirusLabBubbleKeepOut::Marked() {
-    static std::vector<VirusLabBubbleKeepOut*> marked;
+std::vector<BubbleKeepOut*>& BubbleKeepOut::Marked() {
+    static std::vector<BubbleKeepOut*> marked;
     return marked;
 }
 

@@ -35,9 +35,6 @@ public:
     /// How far to move a box from left to right so that, `margin` apart, it meets none of the areas: it slides away
     /// from the middle of each one it meets, in turn.
     static float ShiftClearOf(const Rect& box, const std::vector<Rect>& areas, float margin);
-    /// How far to move a box up (down when negative) so that, `margin` apart, its top stays under the screen's top and
-    /// under each of the areas above it across its width.
-    static float ShiftBelow(const Rect& box, const std::vector<Rect>& ceilings, float screenTop, float margin);
 
 protected:
     void WhenStarted() override;

@@ -16,7 +16,6 @@
 #include "modes/virus_lab/battlepass/VirusLabPartBattlePass.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/ui/hud/VirusLabBattlePassButton.h"
-#include "modes/virus_lab/ui/hud/VirusLabBubbleKeepOut.h"
 #include "modes/virus_lab/ui/hud/VirusLabDialogBubbleUI.h"
 #include "modes/virus_lab/ui/hud/VirusLabExitButton.h"
 #include "modes/virus_lab/ui/hud/VirusLabGeneTimerUI.h"
@@ -26,6 +25,7 @@
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
+#include "presentation/widgets/BubbleKeepOut.h"
 #include "presentation/widgets/Button.h"
 
 #include <algorithm>
@@ -179,26 +179,14 @@ void VirusLabDialogBubbleUI::KeepClearOfButtons(engine::RectTransform& panel) {
     }
     // The panel is seen upright and unturned, so its local size stands to its size on the screen as its shift does.
     const float down =
-        ShiftBelow(*box, VirusLabBubbleKeepOut::ScreenRects(true), engine::Screen::Size().Y, ButtonMargin);
+        BubbleKeepOut::ShiftBelow(*box, BubbleKeepOut::ScreenRects(true), engine::Screen::Size().Y, ButtonMargin);
     box->Y += down;
-    const float across = ShiftClearOf(*box, VirusLabBubbleKeepOut::ScreenRects(false), ButtonMargin);
+    const float across = ShiftClearOf(*box, BubbleKeepOut::ScreenRects(false), ButtonMargin);
     if (down == 0.0f && across == 0.0f) {
         return;
     }
     const Vector2 localPerPixel{panel.Size().X / box->Width, panel.Size().Y / box->Height};
     panel.SetAnchoredPosition(panel.AnchoredPosition() + Vector2{across * localPerPixel.X, down * localPerPixel.Y});
-}
-
-float VirusLabDialogBubbleUI::ShiftBelow(const Rect& box, const std::vector<Rect>& ceilings, float screenTop,
-                                         float margin) {
-    float top = screenTop - margin;
-    for (const Rect& ceiling : ceilings) {
-        const bool across = ceiling.X < box.XMax() && ceiling.XMax() > box.X;
-        if (across && box.YMax() > ceiling.Y - margin) {
-            top = std::min(top, ceiling.Y - margin);
-        }
-    }
-    return std::min(0.0f, top - box.YMax());
 }
 
 float VirusLabDialogBubbleUI::ShiftClearOf(const Rect& box, const std::vector<Rect>& areas, float margin) {
