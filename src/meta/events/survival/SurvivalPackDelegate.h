@@ -1,20 +1,11 @@
 #pragma once
 
-#include "meta/events/buttons/IEventPackDelegate.h"
+#include "meta/events/buttons/EventPackDelegateOf.h"
+#include "meta/events/survival/SurvivalComponent.h"
 
 namespace game {
 
-/// The survival event's discount pack: the launch's pack, its time left, its popup and its daily gift.
-class SurvivalPackDelegate final : public IEventPackDelegate {
-public:
-    std::vector<Ref<EventShopItemConfig>> Pack() override;
-    Ref<EventShopItemConfig> FirstPackItem() override;
-    std::int32_t PackRemainTime() override;
-    /// The event's feature is unlocked, the launch is active and its time not up.
-    bool NeedShowPack() override;
-    void OpenPackPopup() override;
-    bool CanCollectGift() override;
-    Ref<ReceivedRewards> CollectGift() override;
-};
+/// The survival event's discount pack: the pack of the launch, its time left, its popup and its daily gift.
+class SurvivalPackDelegate final : public EventPackDelegateOf<SurvivalComponent, SurvivalPackDelegate> {};
 
 }
