@@ -1,6 +1,5 @@
 #include "meta/events/races/CrazyRaceUI.h"
 
-#include "core/routines/MetaRoutineHelper.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/avatars/AvatarComponent.h"
@@ -65,15 +64,6 @@ void CrazyRaceUI::EnsureInit() {
         });
     }
     TickEverySecond();
-}
-
-void CrazyRaceUI::TickEverySecond() {
-    MetaRoutineHelper::InvokeWithDelay(
-        [this] {
-            Tick();
-            TickEverySecond();
-        },
-        1.0f, Handle<Component>(this));
 }
 
 void CrazyRaceUI::Refresh() {
@@ -165,29 +155,12 @@ void CrazyRaceUI::OnTapToContinue() {
     Close();
 }
 
-void CrazyRaceUI::OnCloseOrClaim() {
-    if (Race().HasUnclaimedReward()) {
-        OnClaimChest();
-        return;
-    }
-    Close();
+bool CrazyRaceUI::HasUnclaimedReward() const {
+    return Race().HasUnclaimedReward();
 }
 
-void CrazyRaceUI::OnClaimChest() {
-    if (!Race().HasUnclaimedReward() || ClaimPending) {
-        return;
-    }
-    ClaimPending = true;
-    const Ref<ReceivedRewards> received = Race().ClaimReward();
-    if (!received) {
-        ClaimPending = false;
-        return;
-    }
-    UI::ShowRewards(received.Get(), {}, [self = Handle<CrazyRaceUI>(this)] {
-        if (self) {
-            self->OnRaceClaimed();
-        }
-    });
+Ref<ReceivedRewards> CrazyRaceUI::ClaimReward() {
+    return Race().ClaimReward();
 }
 
 void CrazyRaceUI::OnRaceClaimed() {

@@ -20,20 +20,20 @@ public:
     void ShowWithoutActivation();
     void ShowProgress();
     void Refresh();
-    void Tick();
+    void Tick() override;
     std::string GetDescription() const;
     void UpdateContinueState();
     void OnTapToContinue();
-    void OnCloseOrClaim();
-    void OnClaimChest();
     void OnRaceClaimed();
 
 private:
     DESCRIBED;
 
     void WhenDestroyed() override;
+    bool HasUnclaimedReward() const override;
+    Ref<ReceivedRewards> ClaimReward() override;
+    void OnRewardSeen() override { OnRaceClaimed(); }
     void EnsureInit();
-    void TickEverySecond();
     void RefreshPlayerRow();
     void RefreshBotRow(int row);
 };

@@ -1,6 +1,5 @@
 #include "meta/events/races/SpaceRaceUI.h"
 
-#include "core/routines/MetaRoutineHelper.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/avatars/AvatarComponent.h"
@@ -70,17 +69,6 @@ void SpaceRaceUI::EnsureInit() {
         });
     }
     TickEverySecond();
-}
-
-void SpaceRaceUI::TickEverySecond() {
-    MetaRoutineHelper::InvokeWithDelay(
-        [self = Handle<SpaceRaceUI>(this)] {
-            if (self) {
-                self->Tick();
-                self->TickEverySecond();
-            }
-        },
-        1.0f, Handle<Component>(this));
 }
 
 void SpaceRaceUI::Refresh() {
@@ -172,29 +160,12 @@ void SpaceRaceUI::OnTapToContinue() {
     Close();
 }
 
-void SpaceRaceUI::OnCloseOrClaim() {
-    if (Race().HasUnclaimedReward()) {
-        OnClaimChest();
-        return;
-    }
-    Close();
+bool SpaceRaceUI::HasUnclaimedReward() const {
+    return Race().HasUnclaimedReward();
 }
 
-void SpaceRaceUI::OnClaimChest() {
-    if (!Race().HasUnclaimedReward() || ClaimPending) {
-        return;
-    }
-    ClaimPending = true;
-    const Ref<ReceivedRewards> received = Race().ClaimStage();
-    if (!received) {
-        ClaimPending = false;
-        return;
-    }
-    UI::ShowRewards(received.Get(), {}, [self = Handle<SpaceRaceUI>(this)] {
-        if (self) {
-            self->OnStageClaimed();
-        }
-    });
+Ref<ReceivedRewards> SpaceRaceUI::ClaimReward() {
+    return Race().ClaimStage();
 }
 
 void SpaceRaceUI::OnStageClaimed() {
