@@ -7,6 +7,7 @@
 #include "meta/avatars/AvatarsConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
+#include "meta/events/races/RaceStartOffer.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
@@ -300,12 +301,7 @@ void CrazyRaceComponent::AcknowledgeCompleted() {
 }
 
 void CrazyRaceComponent::MarkStartPopupShown() {
-    if (Config() && Config()->Feature) {
-        Config()->Feature->MarkShown();
-    }
-    if (Data().StartPopupOfferedAt < 1) {
-        Data().StartPopupOfferedAt = TimeComponent::Timestamp();
-    }
+    RaceStartOffer::MarkShown(Config() ? Config()->Feature.Get() : nullptr, Data().StartPopupOfferedAt);
 }
 
 void CrazyRaceComponent::MarkInterfaceSeen() {
@@ -313,14 +309,12 @@ void CrazyRaceComponent::MarkInterfaceSeen() {
 }
 
 void CrazyRaceComponent::ExpireStartPopupIfStale() {
-    Model& race = Data();
-    if (race.RaceState != RaceStates::Idle || race.StartPopupOfferedAt < 1 || !Config()) {
+    if (!Config()) {
         return;
     }
-    if (TimeComponent::Timestamp() - race.StartPopupOfferedAt >= Config()->StartOfferExpireSeconds) {
-        Analytics::SendEvent("CrazyRaceCancel");
-        race.StartPopupOfferedAt = 0;
-    }
+    Model& race = Data();
+    RaceStartOffer::ExpireIfStale(race.RaceState == RaceStates::Idle, Config()->StartOfferExpireSeconds,
+                                  "CrazyRaceCancel", race.StartPopupOfferedAt);
 }
 
 // --- The launch ----------------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "meta/avatars/AvatarsConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
+#include "meta/events/races/RaceStartOffer.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
@@ -316,12 +317,7 @@ void SpaceRaceComponent::AcknowledgeCompleted() {
 }
 
 void SpaceRaceComponent::MarkStartPopupShown() {
-    if (Config() && Config()->Feature) {
-        Config()->Feature->MarkShown();
-    }
-    if (Data().StartPopupOfferedAt < 1) {
-        Data().StartPopupOfferedAt = TimeComponent::Timestamp();
-    }
+    RaceStartOffer::MarkShown(Config() ? Config()->Feature.Get() : nullptr, Data().StartPopupOfferedAt);
 }
 
 void SpaceRaceComponent::MarkInterfaceSeen() {
@@ -329,14 +325,12 @@ void SpaceRaceComponent::MarkInterfaceSeen() {
 }
 
 void SpaceRaceComponent::ExpireStartPopupIfStale() {
-    Model& race = Data();
-    if (race.RaceState != RaceStates::Idle || race.StartPopupOfferedAt < 1 || !Config()) {
+    if (!Config()) {
         return;
     }
-    if (TimeComponent::Timestamp() - race.StartPopupOfferedAt >= Config()->StartOfferExpireSeconds) {
-        Analytics::SendEvent("ZenitharCancel");
-        race.StartPopupOfferedAt = 0;
-    }
+    Model& race = Data();
+    RaceStartOffer::ExpireIfStale(race.RaceState == RaceStates::Idle, Config()->StartOfferExpireSeconds,
+                                  "ZenitharCancel", race.StartPopupOfferedAt);
 }
 
 // --- The launch ----------------------------------------------------------------------------------------------------

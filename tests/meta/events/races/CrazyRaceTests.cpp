@@ -139,5 +139,19 @@ TEST_F(CrazyRaceTest, TheTooltipTellsOfAnOvertake) {
     EXPECT_EQ(Event().TooltipKey(), "");
 }
 
+TEST_F(CrazyRaceTest, TheStartOfferKeepsItsFirstMomentAndLapsesAfterItsTimeWhileNoRaceRuns) {
+    Event().MarkStartPopupShown();
+    SetClock(Now + 100);
+    Event().MarkStartPopupShown();
+    EXPECT_EQ(Event().Race().StartPopupOfferedAt, Now);
+
+    SetClock(Now + Race->StartOfferExpireSeconds - 1);
+    Event().ExpireStartPopupIfStale();
+    EXPECT_EQ(Event().Race().StartPopupOfferedAt, Now);
+    SetClock(Now + Race->StartOfferExpireSeconds);
+    Event().ExpireStartPopupIfStale();
+    EXPECT_EQ(Event().Race().StartPopupOfferedAt, 0);
+    EXPECT_FALSE(Event().StartPopupShown());
+}
 }
 }
