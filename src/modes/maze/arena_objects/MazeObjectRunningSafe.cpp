@@ -2,17 +2,14 @@
 
 #include "battle/units/unit/UnitFrameAnimation.h"
 #include "engine/math/Random.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "modes/maze/effects/MazeAttackEffectPlayer.h"
-#include "modes/maze/navigation/MazePathfinder.h"
 #include "modes/maze/objects/MazeDissolve.h"
+#include "modes/maze/objects/MazeRunningSafeFlow.h"
 #include "modes/maze/objects/MazeSafeRun.h"
-#include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
 
@@ -51,28 +48,11 @@ int MazeObjectRunningSafe::ComputeCurrentStep() const {
 }
 
 void MazeObjectRunningSafe::Load() {
-    SequenceCells = MazeSafeRun::RouteCells(InitialWorldPosition, NextPointsWorldPositions);
-    const int step = ComputeCurrentStep();
-    if (step < static_cast<int>(SequenceCells.size())) {
-        CurrentCell = SequenceCells[step];
-        GetTransform().SetPosition(Arena().CellToWorld(CurrentCell));
-        return;
-    }
-    IsExhausted = true;
-    CurrentCell = SequenceCells.back();
+    MazeRunningSafeFlow<MazeObjectRunningSafe>::Load(*this);
 }
 
 void MazeObjectRunningSafe::OnGameStarted() {
-    const int step = ComputeCurrentStep();
-    for (int passed = 0; passed < step; passed++) {
-        if (!Maze::Component().IsCellVisited(SequenceCells[passed])) {
-            SpawnLootAt(SequenceCells[passed]);
-        }
-    }
-    if (IsExhausted) {
-        RemoveFromPathBlockers();
-        engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
-    }
+    MazeRunningSafeFlow<MazeObjectRunningSafe>::OnGameStarted(*this);
 }
 
 void MazeObjectRunningSafe::SpawnLootAt(Vector2Int cell) {
@@ -84,49 +64,19 @@ void MazeObjectRunningSafe::SpawnLootAt(Vector2Int cell) {
 }
 
 bool MazeObjectRunningSafe::CanInteract() const {
-    return !IsMoving && !IsExhausted && ComputeCurrentStep() < static_cast<int>(SequenceCells.size());
+    return MazeRunningSafeFlow<MazeObjectRunningSafe>::CanInteract(*this);
 }
 
 void MazeObjectRunningSafe::Interact(Completion onCompleted) {
-    if (!CanInteract()) {
-        onCompleted(false);
-        return;
-    }
-    IsMoving = true;
-    const Handle<MazeObjectRunningSafe> self(this);
-    Maze::Active->AttackEffectPlayer->PlayHeroAttack(Handle<engine::Transform>(&GetTransform()), HitFxContainer, {},
-                                                     [self, onCompleted] {
-                                                         if (self) {
-                                                             self->DoDropAndRunAway(onCompleted);
-                                                         }
-                                                     });
+    MazeRunningSafeFlow<MazeObjectRunningSafe>::Interact(*this, onCompleted);
 }
 
-void MazeObjectRunningSafe::DoDropAndRunAway(const Completion& onCompleted) {
-    const int step = ComputeCurrentStep();
-    const Vector2Int cell = SequenceCells[step];
-    Maze::Component().MarkStashRevealed(cell);
+Vector3 MazeObjectRunningSafe::CellWorld(Vector2Int cell) const {
+    return Arena().CellToWorld(cell);
+}
+
+void MazeObjectRunningSafe::LeavePathBlockers() {
     RemoveFromPathBlockers();
-    SpawnLootAt(cell);
-    onCompleted(true);
-    if (step + 1 >= static_cast<int>(SequenceCells.size())) {
-        IsExhausted = true;
-        StartRoutine(DoDeath());
-        return;
-    }
-    const Vector2Int next = SequenceCells[step + 1];
-    CurrentCell = next;
-    Maze::Active->RegisterPathBlocker(Handle<IMazePathBlocker>(this));
-    std::vector<Vector2Int> path;
-    if (Maze::Active->Pathfinder->FindPath(cell, next, path, true)) {
-        StopRoutine(MoveRoutine);
-        MoveRoutine = StartRoutine(DoMove(path));
-        return;
-    }
-    engine::Log::Error("MazeObjectRunningSafe: failed to find path from " + MazeSafeRun::CellText(cell) + " to " +
-                       MazeSafeRun::CellText(next) + "; teleporting.");
-    GetTransform().SetPosition(Arena().CellToWorld(next));
-    IsMoving = false;
 }
 
 Routine MazeObjectRunningSafe::DoMove(std::vector<Vector2Int> path) {

@@ -11,6 +11,8 @@ class SpriteRenderer;
 namespace game {
 
 class UnitFrameAnimation;
+template <class Safe>
+class MazeRunningSafeFlow;
 
 /// A loot box on legs: each hit drops loot where it stands and sends it running to the next point of its route; at
 /// the end of the route it drops its last loot and dissolves. Step k is passed once the k-th cell of its route has its
@@ -53,10 +55,15 @@ public:
     void Flip();
 
 private:
+    friend class MazeRunningSafeFlow<MazeObjectRunningSafe>;
+    static constexpr const char* LogName = "MazeObjectRunningSafe";
+
     void WhenCreated() override;
     void EachFrame() override;
     void SpawnLootAt(Vector2Int cell);
-    void DoDropAndRunAway(const Completion& onCompleted);
+    Vector3 CellWorld(Vector2Int cell) const;
+    /// It stops blocking the paths of the arena.
+    void LeavePathBlockers();
     Routine DoMove(std::vector<Vector2Int> path);
     Routine DoDeath();
 };

@@ -2,17 +2,14 @@
 
 #include "battle/units/unit/UnitFrameAnimation.h"
 #include "engine/math/Random.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
-#include "modes/maze/effects/MazeAttackEffectPlayer.h"
-#include "modes/maze/navigation/MazePathfinder.h"
 #include "modes/maze/objects/MazeDissolve.h"
+#include "modes/maze/objects/MazeRunningSafeFlow.h"
 #include "modes/maze/objects/MazeSafeRun.h"
-#include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
 #include "modes/maze/world/MazeArena.h"
 
@@ -49,28 +46,11 @@ int MazeRunningSafe::ComputeCurrentStep() const {
 }
 
 void MazeRunningSafe::Load() {
-    SequenceCells = MazeSafeRun::RouteCells(InitialWorldPosition, NextPointsWorldPositions);
-    const int step = ComputeCurrentStep();
-    if (step < static_cast<int>(SequenceCells.size())) {
-        CurrentCell = SequenceCells[step];
-        GetTransform().SetPosition(Maze::Active->Arena->CellToWorld(CurrentCell));
-        return;
-    }
-    IsExhausted = true;
-    CurrentCell = SequenceCells.back();
+    MazeRunningSafeFlow<MazeRunningSafe>::Load(*this);
 }
 
 void MazeRunningSafe::OnGameStarted() {
-    const int step = ComputeCurrentStep();
-    for (int passed = 0; passed < step; passed++) {
-        if (!Maze::Component().IsCellVisited(SequenceCells[passed])) {
-            SpawnLootAt(SequenceCells[passed]);
-        }
-    }
-    if (IsExhausted) {
-        Maze::Active->RemoveObject(Handle<MazeObject>(this));
-        engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
-    }
+    MazeRunningSafeFlow<MazeRunningSafe>::OnGameStarted(*this);
 }
 
 void MazeRunningSafe::SpawnLootAt(Vector2Int cell) {
@@ -82,49 +62,19 @@ void MazeRunningSafe::SpawnLootAt(Vector2Int cell) {
 }
 
 bool MazeRunningSafe::CanInteract() const {
-    return !IsMoving && !IsExhausted && ComputeCurrentStep() < static_cast<int>(SequenceCells.size());
+    return MazeRunningSafeFlow<MazeRunningSafe>::CanInteract(*this);
 }
 
 void MazeRunningSafe::Interact(Completion onCompleted) {
-    if (!CanInteract()) {
-        onCompleted(false);
-        return;
-    }
-    IsMoving = true;
-    const Handle<MazeRunningSafe> self(this);
-    Maze::Active->AttackEffectPlayer->PlayHeroAttack(Handle<engine::Transform>(&GetTransform()), HitFxContainer, {},
-                                                     [self, onCompleted] {
-                                                         if (self) {
-                                                             self->DoDropAndRunAway(onCompleted);
-                                                         }
-                                                     });
+    MazeRunningSafeFlow<MazeRunningSafe>::Interact(*this, onCompleted);
 }
 
-void MazeRunningSafe::DoDropAndRunAway(const Completion& onCompleted) {
-    const int step = ComputeCurrentStep();
-    const Vector2Int cell = SequenceCells[step];
-    Maze::Component().MarkStashRevealed(cell);
+Vector3 MazeRunningSafe::CellWorld(Vector2Int cell) const {
+    return Maze::Active->Arena->CellToWorld(cell);
+}
+
+void MazeRunningSafe::LeavePathBlockers() {
     Maze::Active->RemoveObject(Handle<MazeObject>(this));
-    SpawnLootAt(cell);
-    onCompleted(true);
-    if (step + 1 >= static_cast<int>(SequenceCells.size())) {
-        IsExhausted = true;
-        StartRoutine(DoDeath());
-        return;
-    }
-    const Vector2Int next = SequenceCells[step + 1];
-    CurrentCell = next;
-    Maze::Active->RegisterPathBlocker(Handle<IMazePathBlocker>(this));
-    std::vector<Vector2Int> path;
-    if (Maze::Active->Pathfinder->FindPath(cell, next, path, true)) {
-        StopRoutine(MoveRoutine);
-        MoveRoutine = StartRoutine(DoMove(path));
-        return;
-    }
-    engine::Log::Error("MazeRunningSafe: failed to find path from " + MazeSafeRun::CellText(cell) + " to " +
-                       MazeSafeRun::CellText(next) + "; teleporting.");
-    GetTransform().SetPosition(Maze::Active->Arena->CellToWorld(next));
-    IsMoving = false;
 }
 
 Routine MazeRunningSafe::DoMove(std::vector<Vector2Int> path) {

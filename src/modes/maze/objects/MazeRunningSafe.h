@@ -12,6 +12,8 @@ class SpriteRenderer;
 namespace game {
 
 class UnitFrameAnimation;
+template <class Safe>
+class MazeRunningSafeFlow;
 
 /// A loot box on legs that drops a loot object at each stop of its route. Step k is passed once the k-th cell of its
 /// route has its stash revealed; the loot it dropped stays until it is taken.
@@ -47,10 +49,15 @@ public:
     void SetFacingDirection(float direction);
 
 private:
+    friend class MazeRunningSafeFlow<MazeRunningSafe>;
+    static constexpr const char* LogName = "MazeRunningSafe";
+
     void WhenCreated() override;
     void EachFrame() override;
     void SpawnLootAt(Vector2Int cell);
-    void DoDropAndRunAway(const Completion& onCompleted);
+    Vector3 CellWorld(Vector2Int cell) const;
+    /// It stops blocking the paths of the arena.
+    void LeavePathBlockers();
     Routine DoMove(std::vector<Vector2Int> path);
     Routine DoDeath();
 };
