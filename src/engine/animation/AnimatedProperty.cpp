@@ -71,7 +71,7 @@ bool AnimatedProperty::BindPlacement(std::string_view property, Transform& node)
         return false;
     }
     _target = node;
-    _base = ReadPlacement();
+    _base = ReadPlacement(node);
     if (_kind == Kind::Active) {
         _rest.fill(node.GetSceneObject().IsActiveSelf() ? 1.0f : 0.0f);
     } else if (property == "Offset" || property == "Turn") {
@@ -140,13 +140,17 @@ void AnimatedProperty::BindOther(const Codec& type) {
 void AnimatedProperty::Write(const AnimationTrack::Sample& sample) {
     const bool stepped = _kind >= Kind::Active;
     const bool changed = stepped ? sample.Passed != _shown.Passed : sample.Values != _shown.Values;
-    if ((!changed && !_stale) || !_target) {
+    if (!changed && !_stale) {
+        return;
+    }
+    Component* target = _target.Get();
+    if (target == nullptr) {
         return;
     }
     _shown = sample;
     _stale = false;
     if (_kind < Kind::Floats) {
-        WritePlacement(sample.Values);
+        WritePlacement(target->GetTransform(), sample.Values);
     } else {
         WriteField(sample);
     }
@@ -162,8 +166,7 @@ void AnimatedProperty::Prefetch() const {
     }
 }
 
-Vector3 AnimatedProperty::ReadPlacement() const {
-    const Transform& node = _target->GetTransform();
+Vector3 AnimatedProperty::ReadPlacement(const Transform& node) const {
     switch (_kind) {
     case Kind::AnchoredPosition:
         return Vector3(node.GetRectTransform().AnchoredPosition());
@@ -178,14 +181,13 @@ Vector3 AnimatedProperty::ReadPlacement() const {
     }
 }
 
-void AnimatedProperty::WritePlacement(const AnimationTrack::Numbers& values) {
+void AnimatedProperty::WritePlacement(Transform& node, const AnimationTrack::Numbers& values) {
     Vector3 animated(values[0], values[1], values[2]);
     if (_mode != Mode::Replace) {
         animated = _mode == Mode::Add ? _base + animated : _base * animated;
     }
-    const Vector3 now = ReadPlacement();
+    const Vector3 now = ReadPlacement(node);
     const Vector3 value(_axes & 1 ? animated.X : now.X, _axes & 2 ? animated.Y : now.Y, _axes & 4 ? animated.Z : now.Z);
-    Transform& node = _target->GetTransform();
     switch (_kind) {
     case Kind::AnchoredPosition:
         return node.GetRectTransform().SetAnchoredPosition(value.XY());

@@ -56,8 +56,9 @@ private:
     bool BindComponent(std::string_view property, Transform& node);
     bool BindField(Component& component, std::string_view path);
     void BindOther(const Codec& type);
-    Vector3 ReadPlacement() const;
-    void WritePlacement(const AnimationTrack::Numbers& values);
+    /// Of the node that the target is, or stands on.
+    Vector3 ReadPlacement(const Transform& node) const;
+    void WritePlacement(Transform& node, const AnimationTrack::Numbers& values);
     void WriteField(const AnimationTrack::Sample& sample);
     void WriteOther(const AnimationTrack::Key* key);
 

@@ -66,7 +66,7 @@ DrawSpace Drawable::Space() const {
 }
 
 bool Drawable::IsSeenBy(const Camera& camera) const {
-    return camera.CullingMask.Contains(GetSceneObject().Layer());
+    return camera.CullingMask.Contains(_objectLayer);
 }
 
 float Drawable::SortDepth(Vector3 axis) const {
@@ -74,6 +74,7 @@ float Drawable::SortDepth(Vector3 axis) const {
 }
 
 void Drawable::WhenEnabled() {
+    _objectLayer = GetSceneObject().Layer();
     DrawableSet::Unplaced().Add(*this);
 }
 
@@ -83,6 +84,10 @@ void Drawable::WhenDisabled() {
 
 void Drawable::WhenParentChanged() {
     DrawableSet::Unplaced().Add(*this);
+}
+
+void Drawable::WhenLayerChanged() {
+    _objectLayer = GetSceneObject().Layer();
 }
 
 void Drawable::Place() {

@@ -16,7 +16,7 @@ enum class DrawSpace {
 };
 
 /// Whatever takes a place in the drawing order: by layer, then order, then depth, then age. Subclasses that override
-/// WhenEnabled, WhenDisabled or WhenParentChanged call the ones here.
+/// WhenEnabled, WhenDisabled, WhenParentChanged or WhenLayerChanged call the ones here.
 class Drawable : public Component {
 public:
     engine::SortingLayer SortingLayer;
@@ -51,6 +51,7 @@ protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
     void WhenParentChanged() override;
+    void WhenLayerChanged() override;
 
 private:
     friend class DrawableSet;
@@ -62,6 +63,7 @@ private:
     DrawableSet* _set = nullptr;
     size_t _slot = 0;
     uint32_t _age = 0;
+    int _objectLayer = 0;  ///< The object's, kept while enabled, so that culling need not visit the object.
     Handle<Drawable> _container;
 };
 

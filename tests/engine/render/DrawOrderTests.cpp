@@ -119,6 +119,27 @@ TEST_F(DrawOrderTest, WhatNoCameraSeesIsNeitherDrawnNorVisible) {
     EXPECT_EQ(DrawnMarks(), (std::vector{1}));
 }
 
+// Culling reads the layer that the drawable keeps, so it has to follow every change of the object's layer.
+TEST_F(DrawOrderTest, TheCameraSeesTheLayerThatAnObjectWasLastGivenWhetherShownOrSwitchedOff) {
+    Camera::Main()->CullingMask = LayerMask::Only(0);
+    const Handle<SceneObject> unit = MakeCrowd(1, true).front();
+    const Handle<SpriteRenderer> alone = Add(9, {1, 0});
+    const Handle<SpriteRenderer> part = unit->GetComponentInChildren<SpriteRenderer>();
+    EXPECT_EQ(DrawnMarks(), (std::vector{1, 2, 3, 4, 5, 9}));
+
+    alone->GetSceneObject().SetLayer(9);
+    part->GetSceneObject().SetLayer(9);
+    EXPECT_EQ(DrawnMarks(), (std::vector{2, 3, 4, 5}));
+
+    unit->SetActive(false);
+    part->GetSceneObject().SetLayer(0);
+    alone->SetEnabled(false);
+    alone->GetSceneObject().SetLayer(0);
+    unit->SetActive(true);
+    alone->SetEnabled(true);
+    EXPECT_EQ(DrawnMarks(), (std::vector{1, 2, 3, 4, 5, 9}));
+}
+
 TEST_F(DrawOrderTest, ACrowdWithEffectsOfItsOwnTakesADrawCallALayer) {
     for (int index = 0; index < 500; ++index) {
         const Handle<SceneObject> zombie = Instantiate(Templates::Require("Gallery/Drawing/Zombie"));
