@@ -193,11 +193,11 @@ struct DrawnMinute {
     std::int64_t AllocationsOutsideTreeSpawns = 0;  ///< In the frames in which no walker with a tree spawned.
 };
 
-/// What starting one copy of the flyer's behaviour tree takes from the heap: its ten nodes, the lists of the three
-/// that have children, and the records of the copy (which copy stands for which node, the nodes walked to point the
-/// copy's handles at itself). A walker's tree keeps its state in members that no description lists, so each life
-/// runs a new copy rather than one that an earlier life left.
-constexpr std::int64_t FlyerTreeCopyAllocations = 36;
+/// What starting one copy of the flyer's behaviour tree takes from the heap: the lists of the three nodes that have
+/// children, which the copy fills anew (its nodes take the memory of nodes that went, and the records of the copy that
+/// of a finished copy's). A walker's tree keeps its state in members that no description lists, so each life runs a
+/// new copy rather than one that an earlier life left.
+constexpr std::int64_t FlyerTreeCopyAllocations = 3;
 
 class PlayedMainMenuTest : public IdleMainMenuTest, public testing::WithParamInterface<int> {
 protected:
@@ -236,8 +236,8 @@ protected:
 // refreshing every second. Their refreshes take nothing from the heap (the packs' buttons used to copy the pack twice
 // a second, about 120 allocations in a minute), nor does the battle: walkers come back to their pools whole, the
 // script's splitters burst into bloblings whose configuration is loaded once and splats that come from the pool, and
-// the particle systems keep their room. What is left is the copy of a behaviour tree that each new flyer of the marsh
-// runs (the fresh player's flats have none).
+// the particle systems keep their room. What is left are the child lists of the copy of a behaviour tree that each
+// new flyer of the marsh runs (the fresh player's flats have none).
 TEST_P(PlayedMainMenuTest, TheMenuWithItsEventTimersDrawsWithoutAllocating) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
