@@ -190,14 +190,7 @@ struct DrawnMinute {
     int Spawns = 0;
     int TreeSpawns = 0;
     std::int64_t Allocations = 0;
-    std::int64_t AllocationsOutsideTreeSpawns = 0;  ///< In the frames in which no walker with a tree spawned.
 };
-
-/// What starting one copy of the flyer's behaviour tree takes from the heap: the lists of the three nodes that have
-/// children, which the copy fills anew (its nodes take the memory of nodes that went, and the records of the copy that
-/// of a finished copy's). A walker's tree keeps its state in members that no description lists, so each life runs a
-/// new copy rather than one that an earlier life left.
-constexpr std::int64_t FlyerTreeCopyAllocations = 3;
 
 class PlayedMainMenuTest : public IdleMainMenuTest, public testing::WithParamInterface<int> {
 protected:
@@ -222,9 +215,6 @@ protected:
             minute.Spawns += _tally.Spawns;
             minute.TreeSpawns += _tally.TreeSpawns;
             minute.Allocations += counter.Count();
-            if (_tally.TreeSpawns == 0) {
-                minute.AllocationsOutsideTreeSpawns += counter.Count();
-            }
         }
         return minute;
     }
@@ -235,9 +225,9 @@ protected:
 // A player's menu, drawn as a device draws it, with the buttons of the running timed events and their packs
 // refreshing every second. Their refreshes take nothing from the heap (the packs' buttons used to copy the pack twice
 // a second, about 120 allocations in a minute), nor does the battle: walkers come back to their pools whole, the
-// script's splitters burst into bloblings whose configuration is loaded once and splats that come from the pool, and
-// the particle systems keep their room. What is left are the child lists of the copy of a behaviour tree that each
-// new flyer of the marsh runs (the fresh player's flats have none).
+// script's splitters burst into bloblings whose configuration is loaded once and splats that come from the pool, the
+// particle systems keep their room, and each new flyer's behaviour tree is copied in the memory of copies that went,
+// its child lists in their room.
 TEST_P(PlayedMainMenuTest, TheMenuWithItsEventTimersDrawsWithoutAllocating) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
@@ -245,10 +235,12 @@ TEST_P(PlayedMainMenuTest, TheMenuWithItsEventTimersDrawsWithoutAllocating) {
     const DrawnMinute minute = RunTheMinute();
     ASSERT_GE(_buttons.size(), 3u) << "the day's events show no buttons: the minute proves nothing";
     EXPECT_GT(minute.Spawns, 20) << "the battle hardly spawned: the minute proves nothing";
-    EXPECT_EQ(minute.AllocationsOutsideTreeSpawns, 0)
-        << "over 3600 drawn frames with " << minute.Spawns << " spawns and " << _buttons.size() << " event buttons";
-    EXPECT_EQ(minute.Allocations, minute.TreeSpawns * FlyerTreeCopyAllocations)
-        << "over " << minute.TreeSpawns << " walkers with a tree";
+    if (GetParam() == PlayedLevel) {
+        EXPECT_GT(minute.TreeSpawns, 5) << "no flyer spawned: the marsh's minute proves nothing";
+    }
+    EXPECT_EQ(minute.Allocations, 0) << "over 3600 drawn frames with " << minute.Spawns << " spawns, "
+                                     << minute.TreeSpawns << " of walkers with a tree, and " << _buttons.size()
+                                     << " event buttons";
 }
 
 // Level 3 is on the first map, the flats; level 20 on the marsh, whose script splits the splitters.
