@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/behaviour_tree/TreeMemory.h"
 #include "engine/behaviour_tree/TreeNode.h"
 #include "engine/reflect/Asset.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,10 @@ public:
 /// Tick is called. It starts afresh whenever the owner is enabled, and stops when it is disabled.
 class BehaviourTreeOwner final : public Component {
 public:
+    /// A walker's body takes a new owner for each life that runs a tree.
+    static void* operator new(std::size_t size) { return TreeMemory::Take(size); }
+    static void operator delete(void* owner, std::size_t size) { TreeMemory::Give(owner, size); }
+
     const Ref<BehaviourTree>& Tree() const { return _tree; }
     /// Stops the old tree, and starts the new one at once if the owner is active and enabled. Legal inside a task.
     void SetTree(Ref<BehaviourTree> tree);

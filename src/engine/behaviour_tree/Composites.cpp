@@ -34,6 +34,34 @@ DESCRIBE(Tree::Parallel, Tree::Composite) {
 
 namespace engine::Tree {
 
+namespace {
+
+/// The emptied child lists of composites that went, with their room. One store a thread, as trees are read on any;
+/// never destroyed, since assets release their trees at exit.
+std::vector<std::vector<Ref<TreeNode>>>& SpareChildLists() {
+    thread_local std::vector<std::vector<Ref<TreeNode>>>& spare = *new std::vector<std::vector<Ref<TreeNode>>>;
+    return spare;
+}
+
+}
+
+Composite::Composite() {
+    std::vector<std::vector<Ref<TreeNode>>>& spare = SpareChildLists();
+    if (!spare.empty()) {
+        Children = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+
+Composite::~Composite() {
+    if (Children.capacity() == 0) {
+        return;
+    }
+    // The children go first, and may leave their own lists meanwhile.
+    Children.clear();
+    SpareChildLists().push_back(std::move(Children));
+}
+
 void Composite::Leave() {
     for (const Ref<TreeNode>& child : Children) {
         if (child) {

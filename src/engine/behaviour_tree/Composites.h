@@ -4,10 +4,13 @@
 
 namespace engine::Tree {
 
-/// A node with any number of children.
+/// A node with any number of children. Its list takes the room of one that a composite gone before left.
 class Composite : public TreeNode {
 public:
     std::vector<Ref<TreeNode>> Children;
+
+    Composite();
+    ~Composite() override;
 
 protected:
     void Leave() override;

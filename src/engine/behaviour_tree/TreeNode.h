@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour_tree/Blackboard.h"
+#include "engine/behaviour_tree/TreeMemory.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     void Interrupt();
 
     bool IsRunning() const { return _isRunning; }
+
+    /// Each walker runs a copy of its tree, made new for each of its lives, in the memory of nodes that went.
+    static void* operator new(std::size_t size) { return TreeMemory::Take(size); }
+    static void operator delete(void* node, std::size_t size) { TreeMemory::Give(node, size); }
     /// Seconds of tree time since the node was entered; 0 when it is not running.
     virtual float ElapsedTime() const;
 

@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+/// The room that every subscriber list has from the start: an event of a unit's life takes a list that another event
+/// let go of, and most take a few subscribers, so a list that had held one would grow in the middle of a battle.
+constexpr std::size_t FirstRoom = 4;
+
 /// Subscriber lists that their events have let go of, empty but with their room, for the next event to subscribe.
 /// One store a thread, as events live on any thread; never destroyed, since statics release their events at exit.
 std::vector<void*>& SpareLists() {
@@ -94,7 +98,9 @@ std::vector<EventBase::Subscriber>& EventBase::Edit() {
     const auto takeList = [] {
         std::vector<void*>& spare = SpareLists();
         if (spare.empty()) {
-            return new List;
+            List* made = new List;
+            made->Subscribers.reserve(FirstRoom);
+            return made;
         }
         List* list = static_cast<List*>(spare.back());
         spare.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/BookkeepingMemory.h"
 #include "engine/reflect/Codec.h"
 
 #include <unordered_map>
@@ -23,7 +24,7 @@ public:
     void CopyFields(void* to, const void* from, const TypeInfo& type);
 
 private:
-    std::unordered_map<const Object*, Object*> _copies;
+    std::pmr::unordered_map<const Object*, Object*> _copies{&BookkeepingMemory()};
 };
 
 }

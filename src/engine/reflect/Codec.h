@@ -93,6 +93,15 @@ const Codec& CodecOf();
 
 namespace Codecs {
 
+/// Fresh elements, as many as asked, in the room that the list already has: a copy made in the memory of one that went
+/// then fills its lists without taking memory from the heap.
+template <class T>
+void RefillVector(void* list, size_t size) {
+    std::vector<T>& elements = *static_cast<std::vector<T>*>(list);
+    elements.clear();
+    elements.resize(size);
+}
+
 template <class T>
 const Codec& Make(std::vector<T>*) {
     using List = std::vector<T>;
@@ -100,7 +109,7 @@ const Codec& Make(std::vector<T>*) {
                       Codec::Sequence{
                           .Element = &CodecOf<T>,
                           .Size = [](const void* list) { return static_cast<const List*>(list)->size(); },
-                          .Refill = [](void* list, size_t size) { *static_cast<List*>(list) = List(size); },
+                          .Refill = &RefillVector<T>,
                           .At = [](void* list, size_t i) -> void* { return static_cast<List*>(list)->data() + i; },
                       });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflect/BookkeepingMemory.h"
 #include "engine/reflect/Codec.h"
 
 #include <unordered_set>
@@ -19,7 +20,7 @@ public:
     virtual void VisitReference(void* value, const Codec::Reference& reference);
 
 private:
-    std::unordered_set<const Object*> _visited;
+    std::pmr::unordered_set<const Object*> _visited{&BookkeepingMemory()};
 };
 
 }

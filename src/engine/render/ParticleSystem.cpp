@@ -22,6 +22,9 @@ constexpr float PrewarmStep = 0.05f;
 
 uint32_t lastSeed = 0;
 
+/// The room of the search of RunStopAction, which a frame may run for many systems.
+std::vector<Handle<ParticleSystem>> foundSystems;
+
 float FactorAt(const Curve& curve, float time) {
     return curve.Keys.empty() ? 1.0f : curve.Evaluate(time);
 }
@@ -30,6 +33,7 @@ float FactorAt(const Curve& curve, float time) {
 
 ON_RESET {
     lastSeed = 0;
+    foundSystems = {};
 }
 
 DESCRIBE_ENUM(ParticleShape, Circle, Ring, Box);
@@ -96,6 +100,13 @@ Json ParticleRange::WriteJson() const {
 
 // Neighbouring seeds would begin with nearly the same numbers.
 ParticleSystem::ParticleSystem() : _random(++lastSeed * 2654435761u) {}
+
+ParticleSystem::~ParticleSystem() {
+    if (_particles.capacity() > 0) {
+        _particles.clear();
+        SpareRooms().push_back(std::move(_particles));
+    }
+}
 
 ParticleSystem::SeedsAside::SeedsAside() : _saved(lastSeed) {}
 
@@ -291,8 +302,26 @@ void ParticleSystem::Spawn(Vector2 worldOffset) {
         particle.Velocity = matrix.TransformVector(Vector3(particle.Velocity)).XY();
         particle.Scale = matrix.TransformVector(Vector3::Right).Magnitude();
     }
+    if (_particles.capacity() == 0) {
+        TakeSpareRoom();
+    }
     _particles.push_back(particle);
     _alive = true;
+}
+
+void ParticleSystem::TakeSpareRoom() {
+    std::vector<std::vector<Particle>>& spare = SpareRooms();
+    if (!spare.empty()) {
+        _particles = std::move(spare.back());
+        spare.pop_back();
+    }
+}
+
+// Effects made for one show come and go all the time; each takes the room of one that went.
+std::vector<std::vector<ParticleSystem::Particle>>& ParticleSystem::SpareRooms() {
+    // Never destroyed, since systems may still go when the program ends.
+    static auto& rooms = *new std::vector<std::vector<Particle>>();
+    return rooms;
 }
 
 Vector2 ParticleSystem::RollBirthplace(Vector2 heading) {
@@ -308,7 +337,10 @@ void ParticleSystem::RunStopAction() {
         return;
     }
     const auto isPlaying = [](const Handle<ParticleSystem>& system) { return system->IsPlaying(); };
-    if (std::ranges::any_of(GetComponentsInChildren<ParticleSystem>(), isPlaying)) {
+    GetComponentsInChildren<ParticleSystem>(foundSystems, Inactive::Skip);
+    const bool othersPlay = std::ranges::any_of(foundSystems, isPlaying);
+    foundSystems.clear();
+    if (othersPlay) {
         _alive = true;
     } else if (StopAction == ParticleStopAction::Destroy) {
         Destroy(GetSceneObject());

@@ -86,6 +86,8 @@ public:
     float Stretch = 0.0f;
 
     ParticleSystem();
+    /// Leaves the room of its particles to the next system that emits.
+    ~ParticleSystem() override;
 
     /// While one lives, new systems take their seeds as usual; when it ends, the next system takes the seed that it
     /// would have taken without them. For systems made ahead of their use: each takes its seed again with Reseed.
@@ -149,6 +151,9 @@ private:
     void AdvanceEmission(float seconds);
     int CountBursts(float from, float to) const;
     void Spawn(Vector2 worldOffset);
+    /// The room that a system gone before left, if any, for a system that has never emitted.
+    void TakeSpareRoom();
+    static std::vector<std::vector<Particle>>& SpareRooms();
     Vector2 RollBirthplace(Vector2 heading);
     void RunStopAction();
     float Roll(ParticleRange range);

@@ -1,5 +1,7 @@
 #include "app/start_up/SettledFrames.h"
 #include "battle/runtime/core/Battle.h"
+#include "battle/units/UnitTransform.h"
+#include "battle/units/unit/Unit.h"
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/render/DrawList.h"
@@ -23,6 +25,7 @@ namespace {
 /// What the menu's background battle did in one frame.
 struct BattleTally {
     int Spawns = 0;
+    int TreeSpawns = 0;  ///< Of walkers that run a behaviour tree.
     int Deaths = 0;
     int Removals = 0;
     int Hits = 0;
@@ -92,7 +95,12 @@ protected:
     }
 
     void Watch(Battle& battle) {
-        battle.OnUnitCreated.Add([this](Unit&) { ++_tally.Spawns; });
+        battle.OnUnitCreated.Add([this](Unit& unit) {
+            ++_tally.Spawns;
+            if (unit.Transform->BehaviourTreeOwner) {
+                ++_tally.TreeSpawns;
+            }
+        });
         battle.OnUnitDeath.Add([this](Unit&) { ++_tally.Deaths; });
         battle.OnUnitDestroy.Add([this](Unit&) { ++_tally.Removals; });
         battle.OnProjectileHit.Add([this](IProjectileWeapon*, Unit&) { ++_tally.Hits; });
@@ -156,7 +164,6 @@ TEST_F(IdleMainMenuTest, TheBackgroundBattleShootsAndHitsWithoutAllocating) {
 constexpr std::int64_t FirstMinuteAllocationsLeft = 750;
 constexpr int PlayedLevel = 20;
 constexpr int SettleFrames = 36000;
-constexpr std::int64_t QuietPlayedMenuAllocationsLeft = 40;
 TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
@@ -178,41 +185,65 @@ TEST_F(IdleMainMenuTest, TheFirstMinuteTakesItsWalkersFromPoolsFilledAtLoad) {
     EXPECT_LT(allocations, FirstMinuteAllocationsLeft) << "over the first 3600 frames with " << spawns << " spawns";
 }
 
-// A played player's menu, drawn as a device draws it, with the buttons of the running timed events and their packs
+/// A minute of a settled menu, drawn as a device draws it.
+struct DrawnMinute {
+    int Spawns = 0;
+    int TreeSpawns = 0;
+    std::int64_t Allocations = 0;
+};
+
+class PlayedMainMenuTest : public IdleMainMenuTest, public testing::WithParamInterface<int> {
+protected:
+    /// The player's menu in the last hour of the events' week, settled for ten minutes, then a minute counted.
+    DrawnMinute RunTheMinute() {
+        RunOnTheDayOfTheEvents();
+        LoadPastTheFirstLevels(GetParam());
+        RunSecondsSettled(1);
+        EXPECT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
+        UI::ClearActionsQueueAndDestroyAllPopups();
+        RunDrawnFrames(SettleFrames);
+        EXPECT_EQ(UI::PopupsCount(), 0);
+        EXPECT_TRUE(Battle::Active);
+        _buttons = Scenes::FindComponents<EventActiveByTimeButton>();
+
+        Watch(*Battle::Active);
+        DrawnMinute minute;
+        for (int frame = 0; frame < 3600; ++frame) {
+            _tally = {};
+            const AllocationCounter counter;
+            RunDrawnFrames(1);
+            minute.Spawns += _tally.Spawns;
+            minute.TreeSpawns += _tally.TreeSpawns;
+            minute.Allocations += counter.Count();
+        }
+        return minute;
+    }
+
+    std::vector<Handle<EventActiveByTimeButton>> _buttons;
+};
+
+// A player's menu, drawn as a device draws it, with the buttons of the running timed events and their packs
 // refreshing every second. Their refreshes take nothing from the heap (the packs' buttons used to copy the pack twice
-// a second, about 120 allocations in a minute). What is left in the frames of a minute in which the battle spawns and
-// kills nobody (23) are the particle systems of the effects that this segment's level script instantiates anew, which
-// allocate at their first emission and when they stop; the script's executors also make each walker anew.
-TEST_F(IdleMainMenuTest, ThePlayedMenuWithItsEventTimersDrawsWithoutAllocating) {
+// a second, about 120 allocations in a minute), nor does the battle: walkers come back to their pools whole, the
+// script's splitters burst into bloblings whose configuration is loaded once and splats that come from the pool, the
+// particle systems keep their room, and each new flyer's behaviour tree is copied in the memory of copies that went,
+// its child lists in their room.
+TEST_P(PlayedMainMenuTest, TheMenuWithItsEventTimersDrawsWithoutAllocating) {
     if (__has_feature(address_sanitizer)) {
         GTEST_SKIP() << "the sanitizer must see each free, so pooled memory goes to the heap";
     }
-    RunOnTheDayOfTheEvents();
-    LoadPastTheFirstLevels(PlayedLevel);
-    RunSecondsSettled(1);
-    ASSERT_EQ(Scenes::CurrentName(), Game::MainMenuScene);
-    UI::ClearActionsQueueAndDestroyAllPopups();
-    RunDrawnFrames(SettleFrames);
-    ASSERT_EQ(UI::PopupsCount(), 0);
-    ASSERT_TRUE(Battle::Active);
-    const std::vector<Handle<EventActiveByTimeButton>> buttons = Scenes::FindComponents<EventActiveByTimeButton>();
-    ASSERT_GE(buttons.size(), 3u) << "the day's events show no buttons: the minute proves nothing";
-
-    Watch(*Battle::Active);
-    int quietFrames = 0;
-    std::int64_t quietAllocations = 0;
-    for (int frame = 0; frame < 3600; ++frame) {
-        _tally = {};
-        const AllocationCounter counter;
-        RunDrawnFrames(1);
-        if (!Tally().SpawnedOrKilled()) {
-            ++quietFrames;
-            quietAllocations += counter.Count();
-        }
+    const DrawnMinute minute = RunTheMinute();
+    ASSERT_GE(_buttons.size(), 3u) << "the day's events show no buttons: the minute proves nothing";
+    EXPECT_GT(minute.Spawns, 20) << "the battle hardly spawned: the minute proves nothing";
+    if (GetParam() == PlayedLevel) {
+        EXPECT_GT(minute.TreeSpawns, 5) << "no flyer spawned: the marsh's minute proves nothing";
     }
-    EXPECT_GT(quietFrames, 1000);
-    EXPECT_LT(quietAllocations, QuietPlayedMenuAllocationsLeft)
-        << "over " << quietFrames << " drawn frames with " << buttons.size() << " event buttons";
+    EXPECT_EQ(minute.Allocations, 0) << "over 3600 drawn frames with " << minute.Spawns << " spawns, "
+                                     << minute.TreeSpawns << " of walkers with a tree, and " << _buttons.size()
+                                     << " event buttons";
 }
+
+// Level 3 is on the first map, the flats; level 20 on the marsh, whose script splits the splitters.
+INSTANTIATE_TEST_SUITE_P(FreshAndPlayed, PlayedMainMenuTest, testing::Values(3, PlayedLevel));
 }
 }

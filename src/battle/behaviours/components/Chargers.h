@@ -4,6 +4,7 @@
 #include "battle/behaviours/components/Dash.h"
 #include "battle/behaviours/components/IUnitComponentCreator.h"
 #include "battle/behaviours/components/Wandering.h"
+#include "core/pools/PooledMemory.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ private:
     float NextReloadTime() const override { return Charge.ChargeReloadTime; }
 };
 
-/// Walks to the unit's target between charges.
-class MoveToHeroWithCharge final : public AimedDash {
+/// Walks to the unit's target between charges. Each life of a unit makes one, in the memory of a former one.
+class MoveToHeroWithCharge final : public AimedDash, public PooledMemory<MoveToHeroWithCharge> {
 public:
     /// Makes a MoveToHeroWithCharge.
     class Creator final : public IUnitComponentCreator, public AimedDashSettings {

@@ -88,7 +88,12 @@ void Dash::StartCharge() {
     Unit->Move->SetFacingDirection(WindUpDirection());
     Unit->Move->SetDirection(Vector2::Zero);
     AddedVelocity = Unit->Move->AddVelocity(AddedVelocityType::Charge, Vector2::Zero, 0.0f);
-    ChargerAnimations->StartCharge([self = Ref<Dash>(this)] { self->DoCharge(); });
+    // The animations let go of the call when the unit's life ends, with this dash; a handle fits in the call itself.
+    ChargerAnimations->StartCharge([self = Handle<Dash>(this)] {
+        if (self) {
+            self->DoCharge();
+        }
+    });
 }
 
 void Dash::DoCharge() {

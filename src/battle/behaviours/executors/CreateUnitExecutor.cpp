@@ -82,8 +82,12 @@ void CreateUnitExecutor::TryCreateUnit(UnitConfig& config, Vector2 point, const 
     }
 }
 
-UnitConfigRef CreateRandomUnitExecutor::GetUnit() const {
-    return CollectionExtensions::GetRandom(Units);
+const UnitConfigRef& CreateRandomUnitExecutor::GetUnit() const {
+    static const UnitConfigRef none;
+    if (Units.empty()) {
+        return none;
+    }
+    return Units[CollectionExtensions::Random().NextInt(0, CollectionExtensions::Count(Units))];
 }
 
 void CreateRandomUnitExecutor::CheckContent() const {

@@ -30,7 +30,8 @@ public:
     Routine Activate(Ref<IExecutorContext> context) override;
     /// Whether the field Unit is used.
     virtual bool UnitRefVisible() const { return true; }
-    virtual UnitConfigRef GetUnit() const { return Unit; }
+    /// The reference itself, which keeps the loaded configuration for the next run.
+    virtual const UnitConfigRef& GetUnit() const { return Unit; }
     void CheckContent() const;
 
 private:
@@ -44,7 +45,8 @@ public:
     std::vector<UnitConfigRef> Units;
 
     bool UnitRefVisible() const override { return false; }
-    UnitConfigRef GetUnit() const override;
+    /// An empty reference when there are no Units.
+    const UnitConfigRef& GetUnit() const override;
     void CheckContent() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "battle/behaviours/executors/ExecutorContext.h"
 #include "battle/behaviours/vocabulary/EvaluationContext.h"
+#include "core/pools/PooledMemory.h"
 #include "core/routines/Wait.h"
 #include "core/values/IValueGetter.h"
 #include "engine/math/Math.h"
@@ -12,12 +13,17 @@ namespace game {
 
 namespace {
 
-/// Runs that were started side by side.
-class OverlappingRuns final : public virtual Object {
+/// Runs that were started side by side. Each run's completion holds a handle, small enough to be kept inside the
+/// callback: the routine that waits keeps the record, and a run that ends after it has nobody left to tell.
+class OverlappingRuns final : public virtual Object, public PooledMemory<OverlappingRuns> {
 public:
     void Start(IExecutor& executor, const Ref<IExecutorContext>& context) {
         ++_running;
-        executor.Run(context, [runs = Ref<OverlappingRuns>(this)] { --runs->_running; });
+        executor.Run(context, [runs = Handle<OverlappingRuns>(this)] {
+            if (runs) {
+                --runs->_running;
+            }
+        });
     }
 
     Routine WaitForAll() {
