@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -155,6 +157,7 @@ Database::~Database() {
 }
 
 void Database::Checkpoint(std::filesystem::path file) {
+    pthread_setname_np(pthread_self(), "checkpoint");
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(connection);

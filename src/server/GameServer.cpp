@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <pthread.h>
+
 namespace server {
 
 namespace {
@@ -54,7 +56,10 @@ GameServer::~GameServer() {
 void GameServer::Start() {
     _listener->Start();
     for (int index = 0; index < _options.Threads; ++index) {
-        _threads.emplace_back([this] { _context.run(); });
+        _threads.emplace_back([this] {
+            pthread_setname_np(pthread_self(), "network");
+            _context.run();
+        });
     }
 }
 
