@@ -57,7 +57,11 @@ const Json& ServerRequest::ParseBody() const {
 }
 
 ServerReply ServerReply::FromJson(Json body) {
-    return Later([body = std::move(body)] { return body.dump(-1, ' ', false, Json::error_handler_t::replace); });
+    return Later([body = std::move(body)] { return JsonText(body); });
+}
+
+std::string ServerReply::JsonText(const Json& body) {
+    return body.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 ServerReply ServerReply::Later(std::function<std::string()> writer) {

@@ -85,6 +85,8 @@ public:
     /// its own copy of all it reads.
     static ServerReply Later(std::function<std::string()> writer);
     static ServerReply Error(int status, std::string_view message);
+    /// The text of a JSON body, as every reply writes it.
+    static std::string JsonText(const Json& body);
 
     /// Writes the body that was left to write; does nothing when there is none.
     void Finish();
