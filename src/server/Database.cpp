@@ -259,7 +259,8 @@ Database::Transaction::~Transaction() {
     if (!_done) {
         try {
             _database.Prepare("ROLLBACK").Run();
-        } catch (...) {
+        } catch (...) {  // NOLINT(bugprone-empty-catch)
+            // A destructor may not throw; a transaction that cannot roll back was already ended by the library.
         }
     }
 }
