@@ -37,12 +37,19 @@ Accounts::Login Accounts::MoveDevice(const std::string& deviceId, const std::str
 }
 
 std::optional<Accounts::Identity> Accounts::Authenticate(std::string_view token) const {
+    return Admit(Verify(token));
+}
+
+std::optional<TokenService::Claims> Accounts::Verify(std::string_view token) const {
     auto sameLetter = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
     if (token.size() > BearerPrefix.size() &&
         std::ranges::equal(token.substr(0, BearerPrefix.size()), BearerPrefix, sameLetter)) {
         token.remove_prefix(BearerPrefix.size());
     }
-    std::optional<TokenService::Claims> claims = _tokens.Verify(token);
+    return _tokens.Verify(token);
+}
+
+std::optional<Accounts::Identity> Accounts::Admit(const std::optional<TokenService::Claims>& claims) const {
     if (!claims || claims->SessionId != CurrentSession(claims->PlayerId)) {
         return std::nullopt;
     }

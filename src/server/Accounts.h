@@ -34,6 +34,11 @@ public:
     Login MoveDevice(const std::string& deviceId, const std::string& playerId);
     /// The identity of an "Authorization" header value or a bare token, while its session is current.
     std::optional<Identity> Authenticate(std::string_view token) const;
+    /// The claims of an "Authorization" header value or a bare token whose signature holds. Reads no database, so
+    /// it may run on any thread.
+    std::optional<TokenService::Claims> Verify(std::string_view token) const;
+    /// The identity of verified claims while their session is current; nothing, and nothing read, without claims.
+    std::optional<Identity> Admit(const std::optional<TokenService::Claims>& claims) const;
     /// A token that lets its holder read the player's cloud save and nothing else.
     std::string LoadToken(const std::string& playerId) const;
     std::string SessionToken(const std::string& playerId) const;

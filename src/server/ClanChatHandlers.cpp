@@ -16,7 +16,10 @@ ServerReply ClanChatHandlers::Chat(ServerRequest& request) {
     ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const std::string clanId = Field::Text(request.JsonBody(), "Id");
     _clans.RequireMember(request.PlayerId, clanId);
-    return ServerReply::FromJson({{"Messages", _chat.Recent(clanId, ClanChatLog::MostAnswered)}});
+    // The messages are made JSON when the reply is written, away from the database.
+    return ServerReply::Later([messages = _chat.Recent(clanId, ClanChatLog::MostAnswered)] {
+        return ServerReply::JsonText({{"Messages", ClanChatLog::ToJson(messages)}});
+    });
 }
 
 /// Takes "Message" or "Messages"; answers the stored messages in the order sent.

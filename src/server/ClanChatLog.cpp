@@ -48,15 +48,33 @@ Json ClanChatLog::Post(const std::string& clanId, int type, const std::string& s
     return *Find(clanId, stamp);
 }
 
-Json ClanChatLog::Read(Statement& select) const {
-    Json help = Json::parse(select.Text(6), nullptr, false);
-    return {{"Timestamp", select.Integer(0)},
-            {"Type", select.Integer(1)},
-            {"Sender", select.Text(2)},
-            {"Message", select.Text(3)},
-            {"Removed", select.Integer(4) != 0},
-            {"Gift", select.Text(5)},
+ClanChatLog::StoredMessage ClanChatLog::Read(Statement& select) {
+    return {.Timestamp = select.Integer(0),
+            .Type = select.Integer(1),
+            .Sender = select.Text(2),
+            .Text = select.Text(3),
+            .Removed = select.Integer(4) != 0,
+            .Gift = select.Text(5),
+            .Help = select.Text(6)};
+}
+
+Json ClanChatLog::ToJson(const StoredMessage& message) {
+    Json help = Json::parse(message.Help, nullptr, false);
+    return {{"Timestamp", message.Timestamp},
+            {"Type", message.Type},
+            {"Sender", message.Sender},
+            {"Message", message.Text},
+            {"Removed", message.Removed},
+            {"Gift", message.Gift},
             {"Help", help.is_array() ? help : Json::array()}};
+}
+
+Json ClanChatLog::ToJson(const std::vector<StoredMessage>& messages) {
+    Json list = Json::array();
+    for (const StoredMessage& message : messages) {
+        list.push_back(ToJson(message));
+    }
+    return list;
 }
 
 std::optional<Json> ClanChatLog::Find(const std::string& clanId, long long stamp) const {
@@ -66,7 +84,7 @@ std::optional<Json> ClanChatLog::Find(const std::string& clanId, long long stamp
     if (!select.Step()) {
         return std::nullopt;
     }
-    return Read(select);
+    return ToJson(Read(select));
 }
 
 std::optional<Json> ClanChatLog::FindLatest(const std::string& clanId, int type, const std::string& sender,
@@ -78,7 +96,7 @@ std::optional<Json> ClanChatLog::FindLatest(const std::string& clanId, int type,
     if (!select.Step()) {
         return std::nullopt;
     }
-    return Read(select);
+    return ToJson(Read(select));
 }
 
 long long ClanChatLog::LatestStamp(const std::string& clanId, int type, const std::string& sender) const {
@@ -104,18 +122,15 @@ void ClanChatLog::SetHelp(const std::string& clanId, long long stamp, const Json
         .Run();
 }
 
-Json ClanChatLog::Recent(const std::string& clanId, int count) const {
+std::vector<ClanChatLog::StoredMessage> ClanChatLog::Recent(const std::string& clanId, int count) const {
     Statement select = _context.Data.Prepare(std::string("SELECT ") + Columns +
                                              " FROM clan_messages WHERE clan = ? ORDER BY stamp DESC LIMIT ?");
     select.Bind(1, clanId).Bind(2, count);
-    std::vector<Json> newestFirst;
+    std::vector<StoredMessage> messages;
     while (select.Step()) {
-        newestFirst.push_back(Read(select));
+        messages.push_back(Read(select));
     }
-    Json messages = Json::array();
-    for (auto message = newestFirst.rbegin(); message != newestFirst.rend(); ++message) {
-        messages.push_back(std::move(*message));
-    }
+    std::ranges::reverse(messages);
     return messages;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace server {
 
@@ -14,6 +15,18 @@ class ClanChatLog {
 public:
     /// As the game numbers them.
     enum Type { Message = 0, JoinRequest = 1, Join = 2, Leave = 3, Boost = 4, Pass = 5, System = 6 };
+
+    /// A message as the database holds it, read without making JSON of it, so that a reply can be written later and
+    /// elsewhere.
+    struct StoredMessage {
+        long long Timestamp = 0;
+        long long Type = 0;
+        std::string Sender;
+        std::string Text;
+        bool Removed = false;
+        std::string Gift;
+        std::string Help;  ///< The JSON list of the helpers' ids.
+    };
 
     static constexpr int MostKept = 300;
     static constexpr int MostAnswered = 100;
@@ -33,12 +46,15 @@ public:
     void MarkRemoved(const std::string& clanId, long long stamp);
     void SetHelp(const std::string& clanId, long long stamp, const Json& help);
     /// The newest messages, oldest first, removed ones with their flag.
-    Json Recent(const std::string& clanId, int count) const;
+    std::vector<StoredMessage> Recent(const std::string& clanId, int count) const;
+    /// A message as the game reads a `ClanMessage`.
+    static Json ToJson(const StoredMessage& message);
+    static Json ToJson(const std::vector<StoredMessage>& messages);
     void Forget(const std::string& clanId);
 
 private:
     long long NextStamp(const std::string& clanId);
-    Json Read(Statement& select) const;
+    static StoredMessage Read(Statement& select);
 
     ServerContext _context;
 };

@@ -2,6 +2,8 @@
 
 #include "server/HandlerBinding.h"
 
+#include "engine/build_info/BuildInfo.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -24,7 +26,7 @@ constexpr long long BatchMemory = 30 * 86400;
 }
 
 ClanContributionHandlers::ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config)
-    : _context(context), _clans(context), _config(std::move(config)) {
+    : _context(context), _clans(context), _levels(context.Data, std::move(config), engine::BuildInfo::Version()) {
     _context.Data.Execute(Tables);
 }
 
@@ -85,8 +87,8 @@ long long ClanContributionHandlers::Uncounted(const std::string& playerId, std::
     return amount - counted;
 }
 
-/// The level is worked out from the server's own clan configuration; the "Config" that the device sends along is
-/// not read, since any member could write there a table that tops the levels. The level never goes down.
+/// The level is worked out from the server's own clan configuration and its overrides; the "Config" that the device
+/// sends along is not read, since any member could write there a table that tops the levels. The level never goes down.
 ServerReply ClanContributionHandlers::AddPoints(ServerRequest& request) {
     ClanStore::RefuseOtherPlayer(request.JsonBody(), "PlayerId", request.PlayerId);
     const Json& body = request.JsonBody();
@@ -104,8 +106,8 @@ ServerReply ClanContributionHandlers::AddPoints(ServerRequest& request) {
         .Run();
     ClanStore::Clan clan = _clans.Existing(clanId);
     clan.Points += added;
-    if (_config) {
-        clan.Level = std::max(clan.Level, LevelFor(clan.Points, _config->PointsByLevel, _config->PointsStep));
+    if (const std::optional<ClanConfigFile> table = _levels.Current()) {
+        clan.Level = std::max(clan.Level, LevelFor(clan.Points, table->PointsByLevel, table->PointsStep));
     }
     _clans.Store(clan);
     _clans.Push(request, clanId, {{"Points", {{"Id", clanId}, {"Level", clan.Level}, {"Points", clan.Points}}}});

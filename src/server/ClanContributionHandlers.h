@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/ClanConfigFile.h"
+#include "server/ClanLevelTable.h"
 #include "server/ClanStore.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ namespace server {
 /// ("clans/purchases", read back by "clans/gifts"). Points and coins arrive in batches that the device stamps and
 /// sends again with the same stamp until one is answered, so a batch is counted once: a resend adds only what it
 /// carries beyond the amount already taken under its stamp. Changes that other members see are pushed as
-/// "RefreshClan". Clans level by the server's own clan configuration; without one they keep their levels.
+/// "RefreshClan". Clans level by the server's own clan configuration with the overrides that the players of its build
+/// get laid over it; without a configuration they keep their levels.
 class ClanContributionHandlers {
 public:
     ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config);
@@ -46,7 +48,7 @@ private:
 
     ServerContext _context;
     ClanStore _clans;
-    std::optional<ClanConfigFile> _config;
+    ClanLevelTable _levels;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "server/Database.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -12,6 +14,19 @@ namespace {
 constexpr auto CheckpointInterval = std::chrono::milliseconds(250);
 /// Pages (4 KB each) in the log past which it is started over.
 constexpr int LongestLog = 16384;
+
+/// How long a request waits at most for the checkpointer to let go of the log, and in what steps. The library's own
+/// wait sleeps in ever longer steps, up to 100 ms, so a request went on waiting long after the log was free again.
+constexpr int LongestBusyMilliseconds = 5000;
+constexpr auto BusyStep = std::chrono::microseconds(100);
+
+int WaitInShortSteps(void* /*unused*/, int tries) {
+    if (tries * BusyStep >= std::chrono::milliseconds(LongestBusyMilliseconds)) {
+        return 0;
+    }
+    std::this_thread::sleep_for(BusyStep);
+    return 1;
+}
 
 void Check(sqlite3* database, int code, std::string_view what) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
@@ -123,7 +138,7 @@ Database::Database(const std::filesystem::path& file) {
         sqlite3_close(_database);
         throw std::runtime_error("cannot open the database " + file.string() + ": " + message);
     }
-    sqlite3_busy_timeout(_database, 5000);
+    sqlite3_busy_handler(_database, WaitInShortSteps, nullptr);
     try {
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
@@ -155,6 +170,7 @@ Database::~Database() {
 }
 
 void Database::Checkpoint(std::filesystem::path file) {
+    pthread_setname_np(pthread_self(), "checkpoint");
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(connection);
@@ -234,21 +250,23 @@ void Database::CreateTables() {
     transaction.Commit();
 }
 
+// A transaction's statements come from the cache like any other, rather than being compiled for every request.
 Database::Transaction::Transaction(Database& database) : _database(database), _lock(database._lock) {
-    _database.Execute("BEGIN IMMEDIATE");
+    _database.Prepare("BEGIN IMMEDIATE").Run();
 }
 
 Database::Transaction::~Transaction() {
     if (!_done) {
         try {
-            _database.Execute("ROLLBACK");
-        } catch (...) {
+            _database.Prepare("ROLLBACK").Run();
+        } catch (...) {  // NOLINT(bugprone-empty-catch)
+            // A destructor may not throw; a transaction that cannot roll back was already ended by the library.
         }
     }
 }
 
 void Database::Transaction::Commit() {
-    _database.Execute("COMMIT");
+    _database.Prepare("COMMIT").Run();
     _done = true;
 }
 

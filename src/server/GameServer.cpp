@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <pthread.h>
+
 namespace server {
 
 namespace {
@@ -38,7 +40,9 @@ GameServer::GameServer(const ServerOptions& options) : _options(options) {
     HttpServices services{
         .Handle =
             [this](std::shared_ptr<ServerRequest> request, std::function<void(ServerReply)> answer) {
-                _queue->Post([this, request, answer] { answer(_router->Handle(*request)); });
+                // What needs no database is done here, on the network thread that read the request.
+                _router->Screen(*request);
+                _queue->Post([this, request, answer] { answer(_router->Answer(*request)); });
             },
         .AdmitHub = [this](ServerRequest& request) { return _hubHandlers->Admit(request); },
         .Envelope = [this] { return _settings->EnvelopeHeaders(_clock.Now()); },
@@ -54,7 +58,10 @@ GameServer::~GameServer() {
 void GameServer::Start() {
     _listener->Start();
     for (int index = 0; index < _options.Threads; ++index) {
-        _threads.emplace_back([this] { _context.run(); });
+        _threads.emplace_back([this] {
+            pthread_setname_np(pthread_self(), "network");
+            _context.run();
+        });
     }
 }
 

@@ -16,7 +16,8 @@ namespace server {
 
 /// What the HTTP side hands requests to.
 struct HttpServices {
-    /// Answers an ordinary request, later and on another thread: the callback may run anywhere.
+    /// Answers an ordinary request, later and on another thread: the callback may run anywhere, and the reply it
+    /// gets may still have its body to write (ServerReply::Finish).
     std::function<void(std::shared_ptr<ServerRequest>, std::function<void(ServerReply)>)> Handle;
     /// Decides on a hub connection: a refusal, or nothing when the request may connect (its PlayerId and
     /// SessionId are then set).

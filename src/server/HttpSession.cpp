@@ -107,14 +107,11 @@ void HttpSession::OnRead(beast::error_code error) {
         Write(Reply(beastRequest, *refusal));
         return;
     }
-    try {
-        request->JsonBody();
-    } catch (const BadRequest&) {
-        // The router answers it, with the envelope.
-    }
     _services->Handle(request, [self = shared_from_this()](ServerReply reply) {
-        boost::asio::post(self->_stream.get_executor(),
-                          [self, reply = std::move(reply)] { self->Write(self->Reply(self->_parser->get(), reply)); });
+        boost::asio::post(self->_stream.get_executor(), [self, reply = std::move(reply)]() mutable {
+            reply.Finish();
+            self->Write(self->Reply(self->_parser->get(), reply));
+        });
     });
 }
 

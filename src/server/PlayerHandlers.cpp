@@ -49,6 +49,27 @@ std::string FlaggedCard(const std::string& stored, const std::string& playerId) 
     return card.dump();
 }
 
+/// A card as the database holds it, read for "player/get".
+struct StoredCard {
+    std::string PlayerId;
+    std::string Card;
+    bool Flagged = false;
+};
+
+/// The reply of "player/get". Cards are stored as checked text with their likes, so they are copied into it as they
+/// stand.
+std::string CardsText(const std::vector<StoredCard>& cards) {
+    std::string text = R"({"Players":[)";
+    for (const StoredCard& card : cards) {
+        if (text.back() != '[') {
+            text += ',';
+        }
+        text += card.Flagged ? FlaggedCard(card.Card, card.PlayerId) : PlayerCard::Text(card.Card, card.PlayerId);
+    }
+    text += "]}";
+    return text;
+}
+
 /// The published hero when it is a JSON object of the player's, else nothing.
 std::optional<std::string> CheckedHero(const std::string& text, const std::string& playerId) {
     if (text.empty() || text.size() > LongestHero || !JsonDepth::Within(text)) {
@@ -101,22 +122,16 @@ ServerReply PlayerHandlers::Update(ServerRequest& request) {
 }
 
 ServerReply PlayerHandlers::GetPlayers(ServerRequest& request) {
-    // Cards are stored as checked text with their likes, so they are copied into the reply as they stand.
-    ServerReply reply;
-    reply.Body = R"({"Players":[)";
+    std::vector<StoredCard> cards;
     for (const std::string& id : AskedIds(request)) {
         Statement select = _context.Data.Prepare("SELECT card, ban FROM players WHERE id = ?");
         select.Bind(1, id);
-        if (reply.Body.back() != '[') {
-            reply.Body += ',';
-        }
         const bool known = select.Step();
-        const std::string stored = known ? select.Text(0) : std::string();
-        const bool flagged = known && !select.Text(1).empty();
-        reply.Body += flagged ? FlaggedCard(stored, id) : PlayerCard::Text(stored, id);
+        cards.push_back({.PlayerId = id,
+                         .Card = known ? select.Text(0) : std::string(),
+                         .Flagged = known && !select.Text(1).empty()});
     }
-    reply.Body += "]}";
-    return reply;
+    return ServerReply::Later([cards = std::move(cards)] { return CardsText(cards); });
 }
 
 ServerReply PlayerHandlers::GetHeroes(ServerRequest& request) {

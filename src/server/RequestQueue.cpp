@@ -1,5 +1,7 @@
 #include "server/RequestQueue.h"
 
+#include <pthread.h>
+
 namespace server {
 
 RequestQueue::RequestQueue() : _thread([this] { Run(); }) {}
@@ -31,6 +33,8 @@ void RequestQueue::Stop() {
 }
 
 void RequestQueue::Run() {
+    // Named, so that a profile or a look at the process tells the database thread from the network threads.
+    pthread_setname_np(pthread_self(), "database");
     std::unique_lock lock(_lock);
     while (true) {
         _wake.wait(lock, [this] { return _stopping || !_work.empty(); });

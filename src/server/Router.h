@@ -22,21 +22,35 @@ public:
         Loopback,      ///< Only a client on this machine.
     };
     using Handler = std::function<ServerReply(ServerRequest&)>;
+    /// A route's check of the request alone, which reads no database: it throws BadRequest for a request the handler
+    /// would refuse. It runs before the request waits for the database, and its refusal is answered in the place of
+    /// the handler's, once the caller is admitted.
+    using Check = std::function<void(const ServerRequest&)>;
 
     Router(Database& database, Accounts& accounts, GameSettings& settings, const ServerClock& clock);
 
-    void Add(std::string method, std::string path, Access access, Handler handler);
-    /// Never throws: a handler's failure becomes a 400 or 500 reply.
+    void Add(std::string method, std::string path, Access access, Handler handler, Check check = {});
+    /// Does what needs no database, on any thread and before the request waits for the database: parses the body,
+    /// checks the signature of the token presented and runs the route's check. Never throws.
+    void Screen(ServerRequest& request) const;
+    /// Never throws: a handler's failure becomes a 400 or 500 reply. Screens the request first unless it was screened,
+    /// and leaves a body that is still to write for the caller to finish (ServerReply::Finish).
+    ServerReply Answer(ServerRequest& request);
+    /// Answer with the body written.
     ServerReply Handle(ServerRequest& request);
 
 private:
     struct Route {
         Access Who;
         Handler Run;
+        Check Checked;
     };
 
     /// "a/b/c" gives "a/b/*".
     static std::string WildcardOf(const std::string& path);
+    /// The token of an "Authorization" header, else of the query's "access_token".
+    static std::string PresentedToken(const ServerRequest& request);
+    const Route* Find(const ServerRequest& request) const;
     ServerReply Dispatch(ServerRequest& request);
     ServerReply RunRoute(const Route& route, ServerRequest& request);
     bool Admit(Access access, ServerRequest& request) const;

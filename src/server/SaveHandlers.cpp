@@ -30,11 +30,37 @@ int Version(const Json& body) {
     return static_cast<int>(version);
 }
 
+/// What an upload asks to store.
+struct Upload {
+    int Base = 0;
+    std::string Data;
+    long long RequestId = 0;
+};
+
+Upload ReadUpload(const Json& body) {
+    Upload upload{
+        .Base = Version(body), .Data = Field::Text(body, "Data"), .RequestId = Field::Integer(body, "RequestId")};
+    if (upload.Data.empty()) {
+        throw BadRequest("Data must hold the record");
+    }
+    return upload;
+}
+
+/// The checks of an upload that read nothing stored, the scan of the whole record among them, made before the upload
+/// waits for the database.
+void CheckUpload(const ServerRequest& request) {
+    const Upload upload = ReadUpload(request.JsonBody());
+    // The record is opened again to add mails to it; one that nests too deeply could not be written back.
+    if (!JsonDepth::Within(upload.Data)) {
+        throw BadRequest("Data nests too deeply");
+    }
+}
+
 }
 
 void SaveHandlers::Register(Router& router) {
     using Access = Router::Access;
-    router.Add("POST", "save/save", Access::Player, Bind(this, &SaveHandlers::Save));
+    router.Add("POST", "save/save", Access::Player, Bind(this, &SaveHandlers::Save), CheckUpload);
     router.Add("POST", "save/checkOwner", Access::Player, Bind(this, &SaveHandlers::CheckOwner));
     router.Add("POST", "save/load", Access::PlayerOrLoad, Bind(this, &SaveHandlers::Load));
     router.Add("POST", "save/delete", Access::Player, Bind(this, &SaveHandlers::Delete));
@@ -42,17 +68,10 @@ void SaveHandlers::Register(Router& router) {
 }
 
 ServerReply SaveHandlers::Save(ServerRequest& request) {
-    const Json& body = request.JsonBody();
-    int base = Version(body);
-    std::string data = Field::Text(body, "Data");
-    long long requestId = Field::Integer(body, "RequestId");
-    if (data.empty()) {
-        throw BadRequest("Data must hold the record");
-    }
-    // The record is opened again to add mails to it; one that nests too deeply could not be written back.
-    if (!JsonDepth::Within(data)) {
-        throw BadRequest("Data nests too deeply");
-    }
+    // CheckUpload has refused what it finds wrong before the request got here.
+    Upload upload = ReadUpload(request.JsonBody());
+    const int base = upload.Base;
+    const long long requestId = upload.RequestId;
     std::optional<StoredSave> stored = Stored(request.PlayerId);
     // A retry repeats the stored save's id on the version that save was made on; the same id on another version is
     // a new save whose id happens to match, and must not be answered as saved without being stored.
@@ -70,7 +89,10 @@ ServerReply SaveHandlers::Save(ServerRequest& request) {
     }
     // Without a stored copy (a new player, or one whose copy was deleted) any base is taken as it stands.
     int current = stored ? stored->Version : base;
-    StoredSave saved{.Version = current + 1, .Data = data, .RequestId = requestId, .Updated = _context.Clock.Now()};
+    StoredSave saved{.Version = current + 1,
+                     .Data = std::move(upload.Data),
+                     .RequestId = requestId,
+                     .Updated = _context.Clock.Now()};
     Store(request.PlayerId, saved);
     return ServerReply::FromJson({{"Status", Saved},
                                   {"Version", saved.Version},

@@ -27,6 +27,18 @@ const Json& ServerRequest::JsonBody() const {
     if (_json) {
         return *_json;
     }
+    if (_jsonFault) {
+        throw BadRequest(*_jsonFault);
+    }
+    try {
+        return ParseBody();
+    } catch (const BadRequest& error) {
+        _jsonFault = error.what();
+        throw;
+    }
+}
+
+const Json& ServerRequest::ParseBody() const {
     if (Body.find_first_not_of(" \t\r\n") == std::string::npos) {
         return _json.emplace(Json::object());
     }
@@ -44,16 +56,33 @@ const Json& ServerRequest::JsonBody() const {
     return _json.emplace(std::move(body));
 }
 
-ServerReply ServerReply::FromJson(const Json& body) {
+ServerReply ServerReply::FromJson(Json body) {
+    return Later([body = std::move(body)] { return JsonText(body); });
+}
+
+std::string ServerReply::JsonText(const Json& body) {
+    return body.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+ServerReply ServerReply::Later(std::function<std::string()> writer) {
     ServerReply reply;
-    reply.Body = body.dump(-1, ' ', false, Json::error_handler_t::replace);
+    reply._writer = std::move(writer);
     return reply;
 }
 
 ServerReply ServerReply::Error(int status, std::string_view message) {
     ServerReply reply = FromJson(Json{{"Error", message}});
     reply.Status = status;
+    reply.Finish();
     return reply;
+}
+
+void ServerReply::Finish() {
+    if (!_writer) {
+        return;
+    }
+    Body = _writer();
+    _writer = nullptr;
 }
 
 namespace Field {

@@ -1,5 +1,6 @@
 #include "server/SettingsHandlers.h"
 
+#include "server/ClanLevelTable.h"
 #include "server/HandlerBinding.h"
 
 namespace server {
@@ -101,6 +102,8 @@ ServerReply SettingsHandlers::SetOverride(ServerRequest& request) {
         if (!payload.is_object() || !payload.value("Overrides", Json()).is_array()) {
             throw BadRequest("Json must be an override payload with a list of Overrides");
         }
+        // The server levels clans by the table that the players get, so it takes no table it could not level by.
+        ClanLevelTable::Check(payload);
     }
     Statement last = _context.Data.Prepare("SELECT COALESCE(MAX(version), 0) FROM overrides WHERE baseline = ?");
     last.Bind(1, Baseline(body));

@@ -4,6 +4,9 @@
 #include "server/ClanChatHandlers.h"
 #include "server/ClanConfigFile.h"
 #include "server/ClanContributionHandlers.h"
+#include "server/ClanLevelTable.h"
+
+#include "engine/build_info/BuildInfo.h"
 
 #include <filesystem>
 #include <fstream>
@@ -415,6 +418,71 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevelByTheGamesOwnTable) {
     std::optional<Json> push = leadersHub.WaitFor(1, "RefreshClan", std::chrono::seconds(5));
     ASSERT_TRUE(push);
     EXPECT_EQ((*push)["arguments"][0]["Points"]["Id"], clanId);
+}
+
+TEST_F(ClanTest, ClansLevelByTheTableThatTheConfigurationOverridesGiveThePlayers) {
+    Player leader = Login("leader");
+    const std::string clanId = Found(leader, "Overridden");
+    auto override = [&](const std::string& baseline, const Json& clanChanges) {
+        Json entry = {{"Name", ClanLevelTable::OverrideName}, {"Json", clanChanges.dump()}};
+        Json payload = {{"Comment", "clan levels"}, {"Overrides", {entry}}};
+        return Post("settings/configoverrideset", {{"BaselineId", baseline}, {"Json", payload.dump()}}).Status;
+    };
+    long long stamp = 2000;
+    auto levelAfter = [&](long long points) {
+        EXPECT_EQ(Post("clans/addpoints",
+                       {{"ClanId", clanId}, {"PlayerId", leader.Id}, {"Points", points}, {"Timestamp", ++stamp}},
+                       leader.Token)
+                      .Status,
+                  200);
+        return PostJson("clans/get", {{"Id", clanId}}, leader.Token)["Level"].get<long long>();
+    };
+    // Another build's players get another table, which levels nobody here.
+    EXPECT_EQ(override("0.0.0-other", {{"PointsByLevel", {0, 1, 2}}}), 200);
+    EXPECT_EQ(levelAfter(1), 1);
+    EXPECT_EQ(override(engine::BuildInfo::Version(), {{"PointsByLevel", {0, 3, 6}}, {"PointsStep", 10}}), 200);
+    EXPECT_EQ(levelAfter(2), 2);
+    EXPECT_EQ(levelAfter(3), 3);
+    EXPECT_EQ(levelAfter(10), 4);
+    for (const Json& broken :
+         {Json{{"PointsByLevel", Json::array()}}, Json{{"PointsByLevel", {0, -3, 6}}},
+          Json{{"PointsByLevel", {0, 30, 20}}}, Json{{"PointsStep", -1}}, Json{{"PointsByLevel", "up"}}}) {
+        EXPECT_EQ(override(engine::BuildInfo::Version(), broken), 400) << broken;
+    }
+    EXPECT_EQ(levelAfter(10), 5);  // still by the override's step
+    EXPECT_EQ(Post("settings/configoverrideset", {{"BaselineId", engine::BuildInfo::Version()}, {"Json", ""}}).Status,
+              200);
+    // Without an override, the game's own table: its levels need far more points than these.
+    std::optional<ClanConfigFile> file = ClanConfigFile::Read(ClanConfigFile::Locate(""));
+    ASSERT_TRUE(file);
+    const long long reached = PostJson("clans/get", {{"Id", clanId}}, leader.Token)["Points"].get<long long>() + 1;
+    EXPECT_EQ(levelAfter(1),
+              std::max(5LL, ClanContributionHandlers::LevelFor(reached, file->PointsByLevel, file->PointsStep)));
+}
+
+TEST(ClanLevelTableTest, AnOverrideReplacesTheMembersItNamesAndPassesOverOthers) {
+    const ClanConfigFile file{.PointsByLevel = {0, 100, 300}, .PointsStep = 250};
+    auto payload = [](std::vector<std::pair<std::string, std::string>> entries) {
+        Json overrides = Json::array();
+        for (auto& [name, changes] : entries) {
+            overrides.push_back({{"Name", name}, {"Json", changes}});
+        }
+        return Json{{"Overrides", overrides}};
+    };
+    const std::string clan(ClanLevelTable::OverrideName);
+    ClanConfigFile steps = ClanLevelTable::Overridden(file, payload({{clan, R"({"PointsStep": 40})"}}));
+    EXPECT_EQ(steps.PointsByLevel, file.PointsByLevel);
+    EXPECT_EQ(steps.PointsStep, 40);
+    ClanConfigFile both =
+        ClanLevelTable::Overridden(file, payload({{"EnergyConfig:Energy", R"({"PointsStep": 1})"},
+                                                  {clan, R"({"PointsByLevel": [0, 5], "MaxMembers": 10})"},
+                                                  {clan, "not json"},
+                                                  {clan, R"({"PointsStep": 7})"}}));
+    EXPECT_EQ(both.PointsByLevel, (std::vector<long long>{0, 5}));
+    EXPECT_EQ(both.PointsStep, 7);
+    EXPECT_THROW(ClanLevelTable::Overridden(file, payload({{clan, R"({"PointsByLevel": [0, 5, 5]})"}})), BadRequest);
+    EXPECT_NO_THROW(ClanLevelTable::Check(payload({{clan, R"({"PointsStep": 3})"}})));
+    EXPECT_THROW(ClanLevelTable::Check(payload({{clan, R"({"PointsStep": 2.5})"}})), BadRequest);
 }
 
 TEST(ClanLevelTest, LevelsFollowTheTableAndItsStep) {

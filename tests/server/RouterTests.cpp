@@ -56,6 +56,48 @@ TEST_F(RouterTest, RefusesBodiesMeantToHarmTheServer) {
     EXPECT_EQ(Post("save/load", Json(), player.Token).Status, 200);
 }
 
+TEST_F(RouterTest, AnUploadsOwnChecksAnswerOnlyAnAdmittedCallerAndInTheirOrder) {
+    Player player = Login("router-device");
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    std::string forged = player.Token;
+    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    struct Case {
+        std::string Token;
+        Json Body;
+        int Status;
+        std::string Error;
+    };
+    const Case cases[] = {
+        {"", {{"Version", 0}, {"Data", deep}}, 401, "not signed in"},
+        {forged, {{"Version", 0}, {"Data", deep}}, 401, "not signed in"},
+        {player.Token, {{"Version", -1}, {"Data", deep}}, 400, "Version must be a 32-bit number of 0 or more"},
+        {player.Token, {{"Version", 0}, {"Data", ""}}, 400, "Data must hold the record"},
+        {player.Token, {{"Version", 0}, {"Data", deep}}, 400, "Data nests too deeply"},
+        {player.Token,
+         {{"Version", 0}, {"Data", "{}"}, {"RequestId", "seven"}},
+         400,
+         "RequestId must be a whole number"},
+    };
+    for (const Case& call : cases) {
+        TestReply reply = Post("save/save", call.Body, call.Token);
+        EXPECT_EQ(reply.Status, call.Status) << call.Body;
+        EXPECT_EQ(reply.BodyJson()["Error"], call.Error) << call.Body;
+    }
+    EXPECT_EQ(PostJson("save/load", Json(), player.Token)["Found"], false);
+    // A request handed to the router directly, as the tools do, is checked the same.
+    ServerRequest direct;
+    direct.Method = "POST";
+    direct.Path = "save/save";
+    direct.Headers["authorization"] = "Bearer " + player.Token;
+    direct.Body = Json{{"Version", 0}, {"Data", deep}}.dump();
+    ServerReply reply = _server->Routes().Handle(direct);
+    EXPECT_EQ(reply.Status, 400);
+    EXPECT_EQ(Json::parse(reply.Body)["Error"], "Data nests too deeply");
+    direct.Headers["authorization"] = "Bearer " + forged;
+    direct.Screened.reset();
+    EXPECT_EQ(_server->Routes().Handle(direct).Status, 401);
+}
+
 TEST_F(RouterTest, RefusesARequestThatCarriesTwoTokens) {
     namespace http = boost::beast::http;
     Player first = Login("first-device");

@@ -5,7 +5,8 @@
 #   tools/server_load/hub_run.sh build/release/dustward-server build/release/dustward-server-load [seconds] [players]
 # Further arguments go to dustward-server-load (--help lists them). DUSTWARD_SERVER_CPUS and DUSTWARD_LOAD_CPUS
 # (taskset lists, such as 0-5) pin the server and the players to their own cores; DUSTWARD_SERVER_OPEN_FILES starts
-# the server with that soft limit of open files.
+# the server with that soft limit of open files; DUSTWARD_THREAD_SHARES=1 also prints how much of the measured time each
+# of the server's threads ran and waited for a core (thread_shares.sh, after the default 10 s of arrivals).
 set -euo pipefail
 program=$1
 load=$2
@@ -37,9 +38,21 @@ if [ -z "$address" ]; then
 fi
 port=${address##*:}
 # The subshell above became the server, so its process is the one to sample.
+shares=
+if [ -n "${DUSTWARD_THREAD_SHARES:-}" ]; then
+    shares=$(mktemp)
+    "$(dirname "$0")/thread_shares.sh" "$server" 10 "$seconds" >"$shares" 2>/dev/null &
+    sampler=$!
+fi
 status=0
 (pinned "${DUSTWARD_LOAD_CPUS:-}" "$load" --port "$port" --clients "$players" --seconds "$seconds" \
     --server-pid "$server" "$@") || status=$?
 # What the server said besides its address, such as that it could not take a connection.
 grep -v "^dustward-server listening" "$log" >&2 || true
+if [ -n "$shares" ]; then
+    wait "$sampler" || true
+    echo "server threads over the measured time:"
+    cat "$shares"
+    rm -f "$shares"
+fi
 exit $status
