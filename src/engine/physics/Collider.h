@@ -14,7 +14,9 @@ struct ConvexShape;
 
 /// A shape in the physics world, on its object's layer. It follows its transform, scale included, and is part of the
 /// nearest body at or above it; without one it is static. A solid one blocks; a trigger only reports what is inside.
-class Collider : public Component {
+/// It starts on a line of the cache, so that bringing its shapes up to its transform, which every step does for each
+/// collider that moved, reads two lines of it: the one of its transform and the one of its own fields.
+class alignas(64) Collider : public Component {
 public:
     Collider();
     ~Collider() override;

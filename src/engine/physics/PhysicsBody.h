@@ -27,8 +27,10 @@ constexpr BodyConstraints operator|(BodyConstraints a, BodyConstraints b) {
 }
 
 /// Lets Physics::Step move its object. The colliders on the object and below it, down to the next body, are its shape.
-/// Moving the transform moves the body. There is no gravity. Deactivation stops it.
-class PhysicsBody final : public Component {
+/// Moving the transform moves the body. There is no gravity. Deactivation stops it. It starts on a line of the cache,
+/// so that the solver's passes over the bodies, and a unit's move, read two lines of it: the one of its transform and
+/// the one of its own fields.
+class alignas(64) PhysicsBody final : public Component {
 public:
     BodyType Type() const { return _type; }
     void SetType(BodyType type);

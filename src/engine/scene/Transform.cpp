@@ -347,11 +347,11 @@ void Transform::TellOfNewParent() {
 /// Only the object itself is marked: its children see the change when they are next read, so a crowd that moves
 /// every step does not walk all of its parts each time.
 void Transform::PrefetchPlacement() const {
-    constexpr size_t CacheLine = 64;
-    const auto* start = reinterpret_cast<const std::byte*>(this);
-    for (size_t offset = 0; offset < sizeof(Transform); offset += CacheLine) {
-        __builtin_prefetch(start + offset, 1);
-    }
+    // The line of the virtual table, and the three from the checks to the local placement: a move reads no other.
+    __builtin_prefetch(this, 1);
+    __builtin_prefetch(&_checkedEpoch, 1);
+    __builtin_prefetch(&_world, 1);
+    __builtin_prefetch(&_localPosition, 1);
 }
 
 void Transform::Invalidate() {

@@ -123,22 +123,25 @@ private:
     /// Rises with every change of a placement anywhere, so that a reading in between finds its matrix at once.
     static inline uint64_t _placementEpoch = 1;
 
-    mutable Matrix4 _world;
+    // The object starts on a line of the cache. What a reading of the placement checks first and what a move in a
+    // fixed step keeps share a line with the end of the component; the world matrix fills the next line alone, and
+    // the local placement the one after it, so that a check, a reading and a move each load few lines.
+    mutable uint64_t _checkedEpoch = 0;
+    mutable uint32_t _worldVersion = 0;
+    mutable uint32_t _parentVersion = 0;  ///< The parent's world version that _world was made from.
+    Transform* _parent = nullptr;
+    uint32_t _movedInStep = 0;
+    uint32_t _jumpedInStep = 0;
+    Vector3 _positionBeforeStep;
+    mutable bool _worldIsStale = true;  ///< Its own placement, or its parent, has changed.
+    bool _anglesAreKnown = true;
+    alignas(64) mutable Matrix4 _world;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = {1.0f, 1.0f, 1.0f};
-    Vector3 _positionBeforeStep;
-    uint32_t _movedInStep = 0;
-    uint32_t _jumpedInStep = 0;
-    mutable uint32_t _worldVersion = 0;
-    mutable uint32_t _parentVersion = 0;  ///< The parent's world version that _world was made from.
-    mutable uint64_t _checkedEpoch = 0;
-    mutable bool _worldIsStale = true;  ///< Its own placement, or its parent, has changed.
-    bool _anglesAreKnown = true;
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
     Vector3 _localAngles;
     Vector3 _appliedAngles;  ///< Differs from _localAngles after those were written by name.
+    std::vector<Transform*> _children;
 };
 
 }
