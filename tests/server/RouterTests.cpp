@@ -59,8 +59,10 @@ TEST_F(RouterTest, RefusesBodiesMeantToHarmTheServer) {
 TEST_F(RouterTest, AnUploadsOwnChecksAnswerOnlyAnAdmittedCallerAndInTheirOrder) {
     Player player = Login("router-device");
     const std::string deep = std::string(300, '[') + std::string(300, ']');
+    // The signature's first letter: all six of its bits are signed, unlike the last letter's.
     std::string forged = player.Token;
-    forged.back() = forged.back() == 'A' ? 'B' : 'A';
+    char& signatureStart = forged[forged.rfind('.') + 1];
+    signatureStart = signatureStart == 'A' ? 'B' : 'A';
     struct Case {
         std::string Token;
         Json Body;
