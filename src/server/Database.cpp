@@ -17,11 +17,19 @@ constexpr int LongestLog = 16384;
 
 /// How long a request waits at most for the checkpointer to let go of the log, and in what steps. The library's own
 /// wait sleeps in ever longer steps, up to 100 ms, so a request went on waiting long after the log was free again.
-constexpr int LongestBusyMilliseconds = 5000;
+constexpr auto LongestBusy = std::chrono::seconds(5);
 constexpr auto BusyStep = std::chrono::microseconds(100);
 
+/// When the wait of this thread's connection began. A step sleeps longer than asked (by half again when idle, far
+/// more on a busy machine), so the wait is bounded by the clock rather than by the steps taken.
+thread_local std::chrono::steady_clock::time_point busySince;
+
 int WaitInShortSteps(void* /*unused*/, int tries) {
-    if (tries * BusyStep >= std::chrono::milliseconds(LongestBusyMilliseconds)) {
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0) {
+        busySince = now;
+    }
+    if (now - busySince >= LongestBusy) {
         return 0;
     }
     std::this_thread::sleep_for(BusyStep);

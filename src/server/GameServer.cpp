@@ -44,7 +44,12 @@ GameServer::GameServer(const ServerOptions& options) : _options(options) {
                 _router->Screen(*request);
                 _queue->Post([this, request, answer] { answer(_router->Answer(*request)); });
             },
-        .AdmitHub = [this](ServerRequest& request) { return _hubHandlers->Admit(request); },
+        .AdmitHub =
+            [this](std::shared_ptr<ServerRequest> request, std::function<void(std::optional<ServerReply>)> answer) {
+                // The token's signature here; the player's session on the database thread, behind earlier requests.
+                _hubHandlers->Screen(*request);
+                _queue->Post([this, request, answer] { answer(_hubHandlers->Admit(*request)); });
+            },
         .Envelope = [this] { return _settings->EnvelopeHeaders(_clock.Now()); },
         .Hub = &_hub,
     };

@@ -19,9 +19,9 @@ struct HttpServices {
     /// Answers an ordinary request, later and on another thread: the callback may run anywhere, and the reply it
     /// gets may still have its body to write (ServerReply::Finish).
     std::function<void(std::shared_ptr<ServerRequest>, std::function<void(ServerReply)>)> Handle;
-    /// Decides on a hub connection: a refusal, or nothing when the request may connect (its PlayerId and
-    /// SessionId are then set).
-    std::function<std::optional<ServerReply>(ServerRequest&)> AdmitHub;
+    /// Decides on a hub connection, later and on another thread like Handle: the callback gets a refusal, or nothing
+    /// when the request may connect (its PlayerId and SessionId are then set).
+    std::function<void(std::shared_ptr<ServerRequest>, std::function<void(std::optional<ServerReply>)>)> AdmitHub;
     /// The envelope headers, for the replies that the HTTP side gives by itself (a body too long or not inflatable,
     /// a refused hub connection).
     std::function<std::vector<std::pair<std::string, std::string>>()> Envelope;

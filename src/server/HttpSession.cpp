@@ -131,25 +131,41 @@ void HttpSession::Refuse(const ServerReply& refusal) {
 }
 
 void HttpSession::Upgrade() {
-    BeastRequest beastRequest = _parser->release();
+    auto beastRequest = std::make_shared<BeastRequest>(_parser->release());
     std::optional<ServerReply> refusal;
-    ServerRequest request = Translate(beastRequest, refusal);
-    if (!refusal && request.Path != "hub") {
+    auto request = std::make_shared<ServerRequest>(Translate(*beastRequest, refusal));
+    if (!refusal && request->Path != "hub") {
         refusal = ServerReply::Error(404, "no hub at this path");
     }
-    if (!refusal) {
-        refusal = _services->AdmitHub(request);
-    }
     if (refusal) {
-        BeastReply reply = Reply(beastRequest, *refusal);
-        reply.keep_alive(false);
-        Write(std::move(reply));
+        RefuseUpgrade(*beastRequest, *refusal);
+        return;
+    }
+    // The player's session is read where every request reads it; the answer comes back to this connection's strand.
+    auto admitted = [self = shared_from_this(), beastRequest, request](std::optional<ServerReply> refusal) {
+        boost::asio::post(self->_stream.get_executor(), [self, beastRequest, request, refusal = std::move(refusal)] {
+            self->OnHubAdmitted(std::move(*beastRequest), *request, refusal);
+        });
+    };
+    _services->AdmitHub(request, std::move(admitted));
+}
+
+void HttpSession::OnHubAdmitted(BeastRequest beastRequest, const ServerRequest& request,
+                                const std::optional<ServerReply>& refusal) {
+    if (refusal) {
+        RefuseUpgrade(beastRequest, *refusal);
         return;
     }
     _stream.expires_never();
     auto connection =
         std::make_shared<HubConnection>(std::move(_stream), *_services->Hub, request.PlayerId, request.SessionId);
     connection->Start(std::move(beastRequest));
+}
+
+void HttpSession::RefuseUpgrade(const BeastRequest& beastRequest, const ServerReply& refusal) {
+    BeastReply reply = Reply(beastRequest, refusal);
+    reply.keep_alive(false);
+    Write(std::move(reply));
 }
 
 ServerRequest HttpSession::Translate(const BeastRequest& beastRequest, std::optional<ServerReply>& refusal) const {

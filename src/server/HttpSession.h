@@ -25,6 +25,11 @@ private:
     void OnRead(boost::beast::error_code error);
     void Write(BeastReply reply);
     void Upgrade();
+    /// Opens the hub connection once it was admitted, or answers its refusal.
+    void OnHubAdmitted(BeastRequest beastRequest, const ServerRequest& request,
+                       const std::optional<ServerReply>& refusal);
+    /// Answers a request to upgrade with its refusal and closes the connection.
+    void RefuseUpgrade(const BeastRequest& beastRequest, const ServerReply& refusal);
     /// Answers a request that cannot be read and closes the connection.
     void Refuse(const ServerReply& refusal);
     static bool IsMalformed(boost::beast::error_code error);

@@ -2,6 +2,8 @@
 
 #include "server/HandlerBinding.h"
 
+#include <iostream>
+
 namespace server {
 
 void HubHandlers::Register(Router& router) {
@@ -17,16 +19,32 @@ ServerReply HubHandlers::Negotiate(ServerRequest& request) {
                                   {"availableTransports", transports}});
 }
 
-std::optional<ServerReply> HubHandlers::Admit(ServerRequest& request) {
+void HubHandlers::Screen(ServerRequest& request) const {
+    // A hub client hands its token in the query; the header is the fallback.
     std::string token = request.QueryValue("access_token");
     if (token.empty()) {
         token = request.Header("authorization");
     }
+    request.Screened = ServerRequest::Screening{.Claims = _context.Players.Verify(token), .Fault = std::nullopt};
+}
+
+std::optional<Accounts::Identity> HubHandlers::CurrentIdentity(const ServerRequest& request) {
+    Database::Transaction transaction(_context.Data);
+    std::optional<Accounts::Identity> identity = _context.Players.Admit(request.Screened->Claims);
+    transaction.Commit();
+    return identity;
+}
+
+std::optional<ServerReply> HubHandlers::Admit(ServerRequest& request) {
+    if (!request.Screened) {
+        Screen(request);
+    }
     std::optional<Accounts::Identity> identity;
-    {
-        Database::Transaction transaction(_context.Data);
-        identity = _context.Players.Authenticate(token);
-        transaction.Commit();
+    try {
+        identity = CurrentIdentity(request);
+    } catch (const std::exception& error) {
+        std::cerr << "dustward-server: a hub connection could not be checked: " << error.what() << "\n";
+        return ServerReply::Error(500, "the server failed");
     }
     if (!identity || identity->LoadOnly) {
         return ServerReply::Error(401, "not signed in");

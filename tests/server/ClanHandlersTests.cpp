@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 namespace server {
 
 namespace {
@@ -458,6 +460,36 @@ TEST_F(ClanTest, ClansLevelByTheTableThatTheConfigurationOverridesGiveThePlayers
     const long long reached = PostJson("clans/get", {{"Id", clanId}}, leader.Token)["Points"].get<long long>() + 1;
     EXPECT_EQ(levelAfter(1),
               std::max(5LL, ClanContributionHandlers::LevelFor(reached, file->PointsByLevel, file->PointsStep)));
+}
+
+TEST_F(ClanTest, AClanTableOverrideStoredBrokenIsPassedOverAndClansLevelByTheGamesTable) {
+    Player leader = Login("leader");
+    const std::string clanId = Found(leader, "Stored broken");
+    // Stored before the server refused such tables: a falling one, which no level could be worked out by.
+    const Json entry = {{"Name", ClanLevelTable::OverrideName}, {"Json", R"({"PointsByLevel": [0, 30, 20]})"}};
+    const std::string payload = Json{{"Version", 1}, {"Overrides", {entry}}}.dump();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((std::filesystem::path(_folder) / "server.sqlite3").c_str(), &database), SQLITE_OK);
+    sqlite3_busy_timeout(database, 5000);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(database, "INSERT INTO overrides (baseline, version, filter, json) VALUES (?, 1, '', ?)", -1,
+                       &insert, nullptr);
+    const std::string baseline = engine::BuildInfo::Version();
+    sqlite3_bind_text(insert, 1, baseline.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, payload.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(database);
+
+    const long long points = 5000;
+    TestReply added =
+        Post("clans/addpoints", {{"ClanId", clanId}, {"PlayerId", leader.Id}, {"Points", points}, {"Timestamp", 1}},
+             leader.Token);
+    EXPECT_EQ(added.Status, 200) << added.Body;
+    std::optional<ClanConfigFile> file = ClanConfigFile::Read(ClanConfigFile::Locate(""));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(PostJson("clans/get", {{"Id", clanId}}, leader.Token)["Level"],
+              std::max(1LL, ClanContributionHandlers::LevelFor(points, file->PointsByLevel, file->PointsStep)));
 }
 
 TEST(ClanLevelTableTest, AnOverrideReplacesTheMembersItNamesAndPassesOverOthers) {

@@ -1,6 +1,11 @@
 #include "HubTestClient.h"
 #include "ServerFixture.h"
 
+#include <chrono>
+#include <filesystem>
+
+#include <sqlite3.h>
+
 namespace server {
 
 namespace {
@@ -29,6 +34,25 @@ TEST_F(HubTest, RefusesAConnectionWithoutAValidToken) {
         EXPECT_FALSE(hub.Connected()) << query;
         EXPECT_EQ(hub.UpgradeStatus(), 401) << query;
     }
+}
+
+TEST_F(HubTest, AConnectionThatFindsTheDatabaseHeldIsRefusedAfterFiveSecondsAndTheServerStaysUp) {
+    using namespace std::chrono_literals;
+    Player ann = Login("ann");
+    // Another program holds the database's write lock, longer than the server waits for it.
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((std::filesystem::path(_folder) / "server.sqlite3").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto start = std::chrono::steady_clock::now();
+    const int status = HubTestClient::RefusalStatus(Port(), "access_token=" + ann.Token);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(status, 500);
+    EXPECT_GE(waited, 4900ms);
+    EXPECT_LT(waited, 6500ms);
+    HubTestClient hub(Port(), "access_token=" + ann.Token);
+    EXPECT_TRUE(hub.Connected());
 }
 
 TEST_F(HubTest, AnswersInvocationsAndPushesToThePlayerOfTheToken) {

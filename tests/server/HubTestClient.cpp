@@ -10,10 +10,7 @@ namespace server {
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 
-namespace {
-
-/// The status with which the server turns down an upgrade; the WebSocket handshake keeps it to itself.
-int RefusalStatus(unsigned short port, const std::string& query) {
+int HubTestClient::RefusalStatus(unsigned short port, const std::string& query) {
     boost::asio::io_context context;
     beast::tcp_stream stream(context);
     stream.connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port));
@@ -28,8 +25,6 @@ int RefusalStatus(unsigned short port, const std::string& query) {
     beast::http::response<beast::http::string_body> response;
     beast::http::read(stream, buffer, response);
     return response.result_int();
-}
-
 }
 
 HubTestClient::HubTestClient(unsigned short port, const std::string& query) : _socket(_context) {

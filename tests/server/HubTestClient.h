@@ -23,6 +23,9 @@ public:
     /// The status of the refused upgrade; 101 when connected.
     int UpgradeStatus() const { return _upgradeStatus; }
     void Send(const Json& message);
+    /// The status with which the server answers one request to upgrade, asked once; the WebSocket handshake keeps
+    /// a refusal's status to itself.
+    static int RefusalStatus(unsigned short port, const std::string& query);
     /// The next message of that type (and target, when given) within the time; others are skipped.
     std::optional<Json> WaitFor(int type, const std::string& target, std::chrono::milliseconds time);
 

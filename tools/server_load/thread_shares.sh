@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prints how much of a window each of a process's threads ran and waited for a core, from the scheduler's own
-# counts (/proc/PID/task/*/schedstat), threads of one name added up: "database 47.1% ran, 30.2% waited".
+# Prints how much of a window the threads of a process ran and waited for a core, from the scheduler's own counts
+# (/proc/PID/task/*/schedstat), each name's threads averaged: "network (3): 32.0% ran, 26.8% waited" is what one
+# network thread ran and waited on average, as a share of the window.
 #   tools/server_load/thread_shares.sh PID [delay] [seconds]
 # waits delay seconds (10, the load's arrivals), then measures for seconds (60).
 set -euo pipefail
@@ -10,19 +11,22 @@ seconds=${3:-60}
 sample() {
     for task in /proc/"$pid"/task/*; do
         read -r ran waited _ <"$task/schedstat" || continue
-        echo "$(cat "$task/comm") $ran $waited"
+        echo "${task##*/} $(cat "$task/comm") $ran $waited"
     done
 }
 sleep "$delay"
 before=$(sample)
 sleep "$seconds"
 after=$(sample)
-# Each thread is matched to itself by its order, which a process keeps; threads that ended meanwhile are left out.
-paste -d' ' <(echo "$before") <(echo "$after") | awk -v window="$seconds" '
-    $1 == $4 { ran[$1] += $5 - $2; waited[$1] += $6 - $3; count[$1]++ }
+# Each thread is matched to itself by its id; threads that began or ended meanwhile are left out.
+awk -v window="$seconds" '
+    NR == FNR { name[$1] = $2; ran0[$1] = $3; waited0[$1] = $4; next }
+    ($1 in name) && name[$1] == $2 {
+        ran[$2] += $3 - ran0[$1]; waited[$2] += $4 - waited0[$1]; count[$2]++
+    }
     END {
-        for (name in ran) {
-            printf "%s (%d): %.1f%% ran, %.1f%% waited\n", name, count[name], ran[name] / count[name] / window / 1e7,
-                waited[name] / count[name] / window / 1e7
+        for (thread in ran) {
+            printf "%s (%d): %.1f%% ran, %.1f%% waited\n", thread, count[thread],
+                ran[thread] / count[thread] / window / 1e7, waited[thread] / count[thread] / window / 1e7
         }
-    }' | sort
+    }' <(echo "$before") <(echo "$after") | sort
