@@ -207,19 +207,31 @@ void ApplyExperimentServiceSwitch() {
 
 START_UP_STEP(-38, ApplyExperimentServiceSwitch);
 
-/// Whether every frame lasts as long as its virtual time, as while a server goes away and comes back.
-bool& PacedToWallClock() {
-    static bool paced = false;
-    return paced;
+/// How the frames of a script keep time with the wall clock.
+enum class FramePace {
+    Requests,   ///< As long as their virtual time while requests are in flight to a server, else as fast as they run.
+    WallClock,  ///< Always as long as their virtual time, as while a server goes away and comes back.
+    Answers,    ///< As fast as they run, each waiting until the requests in flight have their answers.
+};
+
+FramePace& Pace() {
+    static FramePace pace = FramePace::Requests;
+    return pace;
 }
 
+/// The longest a frame paced by answers waits for them; a server that takes longer is read when it answers.
+constexpr std::chrono::seconds LongestAnswerWait{5};
+
 /// A script runs far faster than the clock on the wall, and a real server answers by that clock. While requests
-/// are in flight, a frame lasts as long as its virtual time, so that the game's time-outs mean what they say.
+/// are in flight, a frame lasts as long as its virtual time, so that the game's time-outs mean what they say; paced
+/// by answers, a frame waits for them instead, so that every reply is read in the frame after its request.
 void PaceFramesToServer() {
     using Clock = std::chrono::steady_clock;
     static Clock::time_point lastFrame = Clock::now();
     const bool serverListens = Server().IsRunning() || PlaysAgainstOutsideServer();
-    if (PacedToWallClock() || (serverListens && Http::PendingCount() > 0)) {
+    if (Pace() == FramePace::Answers && Http::PendingCount() > 0) {
+        Http::AwaitAnswers(LongestAnswerWait);
+    } else if (Pace() == FramePace::WallClock || (serverListens && Http::PendingCount() > 0)) {
         std::this_thread::sleep_until(lastFrame + std::chrono::microseconds(16667));
     } else if (Http::PendingCount() > 0) {
         // Without a server, a request is refused at once: its end is read in the next frame, run after run.
@@ -454,14 +466,17 @@ SCRIPT_COMMAND("stalling-server", "start|stop") {
     }
 }
 
-/// From here on every frame lasts its virtual time, or again only those with requests in flight.
-SCRIPT_COMMAND("pace", "wall-clock | off") {
+/// From here on every frame lasts its virtual time, or each waits for the answers to the requests in flight, or
+/// again only those with requests in flight last their virtual time.
+SCRIPT_COMMAND("pace", "wall-clock | answers | off") {
     if (arguments.Accept("wall-clock")) {
-        PacedToWallClock() = true;
+        Pace() = FramePace::WallClock;
+    } else if (arguments.Accept("answers")) {
+        Pace() = FramePace::Answers;
     } else if (arguments.Accept("off")) {
-        PacedToWallClock() = false;
+        Pace() = FramePace::Requests;
     } else {
-        throw ScriptUsageError("pace takes wall-clock or off");
+        throw ScriptUsageError("pace takes wall-clock, answers or off");
     }
 }
 

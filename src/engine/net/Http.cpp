@@ -126,6 +126,10 @@ bool SettleTransfers(std::chrono::milliseconds limit) {
     return !client || client->Worker.WaitUntilSettled(limit);
 }
 
+bool AwaitAnswers(std::chrono::milliseconds limit) {
+    return !client || client->Worker.WaitUntilAnswered(limit);
+}
+
 std::string Escape(std::string_view text) {
     if (text.empty()) {
         return {};

@@ -61,6 +61,9 @@ int PendingCount();
 /// transfer has ended or reached its server, so that a refused connection is read in the next frame, run after run.
 /// True when none is left connecting.
 bool SettleTransfers(std::chrono::milliseconds limit);
+/// For the same harness against a server of its own: waits up to the limit until every transfer has ended, so that
+/// each reply is read in the frame after the one that sent it, run after run. True when none is left under way.
+bool AwaitAnswers(std::chrono::milliseconds limit);
 /// Percent-encodes all but letters, digits and -._~
 std::string Escape(std::string_view text);
 std::string Unescape(std::string_view text);

@@ -27,6 +27,7 @@ void HttpWorker::Hand(Http::ExchangeId id, const HttpRequest& request) {
         const std::lock_guard held(_lock);
         _handed.push_back({id, request});
         ++_connecting;
+        ++_unanswered;
     }
     Wake();
 }
@@ -42,6 +43,11 @@ void HttpWorker::Drop(Http::ExchangeId id) {
 bool HttpWorker::WaitUntilSettled(std::chrono::milliseconds limit) {
     std::unique_lock held(_lock);
     return _settled.wait_for(held, limit, [this] { return _connecting == 0; });
+}
+
+bool HttpWorker::WaitUntilAnswered(std::chrono::milliseconds limit) {
+    std::unique_lock held(_lock);
+    return _settled.wait_for(held, limit, [this] { return _unanswered == 0; });
 }
 
 std::vector<HttpWorker::Reply> HttpWorker::TakeReplies() {
@@ -124,6 +130,7 @@ void HttpWorker::CountConnecting() {
     {
         const std::lock_guard held(_lock);
         _connecting = static_cast<int>(connecting + _handed.size());
+        _unanswered = static_cast<int>(_exchanges.size() + _handed.size());
     }
     _settled.notify_all();
 }

@@ -34,6 +34,8 @@ public:
     std::vector<Reply> TakeReplies();
     /// Waits until every transfer has ended or reached its server, or the limit has passed; true in the first case.
     bool WaitUntilSettled(std::chrono::milliseconds limit);
+    /// Waits until every transfer has ended, its reply ready to take, or the limit has passed; true in the first case.
+    bool WaitUntilAnswered(std::chrono::milliseconds limit);
 
 private:
     struct Handover {
@@ -48,7 +50,8 @@ private:
     void Remove(std::vector<Http::ExchangeId>& dropped);
     void AdvanceTransfers();
     void HandBackEnded();
-    /// Counts the transfers that have neither ended nor reached their servers, those handed over included.
+    /// Counts the transfers that have neither ended nor reached their servers, and those that have not ended, those
+    /// handed over included.
     void CountConnecting();
     void Wake();
 
@@ -62,6 +65,8 @@ private:
     std::vector<Reply> _replies;
     /// Handed over, and neither ended, dropped nor connected to the server, as of the thread's last turn.
     int _connecting = 0;
+    /// Handed over, and neither ended nor dropped, as of the thread's last turn.
+    int _unanswered = 0;
     std::condition_variable _settled;
     bool _stopping = false;
 

@@ -30,6 +30,9 @@
 #include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/rewards/kinds/PetRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/widgets/Button.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -69,6 +72,46 @@ bool MeetsAny(const Rect& rect, const std::vector<Rect>& others) {
         }
     }
     return false;
+}
+
+/// A button of a side column with the screen rectangles of what shows of it: its face, badge, timer, labels.
+struct ColumnButton {
+    std::string Name;
+    std::vector<Rect> Parts;
+};
+
+/// A button's name as the column knows it: a button that fills a holder of its own goes by the holder's name.
+std::string ColumnButtonName(const Button& button) {
+    const SceneObject& object = button.GetSceneObject();
+    const Handle<Transform> holder = button.GetTransform().Parent();
+    return object.Name() == "Button" && holder ? holder->GetSceneObject().Name() : object.Name();
+}
+
+/// The outermost buttons of a column, in the order it stacks them, each with what shows of it.
+std::vector<ColumnButton> ColumnButtons(const Transform& column) {
+    const std::vector<Handle<Button>> buttons = column.GetComponentsInChildren<Button>();
+    std::vector<ColumnButton> outermost;
+    for (const Handle<Button>& button : buttons) {
+        const bool nested = std::any_of(buttons.begin(), buttons.end(), [&button](const Handle<Button>& other) {
+            return other != button && button->GetTransform().IsChildOf(other->GetTransform());
+        });
+        if (nested) {
+            continue;
+        }
+        ColumnButton found{ColumnButtonName(*button), {}};
+        for (const Handle<Graphic>& graphic : button->GetComponentsInChildren<Graphic>()) {
+            if (const std::optional<Rect> rect = CanvasSpace::VisibleRect(*graphic)) {
+                found.Parts.push_back(*rect);
+            }
+        }
+        outermost.push_back(std::move(found));
+    }
+    return outermost;
+}
+
+bool PartsMeet(const ColumnButton& first, const ColumnButton& second) {
+    return std::any_of(first.Parts.begin(), first.Parts.end(),
+                       [&second](const Rect& part) { return MeetsAny(part, second.Parts); });
 }
 
 }
@@ -171,6 +214,31 @@ SCRIPT_VALUE("covered-markers") {
         }
     }
     return covered;
+}
+
+/// The pairs of a side column's buttons that meet on the screen, as "Upper/Lower": a badge, timer or label of one that
+/// runs into another; "" when every button stands clear of the others.
+SCRIPT_VALUE("touching-column-buttons") {
+    const Handle<MainMenuPlayButton> playButton = Scenes::FindComponent<MainMenuPlayButton>();
+    if (!playButton || !playButton->GetTransform().Parent()) {
+        throw Error("The main tab is not shown");
+    }
+    std::string touching;
+    for (const char* name : {"LeftColumn", "RightColumn"}) {
+        const Handle<Transform> column = playButton->GetTransform().Parent()->Find(name);
+        if (!column) {
+            continue;
+        }
+        const std::vector<ColumnButton> buttons = ColumnButtons(*column);
+        for (std::size_t first = 0; first < buttons.size(); ++first) {
+            for (std::size_t second = first + 1; second < buttons.size(); ++second) {
+                if (PartsMeet(buttons[first], buttons[second])) {
+                    touching += (touching.empty() ? "" : " ") + buttons[first].Name + "/" + buttons[second].Name;
+                }
+            }
+        }
+    }
+    return touching;
 }
 
 SCRIPT_VALUE("tab") {

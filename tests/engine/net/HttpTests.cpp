@@ -188,5 +188,23 @@ TEST_F(HttpTest, SettledTransfersHaveEndedOrReachedTheirServers) {
     EXPECT_EQ(Http::PendingCount(), 1) << "the silent server's exchange goes on";
 }
 
+/// The same harness against a server of its own waits for the answers: a reply is read in the very next frame, and a
+/// silent server keeps it waiting to the limit.
+TEST_F(HttpTest, AwaitedAnswersAreReadInTheNextFrame) {
+    Server.Reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    std::optional<HttpResult> answered;
+    Http::Send(HttpRequest::Get(Url), [&](const HttpResponse& ended) { answered = ended.Result; });
+    ASSERT_TRUE(ServeUntilARequestArrives());
+    EXPECT_TRUE(Http::AwaitAnswers(std::chrono::seconds(5)));
+    RunFrames();
+    EXPECT_EQ(answered, HttpResult::Success);
+
+    Server.Reply = {};
+    Http::Send(HttpRequest::Get(Url));
+    ASSERT_TRUE(ServeUntilARequestArrives());
+    EXPECT_FALSE(Http::AwaitAnswers(std::chrono::milliseconds(200)));
+    EXPECT_EQ(Http::PendingCount(), 1);
+}
+
 }
 }

@@ -71,6 +71,29 @@ TEST_F(MiningComponentTest, ModelKeepsItsOwnSavedForm) {
     ExpectSavedCellSample(read.Chunks.at(0).Cells.at(0));
 }
 
+TEST_F(MiningComponentTest, TheDeepestLevelIsSavedAndARecordOlderThanItStartsFromTheLevel) {
+    Mining().LoadMiningGame();
+    Model().Level = 12;
+    Model().DeepestLevel = 30;  // walled in at 30, the mine stepped back to 12
+    const Json saved = Profile->Save().ToJson();
+    EXPECT_EQ(saved["Mining"]["DeepestLevel"].AsInteger(), 30);
+
+    Json older = saved;
+    Json olderMining = saved["Mining"];
+    olderMining.Remove("DeepestLevel");
+    older.Set("Mining", olderMining);
+    for (const auto& [record, deepest] : {std::pair{saved, 30}, std::pair{older, 12}}) {
+        const Ref<PlayerProfile> reloaded =
+            New<PlayerProfile>("Local", ProfileModel::FromJson(record), ProfileConfigs{Config});
+        reloaded->Load();
+        const std::unique_ptr<MiningGame> mining = reloaded->Mining().LoadMiningGame();
+        MiningComponent::Model written;
+        mining->SaveTo(written);
+        EXPECT_EQ(written.Level, 12);
+        EXPECT_EQ(written.DeepestLevel, deepest);
+    }
+}
+
 TEST_F(MiningComponentTest, QuickMiningKeepsAtLeastTheShovel) {
     Mining().SetQuickMiningToolEnabled(MiningToolType::Shovel, false);
     EXPECT_EQ(Model().QuickMiningTools, (std::vector<MiningToolType>{MiningToolType::Shovel}));

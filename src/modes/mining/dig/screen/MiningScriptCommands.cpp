@@ -37,6 +37,11 @@ SCRIPT_VALUE("mining-level") {
     return CurrentMining().Level();
 }
 
+/// The deepest level the real field has reached; above it after the mine stepped back from a window walled in.
+SCRIPT_VALUE("mining-deepest") {
+    return CurrentMining().GetModel().DeepestLevel;
+}
+
 SCRIPT_VALUE("mining-shovels") {
     return CurrentMining().GetToolResource(MiningToolType::Shovel).GetAmount();
 }
