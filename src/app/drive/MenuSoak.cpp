@@ -460,9 +460,11 @@ void MenuSoak::WaitForResultScreen() {
     Run("wait \"To the camp\"");
 }
 
-/// Through its own buttons: the give-up question first, then the pause, and the countdown after it.
+/// Through its own buttons: the give-up question and the statistics that a tap opened first, then the pause, and the
+/// countdown after it.
 void MenuSoak::ClosePause() {
     Run("if LeaveButton then tap StayButton");
+    Run("if Pause/Statistics then tap \"Close\" in Pause/Statistics");
     Run("if ResumeButton then tap ResumeButton");
     _play.WaitUntilClear([] { return IsPauseOpen() ? "the pause does not close" : ""; });
     Run("wait no UnpauseCountdown");

@@ -1,45 +1,12 @@
 #include "engine/scene/Routine.h"
 
-#include <new>
+#include "engine/object/SizedFreeLists.h"
 
 namespace engine {
 namespace {
 
-/// Keeps freed coroutine frames for reuse, in lists by size. Off under AddressSanitizer, which must see each free.
-class FramePool {
-public:
-    void* Take(size_t size) {
-        if (!IsPooled(size)) {
-            return ::operator new(size);
-        }
-        FreeFrame*& first = _lists[ClassOf(size)];
-        return first ? std::exchange(first, first->Next) : ::operator new(ClassOf(size) * Granule);
-    }
-
-    void Give(void* frame, size_t size) {
-        if (!IsPooled(size)) {
-            ::operator delete(frame);
-            return;
-        }
-        FreeFrame*& first = _lists[ClassOf(size)];
-        first = new (frame) FreeFrame{first};
-    }
-
-private:
-    struct FreeFrame {
-        FreeFrame* Next;
-    };
-
-    static constexpr size_t Granule = 64;
-    static constexpr size_t ClassCount = 32;
-
-    static size_t ClassOf(size_t size) { return (size + Granule - 1) / Granule; }
-    static bool IsPooled(size_t size) { return !__has_feature(address_sanitizer) && ClassOf(size) < ClassCount; }
-
-    FreeFrame* _lists[ClassCount] = {};
-};
-
-constinit FramePool framePool;
+/// Freed coroutine frames, kept for the next routines.
+constinit SizedFreeLists<64, 32> framePool;
 
 }
 

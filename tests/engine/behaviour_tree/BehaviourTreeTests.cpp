@@ -1,3 +1,4 @@
+#include "engine/behaviour_tree/Composites.h"
 #include "engine/behaviour_tree/TreeTask.h"
 #include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
@@ -120,6 +121,25 @@ TEST_F(BehaviourTreeTest, AConditionInterruptsOnlyWhereAsked) {
         owner->Variables().Set("Alarm", true);
         EXPECT_EQ(Tick(owner, 1), expected) << root;
     }
+}
+
+// A composite takes the child list of one that went, with its room but without its children, and a tree copied
+// after copies went runs as the first copy did.
+TEST_F(BehaviourTreeTest, NodesMadeInTheMemoryOfNodesThatWentStartAfresh) {
+    const Ref<BehaviourTree> tree = Parse(R"([{"#a"}, {"@Cooldown", "Time": 0.25, "Child": {"#b"}}, {"#c"}])");
+    const Handle<BehaviourTreeOwner> first = Start(tree);
+    const std::string firstRun = Tick(first, 4);
+    Destroy(first->GetSceneObject());
+    {
+        const Ref<Tree::Sequence> gone = New<Tree::Sequence>();
+        gone->Children = {New<Act>(), New<Act>(), New<Act>()};
+    }
+    RunFrames(1);
+    ASSERT_FALSE(first);
+
+    EXPECT_TRUE(New<Tree::Sequence>()->Children.empty());
+    EXPECT_TRUE(New<Tree::Parallel>()->Children.empty());
+    EXPECT_EQ(Tick(Start(tree), 4), firstRun);
 }
 
 TEST_F(BehaviourTreeTest, OwnersShareNoStateAndPauseAlone) {

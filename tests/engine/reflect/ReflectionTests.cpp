@@ -43,6 +43,15 @@ struct Cart final : Vehicle {
     void Stamp(int64_t serial) { Serial = serial; }
 };
 
+struct Stop {
+    int Order = 0;
+    int Minutes = 0;
+};
+
+struct Route final : virtual Object {
+    std::vector<Stop> Stops;
+};
+
 }
 
 DESCRIBE_ENUM(Samples::Grade, Low, High);
@@ -61,6 +70,15 @@ DESCRIBE(Samples::Tally) {
 }
 
 DESCRIBE(Samples::Paint, Asset) {}
+
+DESCRIBE(Samples::Stop) {
+    FIELD(Order);
+    FIELD(Minutes).Optional();
+}
+
+DESCRIBE(Samples::Route) {
+    FIELD(Stops);
+}
 
 DESCRIBE(Samples::Vehicle) {
     FIELD(Serial);
@@ -115,6 +133,17 @@ TEST_F(ReflectionTest, SavesOverwriteInPlaceAndForgiveUnknownKeys) {
 
     EXPECT_THROW(Serializer::Read(cart, Json::Parse(R"({"Serial": "x", "Quality": 4})")), Error);
     EXPECT_EQ(cart.Quality, Grade::High) << "what fits is still read";
+}
+
+// A list is read in fresh elements, whatever it held before: what an element leaves out takes its default.
+TEST_F(ReflectionTest, AListIsReadInFreshElements) {
+    Route route;
+    route.Stops = {{.Order = 1, .Minutes = 30}, {.Order = 2, .Minutes = 40}, {.Order = 3, .Minutes = 50}};
+    Serializer::ReadObject(route, Json::Parse(R"({"Stops": [{"Order": 5}, {"Order": 6, "Minutes": 9}]})"));
+    ASSERT_EQ(route.Stops.size(), 2u);
+    EXPECT_EQ(route.Stops[0].Order, 5);
+    EXPECT_EQ(route.Stops[0].Minutes, 0) << "the read kept what the list held before";
+    EXPECT_EQ(route.Stops[1].Minutes, 9);
 }
 
 TEST_F(ReflectionTest, FaultsInContentNameTheirPlace) {
