@@ -13,10 +13,12 @@ namespace game {
 DESCRIBE(AndroidBackButton, Component) {}
 
 static std::vector<BackAction> BackActions;
+static std::vector<BackAction> AboveAllActions;
 Callback AndroidBackButton::DefaultBackButtonAction;
 
 ON_RESET {
     BackActions.clear();
+    AboveAllActions.clear();
     AndroidBackButton::DefaultBackButtonAction = {};
 }
 
@@ -24,7 +26,16 @@ void AndroidBackButton::Register(BackAction action) {
     BackActions.push_back(std::move(action));
 }
 
+void AndroidBackButton::RegisterAboveAll(BackAction action) {
+    AboveAllActions.push_back(std::move(action));
+}
+
 void AndroidBackButton::Unregister(const BackAction& action) {
+    const auto aboveAll = std::ranges::find(AboveAllActions, action);
+    if (aboveAll != AboveAllActions.end()) {
+        AboveAllActions.erase(aboveAll);
+        return;
+    }
     CollectionExtensions::RemoveFirst(BackActions, action);
 }
 
@@ -32,13 +43,23 @@ void AndroidBackButton::EachFrame() {
     if (!WasBackPressed()) {
         return;
     }
-    std::erase_if(BackActions, [](const BackAction& action) { return !action.IsAlive(); });
-    // Both are run from a copy, as a handler may remove or replace itself.
-    if (!BackActions.empty()) {
-        BackAction(BackActions.back()).Run();
-    } else if (const Callback fallback = DefaultBackButtonAction) {
+    if (RunLatest(AboveAllActions) || RunLatest(BackActions)) {
+        return;
+    }
+    // Run from a copy, as it may replace itself.
+    if (const Callback fallback = DefaultBackButtonAction) {
         fallback();
     }
+}
+
+/// Run from a copy, as a handler may remove or replace itself.
+bool AndroidBackButton::RunLatest(std::vector<BackAction>& actions) {
+    std::erase_if(actions, [](const BackAction& action) { return !action.IsAlive(); });
+    if (actions.empty()) {
+        return false;
+    }
+    BackAction(actions.back()).Run();
+    return true;
 }
 
 bool AndroidBackButton::WasBackPressed() {

@@ -156,8 +156,9 @@ void SystemMessageUI::WhenCreated() {
     }
 }
 
+/// The box is drawn above every window, also above those that open after it.
 void SystemMessageUI::WhenEnabled() {
-    AndroidBackButton::Register({this, &SystemMessageUI::HandleBackButton});
+    AndroidBackButton::RegisterAboveAll({this, &SystemMessageUI::HandleBackButton});
 }
 
 void SystemMessageUI::WhenDisabled() {

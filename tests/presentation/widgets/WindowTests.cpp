@@ -110,6 +110,23 @@ TEST_F(WindowTest, AMessageBoxTakesTheBackKeyAsNoOrElseAsYes) {
     EXPECT_TRUE(window && !notice && !staying);
 }
 
+/// A box kept across a scene change lies above the windows that the new scene registers and opens beneath it.
+TEST_F(WindowTest, AMessageBoxTakesTheBackKeyBeforeWindowsOpenedBeneathItLater) {
+    std::string answers;
+    const auto box = SystemMessageUI::Show("Text", "OK", [&] { answers += "ok "; });
+    RunFrames();
+    const auto window = OpenWindow();
+    const auto later = New<Closer>();
+    AndroidBackButton::Register({later.Get(), &Closer::Close});
+    PressEscape();
+    EXPECT_EQ(answers, "ok ");
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(window);
+    EXPECT_EQ(later->Closes, 0);
+    PressEscape();
+    EXPECT_EQ(later->Closes, 1);
+}
+
 TEST_F(WindowTest, TheInputBlockerIsCountedAndNeverOwes) {
     InputBlockerUI::Hide();
     InputBlockerUI::Show();
