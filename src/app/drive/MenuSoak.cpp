@@ -30,6 +30,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
+#include <span>
 
 namespace game {
 
@@ -82,8 +84,17 @@ constexpr std::string_view DoorsOut[] = {
 
 /// The main menu's background battle: its landscapes follow the level, and the hero's shouts come by chance.
 constexpr std::string_view BackgroundBattleStage = "MenuBattle";
-/// Branches that keep views for reuse: each grows when more of its views are out at once than ever before.
-constexpr std::string_view PooledBranches[] = {"GameManagers/TooltipsManager/Tooltips"};
+/// Main-menu views that stand or not by the hour of the soak's clock, not by what a loop leaves behind: the Lava King's
+/// button goes once the time to buy a continue after the last life has run out. Which of them stand is part of the
+/// standing of the player.
+constexpr std::string_view TimedViews[] = {"LavaKingButton"};
+/// Branches that keep views for reuse: each grows when more of its views are out at once than ever before. The loading
+/// screen lives across scene loads and adds a line for the order board's tasks when a battle shows more of them than
+/// any before.
+constexpr std::string_view PooledBranches[] = {"GameManagers/TooltipsManager/Tooltips",
+                                               "LoadingScreen/Screen/BattleInfo/Orders"};
+/// How deep the scene's branches are counted each on its own.
+constexpr int BranchDepth = 3;
 /// About ten tooltips' views, where a tooltip that is never given back would add one each loop.
 constexpr std::size_t PooledObjectsMargin = 100;
 constexpr int TapsInMenu = 12;
@@ -103,14 +114,28 @@ void CheckDoorsOutExist() {
     }
 }
 
-bool IsDoorOutObject(const SceneObject& node) {
+/// The first of the views that the object carries, or an empty name.
+std::string_view ViewAmong(const SceneObject& node, std::span<const std::string_view> views) {
     for (const Ref<Component>& component : node.Components()) {
         const std::string_view type = TypeInfo::Of(*component).ShortName();
-        if (std::ranges::find(DoorsOut, type) != std::end(DoorsOut)) {
-            return true;
+        if (std::ranges::find(views, type) != views.end()) {
+            return type;
         }
     }
-    return false;
+    return {};
+}
+
+bool IsDoorOutObject(const SceneObject& node) {
+    return !ViewAmong(node, DoorsOut).empty();
+}
+
+void CollectTimedViews(const Transform& transform, std::set<std::string_view>& found) {
+    if (const std::string_view view = ViewAmong(transform.GetSceneObject(), TimedViews); !view.empty()) {
+        found.insert(view);
+    }
+    for (const Transform* child : transform.Children()) {
+        CollectTimedViews(*child, found);
+    }
 }
 
 std::size_t CountBelow(const Transform& transform) {
@@ -124,7 +149,6 @@ std::size_t CountBelow(const Transform& transform) {
 /// Below the depth of a branch, each object counts for the branch it lies in.
 void CountBranches(const Transform& transform, const std::string& path, int depth,
                    std::map<std::string, std::size_t>& branches) {
-    constexpr int BranchDepth = 3;
     const std::string own =
         path.empty() ? transform.GetSceneObject().Name() : path + "/" + transform.GetSceneObject().Name();
     if (depth == BranchDepth) {
@@ -137,9 +161,12 @@ void CountBranches(const Transform& transform, const std::string& path, int dept
     }
 }
 
-/// A pool's branch holds the views below it, not itself.
+/// A pool's branch holds the views below it, not itself; one as deep as the counted branches holds its whole count.
 bool IsPooled(const std::string& branch) {
     return std::ranges::any_of(PooledBranches, [&](std::string_view pool) {
+        if (branch == pool) {
+            return std::ranges::count(pool, '/') == BranchDepth;
+        }
         return branch.size() > pool.size() && branch.starts_with(pool) && branch[pool.size()] == '/';
     });
 }
@@ -288,7 +315,7 @@ void MenuSoak::CheckWhatRemains(int loop) {
         Throw(Format("after loop {0} the pools keep {1} of the scene's objects, and they kept {2} after the first",
                      loop, _last.PooledObjects, _first.PooledObjects));
     }
-    const std::string standing = StandingOfPlayer();
+    const std::string standing = StandingOfPlayer() + " with " + _last.TimedViews;
     const auto [known, isNew] = _firstCensus.try_emplace(standing, _last);
     if (isNew) {
         return;
@@ -315,6 +342,7 @@ MenuSoak::Census MenuSoak::CountInFreshMainMenu() {
     Census census = {.Objects = Object::LiveCount(), .Popups = UI::PopupsCount(), .Branches = CountSceneObjects()};
     census.SceneObjects = SumOf(census.Branches, false);
     census.PooledObjects = SumOf(census.Branches, true);
+    census.TimedViews = TimedViewsInScene();
     Game::OpenMainMenu(nullptr, true);
     ReachMainMenu();
     return census;
@@ -336,6 +364,19 @@ std::map<std::string, std::size_t> MenuSoak::CountSceneObjects() {
         }
     }
     return branches;
+}
+
+std::string MenuSoak::TimedViewsInScene() {
+    std::set<std::string_view> found;
+    for (const Handle<SceneObject>& root : Scenes::Roots()) {
+        CollectTimedViews(root->GetTransform(), found);
+    }
+    std::string names;
+    for (const std::string_view view : found) {
+        names += names.empty() ? "" : ", ";
+        names += view;
+    }
+    return names.empty() ? std::string("no timed view") : names;
 }
 
 std::string MenuSoak::DescribeBranchChanges(const Census& first, const Census& later) {
@@ -519,7 +560,8 @@ void MenuSoak::LeaveResultScreen() {
     }
 }
 
-/// Each by its own button where it has a known one, else by the back key; one that the back key leaves open, as a chest
+/// The latest first: each by its own button where it has a known one, else by the back key (a tap opened an item's
+/// details over the rewards, which cover their button); one that the back key leaves open, as a chest
 /// that deals its cards one by one, by a tap on its middle. Until for a second none has come and none is held back.
 void MenuSoak::ClosePopups() {
     int quietRounds = 0;
@@ -535,9 +577,9 @@ void MenuSoak::ClosePopups() {
         const std::string top = UI::GetLastPopupName();
         backKeysUnanswered = top == lastTop ? backKeysUnanswered + 1 : 0;
         lastTop = top;
-        if (Holds("FeatureUnlockedPopup/Great")) {
+        if (top == "FeatureUnlockedPopup" && Holds("FeatureUnlockedPopup/Great")) {
             Run("tap FeatureUnlockedPopup/Great");
-        } else if (Holds("RewardsPopup/Continue")) {
+        } else if (top == "RewardsPopup" && Holds("RewardsPopup/Continue")) {
             Run("tap RewardsPopup/Continue");
         } else if (backKeysUnanswered >= 2) {
             Run("tap 50%,50%");

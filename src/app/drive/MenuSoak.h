@@ -29,6 +29,8 @@ public:
         int Popups = 0;
         /// The scene's objects by the path of their branch, three levels deep, to tell where a difference lies.
         std::map<std::string, std::size_t> Branches;
+        /// The main menu's views that come and go with the clock and stood at the count, by their type.
+        std::string TimedViews;
 
         /// Whether a later count of the same standing shows nothing left behind: the scene's objects alike, no popup,
         /// and no more live objects than the effects' pools and the last tweens of closed popups account for.
@@ -66,6 +68,8 @@ public:
     /// The player's saved record with its figures and texts left out, and the campaign's level: what a grant of gold
     /// leaves alike and a new item, hero, mail or level changes. The main menu's landscape follows the level.
     static std::string StandingOfPlayer();
+    /// Which of the views that come and go with the clock stand in the running scene.
+    static std::string TimedViewsInScene();
 
 private:
     Census CountInFreshMainMenu();
