@@ -4,11 +4,14 @@
 #include "engine/physics/Box2DVectors.h"
 #include "engine/physics/Fixtures.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/MovedTransforms.h"
+#include "engine/scene/SceneObject.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -60,6 +63,12 @@ void ForgetFixtures(ColliderProxy& proxy) {
     proxy.Fixtures.clear();
     proxy.FixtureShapes.clear();
     proxy.FixturesAreStale = true;
+    Solver::Revisit(proxy);
+}
+
+/// The order in which the world's index lists the colliders, which is the order their fixtures are made in.
+bool IsListedBefore(const ColliderProxy* first, const ColliderProxy* second) {
+    return std::tuple(first->Layer, first->IndexSlot) < std::tuple(second->Layer, second->IndexSlot);
 }
 
 }
@@ -128,7 +137,13 @@ void Solver::Refilter(ColliderProxy& proxy) {
     }
 }
 
-void Solver::Step(float seconds, ColliderIndex& colliders) {
+void Solver::Revisit(const ColliderProxy& proxy) {
+    if (proxy.IsInWorld() && !proxy.IsTrigger) {
+        MovedTransforms::Watch(proxy.Owner.GetTransform());
+    }
+}
+
+void Solver::Step(float seconds) {
     for (size_t index = 0; index < _entries.size(); ++index) {
         LoadAhead(index);
         Entry& entry = _entries[index];
@@ -136,14 +151,50 @@ void Solver::Step(float seconds, ColliderIndex& colliders) {
         ApplySettings(entry);
         ApplyVelocity(entry, seconds);
     }
-    colliders.ForEachSolidLoadingAhead(
-        [this](const ColliderIndex::Entry& collider) { UpdateFixtures(*collider.Proxy); });
+    UpdateMovedFixtures();
     // By itself Box2D would look for the pairs of a changed filter or body type only after the step.
     const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
     _world->Step(seconds, Physics::VelocityIterations, Physics::PositionIterations);
+    // The contact tracker brings every collider up to these moves right after the step.
+    const MovedTransforms::Unheard ownMoves;
     for (size_t index = 0; index < _entries.size(); ++index) {
         LoadAhead(index);
         WriteBack(_entries[index]);
+    }
+}
+
+/// Since the contact tracker's refresh after the last step, only the solid colliders at or below a transform that
+/// game code moved, and those listed by Revisit, can have shapes or fixtures that differ from their transforms.
+void Solver::UpdateMovedFixtures() {
+    MovedTransforms::TakeList(_moved);
+    _solidsToCheck.clear();
+    for (const Handle<Transform>& moved : _moved) {
+        if (Transform* transform = moved.Get()) {
+            MovedTransforms::ForEachWatchedBelow(*transform, [this](Transform& node) { CollectSolids(node); });
+        }
+    }
+    std::ranges::sort(_solidsToCheck, IsListedBefore);
+    const auto [end, last] = std::ranges::unique(_solidsToCheck);
+    _solidsToCheck.erase(end, last);
+    for (ColliderProxy* proxy : _solidsToCheck) {
+        UpdateFixtures(*proxy);
+        if (proxy->FollowsOtherTransforms) {
+            // Its members can move without its own transform.
+            Revisit(*proxy);
+        }
+    }
+}
+
+void Solver::CollectSolids(Transform& transform) {
+    for (const Ref<Component>& component : transform.GetSceneObject().Components()) {
+        const Collider* collider = Cast<Collider>(component.Get());
+        if (!collider) {
+            continue;
+        }
+        ColliderProxy& proxy = ColliderProxy::Of(*collider);
+        if (proxy.IsInWorld() && !proxy.IsTrigger) {
+            _solidsToCheck.push_back(&proxy);
+        }
     }
 }
 

@@ -29,8 +29,11 @@ public:
     void RemoveFixtures(ColliderProxy& proxy);
     /// After a change in what the collider may touch.
     static void Refilter(ColliderProxy& proxy);
+    /// Has the next step check the fixtures of a solid collider in the world, which has entered it, lost its
+    /// fixtures or changed its shape: the step checks no others but those below a transform that game code moved.
+    static void Revisit(const ColliderProxy& proxy);
 
-    void Step(float seconds, ColliderIndex& colliders);
+    void Step(float seconds);
     /// Adds the contacts of the last step; another collider may come more than once.
     static void AppendTouches(const ColliderProxy& proxy, std::vector<Touch>& touches);
     /// Whether contacts move it. Box2D reports only pairs of which one can be moved.
@@ -58,6 +61,8 @@ private:
     static void ApplyVelocity(Entry& entry, float seconds);
     static void WriteBack(Entry& entry);
     static void KeepConstraints(Entry& entry);
+    void UpdateMovedFixtures();
+    void CollectSolids(Transform& transform);
     void UpdateFixtures(ColliderProxy& proxy);
     void GiveHost(ColliderProxy& proxy);
 
@@ -65,6 +70,8 @@ private:
     std::unique_ptr<b2World> _world;
     std::vector<Entry> _entries;
     std::vector<ConvexShape> _localShapes;
+    std::vector<Handle<Transform>> _moved;
+    std::vector<ColliderProxy*> _solidsToCheck;
 };
 
 }
