@@ -71,6 +71,17 @@ bool IsListedBefore(const ColliderProxy* first, const ColliderProxy* second) {
     return std::tuple(first->Layer, first->IndexSlot) < std::tuple(second->Layer, second->IndexSlot);
 }
 
+bool HasBodyAbove(const Transform& transform) {
+    const Handle<Transform> parent = transform.Parent();
+    return parent && parent->GetComponentInParent<PhysicsBody>();
+}
+
+bool HasBodyBelow(const Transform& transform) {
+    return std::ranges::any_of(transform.Children(), [](const Transform* child) {
+        return child->GetComponent<PhysicsBody>() || HasBodyBelow(*child);
+    });
+}
+
 }
 
 Solver::Solver(const LayerMatrix& matrix) : _filter(std::make_unique<PairFilter>(matrix)) {
@@ -99,6 +110,9 @@ void Solver::AddBody(PhysicsBody& body) {
     body._solverSlot = static_cast<int>(_entries.size());
     body._settingsChanged = true;
     _entries.push_back({&body, _world->CreateBody(&definition), {}, 0.0f, body.GetTransform().WorldVersion() - 1});
+    // Listed, so that the next step reads its placement.
+    MovedTransforms::Watch(body.GetTransform());
+    _readsEveryPlacement = _readsEveryPlacement || HasBodyBelow(body.GetTransform());
 }
 
 void Solver::RemoveBody(PhysicsBody& body) {
@@ -144,35 +158,66 @@ void Solver::Revisit(const ColliderProxy& proxy) {
 }
 
 void Solver::Step(float seconds) {
+    TakeMoved();
     for (size_t index = 0; index < _entries.size(); ++index) {
-        LoadAhead(index);
+        LoadAhead(index, _readsEveryPlacement);
         Entry& entry = _entries[index];
-        ReadPlacement(entry);
+        if (std::exchange(entry.IsListed, false) || _readsEveryPlacement) {
+            ReadPlacement(entry);
+        }
         ApplySettings(entry);
         ApplyVelocity(entry, seconds);
     }
-    UpdateMovedFixtures();
+    UpdateListedFixtures();
     // By itself Box2D would look for the pairs of a changed filter or body type only after the step.
     const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
     _world->Step(seconds, Physics::VelocityIterations, Physics::PositionIterations);
     // The contact tracker brings every collider up to these moves right after the step.
     const MovedTransforms::Unheard ownMoves;
     for (size_t index = 0; index < _entries.size(); ++index) {
-        LoadAhead(index);
+        LoadAhead(index, true);
         WriteBack(_entries[index]);
     }
 }
 
-/// Since the contact tracker's refresh after the last step, only the solid colliders at or below a transform that
-/// game code moved, and those listed by Revisit, can have shapes or fixtures that differ from their transforms.
-void Solver::UpdateMovedFixtures() {
+/// Since the contact tracker's refresh after the last step, only the bodies and solid colliders at or below a
+/// transform that game code moved, and the colliders listed by Revisit, can stand elsewhere than their transforms.
+void Solver::TakeMoved() {
     MovedTransforms::TakeList(_moved);
     _solidsToCheck.clear();
     for (const Handle<Transform>& moved : _moved) {
         if (Transform* transform = moved.Get()) {
-            MovedTransforms::ForEachWatchedBelow(*transform, [this](Transform& node) { CollectSolids(node); });
+            MovedTransforms::ForEachWatchedBelow(*transform, [this](Transform& node) { ListMoved(node); });
         }
     }
+}
+
+void Solver::ListMoved(Transform& transform) {
+    for (const Ref<Component>& component : transform.GetSceneObject().Components()) {
+        if (const PhysicsBody* body = Cast<PhysicsBody>(component.Get())) {
+            ListBody(*body);
+        }
+        const Collider* collider = Cast<Collider>(component.Get());
+        if (!collider) {
+            continue;
+        }
+        ColliderProxy& proxy = ColliderProxy::Of(*collider);
+        if (proxy.IsInWorld() && !proxy.IsTrigger) {
+            _solidsToCheck.push_back(&proxy);
+        }
+    }
+}
+
+void Solver::ListBody(const PhysicsBody& body) {
+    if (body._solverSlot < 0) {
+        return;
+    }
+    _entries[body._solverSlot].IsListed = true;
+    _readsEveryPlacement = _readsEveryPlacement || HasBodyAbove(body.GetTransform());
+}
+
+/// After the bodies have taken their placements, which their fixtures' shapes are made relative to.
+void Solver::UpdateListedFixtures() {
     std::ranges::sort(_solidsToCheck, IsListedBefore);
     const auto [end, last] = std::ranges::unique(_solidsToCheck);
     _solidsToCheck.erase(end, last);
@@ -185,27 +230,14 @@ void Solver::UpdateMovedFixtures() {
     }
 }
 
-void Solver::CollectSolids(Transform& transform) {
-    for (const Ref<Component>& component : transform.GetSceneObject().Components()) {
-        const Collider* collider = Cast<Collider>(component.Get());
-        if (!collider) {
-            continue;
-        }
-        ColliderProxy& proxy = ColliderProxy::Of(*collider);
-        if (proxy.IsInWorld() && !proxy.IsTrigger) {
-            _solidsToCheck.push_back(&proxy);
-        }
-    }
-}
-
-void Solver::LoadAhead(size_t index) const {
+void Solver::LoadAhead(size_t index, bool withPlacement) const {
     // The transform's address is read from the body, which the first stage has started to load.
     if (index + BodyDistance < _entries.size()) {
         const Entry& ahead = _entries[index + BodyDistance];
         __builtin_prefetch(ahead.Body, 1);
         __builtin_prefetch(ahead.Simulation, 1);
     }
-    if (index + TransformDistance < _entries.size()) {
+    if (withPlacement && index + TransformDistance < _entries.size()) {
         _entries[index + TransformDistance].Body->GetTransform().PrefetchPlacement();
     }
 }

@@ -46,6 +46,7 @@ private:
         Vector2 Position;  ///< Where both the transform and the simulation last stood.
         float Angle = 0.0f;
         uint32_t PlacementVersion = 0;
+        bool IsListed = false;  ///< Game code has moved its transform, or one above it, since the last step.
     };
 
     /// How far ahead of the walks over the bodies their bodies, and then their transforms, start to load.
@@ -55,14 +56,16 @@ private:
     void Renew();
     /// Replaces the world once its last body has gone.
     void RenewWhenEmpty();
-    void LoadAhead(size_t index) const;
+    void LoadAhead(size_t index, bool withPlacement) const;
     static void ReadPlacement(Entry& entry);
     static void ApplySettings(Entry& entry);
     static void ApplyVelocity(Entry& entry, float seconds);
     static void WriteBack(Entry& entry);
     static void KeepConstraints(Entry& entry);
-    void UpdateMovedFixtures();
-    void CollectSolids(Transform& transform);
+    void TakeMoved();
+    void ListMoved(Transform& transform);
+    void ListBody(const PhysicsBody& body);
+    void UpdateListedFixtures();
     void UpdateFixtures(ColliderProxy& proxy);
     void GiveHost(ColliderProxy& proxy);
 
@@ -72,6 +75,9 @@ private:
     std::vector<ConvexShape> _localShapes;
     std::vector<Handle<Transform>> _moved;
     std::vector<ColliderProxy*> _solidsToCheck;
+    /// Set for good once a body has been seen below another, whose write-back moves it unheard: from then on the
+    /// step reads every body's placement.
+    bool _readsEveryPlacement = false;
 };
 
 }

@@ -129,6 +129,14 @@ TEST_F(BodyTest, AWallMovedBetweenStepsInAnyWayStopsABallWhereItNowStands) {
     }
 }
 
+TEST_F(BodyTest, ABodyCarriedByAnotherPushesWhereItsCarrierTookIt) {
+    const Handle<SceneObject> carrier = Place("Carrier", {}, R"("PhysicsBody": {}, "Children": [{"Name": "Rider",
+        "PhysicsBody": {"Type": "Kinematic"}, "CircleCollider": {}}])");
+    const Handle<SceneObject> ball = Place("Ball", {3, 0}, Ball);
+    Drive(carrier, {5, 0});
+    EXPECT_GT(ball->GetTransform().Position2D().X, 5);
+}
+
 TEST_F(BodyTest, BrokenNumbersDoNotSpread) {
     const Handle<SceneObject> broken = Place("Broken", {}, Ball);
     const Handle<SceneObject> sound = Place("Sound", {0.9f, 0}, Ball);
