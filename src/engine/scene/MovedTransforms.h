@@ -7,9 +7,9 @@
 namespace engine {
 
 /// The watched transforms that game code has moved since the physics world last read the list, so that its check
-/// before each step visits those alone instead of every solid collider. A watched transform is one that carries a
-/// solid collider or lies above one; a move of it covers everything below it. Moves made while the physics world
-/// writes its own results back are not listed.
+/// before each step visits those alone instead of every body and solid collider. A watched transform is one that
+/// carries a body or a solid collider, or lies above one; a move of it covers everything below it. Moves made while the
+/// physics world writes its own results back are not listed.
 class MovedTransforms {
 public:
     /// Watches the object and every object above it, now and under any later parent, and lists it as moved.
