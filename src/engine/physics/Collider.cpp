@@ -73,6 +73,7 @@ void Collider::WhenFieldsChanged() {
 
 void Collider::ShapeChanged() {
     _proxy->ShapesAreStale = true;
+    Solver::Revisit(*_proxy);
 }
 
 void Collider::WhenEnabled() {
@@ -154,6 +155,8 @@ void Collider::ApplyFilter() {
     if (proxy.IsInWorld()) {
         world.Colliders.Add(proxy);
         Solver::Refilter(proxy);
+        // A trigger that has become solid needs fixtures.
+        Solver::Revisit(proxy);
     }
 }
 

@@ -75,19 +75,4 @@ void ColliderIndex::LoadAhead(std::span<const Entry> entries, size_t index) {
     }
 }
 
-void ColliderIndex::LoadSolidAhead(std::span<const Entry> entries, size_t index) {
-    // As LoadAhead; a trigger's entry is passed over, its proxy never read.
-    if (index + ProxyDistance < entries.size() && !entries[index + ProxyDistance].IsTrigger) {
-        __builtin_prefetch(entries[index + ProxyDistance].Proxy);
-    }
-    if (index + ColliderDistance < entries.size() && !entries[index + ColliderDistance].IsTrigger) {
-        const ColliderProxy& proxy = *entries[index + ColliderDistance].Proxy;
-        __builtin_prefetch(&proxy.Owner);
-        __builtin_prefetch(proxy.Shapes.data(), 1);
-    }
-    if (index + TransformDistance < entries.size() && !entries[index + TransformDistance].IsTrigger) {
-        entries[index + TransformDistance].Proxy->Owner.GetTransform().PrefetchPlacement();
-    }
-}
-
 }

@@ -46,22 +46,6 @@ public:
         }
     }
 
-    /// As ForEachLoadingAhead, over the solid entries only: the triggers among them are neither visited nor loaded.
-    template <class Visitor>
-    void ForEachSolidLoadingAhead(Visitor visit) {
-        for (uint32_t bits = _occupied; bits != 0; bits &= bits - 1) {
-            Bucket& bucket = _buckets[std::countr_zero(bits)];
-            bucket.AreColumnsStale = true;
-            const std::span<Entry> entries(bucket.Entries);
-            for (size_t index = 0; index < entries.size(); ++index) {
-                LoadSolidAhead(entries, index);
-                if (!entries[index].IsTrigger) {
-                    visit(entries[index]);
-                }
-            }
-        }
-    }
-
     /// Visits the entries whose Box, as ForEach last left it, meets the area.
     template <class Visitor>
     void ForEachNear(LayerMask layers, const Extent& area, Visitor visit) {
@@ -84,7 +68,6 @@ private:
     static constexpr size_t TransformDistance = 4;
 
     static void LoadAhead(std::span<const Entry> entries, size_t index);
-    static void LoadSolidAhead(std::span<const Entry> entries, size_t index);
     static constexpr int ColumnCount = 128;
 
     /// One layer. A long list is also sorted into columns by left edge, once a step, so that a search reads a strip.

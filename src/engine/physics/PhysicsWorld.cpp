@@ -26,6 +26,7 @@ void PhysicsWorld::Enter(ColliderProxy& proxy) {
     proxy.Serial = ++_lastSerial;
     proxy.FixturesAreStale = true;
     Colliders.Add(proxy);
+    Solver::Revisit(proxy);
 }
 
 void PhysicsWorld::Leave(ColliderProxy& proxy) {
@@ -42,7 +43,7 @@ void PhysicsWorld::Step(float seconds) {
     }
     if (seconds > 0.0f) {
         _isStepping = true;
-        Solver.Step(seconds, Colliders);
+        Solver.Step(seconds);
         _contacts.Update();
         _isStepping = false;
     }

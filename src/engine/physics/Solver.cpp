@@ -4,11 +4,14 @@
 #include "engine/physics/Box2DVectors.h"
 #include "engine/physics/Fixtures.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/MovedTransforms.h"
+#include "engine/scene/SceneObject.h"
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace engine {
 
@@ -60,6 +63,23 @@ void ForgetFixtures(ColliderProxy& proxy) {
     proxy.Fixtures.clear();
     proxy.FixtureShapes.clear();
     proxy.FixturesAreStale = true;
+    Solver::Revisit(proxy);
+}
+
+/// The order in which the world's index lists the colliders, which is the order their fixtures are made in.
+bool IsListedBefore(const ColliderProxy* first, const ColliderProxy* second) {
+    return std::tuple(first->Layer, first->IndexSlot) < std::tuple(second->Layer, second->IndexSlot);
+}
+
+bool HasBodyAbove(const Transform& transform) {
+    const Handle<Transform> parent = transform.Parent();
+    return parent && parent->GetComponentInParent<PhysicsBody>();
+}
+
+bool HasBodyBelow(const Transform& transform) {
+    return std::ranges::any_of(transform.Children(), [](const Transform* child) {
+        return child->GetComponent<PhysicsBody>() || HasBodyBelow(*child);
+    });
 }
 
 }
@@ -90,6 +110,9 @@ void Solver::AddBody(PhysicsBody& body) {
     body._solverSlot = static_cast<int>(_entries.size());
     body._settingsChanged = true;
     _entries.push_back({&body, _world->CreateBody(&definition), {}, 0.0f, body.GetTransform().WorldVersion() - 1});
+    // Listed, so that the next step reads its placement.
+    MovedTransforms::Watch(body.GetTransform());
+    _readsEveryPlacement = _readsEveryPlacement || HasBodyBelow(body.GetTransform());
 }
 
 void Solver::RemoveBody(PhysicsBody& body) {
@@ -128,33 +151,93 @@ void Solver::Refilter(ColliderProxy& proxy) {
     }
 }
 
-void Solver::Step(float seconds, ColliderIndex& colliders) {
+void Solver::Revisit(const ColliderProxy& proxy) {
+    if (proxy.IsInWorld() && !proxy.IsTrigger) {
+        MovedTransforms::Watch(proxy.Owner.GetTransform());
+    }
+}
+
+void Solver::Step(float seconds) {
+    TakeMoved();
     for (size_t index = 0; index < _entries.size(); ++index) {
-        LoadAhead(index);
+        LoadAhead(index, _readsEveryPlacement);
         Entry& entry = _entries[index];
-        ReadPlacement(entry);
+        if (std::exchange(entry.IsListed, false) || _readsEveryPlacement) {
+            ReadPlacement(entry);
+        }
         ApplySettings(entry);
         ApplyVelocity(entry, seconds);
     }
-    colliders.ForEachSolidLoadingAhead(
-        [this](const ColliderIndex::Entry& collider) { UpdateFixtures(*collider.Proxy); });
+    UpdateListedFixtures();
     // By itself Box2D would look for the pairs of a changed filter or body type only after the step.
     const_cast<b2ContactManager&>(_world->GetContactManager()).FindNewContacts();
     _world->Step(seconds, Physics::VelocityIterations, Physics::PositionIterations);
+    // The contact tracker brings every collider up to these moves right after the step.
+    const MovedTransforms::Unheard ownMoves;
     for (size_t index = 0; index < _entries.size(); ++index) {
-        LoadAhead(index);
+        LoadAhead(index, true);
         WriteBack(_entries[index]);
     }
 }
 
-void Solver::LoadAhead(size_t index) const {
+/// Since the contact tracker's refresh after the last step, only the bodies and solid colliders at or below a
+/// transform that game code moved, and the colliders listed by Revisit, can stand elsewhere than their transforms.
+void Solver::TakeMoved() {
+    MovedTransforms::TakeList(_moved);
+    _solidsToCheck.clear();
+    for (const Handle<Transform>& moved : _moved) {
+        if (Transform* transform = moved.Get()) {
+            MovedTransforms::ForEachWatchedBelow(*transform, [this](Transform& node) { ListMoved(node); });
+        }
+    }
+}
+
+void Solver::ListMoved(Transform& transform) {
+    for (const Ref<Component>& component : transform.GetSceneObject().Components()) {
+        if (const PhysicsBody* body = Cast<PhysicsBody>(component.Get())) {
+            ListBody(*body);
+        }
+        const Collider* collider = Cast<Collider>(component.Get());
+        if (!collider) {
+            continue;
+        }
+        ColliderProxy& proxy = ColliderProxy::Of(*collider);
+        if (proxy.IsInWorld() && !proxy.IsTrigger) {
+            _solidsToCheck.push_back(&proxy);
+        }
+    }
+}
+
+void Solver::ListBody(const PhysicsBody& body) {
+    if (body._solverSlot < 0) {
+        return;
+    }
+    _entries[body._solverSlot].IsListed = true;
+    _readsEveryPlacement = _readsEveryPlacement || HasBodyAbove(body.GetTransform());
+}
+
+/// After the bodies have taken their placements, which their fixtures' shapes are made relative to.
+void Solver::UpdateListedFixtures() {
+    std::ranges::sort(_solidsToCheck, IsListedBefore);
+    const auto [end, last] = std::ranges::unique(_solidsToCheck);
+    _solidsToCheck.erase(end, last);
+    for (ColliderProxy* proxy : _solidsToCheck) {
+        UpdateFixtures(*proxy);
+        if (proxy->FollowsOtherTransforms) {
+            // Its members can move without its own transform.
+            Revisit(*proxy);
+        }
+    }
+}
+
+void Solver::LoadAhead(size_t index, bool withPlacement) const {
     // The transform's address is read from the body, which the first stage has started to load.
     if (index + BodyDistance < _entries.size()) {
         const Entry& ahead = _entries[index + BodyDistance];
         __builtin_prefetch(ahead.Body, 1);
         __builtin_prefetch(ahead.Simulation, 1);
     }
-    if (index + TransformDistance < _entries.size()) {
+    if (withPlacement && index + TransformDistance < _entries.size()) {
         _entries[index + TransformDistance].Body->GetTransform().PrefetchPlacement();
     }
 }

@@ -29,8 +29,11 @@ public:
     void RemoveFixtures(ColliderProxy& proxy);
     /// After a change in what the collider may touch.
     static void Refilter(ColliderProxy& proxy);
+    /// Has the next step check the fixtures of a solid collider in the world, which has entered it, lost its
+    /// fixtures or changed its shape: the step checks no others but those below a transform that game code moved.
+    static void Revisit(const ColliderProxy& proxy);
 
-    void Step(float seconds, ColliderIndex& colliders);
+    void Step(float seconds);
     /// Adds the contacts of the last step; another collider may come more than once.
     static void AppendTouches(const ColliderProxy& proxy, std::vector<Touch>& touches);
     /// Whether contacts move it. Box2D reports only pairs of which one can be moved.
@@ -43,6 +46,7 @@ private:
         Vector2 Position;  ///< Where both the transform and the simulation last stood.
         float Angle = 0.0f;
         uint32_t PlacementVersion = 0;
+        bool IsListed = false;  ///< Game code has moved its transform, or one above it, since the last step.
     };
 
     /// How far ahead of the walks over the bodies their bodies, and then their transforms, start to load.
@@ -52,12 +56,16 @@ private:
     void Renew();
     /// Replaces the world once its last body has gone.
     void RenewWhenEmpty();
-    void LoadAhead(size_t index) const;
+    void LoadAhead(size_t index, bool withPlacement) const;
     static void ReadPlacement(Entry& entry);
     static void ApplySettings(Entry& entry);
     static void ApplyVelocity(Entry& entry, float seconds);
     static void WriteBack(Entry& entry);
     static void KeepConstraints(Entry& entry);
+    void TakeMoved();
+    void ListMoved(Transform& transform);
+    void ListBody(const PhysicsBody& body);
+    void UpdateListedFixtures();
     void UpdateFixtures(ColliderProxy& proxy);
     void GiveHost(ColliderProxy& proxy);
 
@@ -65,6 +73,11 @@ private:
     std::unique_ptr<b2World> _world;
     std::vector<Entry> _entries;
     std::vector<ConvexShape> _localShapes;
+    std::vector<Handle<Transform>> _moved;
+    std::vector<ColliderProxy*> _solidsToCheck;
+    /// Set for good once a body has been seen below another, whose write-back moves it unheard: from then on the
+    /// step reads every body's placement.
+    bool _readsEveryPlacement = false;
 };
 
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Clock.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/MovedTransforms.h"
 #include "engine/scene/SceneIndex.h"
 #include "engine/scene/Time.h"
 
@@ -300,6 +301,9 @@ void Transform::TellChildrenOfRect() {
 
 void Transform::Link(Transform* parent) {
     _parent = parent;
+    if (_isWatched) {
+        MovedTransforms::WatchUpward(parent);
+    }
     if (parent) {
         parent->_children.push_back(this);
     } else {
@@ -319,6 +323,7 @@ void Transform::Unlink() {
 }
 
 void Transform::TakePlaceOf(Transform& old) {
+    _isWatched = old._isWatched;
     Transform::CopyPlacement(old);
     _parent = std::exchange(old._parent, nullptr);
     if (_parent) {
@@ -357,6 +362,7 @@ void Transform::PrefetchPlacement() const {
 void Transform::Invalidate() {
     _worldIsStale = true;
     ++_placementEpoch;
+    MovedTransforms::Hear(*this);
 }
 
 /// Brings the parent up to date first; the matrix is made again only if this one or anything above it has changed.

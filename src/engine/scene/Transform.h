@@ -111,6 +111,7 @@ private:
     DESCRIBED;
     friend class Lifecycle;
     friend class SceneObject;
+    friend class MovedTransforms;
 
     void Link(Transform* parent);
     void Unlink();
@@ -135,6 +136,8 @@ private:
     Vector3 _positionBeforeStep;
     mutable bool _worldIsStale = true;  ///< Its own placement, or its parent, has changed.
     bool _anglesAreKnown = true;
+    bool _isWatched = false;   ///< It or an object below it carries a solid collider: MovedTransforms hears its moves.
+    bool _isRecorded = false;  ///< Listed by MovedTransforms since physics last read the list.
     alignas(64) mutable Matrix4 _world;
     Vector3 _localPosition;
     Quaternion _localRotation;

@@ -94,6 +94,49 @@ TEST_F(BodyTest, AColliderJoinsWhicheverBodyIsAboveIt) {
     EXPECT_NEAR(Drive(Place("Ball", {-2, 0}, Ball), {5, 0}).X, 1, 0.05f);
 }
 
+TEST_F(BodyTest, AWallMovedBetweenStepsInAnyWayStopsABallWhereItNowStands) {
+    const std::function<void(SceneObject&, SceneObject&)> moves[] = {
+        [](SceneObject&, SceneObject& wall) { wall.GetTransform().SetPosition2D({3, 0}); },
+        [](SceneObject& holder, SceneObject&) { holder.GetTransform().SetPosition2D({-2, 0}); },
+        [](SceneObject&, SceneObject& wall) { wall.GetTransform().SetLocalScale({5, 1, 1}); },
+        [](SceneObject&, SceneObject& wall) { wall.GetComponent<BoxCollider>()->SetSize({5, 20}); },
+        [](SceneObject&, SceneObject& wall) { wall.UseRectTransform().SetPosition2D({3, 0}); },
+        [](SceneObject&, SceneObject& wall) {
+            const Handle<SceneObject> carrier = Place("Carrier", {}, R"("Scale": 1)");
+            wall.GetTransform().SetParent(carrier->GetTransform());
+            Step();
+            carrier->GetTransform().SetPosition2D({-2, 0});
+        },
+        [](SceneObject&, SceneObject& wall) {
+            wall.GetComponent<BoxCollider>()->SetIsTrigger(true);
+            Step();
+            wall.GetTransform().SetPosition2D({3, 0});
+            Step();
+            wall.GetComponent<BoxCollider>()->SetIsTrigger(false);
+        },
+        [](SceneObject&, SceneObject& wall) {
+            DestroyImmediate(&wall);
+            Place("New wall", {3, 0}, Wall);
+        }};
+    for (size_t index = 0; index < std::size(moves); ++index) {
+        const Handle<SceneObject> holder = Place("Holder", {}, R"("Children": [{"Name": "Wall", "Position": [5, 0],
+            "BoxCollider": {"Size": [1, 20]}}])");
+        const Handle<SceneObject> ball = Place("Ball", {}, Ball);
+        Step(3);
+        moves[index](*holder, holder->GetTransform().Child(0).GetSceneObject());
+        EXPECT_NEAR(Drive(ball, {10, 0}).X, 2, 0.03f) << "move " << index;
+        Restart();
+    }
+}
+
+TEST_F(BodyTest, ABodyCarriedByAnotherPushesWhereItsCarrierTookIt) {
+    const Handle<SceneObject> carrier = Place("Carrier", {}, R"("PhysicsBody": {}, "Children": [{"Name": "Rider",
+        "PhysicsBody": {"Type": "Kinematic"}, "CircleCollider": {}}])");
+    const Handle<SceneObject> ball = Place("Ball", {3, 0}, Ball);
+    Drive(carrier, {5, 0});
+    EXPECT_GT(ball->GetTransform().Position2D().X, 5);
+}
+
 TEST_F(BodyTest, BrokenNumbersDoNotSpread) {
     const Handle<SceneObject> broken = Place("Broken", {}, Ball);
     const Handle<SceneObject> sound = Place("Sound", {0.9f, 0}, Ball);
