@@ -42,9 +42,10 @@ CREATE TABLE IF NOT EXISTS players (
     card TEXT NOT NULL DEFAULT '', hero TEXT NOT NULL DEFAULT '', clan TEXT NOT NULL DEFAULT '',
     ban TEXT NOT NULL DEFAULT '', email TEXT NOT NULL DEFAULT '', likes INTEGER NOT NULL DEFAULT 0,
     last_seen INTEGER NOT NULL DEFAULT 0);
--- The friends' suggestions walk the players from the latest seen; descending, so that players seen in the same second
--- come in the order they joined, as a sort of the whole table gave them.
-CREATE INDEX IF NOT EXISTS players_by_last_seen ON players (last_seen DESC);
+-- The friends' suggestions walk the players with a card from the latest seen, and only them: most who log in never
+-- publish one. Descending, so that players seen in the same second come in the order they joined, as a sort of the
+-- whole table gave them.
+CREATE INDEX IF NOT EXISTS players_with_cards_by_last_seen ON players (last_seen DESC) WHERE card != '';
 CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY, player TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS socials (
     provider INTEGER NOT NULL, uid TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY (provider, uid));

@@ -97,6 +97,8 @@ TEST_F(FriendsTest, SuggestionsGoFromTheLatestSeenAndPlayersOfOneSecondInTheOrde
         PostJson("player/update", {{"Info", {{"Name", "player " + std::to_string(index)}}}}, others.back().Token);
         SetLastSeen(_folder, others.back().Id, seen[index]);
     }
+    // Seen last of all, but without a card to show.
+    SetLastSeen(_folder, Login("no-card").Id, 400);
     PostJson("friends/invite", {{"Id", others[2].Id}}, me.Token);
     std::vector<std::size_t> order;
     for (std::size_t index = 0; index < seen.size(); ++index) {
