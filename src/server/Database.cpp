@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <tuple>
 
 #include <sqlite3.h>
 
@@ -49,6 +50,10 @@ CREATE TABLE IF NOT EXISTS players (
     card TEXT NOT NULL DEFAULT '', hero TEXT NOT NULL DEFAULT '', clan TEXT NOT NULL DEFAULT '',
     ban TEXT NOT NULL DEFAULT '', email TEXT NOT NULL DEFAULT '', likes INTEGER NOT NULL DEFAULT 0,
     last_seen INTEGER NOT NULL DEFAULT 0);
+-- The friends' suggestions walk the players with a card from the latest seen, and only them: most who log in never
+-- publish one. Descending, so that players seen in the same second come in the order they joined, as a sort of the
+-- whole table gave them.
+CREATE INDEX IF NOT EXISTS players_with_cards_by_last_seen ON players (last_seen DESC) WHERE card != '';
 CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY, player TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS socials (
     provider INTEGER NOT NULL, uid TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY (provider, uid));
@@ -95,17 +100,22 @@ CREATE TABLE IF NOT EXISTS reports (
 
 }
 
-Statement::Statement(Database& database, std::string_view sql)
-    : _owner(database), _database(database._database), _sql(sql) {
-    _statement = _owner.Borrow(_sql);
+Statement::Statement(Database& database, std::string_view sql) : _owner(database), _database(database._database) {
+    std::tie(_statement, _idle) = _owner.Borrow(sql);
 }
 
 Statement::~Statement() {
-    _owner.GiveBack(_sql, _statement);
+    _owner.GiveBack(*_idle, _statement);
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
     Check(_database, sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT),
+          "binding a text");
+    return *this;
+}
+
+Statement& Statement::BindKept(int index, std::string_view text) {
+    Check(_database, sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC),
           "binding a text");
     return *this;
 }
@@ -205,25 +215,30 @@ Statement Database::Prepare(std::string_view sql) {
     return Statement(*this, sql);
 }
 
-sqlite3_stmt* Database::Borrow(const std::string& sql) {
+std::pair<sqlite3_stmt*, std::vector<sqlite3_stmt*>*> Database::Borrow(std::string_view sql) {
     std::lock_guard lock(_lock);
-    std::vector<sqlite3_stmt*>& idle = _prepared[sql];
+    auto found = _prepared.find(sql);
+    if (found == _prepared.end()) {
+        found = _prepared.emplace(std::string(sql), std::vector<sqlite3_stmt*>()).first;
+    }
+    // The map's entries stay where they are as it grows, so the statement may keep a pointer to its list.
+    std::vector<sqlite3_stmt*>& idle = found->second;
     if (!idle.empty()) {
         sqlite3_stmt* statement = idle.back();
         idle.pop_back();
-        return statement;
+        return {statement, &idle};
     }
     sqlite3_stmt* statement = nullptr;
-    Check(_database, sqlite3_prepare_v2(_database, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr),
+    Check(_database, sqlite3_prepare_v2(_database, sql.data(), static_cast<int>(sql.size()), &statement, nullptr),
           "preparing a statement");
-    return statement;
+    return {statement, &idle};
 }
 
-void Database::GiveBack(const std::string& sql, sqlite3_stmt* statement) {
+void Database::GiveBack(std::vector<sqlite3_stmt*>& idle, sqlite3_stmt* statement) {
     std::lock_guard lock(_lock);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    _prepared[sql].push_back(statement);
+    idle.push_back(statement);
 }
 
 void Database::Execute(std::string_view sql) {

@@ -4,12 +4,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -29,6 +31,8 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Statement& Bind(int index, std::string_view text);
+    /// Binds the text where it lies, without a copy; it must outlive the statement. For long texts, such as a record.
+    Statement& BindKept(int index, std::string_view text);
     template <std::integral Number>
     Statement& Bind(int index, Number number) {
         return BindInteger(index, static_cast<std::int64_t>(number));
@@ -47,7 +51,8 @@ private:
 
     Database& _owner;
     sqlite3* _database;
-    std::string _sql;
+    /// The cache's idle statements of this text, where this one goes back when it ends.
+    std::vector<sqlite3_stmt*>* _idle;
     sqlite3_stmt* _statement = nullptr;
 };
 
@@ -86,14 +91,22 @@ public:
 private:
     friend class Statement;
 
-    sqlite3_stmt* Borrow(const std::string& sql);
-    void GiveBack(const std::string& sql, sqlite3_stmt* statement);
+    /// Hashes the SQL text as it stands, so that finding a cached statement copies nothing.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using StatementCache = std::unordered_map<std::string, std::vector<sqlite3_stmt*>, TextHash, std::equal_to<>>;
+
+    /// A statement of that text and the list it goes back to: an idle one from the cache, or one newly compiled.
+    std::pair<sqlite3_stmt*, std::vector<sqlite3_stmt*>*> Borrow(std::string_view sql);
+    void GiveBack(std::vector<sqlite3_stmt*>& idle, sqlite3_stmt* statement);
     void CreateTables();
     void Checkpoint(std::filesystem::path file);
 
     sqlite3* _database = nullptr;
     std::recursive_mutex _lock;
-    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> _prepared;
+    StatementCache _prepared;
     std::mutex _checkpointLock;
     std::condition_variable _checkpointWake;
     bool _closing = false;

@@ -30,16 +30,26 @@ int Version(const Json& body) {
     return static_cast<int>(version);
 }
 
-/// What an upload asks to store.
+/// What an upload asks to store. The record stays in the request's body: at some 50 KB it is not copied to be
+/// checked, nor to be stored.
 struct Upload {
     int Base = 0;
-    std::string Data;
+    std::string_view Data;
     long long RequestId = 0;
 };
 
+std::string_view RecordOf(const Json& body) {
+    auto found = body.find("Data");
+    if (found != body.end() && found->is_string()) {
+        return found->get_ref<const std::string&>();
+    }
+    // Missing or null is an empty record; any other type is refused as the field readers refuse it.
+    Field::Text(body, "Data");
+    return {};
+}
+
 Upload ReadUpload(const Json& body) {
-    Upload upload{
-        .Base = Version(body), .Data = Field::Text(body, "Data"), .RequestId = Field::Integer(body, "RequestId")};
+    Upload upload{.Base = Version(body), .Data = RecordOf(body), .RequestId = Field::Integer(body, "RequestId")};
     if (upload.Data.empty()) {
         throw BadRequest("Data must hold the record");
     }
@@ -89,11 +99,8 @@ ServerReply SaveHandlers::Save(ServerRequest& request) {
     }
     // Without a stored copy (a new player, or one whose copy was deleted) any base is taken as it stands.
     int current = stored ? stored->Version : base;
-    StoredSave saved{.Version = current + 1,
-                     .Data = std::move(upload.Data),
-                     .RequestId = requestId,
-                     .Updated = _context.Clock.Now()};
-    Store(request.PlayerId, saved);
+    StoredSave saved{.Version = current + 1, .RequestId = requestId, .Updated = _context.Clock.Now()};
+    Store(request.PlayerId, saved, upload.Data);
     return ServerReply::FromJson({{"Status", Saved},
                                   {"Version", saved.Version},
                                   {"Data", ""},
@@ -186,13 +193,17 @@ std::optional<SaveHandlers::StoredSave> SaveHandlers::Stored(const std::string& 
 }
 
 void SaveHandlers::Store(const std::string& playerId, const StoredSave& save) {
+    Store(playerId, save, save.Data);
+}
+
+void SaveHandlers::Store(const std::string& playerId, const StoredSave& save, std::string_view data) {
     _context.Data
         .Prepare("INSERT INTO saves (player, version, data, request_id, updated) VALUES (?, ?, ?, ?, ?) "
                  "ON CONFLICT (player) DO UPDATE SET version = excluded.version, data = excluded.data, "
                  "request_id = excluded.request_id, updated = excluded.updated")
         .Bind(1, playerId)
         .Bind(2, save.Version)
-        .Bind(3, save.Data)
+        .BindKept(3, data)
         .Bind(4, save.RequestId)
         .Bind(5, save.Updated)
         .Run();

@@ -4,6 +4,7 @@
 #include "server/ServerContext.h"
 
 #include <optional>
+#include <string_view>
 
 namespace server {
 
@@ -31,6 +32,8 @@ private:
     /// The stored copy; its Data only when asked for, since a record is long.
     std::optional<StoredSave> Stored(const std::string& playerId, bool withData = false) const;
     void Store(const std::string& playerId, const StoredSave& save);
+    /// Stores the save's version, id and time with a record given apart, which is bound where it lies.
+    void Store(const std::string& playerId, const StoredSave& save, std::string_view data);
     /// The stored copy as the player should see it: with waiting deliveries, under a new version.
     StoredSave Outgoing(const std::string& playerId, StoredSave save);
     ServerReply Conflict(const StoredSave& save) const;

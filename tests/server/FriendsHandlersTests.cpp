@@ -1,6 +1,12 @@
 #include "HubTestClient.h"
 #include "ServerFixture.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <ranges>
+
+#include <sqlite3.h>
+
 namespace server {
 
 namespace {
@@ -66,6 +72,49 @@ TEST_F(FriendsTest, SuggestsPublishedPlayersThatAreNotFriendsOrExcluded) {
     EXPECT_EQ(Ids(found["Friends"]), Json::array({others[1].Id}));
     Json suggested = PostJson("friends/find", {{"Level", 1}}, me.Token);
     EXPECT_EQ(suggested["Friends"].size(), 2u);
+}
+
+/// Sets when a player was last seen, straight in the server's database, so that players share a second for sure.
+void SetLastSeen(const std::string& folder, const std::string& playerId, long long seen) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((std::filesystem::path(folder) / "server.sqlite3").c_str(), &database), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(database, "UPDATE players SET last_seen = ? WHERE id = ?", -1, &update, nullptr);
+    sqlite3_bind_int64(update, 1, seen);
+    sqlite3_bind_text(update, 2, playerId.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(database);
+}
+
+TEST_F(FriendsTest, SuggestionsGoFromTheLatestSeenAndPlayersOfOneSecondInTheOrderTheyJoined) {
+    Player me = Login("me");
+    // Seen at one of three moments, most of them sharing one; the first joined is the first of its second.
+    const std::vector<long long> seen = {200, 300, 300, 100, 300, 200, 300, 100, 200, 300, 300, 200, 100, 300};
+    std::vector<Player> others;
+    for (std::size_t index = 0; index < seen.size(); ++index) {
+        others.push_back(Login("device-" + std::to_string(index)));
+        PostJson("player/update", {{"Info", {{"Name", "player " + std::to_string(index)}}}}, others.back().Token);
+        SetLastSeen(_folder, others.back().Id, seen[index]);
+    }
+    // Seen last of all, but without a card to show.
+    SetLastSeen(_folder, Login("no-card").Id, 400);
+    PostJson("friends/invite", {{"Id", others[2].Id}}, me.Token);
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < seen.size(); ++index) {
+        if (index != 2 && index != 4) {
+            order.push_back(index);
+        }
+    }
+    std::ranges::stable_sort(order, [&](std::size_t one, std::size_t other) { return seen[one] > seen[other]; });
+    Json expected = Json::array();
+    for (std::size_t index : order | std::views::take(10)) {
+        expected.push_back(others[index].Id);
+    }
+
+    Json reply =
+        PostJson("friends/GetFriends", {{"NeedSuggestions", true}, {"ExcludeSuggestions", {others[4].Id}}}, me.Token);
+    EXPECT_EQ(Ids(reply["SuggestedFriends"]), expected);
 }
 
 TEST_F(FriendsTest, TheFiftyFirstFriendIsRefused) {
