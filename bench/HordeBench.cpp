@@ -15,7 +15,9 @@ namespace {
 /// A walk over a ring of lines in each frame, off the clock. Like the battle's own data, the ring is pushed out of the
 /// core's L2 by the rest of each frame and is back in the shared cache by the next, unless other work on the machine
 /// pushes it out of there too, so the mean time of its loads says how long the battle's misses waited during this very
-/// repetition: about the shared cache's latency on a quiet machine, that of memory on a busy one.
+/// repetition: about the shared cache's latency on a quiet machine, that of memory on a busy one. That holds for a
+/// crowd of 500. A crowd of 2,000 pushes the ring out of the shared cache by itself, so there the probe reads memory's
+/// latency in every repetition, quiet or not, and only `MemoryLatency` of the same run tells how busy the machine was.
 class SharedCacheProbe {
 public:
     SharedCacheProbe() { _ring.Walk(Loads()); }

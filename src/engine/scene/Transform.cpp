@@ -322,8 +322,11 @@ void Transform::Unlink() {
     _parent = nullptr;
 }
 
+/// Goes on from the old one's world version, so that whoever kept a version of the old placement takes the first
+/// reading of this one for a change.
 void Transform::TakePlaceOf(Transform& old) {
     _isWatched = old._isWatched;
+    _worldVersion = old._worldVersion;
     Transform::CopyPlacement(old);
     _parent = std::exchange(old._parent, nullptr);
     if (_parent) {
@@ -349,8 +352,6 @@ void Transform::TellOfNewParent() {
     }
 }
 
-/// Only the object itself is marked: its children see the change when they are next read, so a crowd that moves
-/// every step does not walk all of its parts each time.
 void Transform::PrefetchPlacement() const {
     // The line of the virtual table, and the three from the checks to the local placement: a move reads no other.
     __builtin_prefetch(this, 1);
@@ -359,6 +360,8 @@ void Transform::PrefetchPlacement() const {
     __builtin_prefetch(&_localPosition, 1);
 }
 
+/// Only the object itself is marked: its children see the change when they are next read, so a crowd that moves
+/// every step does not walk all of its parts each time.
 void Transform::Invalidate() {
     _worldIsStale = true;
     ++_placementEpoch;

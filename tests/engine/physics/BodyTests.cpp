@@ -137,6 +137,32 @@ TEST_F(BodyTest, ABodyCarriedByAnotherPushesWhereItsCarrierTookIt) {
     EXPECT_GT(ball->GetTransform().Position2D().X, 5);
 }
 
+// The world keeps the version of each placement that it last read. An object that swaps its transform for a rectangle
+// and is then moved, with readings in between, until the new transform has been read as often as the old one, still
+// carries its wall and its body along.
+TEST_F(BodyTest, ABodyAndAWallFollowTheirObjectAfterItTakesARectangle) {
+    const std::string_view walls[] = {Wall,
+                                      R"("PhysicsBody": {"Type": "Kinematic"}, "BoxCollider": {"Size": [1, 20]})"};
+    for (const std::string_view fields : walls) {
+        const Handle<SceneObject> wall = Place("Wall", {0, 0}, fields);
+        for (float x = 0.5f; x <= 2.0f; x += 0.5f) {
+            wall->GetTransform().SetPosition2D({x, 0});
+            Step();
+        }
+        const uint32_t seen = wall->GetTransform().WorldVersion();
+        wall->UseRectTransform();
+        float x = 10.0f;
+        do {
+            x += 0.01f;
+            wall->GetTransform().SetPosition2D({x, 0});
+        } while (wall->GetTransform().WorldVersion() < seen);
+        const Handle<SceneObject> ball = Place("Ball", {}, Ball);
+        EXPECT_NEAR(Drive(ball, {10, 0}).X, x - 1, 0.05f) << fields;
+        DestroyImmediate(wall);
+        DestroyImmediate(ball);
+    }
+}
+
 TEST_F(BodyTest, BrokenNumbersDoNotSpread) {
     const Handle<SceneObject> broken = Place("Broken", {}, Ball);
     const Handle<SceneObject> sound = Place("Sound", {0.9f, 0}, Ball);
