@@ -41,11 +41,18 @@ struct Damage;
 /// unit may outlast the use that it meant: see UnitUse. Each reuse replaces Health, Effects, Move and AdditionalDrop.
 ///
 /// A unit starts on a cache line, and what the battle's step reads of every unit in every step comes first, in the
-/// order of the lines it fills: line 0 what the logic's pass reads first, line 1 the distances, the components and
-/// the move, line 2 what the move reads too. So the step touches three lines of a unit where it touched six.
+/// order of the lines it fills: line 0 what the logic's pass reads first and what a weapon compares when it picks
+/// the nearest, line 1 the directions, the components and the move, line 2 what the move reads too.
 class alignas(64) Unit : public virtual Object {
 public:
     bool DisableUpdate = false;  ///< Both ticks do nothing.
+    bool IsInvisibleForTarget = false;
+    float DistanceToTarget = std::numeric_limits<float>::max();  ///< 10000 while there is no target.
+    Ref<UnitStatusEffects> Effects;
+    Ref<IBattleTarget> Target;                   ///< May be none.
+    Ref<UnitTransform> Transform;                ///< None only for the placeholder hero of a fake battle.
+    Vector2 DirectionToTarget = Vector2::Right;  ///< Random while there is no target.
+    float DistanceToHero = std::numeric_limits<float>::max();
 
 private:
     bool _isNoTargetStateInited = false;
@@ -53,12 +60,6 @@ private:
     bool _hasDeferredChanges = false;  ///< Components were added or removed during the pass.
 
 public:
-    Ref<UnitStatusEffects> Effects;
-    Ref<IBattleTarget> Target;                   ///< May be none.
-    Ref<UnitTransform> Transform;                ///< None only for the placeholder hero of a fake battle.
-    Vector2 DirectionToTarget = Vector2::Right;  ///< Random while there is no target.
-    float DistanceToTarget = std::numeric_limits<float>::max();  ///< 10000 while there is no target.
-    float DistanceToHero = std::numeric_limits<float>::max();
     Vector2 DirectionToHero = Vector2::Right;
     std::vector<Ref<IUpdatable>> Updatables;  ///< In tick order. Change it through Add and Remove.
     Ref<IUnitMove> Move;
@@ -72,8 +73,7 @@ public:
     Ref<ListOfDrops> AdditionalDrop;
     LocksContainer AttackLocker;
     bool IsEnemy = false;
-    bool IsSafe = false;  ///< A safe full of loot, whose kill is counted apart.
-    bool IsInvisibleForTarget = false;
+    bool IsSafe = false;              ///< A safe full of loot, whose kill is counted apart.
     float SpawnBlockDistance = 0.0f;  ///< Nothing spawns closer than this.
     Event<> OnDestroy;                ///< Raised first in ReturnToPool, which then drops its subscribers.
     Event<> OnReturnToPool;           ///< Raised last in ReturnToPool. Its subscribers stay.
