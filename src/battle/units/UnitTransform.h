@@ -35,22 +35,32 @@ struct CollidersGeometryCache;
 
 /// Where a unit is and how large: wraps its physics body, its view and its behaviour tree.
 /// One made by the constructor has no body, as for a hero whose stats are only calculated.
-class UnitTransform final : public virtual Object {
+///
+/// It starts on a cache line, and what the battle reads of it in every step comes first: line 0 holds what the units'
+/// logic reads and the placement that each step brings up to the body, line 1 the facing and the body, which the
+/// units' move and that pass read too.
+class alignas(64) UnitTransform final : public virtual Object {
 public:
-    Vector2 Position;                 ///< Of the body, as of the last physics step.
-    Vector2 TargetPosition;           ///< What attackers aim at: Position + HitOffset.
-    Handle<Component> RoutinesOwner;  ///< Its routines stop when the unit dies.
+    Vector2 Position;        ///< Of the body, as of the last physics step.
+    Vector2 TargetPosition;  ///< What attackers aim at: Position + HitOffset.
+    Vector2 HitOffset;
     Handle<UnitView> View;
-    Handle<UnitRigidbody> Body;
     Handle<engine::BehaviourTreeOwner> BehaviourTreeOwner;
+    float FacingDirection = 1.0f;  ///< 1 for right, -1 for left.
+
+private:
+    /// The body's own, reached without its holder: several are read or written every step.
+    Handle<PhysicsBody> _rigidbody;
+
+public:
+    Handle<Component> RoutinesOwner;  ///< Its routines stop when the unit dies.
+    Handle<UnitRigidbody> Body;
     float ColliderSize = 0.0f;  ///< The radius now: Size times the final size multiplier.
     Vector2 ColliderOffset;
     float ViewScale = 1.0f;
     float Size = 0.0f;
     Vector2 HitSize;
-    Vector2 HitOffset;
     float SizeMultiplier = 1.0f;
-    float FacingDirection = 1.0f;  ///< 1 for right, -1 for left.
 
     UnitTransform();
 
@@ -139,8 +149,6 @@ private:
     void KillSizeTween();
     void DropCollisionSubscribers();
 
-    /// The body's own, reached without its holder: several are read or written every step.
-    Handle<PhysicsBody> _rigidbody;
     Handle<Transform> _weaponsHolder;
     Vector3 _weaponsSize;
     Handle<Transform> _uiHolder;

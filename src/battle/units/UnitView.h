@@ -23,7 +23,10 @@ class UnitAnimationEvents;
 class UnitAnimatorAnimation;
 
 /// The root of a unit's visuals. It needs neither a unit nor a battle: menus show it on its own.
-class UnitView : public Component {
+///
+/// It starts on a cache line, and the three fields that a battle's step reads of every unit's view come first,
+/// together on the line after the component's own.
+class alignas(64) UnitView : public Component {
 public:
     /// A named place to attach things to.
     struct PointWithId {
@@ -32,9 +35,14 @@ public:
     };
 
     Handle<UnitAnimatorAnimation> AnimatorAnimations;  ///< Optional.
-    Handle<UnitAnimationEvents> AnimationEvents;       ///< Optional.
-    Handle<Transform> ViewRoot;                        ///< Optional: the part that tilts.
     bool RotateTowardsDirection = false;               ///< Tilts and stretches with the velocity.
+
+private:
+    std::vector<Handle<ITickable>> _tickables;
+
+public:
+    Handle<UnitAnimationEvents> AnimationEvents;  ///< Optional.
+    Handle<Transform> ViewRoot;                   ///< Optional: the part that tilts.
     std::vector<PointWithId> Points;
     std::vector<Handle<SpriteRenderer>> SpriteRenderers;  ///< All below it, collected when it is created.
     Ref<TrailCleaner> TrailsCleaner;
@@ -66,7 +74,6 @@ private:
     void SetAnimationsPaused(bool paused);
 
     std::vector<Handle<IPauseableAnimation>> _pauseableAnimations;
-    std::vector<Handle<ITickable>> _tickables;
     OrderedMap<Handle<SpriteRenderer>, float> _rippleSpeeds;
     LocksContainer _animationPauseLocker;
     OrderedMap<std::string, Handle<Transform>> _pointsMap;

@@ -14,9 +14,11 @@
 #include "battle/units/UnitConfig.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/UnitTransform.h"
+#include "battle/units/UnitView.h"
 #include "battle/units/effects/AffectArea.h"
 #include "battle/units/effects/Drop.h"
 #include "battle/units/unit/IUnitDeath.h"
+#include "battle/units/unit/UnitAnimatorAnimation.h"
 #include "battle/units/unit/UnitDeathFactory.h"
 #include "core/pools/SceneObjectPool.h"
 #include "engine/object/Log.h"
@@ -92,14 +94,32 @@ void LoadAheadOfSync(const std::vector<Ref<Unit>>& units, size_t index) {
     }
 }
 
-/// As LoadAhead, and then, for the units' logic, the components that each unit updates: their list has started to
-/// load in the stage before.
+/// The view of a unit, if it has one.
+const UnitView* ViewOf(const std::vector<Ref<Unit>>& units, size_t index) {
+    if (index >= units.size() || !units[index].AsObject()) {
+        return nullptr;
+    }
+    const UnitTransform* transform = units[index]->Transform.Get();
+    return transform ? transform->View.Get() : nullptr;
+}
+
+/// As LoadAhead, and then, for the units' logic, the components that each unit updates (their list has started to
+/// load in the stage before), the line of its view that the components read, and the holder of the view's animator.
 void LoadAheadOfLogic(const std::vector<Ref<Unit>>& units, size_t index) {
+    constexpr size_t ViewDistance = 3;
     constexpr size_t ComponentDistance = 2;
     LoadAhead(units, index);
+    if (const UnitView* view = ViewOf(units, index + ViewDistance)) {
+        __builtin_prefetch(&view->AnimatorAnimations);
+    }
     if (index + ComponentDistance < units.size() && units[index + ComponentDistance].AsObject()) {
         for (const Ref<IUpdatable>& component : units[index + ComponentDistance]->Updatables) {
             Prefetch(component);
+        }
+    }
+    if (const UnitView* view = ViewOf(units, index + ComponentDistance)) {
+        if (const UnitAnimatorAnimation* animations = view->AnimatorAnimations.Get()) {
+            __builtin_prefetch(&animations->Animator);
         }
     }
 }

@@ -183,7 +183,7 @@ void Unit::UpdateComponents(float time) {
     }
     _isUpdatingComponents = false;
 
-    if (!_addedComponents.empty() || !_removedComponents.empty()) {
+    if (_hasDeferredChanges) {
         ApplyDeferredChanges();
     }
 }
@@ -197,11 +197,13 @@ void Unit::ApplyDeferredChanges() {
         Remove(component);
     }
     _removedComponents.clear();
+    _hasDeferredChanges = false;
 }
 
 void Unit::Add(const Ref<IUpdatable>& component) {
     if (_isUpdatingComponents) {
         _addedComponents.push_back(component);
+        _hasDeferredChanges = true;
         return;
     }
     Updatables.push_back(component);
@@ -224,6 +226,7 @@ void Unit::Add(const Ref<IUpdatable>& component) {
 void Unit::Remove(const Ref<IUpdatable>& component) {
     if (_isUpdatingComponents) {
         _removedComponents.push_back(component);
+        _hasDeferredChanges = true;
         return;
     }
     // The argument may be the list's own entry, so the list is changed last.

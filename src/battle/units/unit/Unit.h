@@ -39,35 +39,46 @@ struct Damage;
 ///
 /// The configuration that made it owns it until the battle ends and reuses it after ReturnToPool, so a Handle to a
 /// unit may outlast the use that it meant: see UnitUse. Each reuse replaces Health, Effects, Move and AdditionalDrop.
-class Unit : public virtual Object {
+///
+/// A unit starts on a cache line, and what the battle's step reads of every unit in every step comes first, in the
+/// order of the lines it fills: line 0 what the logic's pass reads first and what a weapon compares when it picks
+/// the nearest, line 1 the directions, the components and the move, line 2 what the move reads too.
+class alignas(64) Unit : public virtual Object {
 public:
-    int Id = 0;        ///< Renewed by LoadFromPool.
-    int UseCount = 0;  ///< Grows by one in each ReturnToPool.
-    Handle<UnitConfig> Config;
-    Ref<UnitHealth> Health;
+    bool DisableUpdate = false;  ///< Both ticks do nothing.
+    bool IsInvisibleForTarget = false;
+    float DistanceToTarget = std::numeric_limits<float>::max();  ///< 10000 while there is no target.
     Ref<UnitStatusEffects> Effects;
-    Ref<IUnitHighlight> Highlight;
-    bool DisableUpdate = false;    ///< Both ticks do nothing.
-    Ref<UnitTransform> Transform;  ///< None only for the placeholder hero of a fake battle.
+    Ref<IBattleTarget> Target;                   ///< May be none.
+    Ref<UnitTransform> Transform;                ///< None only for the placeholder hero of a fake battle.
+    Vector2 DirectionToTarget = Vector2::Right;  ///< Random while there is no target.
+    float DistanceToHero = std::numeric_limits<float>::max();
+
+private:
+    bool _isNoTargetStateInited = false;
+    bool _isUpdatingComponents = false;
+    bool _hasDeferredChanges = false;  ///< Components were added or removed during the pass.
+
+public:
+    Vector2 DirectionToHero = Vector2::Right;
+    std::vector<Ref<IUpdatable>> Updatables;  ///< In tick order. Change it through Add and Remove.
     Ref<IUnitMove> Move;
+    Ref<UnitHealth> Health;
+    LocksContainer MovementLocker;  ///< Stops the unit's own movement; added velocities still act.
+    int Id = 0;                     ///< Renewed by LoadFromPool.
+    int UseCount = 0;               ///< Grows by one in each ReturnToPool.
+    Handle<UnitConfig> Config;
+    Ref<IUnitHighlight> Highlight;
     Ref<BonusesContainer> Bonuses;
     Ref<ListOfDrops> AdditionalDrop;
     LocksContainer AttackLocker;
-    LocksContainer MovementLocker;               ///< Stops the unit's own movement; added velocities still act.
-    Vector2 DirectionToTarget = Vector2::Right;  ///< Random while there is no target.
-    float DistanceToTarget = std::numeric_limits<float>::max();  ///< 10000 while there is no target.
-    Vector2 DirectionToHero = Vector2::Right;
-    float DistanceToHero = std::numeric_limits<float>::max();
     bool IsEnemy = false;
-    bool IsSafe = false;  ///< A safe full of loot, whose kill is counted apart.
-    bool IsInvisibleForTarget = false;
-    float SpawnBlockDistance = 0.0f;          ///< Nothing spawns closer than this.
-    Event<> OnDestroy;                        ///< Raised first in ReturnToPool, which then drops its subscribers.
-    Event<> OnReturnToPool;                   ///< Raised last in ReturnToPool. Its subscribers stay.
-    std::vector<Ref<IUpdatable>> Updatables;  ///< In tick order. Change it through Add and Remove.
-    Ref<IBattleTarget> Target;                ///< May be none.
-    Handle<game::Arena> Arena;                ///< The one that was current when the battle registered it.
-    Ref<EvaluationContext> Context;           ///< Of the script that created it. May be none.
+    bool IsSafe = false;              ///< A safe full of loot, whose kill is counted apart.
+    float SpawnBlockDistance = 0.0f;  ///< Nothing spawns closer than this.
+    Event<> OnDestroy;                ///< Raised first in ReturnToPool, which then drops its subscribers.
+    Event<> OnReturnToPool;           ///< Raised last in ReturnToPool. Its subscribers stay.
+    Handle<game::Arena> Arena;        ///< The one that was current when the battle registered it.
+    Ref<EvaluationContext> Context;   ///< Of the script that created it. May be none.
 
     explicit Unit(Ref<UnitTransform> transform);
     Unit(const Unit&) = delete;
@@ -147,8 +158,6 @@ private:
     int _originalLayer = 0;
     BodyConstraints _originalConstraints = {};
     OrderedMap<std::string, Ref<IUpdatable>> _namedComponents;
-    bool _isNoTargetStateInited = false;
-    bool _isUpdatingComponents = false;
     std::vector<Ref<IUpdatable>> _addedComponents;
     std::vector<Ref<IUpdatable>> _removedComponents;
     Ref<UnitTimers> _timers;

@@ -14,7 +14,14 @@ namespace game {
 class Unit;
 
 /// The movement of every unit that walks. It lasts for one use of its unit.
+///
+/// The direction and the moving flag come first, on the cache line where the object starts (the flag in three starts
+/// of four): the units' logic sets the one and reads the other in every step, and touches nothing else of the move.
 class UnitMove : public IUnitMove, public PooledMemory<UnitMove> {
+private:
+    Vector2 _moveDirection;
+    bool _isMoving = false;
+
 public:
     Event<bool> OnMoveStatusChanged;  ///< With the new IsMoving.
     Handle<game::Unit> Unit;
@@ -72,8 +79,6 @@ private:
     float _knockbackMultiplayer = 1.0f;
     float _avoidObstaclesDirection = 0.0f;  ///< The side, 1 or -1, kept while it slides along a wall.
     Vector2 _velocity;
-    bool _isMoving = false;
-    Vector2 _moveDirection;
     float _facingDirection = 1.0f;
     bool _calcFacingDirectionFromMovement = true;
     std::vector<Ref<AddedVelocity>> _addedVelocities;  ///< By rising priority.
