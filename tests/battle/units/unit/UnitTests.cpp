@@ -64,6 +64,34 @@ TEST_F(UnitTest, ChangesMadeDuringThePassLandAfterIt) {
     EXPECT_EQ(successor->Updates, 2);
 }
 
+/// A component that makes a change in its first update only.
+Ref<Ticker> ChangingOnce(std::function<void()> change) {
+    const auto ticker = New<Ticker>();
+    ticker->OnUpdate = [ticker = ticker.Get(), change = std::move(change)] {
+        if (ticker->Updates == 1) {
+            change();
+        }
+    };
+    return ticker;
+}
+
+// An addition alone, and a removal alone, made during the pass land after it as a pair of them does.
+TEST_F(UnitTest, AnAdditionOrARemovalAloneDuringThePassLandsAfterIt) {
+    StartBattle();
+    Unit& adding = SpawnEnemy({5, 0});
+    const auto added = New<Ticker>();
+    adding.Add(ChangingOnce([&] { adding.Add(added); }));
+
+    Unit& removing = SpawnEnemy({-5, 0});
+    const auto removed = New<Ticker>();
+    removing.Add(ChangingOnce([&] { removing.Remove(removed); }));
+    removing.Add(removed);
+
+    Step(3);
+    EXPECT_EQ(added->Updates, 2);
+    EXPECT_EQ(removed->Updates, 1);
+}
+
 TEST_F(UnitTest, AComponentMayDestroyItsOwnUnit) {
     StartBattle();
     Unit& unit = SpawnEnemy({5, 0});
