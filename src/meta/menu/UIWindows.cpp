@@ -51,7 +51,7 @@ bool OpenTabWindow(OpenWindowType type) {
         UI::OpenEvolveTab();
         return true;
     case OpenWindowType::ShopMain:
-        UI::OpenShopTab();
+        UI::OpenShop(ShopType::Main);
         return true;
     case OpenWindowType::Friends:
         UI::OpenFriends();
