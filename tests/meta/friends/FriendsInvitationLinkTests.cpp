@@ -1,19 +1,19 @@
+#include "engine/object/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
-#include "engine/object/Log.h"
 #include "meta/friends/screens/FriendInviteUI.h"
 #include "meta/friends/screens/FriendsListUI.h"
 #include "meta/menu/UI.h"
-#include "platform/clipboard/Clipboard.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "platform/application/LaunchLink.h"
+#include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
@@ -83,8 +83,8 @@ TEST_F(FriendsLaunchLinkTest, AGameOpenedWithoutALinkOrWithAnEmptyIdInvitesNoOne
 
 TEST_F(FriendsLaunchLinkTest, SharingHandsTheSubjectAndTheMessageWithTheLinkToTheShareSheet) {
     std::vector<std::string> logged;
-    const auto subscription =
-        engine::Log::OnMessage().Add([&logged](const engine::LogMessage& message) { logged.emplace_back(message.Text); });
+    const auto subscription = engine::Log::OnMessage().Add(
+        [&logged](const engine::LogMessage& message) { logged.emplace_back(message.Text); });
     const Handle<FriendInviteUI> popup = UI::ShowPopup(Templates::Load<FriendInviteUI>("Friends/FriendInvitePopup"));
     ASSERT_TRUE(popup);
     popup->Share();

@@ -1,6 +1,7 @@
 #include "meta/friends/screens/FriendInviteUI.h"
 
 #include "core/extensions/TransformExtensions.h"
+#include "core/services/NativeShare.h"
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
@@ -18,7 +19,6 @@
 #include "meta/server_client/services/FriendsRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
-#include "core/services/NativeShare.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 

@@ -14,7 +14,7 @@ class LeaderboardEntriesUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<SceneObject> Container;  ///< The parent of the rows.
     Handle<LeaderboardElementUI> ViewTemplate;
-    Handle<SceneObject> EmptyViewTemplate;  ///< The cell of an entry the server does not show.
+    Handle<SceneObject> EmptyViewTemplate;   ///< The cell of an entry the server does not show.
     Handle<LeaderboardElementUI> PlayerRow;  ///< Optional.
     Handle<SceneObject> EmptyView;           ///< Optional: shown while the list has no rows.
     int HidePlayerPlace = 0;

@@ -33,7 +33,8 @@ struct ClanInfo;
 class ClanUI;
 
 /// One player's public card: avatar, name, clan, likes and the actions that apply to that player, or, on the own
-/// card, changing the name and the avatar, allowing invitations and letting silent friends go. Names from other players are drawn literally.
+/// card, changing the name and the avatar, allowing invitations and letting silent friends go. Names from other players
+/// are drawn literally.
 class PlayerInfoUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<SelectAvatarUI> SelectAvatar;
