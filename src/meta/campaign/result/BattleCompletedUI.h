@@ -36,7 +36,7 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
-    Handle<ItemTooltipUI> RewardTooltip;  ///< Optional: the popup that a tap on a reward opens.
+    Handle<ItemTooltipUI> RewardTooltip;                  ///< Optional: the popup that a tap on a reward opens.
     Handle<game::OrderBoardChangeUI> OrderBoardChangeUI;  ///< Optional: what the battle did to the order board's tasks.
     Handle<MoneyBoxAddedUI> MoneyBoxAddPanel;             ///< Optional: the money box's panel of a won main battle.
     Handle<game::BattleCompletedHeaderUI> BattleCompletedHeaderUI;  ///< Optional: the story level's closing words.
