@@ -210,8 +210,8 @@ TEST_F(LocatorsTest, EveryWalkOfALocatorAllocatesNothing) {
 template <class TButtonLocator>
 std::string ReadNestedKind(const std::string& typeName) {
     TButtonLocator locator;
-    Serializer::Read(locator, Json::Parse(R"({ "SceneObjectLocator": { "$type": ")" + typeName +
-                                          R"(" }, "ButtonName": "Item" })"));
+    Serializer::Read(
+        locator, Json::Parse(R"({ "SceneObjectLocator": { "$type": ")" + typeName + R"(" }, "ButtonName": "Item" })"));
     return locator.SceneObjectLocator ? TypeInfo::Of(*locator.SceneObjectLocator).Name() : std::string();
 }
 
