@@ -22,6 +22,7 @@ class Sprite;
 
 namespace game {
 
+class AlternativeModesUI;
 class EquipmentItem;
 class ChestReward;
 class GachaChestReward;
@@ -116,8 +117,9 @@ public:
 
     /// From another scene, the main menu is opened first.
     static void OpenWindow(OpenWindowType type);
-    /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead.
-    static void OpenAlternativeModes(BattleType battleType);
+    /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead, and none
+    /// is returned.
+    static Handle<AlternativeModesUI> OpenAlternativeModes(BattleType battleType);
     /// The market tabs in place of every popup, while the markets' feature is open; none while it is locked.
     static Handle<MarketTabsUI> OpenMarkets();
     /// The market tabs on the given market, as OpenMarkets.
