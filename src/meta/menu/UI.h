@@ -31,6 +31,7 @@ class MarketTabsUI;
 class PlayerProfile;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
+class ShopTabs;
 class SpecialPacksUI;
 enum class CategoryType : int32_t;
 enum class ShopType : int32_t;
@@ -114,6 +115,8 @@ public:
     static void Register(Handle<game::TabSelector> tabSelector);
     /// None while no tab bar lives.
     static Handle<game::TabSelector> GetTabSelector();
+    /// The shop tab's own bar, once the tab bar has made the shop; none before.
+    static Handle<ShopTabs> GetShopTabs();
 
     /// From another scene, the main menu is opened first.
     static void OpenWindow(OpenWindowType type);
