@@ -6,6 +6,7 @@
 #include "app/level_run/LevelRun.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/net/Http.h"
+#include "engine/net/UnansweredPort.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/Playthrough.h"
 #include "meta/profile/Game.h"
@@ -81,7 +82,7 @@ void MeasureStarts(benchmark::State& state, const LaunchSettings& settings) {
 }
 
 void BootWithoutServer(benchmark::State& state) {
-    ServerConnectionConfig::OverrideServerUrl("http://127.0.0.1:9");
+    ServerConnectionConfig::OverrideServerUrl(UnansweredPort::OfThisProcess().Url());
     MeasureStarts(state, BenchLaunchSettings("bench-boot-offline"));
 }
 

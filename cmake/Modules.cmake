@@ -105,7 +105,8 @@ function(dustward_program name)
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
 endfunction()
 
-# tests/support holds the fixtures and the main function of all test programs.
+# tests/support holds the fixtures and the main function of all test programs; tests/support/game, what every test
+# program that can reach the game server links besides.
 function(_dustward_test_support)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
     _dustward_object_library(test_support "${sources}" PrecompiledTests)
@@ -115,6 +116,7 @@ function(_dustward_test_support)
     else()
         _dustward_register(test_support "" "gtest_main;PkgConfig::GMock")
     endif()
+    dustward_fixture(test_support_game support/game DEPENDS meta_server_client)
 endfunction()
 
 macro(dustward_find_modules)
@@ -168,6 +170,9 @@ function(dustward_link_programs)
     get_property(programs GLOBAL PROPERTY DUSTWARD_PROGRAMS)
     foreach(program IN LISTS programs)
         _dustward_closure(modules ${program})
+        if(program MATCHES "_tests$" AND meta_server_client IN_LIST modules)
+            list(APPEND modules test_support_game)
+        endif()
         set(libraries PkgConfig::Fmt)
         foreach(module IN LISTS modules)
             get_target_property(type ${module} TYPE)
@@ -179,5 +184,14 @@ function(dustward_link_programs)
         endforeach()
         list(REMOVE_DUPLICATES libraries)
         target_link_libraries(${program} PRIVATE ${libraries})
+    endforeach()
+endfunction()
+
+# Each test carries its name in DUSTWARD_TEST, which every process that it starts inherits, so that a program on this
+# machine that a test reaches can tell which test it was (.ci/run's listener on the game server's port does).
+function(dustward_name_tests)
+    get_property(tests DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT DUSTWARD_TEST=${test})
     endforeach()
 endfunction()
