@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Listens on a loopback port that no test may reach, answers every request on it with an error and logs who sent it.
 
-usage: tools/port_sentry.py listen PORT LOG
+usage: tools/port_sentry.py listen PORT LOG RUN
        tools/port_sentry.py report LOG
 
 listen: each connection adds one line of JSON to LOG: the test that made it (the DUSTWARD_TEST of the process at the
 other end, which CTest gives every test and every process a test starts inherits), the process and its command line,
-and the request's first line. Prints "listening" once the port is held, and exits 3 when it is taken already. Runs
-until it is ended (SIGTERM or SIGINT).
+the request's first line, and whether the process belongs to the run RUN: whether it has DUSTWARD_RUN=RUN in its
+environment, which the run exports. Prints "listening" once the port is held, and exits 3 when it is taken already.
+Runs until it is ended (SIGTERM or SIGINT).
 
-report: prints what reached the port, test by test, and exits 1 if anything did.
+report: prints what reached the port, test by test, and exits 1 if anything of the run did. What came from other
+programs on the machine (another checkout's tests, say) is listed apart and does not fail it.
 """
 
 import json
@@ -63,15 +65,18 @@ def read_nul_separated(path):
         return []
 
 
-def describe_peer(peer_port, own_port):
+def describe_peer(peer_port, own_port, run):
     """Who is at the other end: the test, the process id and its command line, as far as they can be told."""
     inode = socket_inode(peer_port, own_port)
     pid = process_holding(inode) if inode else None
     if pid is None:
-        return {"test": "unknown (the connection was gone before it could be traced)", "pid": None, "command": []}
+        # Counted as the run's: nothing shows that it is not.
+        return {"test": "unknown (the connection was gone before it could be traced)", "pid": None, "command": [],
+                "in_run": True}
     environment = dict(item.split("=", 1) for item in read_nul_separated("/proc/%d/environ" % pid) if "=" in item)
     return {"test": environment.get("DUSTWARD_TEST", "unknown (no DUSTWARD_TEST: not started by a test)"),
-            "pid": pid, "command": read_nul_separated("/proc/%d/cmdline" % pid)}
+            "pid": pid, "command": read_nul_separated("/proc/%d/cmdline" % pid),
+            "in_run": environment.get("DUSTWARD_RUN") == run}
 
 
 def read_request_line(connection):
@@ -90,15 +95,16 @@ def read_request_line(connection):
 
 
 class Sentry:
-    def __init__(self, port, log_path):
+    def __init__(self, port, log_path, run):
         self.port = port
         self.log_path = log_path
+        self.run_id = run
         self.lock = threading.Lock()
 
     def serve(self, connection, peer_port):
         with connection:
             # Traced first, while the peer still waits for its answer and so still holds its socket.
-            record = describe_peer(peer_port, self.port)
+            record = describe_peer(peer_port, self.port, self.run_id)
             record["request"] = read_request_line(connection)
             record["time"] = time.strftime("%H:%M:%S")
             with self.lock, open(self.log_path, "a") as log:
@@ -126,29 +132,37 @@ class Sentry:
             threading.Thread(target=self.serve, args=(connection, peer_port), daemon=True).start()
 
 
-def report(log_path):
-    """Exits 1, after naming them, when any test reached the port."""
+def print_by_test(records):
     by_test = {}
-    with open(log_path) as log:
-        for line in log:
-            record = json.loads(line)
-            by_test.setdefault(record["test"], []).append(record)
-    if not by_test:
-        return
-    for test, records in sorted(by_test.items()):
-        print("%s: %d request%s" % (test, len(records), "" if len(records) == 1 else "s"), file=sys.stderr)
-        for record in records:
+    for record in records:
+        by_test.setdefault(record["test"], []).append(record)
+    for test, requests in sorted(by_test.items()):
+        print("%s: %d request%s" % (test, len(requests), "" if len(requests) == 1 else "s"), file=sys.stderr)
+        for record in requests:
             command = " ".join(record["command"]) or "(process gone)"
             print("    %s %s, from %s" % (record["time"], record["request"], command), file=sys.stderr)
-    sys.exit(1)
+
+
+def report(log_path):
+    """Exits 1, after naming them, when any test of the run reached the port."""
+    with open(log_path) as log:
+        records = [json.loads(line) for line in log]
+    outside = [record for record in records if not record["in_run"]]
+    if outside:
+        print("From programs outside this run, which do not fail it:", file=sys.stderr)
+        print_by_test(outside)
+    inside = [record for record in records if record["in_run"]]
+    if inside:
+        print_by_test(inside)
+        sys.exit(1)
 
 
 def main():
     arguments = sys.argv[1:]
-    if len(arguments) == 3 and arguments[0] == "listen":
+    if len(arguments) == 4 and arguments[0] == "listen":
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
         try:
-            Sentry(int(arguments[1]), arguments[2]).run()
+            Sentry(int(arguments[1]), arguments[2], arguments[3]).run()
         except KeyboardInterrupt:
             pass
     elif len(arguments) == 2 and arguments[0] == "report":
