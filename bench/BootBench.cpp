@@ -6,12 +6,10 @@
 #include "app/level_run/LevelRun.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/net/Http.h"
-#include "engine/net/UnansweredPort.h"
 #include "engine/scene/Scenes.h"
 #include "engine/script/Playthrough.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/server_client/ServerConnectionConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +80,6 @@ void MeasureStarts(benchmark::State& state, const LaunchSettings& settings) {
 }
 
 void BootWithoutServer(benchmark::State& state) {
-    ServerConnectionConfig::OverrideServerUrl(UnansweredPort::OfThisProcess().Url());
     MeasureStarts(state, BenchLaunchSettings("bench-boot-offline"));
 }
 

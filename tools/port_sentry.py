@@ -6,18 +6,23 @@ usage: tools/port_sentry.py listen PORT LOG RUN
 
 listen: each connection adds one line of JSON to LOG: the test that made it (the DUSTWARD_TEST of the process at the
 other end, which CTest gives every test and every process a test starts inherits), the process and its command line,
-the request's first line, and whether the process belongs to the run RUN: whether it has DUSTWARD_RUN=RUN in its
-environment, which the run exports. Prints "listening" once the port is held, and exits 3 when it is taken already.
-Runs until it is ended (SIGTERM or SIGINT).
+the request's first line, and whose it is: "run" when the process has DUSTWARD_RUN=RUN in its environment, as every
+process of the run that exports it has, "outside" for any other program, and "untraced" when the connection was gone
+before its process could be found. The run's requests are answered with an error. Those from outside are cut off as
+if nothing listened, so that another checkout's tests on the same machine see the port as they would see it free.
+Prints "listening" once the port is held, and exits 3 when it is taken already. Runs until it is ended (SIGTERM or
+SIGINT).
 
-report: prints what reached the port, test by test, and exits 1 if anything of the run did. What came from other
-programs on the machine (another checkout's tests, say) is listed apart and does not fail it.
+report: prints what reached the port, test by test, and exits 1 if anything of the run did. Requests from outside are
+listed apart and do not fail it. Untraced ones fail it unless requests from outside came too, since then they may have
+been theirs.
 """
 
 import json
 import os
 import signal
 import socket
+import struct
 import sys
 import threading
 import time
@@ -70,13 +75,17 @@ def describe_peer(peer_port, own_port, run):
     inode = socket_inode(peer_port, own_port)
     pid = process_holding(inode) if inode else None
     if pid is None:
-        # Counted as the run's: nothing shows that it is not.
         return {"test": "unknown (the connection was gone before it could be traced)", "pid": None, "command": [],
-                "in_run": True}
+                "whose": "untraced"}
     environment = dict(item.split("=", 1) for item in read_nul_separated("/proc/%d/environ" % pid) if "=" in item)
     return {"test": environment.get("DUSTWARD_TEST", "unknown (no DUSTWARD_TEST: not started by a test)"),
             "pid": pid, "command": read_nul_separated("/proc/%d/cmdline" % pid),
-            "in_run": environment.get("DUSTWARD_RUN") == run}
+            "whose": "run" if environment.get("DUSTWARD_RUN") == run else "outside"}
+
+
+def cut_off(connection):
+    """Closes with a reset, as a port where nothing listens refuses."""
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
 
 
 def read_request_line(connection):
@@ -109,6 +118,9 @@ class Sentry:
             record["time"] = time.strftime("%H:%M:%S")
             with self.lock, open(self.log_path, "a") as log:
                 log.write(json.dumps(record) + "\n")
+            if record["whose"] == "outside":
+                cut_off(connection)
+                return
             try:
                 connection.sendall(REPLY)
             except OSError:
@@ -147,13 +159,20 @@ def report(log_path):
     """Exits 1, after naming them, when any test of the run reached the port."""
     with open(log_path) as log:
         records = [json.loads(line) for line in log]
-    outside = [record for record in records if not record["in_run"]]
+    outside = [record for record in records if record["whose"] == "outside"]
+    untraced = [record for record in records if record["whose"] == "untraced"]
+    failing = [record for record in records if record["whose"] == "run"]
     if outside:
         print("From programs outside this run, which do not fail it:", file=sys.stderr)
         print_by_test(outside)
-    inside = [record for record in records if record["in_run"]]
-    if inside:
-        print_by_test(inside)
+        if untraced:
+            print("Gone before they could be traced, and perhaps theirs, so they do not fail it either:",
+                  file=sys.stderr)
+            print_by_test(untraced)
+    else:
+        failing += untraced
+    if failing:
+        print_by_test(failing)
         sys.exit(1)
 
 
