@@ -153,8 +153,14 @@ class AnswerLosingProxy:
         except OSError:
             pass
         finally:
-            game.close()
-            upstream.close()
+            # Shut down first: the other thread still waits on the game's socket, and a plain close would not end
+            # the connection before that wait does.
+            for end in (game, upstream):
+                try:
+                    end.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                end.close()
 
     def close(self):
         self.listener.close()
