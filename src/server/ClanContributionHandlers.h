@@ -12,11 +12,11 @@ namespace server {
 
 /// What members add to their clan: clan points ("clans/addpoints"), which raise the clan's level; clan coins of the
 /// contest season ("clans/addcoins"); daily donations ("clans/addfee"); and the gifts of their purchases
-/// ("clans/purchases", read back by "clans/gifts"); a purchase of a season pass also tells the clan's chat. Points and coins arrive in batches that the device stamps and
-/// sends again with the same stamp until one is answered, so a batch is counted once: a resend adds only what it
-/// carries beyond the amount already taken under its stamp. Changes that other members see are pushed as
-/// "RefreshClan". Clans level by the server's own clan configuration with the overrides that the players of its build
-/// get laid over it; without a configuration they keep their levels.
+/// ("clans/purchases", read back by "clans/gifts"); a purchase of a season pass also tells the clan's chat. Points and
+/// coins arrive in batches that the device stamps and sends again with the same stamp until one is answered, so a batch
+/// is counted once: a resend adds only what it carries beyond the amount already taken under its stamp. Changes that
+/// other members see are pushed as "RefreshClan". Clans level by the server's own clan configuration with the overrides
+/// that the players of its build get laid over it; without a configuration they keep their levels.
 class ClanContributionHandlers {
 public:
     /// passProducts: the product ids of the season passes.

@@ -334,8 +334,7 @@ std::optional<Json> PurchaseHandlers::FirstSpendAnswer(const std::string& player
 ServerReply PurchaseHandlers::RefuseSpend(const std::string& player, const std::string& spendId, long long balance,
                                           std::string_view error) {
     if (!spendId.empty()) {
-        _context.Data
-            .Prepare("INSERT INTO xcoin_spend_refusals (player, spend_id, error, created) VALUES (?, ?, ?, ?)")
+        _context.Data.Prepare("INSERT INTO xcoin_spend_refusals (player, spend_id, error, created) VALUES (?, ?, ?, ?)")
             .Bind(1, player)
             .Bind(2, spendId)
             .Bind(3, std::string(error))

@@ -699,8 +699,8 @@ void PurchaseComponent::BuyWithXCoinImpl(Ref<IPurchaseProduct> product, std::str
     Purchaser::NotifyPurchaseStarted();
     // The spend is in the saved books before it leaves: whatever becomes of its answer, or of this run, the next
     // check asks the server again under the same id, and the server answers as it did the first time.
-    const Purchaser::PendingPurchase pending{id, XCoinSpendPrefix + OrderIds::NewGuid(false), payload, 0, XCoinStore,
-                                            tier};
+    const Purchaser::PendingPurchase pending{id,  XCoinSpendPrefix + OrderIds::NewGuid(false), payload, 0, XCoinStore,
+                                             tier};
     StartPurchase(pending);
     SaveProfile();
     const Handle<PurchaseComponent> self = this;
@@ -779,10 +779,10 @@ Ref<Purchaser::Purchase> PurchaseComponent::XCoinPurchase(const Purchaser::Pendi
 void PurchaseComponent::SendXCoinPurchaseAnalytics(const Ref<Purchaser::Purchase>& purchase,
                                                    const IPurchaseProduct* product, const XCoinSpendResponse& reply) {
     AnalyticsPurchase::SendPurchase(*purchase, product, _rfmSegment, PurchasesCount());
-    Analytics::SendEvent("PurchaseXCoinCompleted", Json::MakeObject({{"Id", purchase->Id},
-                                                                     {"Tier", purchase->Tier},
-                                                                     {"Spent", reply.Spent},
-                                                                     {"Balance", reply.Balance}}));
+    Analytics::SendEvent(
+        "PurchaseXCoinCompleted",
+        Json::MakeObject(
+            {{"Id", purchase->Id}, {"Tier", purchase->Tier}, {"Spent", reply.Spent}, {"Balance", reply.Balance}}));
 }
 
 void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const Purchaser::PendingPurchase& pending,

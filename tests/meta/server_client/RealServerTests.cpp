@@ -65,11 +65,9 @@ protected:
 
     std::vector<ClanMessage> Chat(const Device& device, const std::string& clanId) {
         std::optional<std::vector<ClanMessage>> messages;
-        device.Client->GetClanChatMessages(clanId, device.PlayerId,
-                                           [&](const ClanChatResponse* reply, bool success) {
-                                               messages = success && reply ? reply->Messages
-                                                                           : std::vector<ClanMessage>{};
-                                           });
+        device.Client->GetClanChatMessages(clanId, device.PlayerId, [&](const ClanChatResponse* reply, bool success) {
+            messages = success && reply ? reply->Messages : std::vector<ClanMessage>{};
+        });
         RunUntil([&] { return messages.has_value(); });
         return *messages;
     }
@@ -204,11 +202,10 @@ TEST_F(RealServerTest, AClanmatesSeasonPassPurchaseWritesThePassLineInTheClanCha
 
     const auto report = [&](const std::string& purchases) {
         std::optional<bool> done;
-        bob.Client->Call(
-            "clans/purchases",
-            std::string(R"({"Id": ")" + *clanId + R"(", "PlayerId": ")" + bob.PlayerId + R"(", "Purchases": )" +
-                        purchases + "}"),
-            [&](bool success) { done = success; });
+        bob.Client->Call("clans/purchases",
+                         std::string(R"({"Id": ")" + *clanId + R"(", "PlayerId": ")" + bob.PlayerId +
+                                     R"(", "Purchases": )" + purchases + "}"),
+                         [&](bool success) { done = success; });
         RunUntil([&] { return done.has_value(); });
         EXPECT_EQ(done, true);
     };
