@@ -193,6 +193,15 @@ class Run:
             if item is None or item[1]["mark"] == step:
                 return item
 
+    def mark_times(self):
+        """The time each mark came, from here to the end of the run."""
+        came = {}
+        while True:
+            item = self.marks.get()
+            if item is None:
+                return came
+            came[item[1]["mark"]] = item[0]
+
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
         self.process.wait()
@@ -328,12 +337,7 @@ def tail(text, lines=40):
 def measure_steps(loop):
     """How long each step of a whole pass lasts on this machine, in seconds."""
     run = loop.play(os.path.join(HERE, "pass.drive"))
-    came = {}
-    while True:
-        item = run.marks.get()
-        if item is None:
-            break
-        came[item[1]["mark"]] = item[0]
+    came = run.mark_times()
     if run.finish() != 0:
         raise Failure("a whole pass failed:\n" + tail(run.output()))
     order = STEPS + ["end"]
@@ -415,12 +419,7 @@ def kill_in_coin_purchases(loop, fractions):
     print("a spend's answer lost: %d purchases, all granted once" % paid, flush=True)
     run = loop.play(script)
     loop.credit_coins(run)
-    came = {}
-    while True:
-        item = run.marks.get()
-        if item is None:
-            break
-        came[item[1]["mark"]] = item[0]
+    came = run.mark_times()
     if run.finish() != 0:
         raise Failure("a whole pass paid in coins failed:\n" + tail(run.output()))
     duration = came["end"] - came["purchase"]
