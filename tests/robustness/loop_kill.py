@@ -291,6 +291,15 @@ class Loop:
             raise Failure("the server's copy of the record is damaged: %s" % error)
         return version, len(record["Purchases"]["Purchases"])
 
+    def settle(self, why):
+        """Starts the game until it has nothing open, so that the server's books are final."""
+        script = os.path.join(self.folder, "settle.drive")
+        with open(script, "w") as file:
+            file.write(SETTLE_SCRIPT)
+        run = self.play(script)
+        if run.finish() != 0:
+            raise Failure("after %s, settling:\n%s" % (why, tail(run.output())))
+
     def check(self, why):
         """Starts the game again and checks it against the server: the same player with a whole profile, every paid
         order granted once, nothing left open, and the two copies of the record at one version."""
@@ -327,6 +336,16 @@ expect purchases-count = {paid}
 expect wallet-gems = {gems}
 include {here}/upload.drive
 mark checked purchases-count wallet-gems cloud-version
+"""
+
+
+SETTLE_SCRIPT = """# Written by loop_kill.py: a start that finishes what the last run left open.
+timeout 30
+wait game-loaded = true
+wait scene = MainMenu
+wait player-id != "Local"
+wait pending-purchases = 0
+wait 3
 """
 
 
@@ -435,7 +454,11 @@ def kill_in_coin_purchases(loop, fractions):
         time.sleep(max(0.0, came[0] + delay - time.monotonic()))
         run.kill()
         kills += 1
-        paid = loop.check("a kill %.0f ms into a purchase paid in coins" % (delay * 1000))
+        why = "a kill %.0f ms into a purchase paid in coins" % (delay * 1000)
+        # A spend that the kill kept from reaching the server is sent at the next start and spends then: the
+        # server's books are final only after one start has settled it.
+        loop.settle(why)
+        paid = loop.check(why)
         print("killed %.0f ms into a purchase paid in coins: %d purchases, all granted once" % (delay * 1000, paid),
               flush=True)
     return kills
