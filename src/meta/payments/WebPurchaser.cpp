@@ -5,6 +5,8 @@
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/RublePriceTier.h"
 #include "platform/network/InternetReachability.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
@@ -24,6 +26,17 @@ double WebPurchaser::GetPriceValue(int32_t tier) {
 
 Ref<IPurchaseProduct> WebPurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {
     return _orders->Get(predicate);
+}
+
+std::string WebPurchaser::GetProductDescription(const IPurchaseProduct& product) {
+    const std::string description = product.ProductDescription();
+    if (!description.empty() && Localization::HasKey(description)) {
+        return Localized(description);
+    }
+    if (Localization::HasKey(product.Id())) {
+        return Localized(product.Id());
+    }
+    return Localized("default_product_description");
 }
 
 bool WebPurchaser::HasInternet() {

@@ -38,6 +38,8 @@ public:
     std::string PrivacyUrl() override { return "GameSettingsPopup_PrivacyUrl_RU"; }
     Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override;
 
+    /// What the order's page says is sold: the product's description, else its id, when either has a text.
+    static std::string GetProductDescription(const IPurchaseProduct& product);
     virtual bool HasInternet();
     /// Order ids that a check follows now; a background check skips them.
     const std::vector<std::string>& CheckingPendingPurchases() const { return _checking.Orders(); }

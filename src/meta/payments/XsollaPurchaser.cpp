@@ -11,8 +11,6 @@
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/RublePriceTier.h"
 #include "platform/browser/Browser.h"
-#include "presentation/localisation/Localization.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 #include <limits>
@@ -119,17 +117,6 @@ bool XsollaPurchaser::IsExpired(const Purchaser::PendingPurchase& pending) {
         return false;
     }
     return static_cast<int64_t>(_purchases->Timestamp()) - pending.Timestamp > static_cast<int64_t>(hours) * 3600;
-}
-
-std::string XsollaPurchaser::GetProductDescription(const IPurchaseProduct& product) {
-    const std::string description = product.ProductDescription();
-    if (!description.empty() && Localization::HasKey(description)) {
-        return Localized(description);
-    }
-    if (Localization::HasKey(product.Id())) {
-        return Localized(product.Id());
-    }
-    return Localized("default_product_description");
 }
 
 void XsollaPurchaser::OpenPayStation(const XsollaTokenResponse& reply) {

@@ -93,7 +93,6 @@ public:
     static void TriggerLiveCancel();
     static bool IsXsollaPending(const Purchaser::PendingPurchase& pending);
     bool IsExpired(const Purchaser::PendingPurchase& pending);
-    static std::string GetProductDescription(const IPurchaseProduct& product);
 
 protected:
     Ref<XsollaConfig> Config() const;

@@ -12,7 +12,6 @@
 #include "meta/payments/OrderIds.h"
 #include "meta/payments/RublePriceTier.h"
 #include "meta/payments/StorePlatform.h"
-#include "meta/payments/XsollaPurchaser.h"
 #include "meta/payments/YookassaEmailRegistrationUI.h"
 #include "meta/server_client/SafeUrl.h"
 #include "platform/browser/Browser.h"
@@ -210,7 +209,7 @@ Routine YookassaPurchaser::DoCompletePurchase(Ref<IPurchaseProduct> product, std
     const Ref<YookassaPurchaser> self = this;
     const std::string id = product ? product->Id() : std::string();
     const std::string productText =
-        product ? XsollaPurchaser::GetProductDescription(*product) : Localized("default_product_description");
+        product ? GetProductDescription(*product) : Localized("default_product_description");
     int32_t vatCode = _purchases->ReceiptVatCode();
     if (vatCode < 1) {
         vatCode = DefaultVatCode;
