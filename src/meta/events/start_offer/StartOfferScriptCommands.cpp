@@ -1,10 +1,10 @@
 // What scenarios ask of the events' start offers.
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
+#include "meta/events/ITimedEvent.h"
 #include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "modes/tower_defence/state/TurrholdComponent.h"
 
 namespace game {
 
@@ -13,10 +13,14 @@ namespace game {
 SCRIPT_COMMAND("event-start-offer", "TEMPLATE") {
     const std::string name = arguments.TakeText();
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    if (!profile || !profile->Turrhold().Config()) {
+    const Ref<EventWithRewardsActiveByTimeConfig> config =
+        profile ? Cast<EventWithRewardsActiveByTimeConfig>(
+                      profile->SlotAs<ITimedEvent>(ProfileSlot::Turrhold).EventConfig())
+                : nullptr;
+    if (!config) {
         Throw("There is no player with the tower-defence event yet");
     }
-    profile->Turrhold().Config()->StartOfferPopup = Templates::Require(name);
+    config->StartOfferPopup = Templates::Require(name);
     profile->EventStartRewardsOffer().TryShowPopups();
     play.RunFrames();
 }

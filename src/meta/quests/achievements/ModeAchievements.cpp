@@ -15,7 +15,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
-#include "modes/mining/dig/MiningComponent.h"
+#include "meta/statistics/IMiningLevel.h"
 
 namespace game {
 
@@ -80,7 +80,7 @@ bool RollbackChainUnlocked() {
 
 bool MiningUnlocked() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    return profile && profile->Mining().Unlocked();
+    return profile && profile->SlotAs<IMiningLevel>(ProfileSlot::Mining).Unlocked();
 }
 
 }
@@ -217,7 +217,7 @@ float MiningLevel::GetChange(const IAchievementData& record) const {
 }
 
 void MiningLevel::Initialize(Achievement& achievement, PlayerProfile& profile) const {
-    achievement.Value = static_cast<float>(profile.Mining().Level());
+    achievement.Value = static_cast<float>(profile.SlotAs<IMiningLevel>(ProfileSlot::Mining).Level());
 }
 
 bool AddMiningLevel::IsVisible() const {

@@ -521,4 +521,20 @@ std::int32_t MazeComponent::GetCollectedCount(MazeCollectEntityType entity) cons
     return count ? *count : 0;
 }
 
+void MazeComponent::OnModeOpened() {
+    OnMazeOpened();
+}
+
+Ref<Sprite> MazeComponent::CoinsIcon() const {
+    return Config() ? Config()->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> MazeComponent::CoinsBack() const {
+    return Config() ? Config()->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> MazeComponent::CoinsFlyEffect() const {
+    return Config() ? Config()->CoinsFlyEffect : nullptr;
+}
+
 }

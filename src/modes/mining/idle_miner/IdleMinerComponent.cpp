@@ -207,4 +207,20 @@ Ref<ReceivedRewards> IdleMinerComponent::CollectRewards(const RewardList& reward
     return Owner().Resources().CollectRewards(rewards, "IdleMiner", true);
 }
 
+void IdleMinerComponent::OnModeOpened() {
+    OnIdleMinerOpened();
+}
+
+Ref<Sprite> IdleMinerComponent::CoinsIcon() const {
+    return Config() ? Config()->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> IdleMinerComponent::CoinsBack() const {
+    return Config() ? Config()->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> IdleMinerComponent::CoinsFlyEffect() const {
+    return Config() ? Config()->CoinsFlyEffect : nullptr;
+}
+
 }

@@ -642,4 +642,20 @@ void VirusLabComponent::NotifyBattlePassChanged() {
     OnBattlePassChanged.Raise();
 }
 
+void VirusLabComponent::OnModeOpened() {
+    OnPopupOpened();
+}
+
+Ref<Sprite> VirusLabComponent::CoinsIcon() const {
+    return Config() ? Config()->CoinsIcon : nullptr;
+}
+
+Ref<Sprite> VirusLabComponent::CoinsBack() const {
+    return Config() ? Config()->CoinsBack : nullptr;
+}
+
+Ref<ResourceFlyEffectConfig> VirusLabComponent::CoinsFlyEffect() const {
+    return Config() ? Config()->CoinsFlyEffect : nullptr;
+}
+
 }

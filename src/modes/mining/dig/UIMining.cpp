@@ -1,3 +1,4 @@
+// The windows of the dig-down mine that the menu opens; the modes stand above the meta-game, so they define their own.
 #include "meta/menu/UI.h"
 
 #include "meta/gates/FeatureConfig.h"
