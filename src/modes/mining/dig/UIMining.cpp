@@ -5,6 +5,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "modes/mining/dig/MiningComponent.h"
 #include "modes/mining/dig/MiningConfig.h"
+#include "modes/mining/dig/screen/MiningGameUI.h"
 
 namespace game {
 
