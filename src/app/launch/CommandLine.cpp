@@ -136,6 +136,7 @@ GameOptions ParseGame(int count, char** arguments) {
     bool offline = false;
     parser.add_option("--server", server, "The game server: an https address, or http on this machine");
     parser.add_flag("--offline", offline, "Plays without the game server");
+    parser.add_option("--open-url", options.LaunchUrl, "The link that the game was opened through");
     parser.footer(std::string(NoLogFileSwitch) + " keeps the game from writing a log file.");
 
     std::vector<std::string> known = options.Launch.Arguments;

@@ -15,6 +15,8 @@ struct GameOptions {
     engine::LaunchSettings Launch;
     std::string ContentFolder;
     ApplicaptionLoader::Options Run;
+    /// The link that opened the game, as a desktop's link handler passes it; empty for none.
+    std::string LaunchUrl;
 };
 
 struct DriveOptions {

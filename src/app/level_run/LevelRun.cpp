@@ -2,6 +2,7 @@
 
 #include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
+#include "battle/runtime/arena/Arena.h"
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
@@ -24,6 +25,7 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/menu/MainMenuBattleConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -188,15 +190,31 @@ std::vector<UnitConfigRef> LevelRun::GetLevelUnlockEnemies(int level) {
     return Catalogue->GetLevelUnlockEnemies(level);
 }
 
+/// A battle given up before its end leaves through the campaign's result screen, which settles it as a loss and
+/// reports the exit; a battle with a result screen of its own goes straight to the menu.
 void LevelRun::OpenMainMenu() {
     if (!HasGame() || Level < 2) {
         PlayLater(Level)();
         return;
     }
     Loop::Post([] {
+        if (LeavesThroughResultScreen()) {
+            UI::ShowPopup(Battle::Config->UI.BattleCompletedUI);
+            return;
+        }
         Leave();
         Game::OpenMainMenu(nullptr, true, {});
     });
+}
+
+bool LevelRun::LeavesThroughResultScreen() {
+    const Ref<Battle>& battle = Battle::Active;
+    if (!battle || !battle->Hero || !battle->Arena || !Battle::Config->UI.BattleCompletedUI) {
+        return false;
+    }
+    const BattleStats& stats = *battle->Hero->BattleStats;
+    return stats.Result == BattleStats::Results::None &&
+           stats.BattleCompletedUI == BattleStats::BattleCompletedUIType::Default;
 }
 
 bool LevelRun::HasGame() {

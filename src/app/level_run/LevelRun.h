@@ -64,6 +64,8 @@ public:
 
 private:
     static bool HasGame();
+    /// Whether the battle in progress has no result yet and would end on the campaign's own result screen.
+    static bool LeavesThroughResultScreen();
     static void CheckDifficulty(const ArenaConfig::ScaleConfig& scale, size_t index);
     void CheckLevel(int level) const;
     Ref<ArenaConfig> MakeArenaConfig() const;

@@ -1,6 +1,7 @@
 #include "app/launch/CommandLine.h"
 #include "app/launch/WindowedGame.h"
 #include "engine/assets/Content.h"
+#include "platform/application/LaunchLink.h"
 
 #include <cstdio>
 
@@ -9,6 +10,7 @@ int main(int count, char** arguments) {
     try {
         engine::Content::SetFolders({options.ContentFolder});
         game::ApplicaptionLoader::Requested = options.Run;
+        game::LaunchLink::SetUrl(options.LaunchUrl);
         game::WindowedGame game;
         game.Run(options.Launch);
         return game::ApplicaptionLoader::HasFailed ? 1 : 0;

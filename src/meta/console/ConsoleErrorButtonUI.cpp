@@ -33,18 +33,28 @@ Ref<Console::IErrorButton> ConsoleErrorButtonUI::Create(Console& console) {
     return Ref<Console::IErrorButton>(button.Get());
 }
 
+/// Each button keeps one listener however often it runs; a later Init only replaces the actions.
 void ConsoleErrorButtonUI::Init(std::function<void()> clickAction, std::function<void()> reportAction) {
     ClickAction = std::move(clickAction);
-    Button->onClick().Add([this] {
-        if (ClickAction && !Dragged) {
-            ClickAction();
-        }
-    });
+    _reportAction = std::move(reportAction);
+    Button->onClick().Remove(this, &ConsoleErrorButtonUI::OnClicked);
+    Button->onClick().Add(this, &ConsoleErrorButtonUI::OnClicked);
     if (BugReportButton) {
-        BugReportButton->GetSceneObject().SetActive(static_cast<bool>(reportAction));
-        if (reportAction) {
-            BugReportButton->onClick().Add(reportAction);
-        }
+        BugReportButton->GetSceneObject().SetActive(static_cast<bool>(_reportAction));
+        BugReportButton->onClick().Remove(this, &ConsoleErrorButtonUI::OnReportClicked);
+        BugReportButton->onClick().Add(this, &ConsoleErrorButtonUI::OnReportClicked);
+    }
+}
+
+void ConsoleErrorButtonUI::OnClicked() {
+    if (ClickAction && !Dragged) {
+        ClickAction();
+    }
+}
+
+void ConsoleErrorButtonUI::OnReportClicked() {
+    if (_reportAction) {
+        _reportAction();
     }
 }
 

@@ -46,9 +46,13 @@ public:
     void Clamp();
 
 private:
+    void OnClicked();
+    void OnReportClicked();
     void WhenStarted() override;
     void WhenRectChanged() override;
     engine::RectTransform& ButtonRect() const;
+
+    std::function<void()> _reportAction;
 };
 
 }

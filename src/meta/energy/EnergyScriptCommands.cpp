@@ -32,4 +32,10 @@ SCRIPT_COMMAND("spend-energy", "AMOUNT") {
     play.RunFrames();
 }
 
+/// Unlimited energy for that many seconds, as an unlimited-energy reward grants it.
+SCRIPT_COMMAND("give-unlimited-energy", "SECONDS") {
+    CurrentEnergy().AddInfinity(arguments.TakeInteger());
+    play.RunFrames();
+}
+
 }

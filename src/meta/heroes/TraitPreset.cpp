@@ -4,6 +4,7 @@
 #include "battle/behaviours/vocabulary/hero/StatActions.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/hero/Hero.h"
+#include "battle/units/weapons/WeaponContext.h"
 #include "engine/format/Format.h"
 #include "engine/reflect/Describe.h"
 #include "meta/heroes/ClampedEntry.h"
@@ -188,9 +189,12 @@ std::string TraitPresetEquip::GetValueText(float stars) const {
 
 // The favourite weapon.
 
+/// Applied while the favourite item arms the hero: the action is credited to the weapon that the item has just built.
 void TraitPresetFavoriteWeapon::Apply(Hero& hero, Unit*, float) const {
-    // TODO(heroes): the context names the favourite weapon's battle configuration once items build their weapons.
-    ApplyToHero(Action, hero);
+    if (Action) {
+        Action->Apply(hero,
+                      UnitActionContext{.Owner = Handle<Unit>(&hero), .WeaponConfig = WeaponContext::WeaponConfig});
+    }
 }
 
 std::string TraitPresetFavoriteWeapon::GetDescription(float) const {

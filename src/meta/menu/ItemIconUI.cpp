@@ -85,7 +85,8 @@ void ItemIconUI::Init(const Ref<IIconUIData>& item, bool equiped, bool wearable,
                       bool isNew, bool canEquip) {
     Item = item;
     Resolve(item->ResolvedUI());
-    UpdateTapTarget();
+    // A tap action kept from an earlier owner does not count here; the next SetOnTapAction counts its own.
+    UpdateTapTarget(false);
     SetMark(*this, Equipped, EquippedTemplate, equiped);
     SetWearable(wearable);
     SetSelected(selected);
@@ -195,7 +196,7 @@ void ItemIconUI::SetPartProgress(float current, float max) {
 
 void ItemIconUI::SetOnTapAction(Callback onTap) {
     OnTapAction = std::move(onTap);
-    UpdateTapTarget();
+    UpdateTapTarget(OnTapAction != nullptr);
 }
 
 void ItemIconUI::OnTap() {
@@ -301,10 +302,10 @@ void ItemIconUI::Resolve(const IIconUIData& resolved) {
     }
 }
 
-void ItemIconUI::UpdateTapTarget() {
+void ItemIconUI::UpdateTapTarget(bool hasTapAction) {
     if (CanvasGroup) {
         const bool showsInfo = NeedShowTooltip() || NeedShowEquipmentInfo() || NeedShowPetInfo();
-        CanvasGroup->SetBlocksRaycasts(OnTapAction != nullptr || showsInfo);
+        CanvasGroup->SetBlocksRaycasts(hasTapAction || showsInfo);
     }
 }
 

@@ -110,7 +110,8 @@ public:
 
 private:
     void Resolve(const IIconUIData& resolved);
-    void UpdateTapTarget();
+    /// Whether the icon takes taps: while it shows some information, or, when told so, for its tap action.
+    void UpdateTapTarget(bool hasTapAction);
     void ShowRank(bool canEquip);
     void ShowEquipmentRank(int rank);
     void ShowStars(int stars);

@@ -13,6 +13,7 @@
 #include "meta/menu/VisualConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/MainShopComponent.h"
+#include "meta/shop/ShopTabs.h"
 #include "meta/shop/ShopsConfig.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/AndroidBackButton.h"
@@ -30,6 +31,11 @@ bool IsLocked(const Ref<FeatureConfig>& feature) {
 Ref<FeatureConfig> ShopFeature(PlayerProfile& profile) {
     const Ref<ShopsConfig>& shops = profile.MainShop().Shops;
     return shops ? shops->Feature : nullptr;
+}
+
+Ref<FeatureConfig> EvolveFeature(PlayerProfile& profile) {
+    const Ref<EvolveConfig>& evolve = profile.Evolve().Config();
+    return evolve ? evolve->Feature : nullptr;
 }
 
 Ref<FeatureConfig> FriendsFeature(PlayerProfile& profile) {
@@ -137,7 +143,7 @@ bool TabSelector::IsRefused(int index) const {
     if (index == FriendIndex && HasProfile() && IsLocked(FriendsFeature(Profile()))) {
         return true;
     }
-    if (index == EvolveIndex && HasProfile() && IsLocked(Profile().Evolve().Config()->Feature)) {
+    if (index == EvolveIndex && HasProfile() && IsLocked(EvolveFeature(Profile()))) {
         return true;
     }
     return index == ShopIndex && HasProfile() && IsLocked(ShopFeature(Profile()));
@@ -154,8 +160,10 @@ void TabSelector::CreateContent(int index) {
     const Handle<SceneObject> content = Instantiate(contentTemplate, GetTransform().Parent());
     content->GetTransform().SetSiblingIndex(0);
     content->SetName(contentTemplate->Name());
+    if (!_shopTabs) {
+        _shopTabs = content->GetComponent<game::ShopTabs>();
+    }
     button->Content = {content};
-    // TODO(feature): the shop's tab bar is taken from the created content once the shop has one.
 }
 
 void TabSelector::RefreshViews() const {

@@ -9,6 +9,7 @@ namespace game {
 
 class RefreshableUI;
 class ResourcesFlyRecieverUI;
+class ShopTabs;
 class TabBarUI;
 
 /// Drives the tab bar at the foot of the main menu: remembers the tab selected last across visits, creates a tab's
@@ -39,6 +40,9 @@ public:
 
     static int GetLastIndex() { return LastIndex; }
 
+    /// The shop's own tab bar, taken from the first created tab content that carries one; none before.
+    Handle<game::ShopTabs> ShopTabs() const { return _shopTabs; }
+
     /// Selects without haptic feedback; a refused tab keeps the selection as it was.
     void OpenTab(int index);
     void OpenMain();
@@ -65,6 +69,8 @@ private:
     void WhenCreated() override;
     void WhenStarted() override;
     void WhenDestroyed() override;
+
+    Handle<game::ShopTabs> _shopTabs;
 };
 
 }

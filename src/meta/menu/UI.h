@@ -26,6 +26,7 @@ class EquipmentItem;
 class ChestReward;
 class GachaChestReward;
 class IReward;
+class MarketTabsUI;
 class PlayerProfile;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
@@ -117,7 +118,9 @@ public:
     static void OpenWindow(OpenWindowType type);
     /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead.
     static void OpenAlternativeModes(BattleType battleType);
-    /// The market tabs on the given market, while the markets' feature is open; every popup closes first.
+    /// The market tabs in place of every popup, while the markets' feature is open; none while it is locked.
+    static Handle<MarketTabsUI> OpenMarkets();
+    /// The market tabs on the given market, as OpenMarkets.
     static void OpenMarkets(MarketType type);
     /// Queues the popups that the main menu shows by itself; the main screen calls it as it starts.
     static void RegisterPopupsInMainMenu();
@@ -137,6 +140,8 @@ public:
     static void OpenChainOffer();
     /// The money box's popup while its feature is open, else the feature's locked text.
     static void OpenMoneyBox();
+    /// The energy packs' popup over whatever is open.
+    static void OpenEnergyShop();
     /// The power fund's purchase popup.
     static void OpenPowerFundBuyPopup();
     // The windows of the modes, down to OpenMiningGame: each mode defines its own in its folder (UITurrhold.cpp,

@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 /// Opens a roulette's screen in place of every open popup, unless its gate is closed (then its locked description
-/// shows) or no launch is active.
+/// shows) or no launch is active once the activity is brought up to date.
 template <class Event>
 void OpenRouletteScreen(Event* event, const char* inactiveError) {
     if (!event || !event->Config()) {
@@ -28,6 +28,8 @@ void OpenRouletteScreen(Event* event, const char* inactiveError) {
         UI::ShowGlobalMessage(feature->LockedDescription());
         return;
     }
+    // A launch that began since the last refresh is started here, and one that is over is ended.
+    event->RefreshEventActivity();
     if (!event->IsActive()) {
         Log::Error(inactiveError);
         return;

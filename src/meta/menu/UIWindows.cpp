@@ -51,7 +51,7 @@ bool OpenTabWindow(OpenWindowType type) {
         UI::OpenEvolveTab();
         return true;
     case OpenWindowType::ShopMain:
-        UI::OpenShopTab();
+        UI::OpenShop(ShopType::Main);
         return true;
     case OpenWindowType::Friends:
         UI::OpenFriends();
@@ -93,7 +93,7 @@ void OpenGacha() {
     }
 }
 
-/// The markets replace what is on screen, then turn to the market asked for.
+/// The order board replaces what is on screen.
 void OpenOrderBoard() {
     UI::DestroyAllPopups();
     if (const Ref<OrderBoardConfig>& config = IGetCurrentPlayer::Profile()->OrderBoard().Config()) {
@@ -105,7 +105,7 @@ void OpenOrderBoard() {
 bool OpenFeatureWindow(OpenWindowType type) {
     switch (type) {
     case OpenWindowType::EnergyShop:
-        IGetCurrentPlayer::Profile()->Energy().ShowBuyPopup();
+        UI::OpenEnergyShop();
         return true;
     case OpenWindowType::Challenge:
         UI::OpenAlternativeModes(BattleType::Challenge);
@@ -181,13 +181,21 @@ bool OpenFeatureWindow(OpenWindowType type) {
 
 }
 
-void UI::OpenMarkets(MarketType type) {
+void UI::OpenEnergyShop() {
+    IGetCurrentPlayer::Profile()->Energy().ShowBuyPopup();
+}
+
+Handle<MarketTabsUI> UI::OpenMarkets() {
     const Ref<MarketsConfig>& markets = IGetCurrentPlayer::Profile()->MainShop().Markets;
     if (!markets || !IsOpen(markets->Feature)) {
-        return;
+        return nullptr;
     }
     UI::DestroyAllPopups();
-    if (const Handle<MarketTabsUI> popup = MarketTabsUI::Open()) {
+    return MarketTabsUI::Open();
+}
+
+void UI::OpenMarkets(MarketType type) {
+    if (const Handle<MarketTabsUI> popup = OpenMarkets()) {
         popup->SelectMarket(type);
     }
 }

@@ -287,12 +287,17 @@ void PvpComponent::StartBattle(const PvpOpponentsResponse::Opponent& opponent) {
     Achievements().ProcessData(Achievements::PvpPlayLevel(), 1);
     Data().Seed = SystemRandom().NextInt(SeedMin, SeedMax);
     Equip().RecalculateStats(false);
-    BattleLauncher::SetBattleSettings(GetRandomArenaConfig());
-    Game::StartBattle(true, [] {
-        if (Battle::Active && Battle::Active->Hero) {
-            Battle::Active->Hero->BattleStats->BattleCompletedUI = BattleStats::BattleCompletedUIType::Pvp;
-        }
-    });
+    const Ref<ArenaConfig> arena = GetRandomArenaConfig();
+    BattleLauncher::SetBattleSettings(arena);
+    // The loading screen presents the opponent the battle is fought against.
+    Game::StartBattle(
+        true,
+        [] {
+            if (Battle::Active && Battle::Active->Hero) {
+                Battle::Active->Hero->BattleStats->BattleCompletedUI = BattleStats::BattleCompletedUIType::Pvp;
+            }
+        },
+        arena);
 }
 
 Ref<ArenaConfig> PvpComponent::GetRandomArenaConfig() {

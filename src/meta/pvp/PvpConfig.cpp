@@ -7,6 +7,7 @@
 #include "engine/format/Format.h"
 #include "engine/object/Error.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CalendarConfigValidation.h"
 #include "meta/events/CalendarLaunch.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/leagues/LeagueRewardsConfig.h"
@@ -168,29 +169,16 @@ void PvpConfig::WriteServerConfig() const {
     ServerConfigFile::Write(path, document);
 }
 
-// TODO(feature): the event calendar's own caption, tooltip and icon checks, with the calendar; these ask what it will.
 bool PvpConfig::ValidateCalendarCaption(const std::string& caption, std::string& message) const {
-    if (!ShowInCalendar || !caption.empty()) {
-        return true;
-    }
-    message = "CalendarCaption is needed while ShowInCalendar is on";
-    return false;
+    return CalendarConfigValidation::ValidateCaption(ShowInCalendar, caption, message);
 }
 
 bool PvpConfig::ValidateCalendarTooltip(const std::string& tooltip, std::string& message) const {
-    if (!ShowInCalendar || !tooltip.empty()) {
-        return true;
-    }
-    message = "CalendarTooltip is needed while ShowInCalendar is on";
-    return false;
+    return CalendarConfigValidation::ValidateTooltip(ShowInCalendar, tooltip, message);
 }
 
 bool PvpConfig::ValidateCalendarIcon(const Ref<engine::Sprite>& icon, std::string& message) const {
-    if (!ShowInCalendar || icon || (Feature && Feature->Icon)) {
-        return true;
-    }
-    message = "CalendarIcon is needed while ShowInCalendar is on and the feature has no icon";
-    return false;
+    return CalendarConfigValidation::ValidateIcon(ShowInCalendar, icon, Feature.Get(), message);
 }
 
 bool PvpConfig::ValidateCalendarSeasonDuration(int duration, std::string& message) const {

@@ -2,10 +2,10 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/shop/MainShopComponent.h"
-#include "meta/shop/MarketTabsUI.h"
 #include "meta/shop/MarketsConfig.h"
 
 namespace game {
@@ -24,8 +24,7 @@ void MarketsUIButton::WhenCreated() {
 }
 
 void MarketsUIButton::OnShow() {
-    // TODO(feature): through the window router's UI::OpenMarkets, once the router opens the markets.
-    MarketTabsUI::Open();
+    UI::OpenMarkets();
     Refresh();
 }
 

@@ -18,19 +18,6 @@ DESCRIBE(ShopTabs, Component) {
     FIELD(PowerFundUI).Optional();
 }
 
-namespace {
-
-Handle<ShopTabs>& ShownTabs() {
-    static Handle<ShopTabs> shown;
-    return shown;
-}
-
-}
-
-Handle<ShopTabs> ShopTabs::Shown() {
-    return ShownTabs();
-}
-
 void ShopTabs::WhenCreated() {
     Tabs.clear();
     TabBarIndexesByType.clear();
@@ -55,14 +42,7 @@ void ShopTabs::MapTab(const ShopsTabButton& tab) {
 }
 
 void ShopTabs::WhenEnabled() {
-    ShownTabs() = Handle<ShopTabs>(this);
     TrySelectShopWithNotification();
-}
-
-void ShopTabs::WhenDisabled() {
-    if (ShownTabs().Get() == this) {
-        ShownTabs() = nullptr;
-    }
 }
 
 void ShopTabs::SelectShop(ShopType type) {

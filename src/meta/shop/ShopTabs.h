@@ -25,8 +25,6 @@ public:
     std::vector<Handle<ShopsTabButton>> Tabs;
     std::map<ShopType, int> TabBarIndexesByType;
 
-    /// The bar of the shop tab while it is shown; none otherwise.
-    static Handle<ShopTabs> Shown();
     /// Selects the tab of a shop, when the bar has one.
     void SelectShop(ShopType type);
     /// The first tab whose general badge is on, else the first whose ads badge is on; else the selection stays.
@@ -35,7 +33,6 @@ public:
 protected:
     void WhenCreated() override;
     void WhenEnabled() override;
-    void WhenDisabled() override;
 
 private:
     /// Maps the tab's shop to the index of its button in the bar; a missing button or a repeated shop is logged.

@@ -1,5 +1,6 @@
 // The window router's doors to the shop tab's shops and to the main shop's categories.
 #include "core/routines/RoutineHelper.h"
+#include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/shop/CategoryType.h"
 #include "meta/shop/MainShopScreen.h"
@@ -8,9 +9,19 @@
 
 namespace game {
 
+namespace {
+
+/// The shop tab's own bar, once the main menu's tab bar has made the shop.
+Handle<ShopTabs> MenuShopTabs() {
+    const Handle<TabSelector> selector = UI::GetTabSelector();
+    return selector ? selector->ShopTabs() : nullptr;
+}
+
+}
+
 void UI::OpenShop(ShopType type) {
     OpenShopTab();
-    if (const Handle<ShopTabs> tabs = ShopTabs::Shown()) {
+    if (const Handle<ShopTabs> tabs = MenuShopTabs()) {
         tabs->SelectShop(type);
     }
 }
@@ -19,8 +30,9 @@ void UI::OpenMainShop(CategoryType category) {
     OpenShop(ShopType::Main);
     // The blocks take their places in the layout first.
     RoutineHelper::InvokeWithFrameDelay([category] {
-        if (const Handle<MainShopScreen> screen = MainShopScreen::Shown()) {
-            screen->ScrollToCategory(category, 0);
+        const Handle<ShopTabs> tabs = MenuShopTabs();
+        if (tabs && tabs->MainShopUI) {
+            tabs->MainShopUI->ScrollToCategory(category, 0);
         }
     });
 }

@@ -98,6 +98,7 @@ Handle<SceneObject> ByTagAndSiblingIndex(const std::string& tag, int siblingInde
 }
 
 Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string& childName) {
+    // The running scene is the only one loaded, so its first root of that name is the only one asked.
     Handle<SceneObject> found;
     ForEachRoot([&](SceneObject& root) {
         if (!std::string_view(root.Name()).starts_with(startWith)) {
@@ -105,12 +106,11 @@ Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string&
         }
         if (childName.empty()) {
             found = &root;
-            return true;
-        }
-        if (const Handle<Transform> hit = TransformExtensions::FindChildRecursively(root.GetTransform(), childName)) {
+        } else if (const Handle<Transform> hit =
+                       TransformExtensions::FindChildRecursively(root.GetTransform(), childName)) {
             found = &hit->GetSceneObject();
         }
-        return static_cast<bool>(found);
+        return true;
     });
     return found;
 }

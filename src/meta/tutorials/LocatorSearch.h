@@ -37,6 +37,8 @@ Handle<SceneObject> ByPathAndCount(PathLookup lookup, const std::string& path, i
 Handle<SceneObject> ByTag(const std::string& tag);
 Handle<SceneObject> ByTagAndCount(const std::string& tag, int count, bool warn);
 Handle<SceneObject> ByTagAndSiblingIndex(const std::string& tag, int siblingIndex, bool warn);
+/// The first root whose name begins with startWith, or the node named childName in it (inactive ones included);
+/// a later root of the same start is never asked.
 Handle<SceneObject> ByRootMatch(const std::string& startWith, const std::string& childName);
 /// The first button on the object or below it whose object is active in the hierarchy.
 Handle<Button> FirstActiveButton(const SceneObject& object);

@@ -1,5 +1,6 @@
 // The window router's door to one card of the VIP shop.
 #include "core/routines/RoutineHelper.h"
+#include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/shop/ShopTabs.h"
 #include "meta/shop/ShopType.h"
@@ -11,7 +12,8 @@ void UI::OpenVipShopWithCard(int levelIndex) {
     OpenShop(ShopType::Vip);
     // The cards take their places in the layout first.
     RoutineHelper::InvokeWithFrameDelay([levelIndex] {
-        const Handle<ShopTabs> tabs = ShopTabs::Shown();
+        const Handle<TabSelector> selector = UI::GetTabSelector();
+        const Handle<ShopTabs> tabs = selector ? selector->ShopTabs() : nullptr;
         if (tabs && tabs->VipShopUI) {
             tabs->VipShopUI->ScrollToLevel(levelIndex);
         }

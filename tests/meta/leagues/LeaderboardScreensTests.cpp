@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
@@ -63,7 +64,7 @@ protected:
     Ref<PlayerProfile> Profile;
 };
 
-TEST_F(LeaderboardScreensTest, TheTopPlacesStandAsHeroesAndTheRowsFollowWithoutTheHiddenOnes) {
+TEST_F(LeaderboardScreensTest, TheTopPlacesStandAsHeroesAndTheRowsFollowWithAnEmptyCellForAHiddenOne) {
     const Handle<LeaderboardUI> popup = UI::ShowPopup(Templates::Load<LeaderboardUI>("Leagues/LeaderboardPopup"));
     ASSERT_EQ(popup->HeroUis.size(), 3u);
     const Ref<LeaderboardRequests::Leaderboard> board = New<LeaderboardRequests::Leaderboard>();
@@ -83,13 +84,18 @@ TEST_F(LeaderboardScreensTest, TheTopPlacesStandAsHeroesAndTheRowsFollowWithoutT
         EXPECT_TRUE(hero.HeroInfo) << "the hero is asked for and watched";
     }
     const Handle<SceneObject> rows = popup->List->Container;
-    int shownRows = 0;
+    std::vector<const SceneObject*> shown;
     for (const engine::Transform* child : rows->GetTransform().Children()) {
         if (child->GetSceneObject().IsActiveSelf()) {
-            ++shownRows;
+            shown.push_back(&child->GetSceneObject());
         }
     }
-    EXPECT_EQ(shownRows, 2) << "places 3 and 4 are rows; the hidden entry has none";
+    ASSERT_EQ(shown.size(), 3u) << "places 3 and 4, then the hidden entry";
+    EXPECT_TRUE(shown[1]->GetComponent<LeaderboardElementUI>());
+    EXPECT_FALSE(shown[2]->GetComponent<LeaderboardElementUI>()) << "the hidden entry's cell names no one";
+    EXPECT_EQ(shown[2]->GetComponent<engine::RectTransform>()->SizeDelta().Y,
+              shown[1]->GetComponent<engine::RectTransform>()->SizeDelta().Y)
+        << "it keeps a row's room";
 
     board->Entries.resize(2);
     popup->Init(board, {}, nullptr);

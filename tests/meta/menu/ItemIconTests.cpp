@@ -118,6 +118,23 @@ TEST_F(ItemIconTest, ProgressReadsRedOnlyWhileItFallsShortAndATapActionOutlivesA
     EXPECT_EQ(taps, 1);
 }
 
+TEST_F(ItemIconTest, AKeptTapActionRunsButOnlyItsOwnerMakesTheIconTakeTaps) {
+    const auto icon = SpawnWith<ItemIconUI>(R"({ "Rect": { "Size": [224, 224] }, "CanvasGroup": {},
+        "ItemIconUI": { "Icon": "Icon", "CanvasGroup": ".:CanvasGroup" },
+        "Children": [{ "Name": "Icon", "Image": "UI/Icons/Coin" }] })");
+    int taps = 0;
+    icon->SetOnTapAction([&taps] { ++taps; });
+    EXPECT_TRUE(icon->CanvasGroup->BlocksRaycasts());
+    icon->Init(New<SampleItem>("", 0));
+    EXPECT_FALSE(icon->CanvasGroup->BlocksRaycasts()) << "the new fill shows nothing on a tap";
+    icon->OnTap();
+    EXPECT_EQ(taps, 1) << "the action is kept all the same";
+    icon->SetOnTapAction([&taps] { ++taps; });
+    EXPECT_TRUE(icon->CanvasGroup->BlocksRaycasts());
+    icon->SetOnTapAction(nullptr);
+    EXPECT_FALSE(icon->CanvasGroup->BlocksRaycasts());
+}
+
 TEST_F(ItemIconTest, AListKeepsItsIconsAndHidesThoseItDoesNotNeed) {
     const auto list = SpawnWith<ItemListUI>(R"({ "ItemListUI": { "RewardRef": "Grid/Ref" },
         "Children": [{ "Name": "Grid", "Children": [{ "Name": "Ref", "Template": "Menu/ItemIcon" }] }] })");

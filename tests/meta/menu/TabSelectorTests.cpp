@@ -93,6 +93,17 @@ TEST_F(TabSelectorTest, ALockedEvolveAndABannedPlayersFriendsAreRefusedAndTheCho
     IGetCurrentPlayer::SetProfile(nullptr);
 }
 
+TEST_F(TabSelectorTest, ATabWhoseFeatureHasNoConfigurationIsNeverRefused) {
+    Ref<PlayerProfile> profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{});
+    profile->Load();
+    IGetCurrentPlayer::SetProfile(profile);
+    const Handle<TabSelector> selector = Bar();
+    EXPECT_TRUE(selector->OnSelect(1)) << "evolve, friends and equipment share the index here";
+    EXPECT_TRUE(selector->OnSelect(2)) << "the shop";
+    EXPECT_EQ(TabSelector::LastIndex, 2);
+    IGetCurrentPlayer::SetProfile(nullptr);
+}
+
 TEST_F(TabSelectorTest, ThePetsAndTheHeroesOpenTheEquipmentTabAtTheirPage) {
     Ref<PlayerProfile> profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{New<EvolveConfig>()});
     profile->Load();

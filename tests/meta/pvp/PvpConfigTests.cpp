@@ -45,8 +45,11 @@ TEST_F(PvpConfigTest, TheCalendarChecksFailOnlyWhileTheCalendarShowsTheArena) {
     EXPECT_FALSE(config.ValidateCalendarSeasonDuration(0, message));
     EXPECT_EQ(message, "Из этого значения восстанавливается старт сезона — бар схлопнется в точку.");
     EXPECT_FALSE(config.ValidateCalendarCaption("", message));
+    EXPECT_EQ(message, "Строка календаря останется без названия — подпись обязательна.") << "the calendar's own words";
     EXPECT_FALSE(config.ValidateCalendarTooltip("", message));
+    EXPECT_EQ(message, "Показывается в календаре — тултип обязателен.");
     EXPECT_FALSE(config.ValidateCalendarIcon(nullptr, message)) << "no icon of its own and no feature to lend one";
+    EXPECT_EQ(message, "Ни CalendarIcon, ни иконки фичи — бар останется без иконки.");
     EXPECT_TRUE(config.ValidateCalendarCaption("pvp.calendar.caption", message));
 }
 

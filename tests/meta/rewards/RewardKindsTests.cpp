@@ -2,6 +2,7 @@
 #include "core/components/display/ViewHolders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "meta/events/cascade_season/CascadeSeasonConfig.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/menu/SelectRewardUI.h"
 #include "meta/menu/VisualConfig.h"
@@ -89,6 +90,18 @@ TEST_F(RewardKindsTest, KindsMergeOnlyWithTheirOwnKindAndKey) {
     EXPECT_FALSE(maze->Merge(*archer));
     EXPECT_FALSE(New<GoldReward>(1)->Merge(*New<GemsReward>(1)));
     EXPECT_EQ(energy->Amount(), 5);
+}
+
+TEST_F(RewardKindsTest, SeasonPointsShowTheIconOfTheCurrentPlayersCascadeSeason) {
+    const Ref<IReward> points = Read<IReward>(R"({ "$type": "PointsReward", "GroupType": "CascadeSeasonPoints" })");
+    EXPECT_FALSE(points->Icon()) << "no player yet";
+    const Ref<CascadeSeasonConfig> season = New<CascadeSeasonConfig>();
+    season->PointsIcon = Assets::Require<Sprite>("UI/Icons/LeagueGold");
+    const Ref<PlayerProfile> player = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{season, Config});
+    player->Load();
+    IGetCurrentPlayer::SetProfile(player);
+    EXPECT_EQ(points->Icon(), season->PointsIcon);
+    IGetCurrentPlayer::SetProfile(nullptr);
 }
 
 TEST_F(RewardKindsTest, WithAmountOfIdleGoldIsAPlainAmount) {

@@ -1,5 +1,6 @@
 #include "core/routines/MetaRoutineHelper.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "meta/tutorials/HighlightAction.h"
 #include "meta/tutorials/TutorialHighlightController.h"
@@ -67,6 +68,31 @@ TEST_F(HighlightActionTest, OnlyThePressOfTheTargetEndsTheStepAndTheOverlayGoes)
     EXPECT_TRUE(ended);
     RunFrames(1);
     EXPECT_FALSE(TutorialsParent::IsTutorialActive());
+}
+
+TEST_F(HighlightActionTest, ThePointerSortsOnItsOwnJustAboveTheOverlay) {
+    const std::pair<TutorialActions::HighlightAction::PointerTypes, const char*> pointers[] = {
+        {TutorialActions::HighlightAction::PointerTypes::Arrow, "TutorialArrow"},
+        {TutorialActions::HighlightAction::PointerTypes::Glow, "TutorialGlow"}};
+    for (const auto& [type, name] : pointers) {
+        const Ref<TutorialActions::HighlightAction> action = PointAt("Menu/Play");
+        action->PointerType = type;
+        bool ended = false;
+        Play(*action, ended);
+        const Handle<SceneObject> pointer = Scenes::FindObject(name);
+        ASSERT_TRUE(pointer) << name;
+        const Handle<Canvas> canvas = pointer->GetComponent<Canvas>();
+        ASSERT_TRUE(canvas) << name << " has a canvas of its own to sort by";
+        EXPECT_TRUE(canvas->StandsAlone()) << name;
+        EXPECT_EQ(canvas->SortingOrder, Scenes::FindComponent<TutorialHighlightController>()
+                                                ->GetSceneObject()
+                                                .GetComponent<Canvas>()
+                                                ->SortingOrder +
+                                            1)
+            << name;
+        Click("Play");
+        RunFrames(1);
+    }
 }
 
 TEST_F(HighlightActionTest, TheOverlayLetsTouchesThroughTheTargetAlone) {

@@ -94,6 +94,38 @@ TEST_F(LocatorsTest, ButtonLocatorsFindAnActiveButtonUnderTheNamedChild) {
     EXPECT_TRUE(TakeError("SceneObject does not contains transform with name: Nowhere"));
 }
 
+TEST_F(LocatorsTest, RootMatchesAskOnlyTheFirstRootOfTheirStart) {
+    Spawn(R"({ "Name": "PopupRewards", "Children": [ { "Name": "Title" } ] })");
+    Spawn(R"({ "Name": "PopupShop", "Children": [ { "Name": "Offer", "Active": false, "Children": [
+        { "Name": "Close" } ] } ] })");
+    struct Case {
+        const char* StartWith;
+        const char* ChildName;
+        const char* Found;
+    };
+    const Case cases[] = {{"Pop", "", "PopupRewards"},
+                          {"Pop", "Title", "Title"},
+                          {"Pop", "Close", nullptr},
+                          {"PopupS", "Close", "Close"},
+                          {"Nowhere", "", nullptr}};
+    for (const Case& c : cases) {
+        UIObjectLocators::SceneObjectByPathRootMatchLocator tutorial;
+        tutorial.StartWith = c.StartWith;
+        tutorial.ChildName = c.ChildName;
+        ObjectLocators::SceneObjectByPathRootMatchLocator game;
+        game.StartWith = c.StartWith;
+        game.ChildName = c.ChildName;
+        for (const Handle<SceneObject>& found : {tutorial.Locate(true), game.Locate(true)}) {
+            if (c.Found) {
+                ASSERT_TRUE(found) << c.StartWith << " " << c.ChildName;
+                EXPECT_EQ(found->Name(), c.Found);
+            } else {
+                EXPECT_FALSE(found) << c.StartWith << " " << c.ChildName;
+            }
+        }
+    }
+}
+
 /// A locator of either family, built in place.
 template <class T>
 Ref<T> Locator(const std::function<void(T&)>& setUp) {

@@ -1,7 +1,6 @@
 #include "meta/campaign/bridge/BattleHandler.h"
 
 #include "battle/behaviours/vocabulary/UnitActionList.h"
-#include "battle/behaviours/vocabulary/bonuses/DamageBonuses.h"
 #include "battle/behaviours/vocabulary/hero/RewardActions.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/Arena.h"
@@ -15,7 +14,6 @@
 #include "battle/runtime/hud/BattleUI.h"
 #include "battle/runtime/spawning/SpawnConfig.h"
 #include "battle/units/effects/Drop.h"
-#include "battle/units/unit/BonusesContainer.h"
 #include "battle/units/unit/IUnitDeath.h"
 #include "core/extensions/StringExtensions.h"
 #include "engine/reflect/Describe.h"
@@ -40,16 +38,10 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/pvp/PvpComponent.h"
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/services/HeroRequests.h"
-#include "meta/server_client/services/PlayerRequests.h"
-#include "meta/server_client/services/PublicHeroInfo.h"
-#include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
@@ -89,7 +81,22 @@ std::vector<Ref<DropItemConfig>> BattleHandler::CreateFromRewardSplit(IDroppedRe
 }
 
 void BattleHandler::ApplyProfileTo(Battle& battle) {
-    // TODO(social): clan-war battles apply the players' public hero records, with the power handicap.
+    if (IsAnyOf(battle.Type(), {BattleType::Pvp, BattleType::ClanWar}) && Profile()) {
+        ApplyPublicHeroes(battle);
+    } else {
+        ApplyOwnHeroes(battle);
+    }
+    if (battle.Type() == BattleType::Chain && Profile() && battle.Hero) {
+        Profile()->RollbackChain().ApplyBonusesToHero(*battle.Hero);
+    }
+    if (battle.Type() == BattleType::Main) {
+        ShowCollectedGold(battle);
+    }
+    ShowChampionsBattleProgress(battle);
+}
+
+/// Every battle but a fight between players: the mode's own set-up, else the spawn's hero, else the profile's.
+void BattleHandler::ApplyOwnHeroes(Battle& battle) {
     const Ref<IHeroData>& spawnData = battle.Arena && battle.Arena->Spawn ? battle.Arena->Spawn->HeroApply : nullptr;
     for (const Ref<Hero>& hero : battle.Heroes) {
         if (Profile()) {
@@ -113,16 +120,6 @@ void BattleHandler::ApplyProfileTo(Battle& battle) {
             Profile()->ApplyToHero(*hero, true, true);
         }
     }
-    if (battle.Type() == BattleType::Pvp && Profile()) {
-        ApplyArenaHeroes(battle);
-    }
-    if (battle.Type() == BattleType::Chain && Profile() && battle.Hero) {
-        Profile()->RollbackChain().ApplyBonusesToHero(*battle.Hero);
-    }
-    if (battle.Type() == BattleType::Main) {
-        ShowCollectedGold(battle);
-    }
-    ShowChampionsBattleProgress(battle);
 }
 
 /// A campaign battle of a player in the champions bracket shows the lead over the current opponent at the top.
@@ -152,42 +149,6 @@ void BattleHandler::ShowCollectedGold(Battle& battle) {
         }
         return StringExtensions::ToCurrenyString(counted->Hero->BattleStats->GoldCollected());
     });
-}
-
-void BattleHandler::ApplyArenaHeroes(Battle& battle) {
-    PvpComponent& pvp = Profile()->Pvp();
-    const Ref<PvpConfig>& config = pvp.Config();
-    if (!config || !pvp.Opponent()) {
-        return;
-    }
-    const std::string& opponentId = pvp.Opponent()->Id;
-    const Ref<PublicHeroInfo> saved = Profile()->Server().Heroes().GetHeroInfo(opponentId);
-    const Ref<PublicPlayerInfo> card = Profile()->Server().Players().GetShortPlayerInfo(opponentId);
-    for (const Ref<Hero>& hero : battle.Heroes) {
-        if (hero == battle.Hero) {
-            continue;
-        }
-        hero->PlayerId = opponentId;
-        // A saved hero that has not arrived yet has no levels: the opponent keeps the battle's own hero.
-        if (saved && !saved->Levels.empty()) {
-            saved->ApplyToHero(*hero, config->ApplyTraits, config->ApplyEvolve && saved->Evolve >= 0,
-                               config->ApplyPets);
-        }
-        battle.HeroNames[hero] = card ? card->Name : std::string{};
-    }
-    const PvpComponent::PowerHandicap handicap = pvp.GetPowerHandicap();
-    ApplyPowerHandicap(battle, handicap.DamageMultiplierToMe, handicap.DamageMultiplierToOpponent);
-}
-
-void BattleHandler::ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent) {
-    for (const Ref<Hero>& hero : battle.Heroes) {
-        const float multiplier = hero == battle.Hero ? toMe : toOpponent;
-        const Ref<DamageBonuses::ConstantBonus> bonus = New<DamageBonuses::ConstantBonus>();
-        bonus->Id = "PowerHandicap";
-        bonus->Bonus = Constant((multiplier - 1.0f) * 100.0f);
-        hero->Bonuses->RemoveDamageBonus(bonus->Id);
-        hero->Bonuses->AddDamageBonus(bonus);
-    }
 }
 
 void BattleHandler::OnBattleStarted(Battle& battle) {

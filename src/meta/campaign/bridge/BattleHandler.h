@@ -2,8 +2,11 @@
 
 #include "battle/runtime/core/IMetaHandler.h"
 
+#include <string>
+
 namespace game {
 
+class Hero;
 class PlayerProfile;
 
 /// The meta-game's answers to the battle: the hero prepared from the profile, the result screen that closes a battle,
@@ -51,8 +54,22 @@ private:
     static void ShowChainLevelCaption();
     static void ShowCollectedGold(Battle& battle);
     static void ShowChampionsBattleProgress(Battle& battle);
-    /// An arena battle: the opponent's saved hero on every other hero, then the power handicap.
-    void ApplyArenaHeroes(Battle& battle);
+    void ApplyOwnHeroes(Battle& battle);
+    /// A fight between players: every hero from its owner's published hero, then the power handicap.
+    void ApplyPublicHeroes(Battle& battle);
+    /// Which parts of a published hero the fight applies.
+    struct PublicHeroFlags {
+        bool Traits = false;
+        bool Evolve = false;
+        bool Pets = false;
+    };
+    PublicHeroFlags GetPublicHeroFlags(const Battle& battle);
+    /// Whose published hero that hero fights with; empty for an opponent that is not known.
+    std::string GetHeroPlayerId(const Battle& battle, const Hero& hero);
+    void ApplyPublicHero(Battle& battle, Hero& hero, const std::string& playerId, const PublicHeroFlags& flags);
+    void ApplyPublicHeroesHandicap(Battle& battle);
+    /// The arena's scores: drops of the collected kinds, under the arena's icon.
+    void ShowPvpScores(Battle& battle);
     /// Scales each hero's damage: the player's by the first multiplier, every other by the second.
     static void ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent);
     /// Shows the rollback chain's choice before the battle; false when there is no popup to show.

@@ -21,12 +21,16 @@
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/clans/war/ClanWarComponent.h"
+#include "meta/heroes/screens/HeroViewForUI.h"
 #include "meta/menu/UI.h"
 #include "meta/orderboard/OrderBoardQuestElement.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/pvp/PvpComponent.h"
 #include "meta/server_client/ServerConnection.h"
+#include "meta/server_client/services/HeroRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
+#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -69,30 +73,6 @@ namespace {
 const AnimatorId IsHiding("IsHiding");
 const AnimatorId IsShowing("IsShowing");
 
-/// A clan-war battle names the hero it is fought against, with that hero's power; a zombie's is just "zombies".
-void ShowClanWarOpponent(Label& levelText, Label* enemyPowerText) {
-    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    if (!profile) {
-        return;
-    }
-    const std::string& opponent = profile->ClanWar().OpponentId();
-    if (opponent.empty()) {
-        levelText.SetText(Localized("clan_war.zombie_level"));
-        return;
-    }
-    const Ref<PublicPlayerInfo> card = profile->Server().Players().GetShortPlayerInfo(opponent);
-    if (!card) {
-        return;
-    }
-    levelText.SetMarkup(false);
-    levelText.SetText(card->Name);
-    if (enemyPowerText) {
-        const float power = static_cast<float>(card->Statistics.Power);
-        enemyPowerText->SetText(HeorStatsStringExtensions::ToPowerString(power));
-        UI::SetEnemyPowerColor(*enemyPowerText, static_cast<float>(MainChainComponent::HeroPower()), power);
-    }
-}
-
 }
 
 DESCRIBE(LoadingScreenBattleInfo, Component) {
@@ -107,6 +87,7 @@ DESCRIBE(LoadingScreenBattleInfo, Component) {
     FIELD(Animator).Optional();
     FIELD(ShowFeaturesDelay).Optional();
     FIELD(ParticipantsCountText).Optional();
+    FIELD(HeroView).Optional();
     FIELD(HeroParent).Optional();
     FIELD(EnemyParent).Optional();
     FIELD(DefaultEnemy).Optional();
@@ -133,12 +114,14 @@ void LoadingScreenBattleInfo::SetTo(const Ref<game::ArenaConfig>& arenaConfig, f
     }
     LevelText->SetText(Localized("common.level", arenaConfig->Features->MainChainLevel));
     ShowPowers(*arenaConfig);
-    if (arenaConfig->BattleType == BattleType::ClanWar) {
-        ShowClanWarOpponent(*LevelText, EnemyPowerText.Get());
+    if (const std::optional<Opponent> opponent = FindOpponent(*arenaConfig)) {
+        ShowOpponent(*opponent);
+    } else {
+        if (arenaConfig->BattleType == BattleType::ClanWar) {
+            LevelText->SetText(Localized("clan_war.zombie_level"));
+        }
+        InitializeEnemyView();
     }
-    // TODO(feature): a PvP battle presents its opponent's name, power and hero, and a clan-war one its hero, once the
-    // loading screen has a hero figure.
-    InitializeEnemyView();
     if (ArenaFeaturesListUI) {
         ArenaFeaturesListUI->SetTo(*arenaConfig);
     }
@@ -147,6 +130,49 @@ void LoadingScreenBattleInfo::SetTo(const Ref<game::ArenaConfig>& arenaConfig, f
     }
     if (!Animator) {
         OnShowFeatures();
+    }
+}
+
+/// The arena's current opponent, or the player whose shelter the clan war attacks; the power of a clan-war opponent
+/// is that of its card.
+std::optional<LoadingScreenBattleInfo::Opponent>
+LoadingScreenBattleInfo::FindOpponent(const game::ArenaConfig& config) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile) {
+        return std::nullopt;
+    }
+    if (config.BattleType == BattleType::Pvp && profile->Pvp().Opponent()) {
+        const PvpOpponentsResponse::Opponent& opponent = *profile->Pvp().Opponent();
+        return Opponent{.Id = opponent.Id, .Power = opponent.Power};
+    }
+    const std::string& clanWarOpponent = profile->ClanWar().OpponentId();
+    if (config.BattleType != BattleType::ClanWar || clanWarOpponent.empty()) {
+        return std::nullopt;
+    }
+    const Ref<PublicPlayerInfo> card = profile->Server().Players().GetShortPlayerInfo(clanWarOpponent);
+    return Opponent{.Id = clanWarOpponent, .Power = card ? card->Statistics.Power : 0};
+}
+
+/// The opponent's name stands where the level would, its power against the hero's, and its hero instead of an enemy.
+void LoadingScreenBattleInfo::ShowOpponent(const Opponent& opponent) {
+    PlayerProfile& profile = *IGetCurrentPlayer::Profile();
+    const Ref<PublicPlayerInfo> card = profile.Server().Players().GetShortPlayerInfo(opponent.Id);
+    LevelText->SetMarkup(false);
+    LevelText->SetText(card ? card->Name : std::string{});
+    if (EnemyPowerText) {
+        const float power = static_cast<float>(opponent.Power);
+        EnemyPowerText->SetText(HeorStatsStringExtensions::ToPowerString(power));
+        UI::SetEnemyPowerColor(*EnemyPowerText, static_cast<float>(MainChainComponent::HeroPower()), power);
+    }
+    DestroyEnemyView();
+    if (EnemyParent) {
+        EnemyParent->SetActive(false);
+    }
+    if (HeroParent) {
+        HeroParent->SetActive(true);
+    }
+    if (HeroView) {
+        HeroView->Refresh(*profile.Server().Heroes().GetHeroInfo(opponent.Id));
     }
 }
 

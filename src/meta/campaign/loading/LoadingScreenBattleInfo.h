@@ -6,6 +6,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
+#include <optional>
+#include <string>
+
 namespace engine {
 class Animator;
 class Label;
@@ -15,10 +18,11 @@ namespace game {
 
 class ArenaConfig;
 class ArenaFeaturesListUI;
+class HeroViewForUI;
 class LoadingScreenOrderBoardTasks;
 
-/// The loading screen's presentation of the coming battle: its level, the hero's power against the enemies', and the
-/// arena's features.
+/// The loading screen's presentation of the coming battle: its level, the hero's power against the enemies', the
+/// arena's features, and the opponent's name and hero in a fight against another player.
 class LoadingScreenBattleInfo final : public Component {
 public:
     /// The opponent of a battle against another player.
@@ -38,6 +42,7 @@ public:
     Handle<engine::Animator> Animator;
     float ShowFeaturesDelay = 0.1f;
     Handle<Label> ParticipantsCountText;
+    Handle<game::HeroViewForUI> HeroView;  ///< Optional: the opponent's hero in a battle against a player.
     Handle<SceneObject> HeroParent;
     Handle<SceneObject> EnemyParent;
     EnemyConfigRef DefaultEnemy;  ///< Optional: the preview when the level names no enemy of its own.
@@ -56,6 +61,9 @@ public:
 
 private:
     void ShowPowers(const game::ArenaConfig& config);
+    /// The player that a fight between players is against; none for any other battle.
+    static std::optional<Opponent> FindOpponent(const game::ArenaConfig& config);
+    void ShowOpponent(const Opponent& opponent);
     void InitializeEnemyView();
     void SetEnemyView(const EnemyConfigRef& enemy, bool hideEyes);
     void DestroyEnemyView();

@@ -3,6 +3,7 @@
 #include "battle/behaviours/level/Goal.h"
 #include "battle/behaviours/level/TimeConditions.h"
 #include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleLauncher.h"
 #include "battle/runtime/core/BattleStats.h"
@@ -14,8 +15,12 @@
 #include "core/services/TimeController.h"
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/EnumInfo.h"
 #include "engine/ui/Label.h"
+#include "meta/ads/Ads.h"
+#include "meta/analytics/Analytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/result/BattleCompletedHeaderUI.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/campaign/result/OrderBoardChangeUI.h"
 #include "meta/campaign/views/ItemTooltipUI.h"
@@ -35,6 +40,8 @@
 #include "meta/rewards/generators/LevelsRewardConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -91,6 +98,7 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(RewardTooltip).Optional();
     FIELD(MoneyBoxAdded).Optional();
     FIELD(OrderBoardChange).Optional();
+    FIELD(BattleCompletedHeaderUI).Optional();
     FIELD(RetryButton).Optional();
     FIELD(EnableMarkUI).Optional();
     METHOD(Close);
@@ -136,7 +144,9 @@ void BattleCompletedUI::Settle(Battle& battle) {
         stats.Statistics->TakenDamage = stats.HeroDamage;
         stats.Statistics->GoldForLevel = LevelGold(Profile(), level);
     }
-    // TODO(feature): BattleCompletedHeaderUI::Init(level) shows the lore task's character, once the order board exists.
+    if (BattleCompletedHeaderUI) {
+        BattleCompletedHeaderUI->Init(level);
+    }
     const Ref<ReceivedRewards> granted = Profile().MainChain().EndLevel(battle);
     if (OrderBoardChange) {
         OrderBoardChange->Init(stats);
@@ -230,9 +240,9 @@ void BattleCompletedUI::LeaveBattle(Battle& battle, Callback onMainMenuLoaded) {
     if (battle.Arena->Config) {
         if (result == BattleStats::Results::None && battle.Arena->Config->EndLevelAction) {
             battle.Arena->Config->EndLevelAction(battle);
-            // TODO(feature): the analytics event "LevelExit", once analytics exist.
+            SendLevelExit(battle);
         }
-        // TODO(feature): the technical event "BattlePreformance", once analytics exist.
+        SendBattlePerformance(battle);
     }
     const Ref<BattleResult> battleResult = New<BattleResult>();
     battleResult->Type = battle.Type();
@@ -271,9 +281,57 @@ bool BattleCompletedUI::ContinueChain(Battle& battle, const Ref<BattleResult>& b
     return true;
 }
 
+/// The power gap is told in hundreds, so that the event groups battles of like strength.
+void BattleCompletedUI::SendLevelExit(const Battle& battle) const {
+    const float heroPower = static_cast<float>(MainChainComponent::HeroPower());
+    const float enemyPower = battle.Arena->Config->Scale.PowerUI;
+    const int64_t powerDiff = 100 * static_cast<int64_t>(std::trunc(std::fabs(heroPower - enemyPower) / 100.0f));
+    Analytics::SendEvent("LevelExit", Json::MakeObject({
+                                          {"PowerDiff", powerDiff},
+                                          {"MyPowerBigger", enemyPower < heroPower},
+                                          {"Fails", Profile().MainChain().LoseLevelCount()},
+                                          {"Type", EnumName(battle.Type())},
+                                      }));
+}
+
+/// How heavy the battle was and how smoothly it ran, with the first arena's landscape and spawn.
+void BattleCompletedUI::SendBattlePerformance(const Battle& battle) {
+    const BattlePerfomanceStats& performance = battle.PerfomanceStats;
+    const std::vector<ArenaInfo>& arenas = battle.Arena->Config->Infos;
+    Analytics::SendTechEvent("BattlePreformance",
+                             Json::MakeObject({
+                                 {"Units", performance.MaxUnits},
+                                 {"Areas", performance.MaxAreas},
+                                 {"Drops", performance.MaxDrops},
+                                 {"Ticks", battle.Tick},
+                                 {"Time", static_cast<double>(battle.Time)},
+                                 {"Fps", static_cast<int>(performance.Fps())},
+                                 {"FrameP50", performance.GetFrameMs(0.5f)},
+                                 {"FrameP90", performance.GetFrameMs(0.9f)},
+                                 {"FrameP99", performance.GetFrameMs(0.99f)},
+                                 {"Landscape", arenas.empty() ? std::string{} : arenas.front().Landscape},
+                                 {"Spawn", arenas.empty() ? std::string{} : arenas.front().Spawn},
+                             }));
+}
+
+/// A won campaign battle may end with an interstitial before the menu; without one the screen closes at once.
 void BattleCompletedUI::OnNext() {
-    // TODO(ads): an interstitial "BattleCompleted" after a won main battle, once advertisements exist.
-    Close();
+    const bool wonMain = HasHeroAndArena() && Battle::Active->Type() == BattleType::Main &&
+                         Battle::Active->Hero->BattleStats->Result == BattleStats::Results::Win;
+    if (!wonMain || !Ads::CanShowAds(false, true)) {
+        Close();
+        return;
+    }
+    const Handle<BattleCompletedUI> screen(this);
+    Ads::OnShowAds(
+        "BattleCompleted",
+        [screen](bool) {
+            Log::Error("Interstitial rewards removed");
+            if (screen) {
+                screen->Close();
+            }
+        },
+        std::nullopt, nullptr, true);
 }
 
 /// A lost chain run starts again from its panel, and a tower's floor costs a ticket there: neither is fought again

@@ -11,6 +11,7 @@ class Label;
 namespace game {
 
 class Battle;
+class BattleCompletedHeaderUI;
 class BattleResult;
 class IIconUIData;
 class IReward;
@@ -38,8 +39,9 @@ public:
     Handle<ItemTooltipUI> RewardTooltip;          ///< Optional: the popup that a tap on a reward opens.
     Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
     Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
-    Handle<SceneObject> RetryButton;              ///< Optional: hidden where the battle may not be fought again.
-    bool EnableMarkUI = true;                     ///< The enemy markers' state once the screen has gone.
+    Handle<game::BattleCompletedHeaderUI> BattleCompletedHeaderUI;  ///< Optional: the story level's closing words.
+    Handle<SceneObject> RetryButton;  ///< Optional: hidden where the battle may not be fought again.
+    bool EnableMarkUI = true;         ///< The enemy markers' state once the screen has gone.
     Ref<ReceivedRewards> RewardsToShowInMeta;
 
     void Close() override;
@@ -59,6 +61,8 @@ private:
     void ShowRewards(const std::vector<Ref<IReward>>& rewards);
     void ShowRewardTooltip(const Ref<IIconUIData>& reward) const;
     void LeaveBattle(Battle& battle, Callback onMainMenuLoaded);
+    void SendLevelExit(const Battle& battle) const;
+    static void SendBattlePerformance(const Battle& battle);
     bool ContinueChain(Battle& battle, const Ref<BattleResult>& battleResult);
     void DestroyScreen();
     static bool CanRetry(const Battle& battle);

@@ -5,7 +5,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
+#include "meta/campaign/result/CascadeChangeUI.h"
 #include "meta/campaign/result/OrderBoardTaskChangeUI.h"
+#include "meta/events/cascade/CascadeComponent.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/orderboard/OrderBoardConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -62,8 +64,7 @@ void OrderBoardChangeUI::Init(const BattleStats& stats) {
         return;
     }
     std::vector<TaskChange> changes = ChangedTasks(*profile, stats);
-    // TODO(feature): the cascade event's line, once the cascade event exists.
-    const bool cascadeShown = false;
+    const bool cascadeShown = CascadeChangeUI && ShowsCascade(stats);
     if (changes.empty() && !cascadeShown) {
         return;
     }
@@ -81,9 +82,26 @@ void OrderBoardChangeUI::Init(const BattleStats& stats) {
         Tasks.Get(index)->Init(*changes[index].first, changes[index].second);
     }
     Tasks.DisableStartsWith(shown);
-    if (CascadeChangeUI) {
-        CascadeChangeUI->SetActive(cascadeShown);
+    if (!CascadeChangeUI) {
+        return;
     }
+    CascadeChangeUI->GetSceneObject().SetActive(cascadeShown);
+    if (cascadeShown) {
+        CascadeChangeUI->GetTransform().SetAsLastSibling();
+        CascadeChangeUI->Init(stats.CascadeAtStart.first, stats.CascadeAtStart.second);
+    }
+}
+
+bool OrderBoardChangeUI::ShowsCascade(const BattleStats& stats) {
+    const CascadeComponent* cascade = CascadeComponent::Current();
+    if (!cascade || !cascade->IsFeatureUnlocked() || !cascade->IsActive()) {
+        return false;
+    }
+    if (cascade->HasNotCollectedStages()) {
+        return true;
+    }
+    const auto [scoreAtStart, stageAtStart] = stats.CascadeAtStart;
+    return scoreAtStart >= 0 && (cascade->Score() > scoreAtStart || cascade->ActiveStage() > stageAtStart);
 }
 
 }

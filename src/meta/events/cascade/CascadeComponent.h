@@ -57,6 +57,8 @@ public:
 
     // --- Progress -------------------------------------------------------------------------------------------------
 
+    /// Whether the player has reached the event's feature gate.
+    bool IsFeatureUnlocked() const;
     std::int32_t Score() const { return Data().Score; }
     std::int32_t ActiveStage() const { return Data().Stage; }
     bool Purchased() const { return Data().Purchased; }
@@ -138,7 +140,6 @@ protected:
     int GetMaxBucket() override;
 
 private:
-    bool IsFeatureUnlocked() const;
     void CheckActiveStage();
     void CheckLoop();
     void ResolveSale();

@@ -64,38 +64,29 @@ DESCRIBE(RouletteUI, Component) {
 
 // --- Life of the screen ---------------------------------------------------------------------------------------------
 
-void RouletteUI::WhenCreated() {
-    RouletteComponent& event = Profile().Roulette();
-    event.OnPopupOpened();
-    Highlight.SelectedIndex = event.LastRewardIndex();
+RouletteComponent& RouletteUI::ScreenEvent() const {
+    return Profile().Roulette();
+}
+
+void RouletteUI::OpenDiscount() const {
+    UI::OpenRouletteDiscount();
+}
+
+void RouletteUI::SkipRun() {
+    Highlight.JumpToConfirm();
+}
+
+void RouletteUI::PrepareScreen() {
+    Highlight.SelectedIndex = ScreenEvent().LastRewardIndex();
     Highlight.ConfirmTime = SpinAnimSettings.ConfirmTime;
-    DoubleTap.Interval = DoubleTapInterval;
-    SpinFreeButton->onClick().Add(this, &RouletteUI::PerformFreeSpins);
-    SpinChipsButton->onClick().Add(this, &RouletteUI::PerformChipsSpins);
-    ShopButton->onClick().Add(this, &RouletteUI::OpenShopPopup);
     if (InfoButton) {
         InfoButton->onClick().Add(this, &RouletteUI::OpenInfoPopup);
     }
-    SkipAnimationsButton->onClick().Add(this, &RouletteUI::SwitchSkipAnimations);
-    for (const Handle<game::Button>& button : CloseButtons) {
-        button->onClick().Add(this, &RouletteUI::Close);
-    }
-    for (const Handle<game::Button>& button : DoubleTapButtons) {
-        button->onClick().Add(this, &RouletteUI::ProcessDoubleTap);
-    }
-    UI::OnPopupClosed.Add(this, &RouletteUI::RefreshAll);
 }
 
 void RouletteUI::WhenStarted() {
     RefreshAll();
     AttemptRewardsListUi->ScrollToNotCollectedReward();
-}
-
-void RouletteUI::WhenDestroyed() {
-    if (HasProfile()) {
-        Profile().Roulette().OnPopupClosed();
-    }
-    UI::OnPopupClosed.Remove(this, &RouletteUI::RefreshAll);
 }
 
 void RouletteUI::EachFrame() {
@@ -124,103 +115,14 @@ void RouletteUI::RefreshAll() {
             view->SetSelected(index == RouletteSpinAnimation::Wrap(Highlight.SelectedIndex, Highlight.Count()));
         }
     }
-    const Handle<RouletteUI> self = this;
-    AttemptRewardsListUi->Refresh([self](std::int32_t index) {
-        if (self) {
-            self->CollectAttemptReward(index);
-        }
-    });
-    SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    RefreshChipsAmount();
-    RefreshSpinButtons();
-    RefreshTimer();
-}
-
-void RouletteUI::RefreshTimer() {
-    const int remain = Profile().Roulette().RemainTime();
-    if (remain < 1) {
-        TimerText->SetText(Localized("common.finished"));
-        return;
-    }
-    TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
-}
-
-std::int32_t RouletteUI::VisibleChipsAmount() const {
-    const std::int32_t chips = Profile().Roulette().Chips();
-    if (HasSpinsToPerform() && !IsPerformingFreeSpins) {
-        return chips - PerformSpinsCount;
-    }
-    return chips;
-}
-
-void RouletteUI::RefreshChipsAmount() {
-    ChipsAmountText->SetText(std::to_string(VisibleChipsAmount()));
-}
-
-void RouletteUI::RefreshSpinButtons() {
-    const RouletteComponent& event = Profile().Roulette();
-    SpinFreeContainer->SetActive(false);
-    SpinChipsContainer->SetActive(false);
-    if (event.CanPerformFreeAttempt()) {
-        SpinFreeContainer->SetActive(true);
-        SpinAttemptsText->SetText(Localized("roulette.perform_spin_count", event.GetMaxFreeAttemptsCanPerform()));
-        return;
-    }
-    SpinChipsContainer->SetActive(true);
-    const std::int32_t count = std::max(1, event.GetMaxChipsAttemptsCanPerform());
-    SpinAttemptsText->SetText(Localized("roulette.perform_spin_count", count));
-    SpinChipsButtonText->SetText(PriceColorExtension::PriceWithColor(
-        engine::Format("{0}/{1}", VisibleChipsAmount(), count), event.CanPerformChipsAttempt()));
-}
-
-void RouletteUI::RefreshWhenSpinAnimationStarted() {
-    RefreshChipsAmount();
-    RefreshSpinButtons();
+    AttemptRewardsListUi->Refresh(CollectAttemptAction());
+    RefreshControls();
 }
 
 // --- Player actions -------------------------------------------------------------------------------------------------
 
 bool RouletteUI::InteractionLockedByAnimation() const {
     return HasSpinsToPerform() || Highlight.IsBusy();
-}
-
-bool RouletteUI::IsInteractionBlocked() {
-    ProcessDoubleTap();
-    return InteractionLockedByAnimation();
-}
-
-void RouletteUI::PerformFreeSpins() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const RouletteComponent& event = Profile().Roulette();
-    if (!event.CanPerformFreeAttempt()) {
-        return;
-    }
-    IsPerformingFreeSpins = true;
-    PerformSpinsCount = event.GetMaxFreeAttemptsCanPerform();
-    PerformSpinsIfNeeded();
-}
-
-void RouletteUI::PerformChipsSpins() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const RouletteComponent& event = Profile().Roulette();
-    if (!event.CanPerformChipsAttempt()) {
-        UI::OpenRouletteDiscount();
-        return;
-    }
-    IsPerformingFreeSpins = false;
-    PerformSpinsCount = event.GetMaxChipsAttemptsCanPerform();
-    PerformSpinsIfNeeded();
-}
-
-void RouletteUI::OpenShopPopup() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    UI::OpenRouletteDiscount();
 }
 
 void RouletteUI::OpenInfoPopup() {
@@ -231,56 +133,11 @@ void RouletteUI::OpenInfoPopup() {
 }
 
 void RouletteUI::CollectAttemptReward(std::int32_t index) {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const Ref<ReceivedRewards> received = Profile().Roulette().CollectAttemptsReward(index);
-    if (received) {
-        UI::ShowRewards(received.Get());
-    }
-    RefreshAll();
+    CollectAttempt(index);
 }
 
-void RouletteUI::Close() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    ModalWindow->Close();
-}
-
-void RouletteUI::SwitchSkipAnimations() {
-    DoubleTap.Disarm();
-    RouletteComponent& event = Profile().Roulette();
-    event.SwitchSkipAnimations();
-    SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    if (event.SkipAnimations() && Highlight.SpinAnimData.IsProcessing) {
-        Highlight.JumpToConfirm();
-    }
-}
-
-void RouletteUI::ProcessDoubleTap() {
-    if (HasSpinsToPerform()) {
-        if (DoubleTap.Tap()) {
-            SkipAnimationsOnce = true;
-            if (Highlight.SpinAnimData.IsProcessing) {
-                Highlight.JumpToConfirm();
-            }
-        }
-        return;
-    }
-    if (Highlight.SpinAnimData.IsProcessing) {
-        if (DoubleTap.Tap()) {
-            Highlight.JumpToConfirm();
-        }
-        return;
-    }
-    if (Highlight.ConfirmAnimData.IsProcessing) {
-        DoubleTap.Tap();
-    }
-}
-
-void RouletteUI::CancelDoubleTap() {
-    DoubleTap.Disarm();
+Ref<ReceivedRewards> RouletteUI::CollectFromEvent(std::int32_t index) {
+    return Profile().Roulette().CollectAttemptsReward(index);
 }
 
 // --- The spin queue -------------------------------------------------------------------------------------------------

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "meta/events/roulette/RouletteComponent.h"
-#include "meta/events/roulette/RouletteDoubleTap.h"
+#include "meta/events/roulette/RouletteScreen.h"
 #include "meta/events/roulette/RouletteSpinHighlight.h"
-#include "meta/profile/BehaviourWithPlayerProfile.h"
-#include "presentation/widgets/CloseButton.h"
 
 #include <cstdint>
 #include <vector>
@@ -23,7 +21,7 @@ class Text;
 /// spin milestones and the time left. One press queues every spin it can pay for; each spin runs its highlight to
 /// the drawn slot, confirms it and shows its reward, and closing the rewards runs the next. A double tap, or the skip
 /// switch, makes the rest of the queue at once.
-class RouletteUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
+class RouletteUI final : public RouletteScreen<RouletteComponent> {
 public:
     /// The timing of the highlight, in slots per second and seconds.
     struct SpinAnimationSettings {
@@ -36,62 +34,36 @@ public:
     using SpinAnimationData = RouletteSpinAnimation;
     using ConfirmAnimationData = RouletteConfirmAnimation;
 
-    Handle<game::ModalWindow> ModalWindow;
-    Handle<Text> TimerText;
-    Handle<Text> ChipsAmountText;
     std::vector<Handle<RouletteRewardUI>> RewardUis;
     Handle<RouletteAttemptRewardsListUI> AttemptRewardsListUi;
-    Handle<SceneObject> SpinFreeContainer;
-    Handle<SceneObject> SpinChipsContainer;
-    Handle<Text> SpinChipsButtonText;
-    Handle<Text> SpinAttemptsText;
-    std::vector<Handle<game::Button>> CloseButtons;
-    Handle<game::Button> SpinFreeButton;
-    Handle<game::Button> SpinChipsButton;
     Handle<game::Button> InfoButton;
-    Handle<game::Button> ShopButton;
-    Handle<ButtonSwitch> SkipAnimationsButton;
     Handle<game::ModalWindow> InfoPopupTemplate;
     SpinAnimationSettings SpinAnimSettings;
     Handle<SoundFx> SpinSound;
-    float DoubleTapInterval = 0.5f;
-    std::vector<Handle<game::Button>> DoubleTapButtons;
 
-    bool IsPerformingFreeSpins = false;
-    std::int32_t PerformSpinsCount = 0;
     /// The spin and confirm animations and the highlighted position.
     RouletteSpinHighlight<RouletteRewardUI> Highlight{RewardUis};
-    RouletteDoubleTap DoubleTap;
-    bool SkipAnimationsOnce = false;
 
-    void PerformFreeSpins();
-    void PerformChipsSpins();
-    void OpenShopPopup();
     void OpenInfoPopup();
     void CollectAttemptReward(std::int32_t index);
-    void Close() override;
-    void SwitchSkipAnimations();
-    void ProcessDoubleTap();
-    void CancelDoubleTap();
-    void RefreshWhenSpinAnimationStarted();
-    bool HasSpinsToPerform() const { return PerformSpinsCount > 0; }
+    void RefreshAll() override;
     bool InteractionLockedByAnimation() const;
-    std::int32_t VisibleChipsAmount() const;
-    void RefreshAll();
 
 private:
-    void WhenCreated() override;
+    RouletteComponent& ScreenEvent() const override;
+    void OpenDiscount() const override;
+    const char* SpinCountKey() const override { return "roulette.perform_spin_count"; }
+    bool IsScreenLocked() const override { return InteractionLockedByAnimation(); }
+    bool RunShowing() const override { return Highlight.SpinAnimData.IsProcessing; }
+    bool EndShowing() const override { return Highlight.ConfirmAnimData.IsProcessing; }
+    void SkipRun() override;
+    void PerformSpinsIfNeeded() override;
+    Ref<ReceivedRewards> CollectFromEvent(std::int32_t index) override;
+    void PrepareScreen() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void EachFrame() override;
-    /// The double-tap step, then whether the screen is locked.
-    bool IsInteractionBlocked();
-    void RefreshTimer();
-    void RefreshChipsAmount();
-    void RefreshSpinButtons();
     bool CanPerformQueuedKind() const;
     RouletteComponent::AttemptResult PerformQueuedKind();
-    void PerformSpinsIfNeeded();
     void PerformAnimatedSpin();
     void PerformAllSpins();
     void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards);

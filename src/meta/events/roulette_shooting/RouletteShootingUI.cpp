@@ -69,22 +69,17 @@ DESCRIBE(RouletteShootingUI, Component) {
 
 // --- Life of the screen ---------------------------------------------------------------------------------------------
 
-void RouletteShootingUI::WhenCreated() {
+RouletteShootingComponent& RouletteShootingUI::ScreenEvent() const {
+    return Profile().RouletteShooting();
+}
+
+void RouletteShootingUI::OpenDiscount() const {
+    UI::OpenRouletteShootingDiscount();
+}
+
+void RouletteShootingUI::PrepareScreen() {
     RewardUis = RewardUisContainer->GetComponentsInChildren<RouletteShootingRewardUI>(Inactive::Include);
-    Profile().RouletteShooting().OnPopupOpened();
-    DoubleTap.Interval = DoubleTapInterval;
-    SpinFreeButton->onClick().Add(this, &RouletteShootingUI::PerformFreeShots);
-    SpinChipsButton->onClick().Add(this, &RouletteShootingUI::PerformChipsShots);
-    ShopButton->onClick().Add(this, &RouletteShootingUI::OpenShopPopup);
     ChangeRewardButton->onClick().Add(this, &RouletteShootingUI::OpenChangeRewardPopup);
-    SkipAnimationsButton->onClick().Add(this, &RouletteShootingUI::SwitchSkipAnimations);
-    for (const Handle<game::Button>& button : CloseButtons) {
-        button->onClick().Add(this, &RouletteShootingUI::Close);
-    }
-    for (const Handle<game::Button>& button : DoubleTapButtons) {
-        button->onClick().Add(this, &RouletteShootingUI::ProcessDoubleTap);
-    }
-    UI::OnPopupClosed.Add(this, &RouletteShootingUI::RefreshAll);
 }
 
 void RouletteShootingUI::WhenStarted() {
@@ -92,18 +87,8 @@ void RouletteShootingUI::WhenStarted() {
     AttemptItemsListUi->ScrollToNotCollectedReward();
 }
 
-void RouletteShootingUI::WhenDestroyed() {
-    if (HasProfile()) {
-        Profile().RouletteShooting().OnPopupClosed();
-    }
-    UI::OnPopupClosed.Remove(this, &RouletteShootingUI::RefreshAll);
-}
-
 void RouletteShootingUI::EachFrame() {
-    const bool locked = InteractionLocked();
-    for (const Handle<SceneObject>& blocker : InputBlockers) {
-        blocker->SetActive(locked);
-    }
+    BlockInput(InputBlockers, InteractionLocked());
     DoubleTap.Tick(engine::Time::UnscaledDelta());
     StepShotAnimation(engine::Time::Delta());
     RefreshTimer();
@@ -126,44 +111,8 @@ void RouletteShootingUI::RefreshAll() {
         MainRewardAttemptsText->SetText(
             Localized("rouletteshooting_ui.item.remain_attempts", event.GetMainRemainAttempts()));
     }
-    const Handle<RouletteShootingUI> self = this;
-    AttemptItemsListUi->Refresh([self](std::int32_t index) {
-        if (self) {
-            self->CollectAttemptReward(index);
-        }
-    });
-    SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    RefreshChipsAmount();
-    RefreshSpinButtons();
-    RefreshTimer();
-}
-
-void RouletteShootingUI::RefreshTimer() {
-    const int remain = Profile().RouletteShooting().RemainTime();
-    if (remain < 1) {
-        TimerText->SetText(Localized("common.finished"));
-        return;
-    }
-    TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
-}
-
-void RouletteShootingUI::RefreshChipsAmount() {
-    ChipsAmountText->SetText(std::to_string(std::max(0, Profile().RouletteShooting().Chips())));
-}
-
-void RouletteShootingUI::RefreshSpinButtons() {
-    const RouletteShootingComponent& event = Profile().RouletteShooting();
-    SpinFreeContainer->SetActive(false);
-    SpinChipsContainer->SetActive(false);
-    if (event.CanPerformFreeAttempt()) {
-        SpinFreeContainer->SetActive(true);
-        SpinAttemptsText->SetText(Localized("shooting.perform_shot_count", event.GetMaxFreeAttemptsCanPerform()));
-        return;
-    }
-    SpinChipsContainer->SetActive(true);
-    const std::int32_t count = std::max(1, event.GetMaxChipsAttemptsCanPerform());
-    SpinChipsButtonText->SetText(PriceColorExtension::PriceWithColor(engine::Format("{0}/{1}", event.Chips(), count),
-                                                                     event.CanPerformChipsAttempt()));
+    AttemptItemsListUi->Refresh(CollectAttemptAction());
+    RefreshControls();
 }
 
 // --- Player actions -------------------------------------------------------------------------------------------------
@@ -172,126 +121,36 @@ bool RouletteShootingUI::InteractionLocked() const {
     return HasSpinsToPerform() || ShotAnimation.IsProcessing || IsWaitingRewards;
 }
 
-bool RouletteShootingUI::IsInteractionBlocked() {
-    ProcessDoubleTap();
-    return InteractionLocked();
-}
-
 void RouletteShootingUI::PerformFreeShots() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const RouletteShootingComponent& event = Profile().RouletteShooting();
-    if (!event.CanPerformFreeAttempt()) {
-        return;
-    }
-    IsPerformingFreeSpins = true;
-    PerformSpinsCount = event.GetMaxFreeAttemptsCanPerform();
-    PerformSpinsIfNeeded();
+    PerformFreeSpins();
 }
 
 void RouletteShootingUI::PerformChipsShots() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const RouletteShootingComponent& event = Profile().RouletteShooting();
-    if (!event.CanPerformChipsAttempt()) {
-        UI::OpenRouletteShootingDiscount();
-        return;
-    }
-    IsPerformingFreeSpins = false;
-    PerformSpinsCount = event.GetMaxChipsAttemptsCanPerform();
-    PerformSpinsIfNeeded();
-}
-
-void RouletteShootingUI::OpenShopPopup() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    UI::OpenRouletteShootingDiscount();
+    PerformChipsSpins();
 }
 
 void RouletteShootingUI::OpenChangeRewardPopup() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
     const RouletteShootingComponent& event = Profile().RouletteShooting();
-    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
-    if (!popup) {
-        return;
-    }
-    const Handle<RouletteShootingUI> self = this;
-    popup->Init(event.GetMainRewardsList(), event.GetMainReward(),
-                [self](const Ref<IReward>& chosen) {
-                    if (self) {
-                        self->SelectMainReward(chosen);
-                    }
-                },
-                true, {});
+    OpenMainRewardChoice(event.GetMainRewardsList(), event.GetMainReward(),
+                         [this](const Ref<IReward>& chosen) { SelectMainReward(chosen); });
 }
 
 void RouletteShootingUI::SelectMainReward(const Ref<IReward>& reward) {
     RouletteShootingComponent& event = Profile().RouletteShooting();
-    const std::vector<Ref<IReward>> rewards = event.GetMainRewardsList();
-    const auto found = std::find(rewards.begin(), rewards.end(), reward);
-    if (found == rewards.end()) {
+    const std::int32_t index = IndexOfReward(event.GetMainRewardsList(), reward);
+    if (index < 0) {
         return;
     }
-    event.SelectMainReward(static_cast<std::int32_t>(found - rewards.begin()));
+    event.SelectMainReward(index);
     RefreshAll();
 }
 
 void RouletteShootingUI::CollectAttemptReward(std::int32_t index) {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const Ref<ReceivedRewards> received = Profile().RouletteShooting().CollectAttemptReward(index);
-    if (received) {
-        UI::ShowRewards(received.Get());
-    }
-    RefreshAll();
+    CollectAttempt(index);
 }
 
-void RouletteShootingUI::Close() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    ModalWindow->Close();
-}
-
-void RouletteShootingUI::SwitchSkipAnimations() {
-    DoubleTap.Disarm();
-    RouletteShootingComponent& event = Profile().RouletteShooting();
-    event.SwitchSkipAnimations();
-    SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    if (event.SkipAnimations() && ShotAnimation.IsProcessing) {
-        CompleteShotAnimation();
-    }
-}
-
-void RouletteShootingUI::ProcessDoubleTap() {
-    if (HasSpinsToPerform()) {
-        if (DoubleTap.Tap()) {
-            SkipAnimationsOnce = true;
-            if (ShotAnimation.IsProcessing) {
-                CompleteShotAnimation();
-            }
-        }
-        return;
-    }
-    if (ShotAnimation.IsProcessing) {
-        if (DoubleTap.Tap()) {
-            CompleteShotAnimation();
-        }
-        return;
-    }
-    if (IsWaitingRewards) {
-        DoubleTap.Tap();
-    }
-}
-
-void RouletteShootingUI::CancelDoubleTap() {
-    DoubleTap.Disarm();
+Ref<ReceivedRewards> RouletteShootingUI::CollectFromEvent(std::int32_t index) {
+    return Profile().RouletteShooting().CollectAttemptReward(index);
 }
 
 // --- The shots ------------------------------------------------------------------------------------------------------

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "meta/events/roulette/RouletteDoubleTap.h"
+#include "meta/events/roulette/RouletteScreen.h"
 #include "meta/events/roulette_shooting/RouletteShootingComponent.h"
-#include "meta/profile/BehaviourWithPlayerProfile.h"
-#include "presentation/widgets/CloseButton.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +24,7 @@ class Text;
 /// sector is certain, the chips and free attempts, the milestones and the time left. A press fires all its shots at
 /// once on the event; the screen then shows them landing one by one as marks on the sectors and, after a short
 /// pause, what they won. A double tap, or the skip switch, shows every remaining mark at once.
-class RouletteShootingUI final : public BehaviourWithPlayerProfile, public CloseButton::IHandler {
+class RouletteShootingUI final : public RouletteScreen<RouletteShootingComponent> {
 public:
     /// The shots of one press as they are shown.
     struct ShotAnimationData {
@@ -38,22 +36,10 @@ public:
         bool IsShowingResult = false;
     };
 
-    Handle<game::ModalWindow> ModalWindow;
-    std::vector<Handle<game::Button>> CloseButtons;
-    Handle<Text> TimerText;
-    Handle<Text> ChipsAmountText;
     Handle<engine::Transform> RewardUisContainer;
     Handle<Text> MainRewardAttemptsText;
     Handle<RouletteShootingAttemptItemsListUI> AttemptItemsListUi;
-    Handle<SceneObject> SpinFreeContainer;
-    Handle<game::Button> SpinFreeButton;
-    Handle<Text> SpinAttemptsText;
-    Handle<SceneObject> SpinChipsContainer;
-    Handle<game::Button> SpinChipsButton;
-    Handle<Text> SpinChipsButtonText;
-    Handle<game::Button> ShopButton;
     Handle<game::Button> ChangeRewardButton;
-    Handle<ButtonSwitch> SkipAnimationsButton;
     Handle<engine::Transform> TargetCenter;
     float StartAngle = 0;
     float Radius = 200;
@@ -65,42 +51,32 @@ public:
     float ResultDelay = 0.3f;
     Handle<SoundFx> ShotSoundFx;
     std::vector<Handle<SceneObject>> InputBlockers;
-    float DoubleTapInterval = 0.5f;
-    std::vector<Handle<game::Button>> DoubleTapButtons;
 
     std::vector<Handle<RouletteShootingRewardUI>> RewardUis;
     ShotAnimationData ShotAnimation;
-    RouletteDoubleTap DoubleTap;
-    bool IsPerformingFreeSpins = false;
     bool IsWaitingRewards = false;
-    std::int32_t PerformSpinsCount = 0;
-    bool SkipAnimationsOnce = false;
 
     void PerformFreeShots();
     void PerformChipsShots();
-    void OpenShopPopup();
     void OpenChangeRewardPopup();
     void SelectMainReward(const Ref<IReward>& reward);
     void CollectAttemptReward(std::int32_t index);
-    void Close() override;
-    void SwitchSkipAnimations();
-    void ProcessDoubleTap();
-    void CancelDoubleTap();
-    bool HasSpinsToPerform() const { return PerformSpinsCount > 0; }
     bool InteractionLocked() const;
-    /// The double-tap step, then whether the screen is locked.
-    bool IsInteractionBlocked();
-    void RefreshAll();
+    void RefreshAll() override;
 
 private:
-    void WhenCreated() override;
+    RouletteShootingComponent& ScreenEvent() const override;
+    void OpenDiscount() const override;
+    const char* SpinCountKey() const override { return "shooting.perform_shot_count"; }
+    bool IsScreenLocked() const override { return InteractionLocked(); }
+    bool RunShowing() const override { return ShotAnimation.IsProcessing; }
+    bool EndShowing() const override { return IsWaitingRewards; }
+    void SkipRun() override { CompleteShotAnimation(); }
+    void PerformSpinsIfNeeded() override;
+    Ref<ReceivedRewards> CollectFromEvent(std::int32_t index) override;
+    void PrepareScreen() override;
     void WhenStarted() override;
-    void WhenDestroyed() override;
     void EachFrame() override;
-    void RefreshTimer();
-    void RefreshChipsAmount();
-    void RefreshSpinButtons();
-    void PerformSpinsIfNeeded();
     void StartShotAnimation(RouletteShootingComponent::ShotsResult result);
     void StepShotAnimation(float delta);
     void CompleteShotAnimation();

@@ -71,25 +71,24 @@ std::int32_t RouletteWheelUI::PositionOf(const RouletteWheelComponent::AttemptRe
 
 // --- Life of the screen ---------------------------------------------------------------------------------------------
 
-void RouletteWheelUI::WhenCreated() {
-    Profile().RouletteWheel().OnPopupOpened();
+RouletteWheelComponent& RouletteWheelUI::ScreenEvent() const {
+    return Profile().RouletteWheel();
+}
+
+void RouletteWheelUI::OpenDiscount() const {
+    UI::OpenRouletteWheelDiscount();
+}
+
+void RouletteWheelUI::SkipRun() {
+    Highlight.JumpToConfirm();
+}
+
+void RouletteWheelUI::PrepareScreen() {
     Highlight.ConfirmTime = ConfirmTime;
-    DoubleTap.Interval = DoubleTapInterval;
-    SpinFreeButton->onClick().Add(this, &RouletteWheelUI::PerformFreeSpins);
-    SpinChipsButton->onClick().Add(this, &RouletteWheelUI::PerformChipsSpins);
-    ShopButton->onClick().Add(this, &RouletteWheelUI::OpenShopPopup);
     ChangeRewardButton->onClick().Add(this, &RouletteWheelUI::OpenChangeRewardPopup);
     if (ChancesButton) {
         ChancesButton->onClick().Add(this, &RouletteWheelUI::OpenChancesPopup);
     }
-    SkipAnimationsButton->onClick().Add(this, &RouletteWheelUI::SwitchSkipAnimations);
-    for (const Handle<game::Button>& button : CloseButtons) {
-        button->onClick().Add(this, &RouletteWheelUI::Close);
-    }
-    for (const Handle<game::Button>& button : DoubleTapButtons) {
-        button->onClick().Add(this, &RouletteWheelUI::ProcessDoubleTap);
-    }
-    UI::OnPopupClosed.Add(this, &RouletteWheelUI::RefreshAll);
 }
 
 void RouletteWheelUI::WhenStarted() {
@@ -97,18 +96,8 @@ void RouletteWheelUI::WhenStarted() {
     AttemptItemsListUi->ScrollToNotCollectedReward();
 }
 
-void RouletteWheelUI::WhenDestroyed() {
-    if (HasProfile()) {
-        Profile().RouletteWheel().OnPopupClosed();
-    }
-    UI::OnPopupClosed.Remove(this, &RouletteWheelUI::RefreshAll);
-}
-
 void RouletteWheelUI::EachFrame() {
-    const bool locked = InteractionLockedByAnimation();
-    for (const Handle<SceneObject>& blocker : InputBlockers) {
-        blocker->SetActive(locked);
-    }
+    BlockInput(InputBlockers, InteractionLockedByAnimation());
     DoubleTap.Tick(engine::Time::UnscaledDelta());
     Highlight.StepSpin(engine::Time::Delta());
     if (Highlight.StepConfirm(engine::Time::Delta())) {
@@ -133,103 +122,14 @@ void RouletteWheelUI::RefreshAll() {
          ++index) {
         ItemUis[static_cast<std::size_t>(index + 1)]->SetTo(index, items[static_cast<std::size_t>(index)]);
     }
-    const Handle<RouletteWheelUI> self = this;
-    AttemptItemsListUi->Refresh([self](std::int32_t index) {
-        if (self) {
-            self->CollectAttemptItem(index);
-        }
-    });
-    SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    RefreshChipsAmount();
-    RefreshSpinButtons();
-    RefreshTimer();
-}
-
-void RouletteWheelUI::RefreshTimer() {
-    const int remain = Profile().RouletteWheel().RemainTime();
-    if (remain < 1) {
-        TimerText->SetText(Localized("common.finished"));
-        return;
-    }
-    TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
-}
-
-std::int32_t RouletteWheelUI::VisibleChipsAmount() const {
-    const std::int32_t chips = Profile().RouletteWheel().Chips();
-    if (HasSpinsToPerform() && !IsPerformingFreeSpins) {
-        return std::max(0, chips - PerformSpinsCount);
-    }
-    return std::max(0, chips);
-}
-
-void RouletteWheelUI::RefreshChipsAmount() {
-    ChipsAmountText->SetText(std::to_string(VisibleChipsAmount()));
-}
-
-void RouletteWheelUI::RefreshSpinButtons() {
-    const RouletteWheelComponent& event = Profile().RouletteWheel();
-    SpinFreeContainer->SetActive(false);
-    SpinChipsContainer->SetActive(false);
-    if (event.CanPerformFreeAttempt()) {
-        SpinFreeContainer->SetActive(true);
-        SpinAttemptsText->SetText(Localized("roulettewheel.perform_spin_count", event.GetMaxFreeAttemptsCanPerform()));
-        return;
-    }
-    SpinChipsContainer->SetActive(true);
-    const std::int32_t count = std::max(1, event.GetMaxChipsAttemptsCanPerform());
-    SpinAttemptsText->SetText(Localized("roulettewheel.perform_spin_count", count));
-    SpinChipsButtonText->SetText(PriceColorExtension::PriceWithColor(
-        engine::Format("{0}/{1}", VisibleChipsAmount(), count), event.CanPerformChipsAttempt()));
-}
-
-void RouletteWheelUI::RefreshWhenSpinAnimationStarted() {
-    RefreshChipsAmount();
-    RefreshSpinButtons();
+    AttemptItemsListUi->Refresh(CollectAttemptAction());
+    RefreshControls();
 }
 
 // --- Player actions -------------------------------------------------------------------------------------------------
 
 bool RouletteWheelUI::InteractionLockedByAnimation() const {
     return HasSpinsToPerform() || Highlight.IsBusy();
-}
-
-bool RouletteWheelUI::IsInteractionBlocked() {
-    ProcessDoubleTap();
-    return InteractionLockedByAnimation();
-}
-
-void RouletteWheelUI::PerformFreeSpins() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const RouletteWheelComponent& event = Profile().RouletteWheel();
-    if (!event.CanPerformFreeAttempt()) {
-        return;
-    }
-    IsPerformingFreeSpins = true;
-    PerformSpinsCount = event.GetMaxFreeAttemptsCanPerform();
-    PerformSpinsIfNeeded();
-}
-
-void RouletteWheelUI::PerformChipsSpins() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const RouletteWheelComponent& event = Profile().RouletteWheel();
-    if (!event.CanPerformChipsAttempt()) {
-        UI::OpenRouletteWheelDiscount();
-        return;
-    }
-    IsPerformingFreeSpins = false;
-    PerformSpinsCount = event.GetMaxChipsAttemptsCanPerform();
-    PerformSpinsIfNeeded();
-}
-
-void RouletteWheelUI::OpenShopPopup() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    UI::OpenRouletteWheelDiscount();
 }
 
 void RouletteWheelUI::OpenChancesPopup() {
@@ -240,86 +140,27 @@ void RouletteWheelUI::OpenChancesPopup() {
 }
 
 void RouletteWheelUI::OpenChangeRewardPopup() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
     const RouletteWheelComponent& event = Profile().RouletteWheel();
-    const Handle<SelectRewardUI> popup = UI::ShowPopup(UI::Config().UI.SelectRewardUI);
-    if (!popup) {
-        return;
-    }
-    const Handle<RouletteWheelUI> self = this;
-    popup->Init(event.GetMainRewardsList(), event.GetMainItemReward(),
-                [self](const Ref<IReward>& chosen) {
-                    if (self) {
-                        self->SelectMainItemReward(chosen);
-                    }
-                },
-                true, {});
+    OpenMainRewardChoice(event.GetMainRewardsList(), event.GetMainItemReward(),
+                         [this](const Ref<IReward>& chosen) { SelectMainItemReward(chosen); });
 }
 
 void RouletteWheelUI::SelectMainItemReward(const Ref<IReward>& reward) {
     RouletteWheelComponent& event = Profile().RouletteWheel();
-    const std::vector<Ref<IReward>> rewards = event.GetMainRewardsList();
-    const auto found = std::find(rewards.begin(), rewards.end(), reward);
-    if (found == rewards.end()) {
+    const std::int32_t index = IndexOfReward(event.GetMainRewardsList(), reward);
+    if (index < 0) {
         return;
     }
-    event.SelectMainItemReward(static_cast<std::int32_t>(found - rewards.begin()));
+    event.SelectMainItemReward(index);
     RefreshAll();
 }
 
 void RouletteWheelUI::CollectAttemptItem(std::int32_t index) {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    const Ref<ReceivedRewards> received = Profile().RouletteWheel().CollectAttemptItem(index);
-    if (received) {
-        UI::ShowRewards(received.Get());
-    }
-    RefreshAll();
+    CollectAttempt(index);
 }
 
-void RouletteWheelUI::Close() {
-    if (IsInteractionBlocked()) {
-        return;
-    }
-    ModalWindow->Close();
-}
-
-void RouletteWheelUI::SwitchSkipAnimations() {
-    DoubleTap.Disarm();
-    RouletteWheelComponent& event = Profile().RouletteWheel();
-    event.SwitchSkipAnimations();
-    SkipAnimationsButton->TurnOn(event.SkipAnimations());
-    if (event.SkipAnimations() && Highlight.SpinAnimData.IsProcessing) {
-        Highlight.JumpToConfirm();
-    }
-}
-
-void RouletteWheelUI::ProcessDoubleTap() {
-    if (HasSpinsToPerform()) {
-        if (DoubleTap.Tap()) {
-            SkipAnimationsOnce = true;
-            if (Highlight.SpinAnimData.IsProcessing) {
-                Highlight.JumpToConfirm();
-            }
-        }
-        return;
-    }
-    if (Highlight.SpinAnimData.IsProcessing) {
-        if (DoubleTap.Tap()) {
-            Highlight.JumpToConfirm();
-        }
-        return;
-    }
-    if (Highlight.ConfirmAnimData.IsProcessing) {
-        DoubleTap.Tap();
-    }
-}
-
-void RouletteWheelUI::CancelDoubleTap() {
-    DoubleTap.Disarm();
+Ref<ReceivedRewards> RouletteWheelUI::CollectFromEvent(std::int32_t index) {
+    return Profile().RouletteWheel().CollectAttemptItem(index);
 }
 
 // --- The spin queue -------------------------------------------------------------------------------------------------

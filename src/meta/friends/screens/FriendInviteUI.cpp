@@ -1,6 +1,7 @@
 #include "meta/friends/screens/FriendInviteUI.h"
 
 #include "core/extensions/TransformExtensions.h"
+#include "core/services/NativeShare.h"
 #include "engine/format/Format.h"
 #include "engine/format/Text.h"
 #include "engine/reflect/Describe.h"
@@ -18,7 +19,6 @@
 #include "meta/server_client/services/FriendsRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
-#include "platform/clipboard/Clipboard.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
 
@@ -137,14 +137,13 @@ void FriendInviteUI::Suggestions() {
     Find({}, true);
 }
 
-/// The invitation link goes to the clipboard, the share sheet of this build.
+/// The invitation goes to the system's share sheet; a desktop's sheet copies it, so the player is told so.
 void FriendInviteUI::Share() {
     const std::string id = Profile().PlayfabId();
     const std::string link = engine::Format(ServerConnection::Config().FriendInvtationLink, id);
     const std::string subject = Localized("friends.share.subject");
     const std::string message = Localized("friends.share.messaage", id, link);
-    // TODO(feature): the platform share sheet with the subject and the message.
-    Clipboard::SetText(message);
+    NativeShare::ShareText(subject, message);
     UI::ShowGlobalMessage(Localized("friends.ui.link_copied"));
 }
 

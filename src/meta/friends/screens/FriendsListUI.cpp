@@ -22,6 +22,7 @@
 #include "meta/server_client/services/FriendsRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
+#include "platform/application/LaunchLink.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
@@ -83,9 +84,7 @@ void FriendsListUI::WhenCreated() {
 
 /// A game opened through a friend's invitation link invites that friend.
 void FriendsListUI::AcceptInvitationLink() {
-    // TODO(feature): the URL the application was launched with, once the platform reports it.
-    const std::string launchUrl;
-    const std::string id = InvitationId(launchUrl);
+    const std::string id = InvitationId(LaunchLink::Url());
     if (id.empty()) {
         return;
     }

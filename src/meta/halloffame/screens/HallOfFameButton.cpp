@@ -7,6 +7,7 @@
 #include "meta/halloffame/screens/HallOfFameUI.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
+#include "presentation/widgets/InputBlockerUI.h"
 
 namespace game {
 
@@ -66,9 +67,11 @@ void HallOfFameButton::Refresh() {
 }
 
 void HallOfFameButton::Show() {
-    // TODO(feature): the input blocker of the menu shell stands while the winners are asked for.
+    // Taps wait while the server names the winners, so the hall cannot be asked for twice.
+    InputBlockerUI::Show();
     const Handle<HallOfFameButton> self(this);
     Profile().HallOfFame().GetHallOfFame([self](const HallOfFameComponent::Records& records) {
+        InputBlockerUI::Hide();
         if (!self) {
             return;
         }

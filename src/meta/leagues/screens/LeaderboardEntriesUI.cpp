@@ -11,6 +11,7 @@ namespace game {
 DESCRIBE(LeaderboardEntriesUI, Component) {
     FIELD(Container);
     FIELD(ViewTemplate);
+    FIELD(EmptyViewTemplate);
     FIELD(PlayerRow).Optional();
     FIELD(EmptyView).Optional();
     FIELD(HidePlayerPlace).Optional();
@@ -24,9 +25,9 @@ void LeaderboardEntriesUI::WhenCreated() {
 
 void LeaderboardEntriesUI::Set(const std::vector<LeaderboardRequests::LeaderboardEntry>& entries,
                                LeaderboardElementUI::ScoreText scoreText, Ref<engine::Sprite> tokenIcon, int firstRow) {
-    for (const Handle<LeaderboardElementUI>& row : _rows) {
+    for (const Handle<SceneObject>& row : _rows) {
         if (row) {
-            Destroy(&row->GetSceneObject());
+            Destroy(row);
         }
     }
     _rows.clear();
@@ -34,17 +35,30 @@ void LeaderboardEntriesUI::Set(const std::vector<LeaderboardRequests::Leaderboar
     for (std::size_t index = first; index < entries.size(); ++index) {
         const LeaderboardRequests::LeaderboardEntry& entry = entries[index];
         if (IsHidden(entry)) {
-            continue;
+            AddEmptyCell();
+        } else {
+            AddRow(entry, scoreText, tokenIcon);
         }
-        const Handle<LeaderboardElementUI> row = Instantiate(ViewTemplate, &Container->GetTransform());
-        row->GetSceneObject().SetActive(true);
-        row->Init(entry, scoreText, tokenIcon);
-        _rows.push_back(row);
     }
     if (EmptyView) {
         EmptyView->SetActive(_rows.empty());
     }
     ShowPlayerRow(entries, scoreText, tokenIcon);
+}
+
+void LeaderboardEntriesUI::AddRow(const LeaderboardRequests::LeaderboardEntry& entry,
+                                  const LeaderboardElementUI::ScoreText& scoreText,
+                                  const Ref<engine::Sprite>& tokenIcon) {
+    const Handle<LeaderboardElementUI> row = Instantiate(ViewTemplate, &Container->GetTransform());
+    row->GetSceneObject().SetActive(true);
+    row->Init(entry, scoreText, tokenIcon);
+    _rows.push_back(&row->GetSceneObject());
+}
+
+void LeaderboardEntriesUI::AddEmptyCell() {
+    const Handle<SceneObject> cell = Instantiate(EmptyViewTemplate, &Container->GetTransform());
+    cell->SetActive(true);
+    _rows.push_back(cell);
 }
 
 bool LeaderboardEntriesUI::IsHidden(const LeaderboardRequests::LeaderboardEntry& entry) {

@@ -9,11 +9,12 @@ namespace game {
 
 /// A ranked list that shows the entries it is given as rows, from the first that the screen does not show otherwise,
 /// and pins the player's own row below the list while the player stands beyond HidePlayerPlace, where the list itself
-/// would not show it at once. An entry the server marks as hidden gets no row.
+/// would not show it at once. An entry the server lists at the hidden place keeps its row's room as an empty cell.
 class LeaderboardEntriesUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<SceneObject> Container;  ///< The parent of the rows.
     Handle<LeaderboardElementUI> ViewTemplate;
+    Handle<SceneObject> EmptyViewTemplate;   ///< The cell of an entry the server does not show.
     Handle<LeaderboardElementUI> PlayerRow;  ///< Optional.
     Handle<SceneObject> EmptyView;           ///< Optional: shown while the list has no rows.
     int HidePlayerPlace = 0;
@@ -30,7 +31,11 @@ private:
     void ShowPlayerRow(const std::vector<LeaderboardRequests::LeaderboardEntry>& entries,
                        const LeaderboardElementUI::ScoreText& scoreText, const Ref<engine::Sprite>& tokenIcon);
 
-    std::vector<Handle<LeaderboardElementUI>> _rows;
+    void AddRow(const LeaderboardRequests::LeaderboardEntry& entry, const LeaderboardElementUI::ScoreText& scoreText,
+                const Ref<engine::Sprite>& tokenIcon);
+    void AddEmptyCell();
+
+    std::vector<Handle<SceneObject>> _rows;
 };
 
 }

@@ -69,6 +69,7 @@ DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
     FIELD(AvatarButton);
     FIELD(ChangeNameButton);
     FIELD(AllowInvitationButton);
+    FIELD(AutoRemoveInactiveButton).Optional();
     FIELD(Slots).Optional();
     FIELD(HeroView).Optional();
     FIELD(Pet).Optional();
@@ -78,6 +79,7 @@ DESCRIBE(PlayerInfoUI, BehaviourWithPlayerProfile) {
     METHOD(ChangeName);
     METHOD(ChangeAvatar);
     METHOD(CanInviteTap);
+    METHOD(AutoRemoveInactiveTap);
     METHOD(LikePlayer);
     METHOD(InviteToClan);
     METHOD(InviteToFriend);
@@ -234,7 +236,12 @@ void PlayerInfoUI::ShowOwnActions(bool own) {
     if (own) {
         AllowInvitationButton->TurnOn(!LocksInvite(*Info));
     }
-    // TODO(feature): the own card's switch for removing inactive friends, from the friends settings.
+    if (AutoRemoveInactiveButton) {
+        AutoRemoveInactiveButton->GetSceneObject().SetActive(own);
+        if (own) {
+            AutoRemoveInactiveButton->TurnOn(Profile().Friends().AutoRemoveInactive());
+        }
+    }
     ChangeNameButton->SetActive(own);
     AvatarButton->SetInteractable(own);
     if (own && AvatarNotification) {
@@ -366,6 +373,17 @@ void PlayerInfoUI::CanInviteTap() {
     Profile().Prefs().SetInt(InviteSettingsKey, Info->Settings);
     if (PlayerRequests* requests = Requests(Profile())) {
         requests->UpdatePlayerInfo(false);
+    }
+}
+
+void PlayerInfoUI::AutoRemoveInactiveTap() {
+    if (!IsOwnCard()) {
+        return;
+    }
+    FriendsComponent& friends = Profile().Friends();
+    friends.SetAutoRemoveInactive(!friends.AutoRemoveInactive());
+    if (AutoRemoveInactiveButton) {
+        AutoRemoveInactiveButton->TurnOn(friends.AutoRemoveInactive());
     }
 }
 

@@ -33,7 +33,8 @@ struct ClanInfo;
 class ClanUI;
 
 /// One player's public card: avatar, name, clan, likes and the actions that apply to that player, or, on the own
-/// card, changing the name and the avatar and allowing invitations. Names from other players are drawn literally.
+/// card, changing the name and the avatar, allowing invitations and letting silent friends go. Names from other players
+/// are drawn literally.
 class PlayerInfoUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<SelectAvatarUI> SelectAvatar;
@@ -55,6 +56,7 @@ public:
     Handle<Button> AvatarButton;
     Handle<SceneObject> ChangeNameButton;
     Handle<ButtonSwitch> AllowInvitationButton;
+    Handle<ButtonSwitch> AutoRemoveInactiveButton;  ///< Optional: the own card's switch for dropping silent friends.
     Handle<StatisticsUI> StatisticsUI;
     std::vector<Handle<EquipmentSlot>> Slots;  ///< Each shows the worn item of its class.
     Handle<HeroViewForUI> HeroView;            ///< Optional, as are the pet's views.
@@ -74,6 +76,8 @@ public:
     void ChangeName();
     void ChangeAvatar();
     void CanInviteTap();
+    /// Lets friends who give nothing for days be removed, or stops it; the own card only.
+    void AutoRemoveInactiveTap();
     void LikePlayer();
     void InviteToClan();
     void InviteToFriend();

@@ -7,6 +7,8 @@
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/clans/war/ClanWarComponent.h"
+#include "meta/events/cascade_season/CascadeSeasonComponent.h"
+#include "meta/events/cascade_season/CascadeSeasonConfig.h"
 #include "meta/grand_kickoff/GrandKickoffComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -73,7 +75,12 @@ Ref<Sprite> PointsReward::Icon() const {
         const Ref<ClanWarConfig>& config = profile ? profile->ClanWar().Config() : Ref<ClanWarConfig>();
         return config ? config->PointsIcon : nullptr;
     }
-    // TODO(feature): the points icon of the cascade season configuration.
+    if (_groupType == "CascadeSeasonPoints") {
+        const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+        const Ref<CascadeSeasonConfig>& config =
+            profile ? profile->CascadeSeason().Config() : Ref<CascadeSeasonConfig>();
+        return config ? config->PointsIcon : nullptr;
+    }
     return nullptr;
 }
 

@@ -6,11 +6,18 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipmentItem.h"
+#include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/heroes/EquipmentItemExtensions.h"
+#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/HeroConfig.h"
 #include "meta/heroes/HeroItem.h"
 #include "meta/pets/PetItem.h"
+#include "meta/profile/Game.h"
+#include "meta/profile/GameConfig.h"
+#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/PlayerProfile.h"
 
 #include <algorithm>
 
@@ -53,22 +60,78 @@ bool PublicHeroInfo::ApplyToHero(Hero& hero, bool applyTraits, bool applyEvolve,
     }
     Attack = std::max(Attack, 1.0f);
     Health = std::max(Health, 1.0f);
-    // TODO(feature): with applyEvolve, the evolve component adds its bonuses for Evolve to a copy of the stats.
-    hero.Init(*this, nullptr);
+    InitStats(hero, applyEvolve);
     InitView(hero.Transform ? Cast<HeroView>(hero.Transform->View) : nullptr, {}, 2, false);
-    // TODO(feature): each equipped item applies itself at the level of its class, the DuplicateIfOne item twice,
-    // then the pet (with applyPets) and the hero item of Id at Rank.
+    const Ref<HeroItem> heroItem = MakeHeroItem();
+    ApplyEquipment(hero, heroItem.Get(), applyTraits);
+    const bool hasPet = Pet && !Pet->Name.empty();
+    const Ref<Unit> petUnit = applyPets && hasPet ? Pet->ApplyToHero(hero) : nullptr;
+    if (heroItem) {
+        heroItem->ApplyToHero(hero, petUnit.Get());
+    }
     return true;
 }
 
-void PublicHeroInfo::InitView(Handle<HeroView> view, Handle<HeroWeaponsHolder> heroWeaponsHolder, int maxWeaponsCount,
-                              bool allEquiped) {
+/// With the evolve bonuses the viewing player's evolve track turns the owner's evolve level into percents; the record's
+/// own stats stay as they were published.
+void PublicHeroInfo::InitStats(Hero& hero, bool applyEvolve) const {
+    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
+    if (!applyEvolve || !profile) {
+        hero.Init(*this, nullptr);
+        return;
+    }
+    const EvolveComponent& evolve = profile->Evolve();
+    const Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
+    stats->Health = Health;
+    stats->Defence = Defence;
+    stats->Attack = Attack;
+    evolve.AddBonusesToStats(*stats, Evolve);
+    const Ref<DamageAndDefenceBonusesFromMeta> bonuses = evolve.GetDamageAndDefenceBonuses(stats);
+    // Without an evolve track there are no conditions for the bonuses to test in battle.
+    hero.Init(*stats, evolve.Config() ? bonuses.Get() : nullptr);
+    evolve.ApplyToHero(hero, Evolve);
+}
+
+/// Each worn item at the level of its class; a hero that wears nothing but the one item made to be worn alone gets it
+/// twice.
+void PublicHeroInfo::ApplyEquipment(Hero& hero, const HeroItem* heroItem, bool applyTraits) {
+    const Ref<EquipmentsConfig> catalogue = Game::Config() ? Game::Config()->Equipments : nullptr;
+    if (!catalogue) {
+        return;
+    }
+    int applied = 0;
+    Ref<EquipmentItem> last;
+    for (const Ref<EquipmentItem>& item : Equip) {
+        if (!item || !item->Equipped() || !item->Config(*catalogue)) {
+            continue;
+        }
+        item->ApplyToHero(*catalogue, hero, heroItem, ClassLevel(item->Config()->Class), applyTraits);
+        applied += 1;
+        last = item;
+    }
+    if (applied == 1 && catalogue->DuplicateIfOne && last->Config() == catalogue->DuplicateIfOne) {
+        last->ApplyToHero(*catalogue, hero, heroItem, ClassLevel(last->Config()->Class), applyTraits);
+    }
+}
+
+int PublicHeroInfo::ClassLevel(EquipmentClass equipmentClass) const {
+    const auto index = static_cast<size_t>(equipmentClass);
+    return index < Levels.size() ? Levels[index] : 0;
+}
+
+Ref<HeroItem> PublicHeroInfo::MakeHeroItem() const {
     const Ref<HeroesConfig> heroes = HeroConfig::Config();
     const Ref<HeroConfig> config = heroes ? heroes->GetHeroOrFirst(Id) : nullptr;
     const Ref<HeroItem> hero = config ? HeroItem::Make(config) : nullptr;
     if (hero) {
         hero->Rank = Rank;
     }
+    return hero;
+}
+
+void PublicHeroInfo::InitView(Handle<HeroView> view, Handle<HeroWeaponsHolder> heroWeaponsHolder, int maxWeaponsCount,
+                              bool allEquiped) {
+    const Ref<HeroItem> hero = MakeHeroItem();
     EquipmentItemExtensions::ApplyTo(Equip, hero.Get(), view.Get(), heroWeaponsHolder.Get(), maxWeaponsCount,
                                      allEquiped);
 }

@@ -10,6 +10,8 @@
 namespace game {
 
 class EquipmentItem;
+enum class EquipmentClass;
+class HeroItem;
 class Hero;
 class HeroView;
 class HeroWeaponsHolder;
@@ -42,6 +44,14 @@ public:
 
     /// Null when the text is no hero, so that one bad text never gets further.
     static Ref<PublicHeroInfo> Parse(std::string_view text);
+
+private:
+    void InitStats(Hero& hero, bool applyEvolve) const;
+    void ApplyEquipment(Hero& hero, const HeroItem* heroItem, bool applyTraits);
+    /// The level of that equipment class, 0 beyond the published levels.
+    int ClassLevel(EquipmentClass equipmentClass) const;
+    /// The hero of Id at Rank, or the first hero when the configuration lacks it; none without heroes.
+    Ref<HeroItem> MakeHeroItem() const;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Label.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/friends/FriendsComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/screens/EquipmentSlot.h"
@@ -159,6 +160,25 @@ TEST_F(PlayerInfoTest, TheOwnCardShowsTheIdAndTheSelfServiceActions) {
     EXPECT_FALSE(Shown(*Popup->ReportButton));
     EXPECT_FALSE(Shown(*Popup->LikeButton));
     EXPECT_TRUE(Popup->AllowInvitationButton->IsOn);
+}
+
+TEST_F(PlayerInfoTest, TheOwnCardsSwitchLetsSilentFriendsGoAsTheFriendsSettingSays) {
+    Profile->Friends().SetAutoRemoveInactive(false);
+    Popup->Init(Card("Local", "Dusty"));
+    ASSERT_TRUE(Popup->AutoRemoveInactiveButton);
+    EXPECT_TRUE(Shown(*Popup->AutoRemoveInactiveButton));
+    EXPECT_FALSE(Popup->AutoRemoveInactiveButton->IsOn);
+    Popup->AutoRemoveInactiveTap();
+    EXPECT_TRUE(Profile->Friends().AutoRemoveInactive());
+    EXPECT_TRUE(Popup->AutoRemoveInactiveButton->IsOn);
+    Popup->AutoRemoveInactiveTap();
+    EXPECT_FALSE(Profile->Friends().AutoRemoveInactive());
+    EXPECT_FALSE(Popup->AutoRemoveInactiveButton->IsOn);
+
+    Popup->Init(Card("p2", "Rook"), "PlayerPanel");
+    EXPECT_FALSE(Shown(*Popup->AutoRemoveInactiveButton)) << "another player's card has no such switch";
+    Popup->AutoRemoveInactiveTap();
+    EXPECT_FALSE(Profile->Friends().AutoRemoveInactive());
 }
 
 TEST_F(PlayerInfoTest, TheOwnIdGoesToTheClipboardAndTheCopyIsAnnounced) {
