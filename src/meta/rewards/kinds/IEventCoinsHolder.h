@@ -26,4 +26,27 @@ public:
     virtual void AddCoins(std::int32_t amount) = 0;
 };
 
+/// The pictures of IEventCoinsHolder from the CoinsIcon, CoinsBack and CoinsFlyEffect of the component's own
+/// configuration, for a component whose configuration names its coins so: `class MazeComponent : ...,
+/// public EventCoinsOfConfig<MazeComponent>`. The component still credits the coins itself (AddCoins).
+template <class TComponent>
+class EventCoinsOfConfig : public IEventCoinsHolder {
+public:
+    Ref<Sprite> CoinsIcon() const override {
+        const auto& config = Component().Config();
+        return config ? config->CoinsIcon : nullptr;
+    }
+    Ref<Sprite> CoinsBack() const override {
+        const auto& config = Component().Config();
+        return config ? config->CoinsBack : nullptr;
+    }
+    Ref<ResourceFlyEffectConfig> CoinsFlyEffect() const override {
+        const auto& config = Component().Config();
+        return config ? config->CoinsFlyEffect : nullptr;
+    }
+
+private:
+    const TComponent& Component() const { return static_cast<const TComponent&>(*this); }
+};
+
 }

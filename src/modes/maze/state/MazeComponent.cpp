@@ -525,16 +525,4 @@ void MazeComponent::OnModeOpened() {
     OnMazeOpened();
 }
 
-Ref<Sprite> MazeComponent::CoinsIcon() const {
-    return Config() ? Config()->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> MazeComponent::CoinsBack() const {
-    return Config() ? Config()->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> MazeComponent::CoinsFlyEffect() const {
-    return Config() ? Config()->CoinsFlyEffect : nullptr;
-}
-
 }

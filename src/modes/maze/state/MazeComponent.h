@@ -29,7 +29,7 @@ enum class PriceConsumeType;
 /// and at once, so that leaving the scene at any moment loses nothing. A launch's end mails the coins left as gems.
 class MazeComponent final : public EventActiveByTimeComponent<MazeComponent, MazeConfig>,
                             public IModeComponent,
-                            public IEventCoinsHolder {
+                            public EventCoinsOfConfig<MazeComponent> {
 public:
     /// Saved under "Maze", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
@@ -111,10 +111,6 @@ public:
     void MarkCoinsSeen() { NotSeenCoins = 0; }
     /// With the maze scene closed the coins also count as not seen.
     void AddCoins(std::int32_t amount) override;
-    /// The coins' pictures of the configuration; none without one.
-    Ref<Sprite> CoinsIcon() const override;
-    Ref<Sprite> CoinsBack() const override;
-    Ref<ResourceFlyEffectConfig> CoinsFlyEffect() const override;
     /// The smaller of the coins and the most a press may buy.
     std::int32_t GetMaxLevelUpsForCoins() const;
     /// Spends a coin a level for as many levels as a press may buy, and returns them; 0 and nothing spent without

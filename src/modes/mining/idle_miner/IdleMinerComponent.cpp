@@ -211,16 +211,4 @@ void IdleMinerComponent::OnModeOpened() {
     OnIdleMinerOpened();
 }
 
-Ref<Sprite> IdleMinerComponent::CoinsIcon() const {
-    return Config() ? Config()->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> IdleMinerComponent::CoinsBack() const {
-    return Config() ? Config()->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> IdleMinerComponent::CoinsFlyEffect() const {
-    return Config() ? Config()->CoinsFlyEffect : nullptr;
-}
-
 }

@@ -24,7 +24,7 @@ enum class PriceConsumeType;
 /// the best worker level to the event's leaderboard, and mails gems for the coins left when a launch ends.
 class IdleMinerComponent final : public EventActiveByTimeComponent<IdleMinerComponent, IdleMinerConfig>,
                                  public IModeComponent,
-                                 public IEventCoinsHolder {
+                                 public EventCoinsOfConfig<IdleMinerComponent> {
 public:
     /// Saved under "IdleMiner", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
@@ -76,10 +76,6 @@ public:
     Model& ModelData() { return Data(); }
     /// With the scene closed the coins also count as not seen.
     void AddCoins(std::int32_t amount) override;
-    /// The coins' pictures of the configuration; none without one.
-    Ref<Sprite> CoinsIcon() const override;
-    Ref<Sprite> CoinsBack() const override;
-    Ref<ResourceFlyEffectConfig> CoinsFlyEffect() const override;
     void SetCoins(std::int32_t amount);
     /// False and nothing spent when the coins are short.
     bool SpendCoins(std::int32_t amount);

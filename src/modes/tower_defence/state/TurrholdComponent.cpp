@@ -339,16 +339,4 @@ void TurrholdComponent::OnModeOpened() {
     OnPopupOpened();
 }
 
-Ref<Sprite> TurrholdComponent::CoinsIcon() const {
-    return Config() ? Config()->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> TurrholdComponent::CoinsBack() const {
-    return Config() ? Config()->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> TurrholdComponent::CoinsFlyEffect() const {
-    return Config() ? Config()->CoinsFlyEffect : nullptr;
-}
-
 }

@@ -26,7 +26,7 @@ enum class PriceConsumeType;
 /// stages won, the cooldown between battles and the levels of the build points.
 class TurrholdComponent final : public EventActiveByTimeComponent<TurrholdComponent, TurrholdConfig>,
                                 public IModeComponent,
-                                public IEventCoinsHolder {
+                                public EventCoinsOfConfig<TurrholdComponent> {
 public:
     /// Saved under "Turrhold", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
@@ -53,10 +53,6 @@ public:
     std::int32_t Coins() const;
     /// Books coins under "Turrhold"; with the event's screen closed they also count as not seen.
     void AddCoins(std::int32_t amount) override;
-    /// The coins' pictures of the configuration; none without one.
-    Ref<Sprite> CoinsIcon() const override;
-    Ref<Sprite> CoinsBack() const override;
-    Ref<ResourceFlyEffectConfig> CoinsFlyEffect() const override;
     /// Pays coins into a build point; false, and nothing changes, for less than 1 or more than the balance.
     bool SpendCoins(std::int32_t amount);
     /// Counts the coins of a real-money purchase.

@@ -646,16 +646,4 @@ void VirusLabComponent::OnModeOpened() {
     OnPopupOpened();
 }
 
-Ref<Sprite> VirusLabComponent::CoinsIcon() const {
-    return Config() ? Config()->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> VirusLabComponent::CoinsBack() const {
-    return Config() ? Config()->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> VirusLabComponent::CoinsFlyEffect() const {
-    return Config() ? Config()->CoinsFlyEffect : nullptr;
-}
-
 }

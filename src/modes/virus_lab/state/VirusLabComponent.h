@@ -33,7 +33,7 @@ enum class PriceConsumeType;
 /// Operations that change the state write it at once; the profile's own saving takes it to storage.
 class VirusLabComponent final : public EventActiveByTimeComponent<VirusLabComponent, VirusLabConfig>,
                                 public IModeComponent,
-                                public IEventCoinsHolder,
+                                public EventCoinsOfConfig<VirusLabComponent>,
                                 public IActiveDayComponent {
 public:
     /// The event's own battle pass in this run.
@@ -243,10 +243,6 @@ public:
     std::int32_t SpentCoins() const { return Data().SpentCoins; }
     std::int32_t FloorCoins() const { return Data().FloorCoins; }
     void AddCoins(std::int32_t amount) override;
-    /// The coins' pictures of the configuration; none without one.
-    Ref<Sprite> CoinsIcon() const override;
-    Ref<Sprite> CoinsBack() const override;
-    Ref<ResourceFlyEffectConfig> CoinsFlyEffect() const override;
     void SetCoins(std::int32_t amount);
     /// False, and nothing changes, for an amount below 1 or above the balance.
     bool SpendCoins(std::int32_t amount);
