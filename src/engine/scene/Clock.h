@@ -12,7 +12,7 @@ struct Clock {
     double Stepped = 0.0;  ///< The scaled time that the fixed steps have covered.
     double SceneLoadedAt = 0.0;
     float Delta = 0.0f;
-    float UnscaledDelta = 0.0f;
+    float UnscaledDelta = 0.0f;  ///< The whole real length of the frame; only Delta is capped at Time::LongestFrame.
     float Scale = 1.0f;
     int FrameCount = 0;
     uint32_t StepCount = 0;

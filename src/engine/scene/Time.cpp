@@ -14,11 +14,13 @@ ON_RESET {
     Clock::Main = {};
 }
 
+/// Unscaled time is the time that passed, stalls included; a caller that must not count a whole stall caps it
+/// itself. Only the scaled clock, and with it the fixed steps, counts a stall as LongestFrame.
 void Clock::BeginFrame(double realSeconds) {
     ++FrameCount;
     Real += realSeconds;
-    UnscaledDelta = std::clamp(static_cast<float>(realSeconds), 0.0f, Time::LongestFrame);
-    Delta = UnscaledDelta * Scale;
+    UnscaledDelta = std::max(static_cast<float>(realSeconds), 0.0f);
+    Delta = std::min(UnscaledDelta, Time::LongestFrame) * Scale;
     Unscaled += UnscaledDelta;
     Scaled += Delta;
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/Transform.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/battlepass/IBattlePass.h"
-#include "meta/clans/clan/ClanComponent.h"
 #include "meta/menu/ItemIconUI.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/Purchaser.h"
@@ -72,10 +71,8 @@ void BattlepassBuyUI::ShowRewards() {
             rewards.push_back(reward);
         }
     }
-    if (Profile().Clan().HasClan()) {
-        // Members of the player's clan each get a gift of the pass's price tier.
-        rewards.push_back(New<ClanGiftReward>(PriceTier()));
-    }
+    // A purchase sends every member of the buyer's clan a gift of its tier; the list shows it whatever the clan.
+    rewards.push_back(New<ClanGiftReward>(PriceTier()));
     rewards = RewardsExtension::Merge(rewards);
     std::stable_sort(rewards.begin(), rewards.end(), [](const Ref<IReward>& left, const Ref<IReward>& right) {
         return static_cast<int32_t>(left->Rarity()) > static_cast<int32_t>(right->Rarity());

@@ -22,37 +22,33 @@ DESCRIBE(EquipmentItem) {
 
 Ref<EquipmentItem> EquipmentItem::Make(const Ref<EquipmentItemConfig>& config) {
     Ref<EquipmentItem> item = New<EquipmentItem>();
-    item->Name = config->Id();
-    item->_config = config;
+    item->SetConfig(config);
     return item;
 }
 
 const Ref<EquipmentItemConfig>& EquipmentItem::Config(const EquipmentsConfig& catalogue) {
-    if (_config) {
-        return _config;
+    if (IsResolved()) {
+        return CachedConfig();
     }
-    for (const Ref<EquipmentItemConfig>& config : catalogue.AllItems()) {
-        if (config && config->Id() == Name) {
-            _config = config;
-            return _config;
+    const Ref<EquipmentItemConfig> named = FindByName(catalogue.AllItems());
+    if (!named) {
+        if (const Ref<EquipmentItemConfig> renamed = catalogue.FindRenamedItem(Name)) {
+            SetConfig(renamed);
+            return CachedConfig();
         }
     }
-    _config = catalogue.GetRenamedItem(Name);
-    if (_config) {
-        Name = _config->Id();
-    }
-    return _config;
+    return ResolveConfig(named, catalogue.FirstMeleeWeapon());
 }
 
 void EquipmentItem::ApplyToHero(const EquipmentsConfig& catalogue, Hero& hero, const HeroItem* heroItem, int32_t level,
                                 bool applyTraits) const {
-    if (_config) {
-        _config->ApplyToHero(catalogue, hero, heroItem, Rank, level, Skin, applyTraits);
+    if (Config()) {
+        Config()->ApplyToHero(catalogue, hero, heroItem, Rank, level, Skin, applyTraits);
     }
 }
 
 int32_t EquipmentItem::GetSortingOrder() const {
-    const int32_t rarity = _config ? static_cast<int32_t>(_config->Rarity) : 0;
+    const int32_t rarity = Config() ? static_cast<int32_t>(Config()->Rarity) : 0;
     const int32_t order = Rank + 100 * rarity;
     return Rank == -1 ? order - 100000 : order;
 }
@@ -68,19 +64,19 @@ const EquipmentsConfig* Catalogue() {
 }
 
 EquipmentClass EquipmentItem::Class() const {
-    return _config ? _config->Class : EquipmentClass::None;
+    return Config() ? Config()->Class : EquipmentClass::None;
 }
 
 Ref<Sprite> EquipmentItem::IconUI() const {
-    if (!_config) {
+    if (!Config()) {
         return nullptr;
     }
-    if (_config->Skins.empty()) {
-        return _config->Icon;
+    if (Config()->Skins.empty()) {
+        return Config()->Icon;
     }
-    const int32_t last = static_cast<int32_t>(_config->Skins.size()) - 1;
-    const Ref<Sprite>& icon = _config->Skins[std::clamp(Skin, 0, last)].Icon;
-    return icon ? icon : _config->Icon;
+    const int32_t last = static_cast<int32_t>(Config()->Skins.size()) - 1;
+    const Ref<Sprite>& icon = Config()->Skins[std::clamp(Skin, 0, last)].Icon;
+    return icon ? icon : Config()->Icon;
 }
 
 Ref<Sprite> EquipmentItem::IconBackUI() const {
@@ -88,15 +84,15 @@ Ref<Sprite> EquipmentItem::IconBackUI() const {
 }
 
 game::Rarity EquipmentItem::RarityUI() const {
-    return _config ? _config->Rarity : game::Rarity::None;
+    return Config() ? Config()->Rarity : game::Rarity::None;
 }
 
 std::string EquipmentItem::CaptionUI() const {
-    return _config ? _config->Caption() : std::string();
+    return Config() ? Config()->Caption() : std::string();
 }
 
 std::string EquipmentItem::DescriptionUI() const {
-    return _config ? _config->GetDescription() : std::string();
+    return Config() ? Config()->GetDescription() : std::string();
 }
 
 std::string EquipmentItem::AmountUI() const {
@@ -117,22 +113,22 @@ int EquipmentItem::RequiredParts() const {
 
 std::vector<Trait> EquipmentItem::GetTraits() const {
     const EquipmentsConfig* catalogue = Catalogue();
-    if (!_config || !catalogue) {
+    if (!Config() || !catalogue) {
         return {};
     }
-    return _config->GetTraits(*catalogue, Rank);
+    return Config()->GetTraits(*catalogue, Rank);
 }
 
 std::vector<std::string> EquipmentItem::GetTags() const {
     const EquipmentsConfig* catalogue = Catalogue();
-    if (!_config || !catalogue) {
+    if (!Config() || !catalogue) {
         return {};
     }
-    return _config->GetTags(*catalogue, Rank);
+    return Config()->GetTags(*catalogue, Rank);
 }
 
 std::vector<Handle<HeroWear>> EquipmentItem::GetWears() const {
-    return _config ? _config->Wear : std::vector<Handle<HeroWear>>{};
+    return Config() ? Config()->Wear : std::vector<Handle<HeroWear>>{};
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "battle/units/unit/HeroWear.h"
 #include "meta/heroes/IEquipmentItemUIData.h"
+#include "meta/profile/ProfileObjectWithConfig.h"
 
 #include <cstdint>
 #include <string>
@@ -17,9 +18,10 @@ class HeroItem;
 /// One item the player holds: parts while Rank is -1, then a built item with spare copies for its rank upgrades.
 /// Saved by the name of its configuration, which it finds again in the catalogue after a load. A hero's figure
 /// wears the pieces of its configuration.
-class EquipmentItem final : public IEquipmentItemUIData, public IHeroWearSource {
+class EquipmentItem final : public IEquipmentItemUIData,
+                            public IHeroWearSource,
+                            public ProfileObjectWithConfig<EquipmentItemConfig> {
 public:
-    std::string Name;
     int32_t Rank = -1;
     int32_t Copy = 0;  ///< Parts while Rank is -1, spare copies after.
     int32_t Slot = -1;
@@ -29,10 +31,11 @@ public:
     /// A new parts entry of the configuration.
     static Ref<EquipmentItem> Make(const Ref<EquipmentItemConfig>& config);
 
-    /// The configuration, found by Name in the catalogue when it is not known yet; an unknown name is renamed.
+    /// The configuration, found by Name in the catalogue when it is not known yet. A name that the catalogue renamed
+    /// becomes the new one; any other unknown name stays, standing in as the first melee weapon.
     const Ref<EquipmentItemConfig>& Config(const EquipmentsConfig& catalogue);
     /// The cached configuration only.
-    const Ref<EquipmentItemConfig>& Config() const { return _config; }
+    const Ref<EquipmentItemConfig>& Config() const { return CachedConfig(); }
 
     bool IsUnlocked() const { return Rank != -1; }
     bool CanEquip() const override { return Rank != -1; }
@@ -66,9 +69,6 @@ public:
     Ref<Sprite> GetIcon() const override { return IconUI(); }
     /// The pieces of its configuration.
     std::vector<Handle<HeroWear>> GetWears() const override;
-
-private:
-    Ref<EquipmentItemConfig> _config;
 };
 
 }

@@ -202,15 +202,26 @@ bool EquipmentsConfig::TryGetStarExchangePrice(game::Rarity rarity, int32_t& pri
 }
 
 Ref<EquipmentItemConfig> EquipmentsConfig::GetRenamedItem(const std::string& oldName) const {
+    if (const Ref<EquipmentItemConfig> renamed = FindRenamedItem(oldName)) {
+        return renamed;
+    }
+    const Ref<EquipmentItemConfig> fallback = FirstMeleeWeapon();
+    Log::Error("Replace " + oldName + " with " + (fallback ? fallback->Id() : std::string()));
+    return fallback;
+}
+
+Ref<EquipmentItemConfig> EquipmentsConfig::FindRenamedItem(const std::string& oldName) const {
     for (const ItemNameChange& rename : ItemRenames) {
         if (rename.OldName == oldName && rename.Item) {
             Log::Info("Replace " + oldName + " with " + rename.Item->Id());
             return rename.Item;
         }
     }
-    const Ref<EquipmentItemConfig> fallback = MeleeWeapons.empty() ? nullptr : MeleeWeapons.front();
-    Log::Error("Replace " + oldName + " with " + (fallback ? fallback->Id() : std::string()));
-    return fallback;
+    return nullptr;
+}
+
+Ref<EquipmentItemConfig> EquipmentsConfig::FirstMeleeWeapon() const {
+    return MeleeWeapons.empty() ? nullptr : MeleeWeapons.front();
 }
 
 const EquipmentsConfig::RarityConfig* EquipmentsConfig::GetRarity(game::Rarity rarity) const {

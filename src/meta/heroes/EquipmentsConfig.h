@@ -134,6 +134,10 @@ public:
     bool TryGetStarExchangePrice(game::Rarity rarity, int32_t& price) const;
     /// The item an old save's name stands for; the first melee weapon when the name is unknown.
     Ref<EquipmentItemConfig> GetRenamedItem(const std::string& oldName) const;
+    /// The item that the renames give an old name; none when no rename names it.
+    Ref<EquipmentItemConfig> FindRenamedItem(const std::string& oldName) const;
+    /// The stand-in for a saved item whose name nothing knows; none without melee weapons.
+    Ref<EquipmentItemConfig> FirstMeleeWeapon() const;
     /// The entry of that rarity, clamped into the list; none for an empty list.
     const RarityConfig* GetRarity(game::Rarity rarity) const;
     /// The price in copies of raising rank r, clamped into the list; 0 for an empty list.

@@ -18,38 +18,24 @@ DESCRIBE(HeroItem) {
 
 Ref<HeroItem> HeroItem::Make(const Ref<HeroConfig>& config) {
     Ref<HeroItem> item = New<HeroItem>();
-    item->Name = config ? config->Id() : std::string();
-    item->_config = config;
+    item->SetConfig(config);
     return item;
 }
 
 const Ref<HeroConfig>& HeroItem::Config(const HeroesConfig& heroes) {
-    if (_config) {
-        return _config;
-    }
-    for (const Ref<HeroConfig>& hero : heroes.Heroes) {
-        if (hero && hero->Id() == Name) {
-            _config = hero;
-            return _config;
-        }
-    }
-    if (!heroes.Heroes.empty() && heroes.Heroes.front()) {
-        _config = heroes.Heroes.front();
-        Name = _config->Id();
-    }
-    return _config;
+    return ResolveConfig(heroes.Heroes);
 }
 
 Ref<Sprite> HeroItem::IconUI() const {
-    return _config ? _config->Icon : nullptr;
+    return Config() ? Config()->Icon : nullptr;
 }
 
 game::Rarity HeroItem::RarityUI() const {
-    return _config ? _config->Rarity : game::Rarity::Common;
+    return Config() ? Config()->Rarity : game::Rarity::Common;
 }
 
 std::string HeroItem::CaptionUI() const {
-    return LocalizationExtensions::Localized(_config ? _config->Id() : Name);
+    return LocalizationExtensions::Localized(Config() ? Config()->Id() : Name);
 }
 
 std::string HeroItem::AmountUI() const {
@@ -61,30 +47,30 @@ bool HeroItem::IsMaxLevel(const HeroesConfig& heroes) const {
 }
 
 std::vector<Trait> HeroItem::GetTraits() const {
-    return _config ? _config->GetTraits(Rank) : std::vector<Trait>{};
+    return Config() ? Config()->GetTraits(Rank) : std::vector<Trait>{};
 }
 
 std::vector<Trait> HeroItem::GetFavoriteWeaponTraits() const {
-    return _config ? _config->GetTraitsFavoriteWeapon(Rank) : std::vector<Trait>{};
+    return Config() ? Config()->GetTraitsFavoriteWeapon(Rank) : std::vector<Trait>{};
 }
 
 std::vector<Ref<IWeaponConfigModificator>>
 HeroItem::GetFavoriteWeaponModificators(const EquipmentItemConfig* item) const {
-    if (!_config || !item || _config->FavoriteWeapon.Get() != item) {
+    if (!Config() || !item || Config()->FavoriteWeapon.Get() != item) {
         return {};
     }
-    return _config->GetFavoriteWeaponModificators(Rank);
+    return Config()->GetFavoriteWeaponModificators(Rank);
 }
 
 void HeroItem::ApplyToHero(Hero& hero, Unit* pet) const {
-    if (!Battle::Active || !Battle::Active->IsRealBattle() || !_config) {
+    if (!Battle::Active || !Battle::Active->IsRealBattle() || !Config()) {
         return;
     }
     for (const Trait& trait : GetTraits()) {
         trait.Apply(hero, pet);
     }
-    if (_config->UnitAction) {
-        _config->UnitAction->Apply(hero, UnitActionContext{.Owner = Handle<Unit>(&hero)});
+    if (Config()->UnitAction) {
+        Config()->UnitAction->Apply(hero, UnitActionContext{.Owner = Handle<Unit>(&hero)});
     }
 }
 

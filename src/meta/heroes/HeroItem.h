@@ -2,6 +2,7 @@
 
 #include "meta/heroes/Trait.h"
 #include "meta/menu/IIconUIData.h"
+#include "meta/profile/ProfileObjectWithConfig.h"
 
 #include <cstdint>
 #include <string>
@@ -18,19 +19,19 @@ class Unit;
 
 /// A hero the player holds: copies while Rank is -1, then an unlocked hero whose copies pay its stars. Saved by the
 /// name of its configuration, which it finds again among the configured heroes. Its icon is the hero's, with its rank.
-class HeroItem final : public IIconUIData, public ITraitsList {
+class HeroItem final : public IIconUIData, public ITraitsList, public ProfileObjectWithConfig<HeroConfig> {
 public:
-    std::string Name;
     int32_t Rank = -1;
     int32_t Copy = 0;
 
     /// A new locked entry of the configuration.
     static Ref<HeroItem> Make(const Ref<HeroConfig>& config);
 
-    /// The configuration, found by Name when it is not known yet; an unknown name becomes the first hero's.
+    /// The configuration, found by Name when it is not known yet; an unknown name stays, standing in as the first
+    /// hero.
     const Ref<HeroConfig>& Config(const HeroesConfig& heroes);
     /// The cached configuration only.
-    const Ref<HeroConfig>& Config() const { return _config; }
+    const Ref<HeroConfig>& Config() const { return CachedConfig(); }
 
     Ref<Sprite> IconUI() const override;
     game::Rarity RarityUI() const override;
@@ -48,9 +49,6 @@ public:
     std::vector<Ref<IWeaponConfigModificator>> GetFavoriteWeaponModificators(const EquipmentItemConfig* item) const;
     /// In a real battle: the hero's traits act on the battle hero and the pet, then the hero's own action runs.
     void ApplyToHero(Hero& hero, Unit* pet) const;
-
-private:
-    Ref<HeroConfig> _config;
 };
 
 }

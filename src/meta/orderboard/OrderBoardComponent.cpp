@@ -6,6 +6,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/analytics/AnalyticsTypeName.h"
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
@@ -317,7 +318,7 @@ Ref<ReceivedRewards> OrderBoardComponent::CollectReward(int slotIndex) {
     const auto& task = static_cast<const OrderBoardConfig::Task&>(*achievement->Config);
     const std::vector<Ref<IReward>> rewards = GetRewards(slotIndex);
     Ref<ReceivedRewards> received = Resources().CollectRewards(rewards, Source, true);
-    const std::string typeName = task.TaskType ? TypeInfo::Of(*task.TaskType).Name() : std::string();
+    const std::string typeName = task.TaskType ? AnalyticsTypeName(TypeInfo::Of(*task.TaskType)) : std::string();
     Analytics::SendEvent("OrderComplete", Json::MakeObject({{"Id", typeName},
                                                             {"Difficulty", DifficultyName(task.TaskDifficulty)},
                                                             {"Tier", slot->Tier}}));

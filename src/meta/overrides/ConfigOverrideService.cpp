@@ -1,6 +1,6 @@
 #include "meta/overrides/ConfigOverrideService.h"
 
-#include "engine/build_info/BuildInfo.h"
+#include "core/services/ApplicationConfig.h"
 #include "engine/format/Format.h"
 #include "engine/object/Log.h"
 #include "engine/object/Statics.h"
@@ -70,7 +70,7 @@ void ConfigOverrideService::Fetch(ServerHttpRequests& client, std::function<void
 }
 
 std::string ConfigOverrideService::BaselineId() {
-    return engine::BuildInfo::Version();
+    return ApplicationConfig::ConfigBaselineId();
 }
 
 int ConfigOverrideService::CachedVersion() {

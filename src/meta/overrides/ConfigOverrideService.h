@@ -29,7 +29,8 @@ public:
     /// Asks the server for this baseline's overrides and keeps the answer in the cache; applies nothing. The
     /// completion runs in every case.
     static void Fetch(ServerHttpRequests& client, std::function<void()> onCompleted);
-    /// The baseline of this build: the cache of another baseline is neither applied nor asked about.
+    /// The baseline of this build (ApplicationConfig::ConfigBaselineId, its time stamp): the cache of another baseline,
+    /// even one of the same version, is neither applied nor asked about.
     static std::string BaselineId();
     /// The cached version to ask the server with: 0 when the cache belongs to another baseline.
     static int CachedVersion();

@@ -39,24 +39,11 @@ PetItem::PetItem(Ref<PetConfig> config, int32_t copy) : Copy(copy) {
 }
 
 Ref<PetConfig> PetItem::GetConfig() const {
-    if (_config && _config->Id() == Name) {
-        return _config;
+    if (IsResolved()) {
+        return CachedConfig();
     }
     const Ref<PetsConfig>& pets = PetConfig::Config();
-    if (!pets) {
-        return nullptr;
-    }
-    _config = pets->Find(Name);
-    if (!_config && !pets->Pets.empty()) {
-        _config = pets->Pets.front();
-        const_cast<PetItem*>(this)->Name = _config->Id();
-    }
-    return _config;
-}
-
-void PetItem::SetConfig(Ref<PetConfig> config) {
-    _config = std::move(config);
-    Name = _config ? _config->Id() : std::string();
+    return pets ? ResolveConfig(pets->Pets) : nullptr;
 }
 
 std::string PetItem::DisplayName() const {

@@ -2,6 +2,7 @@
 
 #include "meta/heroes/Trait.h"
 #include "meta/menu/IIconUIData.h"
+#include "meta/profile/ProfileObjectWithConfig.h"
 
 #include <cstdint>
 #include <set>
@@ -15,9 +16,11 @@ class Unit;
 
 /// A pet that the player owns: its kind by name, the nick the player gave it, its level and the copies not yet
 /// spent. Held by shared ownership while the collection grows.
-class PetItem final : public IIconUIData, public ITraitsList, public ITagList {
+class PetItem final : public IIconUIData,
+                      public ITraitsList,
+                      public ITagList,
+                      public ProfileObjectWithConfig<PetConfig> {
 public:
-    std::string Name;  ///< The asset name of its kind.
     std::string Nick;  ///< Empty: the kind's caption is shown.
     int32_t Level = 1;
     int32_t Copy = 0;
@@ -25,9 +28,8 @@ public:
     PetItem() = default;
     PetItem(Ref<PetConfig> config, int32_t copy);
 
-    /// The kind of Name; an unknown name takes the first pet and is rewritten to it.
+    /// The kind of Name; an unknown name stays, standing in as the first pet.
     Ref<PetConfig> GetConfig() const;
-    void SetConfig(Ref<PetConfig> config);
     /// The nick, or the kind's caption when there is none.
     std::string DisplayName() const;
 
@@ -42,9 +44,6 @@ public:
 
     /// Spawns the pet beside the hero in a real battle and lets its traits act; none behind the main menu.
     Ref<Unit> ApplyToHero(Hero& hero) const;
-
-private:
-    mutable Ref<PetConfig> _config;
 };
 
 }

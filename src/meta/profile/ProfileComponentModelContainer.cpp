@@ -63,6 +63,14 @@ const TypeInfo* ProfileComponentModelContainer::TypeOfKey(std::string_view key) 
     return nullptr;
 }
 
+std::vector<std::pair<std::string, const TypeInfo*>> ProfileComponentModelContainer::RegisteredModels() {
+    std::vector<std::pair<std::string, const TypeInfo*>> models;
+    for (const ModelKey& entry : ModelKeys()) {
+        models.emplace_back(entry.Key, entry.Type);
+    }
+    return models;
+}
+
 bool ProfileComponentModelContainer::RegisterModel(std::string_view key, const TypeInfo& type) {
     if (TypeOfKey(key) || !KeyOf(type).empty()) {
         Throw(std::string("The saved record's key ") + std::string(key) + " is registered twice");

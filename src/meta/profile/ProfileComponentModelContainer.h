@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -35,6 +37,8 @@ public:
     static const TypeInfo* TypeOfKey(std::string_view key);
     /// Called by PROFILE_COMPONENT_WITH_MODEL while the program starts.
     static bool RegisterModel(std::string_view key, const TypeInfo& type);
+    /// Every registered key with its model type, in the order of registration.
+    static std::vector<std::pair<std::string, const TypeInfo*>> RegisteredModels();
 
 protected:
     /// The models by key, and the members of unknown keys as JSON; the saved form orders both by the record's table.

@@ -1,6 +1,9 @@
 #include "meta/profile/ProfileModel.h"
 
+#include "engine/assets/ContentCheck.h"
+#include "engine/format/Format.h"
 #include "engine/object/Error.h"
+#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Preferences.h"
@@ -11,6 +14,8 @@
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
 #include "meta/server_client/LoginAuth.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -183,6 +188,48 @@ void ProfileModel::UseInGame(const std::string& playfabId, const std::string& jw
 
 const std::vector<std::string_view>& ProfileModel::ModelKeys() {
     return RecordModelKeys;
+}
+
+namespace {
+
+/// The registered models whose key the saved form's table lacks.
+std::vector<std::pair<std::string, const TypeInfo*>> UnsavedModels() {
+    std::vector<std::pair<std::string, const TypeInfo*>> unsaved;
+    for (const auto& [key, type] : ProfileComponentModelContainer::RegisteredModels()) {
+        if (std::ranges::find(RecordModelKeys, std::string_view(key)) == RecordModelKeys.end()) {
+            unsaved.emplace_back(key, type);
+        }
+    }
+    return unsaved;
+}
+
+/// A model is described as "Component::Model".
+std::string ComponentOf(const TypeInfo& model) {
+    const std::string& name = model.Name();
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(0, scope);
+}
+
+}
+
+std::vector<std::string> ProfileModel::UnsavedComponents() {
+    std::vector<std::string> components;
+    for (const auto& [key, type] : UnsavedModels()) {
+        components.push_back(ComponentOf(*type));
+    }
+    return components;
+}
+
+void ProfileModel::CheckModelKeys() {
+    for (const auto& [key, type] : UnsavedModels()) {
+        Log::Error(Format("{0} registers the record key \"{1}\", which RecordModelKeys in ProfileModel.cpp lacks: its "
+                          "model would never be saved",
+                          ComponentOf(*type), key));
+    }
+}
+
+CONTENT_CHECK {
+    ProfileModel::CheckModelKeys();
 }
 
 DESCRIBE(ProfileModel::LoadFromCloud::ChangeFromServer) {

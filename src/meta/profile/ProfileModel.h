@@ -55,6 +55,10 @@ public:
 
     /// The record keys of the component models, in the saved form's order.
     static const std::vector<std::string_view>& ModelKeys();
+    /// The components whose model registers a key that ModelKeys lacks: their models would never be saved.
+    static std::vector<std::string> UnsavedComponents();
+    /// Logs an error for each of them, naming the component and its key; the content check runs it.
+    static void CheckModelKeys();
 };
 
 using ProfileModel = ProfileComponentList::ProfileModel;

@@ -5,6 +5,7 @@
 #include "engine/object/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
+#include "meta/tutorials/ObjectLocators.h"
 #include "presentation/widgets/Button.h"
 
 #include <string_view>

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/scene/SceneIndex.h"
-#include "meta/tutorials/ObjectLocators.h"
 
 namespace game {
 
 class Button;
+
+namespace UIObjectLocators {
+class LocatedUIButton;
+}
 
 }
 

@@ -77,32 +77,8 @@ void AppendNamed(Transform& node, const std::string& name, Handle<SceneObject>& 
 
 }
 
-Handle<SceneObject> SceneObjectByPathLocator::SceneObjectFind(std::string_view path) {
+Handle<SceneObject> Family::FindByPath(std::string_view path) {
     return XPathUtils::FindSceneObjectByXPath(path);
-}
-
-Handle<SceneObject> SceneObjectByPathLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByPath(&SceneObjectFind, Path, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByPathAndCountLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByPathAndCount(&SceneObjectFind, Path, Count, IncludeHidden, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByTagLocator::Locate(bool) const {
-    return LocatorSearch::ByTag(Tag);
-}
-
-Handle<SceneObject> SceneObjectByTagAndCountLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByTagAndCount(Tag, Count, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByTagAndSiblingIndexLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByTagAndSiblingIndex(Tag, SiblingIndex, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByPathRootMatchLocator::Locate(bool) const {
-    return LocatorSearch::ByRootMatch(StartWith, ChildName);
 }
 
 Handle<SceneObject> SceneObjectByNameLocator::Locate(bool warnIfNotFound) const {
@@ -119,10 +95,6 @@ Handle<SceneObject> SceneObjectByNameLocator::Locate(bool warnIfNotFound) const 
         Log::Warning("SceneObject not found by name: " + Name);
     }
     return found;
-}
-
-Ref<UIObjectLocators::LocatedUIButton> SceneUIButtonLocator::Locate() const {
-    return LocatorSearch::LocateButton(SceneObjectLocator->Locate(true), ButtonName);
 }
 
 }

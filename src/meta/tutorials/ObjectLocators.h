@@ -2,8 +2,10 @@
 
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "meta/tutorials/SceneObjectLocatorKinds.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -29,7 +31,7 @@ public:
 }
 
 /// Object locators of the scripted game actions: small records in step data that find a control at the moment of use.
-/// Nothing is cached.
+/// Nothing is cached. Paths are read in the syntax of XPathUtils.
 namespace ObjectLocators {
 
 class ISceneObjectLocator : public virtual Object {
@@ -37,71 +39,28 @@ public:
     virtual Handle<SceneObject> Locate(bool warnIfNotFound) const = 0;
 };
 
-class DirectSceneObject final : public ISceneObjectLocator {
-public:
-    DirectSceneObject() = default;
-    explicit DirectSceneObject(Handle<SceneObject> go) : Go(go) {}
+class UIButtonLocator : public UIObjectLocators::IButtonLocator {};
 
-    Handle<SceneObject> Go;
+/// This family's side of the shared locator kinds.
+struct Family {
+    using ISceneObjectLocator = ObjectLocators::ISceneObjectLocator;
+    using UIButtonLocator = ObjectLocators::UIButtonLocator;
 
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override { return Go; }
+    /// A hierarchy path in the syntax of XPathUtils.
+    static Handle<SceneObject> FindByPath(std::string_view path);
 };
 
-/// A hierarchy path in the syntax of XPathUtils.
-class SceneObjectByPathLocator : public ISceneObjectLocator {
-public:
-    SceneObjectByPathLocator() = default;
-    explicit SceneObjectByPathLocator(std::string path) : Path(std::move(path)) {}
+using DirectSceneObject = SceneObjectLocatorKinds::DirectSceneObject<Family>;
+using SceneObjectByPathLocator = SceneObjectLocatorKinds::SceneObjectByPathLocator<Family>;
+using SceneObjectByPathAndCountLocator = SceneObjectLocatorKinds::SceneObjectByPathAndCountLocator<Family>;
+using SceneObjectByTagLocator = SceneObjectLocatorKinds::SceneObjectByTagLocator<Family>;
+using SceneObjectByTagAndCountLocator = SceneObjectLocatorKinds::SceneObjectByTagAndCountLocator<Family>;
+using SceneObjectByTagAndSiblingIndexLocator = SceneObjectLocatorKinds::SceneObjectByTagAndSiblingIndexLocator<Family>;
+using SceneObjectByPathRootMatchLocator = SceneObjectLocatorKinds::SceneObjectByPathRootMatchLocator<Family>;
+using InstanceUIButtonLocator = SceneObjectLocatorKinds::InstanceUIButtonLocator<Family>;
+using SceneUIButtonLocator = SceneObjectLocatorKinds::SceneUIButtonLocator<Family>;
 
-    std::string Path;
-
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-    static Handle<SceneObject> SceneObjectFind(std::string_view path);
-};
-
-/// The child at Count (from 0) of the object at Path; inactive children count only with IncludeHidden.
-class SceneObjectByPathAndCountLocator final : public SceneObjectByPathLocator {
-public:
-    int32_t Count = 0;
-    bool IncludeHidden = false;
-
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-/// The first active object with the tag; never warns.
-class SceneObjectByTagLocator : public ISceneObjectLocator {
-public:
-    SceneObjectByTagLocator() = default;
-    explicit SceneObjectByTagLocator(std::string tag) : Tag(std::move(tag)) {}
-
-    std::string Tag;
-
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByTagAndCountLocator final : public SceneObjectByTagLocator {
-public:
-    int32_t Count = 0;  ///< From 0.
-
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByTagAndSiblingIndexLocator final : public SceneObjectByTagLocator {
-public:
-    int32_t SiblingIndex = 0;
-
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-/// The first root whose name begins with StartWith, or the node named ChildName inside it.
-class SceneObjectByPathRootMatchLocator final : public ISceneObjectLocator {
-public:
-    std::string StartWith;
-    std::string ChildName;
-
-    Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
+/// The object of that name, among the active ones, or among all with IncludeInactive.
 class SceneObjectByNameLocator final : public ISceneObjectLocator {
 public:
     SceneObjectByNameLocator() = default;
@@ -112,26 +71,6 @@ public:
     bool IncludeInactive = false;
 
     Handle<SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class UIButtonLocator : public UIObjectLocators::IButtonLocator {};
-
-/// The button record given in the data.
-class InstanceUIButtonLocator final : public UIButtonLocator {
-public:
-    Ref<UIObjectLocators::LocatedUIButton> Button;
-
-    Ref<UIObjectLocators::LocatedUIButton> Locate() const override { return Button; }
-};
-
-/// The first active button at or below the child ButtonName (a name or relative path; empty: the object itself) of
-/// the object that SceneObjectLocator finds.
-class SceneUIButtonLocator final : public UIButtonLocator {
-public:
-    Ref<ISceneObjectLocator> SceneObjectLocator;
-    std::string ButtonName;
-
-    Ref<UIObjectLocators::LocatedUIButton> Locate() const override;
 };
 
 }

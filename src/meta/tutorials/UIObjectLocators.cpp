@@ -41,40 +41,9 @@ DESCRIBE(UIObjectLocators::SceneUIButtonLocator, UIObjectLocators::UIButtonLocat
 }
 
 namespace UIObjectLocators {
-namespace {
 
-Handle<SceneObject> EngineFind(std::string_view path) {
+Handle<SceneObject> Family::FindByPath(std::string_view path) {
     return Scenes::FindObject(path);
-}
-
-}
-
-Handle<SceneObject> SceneObjectByPathLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByPath(&EngineFind, Path, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByPathAndCountLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByPathAndCount(&EngineFind, Path, Count, IncludeHidden, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByTagLocator::Locate(bool) const {
-    return LocatorSearch::ByTag(Tag);
-}
-
-Handle<SceneObject> SceneObjectByTagAndCountLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByTagAndCount(Tag, Count, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByTagAndSiblingIndexLocator::Locate(bool warnIfNotFound) const {
-    return LocatorSearch::ByTagAndSiblingIndex(Tag, SiblingIndex, warnIfNotFound);
-}
-
-Handle<SceneObject> SceneObjectByPathRootMatchLocator::Locate(bool) const {
-    return LocatorSearch::ByRootMatch(StartWith, ChildName);
-}
-
-Ref<LocatedUIButton> SceneUIButtonLocator::Locate() const {
-    return LocatorSearch::LocateButton(SceneObjectLocator->Locate(true), ButtonName);
 }
 
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "meta/tutorials/ObjectLocators.h"
+#include "meta/tutorials/SceneObjectLocatorKinds.h"
 
-#include <string>
+#include <string_view>
 
 /// Object locators of the tutorials: the highlight step, the quest actions and the quest conditions find their
 /// controls through these, at the moment of use. The paths are the engine's own: names joined by single slashes.
@@ -21,74 +22,23 @@ public:
 
 class UIButtonLocator : public IHighlightActionObjectLocator {};
 
-class DirectSceneObject final : public ISceneObjectLocator {
-public:
-    DirectSceneObject() = default;
-    explicit DirectSceneObject(Handle<engine::SceneObject> go) : Go(go) {}
+/// This family's side of the shared locator kinds.
+struct Family {
+    using ISceneObjectLocator = UIObjectLocators::ISceneObjectLocator;
+    using UIButtonLocator = UIObjectLocators::UIButtonLocator;
 
-    Handle<engine::SceneObject> Go;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override { return Go; }
+    /// The first active object of that name, or at the end of that path of names.
+    static Handle<SceneObject> FindByPath(std::string_view path);
 };
 
-/// The first active object of that name, or at the end of that path of names.
-class SceneObjectByPathLocator : public ISceneObjectLocator {
-public:
-    std::string Path;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByPathAndCountLocator final : public SceneObjectByPathLocator {
-public:
-    int32_t Count = 0;
-    bool IncludeHidden = false;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByTagLocator : public ISceneObjectLocator {
-public:
-    std::string Tag;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByTagAndCountLocator final : public SceneObjectByTagLocator {
-public:
-    int32_t Count = 0;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByTagAndSiblingIndexLocator final : public SceneObjectByTagLocator {
-public:
-    int32_t SiblingIndex = 0;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class SceneObjectByPathRootMatchLocator final : public ISceneObjectLocator {
-public:
-    std::string StartWith;
-    std::string ChildName;
-
-    Handle<engine::SceneObject> Locate(bool warnIfNotFound) const override;
-};
-
-class InstanceUIButtonLocator final : public UIButtonLocator {
-public:
-    Ref<LocatedUIButton> Button;
-
-    Ref<LocatedUIButton> Locate() const override { return Button; }
-};
-
-class SceneUIButtonLocator final : public UIButtonLocator {
-public:
-    Ref<ISceneObjectLocator> SceneObjectLocator;
-    std::string ButtonName;
-
-    Ref<LocatedUIButton> Locate() const override;
-};
+using DirectSceneObject = SceneObjectLocatorKinds::DirectSceneObject<Family>;
+using SceneObjectByPathLocator = SceneObjectLocatorKinds::SceneObjectByPathLocator<Family>;
+using SceneObjectByPathAndCountLocator = SceneObjectLocatorKinds::SceneObjectByPathAndCountLocator<Family>;
+using SceneObjectByTagLocator = SceneObjectLocatorKinds::SceneObjectByTagLocator<Family>;
+using SceneObjectByTagAndCountLocator = SceneObjectLocatorKinds::SceneObjectByTagAndCountLocator<Family>;
+using SceneObjectByTagAndSiblingIndexLocator = SceneObjectLocatorKinds::SceneObjectByTagAndSiblingIndexLocator<Family>;
+using SceneObjectByPathRootMatchLocator = SceneObjectLocatorKinds::SceneObjectByPathRootMatchLocator<Family>;
+using InstanceUIButtonLocator = SceneObjectLocatorKinds::InstanceUIButtonLocator<Family>;
+using SceneUIButtonLocator = SceneObjectLocatorKinds::SceneUIButtonLocator<Family>;
 
 }

@@ -171,7 +171,10 @@ TEST_F(LifecycleTest, ASceneThatLoadsAnotherWhileItIsCreatedIsNotReported) {
 
 TEST_F(LifecycleTest, TimeScaleAndStallsGovernTheFixedSteps) {
     Loop::Frame(60.0);
-    EXPECT_EQ(Time::StepCount(), 5u);
+    EXPECT_EQ(Time::StepCount(), 5u) << "the steps catch up at most a tenth of a second";
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 60.0f) << "unscaled time is the time that passed";
+    EXPECT_FLOAT_EQ(Time::UnscaledNow(), 60.0f);
     Time::SetScale(0.0f);
     RunFrames(10);
     EXPECT_EQ(Time::StepCount(), 5u);

@@ -2,13 +2,17 @@
 #include "engine/format/DateTime.h"
 #include "engine/ui/Image.h"
 #include "meta/battlepass/BattlePassComponent.h"
+#include "meta/battlepass/BattlepassBuyUI.h"
 #include "meta/battlepass/BattlepassRewardUI.h"
+#include "meta/clans/clan/ClanComponent.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
+#include "meta/menu/ItemIconUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/ReceivedRewards.h"
+#include "meta/rewards/kinds/ClanGiftReward.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
@@ -243,6 +247,27 @@ TEST_F(BattlepassRewardCellTest, ALevelOfNoPointsDrawsItsBarWithoutDividingByZer
     EXPECT_FLOAT_EQ(FillOf(2), 0.0f);
 }
 
+TEST_F(BattlepassRewardCellTest, ThePurchasePopupListsTheTracksRewardsAndTheClanGiftOfItsTierWithoutAClan) {
+    ASSERT_FALSE(Profile->Clan().HasClan());
+    const Handle<BattlepassBuyUI> popup =
+        SpawnWith<BattlepassBuyUI>(R"({ "Template": "BattlePass/BattlepassBuyPopup" })");
+    popup->Init(&Pass(), BattlePassRewardType::Premium2, {}, "Test");
+
+    int gems = 0;
+    Ref<ClanGiftReward> gift;
+    for (const Handle<ItemIconUI>& icon : popup->ItemUis.Behaviours) {
+        if (!icon->GetSceneObject().IsActiveSelf()) {
+            continue;
+        }
+        const Ref<IReward> reward = Cast<IReward>(icon->Item);
+        ASSERT_TRUE(reward);
+        gift = gift ? gift : Cast<ClanGiftReward>(reward);
+        gems += reward->Id() == "Gems" ? reward->Amount() : 0;
+    }
+    EXPECT_EQ(gems, 10) << "the five levels' gems of the track, merged";
+    ASSERT_TRUE(gift) << "the clan gift shows whatever the clan";
+    EXPECT_EQ(gift->Tier(), 10);
+}
 }
 }
 

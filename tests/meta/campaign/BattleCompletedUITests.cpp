@@ -1,4 +1,5 @@
 #include "battle/fixture/BattleTest.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/campaign/result/BattleCompletedUI.h"
@@ -58,6 +59,28 @@ TEST_F(BattleCompletedUITest, OpeningTheScreenSettlesTheLossOnceAndReturningLeav
     Step();
     EXPECT_FALSE(screen);
     EXPECT_EQ(Profile->Resources().Gold() - before, 50);
+}
+
+/// A battle given up tells analytics of the exit whether or not its mode settles anything at the end.
+TEST_F(BattleCompletedUITest, ABattleLeftBeforeItsEndReportsTheExitAndHowItRan) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    for (const bool settled : {true, false}) {
+        Settings->BattleType = BattleType::Main;
+        int endings = 0;
+        Settings->EndLevelAction = nullptr;
+        if (settled) {
+            Settings->EndLevelAction = [&endings](Battle&) {
+                endings += 1;
+                return std::vector<Ref<IDroppedReward>>{};
+            };
+        }
+        StartBattle();
+        Battle::NewSceneObject("Result")->AddComponent(*New<BattleCompletedUI>());
+        EXPECT_EQ(endings, settled ? 1 : 0);
+    }
+    ASSERT_EQ(analytics->Sent("LevelExit").size(), 2U);
+    EXPECT_EQ(analytics->Sent("LevelExit")[1]["Type"].AsText(), "Main");
+    EXPECT_EQ(analytics->Sent("BattlePreformance").size(), 2U);
 }
 
 TEST_F(BattleCompletedUITest, ReviveByAdsIsRefusedWithAnErrorInTheLog) {

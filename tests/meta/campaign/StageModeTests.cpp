@@ -152,6 +152,23 @@ TEST_F(StageModeTest, AWonBattleTakesTheResourceFirstPaysTheStageAndMovesOnALost
     EXPECT_EQ(RushModel().Tickets, 2) << "with no resource left a free ticket pays";
 }
 
+TEST_F(StageModeTest, ANewRecordPaysItsFirstWinAndFastCompletionFromTheRefillItIsDue) {
+    // Neither test asks for the tickets first: the refill runs when a ticket is spent.
+    EndBattle(GoldRush(), BattleStats::Results::Win);
+    EXPECT_EQ(RushModel().Tickets, 2) << "a free ticket of the full stock pays the win";
+    EXPECT_EQ(RushModel().RefillStartTimestamp, Start);
+
+    const Ref<PlayerProfile> fresh = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{Rush, Wallet});
+    fresh->Load();
+    IGetCurrentPlayer::SetProfile(fresh);
+    auto& model = static_cast<GoldRushComponent::Model&>(*fresh->GoldRush().SavedData());
+    model.Stage = 2;
+    const int64_t gold = fresh->Resources().Gold();
+    fresh->GoldRush().FastComplete();
+    EXPECT_EQ(fresh->Resources().Gold() - gold, 10) << "the rewards of stage 1";
+    EXPECT_EQ(model.Tickets, 2);
+}
+
 TEST_F(StageModeTest, StageEnemiesKeepTheirStrengthWhateverTheHerosPowerButAChallengesAreWeighedAgainstIt) {
     Power->EasierTrashold = 1.0f;
     Power->EasierMultPerLevel = 0.1f;

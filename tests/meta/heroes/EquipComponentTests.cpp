@@ -155,6 +155,29 @@ TEST_F(EquipComponentTest, ItemsComeBackByNameAfterALoadAndRenamedItemsFindTheir
     EXPECT_EQ(reloaded->Equip().GetEquipment(Helmet.Get())->Name, Helmet->Id());
 }
 
+TEST_F(EquipComponentTest, AnItemOfARemovedAssetWearsTheFirstMeleeWeaponAndKeepsItsNameForTheNextSave) {
+    const Ref<EquipmentItem> gone = EquipmentItem::Make(Helmet);
+    gone->Name = "Gone";
+    gone->Rank = 2;
+    Equip().ApplyServerChange({gone});
+    const Json saved = Profile->Save().ToJson();
+
+    const Ref<PlayerProfile> reloaded =
+        New<PlayerProfile>("Local", ProfileModel::FromJson(saved), ProfileConfigs{Resources, Catalogue});
+    reloaded->Load();
+    ASSERT_EQ(reloaded->Equip().Items().size(), 1u);
+    const Ref<EquipmentItem> item = reloaded->Equip().Items()[0];
+    EXPECT_EQ(item->Config(*Catalogue), Sword);
+    EXPECT_EQ(item->Config(*Catalogue), Sword);
+    EXPECT_TRUE(TakeError("Replace Gone with Sword"));
+    EXPECT_FALSE(TakeError("Replace Gone")) << "once";
+    EXPECT_EQ(item->Name, "Gone");
+    EXPECT_NE(reloaded->Save().ToJson().Dump().find("\"Gone\""), std::string::npos);
+
+    item->SetConfig(nullptr);
+    EXPECT_EQ(item->Name, "");
+}
+
 TEST_F(EquipComponentTest, AnalyticsCountBuiltItemsAndAverageTheirStarsToAFifth) {
     Built(Sword, 1, 0);
     Built(Axe, 2, 0);

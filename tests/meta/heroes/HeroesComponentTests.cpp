@@ -81,6 +81,17 @@ TEST_F(HeroesTest, ThePublishedHeroIsTheSelectedOneWearingOnlyItsEquippedItems) 
     EXPECT_EQ(info->Rank, 0);
 }
 
+TEST_F(HeroesTest, AHeroOfARemovedAssetStandsInAsTheFirstHeroAndKeepsItsName) {
+    HeroItem saved;
+    saved.Name = "Gone";
+    EXPECT_EQ(saved.Config(*Heroes), Scout);
+    EXPECT_EQ(saved.Name, "Gone");
+    EXPECT_TRUE(TakeError("Replace Gone with Scout"));
+    saved.SetConfig(Brute);
+    EXPECT_EQ(saved.Name, "Brute");
+    EXPECT_EQ(saved.Config(*Heroes), Brute);
+}
+
 TEST_F(HeroesTest, CopyPricesFollowTheTableAndItsLastSlope) {
     for (const auto& [rank, price] : std::vector<std::pair<int, int>>{{-1, 10}, {0, 20}, {2, 40}, {5, 70}}) {
         EXPECT_EQ(Heroes->GetPriceForLevel(Brute, rank)->Amount(), price) << rank;

@@ -1,6 +1,7 @@
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
+#include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainChainConfig.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
@@ -194,6 +195,19 @@ TEST_F(OrderBoardTest, CollectingPaysTheScaledRewardAndEmptiesTheSlotForItsCoold
     SetNow(Start + 121);
     TheBoard().CheckTasks();
     EXPECT_TRUE(TheBoard().Slots()[0].Achievement);
+}
+
+TEST_F(OrderBoardTest, ACollectedOrderIsReportedUnderTheFullNameOfItsTaskType) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    TheBoard().CheckTasks();
+    CompleteSlot(0);
+    TheBoard().CollectReward(0);
+
+    const std::vector<Json> sent = analytics->Sent("OrderComplete");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["Id"].AsText(), "Achievements.ChangeName");
+    EXPECT_EQ(sent[0]["Difficulty"].AsText(), "Easy");
+    EXPECT_EQ(sent[0]["Tier"].AsInteger(), 0);
 }
 
 TEST_F(OrderBoardTest, ATutorialSetsWhenTheFirstEmptySlotFills) {

@@ -1,3 +1,4 @@
+#include "core/services/ApplicationConfig.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Preferences.h"
@@ -169,6 +170,24 @@ TEST_F(ConfigOverrideServiceTest, TheCacheOfAnotherBaselineIsNeitherAskedAboutNo
     EXPECT_EQ(ConfigOverrideService::CachedVersion(), 0);
     EXPECT_EQ(ConfigOverrideService::ApplyFromCache(_root.Get()), 0);
     EXPECT_EQ(_root->Energy->MaxEnergyBase, 30);
+}
+
+TEST_F(ConfigOverrideServiceTest, AnotherBuildOfTheSameVersionNeitherAsksWithNorAppliesTheCache) {
+    const Ref<ApplicationConfig> build = ApplicationConfig::Instance();
+    ASSERT_TRUE(build);
+    const std::string stamp = build->Timestamp;
+    build->Timestamp = "2026-12-01 10:00";
+    const std::string payload = Payload("OverrideEnergyConfig:Energy", R"({"MaxEnergyBase": 50})", 4);
+    ConfigOverrideResponse fresh{.Version = 4, .NotModified = false, .Json = payload};
+    ConfigOverrideService::StoreReply(true, &fresh);
+    EXPECT_EQ(ConfigOverrideService::BaselineId(), ApplicationConfig::ConfigBaselineId());
+    EXPECT_EQ(ConfigOverrideService::CachedVersion(), 4);
+
+    build->Timestamp = "2026-12-30 09:00";
+    EXPECT_EQ(ConfigOverrideService::CachedVersion(), 0);
+    EXPECT_EQ(ConfigOverrideService::ApplyFromCache(_root.Get()), 0);
+    EXPECT_EQ(_root->Energy->MaxEnergyBase, 30);
+    build->Timestamp = stamp;
 }
 
 }

@@ -166,6 +166,24 @@ TEST_F(RuStorePurchaserTest, AStoreThatNeverAnswersTimesOutInForegroundTimeOnly)
     EXPECT_EQ(purchaser->LastError(), "Timeout/Timeout: SDK не ответил за 15 c на переднем плане");
 }
 
+TEST_F(RuStorePurchaserTest, LongFramesCountHalfASecondOfForegroundEachButAllOfTheirRealTime) {
+    Store->AddStep("Availability", "Silent");
+    const Ref<RuStorePurchaser> purchaser = New<RuStorePurchaser>(Books);
+    RunFrames(5);
+    bool waited = false;
+    RoutineHelper::LaunchRoutine(purchaser->WaitInitialized([&waited] { waited = true; }));
+    engine::Loop::Frame(16.0);
+    RunFrames(1);
+    EXPECT_TRUE(waited) << "a stall of 16 s ends a wait of 15 s of real time";
+    for (int frame = 0; frame < 28; ++frame) {
+        engine::Loop::Frame(10.0);
+    }
+    EXPECT_TRUE(purchaser->IsInitializing()) << "29 stalls count 14.5 s of foreground";
+    engine::Loop::Frame(10.0);
+    EXPECT_FALSE(purchaser->IsInitializing());
+    EXPECT_EQ(purchaser->LastError(), "Timeout/Timeout: SDK не ответил за 15 c на переднем плане");
+}
+
 TEST_F(RuStorePurchaserTest, APurchaseIsGrantedThenAcknowledgedAndASecondOneWaits) {
     const Ref<RuStorePurchaser> purchaser = Started();
     const auto first = Buy(*purchaser);

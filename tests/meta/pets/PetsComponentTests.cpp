@@ -153,11 +153,16 @@ TEST_F(PetsTest, AServerChangeKeepsTheSelectedPetByName) {
     EXPECT_EQ(Component().Selected(), incoming);
 }
 
-TEST_F(PetsTest, ASavedPetOfARemovedKindBecomesTheFirstPet) {
+TEST_F(PetsTest, ASavedPetOfARemovedKindStandsInAsTheFirstPetAndKeepsItsName) {
     PetItem saved;
     saved.Name = "Gone";
     EXPECT_EQ(saved.GetConfig(), Dog);
-    EXPECT_EQ(saved.Name, "Dog");
+    EXPECT_EQ(saved.GetConfig(), Dog);
+    EXPECT_EQ(saved.Name, "Gone");
+    EXPECT_TRUE(TakeError("Replace Gone with Dog"));
+    EXPECT_FALSE(TakeError("Replace Gone")) << "once";
+    saved.SetConfig(nullptr);
+    EXPECT_EQ(saved.Name, "");
 }
 
 TEST_F(PetsTest, StatsFollowTheRarityColumnsOfTheLevels) {

@@ -1,3 +1,6 @@
+#include "engine/reflect/Json.h"
+#include "engine/reflect/Serializer.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scenes.h"
 #include "meta/tutorials/LocatorSearch.h"
 #include "meta/tutorials/ObjectLocators.h"
@@ -199,6 +202,36 @@ TEST_F(LocatorsTest, EveryWalkOfALocatorAllocatesNothing) {
         }
         EXPECT_EQ(allocations.Count(), 0) << name;
         EXPECT_EQ(same, 100) << name;
+    }
+}
+
+/// Reads a button locator of the family whose nested scene-object locator is given by its content name, and tells
+/// the type name that the nested one came back as.
+template <class TButtonLocator>
+std::string ReadNestedKind(const std::string& typeName) {
+    TButtonLocator locator;
+    Serializer::Read(
+        locator, Json::Parse(R"({ "SceneObjectLocator": { "$type": ")" + typeName + R"(" }, "ButtonName": "Item" })"));
+    return locator.SceneObjectLocator ? TypeInfo::Of(*locator.SceneObjectLocator).Name() : std::string();
+}
+
+TEST_F(LocatorsTest, EachFamilyReadsEveryKindUnderItsOwnContentName) {
+    const char* const kinds[] = {"DirectSceneObject",
+                                 "SceneObjectByPathLocator",
+                                 "SceneObjectByPathAndCountLocator",
+                                 "SceneObjectByTagLocator",
+                                 "SceneObjectByTagAndCountLocator",
+                                 "SceneObjectByTagAndSiblingIndexLocator",
+                                 "SceneObjectByPathRootMatchLocator"};
+    for (const char* kind : kinds) {
+        const std::string scripted = std::string("ObjectLocators::") + kind;
+        const std::string tutorial = std::string("UIObjectLocators::") + kind;
+        EXPECT_EQ(ReadNestedKind<ObjectLocators::SceneUIButtonLocator>(scripted), scripted);
+        EXPECT_EQ(ReadNestedKind<UIObjectLocators::SceneUIButtonLocator>(tutorial), tutorial);
+    }
+    for (const char* button : {"SceneUIButtonLocator", "InstanceUIButtonLocator"}) {
+        EXPECT_NE(TypeInfo::Find(std::string("ObjectLocators::") + button), nullptr) << button;
+        EXPECT_NE(TypeInfo::Find(std::string("UIObjectLocators::") + button), nullptr) << button;
     }
 }
 

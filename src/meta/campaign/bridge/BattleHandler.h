@@ -70,7 +70,7 @@ private:
     void ApplyPublicHeroesHandicap(Battle& battle);
     /// The arena's scores: drops of the collected kinds, under the arena's icon.
     void ShowPvpScores(Battle& battle);
-    /// Scales each hero's damage: the player's by the first multiplier, every other by the second.
+    /// Adds to the damage that each hero takes: the first to the player's, the second to every other.
     static void ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent);
     /// Shows the rollback chain's choice before the battle; false when there is no popup to show.
     bool WaitForBonusChoice(Battle& battle, const Ref<Cells::Ref<bool>>& started);

@@ -1,10 +1,10 @@
-#include "battle/behaviours/vocabulary/bonuses/DamageBonuses.h"
+#include "battle/behaviours/vocabulary/IUnitAction.h"
+#include "battle/behaviours/vocabulary/actions/ProtectionActions.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/runtime/hud/BattlePVPUI.h"
 #include "battle/runtime/hud/BattleScoreCounterUI.h"
-#include "battle/units/unit/BonusesContainer.h"
 #include "engine/object/Log.h"
 #include "meta/campaign/bridge/BattleHandler.h"
 #include "meta/clans/war/ClanWarComponent.h"
@@ -99,14 +99,15 @@ void BattleHandler::ApplyPublicHeroesHandicap(Battle& battle) {
     ApplyPowerHandicap(battle, handicap.DamageMultiplierToMe, handicap.DamageMultiplierToOpponent);
 }
 
+/// Each side's handicap adds to the damage its hero takes.
 void BattleHandler::ApplyPowerHandicap(Battle& battle, float toMe, float toOpponent) {
+    const Ref<UnitActions::AddDamageMultipayer> mine = New<UnitActions::AddDamageMultipayer>();
+    mine->Value = toMe;
+    const Ref<UnitActions::AddDamageMultipayer> theirs = New<UnitActions::AddDamageMultipayer>();
+    theirs->Value = toOpponent;
     for (const Ref<Hero>& hero : battle.Heroes) {
-        const float multiplier = hero == battle.Hero ? toMe : toOpponent;
-        const Ref<DamageBonuses::ConstantBonus> bonus = New<DamageBonuses::ConstantBonus>();
-        bonus->Id = "PowerHandicap";
-        bonus->Bonus = Constant((multiplier - 1.0f) * 100.0f);
-        hero->Bonuses->RemoveDamageBonus(bonus->Id);
-        hero->Bonuses->AddDamageBonus(bonus);
+        const Ref<UnitActions::AddDamageMultipayer>& handicap = hero == battle.Hero ? mine : theirs;
+        handicap->Apply(*hero, UnitActionContext{.Owner = Handle<Unit>(hero.Get())});
     }
 }
 

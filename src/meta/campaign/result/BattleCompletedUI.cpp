@@ -96,8 +96,8 @@ DESCRIBE(BattleCompletedUI, BehaviourWithPlayerProfile) {
     FIELD(LoseDescription).Optional();
     FIELD(Rewards).Optional();
     FIELD(RewardTooltip).Optional();
-    FIELD(MoneyBoxAdded).Optional();
-    FIELD(OrderBoardChange).Optional();
+    FIELD(MoneyBoxAddPanel).Optional();
+    FIELD(OrderBoardChangeUI).Optional();
     FIELD(BattleCompletedHeaderUI).Optional();
     FIELD(RetryButton).Optional();
     FIELD(EnableMarkUI).Optional();
@@ -137,8 +137,8 @@ void BattleCompletedUI::Settle(Battle& battle) {
     if (RetryButton) {
         RetryButton->SetActive(CanRetry(battle));
     }
-    if (MoneyBoxAdded) {
-        MoneyBoxAdded->GetSceneObject().SetActive(false);
+    if (MoneyBoxAddPanel) {
+        MoneyBoxAddPanel->GetSceneObject().SetActive(false);
     }
     if (stats.Statistics) {
         stats.Statistics->TakenDamage = stats.HeroDamage;
@@ -148,8 +148,8 @@ void BattleCompletedUI::Settle(Battle& battle) {
         BattleCompletedHeaderUI->Init(level);
     }
     const Ref<ReceivedRewards> granted = Profile().MainChain().EndLevel(battle);
-    if (OrderBoardChange) {
-        OrderBoardChange->Init(stats);
+    if (OrderBoardChangeUI) {
+        OrderBoardChangeUI->Init(stats);
     }
     if (shown == BattleStats::Results::Win) {
         ShowWin(battle, granted.Get());
@@ -178,8 +178,8 @@ void BattleCompletedUI::ShowWin(Battle& battle, ReceivedRewards* granted) {
     }
     ShowRewards(shownRewards);
     const MoneyBoxConfig::Level* box = Profile().Moneybox().GetMoneyBoxLevel();
-    if (MoneyBoxAdded && box && battle.Type() == BattleType::Main) {
-        MoneyBoxAdded->Init(box->AddByWinLevel);
+    if (MoneyBoxAddPanel && box && battle.Type() == BattleType::Main) {
+        MoneyBoxAddPanel->Init(box->AddByWinLevel);
     }
 }
 
@@ -238,8 +238,10 @@ void BattleCompletedUI::Close(Callback onMainMenuLoaded) {
 void BattleCompletedUI::LeaveBattle(Battle& battle, Callback onMainMenuLoaded) {
     const BattleStats::Results result = battle.Hero->BattleStats->Result;
     if (battle.Arena->Config) {
-        if (result == BattleStats::Results::None && battle.Arena->Config->EndLevelAction) {
-            battle.Arena->Config->EndLevelAction(battle);
+        if (result == BattleStats::Results::None) {
+            if (battle.Arena->Config->EndLevelAction) {
+                battle.Arena->Config->EndLevelAction(battle);
+            }
             SendLevelExit(battle);
         }
         SendBattlePerformance(battle);

@@ -36,9 +36,9 @@ public:
     Handle<SceneObject> LosePanel;
     Handle<Label> LoseDescription;
     Handle<ItemListUI> Rewards;
-    Handle<ItemTooltipUI> RewardTooltip;          ///< Optional: the popup that a tap on a reward opens.
-    Handle<MoneyBoxAddedUI> MoneyBoxAdded;        ///< Optional: the money box's panel of a won main battle.
-    Handle<OrderBoardChangeUI> OrderBoardChange;  ///< Optional: what the battle did to the order board's tasks.
+    Handle<ItemTooltipUI> RewardTooltip;                  ///< Optional: the popup that a tap on a reward opens.
+    Handle<game::OrderBoardChangeUI> OrderBoardChangeUI;  ///< Optional: what the battle did to the order board's tasks.
+    Handle<MoneyBoxAddedUI> MoneyBoxAddPanel;             ///< Optional: the money box's panel of a won main battle.
     Handle<game::BattleCompletedHeaderUI> BattleCompletedHeaderUI;  ///< Optional: the story level's closing words.
     Handle<SceneObject> RetryButton;  ///< Optional: hidden where the battle may not be fought again.
     bool EnableMarkUI = true;         ///< The enemy markers' state once the screen has gone.

@@ -212,13 +212,15 @@ void StageModeComponentCore::UpdateActiveDay() {
 }
 
 /// The balance of the ticket resource is looked at first: taking one that the player lacks would open its buy offer
-/// although a free ticket then pays.
+/// although a free ticket then pays. The free tickets due by now are counted first, as every query of them does, so
+/// that a record nobody has asked about yet pays from its full stock.
 bool StageModeComponentCore::SpendTicket() {
     MetaResourceTicketConfig* ticket = BaseConfig().Ticket.Get();
     ResourcesComponent& resources = Siblings().Resources();
     if (ticket && resources.GetResourceCount(ticket) >= 1 && resources.SubstractResource(ticket, 1, Name())) {
         return true;
     }
+    ProcessRefill();
     if (Model().Tickets < 1) {
         return false;
     }

@@ -302,9 +302,11 @@ std::vector<ArenaConfig::WaveReward> ArcherComponent::SpreadWaveRewards(const Re
     if (count < 1 || spread.empty()) {
         return spread;
     }
-    const double step = static_cast<double>(waves) / count;
+    // Single precision throughout: a wave that a reward would reach in double can differ (25 waves, 22 rewards).
+    const float step = static_cast<float>(waves) / static_cast<float>(count);
     for (std::int32_t index = 0; index < count; ++index) {
-        const std::int32_t wave = static_cast<std::int32_t>(engine::Math::RoundToEven(step * (index + 1))) - 1;
+        const float at = step * static_cast<float>(index + 1);
+        const std::int32_t wave = static_cast<std::int32_t>(engine::Math::RoundToEven(at)) - 1;
         if (wave >= 0 && wave < waves) {
             spread[wave] = {rewards[index], index < collected};
         }

@@ -1,5 +1,6 @@
 #include "meta/events/frontier/FrontierPartBattlePass.h"
 
+#include "meta/events/EventPassTracks.h"
 #include "meta/events/frontier/FrontierBattlePassConfig.h"
 #include "meta/events/frontier/FrontierComponent.h"
 #include "meta/rewards/ReceivedRewards.h"
@@ -8,13 +9,6 @@
 #include <algorithm>
 
 namespace game {
-
-namespace {
-
-constexpr BattlePassRewardType Tracks[] = {BattlePassRewardType::Free, BattlePassRewardType::Premium,
-                                           BattlePassRewardType::Premium2};
-
-}
 
 const FrontierBattlePassConfig* FrontierPartBattlePass::Config() const {
     const Ref<FrontierConfig>& config = _frontier.Config();
@@ -31,27 +25,11 @@ std::int32_t FrontierPartBattlePass::RowCount() const {
 }
 
 bool FrontierPartBattlePass::PassOwned(BattlePassRewardType type) const {
-    const FrontierComponent::BattlePassModel& model = *_frontier.State().BattlePass;
-    switch (type) {
-    case BattlePassRewardType::Premium:
-        return model.HasPass;
-    case BattlePassRewardType::Premium2:
-        return model.HasPass2;
-    default:
-        return true;
-    }
+    return EventPassTracks::IsOwned(*_frontier.State().BattlePass, type);
 }
 
 std::vector<std::int32_t>& FrontierPartBattlePass::TrackList(BattlePassRewardType type) const {
-    FrontierComponent::BattlePassModel& model = *_frontier.State().BattlePass;
-    switch (type) {
-    case BattlePassRewardType::Premium:
-        return model.Prem;
-    case BattlePassRewardType::Premium2:
-        return model.Prem2;
-    default:
-        return model.Free;
-    }
+    return EventPassTracks::Levels(*_frontier.State().BattlePass, type);
 }
 
 const std::vector<std::int32_t>& FrontierPartBattlePass::CollectedLevels(BattlePassRewardType type) const {
@@ -59,8 +37,7 @@ const std::vector<std::int32_t>& FrontierPartBattlePass::CollectedLevels(BattleP
 }
 
 bool FrontierPartBattlePass::IsCollected(std::int32_t level, BattlePassRewardType type) const {
-    const std::vector<std::int32_t>& levels = TrackList(type);
-    return std::find(levels.begin(), levels.end(), level) != levels.end();
+    return EventPassTracks::IsTaken(*_frontier.State().BattlePass, level, type);
 }
 
 bool FrontierPartBattlePass::CanCollect(std::int32_t level, BattlePassRewardType type) const {
@@ -110,17 +87,9 @@ Ref<ReceivedRewards> FrontierPartBattlePass::CollectExtra() {
 }
 
 Ref<ReceivedRewards> FrontierPartBattlePass::CollectAll() {
-    RewardList rewards;
-    for (std::int32_t level = 1; level <= RowCount(); ++level) {
-        for (const BattlePassRewardType type : Tracks) {
-            if (!TryCollect(level, type)) {
-                continue;
-            }
-            if (const Ref<IReward> reward = Reward(level, type)) {
-                rewards.push_back(reward);
-            }
-        }
-    }
+    const auto tryCollect = [this](std::int32_t level, BattlePassRewardType type) { return TryCollect(level, type); };
+    const auto reward = [this](std::int32_t level, BattlePassRewardType type) { return Reward(level, type); };
+    RewardList rewards = EventPassTracks::TakeAllRows(RowCount(), tryCollect, reward);
     const std::int32_t extra = ExtraAvailableCount();
     for (std::int32_t index = 0; index < extra; ++index) {
         _frontier.State().BattlePass->ExtraCollectedCount += 1;
@@ -132,13 +101,8 @@ Ref<ReceivedRewards> FrontierPartBattlePass::CollectAll() {
 // --- The sale -------------------------------------------------------------------------------------------------------
 
 bool FrontierPartBattlePass::HasSale() {
-    FrontierComponent::BattlePassModel& model = *_frontier.State().BattlePass;
-    const std::int32_t remain = _frontier.RemainTime();
     const std::int32_t window = Config() ? Config()->SaleDurationSeconds : 0;
-    if (model.Sale == BattlePassComponent::SaleStatus::None && remain >= 1 && remain < window) {
-        model.Sale = BattlePassComponent::SaleStatus::Active;
-    }
-    return model.Sale == BattlePassComponent::SaleStatus::Active;
+    return EventPassTracks::RefreshSale(*_frontier.State().BattlePass, _frontier.RemainTime(), window);
 }
 
 bool FrontierPartBattlePass::HasUnseenSale() {
@@ -154,15 +118,7 @@ void FrontierPartBattlePass::ResetSaleViewed() {
 }
 
 void FrontierPartBattlePass::SetPass(BattlePassRewardType type) {
-    FrontierComponent::BattlePassModel& model = *_frontier.State().BattlePass;
-    if (type == BattlePassRewardType::Premium2) {
-        model.HasPass2 = true;
-    } else if (type == BattlePassRewardType::Premium) {
-        model.HasPass = true;
-    }
-    if (model.Sale == BattlePassComponent::SaleStatus::None) {
-        model.Sale = BattlePassComponent::SaleStatus::Disabled;
-    }
+    EventPassTracks::SetOwned(*_frontier.State().BattlePass, type);
 }
 
 const PurchasePassConfig* FrontierPartBattlePass::PurchasePass(BattlePassRewardType type) {
@@ -212,29 +168,13 @@ std::int32_t FrontierPartBattlePass::ExtraProgress() const {
 // --- Totals ---------------------------------------------------------------------------------------------------------
 
 bool FrontierPartBattlePass::HasToCollect() const {
-    for (std::int32_t level = 1; level <= RowCount(); ++level) {
-        for (const BattlePassRewardType type : Tracks) {
-            if (CanCollect(level, type)) {
-                return true;
-            }
-        }
-    }
-    return ExtraAvailable();
+    const auto canCollect = [this](std::int32_t level, BattlePassRewardType type) { return CanCollect(level, type); };
+    return EventPassTracks::AnyRowOwed(RowCount(), canCollect) || ExtraAvailable();
 }
 
 FrontierPartBattlePass::Drain FrontierPartBattlePass::DrainUncollected() {
-    Drain drain;
-    for (std::int32_t level = 1; level <= RowCount(); ++level) {
-        if (TryCollect(level, BattlePassRewardType::Free)) {
-            drain.Free.push_back(level);
-        }
-        if (TryCollect(level, BattlePassRewardType::Premium)) {
-            drain.Prem.push_back(level);
-        }
-        if (TryCollect(level, BattlePassRewardType::Premium2)) {
-            drain.Prem2.push_back(level);
-        }
-    }
+    const auto tryCollect = [this](std::int32_t level, BattlePassRewardType type) { return TryCollect(level, type); };
+    Drain drain = EventPassTracks::DrainRows(RowCount(), tryCollect);
     drain.Extra = ExtraAvailableCount();
     _frontier.State().BattlePass->ExtraCollectedCount += drain.Extra;
     return drain;

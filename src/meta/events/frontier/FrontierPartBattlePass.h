@@ -2,6 +2,7 @@
 
 #include "meta/battlepass/BattlePassRewardType.h"
 #include "meta/battlepass/IBattlePassConfig.h"
+#include "meta/events/EventPassTracks.h"
 #include "meta/rewards/IReward.h"
 
 #include <cstdint>
@@ -19,14 +20,7 @@ class ReceivedRewards;
 class FrontierPartBattlePass final : public virtual Object {
 public:
     /// What the end of the launch found owed and not taken: levels by track, and extra rewards.
-    struct Drain {
-        std::vector<std::int32_t> Free;
-        std::vector<std::int32_t> Prem;
-        std::vector<std::int32_t> Prem2;
-        std::int32_t Extra = 0;
-
-        bool IsEmpty() const { return Free.empty() && Prem.empty() && Prem2.empty() && Extra == 0; }
-    };
+    using Drain = EventPassTracks::Drain;
 
     explicit FrontierPartBattlePass(FrontierComponent& frontier) : _frontier(frontier) {}
 

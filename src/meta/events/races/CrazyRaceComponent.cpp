@@ -3,12 +3,7 @@
 #include "core/random/SubtractiveRandom.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
-#include "meta/avatars/AvatarComponent.h"
-#include "meta/avatars/AvatarsConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
-#include "meta/campaign/result/BattleResult.h"
-#include "meta/events/races/RaceStartOffer.h"
-#include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include <algorithm>
@@ -39,17 +34,6 @@ CrazyRaceComponent* CrazyRaceComponent::Current() {
     return profile ? &profile->CrazyRace() : nullptr;
 }
 
-void CrazyRaceComponent::BeforeMainMenuLoaded() {
-    RefreshEventActivity();
-    if (IsRacing() && !IsActive()) {
-        Data().RaceState = RaceStates::Idle;
-    }
-    ExpireStartPopupIfStale();
-    bool win = false;
-    TryConsumeMainBattle(win);
-    Simulate();
-}
-
 // --- Derived values ------------------------------------------------------------------------------------------------
 
 int CrazyRaceComponent::RaceLevels() const {
@@ -77,12 +61,6 @@ int CrazyRaceComponent::BotsFinished() const {
     const int levels = RaceLevels();
     return static_cast<int>(
         std::ranges::count_if(Data().Bots, [levels](const Bot& bot) { return bot.Level >= levels; }));
-}
-
-int CrazyRaceComponent::PlayerPlace() const {
-    const int level = Data().Level;
-    return 1 +
-           static_cast<int>(std::ranges::count_if(Data().Bots, [level](const Bot& bot) { return bot.Level > level; }));
 }
 
 int CrazyRaceComponent::GetBotPlace(int index) const {
@@ -117,18 +95,8 @@ RewardList CrazyRaceComponent::FinishRewards() const {
     return Config()->RewardsByPlace[static_cast<std::size_t>(index)].Rewards;
 }
 
-std::string CrazyRaceComponent::TooltipKey() const {
-    if (IsWon()) {
-        return TooltipVictoryKey;
-    }
-    if (!IsRacing()) {
-        return {};
-    }
-    const int place = PlayerPlace();
-    if (Data().LastSeenPlace > 0 && place > Data().LastSeenPlace) {
-        return TooltipOvertakenKey;
-    }
-    return place == 1 ? TooltipLeadingKey : std::string();
+bool CrazyRaceComponent::StopsCatchUp(const Bot&) const {
+    return BotsFinished() >= 3;
 }
 
 // --- The race ------------------------------------------------------------------------------------------------------
@@ -153,32 +121,6 @@ void CrazyRaceComponent::StartRace() {
     Analytics::SendEvent("CrazyRaceStart");
 }
 
-void CrazyRaceComponent::GenerateBots(SubtractiveRandom& random) {
-    const float totalWeight = RaceBots::TotalWeight(Config()->BotGroups);
-    std::vector<Bot>& bots = Data().Bots;
-    bots.clear();
-    for (int index = 0; index < Config()->BotsCount; ++index) {
-        Bot bot;
-        bot.GroupIdx = PickWeightedGroupIdx(random, totalWeight);
-        bot.Name = PickBotName(random);
-        bot.Avatar = PickBotAvatar(random);
-        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
-        bots.push_back(bot);
-    }
-}
-
-int CrazyRaceComponent::PickWeightedGroupIdx(SubtractiveRandom& random, float totalWeight) const {
-    return RaceBots::PickWeightedGroupIdx(random, Config()->BotGroups, totalWeight);
-}
-
-std::string CrazyRaceComponent::PickBotName(SubtractiveRandom& random) const {
-    return RaceBots::PickBotName(random, Owner().Avatar().Config());
-}
-
-std::int32_t CrazyRaceComponent::PickBotAvatar(SubtractiveRandom& random) const {
-    return RaceBots::PickBotAvatar(random, Owner().Avatar().Config());
-}
-
 std::int32_t CrazyRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& random) const {
     const std::vector<CrazyRaceConfig::BotGroup>& groups = Config()->BotGroups;
     if (groups.empty()) {
@@ -191,25 +133,6 @@ std::int32_t CrazyRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& r
         step += random.Next(group.PauseDuration.Min, group.PauseDuration.Max + 1);
     }
     return step;
-}
-
-void CrazyRaceComponent::AdvanceBots() {
-    Model& race = Data();
-    const std::int32_t now = std::min(Timestamp(), race.EndTimestamp);
-    const RaceBots::StepTime nextStepTime = [this](int groupIdx, SubtractiveRandom& random) {
-        return NextStepTime(groupIdx, random);
-    };
-    const RaceBots::Finished finished = [this](const std::vector<Bot>&, const Bot&) { return BotsFinished() >= 3; };
-    race.LastSimTimestamp =
-        RaceBots::AdvanceBots(race.Bots, RaceLevels(), race.LastSimTimestamp, now, nextStepTime, finished);
-}
-
-int CrazyRaceComponent::NextBotToStep() const {
-    return RaceBots::NextBotToStep(Data().Bots, RaceLevels());
-}
-
-void CrazyRaceComponent::DecrementRunningBots(std::int32_t seconds) {
-    RaceBots::DecrementRunningBots(Data().Bots, RaceLevels(), seconds);
 }
 
 void CrazyRaceComponent::ResolveOutcome() {
@@ -253,33 +176,12 @@ void CrazyRaceComponent::OnMainBattleResult(bool win) {
     ResolveOutcome();
 }
 
-bool CrazyRaceComponent::TryConsumeMainBattle(bool& win) {
-    win = false;
-    if (!IsRacing() || !IsActive()) {
-        return false;
-    }
-    const Ref<BattleResult>& result = Game::LastBattleResult();
-    if (!result || result->Type != BattleType::Main || result == LastProcessedBattle) {
-        return false;
-    }
-    LastProcessedBattle = result;
-    win = result->Results == BattleStats::Results::Win;
-    OnMainBattleResult(win);
-    return true;
-}
-
 void CrazyRaceComponent::Simulate() {
     if (!IsRacing()) {
         return;
     }
     AdvanceBots();
     ResolveOutcome();
-}
-
-bool CrazyRaceComponent::TakeProgressAnim() {
-    const bool pending = PendingProgressAnim;
-    PendingProgressAnim = false;
-    return pending;
 }
 
 Ref<ReceivedRewards> CrazyRaceComponent::ClaimReward() {
@@ -300,32 +202,7 @@ void CrazyRaceComponent::AcknowledgeCompleted() {
     race.RaceFailedPending = false;
 }
 
-void CrazyRaceComponent::MarkStartPopupShown() {
-    RaceStartOffer::MarkShown(Config() ? Config()->Feature.Get() : nullptr, Data().StartPopupOfferedAt);
-}
-
-void CrazyRaceComponent::MarkInterfaceSeen() {
-    Data().LastSeenPlace = PlayerPlace();
-}
-
-void CrazyRaceComponent::ExpireStartPopupIfStale() {
-    if (!Config()) {
-        return;
-    }
-    Model& race = Data();
-    RaceStartOffer::ExpireIfStale(race.RaceState == RaceStates::Idle, Config()->StartOfferExpireSeconds,
-                                  "CrazyRaceCancel", race.StartPopupOfferedAt);
-}
-
 // --- The launch ----------------------------------------------------------------------------------------------------
-
-void CrazyRaceComponent::OnActivated() {
-    ResetRace();
-}
-
-void CrazyRaceComponent::OnBeforeDeactivated() {
-    Data().RaceState = RaceStates::Idle;
-}
 
 void CrazyRaceComponent::ResetRace() {
     Model& race = Data();

@@ -3,12 +3,7 @@
 #include "core/random/SubtractiveRandom.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
-#include "meta/avatars/AvatarComponent.h"
-#include "meta/avatars/AvatarsConfig.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
-#include "meta/campaign/result/BattleResult.h"
-#include "meta/events/races/RaceStartOffer.h"
-#include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include <algorithm>
@@ -36,17 +31,6 @@ PROFILE_COMPONENT_WITH_MODEL(SpaceRace, SpaceRaceComponent, "SpaceRace");
 SpaceRaceComponent* SpaceRaceComponent::Current() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     return profile ? &profile->SpaceRace() : nullptr;
-}
-
-void SpaceRaceComponent::BeforeMainMenuLoaded() {
-    RefreshEventActivity();
-    if (IsRacing() && !IsActive()) {
-        Data().RaceState = RaceStates::Idle;
-    }
-    ExpireStartPopupIfStale();
-    bool win = false;
-    TryConsumeMainBattle(win);
-    Simulate();
 }
 
 // --- Derived values ------------------------------------------------------------------------------------------------
@@ -94,12 +78,6 @@ bool SpaceRaceComponent::IsFailedWindow() const {
     return !IsActive() && Data().EnteredWindow && !IsWonFinal() && !IsStageWon();
 }
 
-int SpaceRaceComponent::PlayerPlace() const {
-    const int level = Data().Level;
-    return 1 +
-           static_cast<int>(std::ranges::count_if(Data().Bots, [level](const Bot& bot) { return bot.Level > level; }));
-}
-
 bool SpaceRaceComponent::PlayerHasMedal() const {
     const int level = Data().Level;
     return std::ranges::none_of(Data().Bots, [level](const Bot& bot) { return bot.Level > level; });
@@ -121,18 +99,8 @@ int SpaceRaceComponent::MedalBotSlot() const {
     return slot;
 }
 
-std::string SpaceRaceComponent::TooltipKey() const {
-    if (IsStageWon()) {
-        return TooltipVictoryKey;
-    }
-    if (!IsRacing()) {
-        return {};
-    }
-    const int place = PlayerPlace();
-    if (Data().LastSeenPlace > 0 && place > Data().LastSeenPlace) {
-        return TooltipOvertakenKey;
-    }
-    return place == 1 ? TooltipLeadingKey : std::string();
+bool SpaceRaceComponent::StopsCatchUp(const Bot& stepped) const {
+    return stepped.Level >= StageLevels();
 }
 
 // --- The race ------------------------------------------------------------------------------------------------------
@@ -156,32 +124,6 @@ void SpaceRaceComponent::StartRace() {
     Analytics::SendEvent("ZenitharStart");
 }
 
-void SpaceRaceComponent::GenerateBots(SubtractiveRandom& random) {
-    const float totalWeight = RaceBots::TotalWeight(Config()->BotGroups);
-    std::vector<Bot>& bots = Data().Bots;
-    bots.clear();
-    for (int index = 0; index < Config()->BotsCount; ++index) {
-        Bot bot;
-        bot.GroupIdx = PickWeightedGroupIdx(random, totalWeight);
-        bot.Name = PickBotName(random);
-        bot.Avatar = PickBotAvatar(random);
-        bot.NextStepIn = NextStepTime(bot.GroupIdx, random);
-        bots.push_back(bot);
-    }
-}
-
-int SpaceRaceComponent::PickWeightedGroupIdx(SubtractiveRandom& random, float totalWeight) const {
-    return RaceBots::PickWeightedGroupIdx(random, Config()->BotGroups, totalWeight);
-}
-
-std::string SpaceRaceComponent::PickBotName(SubtractiveRandom& random) const {
-    return RaceBots::PickBotName(random, Owner().Avatar().Config());
-}
-
-std::int32_t SpaceRaceComponent::PickBotAvatar(SubtractiveRandom& random) const {
-    return RaceBots::PickBotAvatar(random, Owner().Avatar().Config());
-}
-
 MinMaxInt SpaceRaceComponent::GetBotTime(int groupIdx) const {
     const std::vector<SpaceRaceConfig::BotGroup>& groups = Config()->BotGroups;
     if (groups.empty()) {
@@ -199,27 +141,6 @@ MinMaxInt SpaceRaceComponent::GetBotTime(int groupIdx) const {
 std::int32_t SpaceRaceComponent::NextStepTime(int groupIdx, SubtractiveRandom& random) const {
     const MinMaxInt range = GetBotTime(groupIdx);
     return random.Next(range.Min, std::max(range.Min, range.Max) + 1);
-}
-
-void SpaceRaceComponent::AdvanceBots() {
-    Model& race = Data();
-    const std::int32_t now = std::min(Timestamp(), race.EndTimestamp);
-    const RaceBots::StepTime nextStepTime = [this](int groupIdx, SubtractiveRandom& random) {
-        return NextStepTime(groupIdx, random);
-    };
-    const RaceBots::Finished finished = [levels = StageLevels()](const std::vector<Bot>&, const Bot& stepped) {
-        return stepped.Level >= levels;
-    };
-    race.LastSimTimestamp =
-        RaceBots::AdvanceBots(race.Bots, StageLevels(), race.LastSimTimestamp, now, nextStepTime, finished);
-}
-
-int SpaceRaceComponent::NextBotToStep() const {
-    return RaceBots::NextBotToStep(Data().Bots, StageLevels());
-}
-
-void SpaceRaceComponent::DecrementRunningBots(std::int32_t seconds) {
-    RaceBots::DecrementRunningBots(Data().Bots, StageLevels(), seconds);
 }
 
 void SpaceRaceComponent::ResolveStageOutcome() {
@@ -260,33 +181,12 @@ void SpaceRaceComponent::OnMainBattleResult(bool win) {
     ResolveStageOutcome();
 }
 
-bool SpaceRaceComponent::TryConsumeMainBattle(bool& win) {
-    win = false;
-    if (!IsRacing() || !IsActive()) {
-        return false;
-    }
-    const Ref<BattleResult>& result = Game::LastBattleResult();
-    if (!result || result->Type != BattleType::Main || result == LastProcessedBattle) {
-        return false;
-    }
-    LastProcessedBattle = result;
-    win = result->Results == BattleStats::Results::Win;
-    OnMainBattleResult(win);
-    return true;
-}
-
 void SpaceRaceComponent::Simulate() {
     if (!IsRacing()) {
         return;
     }
     AdvanceBots();
     ResolveStageOutcome();
-}
-
-bool SpaceRaceComponent::TakeProgressAnim() {
-    const bool pending = PendingProgressAnim;
-    PendingProgressAnim = false;
-    return pending;
 }
 
 Ref<ReceivedRewards> SpaceRaceComponent::ClaimStage() {
@@ -316,32 +216,7 @@ void SpaceRaceComponent::AcknowledgeCompleted() {
     race.StageFailedPending = false;
 }
 
-void SpaceRaceComponent::MarkStartPopupShown() {
-    RaceStartOffer::MarkShown(Config() ? Config()->Feature.Get() : nullptr, Data().StartPopupOfferedAt);
-}
-
-void SpaceRaceComponent::MarkInterfaceSeen() {
-    Data().LastSeenPlace = PlayerPlace();
-}
-
-void SpaceRaceComponent::ExpireStartPopupIfStale() {
-    if (!Config()) {
-        return;
-    }
-    Model& race = Data();
-    RaceStartOffer::ExpireIfStale(race.RaceState == RaceStates::Idle, Config()->StartOfferExpireSeconds,
-                                  "ZenitharCancel", race.StartPopupOfferedAt);
-}
-
 // --- The launch ----------------------------------------------------------------------------------------------------
-
-void SpaceRaceComponent::OnActivated() {
-    ResetRace();
-}
-
-void SpaceRaceComponent::OnBeforeDeactivated() {
-    Data().RaceState = RaceStates::Idle;
-}
 
 void SpaceRaceComponent::ResetRace() {
     Model& race = Data();

@@ -25,10 +25,6 @@ namespace {
 
 constexpr int IgnoreRaycastLayer = 2;
 
-Handle<MazeCamera> ActiveCamera() {
-    return Maze::Active ? Maze::Active->Camera : nullptr;
-}
-
 }
 
 Event<> MazeInput::OnGestureStarted;
@@ -59,56 +55,24 @@ void MazeInput::OnFingerDown(const engine::Finger& finger) {
     if (!engine::Screen::Contains(finger.Position) || engine::EventSystem::IsOverUI(finger.Position)) {
         return;
     }
-    CurrentFinger = finger.Id;
-    _startPosition = finger.Position;
-    CurrentGesture = GestureType::Tap;
-    if (const Handle<MazeCamera> camera = ActiveCamera()) {
-        camera->PrepareForScrolling(finger.Position);
-    }
+    BeginGesture(finger);
 }
 
 void MazeInput::OnFingerMove(const engine::Finger& finger) {
-    if (!CurrentFinger || *CurrentFinger != finger.Id) {
-        return;
-    }
-    const Handle<MazeCamera> camera = ActiveCamera();
-    if (CurrentGesture == GestureType::Tap) {
-        if ((finger.Position - _startPosition).Magnitude() < ScrollThreshold) {
-            return;
-        }
-        CurrentGesture = GestureType::Scroll;
-        if (camera) {
-            camera->SetScrollingCameraActive();
-        }
-    }
-    if (camera) {
-        camera->ProcessScrolling(finger.Position);
-    }
+    FollowGesture(finger);
 }
 
 void MazeInput::OnFingerUp(const engine::Finger& finger) {
-    if (!CurrentFinger || *CurrentFinger != finger.Id) {
-        return;
-    }
-    CurrentFinger.reset();
-    const Handle<MazeCamera> camera = ActiveCamera();
-    if (CurrentGesture == GestureType::Scroll) {
-        if (camera) {
-            camera->OnFinishScrolling();
-        }
-        return;
-    }
-    if (camera) {
-        camera->OnFinishScrolling();
-    }
-    if (!finger.Cancelled) {
-        ProcessTap(finger.Position);
-    }
+    EndGesture(finger);
+}
+
+Handle<MazeCamera> MazeInput::Camera() const {
+    return Maze::Active ? Maze::Active->Camera : nullptr;
 }
 
 // The maze is flat and seen straight on, so the colliders that the tap's ray meets are those under its world point.
 void MazeInput::ProcessTap(Vector2 screenPosition) {
-    const Handle<MazeCamera> camera = ActiveCamera();
+    const Handle<MazeCamera> camera = Camera();
     const Handle<MazeHero> hero = Maze::Active ? Maze::Active->Hero : nullptr;
     if (!camera || !hero || !hero->CanInteract()) {
         return;

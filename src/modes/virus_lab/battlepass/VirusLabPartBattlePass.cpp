@@ -1,5 +1,6 @@
 #include "modes/virus_lab/battlepass/VirusLabPartBattlePass.h"
 
+#include "meta/events/EventPassTracks.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
@@ -12,13 +13,6 @@
 #include <algorithm>
 
 namespace game {
-
-namespace {
-
-constexpr BattlePassRewardType Tracks[] = {BattlePassRewardType::Free, BattlePassRewardType::Premium,
-                                           BattlePassRewardType::Premium2};
-
-}
 
 VirusLabPartBattlePass::VirusLabPartBattlePass(VirusLabComponent& virusLab, VirusLabComponent::BattlePassModel& data)
     : _virusLab(virusLab), _data(data) {}
@@ -69,30 +63,15 @@ void VirusLabPartBattlePass::RefreshUnlocked() {
 // --- Tracks and levels ----------------------------------------------------------------------------------------------
 
 bool VirusLabPartBattlePass::IsPassOwned(BattlePassRewardType type) const {
-    switch (type) {
-    case BattlePassRewardType::Free:
-        return true;
-    case BattlePassRewardType::Premium:
-        return _data.HasPass;
-    default:
-        return _data.HasPass2;
-    }
+    return EventPassTracks::IsOwned(_data, type);
 }
 
 std::vector<std::int32_t>& VirusLabPartBattlePass::CollectedLevels(BattlePassRewardType type) const {
-    switch (type) {
-    case BattlePassRewardType::Free:
-        return _data.Free;
-    case BattlePassRewardType::Premium:
-        return _data.Prem;
-    default:
-        return _data.Prem2;
-    }
+    return EventPassTracks::Levels(_data, type);
 }
 
 bool VirusLabPartBattlePass::IsCollected(std::int32_t level, BattlePassRewardType type) const {
-    const std::vector<std::int32_t>& levels = CollectedLevels(type);
-    return std::ranges::find(levels, level) != levels.end();
+    return EventPassTracks::IsTaken(_data, level, type);
 }
 
 bool VirusLabPartBattlePass::CanCollect(std::int32_t level, BattlePassRewardType type) const {
@@ -177,17 +156,12 @@ Ref<ReceivedRewards> VirusLabPartBattlePass::CollectExtra() {
 }
 
 Ref<ReceivedRewards> VirusLabPartBattlePass::CollectAll() {
-    RewardList rewards;
-    for (std::int32_t level = 1; level <= RowCount(); ++level) {
-        for (const BattlePassRewardType type : Tracks) {
-            if (!TryCollect(level, type)) {
-                continue;
-            }
-            if (const Ref<IReward> reward = Reward(level, type)) {
-                rewards.push_back(reward->Copy());
-            }
-        }
-    }
+    const auto tryCollect = [this](std::int32_t level, BattlePassRewardType type) { return TryCollect(level, type); };
+    const auto reward = [this](std::int32_t level, BattlePassRewardType type) -> Ref<IReward> {
+        const Ref<IReward> given = Reward(level, type);
+        return given ? given->Copy() : nullptr;
+    };
+    RewardList rewards = EventPassTracks::TakeAllRows(RowCount(), tryCollect, reward);
     while (ExtraAvailable()) {
         _data.ExtraCollectedCount += 1;
         rewards.push_back(Config().ExtraReward->Copy());
@@ -199,14 +173,8 @@ Ref<ReceivedRewards> VirusLabPartBattlePass::CollectAll() {
 }
 
 bool VirusLabPartBattlePass::HasToCollect() const {
-    for (std::int32_t level = 1; level <= RowCount(); ++level) {
-        for (const BattlePassRewardType type : Tracks) {
-            if (CanCollect(level, type)) {
-                return true;
-            }
-        }
-    }
-    return ExtraAvailable();
+    const auto canCollect = [this](std::int32_t level, BattlePassRewardType type) { return CanCollect(level, type); };
+    return EventPassTracks::AnyRowOwed(RowCount(), canCollect) || ExtraAvailable();
 }
 
 // --- Genes and marked enemies ---------------------------------------------------------------------------------------
@@ -282,11 +250,7 @@ void VirusLabPartBattlePass::ConsumeMarkedEnemy() {
 // --- The sale and the tracks bought ---------------------------------------------------------------------------------
 
 bool VirusLabPartBattlePass::HasSale() {
-    const std::int32_t remain = _virusLab.RemainTime();
-    if (_data.Sale == BattlePassComponent::SaleStatus::None && remain >= 1 && remain < Config().SaleDurationSeconds) {
-        _data.Sale = BattlePassComponent::SaleStatus::Active;
-    }
-    return _data.Sale == BattlePassComponent::SaleStatus::Active;
+    return EventPassTracks::RefreshSale(_data, _virusLab.RemainTime(), Config().SaleDurationSeconds);
 }
 
 bool VirusLabPartBattlePass::HasUnseenSale() {
@@ -307,32 +271,15 @@ const PurchasePassConfig* VirusLabPartBattlePass::PurchasePass(BattlePassRewardT
 }
 
 void VirusLabPartBattlePass::SetPass(BattlePassRewardType type) {
-    if (type == BattlePassRewardType::Premium2) {
-        _data.HasPass2 = true;
-    } else if (type == BattlePassRewardType::Premium) {
-        _data.HasPass = true;
-    }
-    if (_data.Sale == BattlePassComponent::SaleStatus::None) {
-        _data.Sale = BattlePassComponent::SaleStatus::Disabled;
-    }
+    EventPassTracks::SetOwned(_data, type);
     NotifyChanged();
 }
 
 // --- The end of the run ---------------------------------------------------------------------------------------------
 
 VirusLabPartBattlePass::Drain VirusLabPartBattlePass::DrainUncollected() {
-    Drain drain;
-    for (std::int32_t level = 1; level <= RowCount(); ++level) {
-        if (TryCollect(level, BattlePassRewardType::Free)) {
-            drain.Free.push_back(level);
-        }
-        if (TryCollect(level, BattlePassRewardType::Premium)) {
-            drain.Prem.push_back(level);
-        }
-        if (TryCollect(level, BattlePassRewardType::Premium2)) {
-            drain.Prem2.push_back(level);
-        }
-    }
+    const auto tryCollect = [this](std::int32_t level, BattlePassRewardType type) { return TryCollect(level, type); };
+    Drain drain = EventPassTracks::DrainRows(RowCount(), tryCollect);
     while (ExtraAvailable()) {
         _data.ExtraCollectedCount += 1;
         drain.Extra += 1;

@@ -140,6 +140,20 @@ TEST_F(ArcherComponentTest, RewardsSpreadEvenlyOverTheWaves) {
     EXPECT_FALSE(waves[1].Collected);
 }
 
+TEST_F(ArcherComponentTest, TheWaveOfEachRewardIsReckonedInSinglePrecision) {
+    std::vector<int> amounts;
+    for (int amount = 1; amount <= 22; ++amount) {
+        amounts.push_back(amount);
+    }
+    // 25 / 22 × 11 is 12.5 in single precision, which rounds to the even 12; in double it lies just above.
+    const std::vector<ArenaConfig::WaveReward> waves =
+        ArcherComponent::SpreadWaveRewards(Golds(amounts)->Rewards, 25, 0);
+    ASSERT_EQ(waves.size(), 25u);
+    ASSERT_TRUE(waves[11].Reward);
+    EXPECT_EQ(static_cast<IReward&>(*waves[11].Reward).Amount(), 11);
+    EXPECT_FALSE(waves[12].Reward);
+}
+
 TEST_F(ArcherComponentTest, CollectingGrantsTheEarnedRewardsInOrderAndOpensTheNextStage) {
     const std::int64_t gold = Profile->Resources().Gold();
     Earn(2);

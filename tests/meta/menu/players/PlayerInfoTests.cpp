@@ -145,6 +145,7 @@ TEST_F(PlayerInfoTest, AnotherPlayersHeroShowsItsWornItemsAtItsLevelsAndItsPetsN
         << "a level the record does not hold";
 
     hero->Pet = New<PetItem>();
+    hero->Pet->Name = "Mutt";
     hero->Pet->Nick = "<b>Fang</b>";
     Popup->RefreshHero(hero);
     EXPECT_TRUE(Popup->Pet->IsActiveSelf());

@@ -80,45 +80,15 @@ void VirusLabInput::OnFingerDown(const engine::Finger& finger) {
     if (!IsInsideScreen(finger.Position) || IsOverUI(finger.Position)) {
         return;
     }
-    CurrentFinger = finger.Id;
-    _startPosition = finger.Position;
-    CurrentGesture = GestureType::Tap;
-    if (const Handle<VirusLabCamera> camera = Camera()) {
-        camera->PrepareForScrolling(finger.Position);
-    }
+    BeginGesture(finger);
 }
 
 void VirusLabInput::OnFingerMove(const engine::Finger& finger) {
-    if (!CurrentFinger || *CurrentFinger != finger.Id) {
-        return;
-    }
-    const Handle<VirusLabCamera> camera = Camera();
-    if (CurrentGesture == GestureType::Tap) {
-        if ((finger.Position - _startPosition).Magnitude() < ScrollThreshold) {
-            return;
-        }
-        CurrentGesture = GestureType::Scroll;
-        if (camera) {
-            camera->SetScrollingCameraActive();
-        }
-    }
-    if (camera) {
-        camera->ProcessScrolling(finger.Position);
-    }
+    FollowGesture(finger);
 }
 
 void VirusLabInput::OnFingerUp(const engine::Finger& finger) {
-    if (!CurrentFinger || *CurrentFinger != finger.Id) {
-        return;
-    }
-    CurrentFinger.reset();
-    const Handle<VirusLabCamera> camera = Camera();
-    if (camera) {
-        camera->IsScrolling = false;
-    }
-    if (CurrentGesture == GestureType::Tap && !finger.Cancelled) {
-        ProcessTap(finger.Position);
-    }
+    EndGesture(finger);
 }
 
 void VirusLabInput::ProcessTap(Vector2 screenPoint) {

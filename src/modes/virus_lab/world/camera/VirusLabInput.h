@@ -3,13 +3,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerEvent.h"
+#include "modes/input/TapOrDragGesture.h"
 
 #include <optional>
 #include <vector>
-
-namespace engine {
-struct Finger;
-}
 
 namespace game {
 
@@ -18,7 +15,7 @@ class VirusLabCamera;
 /// Turns the lab scene's touches into taps and drags while the scrolling input mode is on. One finger is followed at a
 /// time; touches on the screens are left to them. A finger that moves ScrollThreshold pixels drags the view, any other
 /// touch is a tap that sends the hero along a grid path to the point under it.
-class VirusLabInput final : public Component {
+class VirusLabInput final : public Component, public TapOrDragGesture<VirusLabInput> {
 public:
     enum class GestureType { Tap = 0, Scroll = 1 };
 
@@ -43,8 +40,6 @@ protected:
     void WhenDisabled() override;
 
 private:
-    Vector2 _startPosition;
-
     void RefreshSubscription();
     void OnFingerDown(const engine::Finger& finger);
     void OnFingerMove(const engine::Finger& finger);
