@@ -149,6 +149,9 @@ public:
     static void OpenEnergyShop();
     /// The power fund's purchase popup.
     static void OpenPowerFundBuyPopup();
+    // The windows of the modes, down to OpenMiningGame: each mode defines its own in its folder (UITurrhold.cpp,
+    // UIIdleMiner.cpp, UIVirusLab.cpp, UIMaze.cpp, UIMining.cpp), as the modes stand above the meta-game.
+
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
     /// The idle miner's discount pack popup, while the pack is to be shown.

@@ -176,7 +176,7 @@ bool OpenFeatureWindow(OpenWindowType type) {
         return true;
     case OpenWindowType::Mine:
         UI::OpenAlternativeModes(BattleType::None);
-        // TODO(feature): the mining game opens over the modes, once mining exists.
+        UI::OpenMiningGame();
         return true;
     case OpenWindowType::Roulette:
         UI::OpenRoulette();
