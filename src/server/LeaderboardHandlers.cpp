@@ -17,6 +17,9 @@ constexpr long long Week = 7 * Day;
 /// 1970-01-01 was a Thursday: weeks counted from the epoch start on Thursdays, and Monday is 4 days later.
 constexpr long long FirstMonday = 4 * Day;
 constexpr std::size_t LongestBoardName = 64;
+/// The cascade event's board, whose ask names the group of the long cascade season as well.
+constexpr const char* CascadeBoard = "Cascade";
+constexpr const char* CascadeSeasonBoard = "CascadeSeason";
 
 std::string BoardName(const Json& body, std::string_view key) {
     std::string name = Field::Text(body, key);
@@ -107,38 +110,51 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
     std::string name = BoardName(body, "Name");
     long long season = Field::Integer(body, "Season");
     long long league = Field::Integer(body, "League");
-    Statement joined =
-        _context.Data.Prepare("SELECT league, bucket FROM league WHERE name = ? AND season = ? AND player = ?");
-    joined.Bind(1, name).Bind(2, season).Bind(3, request.PlayerId);
-    long long bucket = 0;
-    if (joined.Step() && joined.Integer(0) == league) {
-        bucket = joined.Integer(1);
-    } else {
-        Statement members = _context.Data.Prepare(
-            "SELECT COUNT(*) FROM league WHERE name = ? AND season = ? AND league = ? AND player != ?");
-        members.Bind(1, name).Bind(2, season).Bind(3, league).Bind(4, request.PlayerId);
-        members.Step();
-        bucket = members.Integer(0) / GroupSize;
-        _context.Data
-            .Prepare("INSERT INTO league (name, season, league, player, bucket) VALUES (?, ?, ?, ?, ?) "
-                     "ON CONFLICT (name, season, player) DO UPDATE SET league = excluded.league, "
-                     "bucket = excluded.bucket")
-            .Bind(1, name)
-            .Bind(2, season)
-            .Bind(3, league)
-            .Bind(4, request.PlayerId)
-            .Bind(5, bucket)
-            .Run();
-    }
     const long long mailedUntil = Field::Integer(body, "Timestamp");
     if (mailedUntil < 0 || mailedUntil >= std::numeric_limits<int32_t>::max()) {
         throw BadRequest("Timestamp must be a time in seconds");
     }
+    const long long bucket = JoinGroup(name, season, league, request.PlayerId);
     FinishEarlierSeasons(name, season, request.PlayerId, mailedUntil);
     return ServerReply::FromJson({{"League", league},
                                   {"Bucket", bucket},
-                                  {"SeasonBasket", -1},
+                                  {"SeasonBasket", SeasonBasket(name, request.PlayerId)},
                                   {"Rewards", RewardsAfter(name, request.PlayerId, mailedUntil)}});
+}
+
+long long LeaderboardHandlers::JoinGroup(const std::string& name, long long season, long long league,
+                                         const std::string& player) {
+    Statement joined =
+        _context.Data.Prepare("SELECT league, bucket FROM league WHERE name = ? AND season = ? AND player = ?");
+    joined.Bind(1, name).Bind(2, season).Bind(3, player);
+    if (joined.Step() && joined.Integer(0) == league) {
+        return joined.Integer(1);
+    }
+    Statement members = _context.Data.Prepare(
+        "SELECT COUNT(*) FROM league WHERE name = ? AND season = ? AND league = ? AND player != ?");
+    members.Bind(1, name).Bind(2, season).Bind(3, league).Bind(4, player);
+    members.Step();
+    const long long bucket = members.Integer(0) / GroupSize;
+    _context.Data
+        .Prepare("INSERT INTO league (name, season, league, player, bucket) VALUES (?, ?, ?, ?, ?) "
+                 "ON CONFLICT (name, season, player) DO UPDATE SET league = excluded.league, "
+                 "bucket = excluded.bucket")
+        .Bind(1, name)
+        .Bind(2, season)
+        .Bind(3, league)
+        .Bind(4, player)
+        .Bind(5, bucket)
+        .Run();
+    return bucket;
+}
+
+long long LeaderboardHandlers::SeasonBasket(const std::string& name, const std::string& player) {
+    if (name != CascadeBoard || !_cascadeSeason) {
+        return -1;
+    }
+    // The season's board is not split by league: its groups are counted over every player of the season.
+    const long long wholeSeason = 0;
+    return JoinGroup(CascadeSeasonBoard, _cascadeSeason->SeasonAt(_context.Clock.Now()), wholeSeason, player);
 }
 
 void LeaderboardHandlers::FinishEarlierSeasons(const std::string& name, long long season, const std::string& player,

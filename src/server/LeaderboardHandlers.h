@@ -1,6 +1,10 @@
 #pragma once
 
+#include "server/CascadeSeasonFile.h"
 #include "server/ServerContext.h"
+
+#include <optional>
+#include <string>
 
 namespace server {
 
@@ -9,10 +13,13 @@ namespace server {
 /// A player who asks for the group of a later season has finished the earlier ones: each is closed then with the
 /// player's final place in the group's board ("<name>-<season>-<group>") and that board, and answered as a reward
 /// of a finished season until the game has mailed it. "admin/score", open to this machine only, puts any player's
-/// score on a board, so that a board has rivals.
+/// score on a board, so that a board has rivals. The cascade event's ask also names the player's group in the
+/// cascade season that runs now ("SeasonBasket"), by the season clock of the game's configuration.
 class LeaderboardHandlers {
 public:
-    explicit LeaderboardHandlers(ServerContext context) : _context(context) {}
+    /// Without the cascade season's clock, a group of the season is never named.
+    explicit LeaderboardHandlers(ServerContext context, std::optional<CascadeSeasonFile> cascadeSeason = std::nullopt)
+        : _context(context), _cascadeSeason(cascadeSeason) {}
     void Register(Router& router);
 
     /// Players in one league group.
@@ -32,12 +39,18 @@ private:
     /// The rewards of finished seasons stamped after that time, in which the player had a place.
     Json RewardsAfter(const std::string& name, const std::string& player, long long mailedUntil) const;
 
+    /// The player's group in the cascade season that runs now, joined at the first ask; -1 for any other board.
+    long long SeasonBasket(const std::string& name, const std::string& player);
+    /// The player's group in a season of a board, joined at the first ask: every group holds GroupSize players.
+    long long JoinGroup(const std::string& name, long long season, long long league, const std::string& player);
+
     /// The player's place on the board, or -1 when the player has no score there.
     long long PlaceOf(const std::string& board, const std::string& player) const;
     Json Rows(const std::string& board, long long from, long long count) const;
     long long WeekEnd() const;
 
     ServerContext _context;
+    std::optional<CascadeSeasonFile> _cascadeSeason;
 };
 
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace server {
@@ -48,6 +50,10 @@ Json VerificationReply(std::string_view error, std::string_view suspect = {}) {
 long long TierPrice(long long tier) {
     return tier * PurchaseHandlers::XCoinPerTier - 1;
 }
+
+/// The dearest tier a spend may pay: its price still fits the 32-bit balance that the game keeps, and no tier is
+/// so large that its price runs past what a number holds and turns into a gain.
+constexpr long long MostSpendTier = std::numeric_limits<int32_t>::max() / PurchaseHandlers::XCoinPerTier;
 
 /// The id a game gives its spend: letters, digits, "_" and "-", at most 64 of them.
 bool IsSpendId(const std::string& id) {
@@ -284,7 +290,7 @@ ServerReply PurchaseHandlers::SpendXCoin(ServerRequest& request) {
     }
     const long long tier = Field::Integer(body, "Tier");
     const long long balance = Balance(request.PlayerId);
-    if (tier < 1) {
+    if (tier < 1 || tier > MostSpendTier) {
         return RefuseSpend(request.PlayerId, spendId, balance, "InvalidTier");
     }
     const long long price = TierPrice(tier);

@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include "server/CascadeSeasonFile.h"
+
 namespace server {
 
 namespace {
@@ -80,6 +82,41 @@ TEST_F(LeaderboardTest, GroupsALeagueInBucketsOfFifty) {
     EXPECT_EQ(last["Bucket"], 1);
 }
 
+}
+
+TEST_F(LeaderboardTest, TheCascadeAskNamesTheGroupOfTheSeasonOverEveryLeague) {
+    Json first;
+    Json last;
+    for (int index = 0; index <= LeaderboardHandlers::GroupSize; ++index) {
+        Player player = Login("cascader-" + std::to_string(index));
+        const Json ask = {{"Name", "Cascade"}, {"League", 1 + index % 2}, {"Season", 3}, {"Timestamp", 0}};
+        Json reply = PostJson("league/bucket", ask, player.Token);
+        EXPECT_EQ(reply["Bucket"], 0);
+        (index == 0 ? first : last) = reply;
+        if (index == 0) {
+            EXPECT_EQ(PostJson("league/bucket", ask, player.Token)["SeasonBasket"], 0);
+        }
+    }
+    EXPECT_EQ(first["SeasonBasket"], 0);
+    EXPECT_EQ(last["SeasonBasket"], 1);
+}
+
+TEST(CascadeSeasonFileTest, NamesTheSeasonThatRunsAsTheGameDoes) {
+    const CascadeSeasonFile season =
+        CascadeSeasonFile::FromJson({{"StartNum", 5}, {"StartTime", 1000000}, {"Interval", 604800}});
+    struct Case {
+        long long Time;
+        long long Season;
+    };
+    for (const Case& test : {Case{0, 5}, Case{999999, 5}, Case{1000000, 5}, Case{1604799, 5}, Case{1604800, 6},
+                             Case{1000000 + 10 * 604800, 15}}) {
+        EXPECT_EQ(season.SeasonAt(test.Time), test.Season) << test.Time;
+    }
+    const CascadeSeasonFile once = CascadeSeasonFile::FromJson({{"StartNum", 2}, {"StartTime", 10}, {"Interval", 0}});
+    EXPECT_EQ(once.SeasonAt(10), 2);
+    EXPECT_EQ(once.SeasonAt(99999), 2);
+    EXPECT_THROW(CascadeSeasonFile::FromJson({{"StartNum", 0}, {"StartTime", "soon"}, {"Interval", 1}}), BadRequest);
+    EXPECT_EQ(CascadeSeasonFile::Read(CascadeSeasonFile::Locate()).has_value(), true);
 }
 
 }

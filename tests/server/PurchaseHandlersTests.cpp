@@ -144,6 +144,17 @@ TEST_F(PurchaseTest, ASpendSentAgainUnderItsIdIsAnsweredAsTheFirstTimeAndSpendsO
     EXPECT_EQ(taken["Spent"], 0);
     EXPECT_EQ(PostJson("xcoin/balance", Json::object(), bob.Token)["Balance"], 600);
 
+    // A tier whose price runs past what a number holds would turn the spend into a gain.
+    for (const long long tier : {92233720368547759LL, 21474837LL, 0LL}) {
+        Json hugeSpend = spend;
+        hugeSpend["Tier"] = tier;
+        hugeSpend["SpendId"] = "xcoin_bob_" + std::to_string(tier);
+        Json refusedTier = PostJson("xcoin/spend", hugeSpend, bob.Token);
+        EXPECT_EQ(refusedTier["Ok"], false) << tier;
+        EXPECT_EQ(refusedTier["Error"], "InvalidTier") << tier;
+        EXPECT_EQ(refusedTier["Balance"], 600) << tier;
+    }
+
     for (const std::string& bad : {std::string("has space"), std::string("quote'"), std::string(65, 'a')}) {
         Json body = spend;
         body["SpendId"] = bad;

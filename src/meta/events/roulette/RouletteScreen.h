@@ -158,6 +158,8 @@ protected:
     virtual void OpenDiscount() const = 0;
     /// The localisation key of the spins one press makes.
     virtual const char* SpinCountKey() const = 0;
+    /// Whether the spin count is also told beside the chips button, or only beside the free one.
+    virtual bool CountsChipsSpins() const { return true; }
     virtual bool IsScreenLocked() const = 0;
     virtual bool RunShowing() const = 0;
     virtual bool EndShowing() const = 0;
@@ -231,7 +233,8 @@ protected:
 
     void RefreshChipsAmount() { ChipsAmountText->SetText(std::to_string(VisibleChipsAmount())); }
 
-    /// The free button while free spins are left, else the chips button with the chips held over its price.
+    /// The free button while free spins are left, else the chips button with the chips held over its price and, where
+    /// the screen counts them, the spins one press makes.
     void RefreshSpinButtons() {
         const Event& event = ScreenEvent();
         SpinFreeContainer->SetActive(false);
@@ -243,7 +246,9 @@ protected:
         }
         SpinChipsContainer->SetActive(true);
         const std::int32_t count = std::max(1, event.GetMaxChipsAttemptsCanPerform());
-        SpinAttemptsText->SetText(Localized(SpinCountKey(), count));
+        if (CountsChipsSpins()) {
+            SpinAttemptsText->SetText(Localized(SpinCountKey(), count));
+        }
         SpinChipsButtonText->SetText(PriceColorExtension::PriceWithColor(
             engine::Format("{0}/{1}", VisibleChipsAmount(), count), event.CanPerformChipsAttempt()));
     }

@@ -68,6 +68,7 @@ private:
     RouletteShootingComponent& ScreenEvent() const override;
     void OpenDiscount() const override;
     const char* SpinCountKey() const override { return "shooting.perform_shot_count"; }
+    bool CountsChipsSpins() const override { return false; }
     bool IsScreenLocked() const override { return InteractionLocked(); }
     bool RunShowing() const override { return ShotAnimation.IsProcessing; }
     bool EndShowing() const override { return IsWaitingRewards; }

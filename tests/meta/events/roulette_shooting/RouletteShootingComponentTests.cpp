@@ -1,10 +1,13 @@
 #include "core/services/TimeController.h"
+#include "engine/scene/Templates.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/events/roulette_shooting/RouletteShootingCompensationProvider.h"
 #include "meta/events/roulette_shooting/RouletteShootingComponent.h"
 #include "meta/events/roulette_shooting/RouletteShootingDelegates.h"
+#include "meta/events/roulette_shooting/RouletteShootingUI.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
+#include "meta/menu/UI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
@@ -14,6 +17,8 @@
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/Localization.h"
+#include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -220,4 +225,27 @@ TEST_F(RouletteShootingComponentTest, TheBuildCheckNamesTheFirstFaultOfTheMainSe
 }
 
 }
+
+TEST_F(RouletteShootingComponentTest, TheChipsButtonTellsTheChipsAndLeavesTheShotCountToTheFreeButton) {
+    Localization::LoadAtOnce();
+    RouletteShootingComponent::ShotsResult result;
+    Shooting().PerformFreeAttempt(result);
+    Shooting().PerformFreeAttempt(result);
+    Wallet().AddResource(Chip.Get(), 4, "Test");
+    Event->UI = Templates::Load<RouletteShootingUI>("Roulette/RouletteShootingPopup");
+    Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
+    Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+    UI::OpenRouletteShooting();
+    RunFrames();
+    ASSERT_EQ(UI::PopupsCount(), 1);
+    const Handle<RouletteShootingUI> screen = UI::ActivePopup()->GetComponent<RouletteShootingUI>();
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->SpinFreeContainer->IsActiveSelf());
+    EXPECT_TRUE(screen->SpinChipsContainer->IsActiveSelf());
+    EXPECT_NE(screen->SpinChipsButtonText->PlainText().find("4/4"), std::string::npos)
+        << screen->SpinChipsButtonText->PlainText();
+    EXPECT_EQ(screen->SpinAttemptsText->GetText(), "") << "the shot count stands beside the free button only";
+    UI::DestroyAllPopups();
+}
+
 }
