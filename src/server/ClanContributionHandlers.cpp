@@ -26,7 +26,7 @@ constexpr long long BatchMemory = 30 * 86400;
 }
 
 ClanContributionHandlers::ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config)
-    : _context(context), _clans(context), _levels(context.Data, std::move(config), engine::BuildInfo::Version()) {
+    : _context(context), _clans(context), _levels(context.Data, std::move(config), engine::BuildInfo::Timestamp()) {
     _context.Data.Execute(Tables);
 }
 

@@ -1,7 +1,7 @@
 #include "TestPack.h"
+#include "engine/scene/Time.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/payments/XsollaPurchaser.h"
-#include "engine/scene/Time.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 
