@@ -10,7 +10,6 @@
 #include "engine/script/Playthrough.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/server_client/ServerConnectionConfig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,7 +80,6 @@ void MeasureStarts(benchmark::State& state, const LaunchSettings& settings) {
 }
 
 void BootWithoutServer(benchmark::State& state) {
-    ServerConnectionConfig::OverrideServerUrl("http://127.0.0.1:9");
     MeasureStarts(state, BenchLaunchSettings("bench-boot-offline"));
 }
 

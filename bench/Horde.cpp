@@ -1,6 +1,7 @@
 #include "Horde.h"
 
 #include "HordePlan.h"
+#include "LocalBenchServer.h"
 #include "app/level_run/LevelRun.h"
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
@@ -41,7 +42,9 @@ private:
 };
 
 LaunchSettings Settings() {
-    return {.DataFolder = BuildInfo::SourceRoot() + "/build/bench-data", .Seed = 1, .Arguments = {"-noLogToFile"}};
+    return {.DataFolder = BuildInfo::SourceRoot() + "/build/bench-data",
+            .Seed = 1,
+            .Arguments = {"-noLogToFile", "--server", LocalBenchServer::GameServerUrl()}};
 }
 
 }

@@ -1,6 +1,7 @@
 #include "LocalBenchServer.h"
 
 #include "engine/build_info/BuildInfo.h"
+#include "engine/net/UnansweredPort.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 namespace game {
 
 namespace {
+
+const LocalBenchServer* running = nullptr;
 
 server::ServerOptions OptionsIn(const std::string& name) {
     const std::filesystem::path folder = engine::BuildInfo::SourceRoot() + "/build/" + name;
@@ -24,11 +27,21 @@ server::ServerOptions OptionsIn(const std::string& name) {
 
 LocalBenchServer::LocalBenchServer(const std::string& name) : _server(OptionsIn(name)) {
     _server.Start();
-    ServerConnectionConfig::OverrideServerUrl("http://127.0.0.1:" + std::to_string(_server.Port()));
+    ServerConnectionConfig::OverrideServerUrl(Url());
+    running = this;
 }
 
 LocalBenchServer::~LocalBenchServer() {
+    running = nullptr;
     _server.Stop();
+}
+
+std::string LocalBenchServer::GameServerUrl() {
+    return running ? running->Url() : engine::UnansweredPort::OfThisProcess().Url();
+}
+
+std::string LocalBenchServer::Url() const {
+    return "http://127.0.0.1:" + std::to_string(_server.Port());
 }
 
 }

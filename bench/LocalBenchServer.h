@@ -16,7 +16,13 @@ public:
     LocalBenchServer(const LocalBenchServer&) = delete;
     LocalBenchServer& operator=(const LocalBenchServer&) = delete;
 
+    /// Where a benchmark's game finds its server: this server while one lives, otherwise a port of the process's own
+    /// where nothing answers, so that a server that a player runs on this machine never takes part.
+    static std::string GameServerUrl();
+
 private:
+    std::string Url() const;
+
     server::GameServer _server;
 };
 

@@ -1,5 +1,7 @@
 #include "MenuBoot.h"
 
+#include "LocalBenchServer.h"
+
 #include "engine/assets/Content.h"
 #include "engine/build_info/BuildInfo.h"
 #include "engine/object/Log.h"
@@ -14,7 +16,9 @@ namespace game {
 using namespace engine;
 
 LaunchSettings BenchLaunchSettings(const std::string& folderName) {
-    return {.DataFolder = BuildInfo::SourceRoot() + "/build/" + folderName, .Seed = 1, .Arguments = {"-noLogToFile"}};
+    return {.DataFolder = BuildInfo::SourceRoot() + "/build/" + folderName,
+            .Seed = 1,
+            .Arguments = {"-noLogToFile", "--server", LocalBenchServer::GameServerUrl()}};
 }
 
 void UseBenchContent() {

@@ -7,8 +7,9 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 
-# A layer may include its own rank and the lower ones.
-RANKS = {"engine": 0, "platform": 1, "core": 2, "presentation": 3, "battle": 4, "meta": 5, "modes": 5, "app": 5}
+# A layer may include its own rank and the lower ones. The modes stand above the meta-game and start-up above both:
+# what meta needs of a mode reaches it through the profile's slots, an interface or a registration.
+RANKS = {"engine": 0, "platform": 1, "core": 2, "presentation": 3, "battle": 4, "meta": 5, "modes": 6, "app": 7}
 
 # The stand-in server shares no state with the game: it builds on the engine alone, and no layer includes it.
 SERVER_MAY_INCLUDE = {"server", "engine"}

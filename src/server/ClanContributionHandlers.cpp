@@ -25,8 +25,13 @@ constexpr long long BatchMemory = 30 * 86400;
 
 }
 
-ClanContributionHandlers::ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config)
-    : _context(context), _clans(context), _levels(context.Data, std::move(config), engine::BuildInfo::Timestamp()) {
+ClanContributionHandlers::ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config,
+                                                   std::set<std::string> passProducts)
+    : _context(context),
+      _clans(context),
+      _levels(context.Data, std::move(config), engine::BuildInfo::Timestamp()),
+      _chat(context),
+      _passProducts(std::move(passProducts)) {
     _context.Data.Execute(Tables);
 }
 
@@ -228,6 +233,7 @@ ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
         if (known.Step() || given >= MostGiftsADay) {
             continue;
         }
+        const std::string product = ClanStore::BoundedText(purchase, "Product", 0, 128);
         _context.Data
             .Prepare("INSERT INTO clan_gifts (clan, id, sender, stamp, tier, product, created) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?)")
@@ -236,12 +242,22 @@ ServerReply ClanContributionHandlers::Purchases(ServerRequest& request) {
             .Bind(3, request.PlayerId)
             .Bind(4, stamp)
             .Bind(5, tier)
-            .Bind(6, ClanStore::BoundedText(purchase, "Product", 0, 128))
+            .Bind(6, product)
             .Bind(7, now)
             .Run();
         ++given;
+        if (_passProducts.contains(product)) {
+            TellOfPass(request, clanId, product);
+        }
     }
     return ServerReply::FromJson({{"Gifts", GiftList(clanId)}});
+}
+
+void ClanContributionHandlers::TellOfPass(ServerRequest& request, const std::string& clanId,
+                                          const std::string& product) {
+    // The line names the pass by its configuration, which the chat's cell finds it by.
+    const Json message = _chat.Post(clanId, ClanChatLog::Pass, request.PlayerId, "", product);
+    _clans.Push(request, clanId, {{"Message", message}}, request.PlayerId);
 }
 
 }

@@ -5,19 +5,23 @@
 #include "server/ClanStore.h"
 
 #include <optional>
+#include <set>
+#include <string>
 
 namespace server {
 
 /// What members add to their clan: clan points ("clans/addpoints"), which raise the clan's level; clan coins of the
 /// contest season ("clans/addcoins"); daily donations ("clans/addfee"); and the gifts of their purchases
-/// ("clans/purchases", read back by "clans/gifts"). Points and coins arrive in batches that the device stamps and
-/// sends again with the same stamp until one is answered, so a batch is counted once: a resend adds only what it
-/// carries beyond the amount already taken under its stamp. Changes that other members see are pushed as
-/// "RefreshClan". Clans level by the server's own clan configuration with the overrides that the players of its build
-/// get laid over it; without a configuration they keep their levels.
+/// ("clans/purchases", read back by "clans/gifts"); a purchase of a season pass also tells the clan's chat. Points and
+/// coins arrive in batches that the device stamps and sends again with the same stamp until one is answered, so a batch
+/// is counted once: a resend adds only what it carries beyond the amount already taken under its stamp. Changes that
+/// other members see are pushed as "RefreshClan". Clans level by the server's own clan configuration with the overrides
+/// that the players of its build get laid over it; without a configuration they keep their levels.
 class ClanContributionHandlers {
 public:
-    ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config);
+    /// passProducts: the product ids of the season passes.
+    ClanContributionHandlers(ServerContext context, std::optional<ClanConfigFile> config,
+                             std::set<std::string> passProducts);
     void Register(Router& router);
 
     static constexpr long long MostPointsInBatch = 100000;
@@ -45,10 +49,14 @@ private:
     /// The part of a stamped batch not yet counted, which is from now on.
     long long Uncounted(const std::string& playerId, std::string_view kind, long long stamp, long long amount);
     Json GiftList(const std::string& clanId) const;
+    /// Writes the chat's line of a season pass that a member bought, and pushes it to the others.
+    void TellOfPass(ServerRequest& request, const std::string& clanId, const std::string& product);
 
     ServerContext _context;
     ClanStore _clans;
     ClanLevelTable _levels;
+    ClanChatLog _chat;
+    std::set<std::string> _passProducts;
 };
 
 }

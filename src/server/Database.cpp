@@ -80,6 +80,9 @@ CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (board, score DESC, updated)
 CREATE TABLE IF NOT EXISTS league (
     name TEXT NOT NULL, season INTEGER NOT NULL, league INTEGER NOT NULL, player TEXT NOT NULL,
     bucket INTEGER NOT NULL, PRIMARY KEY (name, season, player));
+CREATE TABLE IF NOT EXISTS league_rewards (
+    name TEXT NOT NULL, season INTEGER NOT NULL, player TEXT NOT NULL, league INTEGER NOT NULL,
+    place INTEGER NOT NULL, board TEXT NOT NULL, stamp INTEGER NOT NULL, PRIMARY KEY (name, season, player));
 CREATE TABLE IF NOT EXISTS overrides (
     baseline TEXT NOT NULL, version INTEGER NOT NULL, filter TEXT NOT NULL, json TEXT NOT NULL,
     PRIMARY KEY (baseline, version));

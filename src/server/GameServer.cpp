@@ -1,5 +1,7 @@
 #include "server/GameServer.h"
 
+#include "server/SeasonPassFile.h"
+
 #include "server/RandomText.h"
 
 #include <filesystem>
@@ -135,7 +137,8 @@ void GameServer::RegisterHandlers() {
     _clans = std::make_unique<ClanHandlers>(context);
     _clanChat = std::make_unique<ClanChatHandlers>(context);
     _clanContributions = std::make_unique<ClanContributionHandlers>(
-        context, ClanConfigFile::Read(ClanConfigFile::Locate(_options.ClanConfig)));
+        context, ClanConfigFile::Read(ClanConfigFile::Locate(_options.ClanConfig)),
+        SeasonPassFile::ProductIds(SeasonPassFile::Locate()));
     _raids = std::make_unique<RaidHandlers>(context);
     _clanWars = std::make_unique<ClanWarHandlers>(context, ClanWarConfigFile::Locate(_options.ClanWarConfig));
     _auth->Register(*_router);

@@ -3,6 +3,9 @@
 #include "server/HandlerBinding.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace server {
 
@@ -127,8 +130,70 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
             .Bind(5, bucket)
             .Run();
     }
-    return ServerReply::FromJson(
-        {{"League", league}, {"Bucket", bucket}, {"SeasonBasket", -1}, {"Rewards", Json::array()}});
+    const long long mailedUntil = Field::Integer(body, "Timestamp");
+    if (mailedUntil < 0 || mailedUntil >= std::numeric_limits<int32_t>::max()) {
+        throw BadRequest("Timestamp must be a time in seconds");
+    }
+    FinishEarlierSeasons(name, season, request.PlayerId, mailedUntil);
+    return ServerReply::FromJson({{"League", league},
+                                  {"Bucket", bucket},
+                                  {"SeasonBasket", -1},
+                                  {"Rewards", RewardsAfter(name, request.PlayerId, mailedUntil)}});
+}
+
+void LeaderboardHandlers::FinishEarlierSeasons(const std::string& name, long long season, const std::string& player,
+                                               long long mailedUntil) {
+    Statement open = _context.Data.Prepare(
+        "SELECT season, league, bucket FROM league WHERE name = ?1 AND player = ?2 AND season < ?3 AND NOT EXISTS "
+        "(SELECT 1 FROM league_rewards WHERE league_rewards.name = ?1 AND league_rewards.season = league.season "
+        "AND league_rewards.player = ?2)");
+    open.Bind(1, name).Bind(2, player).Bind(3, season);
+    struct Group {
+        long long Season = 0;
+        long long League = 0;
+        long long Bucket = 0;
+    };
+    std::vector<Group> groups;
+    while (open.Step()) {
+        groups.push_back({open.Integer(0), open.Integer(1), open.Integer(2)});
+    }
+    // Stamped after what the game has mailed already, whatever its clock, so that the game mails it once.
+    const long long stamp = std::max<long long>(_context.Clock.Now(), mailedUntil + 1);
+    for (const Group& group : groups) {
+        const std::string board = name + "-" + std::to_string(group.Season) + "-" + std::to_string(group.Bucket);
+        Json entries = Json::array();
+        for (const Json& row : Rows(board, 0, GroupSize)) {
+            entries.push_back({{"Id", row["PlayfabId"]}, {"Score", row["Score"]}, {"Place", row["Place"]}});
+        }
+        _context.Data
+            .Prepare("INSERT INTO league_rewards (name, season, player, league, place, board, stamp) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?)")
+            .Bind(1, name)
+            .Bind(2, group.Season)
+            .Bind(3, player)
+            .Bind(4, group.League)
+            .Bind(5, PlaceOf(board, player))
+            .Bind(6, entries.dump())
+            .Bind(7, stamp)
+            .Run();
+    }
+}
+
+Json LeaderboardHandlers::RewardsAfter(const std::string& name, const std::string& player,
+                                       long long mailedUntil) const {
+    Statement select = _context.Data.Prepare(
+        "SELECT place, season, stamp, league, board FROM league_rewards WHERE name = ? AND player = ? AND stamp > ? "
+        "AND place >= 0 ORDER BY stamp, season LIMIT ?");
+    select.Bind(1, name).Bind(2, player).Bind(3, mailedUntil).Bind(4, MostRewardsAnswered);
+    Json rewards = Json::array();
+    while (select.Step()) {
+        rewards.push_back({{"Place", select.Integer(0)},
+                           {"Season", select.Integer(1)},
+                           {"Timestamp", select.Integer(2)},
+                           {"League", select.Integer(3)},
+                           {"Board", Json::parse(select.Text(4))}});
+    }
+    return rewards;
 }
 
 long long LeaderboardHandlers::PlaceOf(const std::string& board, const std::string& player) const {

@@ -4,6 +4,10 @@
 #include "server/PaymentPages.h"
 #include "server/RandomText.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
 namespace server {
 
 using PaymentPages::Escaped;
@@ -30,6 +34,9 @@ CREATE TABLE IF NOT EXISTS xcoin_orders (
 CREATE TABLE IF NOT EXISTS xcoin_spends (
     transaction_id TEXT PRIMARY KEY, player TEXT NOT NULL, product TEXT NOT NULL, tier INTEGER NOT NULL,
     spent INTEGER NOT NULL, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS xcoin_spend_refusals (
+    player TEXT NOT NULL, spend_id TEXT NOT NULL, error TEXT NOT NULL, created INTEGER NOT NULL,
+    PRIMARY KEY (player, spend_id));
 )sql";
 
 constexpr const char* PayPath = "pay/station";
@@ -40,6 +47,21 @@ Json VerificationReply(std::string_view error, std::string_view suspect = {}) {
 
 long long TierPrice(long long tier) {
     return tier * PurchaseHandlers::XCoinPerTier - 1;
+}
+
+/// The id a game gives its spend: letters, digits, "_" and "-", at most 64 of them.
+bool IsSpendId(const std::string& id) {
+    constexpr size_t Longest = 64;
+    if (id.empty() || id.size() > Longest) {
+        return false;
+    }
+    return std::ranges::all_of(id, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '_' || letter == '-';
+    });
+}
+
+Json SpendReply(bool ok, long long balance, long long spent, std::string_view transaction, std::string_view error) {
+    return {{"Ok", ok}, {"Balance", balance}, {"Spent", spent}, {"TransactionId", transaction}, {"Error", error}};
 }
 
 }
@@ -253,20 +275,24 @@ ServerReply PurchaseHandlers::XCoinBalance(ServerRequest& request) {
 
 ServerReply PurchaseHandlers::SpendXCoin(ServerRequest& request) {
     const Json& body = request.JsonBody();
+    const std::string spendId = Field::Text(body, "SpendId");
+    if (!spendId.empty() && !IsSpendId(spendId)) {
+        throw BadRequest("SpendId must be 1 to 64 letters, digits, '_' or '-'");
+    }
+    if (std::optional<Json> first = FirstSpendAnswer(request.PlayerId, spendId)) {
+        return WithRefreshFlag(request.PlayerId, ServerReply::FromJson(std::move(*first)));
+    }
     const long long tier = Field::Integer(body, "Tier");
     const long long balance = Balance(request.PlayerId);
-    auto refuse = [&](std::string_view error) {
-        return ServerReply::FromJson(
-            {{"Ok", false}, {"Balance", balance}, {"Spent", 0}, {"TransactionId", ""}, {"Error", error}});
-    };
     if (tier < 1) {
-        return refuse("InvalidTier");
+        return RefuseSpend(request.PlayerId, spendId, balance, "InvalidTier");
     }
     const long long price = TierPrice(tier);
     if (balance < price) {
-        return refuse("NotEnoughXCoin");
+        return RefuseSpend(request.PlayerId, spendId, balance, "NotEnoughXCoin");
     }
-    const std::string transaction = "xcoin_" + RandomText::Hex(16);
+    // A game that names its spend finds it under that name; one that does not gets a name of the server's.
+    const std::string transaction = spendId.empty() ? "xcoin_" + RandomText::Hex(16) : spendId;
     _context.Data
         .Prepare("INSERT INTO xcoin_spends (transaction_id, player, product, tier, spent, created) "
                  "VALUES (?, ?, ?, ?, ?, ?)")
@@ -278,11 +304,44 @@ ServerReply PurchaseHandlers::SpendXCoin(ServerRequest& request) {
         .Bind(6, _context.Clock.Now())
         .Run();
     ChangeBalance(request, request.PlayerId, -price);
-    return WithRefreshFlag(request.PlayerId, ServerReply::FromJson({{"Ok", true},
-                                                                    {"Balance", balance - price},
-                                                                    {"Spent", price},
-                                                                    {"TransactionId", transaction},
-                                                                    {"Error", ""}}));
+    return WithRefreshFlag(request.PlayerId,
+                           ServerReply::FromJson(SpendReply(true, balance - price, price, transaction, "")));
+}
+
+std::optional<Json> PurchaseHandlers::FirstSpendAnswer(const std::string& player, const std::string& spendId) {
+    if (spendId.empty()) {
+        return std::nullopt;
+    }
+    const long long balance = Balance(player);
+    Statement spent = _context.Data.Prepare("SELECT player, spent FROM xcoin_spends WHERE transaction_id = ?");
+    spent.Bind(1, spendId);
+    if (spent.Step()) {
+        // Another player's spend id is no spend of this one's; nothing of it is told.
+        if (spent.Text(0) != player) {
+            return SpendReply(false, balance, 0, "", "DuplicateTransaction");
+        }
+        return SpendReply(true, balance, spent.Integer(1), spendId, "");
+    }
+    Statement refused =
+        _context.Data.Prepare("SELECT error FROM xcoin_spend_refusals WHERE player = ? AND spend_id = ?");
+    refused.Bind(1, player).Bind(2, spendId);
+    if (refused.Step()) {
+        return SpendReply(false, balance, 0, "", refused.Text(0));
+    }
+    return std::nullopt;
+}
+
+ServerReply PurchaseHandlers::RefuseSpend(const std::string& player, const std::string& spendId, long long balance,
+                                          std::string_view error) {
+    if (!spendId.empty()) {
+        _context.Data.Prepare("INSERT INTO xcoin_spend_refusals (player, spend_id, error, created) VALUES (?, ?, ?, ?)")
+            .Bind(1, player)
+            .Bind(2, spendId)
+            .Bind(3, std::string(error))
+            .Bind(4, _context.Clock.Now())
+            .Run();
+    }
+    return ServerReply::FromJson(SpendReply(false, balance, 0, "", error));
 }
 
 ServerReply PurchaseHandlers::ReportXCoinPurchases(ServerRequest& request) {

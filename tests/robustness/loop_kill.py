@@ -2,9 +2,9 @@
 """Kills the game at every step of the player's loop, and the game server in the middle of saves and purchases, and
 checks what each side kept: the profile on the next start is the old one or the new one, never a mixture or none; no
 purchase is lost or granted twice; the server's copy of the record is whole; the game gets over a lost server by
-itself.
+itself. "xcoin" kills the game in a purchase paid in web-shop coins and loses the answers of such spends.
 
-usage: loop_kill.py BUILD_FOLDER game|server [--quick]
+usage: loop_kill.py BUILD_FOLDER game|server|xcoin [--quick]
 """
 
 import argparse
@@ -14,6 +14,7 @@ import queue
 import re
 import shutil
 import signal
+import socket
 import sqlite3
 import subprocess
 import sys
@@ -81,6 +82,89 @@ class Server:
         with urllib.request.urlopen(request, timeout=5) as reply:
             return reply.status
 
+    def post_json(self, path, body):
+        request = urllib.request.Request(self.url + "/" + path, data=json.dumps(body).encode(), method="POST")
+        request.add_header("Content-Type", "application/json")
+        with urllib.request.urlopen(request, timeout=5) as reply:
+            return json.loads(reply.read())
+
+
+class AnswerLosingProxy:
+    """Stands between the game and the server on a port of its own and passes every byte on, but for the first spends
+    of web-shop coins: it lets the server take the request and answer it, and closes the game's connection as the
+    answer comes back, so that the coins are spent and the game never hears of it."""
+
+    SPEND = b"POST /xcoin/spend "
+
+    def __init__(self, server, answers_to_lose):
+        self.server = server
+        self.to_lose = answers_to_lose
+        self.lost = 0
+        self.lock = threading.Lock()
+        self.listener = socket.socket()
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(64)
+        self.url = "http://127.0.0.1:%d" % self.listener.getsockname()[1]
+        threading.Thread(target=self.accept, daemon=True).start()
+
+    def accept(self):
+        while True:
+            try:
+                game, _ = self.listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=self.serve, args=(game,), daemon=True).start()
+
+    def serve(self, game):
+        upstream = socket.create_connection(("127.0.0.1", self.server.port))
+        # Set while a spend whose answer is to be lost waits for that answer.
+        losing = threading.Event()
+        threading.Thread(target=self.pass_answers, args=(upstream, game, losing), daemon=True).start()
+        try:
+            while True:
+                data = game.recv(65536)
+                if not data:
+                    break
+                if self.SPEND in data and self.take_one():
+                    losing.set()
+                upstream.sendall(data)
+        except OSError:
+            pass
+        finally:
+            upstream.close()
+
+    def take_one(self):
+        with self.lock:
+            if self.lost >= self.to_lose:
+                return False
+            self.lost += 1
+            return True
+
+    @staticmethod
+    def pass_answers(upstream, game, losing):
+        try:
+            while True:
+                data = upstream.recv(65536)
+                if not data:
+                    break
+                if losing.is_set():
+                    break
+                game.sendall(data)
+        except OSError:
+            pass
+        finally:
+            # Shut down first: the other thread still waits on the game's socket, and a plain close would not end
+            # the connection before that wait does.
+            for end in (game, upstream):
+                try:
+                    end.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                end.close()
+
+    def close(self):
+        self.listener.close()
+
 
 class Run:
     """One start of the game under dustward-drive, over the data that the last start left. A thread reads what it
@@ -108,6 +192,15 @@ class Run:
             item = self.marks.get()
             if item is None or item[1]["mark"] == step:
                 return item
+
+    def mark_times(self):
+        """The time each mark came, from here to the end of the run."""
+        came = {}
+        while True:
+            item = self.marks.get()
+            if item is None:
+                return came
+            came[item[1]["mark"]] = item[0]
 
     def kill(self):
         self.process.send_signal(signal.SIGKILL)
@@ -142,14 +235,14 @@ class Loop:
         self.runs = 0
         self.last_run = None
 
-    def play(self, script):
+    def play(self, script, through=None):
         self.runs += 1
-        self.last_run = Run(self.build, script, self.data, self.server,
+        self.last_run = Run(self.build, script, self.data, through or self.server,
                             os.path.join(self.folder, "shots", str(self.runs)))
         return self.last_run
 
-    def play_whole(self, script):
-        run = self.play(script)
+    def play_whole(self, script, through=None):
+        run = self.play(script, through)
         if run.finish() != 0:
             raise Failure(script + " failed:\n" + tail(run.output()))
         return run
@@ -163,6 +256,17 @@ class Loop:
         """The player's orders of that status, oldest first."""
         return self.server.query("SELECT id, token FROM pay_orders WHERE player = ? AND status = ? ORDER BY rowid",
                                  self.player, status)
+
+    def coin_spends(self):
+        """How many purchases the player paid in web-shop coins, by the server's books."""
+        return self.server.query("SELECT COUNT(*) FROM xcoin_spends WHERE player = ?", self.player)[0][0]
+
+    def credit_coins(self, run):
+        """Credits a gems pack's worth of coins once the run has marked that it hears the server's pushes."""
+        if run.wait_for("credit") is None:
+            raise Failure("the pass ended before the coins were credited:\n" + tail(run.output()))
+        self.server.post_json("admin/xcoin", {"PlayerId": self.player, "XCoin": 600, "ProductId": "xcoin600",
+                                              "Amount": 600, "Currency": "RUB", "Tier": 6})
 
     def answer_open_orders(self, page_was_opened):
         """What the player does meanwhile in the browser: pays the order whose page the game opened, the newest, as
@@ -187,10 +291,19 @@ class Loop:
             raise Failure("the server's copy of the record is damaged: %s" % error)
         return version, len(record["Purchases"]["Purchases"])
 
+    def settle(self, why):
+        """Starts the game until it has nothing open, so that the server's books are final."""
+        script = os.path.join(self.folder, "settle.drive")
+        with open(script, "w") as file:
+            file.write(SETTLE_SCRIPT)
+        run = self.play(script)
+        if run.finish() != 0:
+            raise Failure("after %s, settling:\n%s" % (why, tail(run.output())))
+
     def check(self, why):
         """Starts the game again and checks it against the server: the same player with a whole profile, every paid
         order granted once, nothing left open, and the two copies of the record at one version."""
-        paid = len(self.orders("Paid"))
+        paid = len(self.orders("Paid")) + self.coin_spends()
         gems = START_GEMS + PACK_GEMS * (paid + 1 if paid > 0 else 0)
         script = os.path.join(self.folder, "check.drive")
         with open(script, "w") as file:
@@ -226,6 +339,16 @@ mark checked purchases-count wallet-gems cloud-version
 """
 
 
+SETTLE_SCRIPT = """# Written by loop_kill.py: a start that finishes what the last run left open.
+timeout 30
+wait game-loaded = true
+wait scene = MainMenu
+wait player-id != "Local"
+wait pending-purchases = 0
+wait 3
+"""
+
+
 def tail(text, lines=40):
     return "\n".join(text.splitlines()[-lines:])
 
@@ -233,12 +356,7 @@ def tail(text, lines=40):
 def measure_steps(loop):
     """How long each step of a whole pass lasts on this machine, in seconds."""
     run = loop.play(os.path.join(HERE, "pass.drive"))
-    came = {}
-    while True:
-        item = run.marks.get()
-        if item is None:
-            break
-        came[item[1]["mark"]] = item[0]
+    came = run.mark_times()
     if run.finish() != 0:
         raise Failure("a whole pass failed:\n" + tail(run.output()))
     order = STEPS + ["end"]
@@ -301,10 +419,55 @@ def kill_server(loop, quick):
     return kills
 
 
+def kill_in_coin_purchases(loop, fractions):
+    """Loses the answer of a spend of web-shop coins, then kills the game at each fraction of such a purchase; after
+    each, every spend the server booked must be granted exactly once and none may stay open."""
+    loop.check("the set-up")
+    script = os.path.join(HERE, "xcoin_pass.drive")
+    proxy = AnswerLosingProxy(loop.server, 1)
+    try:
+        run = loop.play(script, proxy)
+        loop.credit_coins(run)
+        if run.finish() != 0:
+            raise Failure("a spend whose answer was lost was not granted in the same run:\n" + tail(run.output()))
+    finally:
+        proxy.close()
+    if proxy.lost != 1:
+        raise Failure("the proxy lost %d answers of spends, not one" % proxy.lost)
+    paid = loop.check("a spend whose answer was lost")
+    print("a spend's answer lost: %d purchases, all granted once" % paid, flush=True)
+    run = loop.play(script)
+    loop.credit_coins(run)
+    came = run.mark_times()
+    if run.finish() != 0:
+        raise Failure("a whole pass paid in coins failed:\n" + tail(run.output()))
+    duration = came["end"] - came["purchase"]
+    loop.check("a whole pass paid in coins")
+    kills = 0
+    for fraction in fractions:
+        delay = duration * fraction
+        run = loop.play(script)
+        loop.credit_coins(run)
+        came = run.wait_for("purchase")
+        if came is None:
+            raise Failure("the pass ended before the purchase:\n" + tail(run.output()))
+        time.sleep(max(0.0, came[0] + delay - time.monotonic()))
+        run.kill()
+        kills += 1
+        why = "a kill %.0f ms into a purchase paid in coins" % (delay * 1000)
+        # A spend that the kill kept from reaching the server is sent at the next start and spends then: the
+        # server's books are final only after one start has settled it.
+        loop.settle(why)
+        paid = loop.check(why)
+        print("killed %.0f ms into a purchase paid in coins: %d purchases, all granted once" % (delay * 1000, paid),
+              flush=True)
+    return kills
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
-    parser.add_argument("what", choices=["game", "server"])
+    parser.add_argument("what", choices=["game", "server", "xcoin"])
     parser.add_argument("--quick", action="store_true", help="Fewer kills a step, for the slow sanitizer build")
     options = parser.parse_args()
 
@@ -316,6 +479,9 @@ def main():
         if options.what == "game":
             fractions = [0.0, 0.5] if options.quick else [0.0, 0.2, 0.4, 0.6, 0.8]
             kills = kill_game(loop, fractions)
+        elif options.what == "xcoin":
+            fractions = [0.0, 0.5] if options.quick else [0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8]
+            kills = kill_in_coin_purchases(loop, fractions)
         else:
             kills = kill_server(loop, options.quick)
         print("%d kills in %.1f s" % (kills, time.monotonic() - started))

@@ -111,6 +111,46 @@ TEST_F(PurchaseTest, TheWebShopCurrencyIsCreditedSpentReportedAndPushed) {
     EXPECT_EQ(Post("xsolla/status", {{"OrderId", "none"}}, ann.Token).Header("X-Env-R"), "");
 }
 
+TEST_F(PurchaseTest, ASpendSentAgainUnderItsIdIsAnsweredAsTheFirstTimeAndSpendsOnce) {
+    Player ann = Login("ann-device");
+    PostJson("admin/xcoin", {{"PlayerId", ann.Id}, {"XCoin", 600}, {"ProductId", "xcoin600"}, {"Tier", 6}});
+    const Json spend = {{"InGameProductId", "GemsPack1"}, {"Tier", 5}, {"SpendId", "xcoin_ann1"}};
+    Json first = PostJson("xcoin/spend", spend, ann.Token);
+    EXPECT_EQ(first["Ok"], true);
+    EXPECT_EQ(first["TransactionId"], "xcoin_ann1");
+    EXPECT_EQ(first["Balance"], 101);
+
+    // The answer was lost; the game asks again, also after the server restarted.
+    Restart();
+    Json again = PostJson("xcoin/spend", spend, ann.Token);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(PostJson("xcoin/balance", Json::object(), ann.Token)["Balance"], 101);
+
+    // A refusal is kept as well: coins that arrive later do not turn an old refused spend into a purchase.
+    const Json refusedSpend = {{"InGameProductId", "GemsPack1"}, {"Tier", 5}, {"SpendId", "xcoin_ann2"}};
+    EXPECT_EQ(PostJson("xcoin/spend", refusedSpend, ann.Token)["Error"], "NotEnoughXCoin");
+    PostJson("admin/xcoin", {{"PlayerId", ann.Id}, {"XCoin", 600}, {"ProductId", "xcoin600"}, {"Tier", 6}});
+    Json stillRefused = PostJson("xcoin/spend", refusedSpend, ann.Token);
+    EXPECT_EQ(stillRefused["Ok"], false);
+    EXPECT_EQ(stillRefused["Error"], "NotEnoughXCoin");
+    EXPECT_EQ(stillRefused["Balance"], 701);
+
+    // Another player's id spends nothing of his and tells nothing of hers.
+    Player bob = Login("bob-device");
+    PostJson("admin/xcoin", {{"PlayerId", bob.Id}, {"XCoin", 600}, {"ProductId", "xcoin600"}, {"Tier", 6}});
+    Json taken = PostJson("xcoin/spend", spend, bob.Token);
+    EXPECT_EQ(taken["Ok"], false);
+    EXPECT_EQ(taken["Error"], "DuplicateTransaction");
+    EXPECT_EQ(taken["Spent"], 0);
+    EXPECT_EQ(PostJson("xcoin/balance", Json::object(), bob.Token)["Balance"], 600);
+
+    for (const std::string& bad : {std::string("has space"), std::string("quote'"), std::string(65, 'a')}) {
+        Json body = spend;
+        body["SpendId"] = bad;
+        EXPECT_EQ(Post("xcoin/spend", body, ann.Token).Status, 400) << bad;
+    }
+}
+
 }
 
 }

@@ -15,6 +15,15 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::vector<void (*)()>& RestartSteps() {
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
+}
+
 EngineTest::EngineTest() {
     const fs::path root = BuildInfo::SourceRoot();
     Content::SetFolders({root / "content", root / "tests/content"});
@@ -71,7 +80,15 @@ std::string EngineTest::TemporaryFolder() {
 
 void EngineTest::Restart() {
     Loop::Restart();
+    for (void (*step)() : RestartSteps()) {
+        step();
+    }
     WatchLog();
+}
+
+bool EngineTest::AddRestartStep(void (*step)()) {
+    RestartSteps().push_back(step);
+    return true;
 }
 
 bool EngineTest::TakeError(std::string_view text) {

@@ -11,6 +11,10 @@ namespace engine {
 /// A test that begins with a clean engine, over content/ and tests/content/, and fails on an error in the log that it
 /// did not ask for.
 class EngineTest : public testing::Test {
+public:
+    /// Adds a step that runs after every restart of the engine in a test, before the test goes on.
+    static bool AddRestartStep(void (*step)());
+
 protected:
     EngineTest();
     ~EngineTest() override;

@@ -2,6 +2,7 @@
 
 #include "app/drive/Screenshots.h"
 #include "engine/format/Text.h"
+#include "engine/net/UnansweredPort.h"
 #include "engine/script/ScriptCommands.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-/// The discard port of this machine, where no game server listens.
-constexpr const char* NoServerUrl = "http://127.0.0.1:9";
 
 /// An empty folder that is removed with this.
 class TemporaryFolder {
@@ -111,10 +109,11 @@ std::string RunScript(const DriveOptions& options) {
 
         std::optional<TemporaryFolder> fresh;
         const std::string data = DataFolderOf(options, fresh);
-        // A run plays against an address where no server listens, so that a server that happens to run on this
-        // machine cannot change it; a script that wants one points the game at it.
+        // A run plays against a port of its own where no server listens, so that a server that happens to run on
+        // this machine cannot change it; a script that wants one points the game at it.
         playsAgainstOutsideServer = !options.ServerUrl.empty();
-        const std::string server = playsAgainstOutsideServer ? options.ServerUrl : NoServerUrl;
+        const std::string server =
+            playsAgainstOutsideServer ? options.ServerUrl : UnansweredPort::OfThisProcess().Url();
         const std::vector<std::string> arguments = {"--server", server};
         Playthrough play({data, options.Seed, StartSceneName, arguments}, options.WindowSize);
         play.OutFolder = options.OutFolder;

@@ -3,6 +3,7 @@
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "engine/object/Event.h"
 #include "meta/campaign/bridge/BattleHandler.h"
+#include "meta/menu/IMainChainRun.h"
 
 namespace engine {
 class AudioClip;
@@ -16,7 +17,7 @@ class WeaponConfig;
 
 /// The battle's meta handler while the meta-game is being built: arms the hero and plays the catalogue's levels. Once
 /// the game has loaded, the campaign's result screen ends each battle; before, the run shows its own result.
-class LevelRun final : public BattleHandler {
+class LevelRun final : public BattleHandler, public IMainChainRun {
 public:
     Ref<LevelsConfig> Catalogue;
     std::vector<ArenaConfig::ScaleConfig> Difficulties;  ///< By level; the last serves those beyond.
@@ -35,14 +36,14 @@ public:
     static LevelRun& Install();
 
     /// The catalogue's presets, or as far as the level map goes when the catalogue generates the levels beyond them.
-    int LevelCount() const;
+    int LevelCount() const override;
     /// Whether the catalogue generates the levels beyond its presets.
     bool IsEndless() const;
     /// The catalogue's levels, read without a profile.
-    MainLevelGeneratorComponent& Generator() const;
+    MainLevelGeneratorComponent& Generator() const override;
     /// Leaves the battle in progress and loads that level: through the game's scene change once the game has loaded,
     /// at once before. Throws when the catalogue has none such.
-    void Play(int level);
+    void Play(int level) override;
     /// Starts that level through the game's scene change, which saves the profile and tells its components. The main
     /// chain puts the player at that level first, as winning up to it would have.
     void Start(int level, Callback onCompleted = {});

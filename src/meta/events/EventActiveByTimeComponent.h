@@ -7,6 +7,7 @@
 #include "meta/events/EventLaunchEnumerator.h"
 #include "meta/events/EventPacks.h"
 #include "meta/events/ILaunchSchedule.h"
+#include "meta/events/ITimedEvent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/payments/PurchaseComponent.h"
@@ -36,7 +37,8 @@ class EventActiveByTimeComponent : public ProfileComponentWithModel<TComponent, 
                                    public ILaunchSchedule,
                                    public ICalendarLaunchProvider,
                                    public LeagueConfig::ILeaderboardSeason,
-                                   public ActiveEventCoinsReward::Provider {
+                                   public ActiveEventCoinsReward::Provider,
+                                   public ITimedEvent {
 public:
     void BeforeMainMenuLoaded() override { RefreshEventActivity(); }
 
@@ -182,6 +184,8 @@ public:
     // --- The event's state ----------------------------------------------------------------------------------------
 
     bool IsActive() const { return Model().IsActive; }
+    bool IsEventActive() const override { return IsActive(); }
+    Ref<EventActiveByTimeConfig> EventConfig() const override { return this->Config(); }
     bool IsActiveInTime() const { return IsActive() && !IsFinishedByTime(); }
     bool IsStartedByTime() const { return Timestamp() >= Model().StartTimestamp; }
     bool IsFinishedByTime() const { return Timestamp() >= Model().EndTimestamp; }

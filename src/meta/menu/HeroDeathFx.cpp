@@ -8,8 +8,8 @@
 #include "battle/units/UnitView.h"
 #include "battle/units/unit/HeroView.h"
 #include "engine/reflect/Describe.h"
-#include "modes/maze/hero/MazeHero.h"
-#include "modes/maze/world/Maze.h"
+
+#include <vector>
 
 namespace game {
 
@@ -25,7 +25,22 @@ void HeroDeathFx::SetHero::Modify(IExecutorContext& context, SceneObject& object
     }
 }
 
-/// The hero's own look, else that of the battle's hero, else that of the maze's.
+namespace {
+
+/// Filled while the program starts and never changed after.
+std::vector<HeroDeathFx::LookSource>& LookSources() {
+    static std::vector<HeroDeathFx::LookSource> sources;
+    return sources;
+}
+
+}
+
+bool HeroDeathFx::AddLookSource(LookSource source) {
+    LookSources().push_back(source);
+    return true;
+}
+
+/// The hero's own look, else that of the battle's hero, else the first that a mode gives (the maze's hero).
 void HeroDeathFx::WhenStarted() {
     Handle<UnitView> view;
     if (Hero && Hero->Transform) {
@@ -33,8 +48,11 @@ void HeroDeathFx::WhenStarted() {
     } else if (Battle::Active && Battle::Active->Hero && Battle::Active->Hero->Transform) {
         view = Battle::Active->Hero->Transform->View;
     }
-    if (!view && Maze::Active && Maze::Active->Hero) {
-        view = Maze::Active->Hero->GetHeroViewForDeathFx();
+    for (const LookSource source : LookSources()) {
+        if (view) {
+            break;
+        }
+        view = source();
     }
     if (view) {
         Instantiate(view, ViewParent);

@@ -1,14 +1,15 @@
 #include "meta/menu/MainChainLevels.h"
 
-#include "app/level_run/LevelRun.h"
 #include "battle/runtime/arena/ActiveArenaFeatures.h"
 #include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/arena/LevelsConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/Loop.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
+#include "meta/menu/IMainChainRun.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -19,7 +20,7 @@ namespace game {
 namespace {
 
 /// The profile's generator once the game has loaded; the level run's before.
-MainLevelGeneratorComponent& Generator(LevelRun& run) {
+MainLevelGeneratorComponent& Generator(IMainChainRun& run) {
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
         return profile->MainLevelGenerator();
     }
@@ -32,7 +33,7 @@ int MainChainLevels::Level() {
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
         return profile->MainChain().Level();
     }
-    return Run().Level;
+    return Run().MainChainLevel();
 }
 
 int MainChainLevels::LevelCount() {
@@ -75,11 +76,11 @@ bool MainChainLevels::StartLevel(int energy) {
     return true;
 }
 
-LevelRun& MainChainLevels::Run() {
+IMainChainRun& MainChainLevels::Run() {
     if (!Battle::Config) {
-        return LevelRun::Install();
+        Battle::SetConfig(Assets::Require<BattleConfig>("BattleConfig"));
     }
-    return *Cast<LevelRun>(Battle::Config->Meta);
+    return *Cast<IMainChainRun>(Battle::Config->Meta);
 }
 
 }

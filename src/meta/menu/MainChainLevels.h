@@ -8,7 +8,7 @@
 namespace game {
 
 class ArenaConfig;
-class LevelRun;
+class IMainChainRun;
 class LevelsConfig;
 
 /// What the menus ask of the main campaign: the player's level, what each level is, and the start of a level.
@@ -29,7 +29,8 @@ public:
     static bool StartLevel(int energy);
 
 private:
-    static LevelRun& Run();
+    /// The battle configuration's handler, the asset's when no battle configuration is set yet.
+    static IMainChainRun& Run();
 };
 
 }

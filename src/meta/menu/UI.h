@@ -22,6 +22,7 @@ class Sprite;
 
 namespace game {
 
+class AlternativeModesUI;
 class EquipmentItem;
 class ChestReward;
 class GachaChestReward;
@@ -30,6 +31,7 @@ class MarketTabsUI;
 class PlayerProfile;
 class ReceivedRewards;
 class ResourcesFlyRecieverUI;
+class ShopTabs;
 class SpecialPacksUI;
 enum class CategoryType : int32_t;
 enum class ShopType : int32_t;
@@ -113,11 +115,14 @@ public:
     static void Register(Handle<game::TabSelector> tabSelector);
     /// None while no tab bar lives.
     static Handle<game::TabSelector> GetTabSelector();
+    /// The shop tab's own bar, once the tab bar has made the shop; none before.
+    static Handle<ShopTabs> GetShopTabs();
 
     /// From another scene, the main menu is opened first.
     static void OpenWindow(OpenWindowType type);
-    /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead.
-    static void OpenAlternativeModes(BattleType battleType);
+    /// The modes list, and with a battle type the start popup of that mode; a locked one shows why instead, and none
+    /// is returned.
+    static Handle<AlternativeModesUI> OpenAlternativeModes(BattleType battleType);
     /// The market tabs in place of every popup, while the markets' feature is open; none while it is locked.
     static Handle<MarketTabsUI> OpenMarkets();
     /// The market tabs on the given market, as OpenMarkets.
@@ -144,6 +149,9 @@ public:
     static void OpenEnergyShop();
     /// The power fund's purchase popup.
     static void OpenPowerFundBuyPopup();
+    // The windows of the modes, down to OpenMiningGame: each mode defines its own in its folder (UITurrhold.cpp,
+    // UIIdleMiner.cpp, UIVirusLab.cpp, UIMaze.cpp, UIMining.cpp), as the modes stand above the meta-game.
+
     /// The tower-defence event's discount pack popup, while the pack is to be shown.
     static void OpenTurrholdDiscount();
     /// The idle miner's discount pack popup, while the pack is to be shown.

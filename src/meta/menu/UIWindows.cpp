@@ -101,6 +101,13 @@ void OpenOrderBoard() {
     }
 }
 
+/// The rollback chain stands near the end of the modes list, so a link to it shows the list from its bottom.
+void OpenChainMode() {
+    if (const Handle<AlternativeModesUI> modes = UI::OpenAlternativeModes(BattleType::Chain)) {
+        modes->ScrollTo(0.0f);
+    }
+}
+
 /// The windows of the features that stand behind other tabs, modes and events.
 bool OpenFeatureWindow(OpenWindowType type) {
     switch (type) {
@@ -144,7 +151,7 @@ bool OpenFeatureWindow(OpenWindowType type) {
         UI::OpenShop(ShopType::PowerFund);
         return true;
     case OpenWindowType::Chain:
-        UI::OpenAlternativeModes(BattleType::Chain);
+        OpenChainMode();
         return true;
     case OpenWindowType::Pvp:
         UI::OpenAlternativeModes(BattleType::Pvp);
@@ -169,7 +176,7 @@ bool OpenFeatureWindow(OpenWindowType type) {
         return true;
     case OpenWindowType::Mine:
         UI::OpenAlternativeModes(BattleType::None);
-        // TODO(feature): the mining game opens over the modes, once mining exists.
+        UI::OpenMiningGame();
         return true;
     case OpenWindowType::Roulette:
         UI::OpenRoulette();
@@ -200,8 +207,8 @@ void UI::OpenMarkets(MarketType type) {
     }
 }
 
-void UI::OpenAlternativeModes(BattleType battleType) {
-    AlternativeModesUI::Open(battleType);
+Handle<AlternativeModesUI> UI::OpenAlternativeModes(BattleType battleType) {
+    return AlternativeModesUI::Open(battleType);
 }
 
 void UI::OpenWindow(OpenWindowType type) {

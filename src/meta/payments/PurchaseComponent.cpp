@@ -16,6 +16,7 @@
 #include "meta/menu/UI.h"
 #include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
+#include "meta/payments/OrderIds.h"
 #include "meta/payments/RuPaymentConfig.h"
 #include "meta/payments/XCoinConfig.h"
 #include "meta/payments/XCoinMessages.h"
@@ -94,6 +95,7 @@ DESCRIBE(XCoinSpendRequest) {
     FIELD(ProductId);
     FIELD(Payload);
     FIELD(Tier);
+    FIELD(SpendId);
 }
 
 DESCRIBE(XCoinSpendResponse) {
@@ -109,6 +111,8 @@ PROFILE_COMPONENT_WITH_MODEL(Purchases, PurchaseComponent, "Purchases");
 namespace {
 
 constexpr const char* XCoinStore = "XCoin";
+/// Begins the id of every spend of the balance that the game sends.
+constexpr const char* XCoinSpendPrefix = "xcoin_";
 constexpr const char* WebShopStore = "XsollaWeb";
 
 bool HasTransaction(const std::vector<Ref<Purchaser::Purchase>>& queue, const std::string& transactionId) {
@@ -664,6 +668,11 @@ void PurchaseComponent::RegisterXCoinHooks() {
         const ::game::XCoinConfig* config = self ? self->XCoinConfig() : nullptr;
         return config ? config->FormatPrice(tier) : std::string();
     };
+    Purchaser::CheckPendingXCoinSpends() = [self] {
+        if (self) {
+            self->CheckPendingXCoinSpends();
+        }
+    };
     Purchaser::BuyWithXCoin() = [self](Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                                        Purchaser::CompletePurchase completePurchase) {
         if (!self) {
@@ -688,48 +697,160 @@ void PurchaseComponent::BuyWithXCoinImpl(Ref<IPurchaseProduct> product, std::str
     const int32_t price = XCoinConfig()->TierPrice(tier);
     Analytics::SendEvent("PurchaseXCoinStart", Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Amount", price}}));
     Purchaser::NotifyPurchaseStarted();
+    // The spend is in the saved books before it leaves: whatever becomes of its answer, or of this run, the next
+    // check asks the server again under the same id, and the server answers as it did the first time.
+    const Purchaser::PendingPurchase pending{id,  XCoinSpendPrefix + OrderIds::NewGuid(false), payload, 0, XCoinStore,
+                                             tier};
+    StartPurchase(pending);
+    SaveProfile();
     const Handle<PurchaseComponent> self = this;
-    const XCoinSpendRequest request{id, id, payload, tier};
-    Server().Requests().SpendXCoin<XCoinSpendResponse>(request, [self, product, payload, tier, completePurchase](
-                                                                    const XCoinSpendResponse* reply, bool success) {
-        const std::string id = product ? product->Id() : std::string();
-        if (self && reply && success && reply->Ok) {
-            self->OnXCoinSpent(product, payload, tier, completePurchase, reply->Balance, reply->Spent,
-                               reply->TransactionId);
+    SendXCoinSpend(pending, [self, product, pending, completePurchase](const XCoinSpendResponse* reply, bool success) {
+        if (self) {
+            self->OnXCoinSpendAnswered(product, pending, completePurchase, reply, success);
             return;
         }
-        const std::string error = reply && !reply->Error.empty() ? reply->Error : "RequestFailed";
-        Analytics::SendEvent("PurchaseXCoinFailed", Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Error", error}}));
-        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::NetworkError);
-        if (completePurchase) {
-            completePurchase(nullptr);
-        }
+        ReportXCoinSpendFailed(pending, nullptr, completePurchase);
     });
 }
 
-void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
-                                     const Purchaser::CompletePurchase& completePurchase, int32_t balance,
-                                     int32_t spent, const std::string& transactionId) {
-    SetXCoinBalance(balance);
+void PurchaseComponent::SendXCoinSpend(const Purchaser::PendingPurchase& pending, XCoinSpendCallback callback) {
+    _xcoinSpendsInFlight.insert(pending.TransactionId);
+    const Handle<PurchaseComponent> self = this;
+    const std::string spendId = pending.TransactionId;
+    const XCoinSpendRequest request{pending.Id, pending.Id, pending.Payload, pending.Tier, spendId};
+    // The server answers a repeated id as it did first, so a spend may be sent again as often as it takes.
+    CallOptions options;
+    options.Retry = HttpRetry{.Retries = 3,
+                              .On = RetryOn::ConnectionDrop | RetryOn::Timeout | RetryOn::ServerError,
+                              .DelayStepSeconds = 1.0f};
+    Server().Requests().SpendXCoin<XCoinSpendResponse>(
+        request,
+        [self, spendId, callback](const XCoinSpendResponse* reply, bool success) {
+            if (self) {
+                self->_xcoinSpendsInFlight.erase(spendId);
+            }
+            callback(reply, success);
+        },
+        options);
+}
+
+void PurchaseComponent::OnXCoinSpendAnswered(const Ref<IPurchaseProduct>& product,
+                                             const Purchaser::PendingPurchase& pending,
+                                             const Purchaser::CompletePurchase& completePurchase,
+                                             const XCoinSpendResponse* reply, bool success) {
+    if (reply && success && reply->Ok) {
+        OnXCoinSpent(product, pending, completePurchase, *reply);
+        return;
+    }
+    if (reply && success) {
+        // The server refused and spent nothing: there is nothing left to ask about.
+        SetXCoinBalance(reply->Balance);
+        RemovePendingPurchase(pending.TransactionId);
+        SaveProfile();
+    }
+    // Without an answer the spend stays pending, and the next check of open purchases asks for it again.
+    ReportXCoinSpendFailed(pending, reply, completePurchase);
+}
+
+void PurchaseComponent::ReportXCoinSpendFailed(const Purchaser::PendingPurchase& pending,
+                                               const XCoinSpendResponse* reply,
+                                               const Purchaser::CompletePurchase& completePurchase) {
+    const std::string error = reply && !reply->Error.empty() ? reply->Error : "RequestFailed";
+    Analytics::SendEvent("PurchaseXCoinFailed",
+                         Json::MakeObject({{"Id", pending.Id}, {"Tier", pending.Tier}, {"Error", error}}));
+    Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::NetworkError);
+    if (completePurchase) {
+        completePurchase(nullptr);
+    }
+}
+
+Ref<Purchaser::Purchase> PurchaseComponent::XCoinPurchase(const Purchaser::PendingPurchase& pending) {
     Ref<Purchaser::Purchase> purchase = New<Purchaser::Purchase>();
-    purchase->Id = product ? product->Id() : std::string();
-    purchase->Tier = tier;
-    purchase->StoreId = std::to_string(tier);
-    purchase->TransactionId = transactionId;
-    purchase->Payload = payload;
+    purchase->Id = pending.Id;
+    purchase->Tier = pending.Tier;
+    purchase->StoreId = std::to_string(pending.Tier);
+    // The server books the spend under the id that the game gave it, and so do the books.
+    purchase->TransactionId = pending.TransactionId;
+    purchase->Payload = pending.Payload;
     purchase->Store = XCoinStore;
-    AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _rfmSegment, PurchasesCount());
+    return purchase;
+}
+
+void PurchaseComponent::SendXCoinPurchaseAnalytics(const Ref<Purchaser::Purchase>& purchase,
+                                                   const IPurchaseProduct* product, const XCoinSpendResponse& reply) {
+    AnalyticsPurchase::SendPurchase(*purchase, product, _rfmSegment, PurchasesCount());
     Analytics::SendEvent(
         "PurchaseXCoinCompleted",
-        Json::MakeObject({{"Id", purchase->Id}, {"Tier", tier}, {"Spent", spent}, {"Balance", balance}}));
+        Json::MakeObject(
+            {{"Id", purchase->Id}, {"Tier", purchase->Tier}, {"Spent", reply.Spent}, {"Balance", reply.Balance}}));
+}
+
+void PurchaseComponent::OnXCoinSpent(const Ref<IPurchaseProduct>& product, const Purchaser::PendingPurchase& pending,
+                                     const Purchaser::CompletePurchase& completePurchase,
+                                     const XCoinSpendResponse& reply) {
+    SetXCoinBalance(reply.Balance);
+    const Ref<Purchaser::Purchase> purchase = XCoinPurchase(pending);
+    SendXCoinPurchaseAnalytics(purchase, product.Get(), reply);
     Purchaser::NotifyPurchaseCompleted(purchase, PurchaseErrorCode::None);
     if (completePurchase && completePurchase(purchase)) {
         AddCompletedPurchaseTransaction(purchase);
         SaveProfile();
         return;
     }
+    // Its pending record stays until the queue grants it, so that a run that ends first still grants it at the
+    // next start.
     QueueCompletedPurchase(purchase);
     SaveProfile();
+}
+
+void PurchaseComponent::CheckPendingXCoinSpends() {
+    bool changed = false;
+    const std::vector<Purchaser::PendingPurchase> pending = Data().Pending;
+    for (const Purchaser::PendingPurchase& entry : pending) {
+        const std::string& spendId = entry.TransactionId;
+        if (entry.Store != XCoinStore || _xcoinSpendsInFlight.contains(spendId) ||
+            HasTransaction(CompletedPurchases, spendId)) {
+            continue;
+        }
+        if (IsPurchaseCompleted(spendId) || entry.Tier < 1) {
+            // Granted before its record left the list, or kept by a build that did not save the tier to ask with.
+            RemovePendingPurchase(spendId);
+            changed = true;
+            continue;
+        }
+        const Handle<PurchaseComponent> self = this;
+        SendXCoinSpend(entry, [self, entry](const XCoinSpendResponse* reply, bool success) {
+            if (self) {
+                self->OnPendingXCoinSpendAnswered(entry, reply, success);
+            }
+        });
+    }
+    if (changed) {
+        SaveProfile();
+    }
+}
+
+void PurchaseComponent::OnPendingXCoinSpendAnswered(const Purchaser::PendingPurchase& pending,
+                                                    const XCoinSpendResponse* reply, bool success) {
+    if (!reply || !success) {
+        return;
+    }
+    SetXCoinBalance(reply->Balance);
+    if (!reply->Ok) {
+        Log::Warning("[Purchases] The server refused an open spend of the web-shop balance: " + reply->Error);
+        RemovePendingPurchase(pending.TransactionId);
+        SaveProfile();
+        return;
+    }
+    if (IsPurchaseCompleted(pending.TransactionId) || HasTransaction(CompletedPurchases, pending.TransactionId)) {
+        return;
+    }
+    const Ref<Purchaser::Purchase> purchase = XCoinPurchase(pending);
+    const Ref<IPurchaseProduct> product =
+        Purchaser::GetProduct([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
+    SendXCoinPurchaseAnalytics(purchase, product.Get(), *reply);
+    QueueCompletedPurchase(purchase);
+    TryCompletePurchase();
 }
 
 }

@@ -20,6 +20,7 @@ class RuPaymentConfig;
 class XCoinConfig;
 struct XCoinBalanceChangedEvent;
 struct XCoinWebPurchase;
+struct XCoinSpendResponse;
 struct ClanGift;
 
 /// The player's purchase books: every completed real-money purchase, the money spent, the purchases that started and
@@ -166,18 +167,34 @@ public:
     void BuyWithXCoinImpl(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                           Purchaser::CompletePurchase completePurchase);
     bool CanAffordWithXCoin(int32_t tier) const;
+    /// Asks the server again for every spend of the balance that has no answer yet, and grants what it spent.
+    void CheckPendingXCoinSpends();
 
 private:
+    using XCoinSpendCallback = std::function<void(const XCoinSpendResponse* reply, bool success)>;
+
     void UpdateRFMSegment();
     /// A paid order whose product no catalogue lists: reported, and its pending record forgotten.
     void DropOrderOfUnknownProduct(const Purchaser::Purchase& purchase);
     void SaveProfile();
     int32_t Now() const;
-    void OnXCoinSpent(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
-                      const Purchaser::CompletePurchase& completePurchase, int32_t balance, int32_t spent,
-                      const std::string& transactionId);
+    void SendXCoinSpend(const Purchaser::PendingPurchase& pending, XCoinSpendCallback callback);
+    void OnXCoinSpendAnswered(const Ref<IPurchaseProduct>& product, const Purchaser::PendingPurchase& pending,
+                              const Purchaser::CompletePurchase& completePurchase, const XCoinSpendResponse* reply,
+                              bool success);
+    static void ReportXCoinSpendFailed(const Purchaser::PendingPurchase& pending, const XCoinSpendResponse* reply,
+                                       const Purchaser::CompletePurchase& completePurchase);
+    static Ref<Purchaser::Purchase> XCoinPurchase(const Purchaser::PendingPurchase& pending);
+    void SendXCoinPurchaseAnalytics(const Ref<Purchaser::Purchase>& purchase, const IPurchaseProduct* product,
+                                    const XCoinSpendResponse& reply);
+    void OnXCoinSpent(const Ref<IPurchaseProduct>& product, const Purchaser::PendingPurchase& pending,
+                      const Purchaser::CompletePurchase& completePurchase, const XCoinSpendResponse& reply);
+    void OnPendingXCoinSpendAnswered(const Purchaser::PendingPurchase& pending, const XCoinSpendResponse* reply,
+                                     bool success);
 
     std::string _rfmSegment;
+    /// The spend ids whose request is on its way.
+    std::set<std::string> _xcoinSpendsInFlight;
     Event<int32_t, int32_t> _onXCoinChanged;
     Event<> _onPurchaseQueued;
     Event<> _onPurchaseRecorded;

@@ -13,6 +13,7 @@ DESCRIBE(Purchaser::PendingPurchase) {
     FIELD(Payload);
     FIELD(Timestamp);
     FIELD(Store);
+    FIELD(Tier);
 }
 
 namespace {
@@ -26,6 +27,7 @@ struct FacadeState {
     Purchaser::TierCheck CanAffordWithXCoin;
     Purchaser::TierText FormatXCoinPrice;
     Purchaser::BuyWithBalance BuyWithXCoin;
+    Purchaser::PendingCheck CheckPendingXCoinSpends;
 };
 
 FacadeState& State() {
@@ -92,6 +94,10 @@ Purchaser::BuyWithBalance& Purchaser::BuyWithXCoin() {
     return State().BuyWithXCoin;
 }
 
+Purchaser::PendingCheck& Purchaser::CheckPendingXCoinSpends() {
+    return State().CheckPendingXCoinSpends;
+}
+
 void Purchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                     CompletePurchase completePurchase) {
     if (CanBuyWithXCoin(tier)) {
@@ -145,6 +151,9 @@ Ref<IPurchaseProduct> Purchaser::GetProduct(const ProductPredicate& predicate) {
 }
 
 void Purchaser::CheckPendingPurchases(Callback onCompleted) {
+    if (State().CheckPendingXCoinSpends) {
+        State().CheckPendingXCoinSpends();
+    }
     if (State().Implementation) {
         State().Implementation->CheckPendingPurchases(std::move(onCompleted));
     }

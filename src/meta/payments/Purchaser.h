@@ -58,6 +58,9 @@ struct PendingPurchase {
     std::string Payload;
     int32_t Timestamp = 0;  ///< Seconds on the player's clock with the UTC offset, set by the books.
     std::string Store;
+    /// The price tier, which a spend of the web-shop balance needs to be sent again; 0 for the other stores and for
+    /// records saved before it was kept.
+    int32_t Tier = 0;
 };
 
 /// Receives the purchase, or none when it failed; answers whether the caller granted it.
@@ -99,6 +102,7 @@ using TierCheck = std::function<bool(int32_t tier)>;
 using TierText = std::function<std::string(int32_t tier)>;
 using BuyWithBalance = std::function<void(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                                           CompletePurchase completePurchase)>;
+using PendingCheck = std::function<void()>;
 
 Ref<IImplementation> Implementation();
 /// Installs the back-end; replaces an installed one only when forced.
@@ -115,6 +119,8 @@ Event<const Callback&>& OnPurchaseTimeout();
 TierCheck& CanAffordWithXCoin();
 TierText& FormatXCoinPrice();
 BuyWithBalance& BuyWithXCoin();
+/// Follows the spends of the balance that an earlier attempt or run left without an answer.
+PendingCheck& CheckPendingXCoinSpends();
 
 /// Pays from the web-shop balance when it can, else through the back-end. completePurchase is called once.
 void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier, CompletePurchase completePurchase);
@@ -128,7 +134,7 @@ double GetPriceValue(int32_t tier);
 std::string GetIsoCurrencyCode();
 std::string GetStoreName();
 Ref<IPurchaseProduct> GetProduct(const ProductPredicate& predicate);
-/// Without a back-end nothing happens and onCompleted is not called.
+/// Follows the balance's open spends, then the back-end's open orders. Without a back-end onCompleted is not called.
 void CheckPendingPurchases(Callback onCompleted);
 std::string TermsUrl();
 std::string PrivacyUrl();

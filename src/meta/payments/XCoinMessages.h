@@ -32,12 +32,14 @@ struct XCoinPurchasesReportedRequest {
     std::vector<std::string> OrderIds;
 };
 
-/// "xcoin/spend"
+/// "xcoin/spend". The server answers a SpendId that it has seen with the answer it gave first, so a spend whose
+/// answer was lost is sent again under its id and spends once.
 struct XCoinSpendRequest {
     std::string InGameProductId;
     std::string ProductId;
     std::string Payload;
     int32_t Tier = 0;
+    std::string SpendId;
 };
 
 /// The reply of "xcoin/spend".

@@ -8,13 +8,9 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Time.h"
 #include "meta/analytics/Analytics.h"
-#include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/RublePriceTier.h"
 #include "platform/browser/Browser.h"
-#include "platform/network/InternetReachability.h"
-#include "presentation/localisation/Localization.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
 #include <limits>
@@ -94,7 +90,7 @@ struct XsollaPurchaser::StatusCheck {
     std::optional<XsollaStatusResponse> Last;
 };
 
-XsollaPurchaser::XsollaPurchaser(Ref<IHandler> handler) : _purchases(std::move(handler)) {}
+XsollaPurchaser::XsollaPurchaser(Ref<IHandler> handler) : WebPurchaser(handler), _purchases(std::move(handler)) {}
 
 Ref<XsollaConfig> XsollaPurchaser::Config() const {
     return ObjectFromResources<XsollaConfig>::Get();
@@ -105,31 +101,9 @@ int32_t XsollaPurchaser::TierMultiplier() const {
     return config ? config->TierMultiplayer : RublePriceTier::DefaultMultiplier;
 }
 
-std::string XsollaPurchaser::GetPriceWithoutCurrency(int32_t tier) {
-    return RublePriceTier::WithoutCurrency(tier, TierMultiplier());
-}
-
-std::string XsollaPurchaser::GetPrice(int32_t tier) {
-    return RublePriceTier::WithCurrency(tier, TierMultiplier());
-}
-
-double XsollaPurchaser::GetPriceValue(int32_t tier) {
-    return RublePriceTier::Value(tier, TierMultiplier());
-}
-
-Ref<IPurchaseProduct> XsollaPurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {
-    return _purchases->Get(predicate);
-}
-
-bool XsollaPurchaser::HasInternet() {
-    return InternetReachability::HasInternet();
-}
-
-void XsollaPurchaser::ShowNoInternet() {
+Handle<SceneObject> XsollaPurchaser::NoInternetView() const {
     const Ref<XsollaConfig> config = Config();
-    if (config && config->NoInternetUI) {
-        Instantiate(config->NoInternetUI);
-    }
+    return config ? config->NoInternetUI : Handle<SceneObject>();
 }
 
 bool XsollaPurchaser::IsXsollaPending(const Purchaser::PendingPurchase& pending) {
@@ -143,17 +117,6 @@ bool XsollaPurchaser::IsExpired(const Purchaser::PendingPurchase& pending) {
         return false;
     }
     return static_cast<int64_t>(_purchases->Timestamp()) - pending.Timestamp > static_cast<int64_t>(hours) * 3600;
-}
-
-std::string XsollaPurchaser::GetProductDescription(const IPurchaseProduct& product) {
-    const std::string description = product.ProductDescription();
-    if (!description.empty() && Localization::HasKey(description)) {
-        return Localized(description);
-    }
-    if (Localization::HasKey(product.Id())) {
-        return Localized(product.Id());
-    }
-    return Localized("default_product_description");
 }
 
 void XsollaPurchaser::OpenPayStation(const XsollaTokenResponse& reply) {
@@ -174,17 +137,10 @@ void XsollaPurchaser::TriggerLiveCancel() {
 
 void XsollaPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                           Purchaser::CompletePurchase completePurchase) {
-    if (!HasInternet()) {
-        ShowNoInternet();
-        if (completePurchase) {
-            completePurchase(nullptr);
-        }
+    if (!BeginPurchase(product, tier, completePurchase)) {
         return;
     }
     const std::string id = product ? product->Id() : std::string();
-    Analytics::SendEvent(
-        "PurchaseCashStart",
-        Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", AnalyticsPurchase::ReportedPrice(tier)}}));
     Purchaser::NotifyPurchaseStarted();
     Analytics::SendEvent("PurchaseCashCreate", Json::MakeObject({{"Id", id}}));
     XsollaTokenRequest request{id, id, payload, tier, product ? GetProductDescription(*product) : std::string()};
@@ -297,11 +253,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
 void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
     const Purchaser::PendingPurchase& pending = check.Pending;
     if (check.Status == "Canceled" || check.Status == "Refunded") {
-        _purchases->CancelPurchase(pending.TransactionId);
-        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::UserCancelled);
-        if (check.CompletePurchase) {
-            check.CompletePurchase(nullptr);
-        }
+        EndCancelledOrder(pending, check.CompletePurchase);
         return;
     }
     if (check.BudgetSpent && !check.IsLive) {
@@ -324,32 +276,21 @@ void XsollaPurchaser::FinishCheck(const StatusCheck& check) {
         purchase->Store = StoreName;
         purchase->PayoutValue = reply.PayoutValue;
         purchase->PayoutCurrency = reply.PayoutCurrency;
-        const Ref<IPurchaseProduct> product =
-            _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
-        AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _purchases->RFMSegment(),
-                                        _purchases->PurchasesCount());
+        ReportPaidOrder(*purchase, pending);
     } else {
         if (!check.Cancelled) {
             Analytics::SendEvent("PurchaseCashFailed", Json::MakeObject({{"Id", pending.Id},
                                                                          {"Status", check.Status},
                                                                          {"RFM_segment", _purchases->RFMSegment()}}));
         }
-        code = check.Cancelled                           ? PurchaseErrorCode::UserCancelled
-               : check.NotFound                          ? PurchaseErrorCode::NotFound
-               : check.Attemps == 0 || check.BudgetSpent ? PurchaseErrorCode::NetworkError
-                                                         : PurchaseErrorCode::Unknown;
+        code = FailureCode(check.Cancelled, check.NotFound, check.Attemps == 0 || check.BudgetSpent);
     }
-    Purchaser::NotifyPurchaseCompleted(purchase, code);
-    const bool handled = check.CompletePurchase ? check.CompletePurchase(purchase) : false;
-    _purchases->HandleCompletedPurchase(purchase, handled);
+    EndOrder(purchase, code, check.CompletePurchase);
 }
 
 void XsollaPurchaser::CheckPendingPurchases(Callback onCompleted) {
     std::vector<Purchaser::PendingPurchase> batch;
-    for (const Purchaser::PendingPurchase& entry : _purchases->GetPendingPurchases()) {
-        if (!IsXsollaPending(entry) || _checking.IsChecking(entry.TransactionId)) {
-            continue;
-        }
+    for (const Purchaser::PendingPurchase& entry : UnfollowedOrders(IsXsollaPending)) {
         if (IsExpired(entry)) {
             Analytics::SendTechEvent("PurchaseCashPendingExpired", WebOrderChecks::OrderParameters(entry));
             _purchases->CancelPurchase(entry.TransactionId);

@@ -4,7 +4,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/payments/Purchaser.h"
-#include "meta/payments/WebOrderChecks.h"
+#include "meta/payments/WebPurchaser.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,20 +68,13 @@ using XsollaStatusCallback = std::function<void(const XsollaStatusResponse* repl
 /// The provider that sells a tier through the web pay station: the server creates the order and its token, the
 /// player pays on the pay station's page in the browser, and the game asks the server for the order's status until
 /// it is paid, cancelled or given up. The server is the authority on the order; the game never sees a receipt.
-class XsollaPurchaser : public Purchaser::IImplementation {
+class XsollaPurchaser : public WebPurchaser {
 public:
-    /// What the provider asks of the game.
-    class IHandler : public Purchaser::IHandlerBase {
+    /// What the provider asks of the game beyond what both web providers ask.
+    class IHandler : public WebPurchaser::IHandler {
     public:
-        virtual std::vector<Purchaser::PendingPurchase> GetPendingPurchases() = 0;
-        virtual void StartPurchase(const Purchaser::PendingPurchase& pending) = 0;
-        virtual void CancelPurchase(const std::string& transactionId) = 0;
-        virtual void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) = 0;
         virtual void CreateXsollaToken(const XsollaTokenRequest& request, XsollaTokenCallback callback) = 0;
         virtual void GetXsollaStatus(const XsollaStatusRequest& request, XsollaStatusCallback callback) = 0;
-        virtual std::string PlayerId() = 0;
-        virtual std::string RFMSegment() = 0;
-        virtual int32_t PurchasesCount() = 0;
         virtual int32_t Timestamp() = 0;
     };
 
@@ -90,16 +83,9 @@ public:
     explicit XsollaPurchaser(Ref<IHandler> handler);
 
     std::string Name() const override { return StoreName; }
-    std::string GetPrice(int32_t tier) override;
-    std::string GetPriceWithoutCurrency(int32_t tier);
-    double GetPriceValue(int32_t tier) override;
-    std::string GetIsoCurrencyCode() override { return "RUB"; }
     void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
              Purchaser::CompletePurchase completePurchase) override;
     void CheckPendingPurchases(Callback onCompleted) override;
-    std::string TermsUrl() override { return "GameSettingsPopup_TermsUrl_RU"; }
-    std::string PrivacyUrl() override { return "GameSettingsPopup_PrivacyUrl_RU"; }
-    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override;
 
     /// Opens the pay station; the base opens its address in the system browser, http and https only.
     virtual void OpenPayStation(const XsollaTokenResponse& reply);
@@ -107,14 +93,11 @@ public:
     static void TriggerLiveCancel();
     static bool IsXsollaPending(const Purchaser::PendingPurchase& pending);
     bool IsExpired(const Purchaser::PendingPurchase& pending);
-    static std::string GetProductDescription(const IPurchaseProduct& product);
-    virtual bool HasInternet();
-    /// Order ids that a check follows now; a background check skips them.
-    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking.Orders(); }
 
 protected:
     Ref<XsollaConfig> Config() const;
-    int32_t TierMultiplier() const;
+    int32_t TierMultiplier() const override;
+    Handle<SceneObject> NoInternetView() const override;
 
 private:
     struct StatusCheck;
@@ -122,14 +105,12 @@ private:
     void OnTokenReply(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
                       const Purchaser::CompletePurchase& completePurchase, const XsollaTokenResponse* reply,
                       bool success);
-    void ShowNoInternet();
     Routine CheckPurchaseStatus(Purchaser::PendingPurchase pending, Purchaser::CompletePurchase completePurchase,
                                 bool showCancel, bool sendStartEvent);
     Purchaser::CompletePurchase BackgroundCompletion(const std::string& transactionId, const Callback& onCompleted);
     void FinishCheck(const StatusCheck& check);
 
     Ref<IHandler> _purchases;
-    WebOrderChecks _checking;
 };
 
 }

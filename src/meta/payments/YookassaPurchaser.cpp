@@ -8,16 +8,13 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Base64.h"
 #include "meta/analytics/Analytics.h"
-#include "meta/payments/AnalyticsPurchase.h"
 #include "meta/payments/IPurchaseProduct.h"
 #include "meta/payments/OrderIds.h"
 #include "meta/payments/RublePriceTier.h"
 #include "meta/payments/StorePlatform.h"
-#include "meta/payments/XsollaPurchaser.h"
 #include "meta/payments/YookassaEmailRegistrationUI.h"
 #include "meta/server_client/SafeUrl.h"
 #include "platform/browser/Browser.h"
-#include "platform/network/InternetReachability.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <algorithm>
@@ -77,7 +74,7 @@ std::optional<YookassaPurchaser::PurchaseResponse> YookassaPurchaser::PurchaseRe
     return reply;
 }
 
-YookassaPurchaser::YookassaPurchaser(Ref<IHandler> handler) : _purchases(std::move(handler)) {}
+YookassaPurchaser::YookassaPurchaser(Ref<IHandler> handler) : WebPurchaser(handler), _purchases(std::move(handler)) {}
 
 Ref<YookassaConfig> YookassaPurchaser::Config() const {
     return ObjectFromResources<YookassaConfig>::Get();
@@ -88,31 +85,9 @@ int32_t YookassaPurchaser::TierMultiplier() const {
     return config ? config->TierMultiplayer : RublePriceTier::DefaultMultiplier;
 }
 
-std::string YookassaPurchaser::GetPriceWithoutCurrency(int32_t tier) {
-    return RublePriceTier::WithoutCurrency(tier, TierMultiplier());
-}
-
-std::string YookassaPurchaser::GetPrice(int32_t tier) {
-    return RublePriceTier::WithCurrency(tier, TierMultiplier());
-}
-
-double YookassaPurchaser::GetPriceValue(int32_t tier) {
-    return RublePriceTier::Value(tier, TierMultiplier());
-}
-
-Ref<IPurchaseProduct> YookassaPurchaser::GetProduct(const Purchaser::ProductPredicate& predicate) {
-    return _purchases->Get(predicate);
-}
-
-bool YookassaPurchaser::HasInternet() {
-    return InternetReachability::HasInternet();
-}
-
-void YookassaPurchaser::ShowNoInternet() {
+Handle<SceneObject> YookassaPurchaser::NoInternetView() const {
     const Ref<YookassaConfig> config = Config();
-    if (config && config->NoInternetUI) {
-        Instantiate(config->NoInternetUI);
-    }
+    return config ? config->NoInternetUI : Handle<SceneObject>();
 }
 
 bool YookassaPurchaser::IsYookassaPending(const Purchaser::PendingPurchase& pending) {
@@ -187,17 +162,9 @@ engine::HttpRequest YookassaPurchaser::ApiRequest(std::string method, const std:
 
 void YookassaPurchaser::Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
                             Purchaser::CompletePurchase completePurchase) {
-    if (!HasInternet()) {
-        ShowNoInternet();
-        if (completePurchase) {
-            completePurchase(nullptr);
-        }
+    if (!BeginPurchase(product, tier, completePurchase)) {
         return;
     }
-    const std::string id = product ? product->Id() : std::string();
-    Analytics::SendEvent(
-        "PurchaseCashStart",
-        Json::MakeObject({{"Id", id}, {"Tier", tier}, {"Price", AnalyticsPurchase::ReportedPrice(tier)}}));
     if (!_purchases->Email().empty()) {
         RoutineHelper::LaunchRoutine(DoCompletePurchase(product, payload, tier, completePurchase));
         return;
@@ -242,7 +209,7 @@ Routine YookassaPurchaser::DoCompletePurchase(Ref<IPurchaseProduct> product, std
     const Ref<YookassaPurchaser> self = this;
     const std::string id = product ? product->Id() : std::string();
     const std::string productText =
-        product ? XsollaPurchaser::GetProductDescription(*product) : Localized("default_product_description");
+        product ? GetProductDescription(*product) : Localized("default_product_description");
     int32_t vatCode = _purchases->ReceiptVatCode();
     if (vatCode < 1) {
         vatCode = DefaultVatCode;
@@ -388,11 +355,7 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
     }
     const std::string status = check.Reply ? check.Reply->Status : std::string();
     if (status == "canceled") {
-        _purchases->CancelPurchase(pending.TransactionId);
-        Purchaser::NotifyPurchaseCompleted(nullptr, PurchaseErrorCode::UserCancelled);
-        if (check.CompletePurchase) {
-            check.CompletePurchase(nullptr);
-        }
+        EndCancelledOrder(pending, check.CompletePurchase);
         return;
     }
     Ref<Purchaser::Purchase> purchase;
@@ -406,10 +369,7 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
         purchase->TransactionId = reply.Id;
         purchase->Payload = pending.Payload;
         purchase->Store = StoreName;
-        const Ref<IPurchaseProduct> product =
-            _purchases->Get([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
-        AnalyticsPurchase::SendPurchase(*purchase, product.Get(), _purchases->RFMSegment(),
-                                        _purchases->PurchasesCount());
+        ReportPaidOrder(*purchase, pending);
     } else {
         if (!check.Cancelled) {
             Json parameters = Json::MakeObject({{"Id", pending.Id}});
@@ -417,23 +377,13 @@ void YookassaPurchaser::FinishCheck(const StatusCheck& check) {
             parameters.Set("RFM_segment", _purchases->RFMSegment());
             Analytics::SendEvent("PurchaseCashFailed", parameters);
         }
-        code = check.Cancelled     ? PurchaseErrorCode::UserCancelled
-               : check.NotFound    ? PurchaseErrorCode::NotFound
-               : check.Attemps < 1 ? PurchaseErrorCode::NetworkError
-                                   : PurchaseErrorCode::Unknown;
+        code = FailureCode(check.Cancelled, check.NotFound, check.Attemps < 1);
     }
-    Purchaser::NotifyPurchaseCompleted(purchase, code);
-    const bool handled = check.CompletePurchase ? check.CompletePurchase(purchase) : false;
-    _purchases->HandleCompletedPurchase(purchase, handled);
+    EndOrder(purchase, code, check.CompletePurchase);
 }
 
 void YookassaPurchaser::CheckPendingPurchases(Callback onCompleted) {
-    std::vector<Purchaser::PendingPurchase> batch;
-    for (const Purchaser::PendingPurchase& entry : _purchases->GetPendingPurchases()) {
-        if (IsYookassaPending(entry) && !_checking.IsChecking(entry.TransactionId)) {
-            batch.push_back(entry);
-        }
-    }
+    const std::vector<Purchaser::PendingPurchase> batch = UnfollowedOrders(IsYookassaPending);
     if (batch.empty()) {
         if (onCompleted) {
             onCompleted();

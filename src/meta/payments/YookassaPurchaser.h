@@ -4,7 +4,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/payments/Purchaser.h"
-#include "meta/payments/WebOrderChecks.h"
+#include "meta/payments/WebPurchaser.h"
 #include "meta/payments/YookassaConfig.h"
 
 #include <cstdint>
@@ -19,23 +19,16 @@ namespace game {
 /// The provider that sells a tier by card: it creates the payment with the card-payment service itself, opens the
 /// payment's confirmation page in the browser and asks the service for the payment until it is no longer
 /// "pending". The receipt goes to the player's e-mail, which a purchase asks for first when the profile has none.
-class YookassaPurchaser : public Purchaser::IImplementation {
+class YookassaPurchaser : public WebPurchaser {
 public:
-    /// What the provider asks of the game.
-    class IHandler : public Purchaser::IHandlerBase {
+    /// What the provider asks of the game beyond what both web providers ask.
+    class IHandler : public WebPurchaser::IHandler {
     public:
-        virtual std::vector<Purchaser::PendingPurchase> GetPendingPurchases() = 0;
         virtual void SetEmail(const std::string& email) = 0;
-        virtual void StartPurchase(const Purchaser::PendingPurchase& pending) = 0;
-        virtual void CancelPurchase(const std::string& transactionId) = 0;
         virtual std::string Email() const = 0;
-        virtual std::string PlayerId() = 0;
         virtual int32_t ReceiptVatCode() const = 0;
-        virtual std::string RFMSegment() = 0;
-        virtual int32_t PurchasesCount() = 0;
         virtual Handle<SceneObject> ShowPopup(const Handle<SceneObject>& popupTemplate) = 0;
         virtual void RegisterEmail(const std::string& email, std::function<void(bool)> onCompleted) = 0;
-        virtual void HandleCompletedPurchase(const Ref<Purchaser::Purchase>& purchase, bool handled) = 0;
     };
 
     /// The body that creates a payment; ToJson writes its fields under the service's names, in the service's order.
@@ -88,16 +81,9 @@ public:
     explicit YookassaPurchaser(Ref<IHandler> handler);
 
     std::string Name() const override { return StoreName; }
-    std::string GetPrice(int32_t tier) override;
-    std::string GetPriceWithoutCurrency(int32_t tier);
-    double GetPriceValue(int32_t tier) override;
-    std::string GetIsoCurrencyCode() override { return "RUB"; }
     void Buy(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
              Purchaser::CompletePurchase completePurchase) override;
     void CheckPendingPurchases(Callback onCompleted) override;
-    std::string TermsUrl() override { return "GameSettingsPopup_TermsUrl_RU"; }
-    std::string PrivacyUrl() override { return "GameSettingsPopup_PrivacyUrl_RU"; }
-    Ref<IPurchaseProduct> GetProduct(const Purchaser::ProductPredicate& predicate) override;
 
     static bool IsYookassaPending(const Purchaser::PendingPurchase& pending);
     /// HTTP Basic authentication of the user and password.
@@ -105,18 +91,15 @@ public:
     /// The request body that creates a payment, its fields in the service's order.
     Json BuildRequest(int32_t tier, const std::string& productId, const std::string& description,
                       const std::string& email, int32_t vatCode);
-    virtual bool HasInternet();
-    /// Payment ids that a check follows now; a background check skips them.
-    const std::vector<std::string>& CheckingPendingPurchases() const { return _checking.Orders(); }
 
 protected:
     Ref<YookassaConfig> Config() const;
-    int32_t TierMultiplier() const;
+    int32_t TierMultiplier() const override;
+    Handle<SceneObject> NoInternetView() const override;
 
 private:
     struct StatusCheck;
 
-    void ShowNoInternet();
     void AskForEmail(const Ref<IPurchaseProduct>& product, const std::string& payload, int32_t tier,
                      const Purchaser::CompletePurchase& completePurchase);
     Routine DoCompletePurchase(Ref<IPurchaseProduct> product, std::string payload, int32_t tier,
@@ -131,7 +114,6 @@ private:
     engine::HttpRequest ApiRequest(std::string method, const std::string& path, const std::string& idempotenceKey);
 
     Ref<IHandler> _purchases;
-    WebOrderChecks _checking;
 };
 
 }

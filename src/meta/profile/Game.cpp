@@ -29,6 +29,7 @@
 #include "meta/profile/GameConfig.h"
 #include "meta/profile/GameLoadingTransition.h"
 #include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/profile/IModeComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PlayerProfileContainer.h"
 #include "meta/profile/PlayerProfileSaver.h"
@@ -46,10 +47,6 @@
 #include "meta/server_client/social/SocialLinkManager.h"
 #include "meta/server_client/social/SocialNetworks.h"
 #include "meta/tutorials/TutorialsParent.h"
-#include "modes/maze/state/MazeComponent.h"
-#include "modes/mining/idle_miner/IdleMinerComponent.h"
-#include "modes/tower_defence/state/TurrholdComponent.h"
-#include "modes/virus_lab/state/VirusLabComponent.h"
 #include "presentation/audio/Music.h"
 #include "presentation/audio/Sounds.h"
 #include "presentation/localisation/Localization.h"
@@ -199,24 +196,25 @@ void Game::OpenMainMenu(Ref<BattleResult> lastBattleResult, bool showLoading, Ca
     RoutineHelper::LaunchRoutine(OpenMainMenuRoutine(std::move(lastBattleResult), showLoading, std::move(onCompleted)));
 }
 
-void Game::StartMaze() {
+/// The modes stand above the meta-game: their components are told through the profile's slots.
+void Game::TellModeOpened(ProfileSlot slot) {
     if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
-        profile->Maze().OnMazeOpened();
+        profile->SlotAs<IModeComponent>(slot).OnModeOpened();
     }
+}
+
+void Game::StartMaze() {
+    TellModeOpened(ProfileSlot::Maze);
     RoutineHelper::LaunchRoutine(StartModeRoutine("Maze", {}));
 }
 
 void Game::StartIdleMiner() {
-    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
-        profile->IdleMiner().OnIdleMinerOpened();
-    }
+    TellModeOpened(ProfileSlot::IdleMiner);
     RoutineHelper::LaunchRoutine(StartModeRoutine("IdleMiner", {}));
 }
 
 void Game::StartTurrhold() {
-    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
-        profile->Turrhold().OnPopupOpened();
-    }
+    TellModeOpened(ProfileSlot::Turrhold);
     RoutineHelper::LaunchRoutine(StartModeRoutine("Turrhold", {}));
 }
 
@@ -225,9 +223,7 @@ void Game::StartClanWar() {
 }
 
 void Game::StartVirusLab(Callback onSceneLoaded) {
-    if (const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile()) {
-        profile->VirusLab().OnPopupOpened();
-    }
+    TellModeOpened(ProfileSlot::VirusLab);
     RoutineHelper::LaunchRoutine(StartModeRoutine("VirusLab", std::move(onSceneLoaded)));
 }
 

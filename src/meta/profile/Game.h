@@ -80,6 +80,7 @@ private:
     static Routine StartBattleRoutine(bool showLoading, Callback onCompleted, Ref<ArenaConfig> arenaConfigForLoading);
     static Routine OpenMainMenuRoutine(Ref<BattleResult> lastBattleResult, bool showLoading, Callback onCompleted);
     static Routine StartModeRoutine(std::string sceneName, Callback onSceneLoaded);
+    static void TellModeOpened(ProfileSlot slot);
     static Routine LoadRoutine();
     static Routine LoadConfiguration();
     static void InstallLocalization(const Ref<LocalizationConfig>& localization);

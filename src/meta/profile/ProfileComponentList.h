@@ -40,6 +40,14 @@ public:
     /// The component of a slot; throws when the list was never filled or its profile is gone.
     IProfileComponent& SlotComponent(ProfileSlot slot) const;
 
+    /// The component of a slot as one of the interfaces it implements. The modes stand above the meta-game, so meta
+    /// asks a mode's component through an interface of its own rather than through the component's header. Throws
+    /// std::bad_cast when the slot's component does not implement T.
+    template <class T>
+    T& SlotAs(ProfileSlot slot) const {
+        return dynamic_cast<T&>(SlotComponent(slot));
+    }
+
 protected:
     ProfileComponentList() = default;
     ProfileComponentList(const ProfileComponentList&) = default;

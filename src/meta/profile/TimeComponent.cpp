@@ -27,14 +27,13 @@
 #include "meta/notifications/LocalNotifications.h"
 #include "meta/orderboard/OrderBoardComponent.h"
 #include "meta/payments/PurchaseComponent.h"
+#include "meta/profile/IActiveDayComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
 #include "meta/pvp/PvpComponent.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/shop/OffersComponent.h"
-#include "modes/mining/dig/MiningComponent.h"
-#include "modes/virus_lab/state/VirusLabComponent.h"
 
 #include <algorithm>
 
@@ -139,7 +138,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     MainChain().UpdateActiveDay();
     Battlepass().TryReset();
     OrderBoard().UpdateActiveDay();
-    Mining().ResetAdsAttempts();
+    SlotAs<IActiveDayComponent>(ProfileSlot::Mining).UpdateActiveDay();
     Friends().Reset(previousDay);
     UpdateStageModesDay();
     if (Challenges().Config()) {
@@ -153,7 +152,7 @@ void TimeComponent::RunDayChange(int previousDay) {
     DailyRewards().UpdateActiveDay();
     Offers().UpdateActiveDay();
     Frontier().UpdateActiveDay();
-    VirusLab().UpdateActiveDay();
+    SlotAs<IActiveDayComponent>(ProfileSlot::VirusLab).UpdateActiveDay();
     if (Metro().Config()) {
         Metro().ResetAttempts();
     }

@@ -12,9 +12,7 @@ DESCRIBE(CalendarOpenPvp, ICalendarOpen) {
 }
 
 void CalendarOpenPvp::Open() {
-    UI::OpenAlternativeModes(BattleType::None);
-    const Handle<SceneObject> modes = UI::ActivePopup();
-    if (modes && modes->GetComponent<AlternativeModesUI>()) {
+    if (UI::OpenAlternativeModes(BattleType::None)) {
         UI::ShowPopup(PvpUI);
     }
 }

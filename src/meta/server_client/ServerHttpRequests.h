@@ -269,8 +269,8 @@ public:
         Call<Response>("xcoin/balance", std::string("{}"), std::move(callback));
     }
     template <class Response, class Request>
-    void SpendXCoin(const Request& request, ReplyCallback<Response> callback) {
-        Call<Response>("xcoin/spend", request, std::move(callback));
+    void SpendXCoin(const Request& request, ReplyCallback<Response> callback, CallOptions options = {}) {
+        Call<Response>("xcoin/spend", request, std::move(callback), std::move(options));
     }
     template <class Request>
     void ReportXCoinPurchases(const Request& request, SuccessCallback callback) {

@@ -18,7 +18,6 @@ DESCRIBE(EventPackLoseOfferUI, Component) {
     FIELD(BuyButton);
 }
 
-// TODO(feature): the virus-lab defeat screen shows this view with the pack its event chooses.
 void EventPackLoseOfferUI::WhenCreated() {
     BuyButton->onClick().Add(this, &EventPackLoseOfferUI::Buy);
 }

@@ -11,7 +11,8 @@ class EventShopItemConfig;
 class ItemListUI;
 class Text;
 
-/// The defeat screen's offer of an event pack: its price and rewards, bought through the wallet.
+/// The defeat screen's offer of an event pack: its price and rewards, bought through the wallet. The death screens of
+/// the tower-defence event and of the virus lab show it with the pack their event chooses.
 class EventPackLoseOfferUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<Text> PriceText;      ///< Optional.

@@ -9,19 +9,14 @@
 
 namespace game {
 
-namespace {
-
-/// The shop tab's own bar, once the main menu's tab bar has made the shop.
-Handle<ShopTabs> MenuShopTabs() {
-    const Handle<TabSelector> selector = UI::GetTabSelector();
+Handle<ShopTabs> UI::GetShopTabs() {
+    const Handle<TabSelector> selector = GetTabSelector();
     return selector ? selector->ShopTabs() : nullptr;
-}
-
 }
 
 void UI::OpenShop(ShopType type) {
     OpenShopTab();
-    if (const Handle<ShopTabs> tabs = MenuShopTabs()) {
+    if (const Handle<ShopTabs> tabs = GetShopTabs()) {
         tabs->SelectShop(type);
     }
 }
@@ -30,7 +25,7 @@ void UI::OpenMainShop(CategoryType category) {
     OpenShop(ShopType::Main);
     // The blocks take their places in the layout first.
     RoutineHelper::InvokeWithFrameDelay([category] {
-        const Handle<ShopTabs> tabs = MenuShopTabs();
+        const Handle<ShopTabs> tabs = GetShopTabs();
         if (tabs && tabs->MainShopUI) {
             tabs->MainShopUI->ScrollToCategory(category, 0);
         }

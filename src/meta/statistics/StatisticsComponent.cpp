@@ -10,7 +10,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
-#include "modes/mining/dig/MiningComponent.h"
+#include "meta/statistics/IMiningLevel.h"
 #include "presentation/localisation/Localization.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ StatisticsComponent::Statistic StatisticsComponent::GetStatistic() const {
     statistic.Zombie = Data().Common.Zombie;
     statistic.TaskCompleted = Data().Common.TaskCompleted;
     statistic.EvilLand = RollbackChain().Stage() - 1;
-    statistic.MiningLevel = Mining().Level();
+    statistic.MiningLevel = SlotAs<IMiningLevel>(ProfileSlot::Mining).Level();
     return statistic;
 }
 

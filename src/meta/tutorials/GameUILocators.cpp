@@ -18,16 +18,6 @@
 
 namespace game {
 
-DESCRIBE_ENUM(UIObjectLocators::VirusLabShopType, Cash, Coins);
-DESCRIBE(UIObjectLocators::VirusLabShopButtonLocator, UIObjectLocators::UIButtonLocator) {
-    FIELD(Shop);
-}
-DESCRIBE(UIObjectLocators::VirusLabSkillBuyButtonLocator, UIObjectLocators::UIButtonLocator) {
-    FIELD(Skill).Optional();
-}
-DESCRIBE(UIObjectLocators::VirusLabSkillBuyObjectLocator, UIObjectLocators::ISceneObjectLocator) {
-    FIELD(Skill).Optional();
-}
 DESCRIBE(UIObjectLocators::FirstEquipmentItem, UIObjectLocators::ISceneObjectLocator) {
     FIELD(InventoryUI);
     FIELD(Item).Optional();
@@ -70,36 +60,6 @@ const EquipmentItemConfig* FirstUpgradableUnequipped() {
     return nullptr;
 }
 
-}
-
-Ref<LocatedUIButton> VirusLabTutorialLocators::Create(const Handle<Button>& button) {
-    if (!button) {
-        return nullptr;
-    }
-    const Ref<LocatedUIButton> located = New<LocatedUIButton>();
-    located->SceneObject = &button->GetSceneObject();
-    located->Button = button;
-    return located;
-}
-
-Handle<Button> VirusLabTutorialLocators::FindSkillBuyButton(const Ref<Object>& skill) {
-    // TODO(feature): the BuyButton of VirusLabShopUI::GetSkillPanel(skill) on the first live virus-lab shop, logging
-    // "VirusLab tutorial: skill '<name>' is not sold in the opened shop" without a panel, once the virus lab exists.
-    return nullptr;
-}
-
-Ref<LocatedUIButton> VirusLabShopButtonLocator::Locate() const {
-    // TODO(feature): the first live coins- or cash-shop button view of the virus-lab event, once that event exists.
-    return nullptr;
-}
-
-Ref<LocatedUIButton> VirusLabSkillBuyButtonLocator::Locate() const {
-    return VirusLabTutorialLocators::Create(VirusLabTutorialLocators::FindSkillBuyButton(Skill));
-}
-
-Handle<SceneObject> VirusLabSkillBuyObjectLocator::Locate(bool) const {
-    const Handle<Button> button = VirusLabTutorialLocators::FindSkillBuyButton(Skill);
-    return button ? &button->GetSceneObject() : nullptr;
 }
 
 Handle<SceneObject> FirstEquipmentItem::Locate(bool) const {

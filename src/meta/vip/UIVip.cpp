@@ -1,6 +1,5 @@
 // The window router's door to one card of the VIP shop.
 #include "core/routines/RoutineHelper.h"
-#include "meta/menu/TabSelector.h"
 #include "meta/menu/UI.h"
 #include "meta/shop/ShopTabs.h"
 #include "meta/shop/ShopType.h"
@@ -12,8 +11,7 @@ void UI::OpenVipShopWithCard(int levelIndex) {
     OpenShop(ShopType::Vip);
     // The cards take their places in the layout first.
     RoutineHelper::InvokeWithFrameDelay([levelIndex] {
-        const Handle<TabSelector> selector = UI::GetTabSelector();
-        const Handle<ShopTabs> tabs = selector ? selector->ShopTabs() : nullptr;
+        const Handle<ShopTabs> tabs = UI::GetShopTabs();
         if (tabs && tabs->VipShopUI) {
             tabs->VipShopUI->ScrollToLevel(levelIndex);
         }

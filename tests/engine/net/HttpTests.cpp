@@ -1,4 +1,5 @@
 #include "engine/net/Http.h"
+#include "engine/net/UnansweredPort.h"
 #include "engine/storage/Gzip.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
@@ -179,7 +180,7 @@ TEST_F(HttpTest, ARestartDuringATransferDropsItCleanly) {
 TEST_F(HttpTest, SettledTransfersHaveEndedOrReachedTheirServers) {
     Server.Reply = {};
     std::optional<HttpResult> refused;
-    Http::Send(HttpRequest::Get("http://127.0.0.1:9/refused"),
+    Http::Send(HttpRequest::Get(UnansweredPort::OfThisProcess().Url() + "/refused"),
                [&](const HttpResponse& ended) { refused = ended.Result; });
     Http::Send(HttpRequest::Get(Url));
     EXPECT_TRUE(Http::SettleTransfers(std::chrono::seconds(5)));

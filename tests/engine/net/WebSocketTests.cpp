@@ -1,3 +1,4 @@
+#include "engine/net/UnansweredPort.h"
 #include "engine/net/WebSocket.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
@@ -37,7 +38,7 @@ TEST_F(WebSocketTest, APeerThatIsNoWebSocketEndsTheConnectionWithItsReason) {
         std::string Reason;
     } cases[] = {
         {"ws://127.0.0.1" + port + "/hub", ""},
-        {"wss://127.0.0.1:9/hub", ""},
+        {"wss://127.0.0.1:" + std::to_string(UnansweredPort::OfThisProcess().Port()) + "/hub", ""},
         {"http://127.0.0.1" + port + "/hub", "not a ws:// or wss:// address"},
     };
     for (const auto& entry : cases) {

@@ -1,3 +1,6 @@
+#include "battle/fixture/BattleTest.h"
+#include "battle/runtime/hero/ArcherBattleLevelUps.h"
+#include "battle/runtime/hero/ArcherBattleSkillConfig.h"
 #include "meta/modes/rollback/RollbackBonusValue.h"
 #include "meta/modes/rollback/RollbackChainBonusConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -87,4 +90,24 @@ TEST_F(MetaValueGettersTest, PetAttackNeedsABattleHero) {
 }
 
 }
+class ArcherSkillValueTest : public BattleTest {};
+
+TEST_F(ArcherSkillValueTest, TheArchersSkillIsReadFromTheActiveBattle) {
+    const auto skill = Parse<ArcherBattleSkillConfig>(
+        R"({"CurrentValue": 1, "BonusValue": 4, "UpgradePrice": {"C": 5}, "MaxLevel": 3})");
+    ValueGetters::ArcherBattleSkillValue getter;
+    getter.Skill = skill;
+    EXPECT_EQ(getter.Get(), 0.0f) << "no battle";
+
+    ArcherBattleLevelUps& levelUps = *StartBattle().ArcherLevelUps;
+    levelUps.Experience = 100;
+    levelUps.UpgradeSkill(*skill);
+    levelUps.UpgradeSkill(*skill);
+    ASSERT_GT(levelUps.GetSkillValue(*skill), 0.0f);
+    EXPECT_EQ(getter.Get(), levelUps.GetSkillValue(*skill));
+    ArcherBattleSkillValue leaf;
+    leaf.Skill = skill;
+    EXPECT_EQ(leaf.Get(), getter.Get()) << "the value graph's leaf reads the same";
+}
+
 }

@@ -1,5 +1,7 @@
+#include "engine/assets/Assets.h"
 #include "meta/campaign/stage_modes/GoldRushConfig.h"
 #include "meta/campaign/stage_modes/ZooConfig.h"
+#include "meta/events/lava_king/LavaKingConfig.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/modes/AfkChestConfig.h"
@@ -7,6 +9,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
+#include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/ModeAchievements.h"
 #include "meta/quests/achievements/ProgressAchievements.h"
 #include "meta/quests/tutorials/FeatureQuestConditions.h"
@@ -122,6 +125,33 @@ TEST_F(ModeProgressTest, GoldInIdleHoursCutsTheIdleGoldToHundredsAndThousands) {
         GoldInIdleHours value;
         value.Hours = c.Hours;
         EXPECT_EQ(value.Get(*Profile), c.Gold) << c.Hours << " h";
+    }
+}
+
+/// A quest's goal over the dig-down mine: five levels deeper than the player stands, counted from where they stand.
+TEST_F(ModeProgressTest, MiningLevelValueAsksForLevelsBelowTheMinesDepth) {
+    Profile = New<PlayerProfile>("Local", ProfileModel::FromJson(Json::Parse(R"({"Mining": {"Level": 7}})")),
+                                 ProfileConfigs{New<MetaResourcesConfig>()});
+    Profile->Load();
+    const Ref<IAchievementValue> value =
+        Assets::Parse<IAchievementValue>(R"({ "$type": "Achievements::MiningLevelValue", "Delta": 5 })");
+    EXPECT_EQ(value->Get(*Profile), 12.0f);
+    Achievement quest;
+    quest.RequiredAmount = value->Get(*Profile);
+    EXPECT_EQ(value->GetFromValue(*Profile, quest), 7.0f) << "the bar starts at the depth reached";
+}
+
+TEST_F(ModeProgressTest, TheLavaKingsAchievementShowsUntilTheActiveStageIsCleared) {
+    const Ref<LavaKingConfig> lavaKing = New<LavaKingConfig>();
+    lavaKing->Stages.resize(1);
+    lavaKing->Stages[0].PlayersBySteps.resize(3);
+    for (const int level : {2, 3}) {
+        const std::string record = Format(R"({{"LavaKing": {{"Stage": 0, "Level": {0}}}}})", level);
+        Profile = New<PlayerProfile>("Local", ProfileModel::FromJson(Json::Parse(record)),
+                                     ProfileConfigs{lavaKing, New<MetaResourcesConfig>()});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+        EXPECT_EQ(CompleteLavaKing().IsVisible(), level < 3) << "at level " << level << " of 3";
     }
 }
 

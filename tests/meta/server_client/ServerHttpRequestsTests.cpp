@@ -1,4 +1,5 @@
 #include "ServerClientTest.h"
+#include "engine/net/UnansweredPort.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Preferences.h"
@@ -149,7 +150,7 @@ TEST_F(ServerHttpRequestsTest, ADroppedConnectionIsResentByThePolicyButAServerEr
     EXPECT_EQ(CallVersion({.Retry = policy}), false);
     EXPECT_EQ(Server.Requests.size(), 1u);
 
-    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>(engine::UnansweredPort::OfThisProcess().Url(), "");
     std::optional<bool> outcome;
     nowhere->Call<VersionResponse>("settings/version", std::string("{}"),
                                    [&](const VersionResponse*, bool success) { outcome = success; },
@@ -177,7 +178,7 @@ TEST_F(ServerHttpRequestsTest, AFailureIsReportedWithItsOutcomeKindAndNotTheServ
 }
 
 TEST_F(ServerHttpRequestsTest, WithoutATimeOutADroppedConnectionCountsAsATimeOut) {
-    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>(engine::UnansweredPort::OfThisProcess().Url(), "");
     std::optional<bool> outcome;
     const HttpRetry policy{.Retries = 1, .On = RetryOn::Timeout, .DelayStepSeconds = 0.01f};
     nowhere->Call<VersionResponse>("settings/version", std::string("{}"),
@@ -192,7 +193,7 @@ TEST_F(ServerHttpRequestsTest, QuittingSilencesRequestsInFlightAndFailsThoseWait
     int silentCalls = 0;
     Client->Call<VersionResponse>("settings/version", std::string("{}"),
                                   [&](const VersionResponse*, bool) { ++silentCalls; });
-    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>("http://127.0.0.1:9", "");
+    const Ref<ServerHttpRequests> nowhere = New<ServerHttpRequests>(engine::UnansweredPort::OfThisProcess().Url(), "");
     std::optional<bool> resent;
     nowhere->Call<VersionResponse>(
         "settings/version", std::string("{}"), [&](const VersionResponse*, bool success) { resent = success; },

@@ -29,8 +29,8 @@ public:
     static void BattleTick();
     /// Gives a goal that lost the wave another chance. Does nothing for none.
     static void Revive(const Ref<Goal>& goal);
-    /// Forgets every goal; the callback and the enabled flag stay.
-    // TODO(feature): the runtime of a TurrholdBattle, the tower-defence battle, calls this when it is disposed.
+    /// Forgets every goal; the callback and the enabled flag stay. The tower-defence battle's runtime calls it when it
+    /// disposes a fight.
     static void Clear();
 
 private:

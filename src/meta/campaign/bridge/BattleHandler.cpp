@@ -20,6 +20,7 @@
 #include "engine/reflect/EnumInfo.h"
 #include "engine/scene/Templates.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/campaign/bridge/ModeBattles.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/main_chain/MainLevelGeneratorComponent.h"
 #include "meta/events/archer/ArcherComponent.h"
@@ -41,8 +42,6 @@
 #include "meta/rewards/kinds/GoldReward.h"
 #include "meta/rewards/kinds/RandomRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "modes/tower_defence/state/TurrholdComponent.h"
-#include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 
@@ -103,12 +102,9 @@ void BattleHandler::ApplyOwnHeroes(Battle& battle) {
         if (Profile()) {
             hero->PlayerId = Profile()->PlayfabId();
         }
-        if (battle.Type() == BattleType::VirusLab && VirusLabBattle::Active) {
-            // The lab sets its hero up itself: the player's look, its start weapon and the skills bought in the run.
-            VirusLabBattle::Active->ApplyToHero(*hero);
-        } else if (battle.Type() == BattleType::Turrhold && Profile()) {
-            // The event dresses its hero itself: its armour and weapons, not the player's equipment.
-            Profile()->Turrhold().ApplyToHero(*hero);
+        if (ModeBattles::TrySetUpHero(battle.Type(), *hero)) {
+            // The mode dresses its hero itself: the virus lab with its run's skills, the tower-defence event with its
+            // armour and weapons.
         } else if (battle.Type() == BattleType::Survival && Profile()) {
             // The run is fought with the event's loadout, not the player's own gear.
             Profile()->Survival().ApplyToHero(*hero, battle);
@@ -239,15 +235,9 @@ void BattleHandler::OpenMainMenu() {
     Game::OpenMainMenu(nullptr, true);
 }
 
-/// A virus-lab battle leaves the hero's death to the lab.
+/// A mode that takes over its hero's death (the virus lab) is left to it.
 bool BattleHandler::OnHeroDeath() {
-    if (Battle::Active && Battle::Active->Type() == BattleType::VirusLab) {
-        if (VirusLabBattle::Active) {
-            VirusLabBattle::Active->HandleHeroDeath();
-        }
-        return false;
-    }
-    return true;
+    return !(Battle::Active && ModeBattles::TryHandleHeroDeath(Battle::Active->Type()));
 }
 
 std::string BattleHandler::GetPlayerName() {

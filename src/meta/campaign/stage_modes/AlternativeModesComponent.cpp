@@ -35,10 +35,10 @@ bool AlternativeModesComponent::IsUnlocked() const {
     return first && (!first->Feature() || first->Feature()->IsUnlocked());
 }
 
-void AlternativeModesComponent::Open(BattleType battleType) {
+Handle<AlternativeModesUI> AlternativeModesComponent::Open(BattleType battleType) {
     const IAlternativeModeInfo* first = FirstMode();
     if (!first || ShowIfLocked(first->Feature())) {
-        return;
+        return nullptr;
     }
     const IAlternativeModeInfo* found = nullptr;
     for (const Ref<IAlternativeModeInfo>& info : Config()->Modes) {
@@ -49,13 +49,14 @@ void AlternativeModesComponent::Open(BattleType battleType) {
         }
     }
     if (found && ShowIfLocked(found->Feature())) {
-        return;
+        return nullptr;
     }
     UI::DestroyAllPopups();
-    UI::ShowPopup(Config()->UI);
+    const Handle<AlternativeModesUI> list = UI::ShowPopup(Config()->UI);
     if (found) {
         found->ShowStartUI();
     }
+    return list;
 }
 
 bool AlternativeModesComponent::ListsBattleType(BattleType battleType) const {

@@ -13,9 +13,9 @@ public:
     const IAlternativeModeInfo* FirstMode() const;
     /// The list is open to the player.
     bool IsUnlocked() const;
-    /// Opens the list, and with a battle type the start popup of the mode of that type. A locked list or mode shows
-    /// its locked description instead.
-    void Open(BattleType battleType);
+    /// Opens the list, and with a battle type the start popup of the mode of that type, and returns the list. A locked
+    /// list or mode shows its locked description instead, and none is returned.
+    Handle<AlternativeModesUI> Open(BattleType battleType);
     /// Back from a battle of one of the listed modes, the list opens again, so that the mode's panel can offer the
     /// next battle.
     void OnMainMenuLoaded() override;

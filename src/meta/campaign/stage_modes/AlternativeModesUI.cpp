@@ -17,10 +17,11 @@ DESCRIBE(AlternativeModesUI, Component) {
     FIELD(Scroll).Optional();
 }
 
-void AlternativeModesUI::Open(BattleType battleType) {
-    if (HasProfile() && Profile().AlternativeModes().Config()) {
-        Profile().AlternativeModes().Open(battleType);
+Handle<AlternativeModesUI> AlternativeModesUI::Open(BattleType battleType) {
+    if (!HasProfile() || !Profile().AlternativeModes().Config()) {
+        return nullptr;
     }
+    return Profile().AlternativeModes().Open(battleType);
 }
 
 void AlternativeModesUI::WhenCreated() {

@@ -21,8 +21,8 @@ public:
     /// Where the list was scrolled when it last closed; 1 is the top.
     static inline float ScrollPosition = 1.0f;
 
-    /// Opens the list through the profile's modes component.
-    static void Open(BattleType battleType);
+    /// Opens the list through the profile's modes component; none when it did not open.
+    static Handle<AlternativeModesUI> Open(BattleType battleType);
     void ScrollTo(float position);
 
 private:

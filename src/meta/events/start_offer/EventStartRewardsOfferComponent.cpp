@@ -6,6 +6,7 @@
 #include "engine/format/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/events/EventWithRewardsActiveByTimeConfig.h"
+#include "meta/events/ITimedEvent.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherConfig.h"
 #include "meta/events/archer/ArcherUI.h"
@@ -18,8 +19,6 @@
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
-#include "modes/mining/idle_miner/IdleMinerComponent.h"
-#include "modes/tower_defence/state/TurrholdComponent.h"
 
 #include <limits>
 
@@ -39,7 +38,7 @@ void EventStartRewardsOfferComponent::ShowPendingPopups() {
 }
 
 void EventStartRewardsOfferComponent::TryShowPopups() {
-    // TODO(feature): the maze's offer comes first, opening it with Game::StartMaze, once the maze event exists.
+    TryShowForMode(ProfileSlot::Maze, [] { Game::StartMaze(); });
     ArcherComponent& archer = Profile().Archer();
     TryShowForEvent(archer.Config(), archer.IsActive(), archer.RemainTime(), [] {
         if (ArcherComponent* event = ArcherComponent::Current(); event && event->Config()) {
@@ -52,11 +51,17 @@ void EventStartRewardsOfferComponent::TryShowPopups() {
             UI::ShowPopup(event->Config()->UI);
         }
     });
-    IdleMinerComponent& idleMiner = Profile().IdleMiner();
-    TryShowForEvent(idleMiner.Config(), idleMiner.IsActive(), idleMiner.RemainTime(), [] { Game::StartIdleMiner(); });
-    TurrholdComponent& turrhold = Profile().Turrhold();
-    TryShowForEvent(turrhold.Config(), turrhold.IsActive(), turrhold.RemainTime(), [] { Game::StartTurrhold(); });
-    // TODO(feature): the virus lab's offer comes last, opening it with Game::StartVirusLab, once it exists.
+    TryShowForMode(ProfileSlot::IdleMiner, [] { Game::StartIdleMiner(); });
+    TryShowForMode(ProfileSlot::Turrhold, [] { Game::StartTurrhold(); });
+    TryShowForMode(ProfileSlot::VirusLab, [] { Game::StartVirusLab(); });
+}
+
+/// A mode's event stands above the meta-game: it is read through its slot.
+bool EventStartRewardsOfferComponent::TryShowForMode(ProfileSlot slot, std::function<void()> onOpen) {
+    ITimedEvent& event = SlotAs<ITimedEvent>(slot);
+    const Ref<EventWithRewardsActiveByTimeConfig> config =
+        Cast<EventWithRewardsActiveByTimeConfig>(event.EventConfig());
+    return TryShowForEvent(config, event.IsEventActive(), event.RemainTime(), std::move(onOpen));
 }
 
 std::string EventStartRewardsOfferComponent::PrefsKey(const EventWithRewardsActiveByTimeConfig& config,

@@ -1,22 +1,47 @@
 // What scenarios ask of the events' start offers.
 #include "engine/scene/Templates.h"
 #include "engine/script/ScriptCommands.h"
+#include "meta/events/ITimedEvent.h"
 #include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "modes/tower_defence/state/TurrholdComponent.h"
 
 namespace game {
 
-/// Gives the tower-defence event the start offer of that template for this run, then offers every event as the main
-/// menu does.
-SCRIPT_COMMAND("event-start-offer", "TEMPLATE") {
-    const std::string name = arguments.TakeText();
-    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    if (!profile || !profile->Turrhold().Config()) {
-        Throw("There is no player with the tower-defence event yet");
+namespace {
+
+/// The mode's slot by the name a script gives it.
+ProfileSlot ModeSlot(const std::string& name) {
+    if (name == "Turrhold") {
+        return ProfileSlot::Turrhold;
     }
-    profile->Turrhold().Config()->StartOfferPopup = Templates::Require(name);
+    if (name == "Maze") {
+        return ProfileSlot::Maze;
+    }
+    if (name == "VirusLab") {
+        return ProfileSlot::VirusLab;
+    }
+    if (name == "IdleMiner") {
+        return ProfileSlot::IdleMiner;
+    }
+    throw engine::ScriptUsageError("No mode " + name);
+}
+
+}
+
+/// Gives a mode's event (the tower-defence event unless named) the start offer of that template for this run, then
+/// offers every event as the main menu does.
+SCRIPT_COMMAND("event-start-offer", "TEMPLATE [Turrhold|Maze|VirusLab|IdleMiner]") {
+    const std::string name = arguments.TakeText();
+    const std::string mode = arguments.HasMore() ? arguments.TakeText() : "Turrhold";
+    const ProfileSlot slot = ModeSlot(mode);
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    const Ref<EventWithRewardsActiveByTimeConfig> config =
+        profile ? Cast<EventWithRewardsActiveByTimeConfig>(profile->SlotAs<ITimedEvent>(slot).EventConfig()) : nullptr;
+    if (!config) {
+        Throw("There is no player with the event of " + mode + " yet");
+    }
+    config->StartOfferPopup = Templates::Require(name);
     profile->EventStartRewardsOffer().TryShowPopups();
     play.RunFrames();
 }

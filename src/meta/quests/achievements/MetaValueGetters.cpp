@@ -2,6 +2,8 @@
 
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleStats.h"
+#include "battle/runtime/hero/ArcherBattleLevelUps.h"
+#include "battle/runtime/hero/ArcherBattleSkillConfig.h"
 #include "battle/runtime/hero/Hero.h"
 #include "battle/units/unit/HeroStats.h"
 #include "engine/reflect/Describe.h"
@@ -35,7 +37,13 @@ DESCRIBE(ValueGetters::EvolveBonusValue, IValueGetter) {
 DESCRIBE(ValueGetters::PetAttackValue, IValueGetter) {
     FIELD(Pet);
 }
+DESCRIBE(ValueGetters::ArcherBattleSkillValue, IValueGetter) {
+    FIELD(Skill);
+}
 DESCRIBE(CurrentLevel, IFloatValue) {}
+DESCRIBE(ArcherBattleSkillValue, IFloatValue) {
+    FIELD(Skill);
+}
 DESCRIBE(EvolveBonusValue, IFloatValue) {
     FIELD(Bonus);
 }
@@ -57,6 +65,14 @@ namespace {
 int MainLevel() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
     return profile ? profile->MainChain().Level() : 0;
+}
+
+float ActiveArcherSkillValue(const Ref<ArcherBattleSkillConfig>& skill) {
+    const Ref<Battle>& battle = Battle::Active;
+    if (!skill || !battle || !battle->ArcherLevelUps) {
+        return 0.0f;
+    }
+    return battle->ArcherLevelUps->GetSkillValue(*skill);
 }
 
 float CurrentEvolveBonus(const Ref<EvolveBonusConfig>& bonus) {
@@ -86,12 +102,20 @@ float ValueGetters::PetAttackValue::Get() {
     return Pet->Attack * battle->Hero->Stats->Attack * 100.0f;
 }
 
+float ValueGetters::ArcherBattleSkillValue::Get() {
+    return ActiveArcherSkillValue(Skill);
+}
+
 float ValueGetters::ByLevelConditional::Get() {
     return MainLevel() > Level ? Greater : LessEq;
 }
 
 float CurrentLevel::Get() {
     return Game::Inited() ? static_cast<float>(MainLevel()) : 0.0f;
+}
+
+float ArcherBattleSkillValue::Get() {
+    return ActiveArcherSkillValue(Skill);
 }
 
 float EvolveBonusValue::Get() {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ArcherBattleSkillConfig;
 class EvolveBonusConfig;
 class PetConfig;
 
@@ -46,7 +47,16 @@ public:
     float Get() override;
 };
 
-// TODO(feature): ArcherBattleSkillValue and the virus-lab getters, once those events exist.
+/// The active battle's archer level-up value of a skill; 0 without a battle or its archer level-ups.
+class ArcherBattleSkillValue final : public IValueGetter {
+public:
+    Ref<ArcherBattleSkillConfig> Skill;
+
+    float Get() override;
+};
+
+// The virus lab's own getters (its inventory's capacity and cash bonus, its hero's weapon count) live with the lab,
+// in VirusLabValueGetters.h.
 
 /// Greater once the main campaign has passed Level, else LessEq.
 class ByLevelConditional final : public IValueGetter {
@@ -63,6 +73,14 @@ public:
 /// The main campaign's current level once the game has booted; 0 before.
 class CurrentLevel final : public ValueFloatWithoutInputs {
 public:
+    float Get() override;
+};
+
+/// The active battle's archer level-up value of a skill, as a leaf of the value graph.
+class ArcherBattleSkillValue final : public ValueFloatWithoutInputs {
+public:
+    Ref<ArcherBattleSkillConfig> Skill;
+
     float Get() override;
 };
 

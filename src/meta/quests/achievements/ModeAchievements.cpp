@@ -8,6 +8,7 @@
 #include "meta/campaign/stage_modes/TowerComponent.h"
 #include "meta/campaign/stage_modes/ZooComponent.h"
 #include "meta/campaign/stage_modes/metro/MetroComponent.h"
+#include "meta/events/lava_king/LavaKingComponent.h"
 #include "meta/gates/FeatureConfig.h"
 #include "meta/modes/rollback/RollbackChainBonusConfig.h"
 #include "meta/modes/rollback/RollbackChainComponent.h"
@@ -15,7 +16,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/achievements/Achievement.h"
 #include "meta/quests/achievements/AchievementRecordCast.h"
-#include "modes/mining/dig/MiningComponent.h"
+#include "meta/statistics/IMiningLevel.h"
 
 namespace game {
 
@@ -68,6 +69,9 @@ DESCRIBE(Achievements::UseMiningTool, IAchievementType, IAchievementData) {
 }
 DESCRIBE(Achievements::MiningLevel, IAchievementType) {}
 DESCRIBE(Achievements::AddMiningLevel, IAchievementType) {}
+DESCRIBE(Achievements::MiningLevelValue, IAchievementValue) {
+    FIELD(Delta);
+}
 
 namespace Achievements {
 
@@ -80,7 +84,7 @@ bool RollbackChainUnlocked() {
 
 bool MiningUnlocked() {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    return profile && profile->Mining().Unlocked();
+    return profile && profile->SlotAs<IMiningLevel>(ProfileSlot::Mining).Unlocked();
 }
 
 }
@@ -183,9 +187,10 @@ float CompleteLevelBase::GetChange(const IAchievementData& record) const {
     return level && level->Type == Mode() && level->Win ? 1.0f : 0.0f;
 }
 
+/// While the current stage is not yet cleared.
 bool CompleteLavaKing::IsVisible() const {
-    // TODO(feature): !LavaKingComponent::ActiveStageCompleted, once the Lava King exists.
-    return false;
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    return profile && !profile->LavaKing().ActiveStageCompleted();
 }
 
 float CompleteLavaKing::GetChange(const IAchievementData& record) const {
@@ -217,7 +222,15 @@ float MiningLevel::GetChange(const IAchievementData& record) const {
 }
 
 void MiningLevel::Initialize(Achievement& achievement, PlayerProfile& profile) const {
-    achievement.Value = static_cast<float>(profile.Mining().Level());
+    achievement.Value = static_cast<float>(profile.SlotAs<IMiningLevel>(ProfileSlot::Mining).Level());
+}
+
+float MiningLevelValue::Get(PlayerProfile& profile) const {
+    return static_cast<float>(profile.SlotAs<IMiningLevel>(ProfileSlot::Mining).Level() + Delta);
+}
+
+float MiningLevelValue::GetFromValue(PlayerProfile&, const Achievement& achievement) const {
+    return achievement.RequiredAmount - static_cast<float>(Delta);
 }
 
 bool AddMiningLevel::IsVisible() const {

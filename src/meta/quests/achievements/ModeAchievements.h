@@ -169,7 +169,14 @@ public:
     void Initialize(Achievement& achievement, PlayerProfile& profile) const override;
 };
 
-// TODO(feature): MiningLevelValue, the mining level plus Delta as a required amount, once mining exists.
+/// A required amount of the mining level plus Delta; progress shows over the last Delta levels.
+class MiningLevelValue final : public IAchievementValue {
+public:
+    int Delta = 1;
+
+    float Get(PlayerProfile& profile) const override;
+    float GetFromValue(PlayerProfile& profile, const Achievement& achievement) const override;
+};
 
 /// Mining levels gained.
 class AddMiningLevel final : public IAchievementType {

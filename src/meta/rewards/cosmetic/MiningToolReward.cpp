@@ -6,7 +6,7 @@
 #include "meta/analytics/AnalyticsComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "modes/mining/dig/MiningComponent.h"
+#include "meta/rewards/cosmetic/IMiningTools.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
@@ -20,13 +20,13 @@ DESCRIBE(MiningToolReward, IReward) {
 
 namespace {
 
-/// How the current player's mining configuration shows the tool; none without one.
-const MiningConfig::ToolResourcesSettings::ToolSettings* ToolSettingsOf(MiningToolType toolType) {
+/// How the current player's mine shows the tool; none without a player, a configuration or an entry for the tool.
+std::optional<MiningToolLook> ToolLookOf(MiningToolType toolType) {
     const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
-    if (!profile || !profile->Mining().Config()) {
-        return nullptr;
+    if (!profile) {
+        return std::nullopt;
     }
-    return profile->Mining().Config()->ToolResources.GetToolSettings(toolType);
+    return profile->SlotAs<IMiningTools>(ProfileSlot::Mining).ToolLook(toolType);
 }
 
 }
@@ -36,13 +36,13 @@ std::string MiningToolReward::Id() const {
 }
 
 std::string MiningToolReward::Caption() const {
-    const auto* settings = ToolSettingsOf(ToolType);
-    return settings ? LocalizationExtensions::Localized(settings->Caption) : std::string();
+    const std::optional<MiningToolLook> look = ToolLookOf(ToolType);
+    return look ? LocalizationExtensions::Localized(look->Caption) : std::string();
 }
 
 std::string MiningToolReward::Description() const {
-    const auto* settings = ToolSettingsOf(ToolType);
-    return settings ? LocalizationExtensions::Localized(settings->Description) : std::string();
+    const std::optional<MiningToolLook> look = ToolLookOf(ToolType);
+    return look ? LocalizationExtensions::Localized(look->Description) : std::string();
 }
 
 Ref<IReward> MiningToolReward::WithAmount(int amount) const {
@@ -52,13 +52,13 @@ Ref<IReward> MiningToolReward::WithAmount(int amount) const {
 }
 
 Ref<Sprite> MiningToolReward::Icon() const {
-    const auto* settings = ToolSettingsOf(ToolType);
-    return settings ? settings->Icon : nullptr;
+    const std::optional<MiningToolLook> look = ToolLookOf(ToolType);
+    return look ? look->Icon : nullptr;
 }
 
 Ref<Sprite> MiningToolReward::IconBack() const {
-    const auto* settings = ToolSettingsOf(ToolType);
-    return settings ? settings->IconBack : nullptr;
+    const std::optional<MiningToolLook> look = ToolLookOf(ToolType);
+    return look ? look->IconBack : nullptr;
 }
 
 bool MiningToolReward::Merge(const IReward& other) {
@@ -75,7 +75,7 @@ Ref<IReward> MiningToolReward::Copy() const {
 }
 
 FollowUpRewards MiningToolReward::Add(PlayerProfile& profile, const std::string& source) {
-    profile.Mining().AddToolResource(ToolType, _amount);
+    profile.SlotAs<IMiningTools>(ProfileSlot::Mining).AddToolResource(ToolType, _amount);
     profile.Analytic().AccumulateEarning(Id(), _amount, source);
     return std::nullopt;
 }

@@ -8,12 +8,10 @@
 #include "meta/events/frontier/FrontierPartShop.h"
 #include "meta/events/frontier/FrontierPartSkills.h"
 #include "meta/events/survival/SurvivalComponent.h"
+#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/IEventCoinsHolder.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
-#include "modes/maze/state/MazeComponent.h"
-#include "modes/mining/idle_miner/IdleMinerComponent.h"
-#include "modes/tower_defence/state/TurrholdComponent.h"
-#include "modes/virus_lab/state/VirusLabComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <typeinfo>
@@ -31,7 +29,6 @@ DESCRIBE(ArcherCoinsReward, EventCoinsReward) {}
 DESCRIBE(MazeCoinsReward, EventCoinsReward) {}
 DESCRIBE(TurrholdCoinsReward, EventCoinsReward) {}
 DESCRIBE(VirusLabCoinsReward, EventCoinsReward) {}
-DESCRIBE(VirusLabCashReward, EventCoinsReward) {}
 DESCRIBE(FrontierUpgradeCoinReward, EventCoinsReward) {}
 DESCRIBE(FrontierShopCoinReward, EventCoinsReward) {}
 DESCRIBE(FrontierShopGoldCoinReward, EventCoinsReward) {}
@@ -50,28 +47,51 @@ Ref<IReward> EventCoinsReward::WithAmount(int amount) const {
     return copy;
 }
 
+namespace {
+
+/// The current profile's component of the slot, when it keeps coins; none without a profile or a slot.
+const IEventCoinsHolder* CurrentHolder(std::optional<ProfileSlot> slot) {
+    const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile();
+    if (!profile || !slot) {
+        return nullptr;
+    }
+    return dynamic_cast<const IEventCoinsHolder*>(&profile->SlotComponent(*slot));
+}
+
+}
+
 Ref<Sprite> EventCoinsReward::Icon() const {
-    // TODO(feature): the coins icon of the configuration of the event's component in the current profile.
-    return nullptr;
+    const IEventCoinsHolder* holder = CurrentHolder(CoinsSlot());
+    return holder ? holder->CoinsIcon() : nullptr;
 }
 
 Ref<Sprite> EventCoinsReward::IconBack() const {
-    // TODO(feature): the coins back of the configuration of the event's component in the current profile.
-    return nullptr;
+    const IEventCoinsHolder* holder = CurrentHolder(CoinsSlot());
+    return holder ? holder->CoinsBack() : nullptr;
 }
 
 Ref<ResourceFlyEffectConfig> EventCoinsReward::FlyConfig() const {
-    // TODO(feature): the coins fly effect of the configuration of the event's component in the current profile.
-    return nullptr;
+    const IEventCoinsHolder* holder = CurrentHolder(CoinsSlot());
+    return holder ? holder->CoinsFlyEffect() : nullptr;
 }
 
 std::string EventCoinsReward::AmountUI() const {
     return std::to_string(_amount);
 }
 
-FollowUpRewards EventCoinsReward::Add(PlayerProfile&, const std::string&) {
-    // TODO(feature): credit the amount to the event's component, then report the earning of Id with the source.
+FollowUpRewards EventCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
+    Credit(profile);
+    profile.Analytic().AccumulateEarning(Id(), _amount, source);
     return std::nullopt;
+}
+
+/// Throws when the kind names no slot or the slot's component keeps no coins: such a kind credits itself.
+void EventCoinsReward::Credit(PlayerProfile& profile) {
+    const std::optional<ProfileSlot> slot = CoinsSlot();
+    if (!slot) {
+        Throw(Id() + " names no component to credit");
+    }
+    profile.SlotAs<IEventCoinsHolder>(*slot).AddCoins(_amount);
 }
 
 bool EventCoinsReward::Merge(const IReward& other) {
@@ -107,18 +127,11 @@ Ref<ResourceFlyEffectConfig> SurvivalCoinsReward::FlyConfig() const {
     return config ? config->CoinsFlyEffect : nullptr;
 }
 
-FollowUpRewards SurvivalCoinsReward::Add(PlayerProfile& profile, const std::string&) {
+void SurvivalCoinsReward::Credit(PlayerProfile& profile) {
     profile.Survival().AddCoins(Amount());
-    return std::nullopt;
 }
 
 namespace {
-
-/// The tower-defence configuration of the current profile; none without a profile or a configuration.
-const TurrholdConfig* CurrentTurrholdConfig() {
-    const TurrholdComponent* event = TurrholdComponent::Current();
-    return event ? event->Config().Get() : nullptr;
-}
 
 /// The archer configuration of the current profile; none without a profile or a configuration.
 const ArcherConfig* CurrentArcherConfig() {
@@ -143,96 +156,12 @@ Ref<ResourceFlyEffectConfig> ArcherCoinsReward::FlyConfig() const {
     return config ? config->CoinsFlyEffect : nullptr;
 }
 
-FollowUpRewards ArcherCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
+void ArcherCoinsReward::Credit(PlayerProfile& profile) {
     profile.Archer().AddCoins(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
-}
-
-Ref<Sprite> TurrholdCoinsReward::Icon() const {
-    const TurrholdConfig* config = CurrentTurrholdConfig();
-    return config ? config->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> TurrholdCoinsReward::IconBack() const {
-    const TurrholdConfig* config = CurrentTurrholdConfig();
-    return config ? config->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> TurrholdCoinsReward::FlyConfig() const {
-    const TurrholdConfig* config = CurrentTurrholdConfig();
-    return config ? config->CoinsFlyEffect : nullptr;
-}
-
-FollowUpRewards TurrholdCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
-    profile.Turrhold().AddCoins(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
 }
 
 std::string VirusLabCoinsReward::AmountUI() const {
     return StringExtensions::ToCurrenyString(Amount(), false);
-}
-
-std::string VirusLabCashReward::AmountUI() const {
-    return StringExtensions::ToCurrenyString(Amount(), false);
-}
-
-namespace {
-
-/// The virus lab of the current profile; none without a profile.
-const VirusLabComponent* CurrentVirusLab() {
-    return VirusLabComponent::Current();
-}
-
-/// The virus-lab configuration of the current profile; none without a profile or a configuration.
-const VirusLabConfig* CurrentVirusLabConfig() {
-    const VirusLabComponent* event = CurrentVirusLab();
-    return event ? event->Config().Get() : nullptr;
-}
-
-}
-
-Ref<Sprite> VirusLabCoinsReward::Icon() const {
-    const VirusLabConfig* config = CurrentVirusLabConfig();
-    return config ? config->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> VirusLabCoinsReward::IconBack() const {
-    const VirusLabConfig* config = CurrentVirusLabConfig();
-    return config ? config->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> VirusLabCoinsReward::FlyConfig() const {
-    const VirusLabConfig* config = CurrentVirusLabConfig();
-    return config ? config->CoinsFlyEffect : nullptr;
-}
-
-FollowUpRewards VirusLabCoinsReward::Add(PlayerProfile& profile, const std::string& source) {
-    profile.VirusLab().AddCoins(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
-}
-
-Ref<Sprite> VirusLabCashReward::Icon() const {
-    const VirusLabComponent* event = CurrentVirusLab();
-    return event ? event->GetCashIcon() : nullptr;
-}
-
-Ref<Sprite> VirusLabCashReward::IconBack() const {
-    const VirusLabConfig* config = CurrentVirusLabConfig();
-    return config ? config->CashBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> VirusLabCashReward::FlyConfig() const {
-    const VirusLabConfig* config = CurrentVirusLabConfig();
-    return config ? config->CashFlyEffect : nullptr;
-}
-
-FollowUpRewards VirusLabCashReward::Add(PlayerProfile& profile, const std::string& source) {
-    profile.VirusLab().AddCash(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
 }
 
 namespace {
@@ -260,10 +189,8 @@ Ref<ResourceFlyEffectConfig> FrontierUpgradeCoinReward::FlyConfig() const {
     return config ? config->UpgradeCoinFlyEffect : nullptr;
 }
 
-FollowUpRewards FrontierUpgradeCoinReward::Add(PlayerProfile& profile, const std::string& source) {
+void FrontierUpgradeCoinReward::Credit(PlayerProfile& profile) {
     profile.Frontier().Skills().AddCoin(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
 }
 
 Ref<Sprite> FrontierShopCoinReward::Icon() const {
@@ -281,10 +208,8 @@ Ref<ResourceFlyEffectConfig> FrontierShopCoinReward::FlyConfig() const {
     return config ? config->ShopCoinFlyEffect : nullptr;
 }
 
-FollowUpRewards FrontierShopCoinReward::Add(PlayerProfile& profile, const std::string& source) {
+void FrontierShopCoinReward::Credit(PlayerProfile& profile) {
     profile.Frontier().Shop().AddCoin(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
 }
 
 Ref<Sprite> FrontierShopGoldCoinReward::Icon() const {
@@ -302,70 +227,8 @@ Ref<ResourceFlyEffectConfig> FrontierShopGoldCoinReward::FlyConfig() const {
     return config ? config->ShopGoldCoinFlyEffect : nullptr;
 }
 
-FollowUpRewards FrontierShopGoldCoinReward::Add(PlayerProfile& profile, const std::string& source) {
+void FrontierShopGoldCoinReward::Credit(PlayerProfile& profile) {
     profile.Frontier().Shop().AddGoldCoin(Amount());
-    profile.Analytic().AccumulateEarning(Id(), Amount(), source);
-    return std::nullopt;
-}
-
-namespace {
-
-/// The maze configuration of the current profile; none without a profile or a configuration.
-const MazeConfig* CurrentMazeConfig() {
-    const MazeComponent* maze = MazeComponent::Current();
-    return maze ? maze->Config().Get() : nullptr;
-}
-
-}
-
-Ref<Sprite> MazeCoinsReward::Icon() const {
-    const MazeConfig* config = CurrentMazeConfig();
-    return config ? config->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> MazeCoinsReward::IconBack() const {
-    const MazeConfig* config = CurrentMazeConfig();
-    return config ? config->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> MazeCoinsReward::FlyConfig() const {
-    const MazeConfig* config = CurrentMazeConfig();
-    return config ? config->CoinsFlyEffect : nullptr;
-}
-
-FollowUpRewards MazeCoinsReward::Add(PlayerProfile& profile, const std::string&) {
-    profile.Maze().AddCoins(Amount());
-    return std::nullopt;
-}
-
-namespace {
-
-/// The idle miner's configuration of the current profile; none without a profile or a configuration.
-const IdleMinerConfig* CurrentIdleMinerConfig() {
-    const IdleMinerComponent* idleMiner = IdleMinerComponent::Current();
-    return idleMiner ? idleMiner->Config().Get() : nullptr;
-}
-
-}
-
-Ref<Sprite> IdleMinerCoinsReward::Icon() const {
-    const IdleMinerConfig* config = CurrentIdleMinerConfig();
-    return config ? config->CoinsIcon : nullptr;
-}
-
-Ref<Sprite> IdleMinerCoinsReward::IconBack() const {
-    const IdleMinerConfig* config = CurrentIdleMinerConfig();
-    return config ? config->CoinsBack : nullptr;
-}
-
-Ref<ResourceFlyEffectConfig> IdleMinerCoinsReward::FlyConfig() const {
-    const IdleMinerConfig* config = CurrentIdleMinerConfig();
-    return config ? config->CoinsFlyEffect : nullptr;
-}
-
-FollowUpRewards IdleMinerCoinsReward::Add(PlayerProfile& profile, const std::string&) {
-    profile.IdleMiner().AddCoins(Amount());
-    return std::nullopt;
 }
 
 }

@@ -1,9 +1,11 @@
 #include "modes/maze/hero/MazeHero.h"
 
+#include "battle/units/unit/HeroView.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "meta/menu/HeroDeathFx.h"
 #include "modes/maze/camera/MazeCamera.h"
 #include "modes/maze/hero/MazeHeroSpeech.h"
 #include "modes/maze/hero/MazeHeroUI.h"
@@ -22,6 +24,20 @@
 #include <algorithm>
 
 namespace game {
+
+namespace {
+
+/// The ghost of a hero that falls in the maze wears the maze hero's look.
+Handle<UnitView> MazeHeroLook() {
+    if (!Maze::Active || !Maze::Active->Hero) {
+        return nullptr;
+    }
+    return Maze::Active->Hero->GetHeroViewForDeathFx();
+}
+
+[[maybe_unused]] const bool deathLook = HeroDeathFx::AddLookSource(&MazeHeroLook);
+
+}
 
 DESCRIBE(MazeHero, Component) {
     FIELD(MoveSpeed);

@@ -521,4 +521,8 @@ std::int32_t MazeComponent::GetCollectedCount(MazeCollectEntityType entity) cons
     return count ? *count : 0;
 }
 
+void MazeComponent::OnModeOpened() {
+    OnMazeOpened();
+}
+
 }

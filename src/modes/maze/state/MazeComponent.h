@@ -4,6 +4,8 @@
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
 #include "meta/heroes/EquipmentClass.h"
+#include "meta/profile/IModeComponent.h"
+#include "meta/rewards/kinds/IEventCoinsHolder.h"
 #include "modes/maze/state/MazeCell.h"
 #include "modes/maze/state/MazeCollectEntityType.h"
 #include "modes/maze/state/MazeConfig.h"
@@ -25,7 +27,9 @@ enum class PriceConsumeType;
 /// The maze event as the profile keeps it: the coins, the hero's maze level and equipment, one record per arena of the
 /// launch's group, the quests taken and the counts of what was collected. The maze scene reads and writes it directly
 /// and at once, so that leaving the scene at any moment loses nothing. A launch's end mails the coins left as gems.
-class MazeComponent final : public EventActiveByTimeComponent<MazeComponent, MazeConfig> {
+class MazeComponent final : public EventActiveByTimeComponent<MazeComponent, MazeConfig>,
+                            public IModeComponent,
+                            public EventCoinsOfConfig<MazeComponent> {
 public:
     /// Saved under "Maze", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
@@ -97,6 +101,8 @@ public:
     std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() override;
     /// The maze scene is about to load: the launch is held open until it closes.
     void OnMazeOpened();
+    /// Game loads the scene: the same as OnMazeOpened.
+    void OnModeOpened() override;
 
     // --- Coins and level-ups --------------------------------------------------------------------------------------
 
@@ -104,7 +110,7 @@ public:
     std::int32_t InAppCoins() const { return Data().InAppCoins; }
     void MarkCoinsSeen() { NotSeenCoins = 0; }
     /// With the maze scene closed the coins also count as not seen.
-    void AddCoins(std::int32_t amount);
+    void AddCoins(std::int32_t amount) override;
     /// The smaller of the coins and the most a press may buy.
     std::int32_t GetMaxLevelUpsForCoins() const;
     /// Spends a coin a level for as many levels as a press may buy, and returns them; 0 and nothing spent without

@@ -301,4 +301,20 @@ void MiningComponent::SetQuickMiningToolEnabled(MiningToolType toolType, bool en
     }
 }
 
+void MiningComponent::UpdateActiveDay() {
+    ResetAdsAttempts();
+}
+
+std::optional<MiningToolLook> MiningComponent::ToolLook(MiningToolType toolType) const {
+    if (!Config()) {
+        return std::nullopt;
+    }
+    const MiningConfig::ToolResourcesSettings::ToolSettings* settings =
+        Config()->ToolResources.GetToolSettings(toolType);
+    if (!settings) {
+        return std::nullopt;
+    }
+    return MiningToolLook{settings->Icon, settings->IconBack, settings->Caption, settings->Description};
+}
+
 }

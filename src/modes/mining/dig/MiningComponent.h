@@ -3,8 +3,11 @@
 #include "meta/ads/Ads.h"
 #include "meta/events/CommonResource.h"
 #include "meta/events/ReplenishingResource.h"
+#include "meta/profile/IActiveDayComponent.h"
 #include "meta/profile/ProfileComponentBase.h"
+#include "meta/rewards/cosmetic/IMiningTools.h"
 #include "meta/rewards/cosmetic/MiningToolType.h"
+#include "meta/statistics/IMiningLevel.h"
 #include "modes/mining/dig/MiningCellData.h"
 #include "modes/mining/dig/MiningConfig.h"
 #include "modes/mining/dig/QuickMiningMode.h"
@@ -26,7 +29,10 @@ class MiningItemConfig;
 /// tool packs taken for advertisements today. It builds the running game when the window opens, and the game writes
 /// itself back after every move.
 class MiningComponent final : public ProfileComponentWithModel<MiningComponent, MiningConfig>,
-                              public Ads::IRestoreHandler {
+                              public Ads::IRestoreHandler,
+                              public IActiveDayComponent,
+                              public IMiningLevel,
+                              public IMiningTools {
 public:
     /// The advertisement packs of one tool.
     struct ToolAdsData {
@@ -65,8 +71,8 @@ public:
     void Reset() override;
 
     /// The feature gate is open.
-    bool Unlocked() const;
-    std::int32_t Level() const { return Data().Level; }
+    bool Unlocked() const override;
+    std::int32_t Level() const override { return Data().Level; }
     Model& GetModel() const { return Data(); }
     ReplenishingResource& ShovelResource() { return _shovelResource; }
     CommonResource& DrillResource() { return _drillResource; }
@@ -85,7 +91,9 @@ public:
 
     /// Throws for a type outside the enumeration.
     IResource& GetToolResource(MiningToolType toolType);
-    void AddToolResource(MiningToolType toolType, std::int32_t amount);
+    void AddToolResource(MiningToolType toolType, std::int32_t amount) override;
+    /// How the configuration shows the tool; none without a configuration or an entry for the tool.
+    std::optional<MiningToolLook> ToolLook(MiningToolType toolType) const override;
     /// During the shovels' infinity period, or when the stock no longer refills.
     bool IsMaxShovelsAmount() const;
     /// Marks a full shovel stock; never for advertisements nor while the feature is locked.
@@ -101,6 +109,8 @@ public:
     void CollectToolsByAds(MiningToolType toolType);
     /// A new active day.
     void ResetAdsAttempts();
+    /// A new active day: the tools' advertisement packs start again.
+    void UpdateActiveDay() override;
     /// An interrupted tool advertisement: the configured placement id, a colon and the tool's name.
     bool Restore(const std::string& id) override;
 

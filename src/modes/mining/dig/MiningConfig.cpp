@@ -10,6 +10,7 @@
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "modes/mining/dig/MiningItemConfig.h"
 #include "modes/mining/dig/MiningPresetConfig.h"
+#include "modes/mining/dig/screen/MiningGameUI.h"
 #include "presentation/animation/OutOfRange.h"
 #include "presentation/localisation/TextTables.h"
 

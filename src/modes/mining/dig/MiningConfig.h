@@ -27,6 +27,7 @@ class MiningEffect;
 
 class FeatureConfig;
 class IReward;
+class MiningGameUI;
 class MiningItemConfig;
 class MiningPresetConfig;
 class ResourceFlyEffectConfig;
@@ -269,8 +270,7 @@ public:
     };
 
     Ref<FeatureConfig> Feature;  ///< The mode's unlock gate.
-    // TODO(feature): the mining window's template, MiningGameUI, once the mining screen stands.
-    Handle<engine::SceneObject> UI;
+    Handle<MiningGameUI> UI;     ///< The mining window's template, with MiningGameUI at its root.
     StartupSettings Startup;
     ProgressRewardsSettings ProgressRewards;
     FieldSettings Field;

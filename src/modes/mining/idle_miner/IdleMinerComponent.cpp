@@ -207,4 +207,8 @@ Ref<ReceivedRewards> IdleMinerComponent::CollectRewards(const RewardList& reward
     return Owner().Resources().CollectRewards(rewards, "IdleMiner", true);
 }
 
+void IdleMinerComponent::OnModeOpened() {
+    OnIdleMinerOpened();
+}
+
 }

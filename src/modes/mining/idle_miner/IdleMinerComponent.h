@@ -2,6 +2,8 @@
 
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
+#include "meta/profile/IModeComponent.h"
+#include "meta/rewards/kinds/IEventCoinsHolder.h"
 #include "modes/mining/idle_miner/ArenaData.h"
 #include "modes/mining/idle_miner/IdleMinerConfig.h"
 #include "modes/mining/idle_miner/MiningProcess.h"
@@ -20,7 +22,9 @@ enum class PriceConsumeType;
 /// the mining processes. The running scene works on this model directly, so every change is in it when the profile
 /// is saved. It notes the last active time at each save so that the scene can catch up with time spent away, reports
 /// the best worker level to the event's leaderboard, and mails gems for the coins left when a launch ends.
-class IdleMinerComponent final : public EventActiveByTimeComponent<IdleMinerComponent, IdleMinerConfig> {
+class IdleMinerComponent final : public EventActiveByTimeComponent<IdleMinerComponent, IdleMinerConfig>,
+                                 public IModeComponent,
+                                 public EventCoinsOfConfig<IdleMinerComponent> {
 public:
     /// Saved under "IdleMiner", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
@@ -59,6 +63,8 @@ public:
 
     /// The scene is about to load: the launch is held open until the player leaves it.
     void OnIdleMinerOpened();
+    /// Game loads the scene: the same as OnIdleMinerOpened.
+    void OnModeOpened() override;
     /// The exit button: coins count as seen again and the next free worker time is recomputed.
     void OnPopupClosed();
 
@@ -69,7 +75,7 @@ public:
     std::int32_t Depth() const { return Data().Depth; }
     Model& ModelData() { return Data(); }
     /// With the scene closed the coins also count as not seen.
-    void AddCoins(std::int32_t amount);
+    void AddCoins(std::int32_t amount) override;
     void SetCoins(std::int32_t amount);
     /// False and nothing spent when the coins are short.
     bool SpendCoins(std::int32_t amount);

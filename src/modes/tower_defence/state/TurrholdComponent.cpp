@@ -7,6 +7,7 @@
 #include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/campaign/bridge/ModeBattles.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/mail/CompensationMail.h"
@@ -43,6 +44,22 @@ DESCRIBE(TurrholdComponent::Model, EventActiveByTimeModel) {
 }
 
 PROFILE_COMPONENT_WITH_MODEL(Turrhold, TurrholdComponent, "Turrhold");
+
+namespace {
+
+/// The event dresses its hero itself: its armour and weapons, not the player's equipment.
+bool SetUpTurrholdHero(Hero& hero) {
+    TurrholdComponent* event = TurrholdComponent::Current();
+    if (!event) {
+        return false;
+    }
+    event->ApplyToHero(hero);
+    return true;
+}
+
+[[maybe_unused]] const bool heroSetUp = ModeBattles::RegisterHeroSetUp(BattleType::Turrhold, &SetUpTurrholdHero);
+
+}
 
 TurrholdComponent* TurrholdComponent::Current() {
     const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
@@ -316,6 +333,10 @@ void TurrholdComponent::SendCompensation() {
                                 .Reciever = "turrhold.mail.receiver",
                                 .ProviderId = TurrholdCompensationProvider::Id};
     mail.Send(Owner().Mailbox(), TurrholdCompensationProvider::Data::ToJsonFrom(gems));
+}
+
+void TurrholdComponent::OnModeOpened() {
+    OnPopupOpened();
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
+#include "meta/profile/IModeComponent.h"
+#include "meta/rewards/kinds/IEventCoinsHolder.h"
 #include "modes/tower_defence/state/BuildPointState.h"
 #include "modes/tower_defence/state/TurrholdConfig.h"
 
@@ -22,7 +24,9 @@ enum class PriceConsumeType;
 /// the start coins, and its end grants the stage rewards still owed, mails the unspent coins back as gems and takes the
 /// coins away. Between the two it holds what outlives the event's scene: the coins (a resource of the wallet), the
 /// stages won, the cooldown between battles and the levels of the build points.
-class TurrholdComponent final : public EventActiveByTimeComponent<TurrholdComponent, TurrholdConfig> {
+class TurrholdComponent final : public EventActiveByTimeComponent<TurrholdComponent, TurrholdConfig>,
+                                public IModeComponent,
+                                public EventCoinsOfConfig<TurrholdComponent> {
 public:
     /// Saved under "Turrhold", after the fields that every timed event saves.
     class Model final : public EventActiveByTimeModel {
@@ -48,13 +52,15 @@ public:
     /// The wallet's balance of the event coins.
     std::int32_t Coins() const;
     /// Books coins under "Turrhold"; with the event's screen closed they also count as not seen.
-    void AddCoins(std::int32_t amount);
+    void AddCoins(std::int32_t amount) override;
     /// Pays coins into a build point; false, and nothing changes, for less than 1 or more than the balance.
     bool SpendCoins(std::int32_t amount);
     /// Counts the coins of a real-money purchase.
     void CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received);
     /// The event's scene opens: the run is held open until it closes.
     void OnPopupOpened();
+    /// Game loads the scene: the same as OnPopupOpened.
+    void OnModeOpened() override;
     void OnPopupClosed();
     void MarkCoinsSeen();
     std::int32_t InAppCoins() const { return Data().InAppCoins; }

@@ -642,4 +642,8 @@ void VirusLabComponent::NotifyBattlePassChanged() {
     OnBattlePassChanged.Raise();
 }
 
+void VirusLabComponent::OnModeOpened() {
+    OnPopupOpened();
+}
+
 }

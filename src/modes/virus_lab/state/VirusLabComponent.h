@@ -6,6 +6,9 @@
 #include "meta/battlepass/BattlePassComponent.h"
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/EventActiveByTimeModel.h"
+#include "meta/profile/IActiveDayComponent.h"
+#include "meta/profile/IModeComponent.h"
+#include "meta/rewards/kinds/IEventCoinsHolder.h"
 #include "modes/virus_lab/state/VirusLabConfig.h"
 
 #include <cstdint>
@@ -28,7 +31,10 @@ enum class PriceConsumeType;
 /// whenever its scene loads. A run is one activation of the timed event: activation starts a fresh model with a map and
 /// the start coins; deactivation mails the coins left and the pass rewards not collected, and takes the coins away.
 /// Operations that change the state write it at once; the profile's own saving takes it to storage.
-class VirusLabComponent final : public EventActiveByTimeComponent<VirusLabComponent, VirusLabConfig> {
+class VirusLabComponent final : public EventActiveByTimeComponent<VirusLabComponent, VirusLabConfig>,
+                                public IModeComponent,
+                                public EventCoinsOfConfig<VirusLabComponent>,
+                                public IActiveDayComponent {
 public:
     /// The event's own battle pass in this run.
     struct BattlePassModel {
@@ -217,12 +223,14 @@ public:
     /// The pass's product first, then the packs', for purchases to complete.
     std::vector<Ref<IPurchaseProduct>> GetPurchaseProducts() override;
     /// A new active day: the pass's sale counts as not seen.
-    void UpdateActiveDay();
+    void UpdateActiveDay() override;
 
     // --- Opening and closing --------------------------------------------------------------------------------------
 
     /// The scene is about to load: the run is held open until it closes.
     void OnPopupOpened();
+    /// Game loads the scene: the same as OnPopupOpened.
+    void OnModeOpened() override;
     void OnPopupClosed();
     /// "VirusLabStart", once a run.
     void TrySendStartAnalytics();
@@ -234,7 +242,7 @@ public:
     std::int32_t InAppCoins() const { return Data().InAppCoins; }
     std::int32_t SpentCoins() const { return Data().SpentCoins; }
     std::int32_t FloorCoins() const { return Data().FloorCoins; }
-    void AddCoins(std::int32_t amount);
+    void AddCoins(std::int32_t amount) override;
     void SetCoins(std::int32_t amount);
     /// False, and nothing changes, for an amount below 1 or above the balance.
     bool SpendCoins(std::int32_t amount);

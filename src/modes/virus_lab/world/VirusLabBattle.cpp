@@ -16,6 +16,7 @@
 #include "battle/units/unit/HeroStats.h"
 #include "engine/physics/Physics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/campaign/bridge/ModeBattles.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/PlayerProfile.h"
@@ -52,6 +53,29 @@ namespace game {
 
 ON_RESET {
     VirusLabBattle::Active = {};
+}
+
+namespace {
+
+/// The lab sets its hero up itself: the player's look, its start weapon and the skills bought in the run.
+bool SetUpLabHero(Hero& hero) {
+    if (!VirusLabBattle::Active) {
+        return false;
+    }
+    VirusLabBattle::Active->ApplyToHero(hero);
+    return true;
+}
+
+/// The lab's hero does not end the battle by dying: the lab decides what follows.
+void HandleLabHeroDeath() {
+    if (VirusLabBattle::Active) {
+        VirusLabBattle::Active->HandleHeroDeath();
+    }
+}
+
+[[maybe_unused]] const bool heroSetUp = ModeBattles::RegisterHeroSetUp(BattleType::VirusLab, &SetUpLabHero);
+[[maybe_unused]] const bool heroDeath = ModeBattles::RegisterHeroDeath(BattleType::VirusLab, &HandleLabHeroDeath);
+
 }
 
 const std::vector<Handle<VirusLabSpawnPoint>> VirusLabBattle::EmptySpawnPoints;

@@ -1,5 +1,8 @@
 #include "core/services/TimeController.h"
+#include "engine/assets/Assets.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/render/Sprite.h"
+#include "meta/analytics/AnalyticsComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/leagues/LeagueComponent.h"
@@ -13,6 +16,7 @@
 #include "meta/rewards/kinds/EventCoinsRewards.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/PriceConsumeType.h"
 #include "modes/maze/state/MazeCompensationProvider.h"
@@ -139,6 +143,25 @@ TEST_F(MazeComponentTest, CoinsGainedOutsideTheSceneCountAsNotSeen) {
     Maze().BeforeMainMenuLoaded();
     EXPECT_EQ(Maze().NotSeenCoins, 0);
     EXPECT_FALSE(Maze().IsVisible);
+}
+
+TEST_F(MazeComponentTest, TheMazeCoinsShowTheMazePicturesAndReportTheirEarning) {
+    StartLaunch();
+    Event->CoinsIcon = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    Event->CoinsBack = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    Event->CoinsFlyEffect = New<ResourceFlyEffectConfig>();
+    const Ref<IReward> coins = Assets::Parse<IReward>(R"({ "$type": "MazeCoinsReward", "Amount": 6 })");
+    EXPECT_EQ(coins->Icon(), Event->CoinsIcon);
+    EXPECT_EQ(coins->IconBack(), Event->CoinsBack);
+    EXPECT_EQ(coins->FlyConfig(), Event->CoinsFlyEffect);
+
+    coins->Add(*Profile, "Chest");
+    EXPECT_EQ(Maze().Coins(), 11);
+    const auto& analytics = static_cast<AnalyticsComponent::Model&>(*Profile->Analytic().SavedData());
+    ASSERT_EQ(analytics.Batched.size(), 1u);
+    EXPECT_EQ(analytics.Batched[0].Id, "MazeCoins");
+    EXPECT_EQ(analytics.Batched[0].Earn, 6);
+    EXPECT_EQ(analytics.Batched[0].Origins, std::vector<std::string>{"Chest"});
 }
 
 TEST_F(MazeComponentTest, OnlyRealMoneyPurchasesCountTheirCoins) {

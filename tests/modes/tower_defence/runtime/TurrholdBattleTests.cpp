@@ -1,4 +1,6 @@
 #include "battle/behaviours/components/Pursuit.h"
+#include "battle/behaviours/level/Goal.h"
+#include "battle/behaviours/level/LevelGoals.h"
 #include "battle/fixture/CountingAction.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
@@ -89,8 +91,12 @@ TEST_F(TurrholdBattleTest, AWonFightIsReportedOnceAndTheSceneReturnsToPeaceAtThe
     runtime.StartBattle();
     EXPECT_EQ(runtime.State, State::BattleWin);
 
+    LevelGoals::Init({New<GoalConfig>(), New<GoalConfig>()}, {});
+    ASSERT_EQ(LevelGoals::Instance->Goals.size() + LevelGoals::Instance->ActiveGoals.size(), 2u);
     runtime.DisposeBattle(true);
     EXPECT_FALSE(Battle::Active);
+    EXPECT_TRUE(LevelGoals::Instance->Goals.empty()) << "the fight's goals go with it";
+    EXPECT_TRUE(LevelGoals::Instance->ActiveGoals.empty());
     EXPECT_EQ(runtime.State, State::BattleWin);
     runtime.EnterPeaceState();
     EXPECT_EQ(runtime.State, State::Peace);

@@ -1,4 +1,5 @@
 #include "core/services/TimeController.h"
+#include "engine/assets/Assets.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -7,11 +8,13 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/virus_lab/navigation/VirusLabRooms.h"
 #include "modes/virus_lab/objects/loot/VirusLabCashDropItemConfig.h"
+#include "modes/virus_lab/objects/loot/VirusLabInventory.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
 #include "modes/virus_lab/state/VirusLabFlagConfig.h"
 #include "modes/virus_lab/state/VirusLabQuestItemConfig.h"
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
+#include "modes/virus_lab/world/VirusLabValueGetters.h"
 #include "modes/virus_lab/world/hero/VirusLabRespawnPoint.h"
 #include "support/EngineTest.h"
 
@@ -129,6 +132,27 @@ TEST_F(VirusLabBattleServicesTest, DisposingWithoutAControllerDoesNothing) {
     VirusLabBattle::Active = {};
     VirusLabBattle::Dispose();
     EXPECT_FALSE(VirusLabBattle::Active);
+}
+
+TEST_F(VirusLabBattleServicesTest, TheBagsGettersReadTheRunningLab) {
+    const Ref<IValueGetter> capacity =
+        Assets::Parse<IValueGetter>(R"({ "$type": "ValueGetters::VirusLabInventoryCapacityValue" })");
+    const Ref<IValueGetter> cash =
+        Assets::Parse<IValueGetter>(R"({ "$type": "ValueGetters::VirusLabCashPercentValue" })");
+    const Ref<IValueGetter> weapons =
+        Assets::Parse<IValueGetter>(R"({ "$type": "ValueGetters::VirusLabWeaponCountValue" })");
+    EXPECT_EQ(capacity->Get(), 0.0f) << "no lab";
+    EXPECT_EQ(cash->Get(), 0.0f) << "no lab";
+
+    Event->InventoryCapacity = 10;
+    Lab->Inventory = New<VirusLabInventory>();
+    Lab->Inventory->AddCapacity(2.5f);
+    Lab->Inventory->AddCashPercent(30.0f);
+    VirusLabBattle::Active = Lab;
+    EXPECT_EQ(capacity->Get(), 12.0f) << "10 + 2.5, the half to the even neighbour";
+    EXPECT_NEAR(cash->Get(), 30.0f, 1e-4f);
+    EXPECT_EQ(weapons->Get(), 0.0f) << "no battle hero";
+    VirusLabBattle::Active = {};
 }
 
 }

@@ -1,3 +1,4 @@
+// The windows of the virus lab that the menu opens; the modes stand above the meta-game, so they define their own.
 #include "meta/menu/UI.h"
 
 #include "meta/profile/Game.h"

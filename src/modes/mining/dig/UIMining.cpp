@@ -1,9 +1,11 @@
+// The windows of the dig-down mine that the menu opens; the modes stand above the meta-game, so they define their own.
 #include "meta/menu/UI.h"
 
 #include "meta/gates/FeatureConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "modes/mining/dig/MiningComponent.h"
 #include "modes/mining/dig/MiningConfig.h"
+#include "modes/mining/dig/screen/MiningGameUI.h"
 
 namespace game {
 

@@ -1,0 +1,6 @@
+// What every test file of the game server and the network includes, compiled once.
+
+#include "PrecompiledServer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
