@@ -29,7 +29,7 @@ ClanContributionHandlers::ClanContributionHandlers(ServerContext context, std::o
                                                    std::set<std::string> passProducts)
     : _context(context),
       _clans(context),
-      _levels(context.Data, std::move(config), engine::BuildInfo::Version()),
+      _levels(context.Data, std::move(config), engine::BuildInfo::Timestamp()),
       _chat(context),
       _passProducts(std::move(passProducts)) {
     _context.Data.Execute(Tables);

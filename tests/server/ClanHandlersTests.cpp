@@ -442,17 +442,17 @@ TEST_F(ClanTest, ClansLevelByTheTableThatTheConfigurationOverridesGiveThePlayers
     // Another build's players get another table, which levels nobody here.
     EXPECT_EQ(override("0.0.0-other", {{"PointsByLevel", {0, 1, 2}}}), 200);
     EXPECT_EQ(levelAfter(1), 1);
-    EXPECT_EQ(override(engine::BuildInfo::Version(), {{"PointsByLevel", {0, 3, 6}}, {"PointsStep", 10}}), 200);
+    EXPECT_EQ(override(engine::BuildInfo::Timestamp(), {{"PointsByLevel", {0, 3, 6}}, {"PointsStep", 10}}), 200);
     EXPECT_EQ(levelAfter(2), 2);
     EXPECT_EQ(levelAfter(3), 3);
     EXPECT_EQ(levelAfter(10), 4);
     for (const Json& broken :
          {Json{{"PointsByLevel", Json::array()}}, Json{{"PointsByLevel", {0, -3, 6}}},
           Json{{"PointsByLevel", {0, 30, 20}}}, Json{{"PointsStep", -1}}, Json{{"PointsByLevel", "up"}}}) {
-        EXPECT_EQ(override(engine::BuildInfo::Version(), broken), 400) << broken;
+        EXPECT_EQ(override(engine::BuildInfo::Timestamp(), broken), 400) << broken;
     }
     EXPECT_EQ(levelAfter(10), 5);  // still by the override's step
-    EXPECT_EQ(Post("settings/configoverrideset", {{"BaselineId", engine::BuildInfo::Version()}, {"Json", ""}}).Status,
+    EXPECT_EQ(Post("settings/configoverrideset", {{"BaselineId", engine::BuildInfo::Timestamp()}, {"Json", ""}}).Status,
               200);
     // Without an override, the game's own table: its levels need far more points than these.
     std::optional<ClanConfigFile> file = ClanConfigFile::Read(ClanConfigFile::Locate(""));
@@ -474,7 +474,7 @@ TEST_F(ClanTest, AClanTableOverrideStoredBrokenIsPassedOverAndClansLevelByTheGam
     sqlite3_stmt* insert = nullptr;
     sqlite3_prepare_v2(database, "INSERT INTO overrides (baseline, version, filter, json) VALUES (?, 1, '', ?)", -1,
                        &insert, nullptr);
-    const std::string baseline = engine::BuildInfo::Version();
+    const std::string baseline = engine::BuildInfo::Timestamp();
     sqlite3_bind_text(insert, 1, baseline.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_text(insert, 2, payload.c_str(), -1, SQLITE_TRANSIENT);
     EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);

@@ -30,4 +30,10 @@ Routine UntilNot(Condition condition) {
     }
 }
 
+Routine FramesUntil(Condition condition) {
+    while (!condition()) {
+        co_yield NextFrame;
+    }
+}
+
 }

@@ -21,5 +21,8 @@ Routine InFixedUpdate(float seconds);
 Routine Until(Condition condition);
 /// Waits in fixed steps while the condition does not hold.
 Routine UntilNot(Condition condition);
+/// Checks the condition once a frame and waits while it does not hold. Unlike UntilNot it goes on while the time
+/// scale is 0 (a pause, a result screen), for waits on the network or on real time.
+Routine FramesUntil(Condition condition);
 
 }

@@ -6,6 +6,7 @@
 #include "platform/credentials/CredentialStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -30,6 +31,11 @@ const ApplicationConfig& Config() {
     return config ? *config : empty;
 }
 
+/// The asset's value when it was written, else the build's own.
+std::string OrBuilds(const std::string& written, std::string build) {
+    return written.empty() ? std::move(build) : written;
+}
+
 }
 
 Ref<ApplicationConfig> ApplicationConfig::Instance() {
@@ -37,7 +43,7 @@ Ref<ApplicationConfig> ApplicationConfig::Instance() {
 }
 
 std::string ApplicationConfig::Version() {
-    return BuildInfo::Version() + " " + Config().GitHash;
+    return BuildInfo::Version() + " " + OrBuilds(Config().GitHash, BuildInfo::Revision());
 }
 
 std::string ApplicationConfig::Build() {
@@ -45,11 +51,11 @@ std::string ApplicationConfig::Build() {
 }
 
 std::string ApplicationConfig::BuildTimestamp() {
-    return Config().Timestamp;
+    return OrBuilds(Config().Timestamp, BuildInfo::Timestamp());
 }
 
 std::string ApplicationConfig::ConfigBaselineId() {
-    return Config().Timestamp;
+    return BuildTimestamp();
 }
 
 /// There is no editor in this build, so the editor's override never applies.

@@ -13,8 +13,8 @@ enum class StorePlatform { GooglePlay, AppleAppStore, Samsung, Huawei, Amazon, R
 /// The build's identity and settings, loaded once by its type's name.
 class ApplicationConfig final : public Asset {
 public:
-    std::string GitHash;
-    std::string Timestamp;
+    std::string GitHash;    ///< Empty in the shipped asset: the build's own revision stands in.
+    std::string Timestamp;  ///< Empty in the shipped asset: the build's own time stamp stands in.
     std::string BuildNumber;
     std::string GoogleWebClientId;
     bool OverridePlatformForEditor = false;
@@ -28,6 +28,7 @@ public:
     static std::string Version();
     static std::string Build();
     static std::string BuildTimestamp();
+    /// The build time stamp: the remote overrides recognise the build that they were made for by it.
     static std::string ConfigBaselineId();
     static StorePlatform Platform();
     /// This device is one of the developers'.

@@ -49,7 +49,7 @@ private:
         if (animator.UpdateMode == AnimatorUpdate::Normal) {
             animator.Update(Time::Delta());
         } else if (animator.UpdateMode == AnimatorUpdate::Unscaled) {
-            animator.Update(Time::UnscaledDelta());
+            animator.Update(Time::UnscaledAnimationDelta());
         } else if (animator.UpdateMode == AnimatorUpdate::FixedStep && !animator._posed) {
             // An object fresh from a pool must not be drawn in the last pose of its former life.
             animator.Update(0.0f);

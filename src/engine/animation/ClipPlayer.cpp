@@ -77,7 +77,7 @@ void ClipPlayer::WhenDisabled() {
 
 void ClipPlayer::EachFrame() {
     const Ref<AnimationClip> clip = _playing;
-    if (!clip || !_cursor.Advance(*clip, Unscaled ? Time::UnscaledDelta() : Time::Delta(), GetSceneObject())) {
+    if (!clip || !_cursor.Advance(*clip, Unscaled ? Time::UnscaledAnimationDelta() : Time::Delta(), GetSceneObject())) {
         return;
     }
     ShowPose();

@@ -1,5 +1,7 @@
 #include "engine/build_info/BuildInfo.h"
 
+#include "BuildStamp.inc"
+
 namespace engine::BuildInfo {
 
 std::string SourceRoot() {
@@ -8,6 +10,14 @@ std::string SourceRoot() {
 
 std::string Version() {
     return DUSTWARD_VERSION;
+}
+
+std::string Revision() {
+    return DUSTWARD_REVISION;
+}
+
+std::string Timestamp() {
+    return DUSTWARD_TIMESTAMP;
 }
 
 bool IsDebug() {

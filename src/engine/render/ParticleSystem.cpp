@@ -218,7 +218,7 @@ void ParticleSystem::WhenDisabled() {
 
 void ParticleSystem::EachLateFrame() {
     if (_alive && !_paused) {
-        Simulate((UseUnscaledTime ? Time::UnscaledDelta() : Time::Delta()) * SimulationSpeed);
+        Simulate((UseUnscaledTime ? Time::UnscaledAnimationDelta() : Time::Delta()) * SimulationSpeed);
     }
 }
 

@@ -44,6 +44,10 @@ float UnscaledDelta() {
     return Clock::Main.UnscaledDelta;
 }
 
+float UnscaledAnimationDelta() {
+    return std::min(Clock::Main.UnscaledDelta, LongestFrame);
+}
+
 float Now() {
     return static_cast<float>(Clock::Main.Now());
 }

@@ -11,7 +11,11 @@ constexpr float LongestFrame = 0.1f;
 
 /// Scaled length of this frame; inside a fixed step, the step.
 float Delta();
+/// The real length of this frame, a whole stall included.
 float UnscaledDelta();
+/// The unscaled length of this frame as an animation or a particle effect takes it: a stall counts as LongestFrame,
+/// as for the scaled clock, so that a looping effect does not raise, in one frame, the events of every loop it missed.
+float UnscaledAnimationDelta();
 /// Scaled time since start-up; inside a fixed step, the time of that step.
 float Now();
 float UnscaledNow();

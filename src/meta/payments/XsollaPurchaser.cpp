@@ -201,7 +201,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
         _purchases->GetXsollaStatus({pending.TransactionId}, [answer](const XsollaStatusResponse* reply, bool ok) {
             *answer = std::make_pair(ok && reply, reply ? std::optional(*reply) : std::nullopt);
         });
-        co_yield Wait::UntilNot([answer] { return answer->has_value(); });
+        co_yield Wait::FramesUntil([answer] { return answer->has_value(); });
         if ((*answer)->first) {
             check.Last = (*answer)->second;
             check.Status = check.Last->Status;
@@ -234,7 +234,7 @@ Routine XsollaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pending,
             break;
         }
         const double waitUntil = Time::UnscaledNow() + pollTimeout;
-        co_yield Wait::UntilNot([waitUntil, cancelled] { return Time::UnscaledNow() >= waitUntil || cancelled(); });
+        co_yield Wait::FramesUntil([waitUntil, cancelled] { return Time::UnscaledNow() >= waitUntil || cancelled(); });
         const double elapsed = Time::UnscaledNow() - startTime;
         check.BudgetSpent = check.IsLive && elapsed >= config->LiveStatusMaxSeconds;
         if (check.IsLive && check.ShowCancel && !cancelled() && elapsed > config->TimeToShowCancelButton) {

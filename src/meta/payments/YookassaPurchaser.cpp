@@ -225,7 +225,7 @@ Routine YookassaPurchaser::DoCompletePurchase(Ref<IPurchaseProduct> product, std
     create.Headers.emplace_back("Content-Type", "application/json");
     const auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::Http::Send(create, [answer](const engine::HttpResponse& response) { *answer = response; });
-    co_yield Wait::UntilNot([answer] { return answer->has_value(); });
+    co_yield Wait::FramesUntil([answer] { return answer->has_value(); });
     const engine::HttpResponse response = **answer;
     if (!Succeeded(response)) {
         self->OnCreateFailed(response, request, product, payload, tier, completePurchase);
@@ -300,7 +300,7 @@ Routine YookassaPurchaser::CheckPurchaseStatus(Purchaser::PendingPurchase pendin
             ApiRequest("GET", "/v3/payments/" + engine::Http::Escape(pending.TransactionId), idempotenceKey);
         const auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
         engine::Http::Send(status, [answer](const engine::HttpResponse& response) { *answer = response; });
-        co_yield Wait::UntilNot([answer] { return answer->has_value(); });
+        co_yield Wait::FramesUntil([answer] { return answer->has_value(); });
         const engine::HttpResponse& response = **answer;
         if (Succeeded(response)) {
             const std::optional<PurchaseResponse> reply = PurchaseResponse::Parse(response.Text);

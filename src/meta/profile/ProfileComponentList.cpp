@@ -33,8 +33,13 @@ void ProfileComponentList::FillSlots(const std::vector<Ref<IProfileComponent>>& 
 
 namespace ProfileComponentFactory {
 
+/// A slot has one component: a second registration would silently replace the first one's.
 bool Register(ProfileSlot slot, Create create) {
-    Creators().at(static_cast<size_t>(slot)) = create;
+    Create& registered = Creators().at(static_cast<size_t>(slot));
+    if (registered) {
+        Throw(std::string("A component is already registered for the profile slot ") + SlotName(slot));
+    }
+    registered = create;
     return true;
 }
 

@@ -67,6 +67,7 @@ namespace ProfileComponentFactory {
 
 using Create = Ref<IProfileComponent> (*)();
 
+/// Throws when a component already registered for the slot.
 bool Register(ProfileSlot slot, Create create);
 /// A new component for the slot; throws when no component registered for it.
 Ref<IProfileComponent> Make(ProfileSlot slot);

@@ -5,6 +5,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/Loop.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
 #include "support/AllocationCounter.h"
@@ -227,4 +228,14 @@ TEST_F(AnimatorTest, TracksOfOneTimingAndOfAnotherPlayTogether) {
     EXPECT_NEAR(lamp->GetTransform().LocalScale().X, 3.0f - 4.0f * (moment - 0.5f), 1e-3f);
 }
 }
+TEST_F(AnimatorTest, AStallPlaysAnUnscaledLoopOnlyAsFarAsTheScaledClockWould) {
+    const Handle<SceneObject> lamp = Spawn(R"({ "Puppet": {}, "ClipPlayer": { "Unscaled": true,
+        "Clip": { "Length": 0.05, "Loop": true, "Events": [[0.01, "Note", "blink"]] } } })");
+    const Handle<Puppet> notes = lamp->GetComponent<Puppet>();
+    RunFrames();
+    notes->Notes.clear();
+    Loop::Frame(60.0);
+    EXPECT_EQ(notes->Notes, "blink blink ") << "a minute's stall must not blink twelve hundred times at once";
+}
+
 }

@@ -1,4 +1,5 @@
 #include "core/services/ApplicationConfig.h"
+#include "engine/build_info/BuildInfo.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/storage/Preferences.h"
@@ -170,6 +171,14 @@ TEST_F(ConfigOverrideServiceTest, TheCacheOfAnotherBaselineIsNeitherAskedAboutNo
     EXPECT_EQ(ConfigOverrideService::CachedVersion(), 0);
     EXPECT_EQ(ConfigOverrideService::ApplyFromCache(_root.Get()), 0);
     EXPECT_EQ(_root->Energy->MaxEnergyBase, 30);
+}
+
+TEST_F(ConfigOverrideServiceTest, TheShippedConfigurationTakesTheBuildsOwnTimeStampAsItsBaseline) {
+    const Ref<ApplicationConfig> build = ApplicationConfig::Instance();
+    ASSERT_TRUE(build);
+    EXPECT_TRUE(build->Timestamp.empty()) << "the shipped asset leaves the stamp to the build";
+    EXPECT_FALSE(ConfigOverrideService::BaselineId().empty());
+    EXPECT_EQ(ConfigOverrideService::BaselineId(), engine::BuildInfo::Timestamp());
 }
 
 TEST_F(ConfigOverrideServiceTest, AnotherBuildOfTheSameVersionNeitherAsksWithNorAppliesTheCache) {

@@ -1,4 +1,5 @@
 #include "TestPack.h"
+#include "engine/scene/Time.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/payments/XsollaPurchaser.h"
 #include "presentation/localisation/Localization.h"
@@ -117,6 +118,20 @@ TEST_F(XsollaTest, APaidOrderIsGrantedOnceByTheLiveCheckAndNotByABackgroundCheck
     EXPECT_EQ(Handler->Completed, (std::vector<std::pair<std::string, bool>>{{"order-1", true}}));
     EXPECT_EQ(Codes, std::vector<PurchaseErrorCode>{PurchaseErrorCode::None});
     EXPECT_TRUE(Station->CheckingPendingPurchases().empty());
+}
+
+TEST_F(XsollaTest, TheLiveCheckGoesOnWhileTheGameIsPaused) {
+    Time::SetScale(0.0f);
+    Buy();
+    RunSeconds(1);
+    const int first = Handler->StatusRequests;
+    EXPECT_GE(first, 1);
+    Handler->Statuses["order-1"] = "Paid";
+    RunSeconds(4);
+    Time::SetScale(1.0f);
+    EXPECT_GT(Handler->StatusRequests, first);
+    ASSERT_EQ(Answers.size(), 1u);
+    EXPECT_TRUE(Answers[0]);
 }
 
 TEST_F(XsollaTest, ALongWaitOffersCancelAndCancellingLeavesTheOrderPending) {

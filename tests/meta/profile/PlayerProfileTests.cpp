@@ -6,6 +6,8 @@
 #include "meta/profile/ProfileTest.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
+#include <stdexcept>
+
 namespace game {
 namespace {
 
@@ -13,6 +15,14 @@ class PlayerProfileTest : public ProfileTest {
 protected:
     Ref<PlayerProfile> Profile = New<PlayerProfile>("P", New<ProfileModel>(), ProfileConfigs{});
 };
+
+/// A second component for a slot that a mode or a feature already fills fails at once instead of replacing it.
+TEST(ProfileComponentFactory, ASecondComponentForATakenSlotThrows) {
+    const ProfileComponentFactory::Create other = []() -> Ref<IProfileComponent> { return nullptr; };
+    EXPECT_THROW(ProfileComponentFactory::Register(ProfileSlot::Maze, other), std::exception);
+    EXPECT_THROW(ProfileComponentFactory::Register(ProfileSlot::Energy, other), std::exception);
+    EXPECT_TRUE(ProfileComponentFactory::Make(ProfileSlot::Maze)) << "the maze's own component stays";
+}
 
 TEST_F(PlayerProfileTest, ALevelsAnalyticsGetTheWalletFirstAndTheArenaLast) {
     const Ref<ArenaConfig> arena = New<ArenaConfig>();

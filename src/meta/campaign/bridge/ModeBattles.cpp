@@ -1,10 +1,22 @@
 #include "meta/campaign/bridge/ModeBattles.h"
 
+#include "engine/object/Error.h"
+#include "engine/reflect/EnumInfo.h"
+
 #include <map>
+#include <string>
 
 namespace game::ModeBattles {
 
 namespace {
+
+/// A battle type has one mode that takes it over: a second claim would silently replace the first.
+template <class Function>
+void Claim(std::map<BattleType, Function>& claims, BattleType type, Function function, const char* what) {
+    if (!claims.emplace(type, function).second) {
+        Throw(std::string("A mode already registered the ") + what + " of the battle type " + EnumName(type));
+    }
+}
 
 // Filled while the program starts, before any battle, and never changed after.
 
@@ -21,12 +33,12 @@ std::map<BattleType, HeroDeath>& HeroDeaths() {
 }
 
 bool RegisterHeroSetUp(BattleType type, SetUpHero setUp) {
-    HeroSetUps()[type] = setUp;
+    Claim(HeroSetUps(), type, setUp, "hero set-up");
     return true;
 }
 
 bool RegisterHeroDeath(BattleType type, HeroDeath onDeath) {
-    HeroDeaths()[type] = onDeath;
+    Claim(HeroDeaths(), type, onDeath, "hero death");
     return true;
 }
 

@@ -16,6 +16,7 @@ using SetUpHero = bool (*)(Hero& hero);
 /// The battle's hero has died; the mode decides what follows.
 using HeroDeath = void (*)();
 
+/// Each throws when a mode has already registered its own for that battle type.
 bool RegisterHeroSetUp(BattleType type, SetUpHero setUp);
 bool RegisterHeroDeath(BattleType type, HeroDeath onDeath);
 
