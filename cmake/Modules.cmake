@@ -191,9 +191,16 @@ endfunction()
 
 # Each test carries its name in DUSTWARD_TEST, which every process that it starts inherits, so that a program on this
 # machine that a test reaches can tell which test it was (.ci/run's listener on the game server's port does).
-function(dustward_name_tests)
+# Under the sanitizers, a test keeps 8 frames of the stack of each allocation and release instead of 30, which takes
+# about a sixth off the time of the test programs; a report still shows where its memory was taken and given back,
+# and a program run by hand keeps the whole stacks.
+function(dustward_test_environment)
+    set(environment "")
+    if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+        set(environment ASAN_OPTIONS=malloc_context_size=8)
+    endif()
     get_property(tests DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY TESTS)
     foreach(test IN LISTS tests)
-        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT DUSTWARD_TEST=${test})
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT DUSTWARD_TEST=${test} ${environment})
     endforeach()
 endfunction()
