@@ -103,11 +103,6 @@ SCRIPT_VALUE("battle-time") {
     return Battle::Active->Time;
 }
 
-/// The health factor of the running arena's normal enemies.
-SCRIPT_VALUE("enemy-hp-scale") {
-    return Battle::Active->Arena->Config->Scale.Hp;
-}
-
 /// The factor on the running arena's spawn intervals.
 SCRIPT_VALUE("spawn-interval-scale") {
     return Battle::Active->Arena->Config->Scale.SpawnIntervalScale;
