@@ -87,10 +87,16 @@ TEST_F(EnemyPowerConfigTest, ACampaignTableNeedsItsBalanceAndItsSpawnIntervalRan
     };
     balance();
     EXPECT_NO_THROW(Power.CheckContent());
+    // A range that runs downwards still spreads the intervals, shortening them as the hero pulls ahead.
+    Power.SpawnIntervalScale.MinLevels = 5;
+    Power.SpawnIntervalScale.MaxLevels = 0;
+    EXPECT_NO_THROW(Power.CheckContent());
 
     const std::function<void(EnemyPowerConfig&)> faults[] = {
         [](EnemyPowerConfig& table) { table.BalanceCoeff = 0; },
         [](EnemyPowerConfig& table) { table.SpawnIntervalScale.MaxLevels = 0; },
+        [](EnemyPowerConfig& table) { table.SpawnIntervalScale.MinLevels = table.SpawnIntervalScale.MaxLevels = 3; },
+        [](EnemyPowerConfig& table) { table.BalanceCoeff = -2000; },
         [](EnemyPowerConfig& table) { table.SpawnIntervalScale = {}; },
         [](EnemyPowerConfig& table) { table.SpawnIntervalScale.Max = 0; },
     };
