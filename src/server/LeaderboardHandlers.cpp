@@ -108,7 +108,7 @@ ServerReply LeaderboardHandlers::Get(ServerRequest& request) {
 ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
     const Json& body = request.JsonBody();
     std::string name = BoardName(body, "Name");
-    long long season = Field::Integer(body, "Season");
+    const long long season = SeasonOf(body);
     long long league = Field::Integer(body, "League");
     const long long mailedUntil = Field::Integer(body, "Timestamp");
     if (mailedUntil < 0 || mailedUntil >= std::numeric_limits<int32_t>::max()) {
@@ -120,6 +120,16 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
                                   {"Bucket", bucket},
                                   {"SeasonBasket", SeasonBasket(name, request.PlayerId)},
                                   {"Rewards", RewardsAfter(name, request.PlayerId, mailedUntil)}});
+}
+
+/// A season the game counts: later seasons finish every group before them, so a season beyond any would close the
+/// player's running groups before their time. -1 is the game's season before its first.
+long long LeaderboardHandlers::SeasonOf(const Json& body) {
+    const long long season = Field::Integer(body, "Season");
+    if (season < -1 || season > MostSeason) {
+        throw BadRequest("Season must be from -1 to " + std::to_string(MostSeason));
+    }
+    return season;
 }
 
 long long LeaderboardHandlers::JoinGroup(const std::string& name, long long season, long long league,
