@@ -135,6 +135,9 @@ ServerReply ClanWarHandlers::AdminClanWar(ServerRequest& request) {
         _config = ClanWarConfigFile::FromJson(body["Config"]);
         _context.Data.SetSetting(ConfigSetting, body["Config"].dump());
     }
+    if (body.contains("Seat")) {
+        return ServerReply::FromJson(Seat(body["Seat"]));
+    }
     const std::string clanId = Field::Text(body, "ClanId");
     if (clanId.empty()) {
         return ServerReply::FromJson(Json::object());
@@ -162,6 +165,29 @@ ServerReply ClanWarHandlers::AdminClanWar(ServerRequest& request) {
     war.RatingB = opponent.Score;
     Store(war);
     return ServerReply::FromJson(war.DataJson(ClanWarBattlefield::Join, 0));
+}
+
+/// Puts a clan's member on a place of the war that the clan is in, or enters the clan into the war of its season,
+/// as the member's own game would by winning that place.
+Json ClanWarHandlers::Seat(const Json& seat) {
+    const std::string player = Field::Text(seat, "Player");
+    const std::optional<ClanStore::Membership> membership = _clans.MembershipOf(player);
+    if (!membership) {
+        throw BadRequest("Player must name a member of a clan");
+    }
+    if (!_config) {
+        throw Refused(409, "the clan war has no configuration");
+    }
+    int event = ClanWarBattlefield::None;
+    ClanWarBattlefield war = EnterWar(membership->ClanId, 0, event);
+    const int side = membership->ClanId == war.ClanA ? ClanWarBattlefield::My : ClanWarBattlefield::Opponent;
+    const int object = static_cast<int>(Field::Integer(seat, "Object"));
+    const int place = static_cast<int>(Field::Integer(seat, "Point"));
+    const long long now = _context.Clock.Now();
+    war.RollScores(now);
+    war.Move(*_config, player, side, object, place, true, 0, now);
+    Store(war);
+    return war.DataJson(event, 0);
 }
 
 std::optional<ClanWarBattlefield> ClanWarHandlers::Load(long long warId) const {
