@@ -19,8 +19,6 @@
 #include "support/LoopbackListener.h"
 #include "support/ProductsStore.h"
 
-#include <chrono>
-#include <functional>
 #include <string>
 
 namespace game {
@@ -297,19 +295,6 @@ protected:
     }
     ~XCoinSpendPeerTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 
-    void Answer(const std::string& body) {
-        Peer.Reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                     std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-    }
-
-    void RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
-    }
-
     engine::LoopbackListener Peer;
 };
 
@@ -317,9 +302,9 @@ protected:
 /// id: the server's answer tells what it took, which gives back the tier, and the pack is granted once.
 TEST_F(XCoinSpendPeerTest, ASpendThatLostItsTierIsAskedForByItsIdAndGrantedAtTheTierItCost) {
     Model().Pending = {{"GemsPack", "xcoin_before", "", Start, "XCoin", 0}};
-    Answer(R"({"Ok": true, "Balance": 1, "Spent": 499, "TransactionId": "xcoin_before", "Error": ""})");
+    Peer.ReplyJson(R"({"Ok": true, "Balance": 1, "Spent": 499, "TransactionId": "xcoin_before", "Error": ""})");
     Books().CheckPendingXCoinSpends();
-    RunUntil([&] { return Gems->Granted > 0; });
+    ASSERT_TRUE(RunUntilAnswered(Peer, [&] { return Gems->Granted > 0; }));
     ASSERT_EQ(Peer.Requests.size(), 1u);
     EXPECT_NE(Peer.Requests[0].Body.find(R"("SpendId":"xcoin_before")"), std::string::npos) << Peer.Requests[0].Body;
     EXPECT_EQ(Gems->Granted, 1);
@@ -335,10 +320,9 @@ TEST_F(XCoinSpendPeerTest, ASpendThatLostItsTierIsAskedForByItsIdAndGrantedAtThe
 /// The server never booked it: it refuses the tierless spend, and the record goes without a grant.
 TEST_F(XCoinSpendPeerTest, ASpendThatLostItsTierAndNeverArrivedLeavesTheBooksWithoutAGrant) {
     Model().Pending = {{"GemsPack", "xcoin_lost", "", Start, "XCoin", 0}};
-    Answer(R"({"Ok": false, "Balance": 800, "Spent": 0, "TransactionId": "", "Error": "InvalidTier"})");
+    Peer.ReplyJson(R"({"Ok": false, "Balance": 800, "Spent": 0, "TransactionId": "", "Error": "InvalidTier"})");
     Books().CheckPendingXCoinSpends();
-    RunUntil([&] { return Model().Pending.empty(); });
-    EXPECT_TRUE(Model().Pending.empty());
+    EXPECT_TRUE(RunUntilAnswered(Peer, [&] { return Model().Pending.empty(); }));
     EXPECT_EQ(Gems->Granted, 0);
     EXPECT_EQ(Books().XCoin(), 800);
     EXPECT_TRUE(WasLogged("The server refused an open spend"));

@@ -1,7 +1,6 @@
 #include "battle/fixture/BattleTest.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
-#include "battle/units/Damage.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/unit/HeroStats.h"
 #include "engine/assets/Assets.h"
@@ -31,7 +30,6 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -77,32 +75,10 @@ protected:
         Handler->ApplyProfileTo(TheBattle());
     }
 
-    Hero& Rival() const {
-        for (const Ref<Hero>& hero : TheBattle().Heroes) {
-            if (hero != TheBattle().Hero) {
-                return *hero;
-            }
-        }
-        throw std::runtime_error("The war's battle has no rival");
-    }
-
-    /// The first blow that hero lands on a sturdy dummy beside it; 0 when none lands within five seconds.
-    static float FirstBlowOf(Hero& hero) {
-        Unit& dummy = SpawnEnemy(hero.Transform->Position + Vector2{1.0f, 0.0f}, R"({"Stats": {"Health": 100000}})");
-        const Handle<Unit> dealer(&hero);
-        float blow = 0.0f;
-        dummy.Health->OnDamageReceived.Add([&blow, dealer](const Damage& damage) {
-            if (blow == 0.0f && damage.Dealer == dealer) {
-                blow = damage.Value;
-            }
-        });
-        (void)StepUntil([&blow] { return blow > 0.0f; }, 5.0f);
-        return blow;
-    }
-
     static inline const ClanWarMap::Point RivalsPlace{
         .Id = 1, .ObjectId = 0, .Status = ClanWarMap::ObjectStatus::Opponent, .Player = "rival"};
-    static inline const ClanWarMap::Point ZombiesPlace{.Id = 0, .ObjectId = 1, .Status = ClanWarMap::ObjectStatus::Zombie};
+    static inline const ClanWarMap::Point ZombiesPlace{
+        .Id = 0, .ObjectId = 1, .Status = ClanWarMap::ObjectStatus::Zombie};
 
     Ref<PlayerProfile> Profile;
     Ref<BattleHandler> Handler = New<BattleHandler>();
@@ -134,10 +110,10 @@ private:
 TEST_F(ClanWarOpponentTest, TheHolderOfAPlaceFightsWithItsPublishedHero) {
     Fight(RivalsPlace);
     ASSERT_EQ(TheBattle().Heroes.size(), 2U) << "the war's arena brings the holder's hero";
-    EXPECT_EQ(Rival().PlayerId, "rival");
+    EXPECT_EQ(TheRival().PlayerId, "rival");
     EXPECT_EQ(TheBattle().HeroNames[TheBattle().Heroes[1]], "Sly");
-    EXPECT_FLOAT_EQ(Rival().Stats->Health, 400.0f) << "the published health, not the player's";
-    EXPECT_GT(FirstBlowOf(Rival()), 0.0f) << "the published machete strikes";
+    EXPECT_FLOAT_EQ(TheRival().Stats->Health, 400.0f) << "the published health, not the player's";
+    EXPECT_GT(FirstBlowOf(TheRival()), 0.0f) << "the published machete strikes";
 }
 
 /// The handicap weighs the player against the power on the holder's card: a newcomer far below the player is spared
@@ -157,7 +133,7 @@ TEST_F(ClanWarOpponentTest, TheHandicapFollowsThePowerOnTheHoldersCard) {
         RivalsCard().Statistics.Power = test.CardPower;
         Fight(RivalsPlace);
         EXPECT_FLOAT_EQ(TheHero().Health->DamageMultiplayer, test.ToMe) << "a card of power " << test.CardPower;
-        EXPECT_FLOAT_EQ(Rival().Health->DamageMultiplayer, test.ToRival) << "a card of power " << test.CardPower;
+        EXPECT_FLOAT_EQ(TheRival().Health->DamageMultiplayer, test.ToRival) << "a card of power " << test.CardPower;
     }
     brackets = shipped;
 }
@@ -174,8 +150,7 @@ TEST_F(ClanWarOpponentTest, TheLoadingScreenShowsTheHolderOfThePlace) {
         std::string Caption;
         bool HeroShown;
     };
-    const Case cases[] = {{RivalsPlace, "Sly", true},
-                          {ZombiesPlace, Localized("clan_war.zombie_level"), false}};
+    const Case cases[] = {{RivalsPlace, "Sly", true}, {ZombiesPlace, Localized("clan_war.zombie_level"), false}};
     for (const Case& test : cases) {
         panel->SetTo(Profile->ClanWar().MakePointBattle(test.Place), 1.0f);
         EXPECT_EQ(panel->LevelText->GetText(), test.Caption);

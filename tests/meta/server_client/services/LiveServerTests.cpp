@@ -21,8 +21,8 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace game {
 namespace {
