@@ -3,6 +3,7 @@
 #include "server/HandlerBinding.h"
 
 #include <cmath>
+#include <limits>
 
 namespace server {
 
@@ -40,6 +41,12 @@ double BossDamage(const Json& body) {
         throw BadRequest("BossHp must be a share of 0 or more");
     }
     return value.get<double>();
+}
+
+/// An object or a place of the map as a body names it; a number beyond an int would wrap onto one that exists.
+int MapIndex(const Json& body, std::string_view key) {
+    return static_cast<int>(
+        Field::Bounded(body, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }
@@ -101,8 +108,8 @@ ServerReply ClanWarHandlers::MoveTo(ServerRequest& request) {
     }
     ClanWarBattlefield& war = *found;
     const int side = clanId == war.ClanA ? ClanWarBattlefield::My : ClanWarBattlefield::Opponent;
-    const int object = static_cast<int>(Field::Integer(body, "Object"));
-    const int place = static_cast<int>(Field::Integer(body, "Point"));
+    const int object = MapIndex(body, "Object");
+    const int place = MapIndex(body, "Point");
     const bool win = Field::Flag(body, "Win");
     const long long now = _context.Clock.Now();
     war.RollScores(now);
@@ -178,11 +185,11 @@ Json ClanWarHandlers::Seat(const Json& seat) {
     if (!_config) {
         throw Refused(409, "the clan war has no configuration");
     }
+    const int object = MapIndex(seat, "Object");
+    const int place = MapIndex(seat, "Point");
     int event = ClanWarBattlefield::None;
     ClanWarBattlefield war = EnterWar(membership->ClanId, 0, event);
     const int side = membership->ClanId == war.ClanA ? ClanWarBattlefield::My : ClanWarBattlefield::Opponent;
-    const int object = static_cast<int>(Field::Integer(seat, "Object"));
-    const int place = static_cast<int>(Field::Integer(seat, "Point"));
     const long long now = _context.Clock.Now();
     war.RollScores(now);
     war.Move(*_config, player, side, object, place, true, 0, now);

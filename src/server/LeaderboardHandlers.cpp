@@ -125,11 +125,7 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
 /// A season the game counts: later seasons finish every group before them, so a season beyond any would close the
 /// player's running groups before their time. -1 is the game's season before its first.
 long long LeaderboardHandlers::SeasonOf(const Json& body) {
-    const long long season = Field::Integer(body, "Season");
-    if (season < -1 || season > MostSeason) {
-        throw BadRequest("Season must be from -1 to " + std::to_string(MostSeason));
-    }
-    return season;
+    return Field::Bounded(body, "Season", -1, MostSeason);
 }
 
 long long LeaderboardHandlers::JoinGroup(const std::string& name, long long season, long long league,
