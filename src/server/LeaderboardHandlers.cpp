@@ -109,7 +109,8 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
     const Json& body = request.JsonBody();
     std::string name = BoardName(body, "Name");
     const long long season = SeasonOf(body);
-    long long league = Field::Integer(body, "League");
+    const long long league =
+        Field::Bounded(body, "League", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     const long long mailedUntil = Field::Integer(body, "Timestamp");
     if (mailedUntil < 0 || mailedUntil >= std::numeric_limits<int32_t>::max()) {
         throw BadRequest("Timestamp must be a time in seconds");
