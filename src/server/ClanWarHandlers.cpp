@@ -135,7 +135,8 @@ ServerReply ClanWarHandlers::GetRecords(ServerRequest& request) {
 }
 
 /// {"Config": {...}} takes a configuration of the file's form; {"ClanId", "Against"} starts a war of two clans now;
-/// {"ClanId", "End": true} ends the clan's war now. For tests and scenarios, from this machine only.
+/// {"ClanId", "End": true} ends the clan's war now; {"Seat": {"Player", "Object", "Point"}} puts a member on a place.
+/// For tests and scenarios, from this machine only.
 ServerReply ClanWarHandlers::AdminClanWar(ServerRequest& request) {
     const Json& body = request.JsonBody();
     if (body.contains("Config")) {
