@@ -237,8 +237,8 @@ void UI::OpenSpaceRace() {
 /// At most one rule's popup a visit: the first rule that can show.
 void UI::RegisterPopupsInMainMenu() {
     TryShowLavaKingProgress();
-    CrazyRaceOpener::RegisterProgressPopup();
     SpaceRaceOpener::RegisterProgressPopup();
+    CrazyRaceOpener::RegisterProgressPopup();
     for (const Ref<VisualConfig::PopupShowConfig>& rule : Config().PopupsShowInMainMenu) {
         if (PopupAction action = rule->TryToShow()) {
             RegisterPopupAction(std::move(action));
@@ -248,8 +248,8 @@ void UI::RegisterPopupsInMainMenu() {
     if (const Ref<PlayerProfile>& profile = IGetCurrentPlayer::Profile()) {
         profile->EventStartRewardsOffer().ShowPendingPopups();
     }
-    CrazyRaceOpener::RegisterStartPopup();
     SpaceRaceOpener::RegisterStartPopup();
+    CrazyRaceOpener::RegisterStartPopup();
 }
 
 }

@@ -52,12 +52,13 @@ void EventAllRewardsButton::InitRewardIcons() {
 }
 
 void EventAllRewardsButton::RotateAfterDelay() {
+    const Handle<EventAllRewardsButton> self(this);
     MetaRoutineHelper::InvokeWithDelay(
-        [this] {
-            NextIcon();
-            RotateAfterDelay();
+        [self] {
+            self->NextIcon();
+            self->RotateAfterDelay();
         },
-        Config->RewardIconsOnButtonRotationTime, Handle<Component>(this));
+        Config->RewardIconsOnButtonRotationTime, self);
 }
 
 void EventAllRewardsButton::NextIcon() {

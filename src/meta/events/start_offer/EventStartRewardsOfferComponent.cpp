@@ -34,7 +34,12 @@ void EventStartRewardsOfferComponent::ReturnAfterLongPause() {
 }
 
 void EventStartRewardsOfferComponent::ShowPendingPopups() {
-    MetaRoutineHelper::InvokeWithFrameDelay([this] { TryShowPopups(); });
+    const Handle<EventStartRewardsOfferComponent> self(this);
+    MetaRoutineHelper::InvokeWithFrameDelay([self] {
+        if (self) {
+            self->TryShowPopups();
+        }
+    });
 }
 
 void EventStartRewardsOfferComponent::TryShowPopups() {

@@ -1,8 +1,11 @@
 // What scenarios ask of the events' start offers.
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Templates.h"
+#include "engine/script/Script.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/events/ITimedEvent.h"
 #include "meta/events/start_offer/EventStartRewardsOfferComponent.h"
+#include "meta/profile/Game.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 
@@ -27,6 +30,10 @@ ProfileSlot ModeSlot(const std::string& name) {
     throw engine::ScriptUsageError("No mode " + name);
 }
 
+void Run(const std::string& line, engine::Playthrough& play) {
+    engine::ScriptCommands::Execute(engine::SplitScriptLine(line), play);
+}
+
 }
 
 /// Gives a mode's event (the tower-defence event unless named) the start offer of that template for this run, then
@@ -44,6 +51,23 @@ SCRIPT_COMMAND("event-start-offer", "TEMPLATE [Turrhold|Maze|VirusLab|IdleMiner]
     config->StartOfferPopup = Templates::Require(name);
     profile->EventStartRewardsOffer().TryShowPopups();
     play.RunFrames();
+}
+
+/// Closes the start offer on top by its close button, as a player does. Closing it opens its event: one that plays in a
+/// scene of its own (the maze, the virus lab, ...) is left again by that scene's exit button, back to the main menu,
+/// whose other popups then take their turn.
+SCRIPT_COMMAND("close-start-offer", "") {
+    Run("tap EventStartOfferPopup/CloseButton", play);
+    Run("wait no EventStartOfferPopup", play);
+    play.WaitUntilClear([] { return Game::Loading() ? "the event's scene does not finish loading" : ""; });
+    if (engine::Scenes::CurrentName() == Game::MainMenuScene) {
+        return;
+    }
+    Run("tap ExitButton", play);
+    Run("wait scene = MainMenu", play);
+    play.WaitUntilClear([] { return Game::Loading() ? "the main menu does not finish loading" : ""; });
+    Run("wait no LoadingScreen/Screen", play);
+    Run("wait popups-locked = false", play);
 }
 
 }

@@ -128,6 +128,8 @@ protected:
         TimeController::Instance().SetServerTimestamp(0);
     }
 
+    int Stored() const { return PlayerPrefsInt(EventStartRewardsOfferComponent::PrefsKey(*Survival, 1), -1).Value(); }
+
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<SurvivalConfig> Survival = New<SurvivalConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
@@ -138,8 +140,14 @@ protected:
 TEST_F(EventStartOfferOfSurvivalTest, TheMainMenuOffersARunningSurvivalLaunch) {
     ASSERT_TRUE(Profile->Survival().IsActive());
     Profile->EventStartRewardsOffer().TryShowPopups();
-    EXPECT_EQ(PlayerPrefsInt(EventStartRewardsOfferComponent::PrefsKey(*Survival, 1), -1).Value(), 6)
-        << "offered with six whole days left";
+    EXPECT_EQ(Stored(), 6) << "offered with six whole days left";
+}
+
+TEST_F(EventStartOfferOfSurvivalTest, PendingOffersComeAFrameLater) {
+    Profile->EventStartRewardsOffer().ShowPendingPopups();
+    EXPECT_EQ(Stored(), -1) << "not in the frame that asked";
+    RunFrames();
+    EXPECT_EQ(Stored(), 6);
 }
 
 }

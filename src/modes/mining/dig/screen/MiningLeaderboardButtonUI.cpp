@@ -13,7 +13,7 @@ DESCRIBE(MiningLeaderboardButtonUI, Component) {
 }
 
 void MiningLeaderboardButtonUI::Show() {
-    // TODO(feature): a depth leaderboard of the mine, once one is asked for.
+    // The mine keeps no depth leaderboard: the button only marks its place, and a tap says so in the log.
     engine::Log::Error("[MiningLeaderboardButtonUI] The mine has no leaderboard to show");
 }
 

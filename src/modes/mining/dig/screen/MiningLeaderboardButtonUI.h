@@ -9,7 +9,7 @@ namespace game {
 
 class LeaderboardUI;
 
-/// The place of a depth leaderboard, which the mine does not have yet: it opens nothing.
+/// The place of a depth leaderboard, which the mine does not keep: it opens nothing and only logs.
 class MiningLeaderboardButtonUI final : public BehaviourWithPlayerProfile {
 public:
     Handle<LeaderboardUI> LeadeboardsUI;  ///< Optional.
