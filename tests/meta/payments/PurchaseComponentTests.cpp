@@ -194,6 +194,10 @@ TEST_F(PurchaseComponentTest, TheBalancePaysWholeTiersItCoversAndShowsTheirPrice
     EXPECT_EQ(Purchaser::GetPrice(6), "6");
     Config->XCoin->PriceFormat = "";
     EXPECT_EQ(Purchaser::GetPrice(5), "499");
+
+    EXPECT_EQ(Config->XCoin->TierOfPrice(499), 5) << "what a spend took gives back its tier";
+    EXPECT_EQ(Config->XCoin->TierOfPrice(500), 0) << "no tier costs 500";
+    EXPECT_EQ(Config->XCoin->TierOfPrice(0), 0);
 }
 
 TEST_F(PurchaseComponentTest, ABalanceChangeIsRaisedOnlyWhenTheBalanceChanges) {
