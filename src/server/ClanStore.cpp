@@ -69,12 +69,7 @@ std::string ClanStore::BoundedText(const Json& body, std::string_view key, int s
 
 long long ClanStore::BoundedInteger(const Json& body, std::string_view key, long long smallest, long long largest,
                                     long long fallback) {
-    const long long number = Field::Integer(body, key, fallback);
-    if (number < smallest || number > largest) {
-        throw BadRequest(std::string(key) + " must be from " + std::to_string(smallest) + " to " +
-                         std::to_string(largest));
-    }
-    return number;
+    return Field::Bounded(body, key, smallest, largest, fallback);
 }
 
 void ClanStore::RefuseOtherPlayer(const Json& body, std::string_view key, const std::string& playerId) {

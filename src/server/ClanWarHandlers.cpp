@@ -3,6 +3,7 @@
 #include "server/HandlerBinding.h"
 
 #include <cmath>
+#include <limits>
 
 namespace server {
 
@@ -40,6 +41,12 @@ double BossDamage(const Json& body) {
         throw BadRequest("BossHp must be a share of 0 or more");
     }
     return value.get<double>();
+}
+
+/// An object or a place of the map as a body names it; a number beyond an int would wrap onto one that exists.
+int MapIndex(const Json& body, std::string_view key) {
+    return static_cast<int>(
+        Field::Bounded(body, key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }
@@ -101,8 +108,8 @@ ServerReply ClanWarHandlers::MoveTo(ServerRequest& request) {
     }
     ClanWarBattlefield& war = *found;
     const int side = clanId == war.ClanA ? ClanWarBattlefield::My : ClanWarBattlefield::Opponent;
-    const int object = static_cast<int>(Field::Integer(body, "Object"));
-    const int place = static_cast<int>(Field::Integer(body, "Point"));
+    const int object = MapIndex(body, "Object");
+    const int place = MapIndex(body, "Point");
     const bool win = Field::Flag(body, "Win");
     const long long now = _context.Clock.Now();
     war.RollScores(now);
@@ -128,12 +135,16 @@ ServerReply ClanWarHandlers::GetRecords(ServerRequest& request) {
 }
 
 /// {"Config": {...}} takes a configuration of the file's form; {"ClanId", "Against"} starts a war of two clans now;
-/// {"ClanId", "End": true} ends the clan's war now. For tests and scenarios, from this machine only.
+/// {"ClanId", "End": true} ends the clan's war now; {"Seat": {"Player", "Object", "Point"}} puts a member on a place.
+/// For tests and scenarios, from this machine only.
 ServerReply ClanWarHandlers::AdminClanWar(ServerRequest& request) {
     const Json& body = request.JsonBody();
     if (body.contains("Config")) {
         _config = ClanWarConfigFile::FromJson(body["Config"]);
         _context.Data.SetSetting(ConfigSetting, body["Config"].dump());
+    }
+    if (body.contains("Seat")) {
+        return ServerReply::FromJson(Seat(body["Seat"]));
     }
     const std::string clanId = Field::Text(body, "ClanId");
     if (clanId.empty()) {
@@ -162,6 +173,29 @@ ServerReply ClanWarHandlers::AdminClanWar(ServerRequest& request) {
     war.RatingB = opponent.Score;
     Store(war);
     return ServerReply::FromJson(war.DataJson(ClanWarBattlefield::Join, 0));
+}
+
+/// Puts a clan's member on a place of the war that the clan is in, or enters the clan into the war of its season,
+/// as the member's own game would by winning that place.
+Json ClanWarHandlers::Seat(const Json& seat) {
+    const std::string player = Field::Text(seat, "Player");
+    const std::optional<ClanStore::Membership> membership = _clans.MembershipOf(player);
+    if (!membership) {
+        throw BadRequest("Player must name a member of a clan");
+    }
+    if (!_config) {
+        throw Refused(409, "the clan war has no configuration");
+    }
+    const int object = MapIndex(seat, "Object");
+    const int place = MapIndex(seat, "Point");
+    int event = ClanWarBattlefield::None;
+    ClanWarBattlefield war = EnterWar(membership->ClanId, 0, event);
+    const int side = membership->ClanId == war.ClanA ? ClanWarBattlefield::My : ClanWarBattlefield::Opponent;
+    const long long now = _context.Clock.Now();
+    war.RollScores(now);
+    war.Move(*_config, player, side, object, place, true, 0, now);
+    Store(war);
+    return war.DataJson(event, 0);
 }
 
 std::optional<ClanWarBattlefield> ClanWarHandlers::Load(long long warId) const {

@@ -35,6 +35,7 @@ private:
     ServerReply MoveTo(ServerRequest& request);
     ServerReply GetRecords(ServerRequest& request);
     ServerReply AdminClanWar(ServerRequest& request);
+    Json Seat(const Json& seat);
 
     std::optional<ClanWarBattlefield> Load(long long warId) const;
     void Store(const ClanWarBattlefield& war);

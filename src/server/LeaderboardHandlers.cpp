@@ -108,8 +108,9 @@ ServerReply LeaderboardHandlers::Get(ServerRequest& request) {
 ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
     const Json& body = request.JsonBody();
     std::string name = BoardName(body, "Name");
-    long long season = Field::Integer(body, "Season");
-    long long league = Field::Integer(body, "League");
+    const long long season = SeasonOf(body);
+    const long long league =
+        Field::Bounded(body, "League", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     const long long mailedUntil = Field::Integer(body, "Timestamp");
     if (mailedUntil < 0 || mailedUntil >= std::numeric_limits<int32_t>::max()) {
         throw BadRequest("Timestamp must be a time in seconds");
@@ -120,6 +121,12 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
                                   {"Bucket", bucket},
                                   {"SeasonBasket", SeasonBasket(name, request.PlayerId)},
                                   {"Rewards", RewardsAfter(name, request.PlayerId, mailedUntil)}});
+}
+
+/// A season the game counts: later seasons finish every group before them, so a season beyond any would close the
+/// player's running groups before their time. -1 is the game's season before its first.
+long long LeaderboardHandlers::SeasonOf(const Json& body) {
+    return Field::Bounded(body, "Season", -1, MostSeason);
 }
 
 long long LeaderboardHandlers::JoinGroup(const std::string& name, long long season, long long league,

@@ -26,12 +26,16 @@ public:
     static constexpr int GroupSize = 50;
     /// Rewards of finished seasons in one answer, the oldest first; the next request brings the rest.
     static constexpr int MostRewardsAnswered = 20;
+    /// The latest season a board counts, as for the clan contest: a season a week for thousands of years.
+    static constexpr long long MostSeason = 1000000;
 
 private:
     ServerReply Report(ServerRequest& request);
     ServerReply Get(ServerRequest& request);
     ServerReply Bucket(ServerRequest& request);
     ServerReply SetScore(ServerRequest& request);
+
+    static long long SeasonOf(const Json& body);
 
     /// Closes the player's groups of seasons before this one, stamped after what the game has mailed.
     void FinishEarlierSeasons(const std::string& name, long long season, const std::string& player,

@@ -24,6 +24,7 @@ mails can be changed while it runs, from this machine only:
   POST /admin/push      {"PlayerId": "...", "Target": "RefreshClan", "Argument": {...}}
   POST /admin/clan      {"Name": "...", "Leader": "...", "Members": [...], "Officers": [...], "Applicants": [...]}
   POST /admin/clanwar   {"Config": {...}} or {"ClanId": "...", "Against": "..."} or {"ClanId": "...", "End": true}
+                        or {"Seat": {"Player": "...", "Object": 0, "Point": 0}}
   POST /settings/configoverrideset, /settings/configoverridelist, /settings/configoverridedelete)";
 
 /// Accepts a whole number from smallest to largest; otherwise says what the option takes.

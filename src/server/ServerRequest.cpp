@@ -122,6 +122,15 @@ long long Integer(const Json& body, std::string_view key, long long fallback) {
     return value->get<long long>();
 }
 
+long long Bounded(const Json& body, std::string_view key, long long smallest, long long largest, long long fallback) {
+    const long long number = Integer(body, key, fallback);
+    if (number < smallest || number > largest) {
+        throw BadRequest(std::string(key) + " must be from " + std::to_string(smallest) + " to " +
+                         std::to_string(largest));
+    }
+    return number;
+}
+
 bool Flag(const Json& body, std::string_view key) {
     const Json* value = Find(body, key);
     if (!value) {

@@ -101,6 +101,9 @@ namespace Field {
 
 std::string Text(const Json& body, std::string_view key);
 long long Integer(const Json& body, std::string_view key, long long fallback = 0);
+/// A whole number from smallest to largest; a missing one reads as the fallback. Throws BadRequest otherwise.
+long long Bounded(const Json& body, std::string_view key, long long smallest, long long largest,
+                  long long fallback = 0);
 bool Flag(const Json& body, std::string_view key);
 std::vector<std::string> Texts(const Json& body, std::string_view key);
 

@@ -170,6 +170,37 @@ TEST_F(ClanWarTest, TheClansShareABossThatComesBackLater) {
     EXPECT_EQ(MoveJson(players[0], 2, 0, true, 0.1)["Map"]["Score"], 120 + 10 * 2);
 }
 
+/// The administration seats a member on a place of its clan's war, entering the clan into the waiting war first; it
+/// seats only a member, and only on a place of the map, however large the number that names it.
+TEST_F(ClanWarTest, TheAdministrationSeatsAMemberOnAPlaceOfItsClansWar) {
+    Get(players[0]);
+    const auto seat = [&](const std::string& player, long long object, long long point) {
+        return Post("admin/clanwar", {{"Seat", {{"Player", player}, {"Object", object}, {"Point", point}}}});
+    };
+    const auto holderOf = [&](int object, int place) {
+        const Json answer = Get(players[0]);
+        for (const Json& point : answer["Map"]["Points"]) {
+            if (point["ObjectId"] == object && point["Id"] == place) {
+                return point["Player"].get<std::string>();
+            }
+        }
+        return std::string{};
+    };
+    TestReply seated = seat(players[1].Id, 1, 1);
+    ASSERT_EQ(seated.Status, 200) << seated.Body;
+    EXPECT_EQ(seated.BodyJson()["OpponentClanId"], clans[1]) << "the south clan joins the north clan's war";
+    EXPECT_EQ(holderOf(1, 1), players[1].Id);
+    EXPECT_EQ(MoveJson(players[0], 1, 1, true)["Map"]["Score"], 25) << "the north clan beats a hero there";
+
+    EXPECT_EQ(seat("nobody", 0, 0).Status, 400);
+    const long long wrapsToZero = 1LL << 32;
+    EXPECT_EQ(seat(players[1].Id, 1, wrapsToZero).Status, 400);
+    EXPECT_EQ(seat(players[1].Id, wrapsToZero, 0).Status, 400);
+    EXPECT_EQ(Post("clanwar/moveto", {{"Object", 1}, {"Point", wrapsToZero}, {"Win", true}}, players[0].Token).Status,
+              400);
+    EXPECT_EQ(holderOf(1, 0), "") << "nobody was seated on place 0";
+}
+
 TEST_F(ClanWarTest, AnEndedWarIsSettledOnceAndMailedThroughTheAnswer) {
     Json started = Get(players[0], 3);
     Get(players[1]);

@@ -82,6 +82,19 @@ TEST_F(LeaderboardTest, GroupsALeagueInBucketsOfFifty) {
     EXPECT_EQ(last["Bucket"], 1);
 }
 
+/// The game counts seasons from -1 and leagues in 32 bits; anything beyond is refused before it joins a group.
+TEST_F(LeaderboardTest, AskingForAGroupBeyondTheGamesSeasonsOrLeaguesIsRefused) {
+    Player player = Login("stray");
+    const Json asks[] = {{{"Name", "Survival"}, {"League", 2}, {"Season", LeaderboardHandlers::MostSeason + 1}},
+                         {{"Name", "Survival"}, {"League", 2}, {"Season", -2}},
+                         {{"Name", "Survival"}, {"League", 1LL << 40}, {"Season", 7}}};
+    for (const Json& ask : asks) {
+        EXPECT_EQ(Post("league/bucket", ask, player.Token).Status, 400) << ask.dump();
+    }
+    EXPECT_EQ(PostJson("league/bucket", {{"Name", "Survival"}, {"League", 2}, {"Season", -1}}, player.Token)["Bucket"],
+              0);
+}
+
 }
 
 TEST_F(LeaderboardTest, TheCascadeAskNamesTheGroupOfTheSeasonOverEveryLeague) {

@@ -5,7 +5,9 @@
 #include "engine/scene/Loop.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Time.h"
+#include "support/LoopbackListener.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -51,6 +53,15 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(float seconds) {
     RunFrames(static_cast<int>(std::lround(seconds / Time::FixedStep)));
+}
+
+bool EngineTest::RunUntilAnswered(LoopbackListener& peer, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        RunFrames();
+        peer.Poll();
+    }
+    return done();
 }
 
 Handle<SceneObject> EngineTest::Spawn(std::string_view json, Handle<Transform> parent) {

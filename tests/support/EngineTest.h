@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine {
+
+class LoopbackListener;
 
 /// A test that begins with a clean engine, over content/ and tests/content/, and fails on an error in the log that it
 /// did not ask for.
@@ -22,6 +26,8 @@ protected:
     /// Runs frames that are exactly one fixed step long.
     static void RunFrames(int count = 1);
     static void RunSeconds(float seconds);
+    /// Runs frames, the peer answering between them, until done; false when ten seconds of real time pass first.
+    static bool RunUntilAnswered(LoopbackListener& peer, const std::function<bool()>& done);
     /// Instantiates a template written in place.
     static Handle<SceneObject> Spawn(std::string_view json, Handle<Transform> parent = {});
 

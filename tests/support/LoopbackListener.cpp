@@ -47,6 +47,11 @@ LoopbackListener::~LoopbackListener() {
     close(_socket);
 }
 
+void LoopbackListener::ReplyJson(const std::string& body) {
+    Reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
+}
+
 std::string LoopbackListener::Address() const {
     return "http://127.0.0.1:" + std::to_string(_port);
 }

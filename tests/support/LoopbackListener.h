@@ -23,6 +23,8 @@ public:
     LoopbackListener& operator=(const LoopbackListener&) = delete;
     ~LoopbackListener();
 
+    /// Answers every request from now on with status 200 and that JSON body.
+    void ReplyJson(const std::string& body);
     /// "http://127.0.0.1:<port>"
     std::string Address() const;
     /// Takes what has arrived, waiting a millisecond at most.

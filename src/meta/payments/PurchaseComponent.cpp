@@ -812,8 +812,8 @@ void PurchaseComponent::CheckPendingXCoinSpends() {
             HasTransaction(CompletedPurchases, spendId)) {
             continue;
         }
-        if (IsPurchaseCompleted(spendId) || entry.Tier < 1) {
-            // Granted before its record left the list, or kept by a build that did not save the tier to ask with.
+        if (IsPurchaseCompleted(spendId)) {
+            // Granted before its record left the list.
             RemovePendingPurchase(spendId);
             changed = true;
             continue;
@@ -828,6 +828,18 @@ void PurchaseComponent::CheckPendingXCoinSpends() {
     if (changed) {
         SaveProfile();
     }
+}
+
+/// A spend kept by a build that saved no tier is asked for under its id alone: the server answers a spend it has
+/// booked with what it took, and that is the price of one tier.
+Purchaser::PendingPurchase PurchaseComponent::WithTierOf(const Purchaser::PendingPurchase& pending,
+                                                         const XCoinSpendResponse& reply) const {
+    Purchaser::PendingPurchase known = pending;
+    const ::game::XCoinConfig* config = XCoinConfig();
+    if (known.Tier < 1 && config) {
+        known.Tier = config->TierOfPrice(reply.Spent);
+    }
+    return known;
 }
 
 void PurchaseComponent::OnPendingXCoinSpendAnswered(const Purchaser::PendingPurchase& pending,
@@ -845,7 +857,7 @@ void PurchaseComponent::OnPendingXCoinSpendAnswered(const Purchaser::PendingPurc
     if (IsPurchaseCompleted(pending.TransactionId) || HasTransaction(CompletedPurchases, pending.TransactionId)) {
         return;
     }
-    const Ref<Purchaser::Purchase> purchase = XCoinPurchase(pending);
+    const Ref<Purchaser::Purchase> purchase = XCoinPurchase(WithTierOf(pending, *reply));
     const Ref<IPurchaseProduct> product =
         Purchaser::GetProduct([&](const IPurchaseProduct& candidate) { return candidate.Id() == pending.Id; });
     SendXCoinPurchaseAnalytics(purchase, product.Get(), *reply);

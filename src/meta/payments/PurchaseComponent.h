@@ -189,6 +189,8 @@ private:
                                     const XCoinSpendResponse& reply);
     void OnXCoinSpent(const Ref<IPurchaseProduct>& product, const Purchaser::PendingPurchase& pending,
                       const Purchaser::CompletePurchase& completePurchase, const XCoinSpendResponse& reply);
+    Purchaser::PendingPurchase WithTierOf(const Purchaser::PendingPurchase& pending,
+                                          const XCoinSpendResponse& reply) const;
     void OnPendingXCoinSpendAnswered(const Purchaser::PendingPurchase& pending, const XCoinSpendResponse* reply,
                                      bool success);
 

@@ -17,6 +17,14 @@ int32_t XCoinConfig::TierPrice(int32_t tier) const {
     return tier * XCoinPerTier - 1;
 }
 
+int32_t XCoinConfig::TierOfPrice(int32_t price) const {
+    if (XCoinPerTier < 1 || price < 1) {
+        return 0;
+    }
+    const int32_t tier = (price + 1) / XCoinPerTier;
+    return TierPrice(tier) == price ? tier : 0;
+}
+
 std::string XCoinConfig::FormatPrice(int32_t tier) const {
     std::string amount = std::to_string(TierPrice(tier));
     if (PriceFormat.empty()) {

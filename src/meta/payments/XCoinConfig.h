@@ -24,6 +24,8 @@ public:
 
     /// What a tier of 1 or more costs: tier times XCoinPerTier, less one.
     int32_t TierPrice(int32_t tier) const;
+    /// The tier whose price that is; 0 when it is the price of none.
+    int32_t TierOfPrice(int32_t price) const;
     /// The price text of a tier in the currency.
     std::string FormatPrice(int32_t tier) const;
 };

@@ -1,5 +1,4 @@
 #include "battle/fixture/BattleTest.h"
-#include "battle/units/Damage.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/weapons/Weapon.h"
 #include "engine/assets/Assets.h"
@@ -65,29 +64,6 @@ protected:
         Profile->Server().Heroes().GetHeroInfo("rival")->Sync(published.Get());
     }
 
-    Hero& Rival() const {
-        for (const Ref<Hero>& hero : TheBattle().Heroes) {
-            if (hero != TheBattle().Hero) {
-                return *hero;
-            }
-        }
-        throw std::runtime_error("The arena has no rival");
-    }
-
-    /// The first blow that hero lands on a sturdy dummy beside it; 0 when none lands within five seconds.
-    static float FirstBlowOf(Hero& hero) {
-        Unit& dummy = SpawnEnemy(hero.Transform->Position + Vector2{1.0f, 0.0f}, R"({"Stats": {"Health": 100000}})");
-        const Handle<Unit> dealer(&hero);
-        float blow = 0.0f;
-        dummy.Health->OnDamageReceived.Add([&blow, dealer](const Damage& damage) {
-            if (blow == 0.0f && damage.Dealer == dealer) {
-                blow = damage.Value;
-            }
-        });
-        (void)StepUntil([&blow] { return blow > 0.0f; }, 5.0f);
-        return blow;
-    }
-
     /// A new arena fight, set up by the meta-game.
     void Fight() {
         StartBattle();
@@ -112,18 +88,18 @@ private:
 TEST_F(PublicHeroesBattleTest, TheRivalFightsWithItsPublishedMacheteAndItsEvolveBonus) {
     PublishRival(-1, false);
     Fight();
-    EXPECT_EQ(FirstBlowOf(Rival()), 0.0f) << "bare hands";
+    EXPECT_EQ(FirstBlowOf(TheRival()), 0.0f) << "bare hands";
 
     PublishRival(-1, true);
     Fight();
-    EXPECT_EQ(Rival().PlayerId, "rival");
-    const float plain = FirstBlowOf(Rival());
+    EXPECT_EQ(TheRival().PlayerId, "rival");
+    const float plain = FirstBlowOf(TheRival());
     EXPECT_GT(plain, 0.0f) << "the machete strikes";
 
     PublishRival(12, true);
     Fight();
     ASSERT_GT(MeleeBonusAt(12), 0.0f);
-    EXPECT_NEAR(FirstBlowOf(Rival()), plain * (1.0f + MeleeBonusAt(12)), 0.001f) << "twelve evolve levels";
+    EXPECT_NEAR(FirstBlowOf(TheRival()), plain * (1.0f + MeleeBonusAt(12)), 0.001f) << "twelve evolve levels";
 }
 
 TEST_F(PublicHeroesBattleTest, ThePlayersOwnEvolveBonusCountsOnlyWhenTheRivalsDoes) {
@@ -151,7 +127,7 @@ TEST_F(PublicHeroesBattleTest, TheHandicapAddsToTheDamageEachHeroTakes) {
     PublishRival(-1, true);
     Fight();
     EXPECT_FLOAT_EQ(TheHero().Health->DamageMultiplayer, 1.0f) << "no handicap against a stronger rival";
-    EXPECT_FLOAT_EQ(Rival().Health->DamageMultiplayer, 1.0f);
+    EXPECT_FLOAT_EQ(TheRival().Health->DamageMultiplayer, 1.0f);
 
     std::vector<PvpConfig::PowerHandicapBracket>& brackets = Profile->Pvp().Config()->PowerHandicap;
     const std::vector<PvpConfig::PowerHandicapBracket> shipped = brackets;
@@ -159,7 +135,7 @@ TEST_F(PublicHeroesBattleTest, TheHandicapAddsToTheDamageEachHeroTakes) {
     Fight();
     brackets = shipped;
     EXPECT_FLOAT_EQ(TheHero().Health->DamageMultiplayer, 1.5f);
-    EXPECT_FLOAT_EQ(Rival().Health->DamageMultiplayer, 0.75f);
+    EXPECT_FLOAT_EQ(TheRival().Health->DamageMultiplayer, 0.75f);
 }
 
 /// A clan-war fight: the player's hero is the war's selected player, and a fight of one hero takes its pets rule from
@@ -193,9 +169,9 @@ TEST_F(PublicHeroesBattleTest, AClanWarOpponentWithoutAPublishedHeroFightsAsTheP
     Fight();
     EXPECT_TRUE(TakeError("Invalid hero info for battle")) << "the unknown opponent has no published hero";
     EXPECT_TRUE(TakeError("Copy from player"));
-    EXPECT_EQ(Rival().PlayerId, "");
-    EXPECT_GT(FirstBlowOf(Rival()), 0.0f) << "the player's machete";
-    EXPECT_FLOAT_EQ(Rival().Health->DamageMultiplayer, 1.0f);
+    EXPECT_EQ(TheRival().PlayerId, "");
+    EXPECT_GT(FirstBlowOf(TheRival()), 0.0f) << "the player's machete";
+    EXPECT_FLOAT_EQ(TheRival().Health->DamageMultiplayer, 1.0f);
     EXPECT_FLOAT_EQ(TheHero().Health->DamageMultiplayer, 1.0f);
 }
 

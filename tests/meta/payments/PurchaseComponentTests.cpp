@@ -13,9 +13,13 @@
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/ClanMessages.h"
+#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/SignalRequests.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackListener.h"
 #include "support/ProductsStore.h"
+
+#include <string>
 
 namespace game {
 namespace {
@@ -190,6 +194,10 @@ TEST_F(PurchaseComponentTest, TheBalancePaysWholeTiersItCoversAndShowsTheirPrice
     EXPECT_EQ(Purchaser::GetPrice(6), "6");
     Config->XCoin->PriceFormat = "";
     EXPECT_EQ(Purchaser::GetPrice(5), "499");
+
+    EXPECT_EQ(Config->XCoin->TierOfPrice(499), 5) << "what a spend took gives back its tier";
+    EXPECT_EQ(Config->XCoin->TierOfPrice(500), 0) << "no tier costs 500";
+    EXPECT_EQ(Config->XCoin->TierOfPrice(0), 0);
 }
 
 TEST_F(PurchaseComponentTest, ABalanceChangeIsRaisedOnlyWhenTheBalanceChanges) {
@@ -278,6 +286,50 @@ TEST_F(PurchaseComponentTest, AVersionUpdateCarriesTheRetiredTestsProviderToAnUn
     ABTestLocalStorage::SetVariant(PurchaseComponent::LegacyRuPaymentTestId, "XsollaWeb");
     Books().UpdateVersion("1.1", "1.2");
     EXPECT_EQ(Books().RuProvider(), RuPaymentProvider::Yookassa);
+}
+
+/// The books of a signed-in player whose web-shop spends go to a small "xcoin/spend" peer of the test's own.
+class XCoinSpendPeerTest : public PurchaseComponentTest {
+protected:
+    XCoinSpendPeerTest() {
+        ServerConnectionConfig::OverrideServerUrl(Peer.Address());
+        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+    }
+    ~XCoinSpendPeerTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
+
+    engine::LoopbackListener Peer;
+};
+
+/// A spend that this build saved, and an older build loaded and saved again without its tier, is asked for under its
+/// id: the server's answer tells what it took, which gives back the tier, and the pack is granted once.
+TEST_F(XCoinSpendPeerTest, ASpendThatLostItsTierIsAskedForByItsIdAndGrantedAtTheTierItCost) {
+    Model().Pending = {{"GemsPack", "xcoin_before", "", Start, "XCoin", 0}};
+    Peer.ReplyJson(R"({"Ok": true, "Balance": 1, "Spent": 499, "TransactionId": "xcoin_before", "Error": ""})");
+    Books().CheckPendingXCoinSpends();
+    ASSERT_TRUE(RunUntilAnswered(Peer, [&] { return Gems->Granted > 0; }));
+    ASSERT_EQ(Peer.Requests.size(), 1u);
+    EXPECT_NE(Peer.Requests[0].Body.find(R"("SpendId":"xcoin_before")"), std::string::npos) << Peer.Requests[0].Body;
+    EXPECT_EQ(Gems->Granted, 1);
+    EXPECT_EQ(Model().RealSpend, 5) << "499 coins are the price of tier 5";
+    EXPECT_EQ(Books().XCoin(), 1);
+    EXPECT_TRUE(Model().Pending.empty());
+
+    Books().CheckPendingXCoinSpends();
+    RunFrames(3);
+    EXPECT_EQ(Peer.Requests.size(), 1u) << "a granted spend is not asked for again";
+}
+
+/// The server never booked it: it refuses the tierless spend, and the record goes without a grant.
+TEST_F(XCoinSpendPeerTest, ASpendThatLostItsTierAndNeverArrivedLeavesTheBooksWithoutAGrant) {
+    Model().Pending = {{"GemsPack", "xcoin_lost", "", Start, "XCoin", 0}};
+    Peer.ReplyJson(R"({"Ok": false, "Balance": 800, "Spent": 0, "TransactionId": "", "Error": "InvalidTier"})");
+    Books().CheckPendingXCoinSpends();
+    EXPECT_TRUE(RunUntilAnswered(Peer, [&] { return Model().Pending.empty(); }));
+    EXPECT_EQ(Gems->Granted, 0);
+    EXPECT_EQ(Books().XCoin(), 800);
+    EXPECT_TRUE(WasLogged("The server refused an open spend"));
 }
 
 }

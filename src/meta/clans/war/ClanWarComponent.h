@@ -149,6 +149,8 @@ public:
 
     /// Moves to a free point, or spends an attempt and starts the battle of an occupied one.
     bool SelectPoint(std::int32_t id, std::int32_t objectId, std::function<void()> onCompleted);
+    /// The arena of an occupied point; the player who holds it becomes the opponent.
+    Ref<ArenaConfig> MakePointBattle(const ClanWarMap::Point& point);
     Ref<ArenaConfig> GetArenaConfig(const ClanWarMap::Point& point);
     ArenaConfig::ScaleConfig GetScaleConfig(const ClanWarMap::Point& point);
     ArenaConfig::ScaleConfig ComputeScaleConfig(const ClanWarMap::Point& point) const;

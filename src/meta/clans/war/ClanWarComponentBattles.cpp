@@ -89,11 +89,16 @@ bool ClanWarComponent::SelectPoint(std::int32_t id, std::int32_t objectId, std::
     if (RemainAttemps() < 1 || point.Player == SelectedPlayer() || !SpendAttemp()) {
         return false;
     }
-    _opponentId = point.Player;
-    const Ref<ArenaConfig> arena = GetArenaConfig(point);
+    const Ref<ArenaConfig> arena = MakePointBattle(point);
     BattleLauncher::SetBattleSettings(arena);
     Game::StartBattle(true, {}, arena);
     return true;
+}
+
+/// The one who holds the point is the battle's opponent until the battle ends.
+Ref<ArenaConfig> ClanWarComponent::MakePointBattle(const ClanWarMap::Point& point) {
+    _opponentId = point.Player;
+    return GetArenaConfig(point);
 }
 
 Ref<ArenaConfig> ClanWarComponent::GetArenaConfig(const ClanWarMap::Point& point) {

@@ -50,7 +50,8 @@ void PublicHeroInfo::Sync(const PublicHeroInfo* data) {
     Rank = data->Rank;
     Evolve = data->Evolve;
     Equip = data->Equip;
-    Pet = data->Pet;
+    // A pet without a name is how a hero without a pet is written.
+    Pet = data->Pet && !data->Pet->Name.empty() ? data->Pet : Ref<PetItem>{};
 }
 
 bool PublicHeroInfo::ApplyToHero(Hero& hero, bool applyTraits, bool applyEvolve, bool applyPets) {

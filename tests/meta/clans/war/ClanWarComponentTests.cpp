@@ -20,7 +20,6 @@
 #include "support/LoopbackListener.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace game {
 namespace {
@@ -112,19 +111,9 @@ protected:
                                    [&](const HallOfFameComponent::Record& record) { return record.Season == season; });
     }
 
-    void Serve(const std::string& body) {
-        Peer.Reply =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
-    }
+    void Serve(const std::string& body) { Peer.ReplyJson(body); }
 
-    void RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
-    }
+    void RunUntil(const std::function<bool()>& done) { (void)RunUntilAnswered(Peer, done); }
 
     engine::LoopbackListener Peer;
     Ref<ClanWarMapConfig> Map;

@@ -5,6 +5,7 @@
 #include "meta/profile/PrefsComponent.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/server_client/AuthMessages.h"
+#include "meta/server_client/LeagueMessages.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -18,7 +19,10 @@
 #include "support/EngineTest.h"
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 
 namespace game {
 namespace {
@@ -132,6 +136,42 @@ TEST_F(LiveServer, APublishedCardAndAReportedScoreAreWhatTheOtherSideReads) {
     const Ref<PublicHeroInfo> hero = A->Server().Heroes().GetHeroInfo(B->PlayfabId());
     ASSERT_TRUE(RunUntil([&] { return hero->SyncTimestamp > 0; }));
     EXPECT_TRUE(hero->Levels.empty()) << "B has published no hero yet";
+}
+
+/// A season far ahead would finish the player's running group at once and answer its place as a reward: the server
+/// refuses it, and the group stays open.
+TEST_F(LiveServer, ALeagueSeasonBeyondAnyTheGameCountsIsRefusedAndFinishesNothing) {
+    SKIP_WITHOUT_SERVER();
+    const auto ask = [&](std::int32_t season) {
+        std::optional<LeagueBucketResponse> answer;
+        bool answered = false;
+        LeagueBucketRequest request{.Name = "Cascade", .League = 1, .Season = season};
+        A->Server().Requests().GetLeagueBucket(request, [&](const LeagueBucketResponse* reply, bool success) {
+            answered = true;
+            if (success && reply) {
+                answer = *reply;
+            }
+        });
+        EXPECT_TRUE(RunUntil([&] { return answered; }));
+        return answer;
+    };
+    const std::optional<LeagueBucketResponse> seated = ask(3);
+    ASSERT_TRUE(seated);
+    A->Server().Statistics().UpdateStatistics({{.Id = "Cascade-3-" + std::to_string(seated->Bucket), .Score = 42}});
+    ASSERT_TRUE(RunUntil([&] { return A->Server().Statistics().InProgress; }));
+    ASSERT_TRUE(RunUntil([&] { return !A->Server().Statistics().InProgress; }));
+
+    EXPECT_FALSE(ask(std::numeric_limits<std::int32_t>::max())) << "no game counts that many seasons";
+    EXPECT_TRUE(TakeError("Season must be from -1 to 1000000"));
+    const std::optional<LeagueBucketResponse> again = ask(3);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->Rewards.empty()) << "season 3 still runs";
+
+    const std::optional<LeagueBucketResponse> next = ask(4);
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->Rewards.size(), 1u) << "the next season finishes it";
+    EXPECT_EQ(next->Rewards[0].Season, 3);
+    EXPECT_EQ(next->Rewards[0].Place, 0);
 }
 
 }

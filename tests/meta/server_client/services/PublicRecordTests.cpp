@@ -92,6 +92,13 @@ TEST_F(PublicRecords, AHerosWornItemsAndPetTravelWithItsRecord) {
     hero.Sync(bare.Get());
     EXPECT_TRUE(hero.Equip.empty());
     EXPECT_FALSE(hero.Pet) << "a hero without a pet shows none";
+
+    hero.Sync(served.Get());
+    const Ref<PublicHeroInfo> unnamed = PublicHeroInfo::Parse(R"({"Id": "Ranger", "Levels": [1],
+        "Pet": {"Name": "", "Nick": "", "Level": 0, "Copy": 0}})");
+    ASSERT_TRUE(unnamed && unnamed->Pet) << "the published form of a hero without a pet";
+    hero.Sync(unnamed.Get());
+    EXPECT_FALSE(hero.Pet) << "a pet without a name is no pet";
 }
 
 }
