@@ -262,7 +262,7 @@ void EnemyPowerConfig::CheckArenaBalance() const {
         Throw("BalanceCoeff divides the enemy power of every arena, so it must be above 0");
     }
     if (SpawnIntervalScale.MaxLevels == SpawnIntervalScale.MinLevels) {
-        Throw("SpawnIntervalScale.MaxLevels must differ from MinLevels, as the eased intervals are spread between them");
+        Throw("SpawnIntervalScale.MaxLevels must differ from MinLevels: the eased intervals spread between them");
     }
     if (SpawnIntervalScale.Min <= 0.0f || SpawnIntervalScale.Max <= 0.0f) {
         Throw("SpawnIntervalScale.Min and Max scale the spawn intervals, so they must be above 0");
