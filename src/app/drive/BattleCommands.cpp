@@ -1,6 +1,8 @@
 #include "app/level_run/LevelRun.h"
 #include "battle/behaviours/bot/BotV4Core.h"
 #include "battle/behaviours/vocabulary/IUnitAction.h"
+#include "battle/runtime/arena/Arena.h"
+#include "battle/runtime/arena/ArenaConfig.h"
 #include "battle/runtime/core/Battle.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleStats.h"
@@ -99,6 +101,11 @@ SCRIPT_VALUE("kills") {
 
 SCRIPT_VALUE("battle-time") {
     return Battle::Active->Time;
+}
+
+/// The factor on the running arena's spawn intervals.
+SCRIPT_VALUE("spawn-interval-scale") {
+    return Battle::Active->Arena->Config->Scale.SpawnIntervalScale;
 }
 
 }

@@ -221,8 +221,8 @@ bool LevelRun::HasGame() {
     return Game::Inited() && IGetCurrentPlayer::Profile();
 }
 
-/// Once the game has loaded, the campaign builds the level's battle and settles it; the run keeps its own balance of
-/// each level's enemies.
+/// Once the game has loaded, the campaign builds the level's battle, scales its enemies to the hero's power and settles
+/// it; before, the run plays the level with its own balance.
 Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
     if (Game::Inited() && IGetCurrentPlayer::Profile()) {
         return MakeCampaignArenaConfig();
@@ -240,13 +240,7 @@ Ref<ArenaConfig> LevelRun::MakeArenaConfig() const {
 }
 
 Ref<ArenaConfig> LevelRun::MakeCampaignArenaConfig() const {
-    const Ref<ArenaConfig> config = IGetCurrentPlayer::Profile()->MainChain().GetArenaConfig(Level, -1, false);
-    const ArenaConfig::ScaleConfig campaignScale = config->Scale;
-    // TODO(heroes): the campaign's own scale takes over once the hero's power comes from its equipment.
-    config->Scale = Difficulties[std::min<size_t>(Level, Difficulties.size()) - 1];
-    config->Scale.Power = campaignScale.Power;
-    config->Scale.PowerUI = campaignScale.PowerUI;
-    return config;
+    return IGetCurrentPlayer::Profile()->MainChain().GetArenaConfig(Level, -1, false);
 }
 
 MainLevelGeneratorComponent& LevelRun::Generator() const {

@@ -20,7 +20,8 @@ class WeaponConfig;
 class LevelRun final : public BattleHandler, public IMainChainRun {
 public:
     Ref<LevelsConfig> Catalogue;
-    std::vector<ArenaConfig::ScaleConfig> Difficulties;  ///< By level; the last serves those beyond.
+    /// The balance of the run's own battles, before the game has loaded, by level; the last serves those beyond.
+    std::vector<ArenaConfig::ScaleConfig> Difficulties;
     Ref<WeaponConfig> Weapon;
     int Revives = 1;  ///< In each attempt.
     Ref<AudioClip> Music;

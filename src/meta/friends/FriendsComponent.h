@@ -105,6 +105,8 @@ public:
     // --- Likes ----------------------------------------------------------------------------------------------------
 
     std::int32_t Likes() const { return Data().Likes; }
+    /// The likes of today that paid a reward.
+    std::int32_t LikeRewardsGiven() const { return Data().LikeRewardsGiven; }
     void SetLikes(std::int32_t likes) { Data().Likes = likes; }
     bool IsLiked(const std::string& id) const;
     /// Records the like; one of the like rewards while today's count lasts.

@@ -83,6 +83,8 @@ TEST(EnemyPowerThresholdsTest, TheContentCheckRefusesAThresholdTableThatCannotBe
     power.ChangeEnemyPower.StepTime = 1.0f;
     power.ChangeEnemyPower.ChangeDamageMax = 1.0f;
     power.GlobalSpeedScale = 1.0f;
+    power.BalanceCoeff = 1000.0f;
+    power.SpawnIntervalScale = {.Min = 1.0f, .Max = 1.5f, .MinLevels = 0, .MaxLevels = 4};
     using Thresholds = std::vector<EnemyPowerConfig::EnemyPowerThreshold>;
     const std::pair<Thresholds, bool> cases[] = {
         {{{.Level = 1, .PowerCoeff = 1.0f}}, false},

@@ -250,6 +250,23 @@ void EnemyPowerConfig::CheckPowerThresholds() const {
             Throw(Format("PowerThresholds[{0}] must stand at a higher Level than the one before", index));
         }
     }
+    CheckArenaBalance();
+}
+
+/// The campaign and the modes divide their enemy power by BalanceCoeff, and spread the eased spawn intervals over the
+/// levels from MinLevels to MaxLevels: a zero divisor there gives enemies without health, or a spawn interval of zero
+/// that lets every enemy of a level come at once. A range that runs downwards is a table's own choice: its intervals
+/// shorten as the hero pulls ahead.
+void EnemyPowerConfig::CheckArenaBalance() const {
+    if (BalanceCoeff <= 0.0f) {
+        Throw("BalanceCoeff divides the enemy power of every arena, so it must be above 0");
+    }
+    if (SpawnIntervalScale.MaxLevels == SpawnIntervalScale.MinLevels) {
+        Throw("SpawnIntervalScale.MaxLevels must differ from MinLevels: the eased intervals spread between them");
+    }
+    if (SpawnIntervalScale.Min <= 0.0f || SpawnIntervalScale.Max <= 0.0f) {
+        Throw("SpawnIntervalScale.Min and Max scale the spawn intervals, so they must be above 0");
+    }
 }
 
 std::optional<float> EnemyPowerConfig::GrowthSteps() const {

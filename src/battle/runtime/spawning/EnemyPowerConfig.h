@@ -120,6 +120,7 @@ private:
     /// The growth steps that have passed; none before the growth begins, or in a mode without it.
     std::optional<float> GrowthSteps() const;
     void CheckPowerThresholds() const;
+    void CheckArenaBalance() const;
 };
 
 }

@@ -2,6 +2,8 @@
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/units/unit/IUnitMove.h"
 
+#include <functional>
+
 namespace game {
 
 namespace {
@@ -73,6 +75,37 @@ TEST_F(EnemyPowerConfigTest, TheLevelTableInterpolatesAndExtrapolatesFromItsLast
 
     Power.PowerThresholds.resize(1);
     EXPECT_ANY_THROW(Power.GetPowerCoeff(1));
+}
+
+// A campaign table divides the arenas' power by its balance and spreads the eased spawn intervals over a range of
+// levels: an empty range once let every enemy of the first levels come at once.
+TEST_F(EnemyPowerConfigTest, ACampaignTableNeedsItsBalanceAndItsSpawnIntervalRange) {
+    const auto balance = [this] {
+        Power.PowerThresholds = {{1, 1, 150}, {10, 1, 250}};
+        Power.BalanceCoeff = 2000;
+        Power.SpawnIntervalScale = {.Min = 1, .Max = 1.25f, .MinLevels = 0, .MaxLevels = 5};
+    };
+    balance();
+    EXPECT_NO_THROW(Power.CheckContent());
+    // A range that runs downwards still spreads the intervals, shortening them as the hero pulls ahead.
+    Power.SpawnIntervalScale.MinLevels = 5;
+    Power.SpawnIntervalScale.MaxLevels = 0;
+    EXPECT_NO_THROW(Power.CheckContent());
+
+    const std::function<void(EnemyPowerConfig&)> faults[] = {
+        [](EnemyPowerConfig& table) { table.BalanceCoeff = 0; },
+        [](EnemyPowerConfig& table) { table.SpawnIntervalScale.MaxLevels = 0; },
+        [](EnemyPowerConfig& table) { table.SpawnIntervalScale.MinLevels = table.SpawnIntervalScale.MaxLevels = 3; },
+        [](EnemyPowerConfig& table) { table.BalanceCoeff = -2000; },
+        [](EnemyPowerConfig& table) { table.SpawnIntervalScale = {}; },
+        [](EnemyPowerConfig& table) { table.SpawnIntervalScale.Max = 0; },
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(&fault - faults);
+        balance();
+        fault(Power);
+        EXPECT_ANY_THROW(Power.CheckContent());
+    }
 }
 
 }
