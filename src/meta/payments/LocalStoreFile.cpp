@@ -14,6 +14,19 @@ std::string Read(const std::filesystem::path& path) {
     return text.str();
 }
 
+void ReadJson(const std::filesystem::path& path, const std::string& what,
+              const std::function<void(const engine::Json&)>& read) {
+    const std::string text = Read(path);
+    if (text.empty()) {
+        return;
+    }
+    try {
+        read(engine::Json::Parse(text));
+    } catch (const std::exception& error) {
+        Log::Warning("[LocalStore] " + what + " cannot be read: " + error.what());
+    }
+}
+
 void Write(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);

@@ -3,6 +3,7 @@
 #include "engine/reflect/Json.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 /// The files of the desktop store stand-ins: read whole, and written beside the old file and then renamed, so that a
@@ -11,6 +12,10 @@ namespace game::LocalStoreFile {
 
 /// The whole file; empty when it is missing or unreadable.
 std::string Read(const std::filesystem::path& path);
+/// Hands the parsed file to `read`; a missing or empty file reads nothing. When the file or `read` fails, the warning
+/// says that `what` cannot be read, and what was read so far stays.
+void ReadJson(const std::filesystem::path& path, const std::string& what,
+              const std::function<void(const engine::Json&)>& read);
 /// Creates the folder when needed; a failure is logged and leaves the old file.
 void Write(const std::filesystem::path& path, const std::string& text);
 /// A text member of a stored state; anything else reads as empty.
