@@ -8,7 +8,6 @@
 #include "meta/profile/ScriptedPlayer.h"
 
 namespace game {
-
 namespace {
 
 Ref<HeroConfig> HeroNamed(const std::string& name) {

@@ -6,12 +6,16 @@
 #include <sstream>
 
 namespace game::LocalStoreFile {
+namespace {
 
+/// The whole file; empty when it is missing or unreadable.
 std::string Read(const std::filesystem::path& path) {
     std::ifstream input(path, std::ios::binary);
     std::stringstream text;
     text << input.rdbuf();
     return text.str();
+}
+
 }
 
 void ReadJson(const std::filesystem::path& path, const std::string& what,

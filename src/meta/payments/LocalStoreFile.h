@@ -10,10 +10,8 @@
 /// crash leaves the old file or the new one whole.
 namespace game::LocalStoreFile {
 
-/// The whole file; empty when it is missing or unreadable.
-std::string Read(const std::filesystem::path& path);
-/// Hands the parsed file to `read`; a missing or empty file reads nothing. When the file or `read` fails, the warning
-/// says that `what` cannot be read, and what was read so far stays.
+/// Hands the parsed file to `read`; a missing, unreadable or empty file reads nothing. When the file is no JSON or
+/// `read` throws, the warning says that `what` cannot be read, and what `read` took so far stays.
 void ReadJson(const std::filesystem::path& path, const std::string& what,
               const std::function<void(const engine::Json&)>& read);
 /// Creates the folder when needed; a failure is logged and leaves the old file.
