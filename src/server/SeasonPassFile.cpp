@@ -3,8 +3,6 @@
 #include "server/GameFile.h"
 #include "server/ServerRequest.h"
 
-#include <iostream>
-
 namespace server {
 
 namespace {
@@ -21,17 +19,9 @@ std::set<std::string> SeasonPassFile::ProductIds(const std::filesystem::path& fo
         if (entry.path().extension() != ".json") {
             continue;
         }
-        const std::optional<std::string> content = GameFile::ReadText(entry.path());
-        try {
-            // The game's configurations carry designers' comments.
-            const bool ignoreComments = true;
-            const Json file = Json::parse(content.value_or(""), nullptr, true, ignoreComments);
-            if (file.is_object() && file.value("$type", "") == PassType) {
-                products.insert(entry.path().stem().string());
-            }
-        } catch (const std::exception& failure) {
-            std::cerr << "dustward-server: " << entry.path().string() << " is not a configuration: " << failure.what()
-                      << "\n";
+        const std::optional<Json> file = GameFile::ReadJson(entry.path(), "a configuration");
+        if (file && file->is_object() && file->value("$type", "") == PassType) {
+            products.insert(entry.path().stem().string());
         }
     }
     return products;
