@@ -43,4 +43,12 @@ std::string Button(std::string_view path, const std::string& query, std::string_
            "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
 }
 
+ServerReply Waiting(std::string_view title, std::string_view what, std::string_view path, const std::string& query) {
+    return Page(title, std::string(what) + Button(path, query, "pay", "Pay") + Button(path, query, "cancel", "Cancel"));
+}
+
+ServerReply Settled(std::string_view status, std::string_view what) {
+    return Page("Payment " + Escaped(status), std::string(what) + "<p>You can return to the game.</p>");
+}
+
 }
