@@ -1,11 +1,10 @@
+#include "ServerFixture.h"
+
 #include "server/GameFile.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace server {
@@ -15,18 +14,9 @@ namespace {
 /// Reading configurations from a folder of the test's own, which goes with the test.
 class GameFileTest : public testing::Test {
 protected:
-    GameFileTest() {
-        std::string folder = std::filesystem::temp_directory_path() / "dustward-game-file-test-XXXXXX";
-        if (!mkdtemp(folder.data())) {
-            throw std::runtime_error("cannot make a folder for the test");
-        }
-        _folder = folder;
-    }
-    ~GameFileTest() override { std::filesystem::remove_all(_folder); }
-
     /// The path of a file of the folder, written with text unless that is nothing.
     std::filesystem::path File(const std::string& name, const std::optional<std::string>& text) const {
-        const std::filesystem::path path = _folder / name;
+        const std::filesystem::path path = _folder.Path() / name;
         if (text) {
             std::ofstream(path, std::ios::binary) << *text;
         }
@@ -42,7 +32,7 @@ protected:
     }
 
 private:
-    std::filesystem::path _folder;
+    TestFolder _folder;
 };
 
 TEST_F(GameFileTest, ReadsACommentedConfigurationAndNamesAMissingOrMalformedOneInOneLine) {
