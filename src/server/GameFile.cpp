@@ -59,8 +59,8 @@ std::optional<Json> GameFile::ReadJson(const std::filesystem::path& path, std::s
         // The game's configurations carry designers' comments.
         const bool ignoreComments = true;
         return Json::parse(*content, nullptr, true, ignoreComments);
-    } catch (const Json::parse_error& failure) {
-        // The parser's message gives the line and column at fault.
+    } catch (const Json::exception& failure) {
+        // The parser's message names the fault: where the syntax breaks, or a number too large for the game.
         ReportUnfit(path, meantToBe, failure.what());
         return std::nullopt;
     }

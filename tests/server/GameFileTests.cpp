@@ -48,6 +48,8 @@ TEST_F(GameFileTest, ReadsACommentedConfigurationAndNamesAMissingOrMalformedOneI
          Json{{"Interval", 604800}, {"StartNum", 1}}, ""},
         {"Missing.json", std::nullopt, std::nullopt, "the file cannot be opened"},
         {"Malformed.json", "{ \"Interval\": }", std::nullopt, "[json.exception.parse_error.101] parse error at line 1"},
+        {"Overflowing.json", "{ \"Interval\": 1e999 }", std::nullopt,
+         "[json.exception.out_of_range.406] number overflow parsing '1e999'"},
     };
     for (const Case& test : cases) {
         const std::filesystem::path path = File(test.Name, test.Text);
