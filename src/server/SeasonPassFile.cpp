@@ -10,6 +10,11 @@ namespace {
 constexpr const char* FolderInRepository = "content/configs/BattlePass";
 constexpr const char* PassType = "BattlePassConfig";
 
+/// Whether the configuration is of the pass's kind; one whose kind is not a text is of none.
+bool IsPass(const Json& file) {
+    return file.is_object() && file.value("$type", Json()) == PassType;
+}
+
 }
 
 std::set<std::string> SeasonPassFile::ProductIds(const std::filesystem::path& folder) {
@@ -20,7 +25,7 @@ std::set<std::string> SeasonPassFile::ProductIds(const std::filesystem::path& fo
             continue;
         }
         const std::optional<Json> file = GameFile::ReadJson(entry.path(), "a configuration");
-        if (file && file->is_object() && file->value("$type", "") == PassType) {
+        if (file && IsPass(*file)) {
             products.insert(entry.path().stem().string());
         }
     }
