@@ -1,4 +1,3 @@
-#include "battle/fixture/public_hero/PublicHeroBattleTest.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/weapons/Weapon.h"
 #include "engine/assets/Assets.h"
@@ -10,6 +9,7 @@
 #include "meta/heroes/PetConfig.h"
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/public_hero_fixture/PublicHeroBattleTest.h"
 #include "meta/pvp/PvpComponent.h"
 
 #include <utility>

@@ -1,4 +1,3 @@
-#include "battle/fixture/public_hero/PublicHeroBattleTest.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/units/UnitHealth.h"
@@ -14,6 +13,7 @@
 #include "meta/heroes/EquipmentItemConfig.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/public_hero_fixture/PublicHeroBattleTest.h"
 #include "meta/pvp/PvpComponent.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/services/PlayerRequests.h"

@@ -1,4 +1,3 @@
-#include "battle/fixture/public_hero/PublicHeroBattleTest.h"
 #include "battle/units/unit/HeroStats.h"
 #include "engine/assets/Assets.h"
 #include "meta/heroes/EquipmentItem.h"
@@ -6,6 +5,7 @@
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/public_hero_fixture/PublicHeroBattleTest.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 
 namespace game {
