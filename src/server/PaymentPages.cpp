@@ -2,6 +2,17 @@
 
 namespace server::PaymentPages {
 
+namespace {
+
+/// A button that posts to /path?query&action=action.
+std::string Button(std::string_view path, const std::string& query, std::string_view action, std::string_view label) {
+    return "<form method=\"post\" action=\"/" + std::string(path) + "?" + query + "&action=" + std::string(action) +
+           "\" style=\"display:inline\"><button id=\"" + std::string(action) +
+           "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
+}
+
+}
+
 std::string Escaped(std::string_view text) {
     std::string escaped;
     for (char character : text) {
@@ -35,12 +46,6 @@ ServerReply Page(std::string_view title, std::string_view body) {
                  "</title></head><body style=\"font-family:sans-serif;text-align:center\"><h1>" + std::string(title) +
                  "</h1>" + std::string(body) + "</body></html>";
     return reply;
-}
-
-std::string Button(std::string_view path, const std::string& query, std::string_view action, std::string_view label) {
-    return "<form method=\"post\" action=\"/" + std::string(path) + "?" + query + "&action=" + std::string(action) +
-           "\" style=\"display:inline\"><button id=\"" + std::string(action) +
-           "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
 }
 
 ServerReply Waiting(std::string_view title, std::string_view what, std::string_view path, const std::string& query) {
