@@ -26,8 +26,8 @@ TEST(SeasonPassFileTest, TakesThePassesOfTheFolderAndPassesOverEveryOtherFile) {
     const std::set<std::string> products = SeasonPassFile::ProductIds(folder.Path());
     const std::string error = testing::internal::GetCapturedStderr();
     EXPECT_EQ(products, std::set<std::string>{"ClanPass"});
-    EXPECT_TRUE(error.starts_with("dustward-server: " + (folder.Path() / "Broken.json").string() +
-                                  " is not a configuration: "))
+    EXPECT_TRUE(
+        error.starts_with("dustward-server: " + (folder.Path() / "Broken.json").string() + " is not a configuration: "))
         << error;
     EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << "only the broken file is named: " << error;
     EXPECT_EQ(SeasonPassFile::ProductIds(folder.Path() / "missing"), std::set<std::string>{});
