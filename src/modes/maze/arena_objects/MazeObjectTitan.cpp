@@ -97,15 +97,8 @@ void MazeObjectTitan::OnGameStarted() {
     }
 }
 
-Vector3 MazeObjectTitan::FlyFxPosition() const {
-    return LootView ? LootView->GetTransform().Position() : OwnPosition();
-}
-
 Vector3 MazeObjectTitan::QuestArrowPosition() const {
-    if (LootView) {
-        return GetViewQuestArrowPosition(LootView);
-    }
-    return EnemyView ? EnemyView->QuestArrowPosition() : OwnPosition();
+    return LootOrQuestArrowPosition(EnemyView ? EnemyView->QuestArrowPosition() : OwnPosition());
 }
 
 bool MazeObjectTitan::CanInteract() const {
@@ -201,9 +194,7 @@ void MazeObjectTitan::WhenDestroyed() {
     if (EnemyBehaviour) {
         EnemyBehaviour->Dispose();
     }
-    if (LootBehaviour) {
-        LootBehaviour->Dispose();
-    }
+    MazeLootHolder::WhenDestroyed();
 }
 
 }

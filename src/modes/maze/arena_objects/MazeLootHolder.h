@@ -1,0 +1,37 @@
+#pragma once
+
+#include "modes/maze/arena_objects/MazeArenaObject.h"
+
+namespace game {
+
+/// An arena object that blocks its cell and, once its stash is revealed, keeps the loot it leaves there until the hero
+/// takes it: the character, the survivor's cage, the treasure, the titan and the pedestal. It owns that loot's
+/// behaviour and view, and answers for the cell the way all of them do.
+class MazeLootHolder : public MazeArenaObject, public IMazeInteractable, public IMazePathBlocker {
+public:
+    Ref<MazeBehaviour> LootBehaviour;
+    Handle<engine::SceneObject> LootView;
+
+    Vector2Int CellPosition() const override { return MazeArenaObject::CellPosition(); }
+    bool DestroyIfVisited() const override { return false; }
+    Vector3 FacingPosition() const override { return OwnPosition(); }
+    bool StopAdjacentToObject() const override { return true; }
+    int Level() const override { return 0; }
+    /// Rewards fly from the loot while it lies there.
+    Vector3 FlyFxPosition() const override;
+
+protected:
+    /// The loot's arrow point while it lies there, else the given one.
+    Vector3 LootOrQuestArrowPosition(Vector3 withoutLoot) const;
+    /// Before the stash is revealed the hero may always use the holder; after, only while its loot takes him.
+    bool CanInteractWithStash() const;
+    /// Hands the hero to the loot; without loot the interaction fails.
+    void InteractWithLoot(Completion onCompleted);
+    /// A taken cell stops blocking; loot left lying wakes up.
+    void StartLoot();
+    /// Marks the cell visited, stops blocking it and removes the loot.
+    void TakeLoot();
+    void WhenDestroyed() override;
+};
+
+}
