@@ -4,12 +4,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "modes/maze/arena_objects/MazeCinematicCamera.h"
 #include "modes/maze/arena_objects/MazeEnemyBehaviour.h"
 #include "modes/maze/arena_objects/MazeObjectButton.h"
 #include "modes/maze/arena_objects/MazeObjectDoorBase.h"
 #include "modes/maze/arena_objects/MazeViewEnemy.h"
-#include "modes/maze/camera/MazeCamera.h"
-#include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/state/MazeCollectEntityType.h"
 #include "modes/maze/world/Maze.h"
 
@@ -154,18 +153,8 @@ Routine MazeObjectTitan::DoFireTrapCinematic() {
         IsRunningCinematic = false;
         co_return;
     }
-    MazeHero& hero = *Maze::Active->Hero;
-    MazeCamera& camera = *Maze::Active->Camera;
-    hero.InteractLocker.Lock(this);
-    camera.CameraLocker.Lock(this);
-    const Vector3 cameraPosition = camera.CurrentPosition();
-    const Vector3 start{cameraPosition.X, cameraPosition.Y, 0.0f};
-    const Vector3 look = LookAt ? LookAt->Position() : OwnPosition();
-    const Vector3 target{look.X, look.Y, 0.0f};
-    camera.CameraLocker.Unlock(this);
-    camera.SetScrollingPosition(start);
-    camera.SetScrollingCameraActive();
-    camera.CameraLocker.Lock(this);
+    const Vector3 start = MazeCinematicCamera::Take(*this);
+    const Vector3 target = MazeCinematicCamera::InPlane(LookAt ? LookAt->Position() : OwnPosition());
     co_yield MazeObjectDoorBase::PanCamera(start, target, CameraPanDuration, PanCurve);
     co_yield WaitSeconds(BeforeFireDelay);
     if (FireParticles) {
@@ -179,9 +168,7 @@ Routine MazeObjectTitan::DoFireTrapCinematic() {
     }
     co_yield WaitSeconds(FireActiveDuration);
     co_yield MazeObjectDoorBase::PanCamera(target, start, CameraPanDuration, PanCurve);
-    camera.CameraLocker.Unlock(this);
-    camera.SetFollowCameraActive();
-    hero.InteractLocker.Unlock(this);
+    MazeCinematicCamera::Release(*this);
     IsRunningCinematic = false;
 }
 
