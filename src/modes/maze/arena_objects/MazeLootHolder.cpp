@@ -22,14 +22,6 @@ bool MazeLootHolder::CanInteractWithStash() const {
     return LootBehaviour && LootBehaviour->CanInteract();
 }
 
-void MazeLootHolder::InteractWithLoot(Completion onCompleted) {
-    if (!LootBehaviour) {
-        onCompleted(false);
-        return;
-    }
-    LootBehaviour->Interact(std::move(onCompleted));
-}
-
 void MazeLootHolder::StartLoot() {
     if (IsCellVisited()) {
         RemoveFromPathBlockers();

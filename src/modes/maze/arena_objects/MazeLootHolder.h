@@ -25,8 +25,6 @@ protected:
     Vector3 LootOrQuestArrowPosition(Vector3 withoutLoot) const;
     /// Before the stash is revealed the hero may always use the holder; after, only while its loot takes him.
     bool CanInteractWithStash() const;
-    /// Hands the hero to the loot; without loot the interaction fails.
-    void InteractWithLoot(Completion onCompleted);
     /// A taken cell stops blocking; loot left lying wakes up.
     void StartLoot();
     /// Marks the cell visited, stops blocking it and removes the loot.

@@ -146,7 +146,7 @@ bool MazeObjectNpc::CanInteract() const {
 
 void MazeObjectNpc::Interact(Completion onCompleted) {
     if (IsRevealed()) {
-        InteractWithLoot(std::move(onCompleted));
+        InteractThrough(LootBehaviour, std::move(onCompleted));
         return;
     }
     if (!QuestConfig) {

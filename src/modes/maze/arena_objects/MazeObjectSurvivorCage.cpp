@@ -55,7 +55,7 @@ bool MazeObjectSurvivorCage::CanInteract() const {
 
 void MazeObjectSurvivorCage::Interact(Completion onCompleted) {
     if (IsRescued()) {
-        InteractWithLoot(std::move(onCompleted));
+        InteractThrough(LootBehaviour, std::move(onCompleted));
         return;
     }
     Rescue();

@@ -111,12 +111,11 @@ bool MazeObjectTitan::CanInteract() const {
 }
 
 void MazeObjectTitan::Interact(Completion onCompleted) {
-    const Ref<MazeBehaviour> behaviour = IsRevealed() ? LootBehaviour : Ref<MazeBehaviour>(EnemyBehaviour);
-    if (IsConsumed() || !behaviour) {
+    if (IsConsumed()) {
         onCompleted(false);
         return;
     }
-    behaviour->Interact(std::move(onCompleted));
+    InteractThrough(IsRevealed() ? LootBehaviour : Ref<MazeBehaviour>(EnemyBehaviour), std::move(onCompleted));
 }
 
 void MazeObjectTitan::Consume() {

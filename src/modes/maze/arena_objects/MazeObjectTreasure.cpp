@@ -45,7 +45,7 @@ bool MazeObjectTreasure::CanInteract() const {
 
 void MazeObjectTreasure::Interact(Completion onCompleted) {
     if (IsDugUp()) {
-        InteractWithLoot(std::move(onCompleted));
+        InteractThrough(LootBehaviour, std::move(onCompleted));
         return;
     }
     MarkStashRevealed();
