@@ -4,9 +4,11 @@
 
 namespace game {
 
-/// An arena object that blocks its cell and, once its stash is revealed, keeps the loot it leaves there until the hero
-/// takes it: the character, the survivor's cage, the treasure, the titan and the pedestal. It owns that loot's
-/// behaviour and view, and answers for the cell the way all of them do.
+/// An arena object that blocks its cell and keeps loot on it until the hero takes it: the character, the survivor's
+/// cage, the treasure, the titan and the pedestal. It owns that loot's behaviour and view, disposes the behaviour when
+/// destroyed, and answers for the cell the way all of them do. The helpers below serve the holders whose loot shows
+/// only once their stash is revealed; the pedestal shows its item from the start, stays a blocker once it is taken, and
+/// keeps its own answers.
 class MazeLootHolder : public MazeArenaObject, public IMazeInteractable, public IMazePathBlocker {
 public:
     Ref<MazeBehaviour> LootBehaviour;
