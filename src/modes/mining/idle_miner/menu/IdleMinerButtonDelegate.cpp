@@ -2,8 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "meta/profile/Game.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
 
 namespace game {
 
