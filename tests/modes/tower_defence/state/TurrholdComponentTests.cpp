@@ -1,3 +1,5 @@
+#include "modes/tower_defence/TurrholdLaunchTest.h"
+
 #include "battle/behaviours/components/Chargers.h"
 #include "battle/behaviours/components/Pursuit.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
@@ -42,9 +44,6 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int RunLength = 100000;
-
 /// A rewards entry covering the stages up to a one-based stage number, with one gold reward of that amount.
 Ref<RewardsByStage> GoldUpTo(int stage, int gold) {
     Ref<RewardsByStage> entry = New<RewardsByStage>();
@@ -55,17 +54,11 @@ Ref<RewardsByStage> GoldUpTo(int stage, int gold) {
 
 /// A current profile with the tower-defence event: runs of 100,000 s every 200,000 s numbered from 1, the running
 /// one begun 100 s ago, on one arena of three limited stages, 50 start coins and a cooldown of 600 s.
-class TurrholdComponentTest : public EngineTest {
+class TurrholdComponentTest : public TurrholdLaunchTest {
 protected:
     TurrholdComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * RunLength;
-        Event->Duration = RunLength;
         Event->StartCoins = 50;
         Event->BattleCooldownSeconds = 600;
-        Event->CoinsResource = Coin;
         Arena->LastStageUnlimited = false;
         for (int index = 0; index < 3; ++index) {
             Arena->Stages.push_back(New<TurrholdStage>());
@@ -76,23 +69,10 @@ protected:
         board.Season = New<TurrholdLeaderboardSeasonTimeGetter>();
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::Turrhold};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, WalletConfig});
         Profile->GameStart();
     }
-    ~TurrholdComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
 
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    TurrholdComponent& Turrhold() const { return Profile->Turrhold(); }
     ResourcesComponent& Wallet() const { return Profile->Resources(); }
 
     /// Opens the main menu, which starts the running run.
@@ -107,13 +87,10 @@ protected:
         Profile->BeforeMainMenuLoaded();
     }
 
-    Ref<TurrholdConfig> Event = New<TurrholdConfig>();
     Ref<TurrholdArenaRef> Arena = New<TurrholdArenaRef>();
-    Ref<MetaResourceTurrholdCoinConfig> Coin = New<MetaResourceTurrholdCoinConfig>();
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(TurrholdComponentTest, ActivationRemovesLeftOverCoinsAndGrantsTheStartCoins) {

@@ -1,3 +1,5 @@
+#include "modes/virus_lab/state/VirusLabProfileTest.h"
+
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
@@ -23,12 +25,11 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
 constexpr int RunLength = 100000;
 
 /// A current profile with the virus-lab event: runs of 100,000 s every 200,000 s numbered from 1, the running one
 /// begun 100 s ago, three maps, 40 start coins and a return to the base after 20 minutes.
-class VirusLabComponentTest : public EngineTest {
+class VirusLabComponentTest : public VirusLabProfileTest {
 protected:
     VirusLabComponentTest() {
         Event->Enabled = true;
@@ -49,22 +50,10 @@ protected:
         Load(New<ProfileModel>());
     }
 
-    ~VirusLabComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
     /// A profile made from the record, loaded and started as at a game start.
     void Load(const Ref<ProfileModel>& record) {
         IGetCurrentPlayer::SetProfile(nullptr);
-        Profile = New<PlayerProfile>("me", record, ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile(record);
         Profile->GameStart();
     }
 
@@ -74,19 +63,10 @@ protected:
         Load(ProfileModel::FromJson(Json::Parse(saved.Dump())));
     }
 
-    VirusLabComponent& VirusLab() const { return Profile->VirusLab(); }
-    VirusLabComponent::Model& Saved() const { return static_cast<VirusLabComponent::Model&>(*VirusLab().SavedData()); }
-
     void StartRun() {
         Profile->BeforeMainMenuLoaded();
         ASSERT_TRUE(VirusLab().IsActive());
     }
-
-    Ref<VirusLabConfig> Event = New<VirusLabConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(VirusLabComponentTest, ActivationStartsARunOnTheMapOfItsNumber) {
