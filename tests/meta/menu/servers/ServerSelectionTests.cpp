@@ -42,13 +42,7 @@ protected:
     }
     ~ServerSelectionTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 
-    void RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
-    }
+    void RunUntil(const std::function<bool()>& done) { RunUntilAnswered(Peer, done); }
 
     engine::LoopbackListener Peer;
     Ref<PlayerProfile> Profile;
