@@ -20,6 +20,7 @@
 #include "meta/statistics/StatisticsComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <stdexcept>
 
@@ -62,11 +63,7 @@ protected:
     BattlePassComponent& Pass() const { return Profile->Battlepass(); }
     BattlePassComponent::Model& Model() const { return static_cast<BattlePassComponent::Model&>(*Pass().SavedData()); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     int32_t Gems() const { return Profile->Resources().Gems(); }
     int32_t Gold() const { return Profile->Resources().Gold(); }

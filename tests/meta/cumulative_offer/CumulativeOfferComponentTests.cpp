@@ -14,6 +14,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -48,11 +49,7 @@ protected:
     void SetSpend(int32_t spend) const {
         static_cast<PurchaseComponent::Model&>(*Profile->Purchases().SavedData()).RealSpend = spend;
     }
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
     int32_t CompensationGems(const std::string& payload) const {
         CumulativeOfferCompensationProvider provider;
         int32_t gems = 0;

@@ -22,6 +22,7 @@
 #include "meta/tutorials/QuestActions.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <set>
 
@@ -95,11 +96,7 @@ protected:
         IGetCurrentPlayer::SetProfile(Profile);
     }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     /// The draw logs each fallback it takes; the tests that leave it few groups expect them.
     void TakeDrawErrors() {

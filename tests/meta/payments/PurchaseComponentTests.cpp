@@ -17,6 +17,7 @@
 #include "meta/server_client/SignalRequests.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/PlayerClock.h"
 #include "support/ProductsStore.h"
 
 #include <string>
@@ -54,11 +55,7 @@ protected:
     }
     ~PurchaseComponentTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     PurchaseComponent& Books() const { return Profile->Purchases(); }
     PurchaseComponent::Model& Model() const { return static_cast<PurchaseComponent::Model&>(*Books().SavedData()); }

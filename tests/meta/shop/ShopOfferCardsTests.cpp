@@ -28,6 +28,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/ModalWindow.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -52,11 +53,7 @@ protected:
     }
     ~ShopOfferCardsTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     static void MakeFree(ShopItemConfig& item, const std::string& path) {
         item.SetAssetPath(path);

@@ -10,6 +10,7 @@
 #include "meta/shop/ShopPackOfferConfig.h"
 #include "meta/shop/ShopRandom.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -23,11 +24,7 @@ protected:
     }
     ~ShopPackOfferTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     template <class T = ShopPackOfferConfig>
     Ref<T> AddOffer(const std::string& name, std::vector<int32_t> placements, int limit) {
