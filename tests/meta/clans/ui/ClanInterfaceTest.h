@@ -5,6 +5,7 @@
 #include "engine/scene/Templates.h"
 #include "meta/clans/ui/ClanUI.h"
 #include "meta/menu/UI.h"
+#include "support/game/MenuInterface.h"
 
 #include <vector>
 
@@ -14,10 +15,7 @@ namespace game {
 /// open; ShowClanScreen opens the clan screen as a popup over Clan and Members.
 class ClanInterfaceTest : public ClanTestProfile {
 protected:
-    ClanInterfaceTest() {
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
-    }
+    ClanInterfaceTest() { SpawnMenuInterface(); }
 
     /// Shows the clan screen of the game's template, not the player's own clan, and lets it lay out.
     void ShowClanScreen() {

@@ -10,6 +10,7 @@
 #include "presentation/widgets/InputBlockerUI.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 #include <chrono>
 
@@ -37,8 +38,7 @@ protected:
         IGetCurrentPlayer::SetPlayfabId("me");
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{});
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~ServerSelectionTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 
