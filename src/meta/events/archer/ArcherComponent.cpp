@@ -19,6 +19,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/events/TraderCoins.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/Game.h"
@@ -426,14 +427,7 @@ void ArcherComponent::OnPopupClosed() {
 }
 
 void ArcherComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : received.GetList()) {
-        if (const ArcherCoinsReward* coins = Cast<ArcherCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += TraderCoins::BoughtWithRealMoney<ArcherCoinsReward>(consumeType, received);
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------------------------------

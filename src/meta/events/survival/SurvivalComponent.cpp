@@ -16,6 +16,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/events/TraderCoins.h"
 #include "meta/events/survival/SurvivalCompensationProvider.h"
 #include "meta/events/survival/SurvivalEquipConfig.h"
 #include "meta/events/survival/WaveDynamicPower.h"
@@ -165,14 +166,7 @@ void SurvivalComponent::OnPopupClosed() {
 }
 
 void SurvivalComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : received.GetList()) {
-        if (const SurvivalCoinsReward* coins = Cast<SurvivalCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += TraderCoins::BoughtWithRealMoney<SurvivalCoinsReward>(consumeType, received);
 }
 
 // --- Runs -----------------------------------------------------------------------------------------------------------
@@ -576,10 +570,7 @@ void SurvivalComponent::RerollEquipByCoins() {
     if (!EnoughCoinsToRerollEquip()) {
         return;
     }
-    const std::int32_t price = Config()->RerollPrice;
-    Data().Coins -= price;
-    Data().RerollCoins += price;
-    Data().ConsumedCoins += price;
+    TraderCoins::PayReroll(Data(), Config()->RerollPrice);
     RerollEquip();
 }
 
