@@ -2,10 +2,10 @@
 
 #include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
-#include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette/RouletteDraw.h"
 #include "meta/events/roulette_shooting/RouletteShootingCompensationProvider.h"
 #include "meta/mail/CompensationMail.h"
@@ -58,12 +58,12 @@ std::string RouletteShootingComponent::CompensationData::ToJsonFrom(const std::v
 }
 
 std::string RouletteShootingComponent::CompensationData::ToJson() const {
-    return RouletteCompensationPayload::Write(*this);
+    return CompensationPayload::Write(*this);
 }
 
 std::optional<RouletteShootingComponent::CompensationData>
 RouletteShootingComponent::CompensationData::FromJson(const std::string& text) {
-    return RouletteCompensationPayload::Read<CompensationData>(text);
+    return CompensationPayload::Read<CompensationData>(text, "A roulette compensation");
 }
 
 RouletteShootingComponent* RouletteShootingComponent::Current() {

@@ -3,10 +3,10 @@
 #include "core/extensions/CollectionExtensions.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
-#include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette_wheel/RouletteWheelCompensationProvider.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/mail/CompensationMail.h"
@@ -65,12 +65,12 @@ std::string RouletteWheelComponent::CompensationData::ToJsonFrom(const std::vect
 }
 
 std::string RouletteWheelComponent::CompensationData::ToJson() const {
-    return RouletteCompensationPayload::Write(*this);
+    return CompensationPayload::Write(*this);
 }
 
 std::optional<RouletteWheelComponent::CompensationData>
 RouletteWheelComponent::CompensationData::FromJson(const std::string& text) {
-    return RouletteCompensationPayload::Read<CompensationData>(text);
+    return CompensationPayload::Read<CompensationData>(text, "A roulette compensation");
 }
 
 RouletteWheelComponent* RouletteWheelComponent::Current() {
