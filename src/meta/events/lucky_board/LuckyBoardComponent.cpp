@@ -287,9 +287,7 @@ Ref<ReceivedRewards> LuckyBoardComponent::CollectAttemptReward(std::int32_t inde
     if (!CanCollectAttemptReward(index)) {
         return nullptr;
     }
-    Data().CollectedAttemptsRewards.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = Config()->AttemptsRewards[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(GetAttemptsRewards(), Data().CollectedAttemptsRewards, index, EventId);
     if (!reward) {
         return nullptr;
     }

@@ -278,9 +278,7 @@ Ref<ReceivedRewards> RouletteShootingComponent::CollectAttemptReward(std::int32_
     if (!CanCollectAttemptReward(index)) {
         return nullptr;
     }
-    Data().CollectedAttemptsRewards.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = Config()->AttemptsRewards[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(GetAttemptsRewards(), Data().CollectedAttemptsRewards, index, EventId);
     if (!reward) {
         return nullptr;
     }

@@ -333,9 +333,7 @@ Ref<ReceivedRewards> RouletteWheelComponent::CollectAttemptItem(std::int32_t ind
     if (!Milestones::Exists(milestones, index)) {
         return nullptr;
     }
-    Data().CollectedAttemptItems.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = milestones[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(milestones, Data().CollectedAttemptItems, index, EventId);
     if (!reward) {
         return nullptr;
     }
