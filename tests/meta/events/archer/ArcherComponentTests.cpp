@@ -1,4 +1,5 @@
 #include "core/services/TimeController.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/archer/ArcherCompensationProvider.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
@@ -16,7 +17,6 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/PriceConsumeType.h"
-#include "support/EngineTest.h"
 
 #include <string>
 #include <vector>
@@ -24,8 +24,6 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 constexpr int RerollTime = 3600;
 
 Ref<RewardsList> Golds(std::vector<int> amounts) {
@@ -47,14 +45,10 @@ Ref<ArcherMetaSkillConfig> Skill(int id, int price, ArcherSkillRarity rarity) {
 /// A current profile with the archer event: launches of 100,000 s every 200,000 s, the running one begun 100 s ago,
 /// one ladder of two stages with three gold rewards each, slots priced 0, 0 and 300, an offer of two places with one
 /// preset, and six meta skills.
-class ArcherComponentTest : public EngineTest {
+class ArcherComponentTest : public TimedEventTest {
 protected:
     ArcherComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->StartCoins = 200;
         Event->MaxAttempts = 3;
         Event->AttemptReplenishTime = 600;
@@ -72,21 +66,9 @@ protected:
                                 Skill(3, 40, ArcherSkillRarity::Uncommon), Skill(4, 500, ArcherSkillRarity::Rare),
                                 Skill(5, 30, ArcherSkillRarity::Common),   Skill(6, 30, ArcherSkillRarity::Common)};
         Event->PresetRolls = {ArcherConfig::PresetSkills{.Skills = {Event->AllMetaSkills[0], Event->AllMetaSkills[1]}}};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, WalletConfig});
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-    }
-    ~ArcherComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     ArcherComponent& Archer() const { return Profile->Archer(); }
@@ -99,7 +81,6 @@ protected:
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 std::vector<int> Amounts(const RewardList& rewards) {
