@@ -58,11 +58,8 @@ public:
         }
         std::string GetTimerText() override {
             Event* event = Event::Current();
-            const int remain = event ? event->RemainTime() : 0;
-            if (remain < 1) {
-                return Localized("common.finished");
-            }
-            return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
+            return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(event ? event->RemainTime()
+                                                                                                  : 0);
         }
         Ref<engine::Sprite> GetIcon() override { return nullptr; }
         float GetProgressValue() override { return 0.0f; }
