@@ -19,6 +19,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/TraderCoins.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
 #include "meta/heroes/HeroesComponent.h"
@@ -160,9 +161,7 @@ RewardList ArcherComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> ArcherComponent::GetMainReward() const {
-    const RewardList list = GetMainRewardsList();
-    const Ref<IReward>* reward = Clamped(list, Data().MainRewardIndex);
-    return reward ? *reward : nullptr;
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 bool ArcherComponent::IsMainRewardCollected() const {
@@ -412,9 +411,7 @@ void ArcherComponent::AddCoins(std::int32_t amount) {
 }
 
 void ArcherComponent::SelectMainReward(std::int32_t rewardIndex) {
-    if (rewardIndex >= 0 && rewardIndex < static_cast<std::int32_t>(GetMainRewardsList().size())) {
-        Data().MainRewardIndex = rewardIndex;
-    }
+    MainRewardChoice::Select(GetMainRewardsList(), rewardIndex, Data().MainRewardIndex);
 }
 
 void ArcherComponent::OnPopupOpened() {

@@ -1,8 +1,8 @@
 #include "meta/events/roulette_shooting/RouletteShootingComponent.h"
 
-#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/CompensationPayload.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
@@ -125,15 +125,11 @@ std::vector<Ref<IReward>> RouletteShootingComponent::GetMainRewardsList() const 
 }
 
 Ref<IReward> RouletteShootingComponent::GetMainReward() const {
-    const std::vector<Ref<IReward>> list = GetMainRewardsList();
-    return list.empty() ? nullptr : CollectionExtensions::GetClamp(list, Data().MainRewardIndex);
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void RouletteShootingComponent::SelectMainReward(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(GetMainRewardsList().size())) {
-        return;
-    }
-    Data().MainRewardIndex = index;
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 bool RouletteShootingComponent::MainSectorHasRules() const {
@@ -288,8 +284,7 @@ Ref<ReceivedRewards> RouletteShootingComponent::CollectAttemptReward(std::int32_
 // --- The launch -----------------------------------------------------------------------------------------------------
 
 void RouletteShootingComponent::OnActivated() {
-    const auto count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    Data().MainRewardIndex = count > 0 ? std::abs(ActivatedNum()) % count : 0;
+    Data().MainRewardIndex = MainRewardChoice::ForLaunch(ActivatedNum(), GetMainRewardsList());
 }
 
 void RouletteShootingComponent::OnBeforeDeactivated() {

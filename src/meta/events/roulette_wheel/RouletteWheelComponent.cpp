@@ -1,9 +1,9 @@
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 
-#include "core/extensions/CollectionExtensions.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
 #include "meta/events/CompensationPayload.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
@@ -125,15 +125,11 @@ std::vector<Ref<IReward>> RouletteWheelComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> RouletteWheelComponent::GetMainItemReward() const {
-    const std::vector<Ref<IReward>> list = GetMainRewardsList();
-    return list.empty() ? nullptr : CollectionExtensions::GetClamp(list, Data().MainRewardIndex);
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void RouletteWheelComponent::SelectMainItemReward(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(GetMainRewardsList().size())) {
-        return;
-    }
-    Data().MainRewardIndex = index;
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 std::int32_t RouletteWheelComponent::GetMainItemMadeAttempts() const {
@@ -343,8 +339,7 @@ Ref<ReceivedRewards> RouletteWheelComponent::CollectAttemptItem(std::int32_t ind
 // --- The launch -----------------------------------------------------------------------------------------------------
 
 void RouletteWheelComponent::OnActivated() {
-    const auto count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    Data().MainRewardIndex = count > 0 ? std::abs(ActivatedNum()) % count : 0;
+    Data().MainRewardIndex = MainRewardChoice::ForLaunch(ActivatedNum(), GetMainRewardsList());
 }
 
 void RouletteWheelComponent::OnBeforeDeactivated() {

@@ -16,6 +16,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/TraderCoins.h"
 #include "meta/events/survival/SurvivalCompensationProvider.h"
 #include "meta/events/survival/SurvivalEquipConfig.h"
@@ -317,19 +318,11 @@ RewardList SurvivalComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> SurvivalComponent::GetMainReward() const {
-    const RewardList list = GetMainRewardsList();
-    if (list.empty()) {
-        return nullptr;
-    }
-    const std::int32_t index = std::clamp(Data().MainRewardIndex, 0, static_cast<std::int32_t>(list.size()) - 1);
-    return list[static_cast<size_t>(index)];
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void SurvivalComponent::SelectMainReward(std::int32_t index) {
-    const std::int32_t count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    if (index >= 0 && index < count) {
-        Data().MainRewardIndex = index;
-    }
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 bool SurvivalComponent::IsMainRewardCollected() const {
