@@ -20,7 +20,6 @@
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
 #include "meta/events/MainRewardChoice.h"
-#include "meta/events/TraderCoins.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/Game.h"
@@ -28,6 +27,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -424,7 +424,7 @@ void ArcherComponent::OnPopupClosed() {
 }
 
 void ArcherComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    Data().InAppCoins += TraderCoins::BoughtWithRealMoney<ArcherCoinsReward>(consumeType, received);
+    Data().InAppCoins += InAppEventCoins::Count<ArcherCoinsReward>(consumeType, received);
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------------------------------

@@ -38,6 +38,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -167,7 +168,7 @@ void SurvivalComponent::OnPopupClosed() {
 }
 
 void SurvivalComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    Data().InAppCoins += TraderCoins::BoughtWithRealMoney<SurvivalCoinsReward>(consumeType, received);
+    Data().InAppCoins += InAppEventCoins::Count<SurvivalCoinsReward>(consumeType, received);
 }
 
 // --- Runs -----------------------------------------------------------------------------------------------------------
