@@ -177,6 +177,21 @@ TEST_F(RouletteShootingComponentTest, MilestonesCollectOnlyWhenReachedAndTheRest
     EXPECT_EQ(rewards[0]->Amount(), 1000);
 }
 
+TEST_F(RouletteShootingComponentTest, AReachedMilestoneIsGrantedOnceAndToldToTheAnalytics) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Shoot(10);
+    const std::int64_t gold = Wallet().Gold();
+    const Ref<ReceivedRewards> received = Shooting().CollectAttemptReward(0);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(Wallet().Gold(), gold + 1000);
+    EXPECT_TRUE(Shooting().IsAttemptRewardCollected(0));
+    EXPECT_FALSE(Shooting().CanCollectAttemptReward(0));
+    EXPECT_FALSE(Shooting().CollectAttemptReward(0)) << "collected once";
+    const std::vector<engine::Json> sent = analytics->Sent("RouletteRewardCollected");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Dump(), R"({"Number":0,"IdRoulette":"Shooting"})");
+}
+
 TEST_F(RouletteShootingComponentTest, TheBuildCheckNamesTheFirstFaultOfTheMainSector) {
     struct Case {
         std::function<void(RouletteShootingConfig&)> Break;
