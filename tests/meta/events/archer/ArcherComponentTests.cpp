@@ -193,8 +193,12 @@ TEST_F(ArcherComponentTest, TheTraderSellsSkillsIntoOpenSlotsAndBuysThemBackAtFu
 TEST_F(ArcherComponentTest, RollsFollowThePresetsThenDrawFreshSkillsAndSkipOwnedOnes) {
     Archer().BuyMetaSkill(0);
     const int rollTime = Model().RollTime;
+    const ArcherComponent::Model before = Model();
     Archer().RerollMetaSkillsByCoins();
     EXPECT_EQ(Model().RollTime, rollTime) << "a paid reroll leaves the clock";
+    EXPECT_EQ(Model().Coins, before.Coins - 20) << "the reroll's price";
+    EXPECT_EQ(Model().RerollCoins, before.RerollCoins + 20);
+    EXPECT_EQ(Model().ConsumedCoins, before.ConsumedCoins + 20);
     EXPECT_EQ(Model().RollNum, 2);
     for (const int id : Model().Rolled) {
         EXPECT_NE(id, 1) << "an owned skill is not offered";
