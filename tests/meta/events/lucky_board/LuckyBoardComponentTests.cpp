@@ -312,6 +312,7 @@ TEST_F(LuckyBoardComponentTest, TheButtonCountsDownAndThePackHidesAfterTheEnd) {
     button.RefreshEvent();
     EXPECT_TRUE(Board().IsActive()) << "the open screen holds the launch";
     EXPECT_EQ(button.GetTimerText(), Localization::Get("common.finished"));
+    EXPECT_FALSE(button.IsButtonVisible()) << "the launch's end is past, though the open screen holds it";
     EXPECT_FALSE(pack.NeedShowPack());
     pack.OpenPackPopup();
     EXPECT_EQ(UI::PopupsCount(), 0) << "no pack after the end";
