@@ -3,6 +3,8 @@
 #include "meta/events/archer/ArcherCompensationProvider.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
+#include "meta/events/archer/ArcherNotification.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
@@ -133,6 +135,26 @@ TEST_F(ArcherComponentTest, TheWaveOfEachRewardIsReckonedInSinglePrecision) {
     ASSERT_TRUE(waves[11].Reward);
     EXPECT_EQ(static_cast<IReward&>(*waves[11].Reward).Amount(), 11);
     EXPECT_FALSE(waves[12].Reward);
+}
+
+TEST_F(ArcherComponentTest, TheBadgeShowsForTheTraderThePacksGiftOrAnEarnedRewardWhileTheFeatureIsOpen) {
+    ArcherNotification badge;
+    const Ref<ArcherTraderNotification> trader = badge.TraderNotification;
+    const Ref<ArcherPackNotification> pack = badge.PackNotification;
+    badge.TraderNotification = nullptr;
+    badge.PackNotification = nullptr;
+    EXPECT_FALSE(badge.IsMet()) << "nothing earned yet";
+    badge.TraderNotification = trader;
+    EXPECT_TRUE(badge.IsMet()) << "the coins buy an offered skill for the empty slot";
+    badge.TraderNotification = nullptr;
+    badge.PackNotification = pack;
+    EXPECT_TRUE(badge.IsMet()) << "the day's pack gift waits";
+    badge.PackNotification = nullptr;
+    Earn(1);
+    EXPECT_TRUE(badge.IsMet()) << "an earned reward waits";
+    Event->Feature = New<FeatureConfig>();
+    Event->Feature->DisableFeature = true;
+    EXPECT_FALSE(badge.IsMet()) << "a closed feature shows nothing";
 }
 
 TEST_F(ArcherComponentTest, CollectingGrantsTheEarnedRewardsInOrderAndOpensTheNextStage) {
