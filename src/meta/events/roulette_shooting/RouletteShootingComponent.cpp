@@ -16,7 +16,6 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace game {
 

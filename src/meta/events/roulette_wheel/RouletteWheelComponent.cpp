@@ -18,7 +18,6 @@
 #include "meta/server_client/LeaderboardMessages.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace game {
 
