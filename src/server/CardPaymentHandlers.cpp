@@ -181,12 +181,10 @@ ServerReply CardPaymentHandlers::ShowPage(ServerRequest& request) {
                              PaymentPages::Escaped(select.Text(1) + " " + select.Text(2)) + "</p><p>Receipt to " +
                              PaymentPages::Escaped(select.Text(4)) + "</p>";
     if (status != "pending") {
-        return PaymentPages::Page("Payment " + PaymentPages::Escaped(status),
-                                  what + "<p>You can return to the game.</p>");
+        return PaymentPages::Settled(status, what);
     }
-    const std::string query = "payment=" + id + "&token=" + request.QueryValue("token");
-    return PaymentPages::Page("Card payment", what + PaymentPages::Button(PagePath, query, "pay", "Pay") +
-                                                  PaymentPages::Button(PagePath, query, "cancel", "Cancel"));
+    return PaymentPages::Waiting("Card payment", what, PagePath,
+                                 "payment=" + id + "&token=" + request.QueryValue("token"));
 }
 
 ServerReply CardPaymentHandlers::AnswerPage(ServerRequest& request) {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iostream>
 #include <limits>
 
 namespace server {
@@ -35,18 +34,7 @@ CascadeSeasonFile CascadeSeasonFile::FromJson(const Json& file) {
 }
 
 std::optional<CascadeSeasonFile> CascadeSeasonFile::Read(const std::filesystem::path& path) {
-    const std::optional<std::string> content = GameFile::ReadText(path);
-    if (!content) {
-        return std::nullopt;
-    }
-    try {
-        // The game's configurations carry designers' comments.
-        const bool ignoreComments = true;
-        return FromJson(Json::parse(*content, nullptr, true, ignoreComments));
-    } catch (const std::exception& failure) {
-        std::cerr << "dustward-server: " << path.string() << " is not a cascade season: " << failure.what() << "\n";
-        return std::nullopt;
-    }
+    return GameFile::ReadConfig(path, "a cascade season", &CascadeSeasonFile::FromJson);
 }
 
 std::filesystem::path CascadeSeasonFile::Locate() {

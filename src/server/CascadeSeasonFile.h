@@ -17,7 +17,7 @@ struct CascadeSeasonFile {
 
     /// The values of the file's JSON; throws BadRequest naming what is wrong.
     static CascadeSeasonFile FromJson(const Json& file);
-    /// The file, read and checked; nothing when there is none, and a line on the error stream when it is broken.
+    /// The file, read and checked; nothing, and a line on the error stream, when it is missing or broken.
     static std::optional<CascadeSeasonFile> Read(const std::filesystem::path& path);
     /// Where the game keeps it: content/configs/Events/CascadeSeason.json under the working folder or above the
     /// program.

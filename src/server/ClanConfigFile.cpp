@@ -3,7 +3,6 @@
 #include "server/GameFile.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace server {
 
@@ -46,20 +45,7 @@ ClanConfigFile ClanConfigFile::FromJson(const Json& file) {
 }
 
 std::optional<ClanConfigFile> ClanConfigFile::Read(const std::filesystem::path& path) {
-    const std::optional<std::string> content = GameFile::ReadText(path);
-    if (!content) {
-        std::cerr << "dustward-server: there is no clan configuration at " << path.string()
-                  << ", so clans keep their levels\n";
-        return std::nullopt;
-    }
-    try {
-        // The game's configurations carry designers' comments.
-        const bool ignoreComments = true;
-        return FromJson(Json::parse(*content, nullptr, true, ignoreComments));
-    } catch (const std::exception& error) {
-        std::cerr << "dustward-server: " << path.string() << " is not a clan configuration: " << error.what() << "\n";
-        return std::nullopt;
-    }
+    return GameFile::ReadConfig(path, "a clan configuration", &ClanConfigFile::FromJson);
 }
 
 std::filesystem::path ClanConfigFile::Locate(const std::string& given) {

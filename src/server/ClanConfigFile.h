@@ -21,7 +21,7 @@ struct ClanConfigFile {
     /// The values of the file's JSON; throws BadRequest naming what is wrong, so that a broken file is never half
     /// taken.
     static ClanConfigFile FromJson(const Json& file);
-    /// The file, read and checked; nothing when there is none, and a line on the error stream when it is broken.
+    /// The file, read and checked; nothing, and a line on the error stream, when it is missing or broken.
     static std::optional<ClanConfigFile> Read(const std::filesystem::path& path);
     /// Where the game keeps the file: the given path, else the first of content/configs/Clans/ClanConfig.json under
     /// the working folder and under the folders above the program's own.

@@ -125,9 +125,7 @@ ServerReply ClanHandlers::JoinOffer(ServerRequest& request) {
 
 ServerReply ClanHandlers::Recruit(ServerRequest& request) {
     const std::string clanId = Field::Text(request.JsonBody(), "ClanId");
-    if (!_clans.RequireMember(request.PlayerId, clanId).Leads()) {
-        throw Refused(403, "only the leader recruits");
-    }
+    RequireLeader(request, clanId, "only the leader recruits");
     ClanStore::Clan clan = _clans.Existing(clanId);
     const long long now = _context.Clock.Now();
     if (!clan.Open || _clans.MemberCount(clanId) >= ClanStore::MostMembers || now < clan.Recruit) {
@@ -141,9 +139,7 @@ ServerReply ClanHandlers::Recruit(ServerRequest& request) {
 ServerReply ClanHandlers::UpdateInfo(ServerRequest& request) {
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "Id");
-    if (!_clans.RequireMember(request.PlayerId, clanId).Leads()) {
-        throw Refused(403, "only the leader edits the clan");
-    }
+    RequireLeader(request, clanId, "only the leader edits the clan");
     ClanStore::Clan edited = EditableFields(body);
     if (_clans.NameTaken(edited.Name, clanId)) {
         throw Refused(409, "another clan has that name");
@@ -172,11 +168,8 @@ ServerReply ClanHandlers::Kick(ServerRequest& request) {
         _clans.Leave(request, clanId, request.PlayerId);
         return ServerReply::FromJson(Json::object());
     }
-    std::optional<ClanStore::Membership> theirs = _clans.MembershipOf(target);
-    if (!theirs || theirs->ClanId != clanId) {
-        throw Refused(404, "no such member");
-    }
-    const bool allowed = me.Leads() || (me.Status == ClanStore::Officer && theirs->Status == ClanStore::Member);
+    const ClanStore::Membership theirs = MemberOf(clanId, target);
+    const bool allowed = me.Leads() || (me.Status == ClanStore::Officer && theirs.Status == ClanStore::Member);
     if (!allowed) {
         throw Refused(403, "you may not kick that member");
     }
@@ -188,13 +181,11 @@ ServerReply ClanHandlers::ChangeLeader(ServerRequest& request) {
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "ClanId");
     const std::string newLeader = Field::Text(body, "NewLeaderId");
-    if (!_clans.RequireMember(request.PlayerId, clanId).Leads()) {
-        throw Refused(403, "only the leader hands over the lead");
-    }
-    std::optional<ClanStore::Membership> theirs = _clans.MembershipOf(newLeader);
-    if (newLeader == request.PlayerId || !theirs || theirs->ClanId != clanId) {
+    RequireLeader(request, clanId, "only the leader hands over the lead");
+    if (newLeader == request.PlayerId) {
         throw Refused(404, "no such member");
     }
+    MemberOf(clanId, newLeader);
     _clans.SetStatus(newLeader, ClanStore::Admin);
     _clans.SetStatus(request.PlayerId, ClanStore::Member);
     _clans.Push(request, clanId, {{"Member", newLeader}});
@@ -206,17 +197,12 @@ ServerReply ClanHandlers::SetOfficer(ServerRequest& request) {
     const Json& body = request.JsonBody();
     const std::string clanId = Field::Text(body, "ClanId");
     const std::string target = Field::Text(body, "Id");
-    if (!_clans.RequireMember(request.PlayerId, clanId).Leads()) {
-        throw Refused(403, "only the leader names officers");
-    }
-    std::optional<ClanStore::Membership> theirs = _clans.MembershipOf(target);
-    if (!theirs || theirs->ClanId != clanId) {
-        throw Refused(404, "no such member");
-    }
-    if (theirs->Status != ClanStore::Member && theirs->Status != ClanStore::Officer) {
+    RequireLeader(request, clanId, "only the leader names officers");
+    const ClanStore::Membership theirs = MemberOf(clanId, target);
+    if (theirs.Status != ClanStore::Member && theirs.Status != ClanStore::Officer) {
         throw Refused(409, "the leader cannot be an officer");
     }
-    _clans.SetStatus(target, theirs->Status == ClanStore::Officer ? ClanStore::Member : ClanStore::Officer);
+    _clans.SetStatus(target, theirs.Status == ClanStore::Officer ? ClanStore::Member : ClanStore::Officer);
     _clans.Push(request, clanId, {{"Member", target}});
     return ServerReply::FromJson(Json::object());
 }
@@ -437,6 +423,21 @@ ClanStore::Membership ClanHandlers::Manager(const ServerRequest& request, const 
         throw Refused(403, "only the leader and the officers may do that");
     }
     return me;
+}
+
+void ClanHandlers::RequireLeader(const ServerRequest& request, const std::string& clanId,
+                                 std::string_view refusal) const {
+    if (!_clans.RequireMember(request.PlayerId, clanId).Leads()) {
+        throw Refused(403, std::string(refusal));
+    }
+}
+
+ClanStore::Membership ClanHandlers::MemberOf(const std::string& clanId, const std::string& playerId) const {
+    std::optional<ClanStore::Membership> membership = _clans.MembershipOf(playerId);
+    if (!membership || membership->ClanId != clanId) {
+        throw Refused(404, "no such member");
+    }
+    return *membership;
 }
 
 std::string ClanHandlers::OtherPlayer(const ServerRequest& request, std::string_view key) const {

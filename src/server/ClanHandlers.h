@@ -59,6 +59,10 @@ private:
     Json InfoList(const std::vector<ClanStore::Clan>& clans) const;
     /// The managing member of the clan named in the body, or a 403 reply's exception.
     ClanStore::Membership Manager(const ServerRequest& request, const std::string& clanId) const;
+    /// Throws a 403 reply's exception that says refusal unless the player of the request leads the clan.
+    void RequireLeader(const ServerRequest& request, const std::string& clanId, std::string_view refusal) const;
+    /// That player's membership of the clan, or a 404 reply's exception.
+    ClanStore::Membership MemberOf(const std::string& clanId, const std::string& playerId) const;
     std::string OtherPlayer(const ServerRequest& request, std::string_view key) const;
 
     ServerContext _context;

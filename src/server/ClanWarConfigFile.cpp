@@ -2,8 +2,6 @@
 
 #include "server/GameFile.h"
 
-#include <iostream>
-
 namespace server {
 
 namespace {
@@ -81,17 +79,7 @@ ClanWarConfigFile ClanWarConfigFile::FromJson(const Json& file) {
 }
 
 std::optional<ClanWarConfigFile> ClanWarConfigFile::Read(const std::filesystem::path& path) {
-    const std::optional<std::string> content = GameFile::ReadText(path);
-    if (!content) {
-        return std::nullopt;
-    }
-    try {
-        return FromJson(Json::parse(*content));
-    } catch (const std::exception& error) {
-        std::cerr << "dustward-server: " << path.string() << " is not a clan war configuration: " << error.what()
-                  << "\n";
-        return std::nullopt;
-    }
+    return GameFile::ReadConfig(path, "a clan war configuration", &ClanWarConfigFile::FromJson);
 }
 
 std::filesystem::path ClanWarConfigFile::Locate(const std::string& given) {

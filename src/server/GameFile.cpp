@@ -1,6 +1,7 @@
 #include "server/GameFile.h"
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <vector>
 
@@ -46,6 +47,27 @@ std::optional<std::string> GameFile::ReadText(const std::filesystem::path& path)
         content.erase(0, ByteOrderMark.size());
     }
     return content;
+}
+
+std::optional<Json> GameFile::ReadJson(const std::filesystem::path& path, std::string_view meantToBe) {
+    const std::optional<std::string> content = ReadText(path);
+    if (!content) {
+        ReportUnfit(path, meantToBe, "the file cannot be opened");
+        return std::nullopt;
+    }
+    try {
+        // The game's configurations carry designers' comments.
+        const bool ignoreComments = true;
+        return Json::parse(*content, nullptr, true, ignoreComments);
+    } catch (const Json::exception& failure) {
+        // The parser's message names the fault: where the syntax breaks, or a number too large for the game.
+        ReportUnfit(path, meantToBe, failure.what());
+        return std::nullopt;
+    }
+}
+
+void GameFile::ReportUnfit(const std::filesystem::path& path, std::string_view meantToBe, std::string_view why) {
+    std::cerr << "dustward-server: " << path.string() << " is not " << meantToBe << ": " << why << "\n";
 }
 
 }

@@ -2,6 +2,17 @@
 
 namespace server::PaymentPages {
 
+namespace {
+
+/// A button that posts to /path?query&action=action.
+std::string Button(std::string_view path, const std::string& query, std::string_view action, std::string_view label) {
+    return "<form method=\"post\" action=\"/" + std::string(path) + "?" + query + "&action=" + std::string(action) +
+           "\" style=\"display:inline\"><button id=\"" + std::string(action) +
+           "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
+}
+
+}
+
 std::string Escaped(std::string_view text) {
     std::string escaped;
     for (char character : text) {
@@ -37,10 +48,12 @@ ServerReply Page(std::string_view title, std::string_view body) {
     return reply;
 }
 
-std::string Button(std::string_view path, const std::string& query, std::string_view action, std::string_view label) {
-    return "<form method=\"post\" action=\"/" + std::string(path) + "?" + query + "&action=" + std::string(action) +
-           "\" style=\"display:inline\"><button id=\"" + std::string(action) +
-           "\" style=\"font-size:2em;margin:1em\">" + std::string(label) + "</button></form>";
+ServerReply Waiting(std::string_view title, std::string_view what, std::string_view path, const std::string& query) {
+    return Page(title, std::string(what) + Button(path, query, "pay", "Pay") + Button(path, query, "cancel", "Cancel"));
+}
+
+ServerReply Settled(std::string_view status, std::string_view what) {
+    return Page("Payment " + Escaped(status), std::string(what) + "<p>You can return to the game.</p>");
 }
 
 }

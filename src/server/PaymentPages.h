@@ -12,7 +12,10 @@ namespace server::PaymentPages {
 std::string Escaped(std::string_view text);
 /// A whole page with its title as heading; the body is markup already.
 ServerReply Page(std::string_view title, std::string_view body);
-/// A button that posts to /path?query&action=action.
-std::string Button(std::string_view path, const std::string& query, std::string_view action, std::string_view label);
+/// The page of a payment that waits: what it pays for (markup), then a "Pay" and a "Cancel" button that post to
+/// /path?query.
+ServerReply Waiting(std::string_view title, std::string_view what, std::string_view path, const std::string& query);
+/// The page of a payment that is paid or cancelled: its status, what it paid for (markup) and the way back to the game.
+ServerReply Settled(std::string_view status, std::string_view what);
 
 }

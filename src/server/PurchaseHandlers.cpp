@@ -221,11 +221,9 @@ ServerReply PurchaseHandlers::ShowPayPage(ServerRequest& request) {
     const std::string what = "<p>" + Escaped(select.Text(3).empty() ? select.Text(1) : select.Text(3)) + "</p><p>" +
                              std::to_string(TierPrice(select.Integer(2))) + " ₽</p>";
     if (status != "Created") {
-        return Page("Payment " + Escaped(status), what + "<p>You can return to the game.</p>");
+        return PaymentPages::Settled(status, what);
     }
-    const std::string query = "order=" + order + "&token=" + request.QueryValue("token");
-    return Page("Payment", what + PaymentPages::Button(PayPath, query, "pay", "Pay") +
-                               PaymentPages::Button(PayPath, query, "cancel", "Cancel"));
+    return PaymentPages::Waiting("Payment", what, PayPath, "order=" + order + "&token=" + request.QueryValue("token"));
 }
 
 ServerReply PurchaseHandlers::AnswerPayPage(ServerRequest& request) {

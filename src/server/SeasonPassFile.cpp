@@ -3,14 +3,17 @@
 #include "server/GameFile.h"
 #include "server/ServerRequest.h"
 
-#include <iostream>
-
 namespace server {
 
 namespace {
 
 constexpr const char* FolderInRepository = "content/configs/BattlePass";
 constexpr const char* PassType = "BattlePassConfig";
+
+/// Whether the configuration is of the pass's kind; one whose kind is not a text is of none.
+bool IsPass(const Json& file) {
+    return file.is_object() && file.value("$type", Json()) == PassType;
+}
 
 }
 
@@ -21,17 +24,9 @@ std::set<std::string> SeasonPassFile::ProductIds(const std::filesystem::path& fo
         if (entry.path().extension() != ".json") {
             continue;
         }
-        const std::optional<std::string> content = GameFile::ReadText(entry.path());
-        try {
-            // The game's configurations carry designers' comments.
-            const bool ignoreComments = true;
-            const Json file = Json::parse(content.value_or(""), nullptr, true, ignoreComments);
-            if (file.is_object() && file.value("$type", "") == PassType) {
-                products.insert(entry.path().stem().string());
-            }
-        } catch (const std::exception& failure) {
-            std::cerr << "dustward-server: " << entry.path().string() << " is not a configuration: " << failure.what()
-                      << "\n";
+        const std::optional<Json> file = GameFile::ReadJson(entry.path(), "a configuration");
+        if (file && IsPass(*file)) {
+            products.insert(entry.path().stem().string());
         }
     }
     return products;

@@ -538,9 +538,8 @@ TEST(ClanLevelTest, LevelsFollowTheTableAndItsStep) {
 }
 
 TEST(ClanConfigFileTest, ReadsTheLevelTableAndRefusesABrokenOne) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-clan-config-test";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "ClanConfig.json";
+    const TestFolder folder;
+    const std::filesystem::path file = folder.Path() / "ClanConfig.json";
     auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
     write("\xEF\xBB\xBF{\"MaxMembers\": 30, \"PointsByLevel\": [0, 10, 40], \"PointsStep\": 50}");
     std::optional<ClanConfigFile> read = ClanConfigFile::Read(file);
@@ -552,9 +551,8 @@ TEST(ClanConfigFileTest, ReadsTheLevelTableAndRefusesABrokenOne) {
         write(broken);
         EXPECT_FALSE(ClanConfigFile::Read(file)) << broken;
     }
-    EXPECT_FALSE(ClanConfigFile::Read(folder / "missing.json"));
+    EXPECT_FALSE(ClanConfigFile::Read(folder.Path() / "missing.json"));
     EXPECT_EQ(ClanConfigFile::Locate(file.string()), file);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ClanTest, DonationsAndCoinsCountByDayAndSeason) {

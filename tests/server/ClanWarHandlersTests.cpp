@@ -248,9 +248,8 @@ TEST_F(ClanWarTest, AConfigurationThatDoesNotReadIsRefusedWhole) {
 }
 
 TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABrokenOne) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "dustward-clan-war-config-test";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "ClanWarConfig.json";
+    const TestFolder folder;
+    const std::filesystem::path file = folder.Path() / "ClanWarConfig.json";
     std::ofstream(file, std::ios::binary) << "\xEF\xBB\xBF" << Config().dump();
     std::optional<ClanWarConfigFile> read = ClanWarConfigFile::Read(file);
     ASSERT_TRUE(read);
@@ -259,9 +258,8 @@ TEST(ClanWarConfigFileTest, ReadsTheBuildsFileWithItsByteOrderMarkAndRefusesABro
     EXPECT_EQ(read->MatchCooldownCount, 3);
     std::ofstream(file, std::ios::binary) << R"({"Maps": [{"Name": "Oasis", "Objects": [0]}]})";
     EXPECT_FALSE(ClanWarConfigFile::Read(file));
-    EXPECT_FALSE(ClanWarConfigFile::Read(folder / "missing.json"));
+    EXPECT_FALSE(ClanWarConfigFile::Read(folder.Path() / "missing.json"));
     EXPECT_EQ(ClanWarConfigFile::Locate(file.string()), file);
-    std::filesystem::remove_all(folder);
 }
 
 }

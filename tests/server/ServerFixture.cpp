@@ -44,19 +44,27 @@ std::string TestReply::Header(std::string_view name) const {
     return {};
 }
 
-ServerFixture::ServerFixture() {
+TestFolder::TestFolder() {
     std::string folder = std::filesystem::temp_directory_path() / "dustward-server-test-XXXXXX";
     if (!mkdtemp(folder.data())) {
         throw std::runtime_error("cannot make a folder for the test");
     }
-    _folder = folder;
+    _path = folder;
+}
+
+TestFolder::~TestFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(_path, error);
+}
+
+ServerFixture::ServerFixture() {
     _server = std::make_unique<GameServer>(OptionsFor(_folder));
     _server->Start();
 }
 
 ServerFixture::~ServerFixture() {
+    // The server lets go of its database before its folder goes.
     _server.reset();
-    std::filesystem::remove_all(_folder);
 }
 
 void ServerFixture::Restart() {

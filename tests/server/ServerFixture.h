@@ -2,6 +2,7 @@
 
 #include "server/GameServer.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,6 +21,20 @@ struct TestReply {
     Json BodyJson() const;
     /// The first header of that name (any case), or empty.
     std::string Header(std::string_view name) const;
+};
+
+/// An empty folder of the test's own under the system's temporary one, removed with what it holds when it goes.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
 };
 
 /// A real server on a free loopback port over a folder of its own, and a small HTTP client to talk to it.
@@ -49,7 +64,8 @@ protected:
 
     unsigned short Port() const { return _server->Port(); }
 
-    std::string _folder;
+    TestFolder _ownFolder;
+    std::string _folder = _ownFolder.Path().string();
     std::unique_ptr<GameServer> _server;
 };
 

@@ -1,20 +1,14 @@
 #include "engine/script/ScriptCommands.h"
 #include "meta/events/archer/ArcherComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-
-#include <stdexcept>
+#include "meta/profile/ScriptedPlayer.h"
 
 namespace game {
 
 namespace {
 
 ArcherComponent& CurrentArcher() {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    if (!profile) {
-        throw std::runtime_error("There is no player yet");
-    }
-    return profile->Archer();
+    return ScriptedPlayer::Current().Archer();
 }
 
 }

@@ -10,8 +10,8 @@
 #include "meta/payments/PurchaseComponent.h"
 #include "meta/payments/RuPaymentProvider.h"
 #include "meta/payments/RuStorePurchaser.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ServerConnection.h"
@@ -44,13 +44,6 @@ std::string& LastOpened() {
     return true;
 }();
 
-PlayerProfile& CurrentProfile() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return *IGetCurrentPlayer::Profile();
-}
-
 bool IsPaymentPage(const std::string& address) {
     return address.find("/pay/station?") != std::string::npos || address.find("/card/pay?") != std::string::npos;
 }
@@ -79,8 +72,8 @@ SCRIPT_COMMAND("buy-shop-item", "ITEM") {
     if (!item || !item->Price) {
         Throw("no shop item with a price has that name");
     }
-    CurrentProfile().Resources().BuyShopItem(*item,
-                                             [](ReceivedRewards& received) { UI::ShowRewards(received.GetList()); });
+    ScriptedPlayer::Current().Resources().BuyShopItem(
+        *item, [](ReceivedRewards& received) { UI::ShowRewards(received.GetList()); });
     play.RunFrames();
 }
 
@@ -111,7 +104,7 @@ SCRIPT_COMMAND("payment-provider", "NAME") {
     if (provider == RuPaymentProvider::None) {
         throw ScriptUsageError("payment-provider takes Yookassa, Xsolla or RuStore");
     }
-    CurrentProfile().Purchases().SetRuPaymentProvider(provider, "");
+    ScriptedPlayer::Current().Purchases().SetRuPaymentProvider(provider, "");
     // The router resolves on its next call, and a provider that starts an SDK starts it then.
     Purchaser::GetStoreName();
     play.RunFrames();
@@ -172,20 +165,20 @@ SCRIPT_VALUE("store-purchases") {
 }
 
 SCRIPT_VALUE("purchases-count") {
-    return CurrentProfile().Purchases().PurchasesCount();
+    return ScriptedPlayer::Current().Purchases().PurchasesCount();
 }
 
 SCRIPT_VALUE("pending-purchases") {
-    return static_cast<int64_t>(CurrentProfile().Purchases().GetPendingPurchases().size());
+    return static_cast<int64_t>(ScriptedPlayer::Current().Purchases().GetPendingPurchases().size());
 }
 
 /// The realtime hub, which pushes balance changes, is connected.
 SCRIPT_VALUE("hub-connected") {
-    return CurrentProfile().Server().Signals().IsConnected();
+    return ScriptedPlayer::Current().Server().Signals().IsConnected();
 }
 
 SCRIPT_VALUE("xcoin") {
-    return CurrentProfile().Purchases().XCoin();
+    return ScriptedPlayer::Current().Purchases().XCoin();
 }
 
 }

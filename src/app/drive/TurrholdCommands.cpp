@@ -1,7 +1,7 @@
 #include "engine/script/ScriptCommands.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "meta/shop/EventShopItemConfig.h"
 #include "modes/tower_defence/bases/TurrholdBase.h"
 #include "modes/tower_defence/runtime/TurrholdBattle.h"
@@ -25,12 +25,9 @@ SCRIPT_COMMAND("break-base", "") {
 
 /// Every item of the event's discount pack counts as bought to its limit for this run, as after a player's purchases.
 SCRIPT_COMMAND("turrhold-packs-sold-out", "") {
-    const Ref<PlayerProfile> profile = IGetCurrentPlayer::Profile();
-    if (!profile) {
-        throw std::runtime_error("There is no player yet");
-    }
-    for (const Ref<EventShopItemConfig>& item : profile->Turrhold().GetShopPack()) {
-        profile->Prefs().SetInt(item->PrefsKey(), item->PurchaseCount);
+    PlayerProfile& profile = ScriptedPlayer::Current();
+    for (const Ref<EventShopItemConfig>& item : profile.Turrhold().GetShopPack()) {
+        profile.Prefs().SetInt(item->PrefsKey(), item->PurchaseCount);
     }
     play.RunFrames();
 }

@@ -1,17 +1,14 @@
 // What scenarios ask of the daily rewards.
 #include "engine/script/ScriptCommands.h"
 #include "meta/daily_rewards/DailyRewardsComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 
 namespace game {
 namespace {
 
 DailyRewardsComponent& CurrentDailyRewards() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->DailyRewards();
+    return ScriptedPlayer::Current().DailyRewards();
 }
 
 }

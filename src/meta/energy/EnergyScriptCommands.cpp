@@ -1,17 +1,14 @@
 // What scenarios ask of the player's energy.
 #include "engine/script/ScriptCommands.h"
 #include "meta/energy/EnergyComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 
 namespace game {
 namespace {
 
 EnergyComponent& CurrentEnergy() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->Energy();
+    return ScriptedPlayer::Current().Energy();
 }
 
 }

@@ -4,21 +4,14 @@
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/HeroesComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 
 namespace game {
 namespace {
 
-PlayerProfile& CurrentPlayer() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return *IGetCurrentPlayer::Profile();
-}
-
 Ref<HeroConfig> HeroNamed(const std::string& name) {
-    const Ref<HeroesConfig>& heroes = CurrentPlayer().Heroes().Config();
+    const Ref<HeroesConfig>& heroes = ScriptedPlayer::Current().Heroes().Config();
     if (heroes) {
         for (const Ref<HeroConfig>& hero : heroes->Heroes) {
             if (hero && hero->Id() == name) {
@@ -33,30 +26,30 @@ Ref<HeroConfig> HeroNamed(const std::string& name) {
 
 /// The hero's power as the screens show it.
 SCRIPT_VALUE("hero-power") {
-    return CurrentPlayer().Equip().Stats()->Power;
+    return ScriptedPlayer::Current().Equip().Stats()->Power;
 }
 
 SCRIPT_VALUE("evolve-level") {
-    return CurrentPlayer().Evolve().UpgradedLevel();
+    return ScriptedPlayer::Current().Evolve().UpgradedLevel();
 }
 
 /// Gives the hero copies, as a reward would.
 SCRIPT_COMMAND("hero-copies", "HERO AMOUNT") {
     const Ref<HeroConfig> hero = HeroNamed(arguments.TakeText());
-    CurrentPlayer().Heroes().Add(hero, arguments.TakeInteger());
+    ScriptedPlayer::Current().Heroes().Add(hero, arguments.TakeInteger());
     play.RunFrames();
 }
 
 /// Unlocks or ranks the hero with its copies, as its upgrade button does.
 SCRIPT_COMMAND("hero-upgrade", "HERO") {
-    if (!CurrentPlayer().Heroes().TryUpgradeLevel(HeroNamed(arguments.TakeText()))) {
+    if (!ScriptedPlayer::Current().Heroes().TryUpgradeLevel(HeroNamed(arguments.TakeText()))) {
         Throw("The hero cannot be upgraded");
     }
     play.RunFrames();
 }
 
 SCRIPT_COMMAND("hero-select", "HERO") {
-    if (!CurrentPlayer().Heroes().Select(HeroNamed(arguments.TakeText()))) {
+    if (!ScriptedPlayer::Current().Heroes().Select(HeroNamed(arguments.TakeText()))) {
         Throw("The hero cannot be selected");
     }
     play.RunFrames();
@@ -64,7 +57,7 @@ SCRIPT_COMMAND("hero-select", "HERO") {
 
 /// Buys evolve upgrades with the player's gold.
 SCRIPT_COMMAND("evolve-upgrade", "COUNT") {
-    EvolveComponent& evolve = CurrentPlayer().Evolve();
+    EvolveComponent& evolve = ScriptedPlayer::Current().Evolve();
     for (int64_t count = arguments.TakeInteger(); count > 0; --count) {
         if (!evolve.UpgradeLevel(evolve.GetUpgradePrice())) {
             Throw("Not enough gold for an evolve upgrade");

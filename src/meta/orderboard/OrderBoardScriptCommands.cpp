@@ -1,8 +1,8 @@
 // What scenarios ask of the order board: an order of their choice in a slot, where the draw would pick at random.
 #include "engine/script/ScriptCommands.h"
 #include "meta/orderboard/OrderBoardComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 
 namespace game {
@@ -11,10 +11,7 @@ namespace game {
 SCRIPT_COMMAND("order-board-task", "SLOT ID") {
     const int64_t slotIndex = arguments.TakeInteger();
     const int64_t id = arguments.TakeInteger();
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    PlayerProfile& profile = *IGetCurrentPlayer::Profile();
+    PlayerProfile& profile = ScriptedPlayer::Current();
     OrderBoardComponent& board = profile.OrderBoard();
     std::vector<OrderBoardComponent::Slot>& slots = board.Slots();
     if (slotIndex < 0 || slotIndex >= static_cast<int64_t>(slots.size())) {

@@ -2,7 +2,6 @@
 
 #include "core/routines/RoutineHelper.h"
 #include "engine/format/Format.h"
-#include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Json.h"
 #include "meta/payments/LocalRuStore.h"
@@ -162,12 +161,8 @@ void LocalPlatformStore::Load() {
     if (_folder.empty()) {
         return;
     }
-    const std::string text = LocalStoreFile::Read(std::filesystem::path(_folder) / StateFile);
-    if (text.empty()) {
-        return;
-    }
-    try {
-        const Json state = Json::Parse(text);
+    const std::filesystem::path file = std::filesystem::path(_folder) / StateFile;
+    LocalStoreFile::ReadJson(file, "The platform store", [this](const Json& state) {
         _currency = state["Currency"].IsText() ? state["Currency"].AsText() : "RUB";
         _failures.clear();
         for (const Json& failure : state["Fail"].Items()) {
@@ -177,9 +172,7 @@ void LocalPlatformStore::Load() {
         for (const Json& item : state["Unconfirmed"].Items()) {
             _unconfirmed.push_back({TextOf(item["ProductId"]), TextOf(item["TransactionId"]), TextOf(item["Receipt"])});
         }
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("[LocalStore] The platform store cannot be read: ") + error.what());
-    }
+    });
 }
 
 void LocalPlatformStore::Save() const {

@@ -3,7 +3,6 @@
 #include "core/routines/RoutineHelper.h"
 #include "core/routines/Wait.h"
 #include "engine/application/Application.h"
-#include "engine/object/Log.h"
 #include "engine/object/Statics.h"
 #include "engine/reflect/Json.h"
 #include "meta/payments/LocalStoreFile.h"
@@ -226,21 +225,15 @@ void LocalRuStore::ReadScript() {
     if (_folder.empty()) {
         return;
     }
-    const std::string text = LocalStoreFile::Read(std::filesystem::path(_folder) / ScriptFile);
-    if (text.empty()) {
-        return;
-    }
-    try {
-        const Json script = Json::Parse(text);
+    const std::filesystem::path file = std::filesystem::path(_folder) / ScriptFile;
+    LocalStoreFile::ReadJson(file, "The script", [this](const Json& script) {
         _delay = script["Delay"].IsNumber() ? script["Delay"].AsFloat() : 0;
         _device = script["Device"].IsBool() && script["Device"].AsBool();
         _steps.clear();
         for (const Json& step : script["Steps"].Items()) {
             _steps.push_back({TextOf(step["Call"]), TextOf(step["Error"])});
         }
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("[LocalStore] The script cannot be read: ") + error.what());
-    }
+    });
 }
 
 void LocalRuStore::WriteScript() const {
@@ -260,12 +253,8 @@ void LocalRuStore::Load() {
     if (_folder.empty()) {
         return;
     }
-    const std::string text = LocalStoreFile::Read(std::filesystem::path(_folder) / StateFile);
-    if (text.empty()) {
-        return;
-    }
-    try {
-        const Json state = Json::Parse(text);
+    const std::filesystem::path file = std::filesystem::path(_folder) / StateFile;
+    LocalStoreFile::ReadJson(file, "The purchases", [this](const Json& state) {
         _purchases.clear();
         for (const Json& item : state["Purchases"].Items()) {
             ProductPurchase purchase;
@@ -278,9 +267,7 @@ void LocalRuStore::Load() {
             purchase.acknowledgementState = static_cast<AcknowledgementState>(item["acknowledgementState"].AsInteger());
             _purchases.push_back(purchase);
         }
-    } catch (const std::exception& error) {
-        Log::Warning(std::string("[LocalStore] The purchases cannot be read: ") + error.what());
-    }
+    });
 }
 
 void LocalRuStore::Save() const {

@@ -6,12 +6,29 @@
 #include <sstream>
 
 namespace game::LocalStoreFile {
+namespace {
 
+/// The whole file; empty when it is missing or unreadable.
 std::string Read(const std::filesystem::path& path) {
     std::ifstream input(path, std::ios::binary);
     std::stringstream text;
     text << input.rdbuf();
     return text.str();
+}
+
+}
+
+void ReadJson(const std::filesystem::path& path, const std::string& what,
+              const std::function<void(const engine::Json&)>& read) {
+    const std::string text = Read(path);
+    if (text.empty()) {
+        return;
+    }
+    try {
+        read(engine::Json::Parse(text));
+    } catch (const std::exception& error) {
+        Log::Warning("[LocalStore] " + what + " cannot be read: " + error.what());
+    }
 }
 
 void Write(const std::filesystem::path& path, const std::string& text) {

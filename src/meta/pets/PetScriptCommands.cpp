@@ -3,26 +3,16 @@
 #include "battle/runtime/hero/Hero.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/pets/PetsComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 namespace game {
-namespace {
-
-PlayerProfile& CurrentProfile() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return *IGetCurrentPlayer::Profile();
-}
-
-}
 
 /// Copies of a pet by its name, as a reward would give them.
 SCRIPT_COMMAND("give-pet", "NAME COPIES") {
-    PetsComponent& pets = CurrentProfile().Pets();
+    PetsComponent& pets = ScriptedPlayer::Current().Pets();
     const std::string name = arguments.TakeText();
     const int copies = arguments.TakeInteger();
     const Ref<PetConfig> config = pets.Config() ? pets.Config()->Find(name) : nullptr;
@@ -34,7 +24,7 @@ SCRIPT_COMMAND("give-pet", "NAME COPIES") {
 }
 
 SCRIPT_COMMAND("give-bones", "AMOUNT") {
-    PlayerProfile& profile = CurrentProfile();
+    PlayerProfile& profile = ScriptedPlayer::Current();
     const Ref<PetsConfig>& config = profile.Pets().Config();
     if (!config || !config->Bones) {
         Throw("The pets have no bones configured");
@@ -45,7 +35,7 @@ SCRIPT_COMMAND("give-bones", "AMOUNT") {
 
 /// The selected pet joins the running battle beside the hero, as the battle's preparation of the hero does.
 SCRIPT_COMMAND("spawn-pet", "") {
-    const Ref<PetItem> pet = CurrentProfile().Pets().Selected();
+    const Ref<PetItem> pet = ScriptedPlayer::Current().Pets().Selected();
     const Ref<Battle>& battle = Battle::Active;
     if (!pet || !battle || !battle->Hero) {
         Throw("There is no selected pet or no battle with a hero");
@@ -57,7 +47,7 @@ SCRIPT_COMMAND("spawn-pet", "") {
 }
 
 SCRIPT_VALUE("pet-level") {
-    const Ref<PetItem> pet = CurrentProfile().Pets().Selected();
+    const Ref<PetItem> pet = ScriptedPlayer::Current().Pets().Selected();
     return pet ? pet->Level : 0;
 }
 

@@ -24,6 +24,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/pvp/SeasonCalendarBar.h"
 #include "meta/quests/achievements/AchievementsComponent.h"
 #include "meta/quests/achievements/SocialAchievements.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
@@ -453,18 +454,7 @@ void PvpComponent::CollectLaunches(std::int32_t from, std::int32_t to, std::vect
     EventLaunchEnumerator::Sequence sequence = EventLaunchEnumerator::Enumerate(*this, from, to, most);
     EventLaunchEnumerator::Launch launch;
     while (sequence.Next(launch)) {
-        const Ref<CalendarLaunch> bar = New<CalendarLaunch>();
-        bar->RowId = "Pvp";
-        bar->Start = launch.Start;
-        bar->End = launch.End;
-        bar->Num = launch.Num;
-        bar->Group = CalendarGroup::Pvp;
-        bar->Caption = LocalizationExtensions::Localized(Config()->CalendarCaption);
-        bar->Icon = Config()->CalendarIcon;
-        if (!bar->Icon && Config()->Feature && Config()->Feature->Icon) {
-            bar->Icon = Config()->Feature->Icon->GetIcon();
-        }
-        bar->Tooltip = LocalizationExtensions::Localized(Config()->CalendarTooltip);
+        const Ref<CalendarLaunch> bar = SeasonCalendarBar::Make(*Config(), launch, "Pvp", CalendarGroup::Pvp);
         bar->Open = OpenActionFor(*bar);
         launches.push_back(bar);
     }
@@ -474,12 +464,7 @@ std::function<void()> PvpComponent::OpenActionFor(const CalendarLaunch& launch) 
     if (!Config() || !Config()->CalendarOpen) {
         return {};
     }
-    const int now = TimeComponent::TimestampWithUtcOffset();
-    if (now < launch.Start || now >= launch.End) {
-        return {};
-    }
-    const Ref<ICalendarOpen> open = Config()->CalendarOpen;
-    return [open] { open->Open(); };
+    return SeasonCalendarBar::OpenWhileRunning(Config()->CalendarOpen, launch);
 }
 
 std::int32_t PvpComponent::SeasonIndexAt(std::int32_t t) const {

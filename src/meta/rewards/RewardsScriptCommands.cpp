@@ -2,8 +2,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/menu/UI.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/generators/RewardChestConfig.h"
 #include "meta/rewards/kinds/ChestReward.h"
@@ -16,10 +16,7 @@ namespace game {
 namespace {
 
 ResourcesComponent& CurrentWallet() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->Resources();
+    return ScriptedPlayer::Current().Resources();
 }
 
 }

@@ -13,6 +13,7 @@
 #include "meta/pets/PetsComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/rewards/kinds/ConfigFace.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/shop/WalletPrices.h"
 
@@ -46,6 +47,10 @@ DESCRIBE(HeroBySeasonCopyPrice, HeroCopyPriceBase) {
     FIELD(Rarity);
     FIELD(Season);
 }
+
+using ConfigFace::IconOf;
+using ConfigFace::RarityOf;
+using ConfigFace::TextOf;
 
 namespace {
 
@@ -84,24 +89,6 @@ bool TakeFrom(const Ref<Item>& item, int32_t count) {
     }
     item->Copy -= count;
     return true;
-}
-
-/// A configuration's own text, or none without it.
-template <class Config, class Text>
-std::string TextOf(const Ref<Config>& config, Text text) {
-    return config ? ((*config).*text)() : std::string();
-}
-
-/// A configuration's icon, or none without it.
-template <class Config>
-Ref<Sprite> IconOf(const Ref<Config>& config) {
-    return config ? config->Icon : nullptr;
-}
-
-/// A configuration's rarity, or None without it.
-template <class Config>
-game::Rarity RarityOf(const Ref<Config>& config) {
-    return config ? config->Rarity : game::Rarity::None;
 }
 
 }

@@ -3,34 +3,24 @@
 #include "meta/energy/EnergyComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/modes/AfkChestComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "meta/vip/VipComponent.h"
 
 namespace game {
-namespace {
-
-PlayerProfile& CurrentProfile() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return *IGetCurrentPlayer::Profile();
-}
-
-}
 
 /// The energy cap with the VIP bonus.
 SCRIPT_VALUE("energy-max") {
-    return CurrentProfile().Energy().GetMaxEnergy();
+    return ScriptedPlayer::Current().Energy().GetMaxEnergy();
 }
 
 /// Seconds the idle chest fills for, with the VIP hours.
 SCRIPT_VALUE("afk-chest-capacity") {
-    return CurrentProfile().AfkChest().GetFullCapacitySeconds();
+    return ScriptedPlayer::Current().AfkChest().GetFullCapacitySeconds();
 }
 
 SCRIPT_VALUE("vip-ads-disabled") {
-    return CurrentProfile().Vip().IsAdsDisabled();
+    return ScriptedPlayer::Current().Vip().IsAdsDisabled();
 }
 
 /// Opens the VIP shop at a card, as the mining mode's locked quick-mining button does.

@@ -1,46 +1,28 @@
-#include "battle/fixture/BattleTest.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/weapons/Weapon.h"
 #include "engine/assets/Assets.h"
-#include "meta/campaign/bridge/BattleHandler.h"
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/evolve/EvolveComponent.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
-#include "meta/heroes/EquipmentsConfig.h"
 #include "meta/heroes/PetConfig.h"
 #include "meta/pets/PetsComponent.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/GameConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PlayerProfileContainer.h"
-#include "meta/profile/ProfileModel.h"
+#include "meta/public_hero_fixture/PublicHeroBattleTest.h"
 #include "meta/pvp/PvpComponent.h"
-#include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/services/HeroRequests.h"
-#include "meta/server_client/services/PublicHeroInfo.h"
-#include "presentation/localisation/Localization.h"
 
-#include <string>
 #include <utility>
+#include <vector>
 
 namespace game {
 namespace {
 
 /// An arena fight of the player against a rival whose published hero is stored on the device, with the game's own
 /// gear, evolve track and arena rules.
-class PublicHeroesBattleTest : public BattleTest {
+class PublicHeroesBattleTest : public PublicHeroBattleTest {
 protected:
     PublicHeroesBattleTest() {
-        Localization::LoadAtOnce();  // Gear and heroes carry their names.
-        _previous = Game::Config()->Equipments;
-        Game::Config()->Equipments = Assets::Load<EquipmentsConfig>("Equipment/Equipments");
-        const Ref<PlayerProfileContainer> init = Assets::Load<PlayerProfileContainer>("InitPlayer");
-        Profile = New<PlayerProfile>("P-42", New<ProfileModel>(), init->Configs);
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
         PvpOpponentsResponse::Opponent rival;
         rival.Id = "rival";
         rival.Power = 1000000;  // Stronger than the player: no handicap on either side.
@@ -48,28 +30,6 @@ protected:
         Settings->BattleType = BattleType::Pvp;
         Settings->BotsCount = 1;
     }
-    ~PublicHeroesBattleTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        Game::Config()->Equipments = _previous;
-    }
-
-    /// The rival's published hero arrives from the server: a machete at its class level 4 and that evolve level, or
-    /// bare hands.
-    void PublishRival(int evolve, bool armed) const {
-        const std::string equip = armed ? R"([{ "Name": "Machete", "Rank": 1, "Slot": 0 }])" : "[]";
-        const Ref<PublicHeroInfo> published =
-            PublicHeroInfo::Parse(R"({ "Id": "Ranger", "Rank": 1, "Levels": [4, 4, 4, 4, 4, 4], "Health": 400,
-                                       "Defence": 5, "Attack": 20, "Evolve": )" +
-                                  std::to_string(evolve) + R"(, "Equip": )" + equip + "}");
-        Profile->Server().Heroes().GetHeroInfo("rival")->Sync(published.Get());
-    }
-
-    /// A new arena fight, set up by the meta-game.
-    void Fight() {
-        StartBattle();
-        Handler->ApplyProfileTo(TheBattle());
-    }
-
     /// The melee bonus, as a fraction, of that evolve level.
     float MeleeBonusAt(int level) const {
         const Ref<HeroStatsFromMeta> stats = New<HeroStatsFromMeta>();
@@ -77,12 +37,6 @@ protected:
         (void)Profile->Evolve().GetDamageAndDefenceBonuses(stats);
         return stats->DamageMelee;
     }
-
-    Ref<PlayerProfile> Profile;
-    Ref<BattleHandler> Handler = New<BattleHandler>();
-
-private:
-    Ref<EquipmentsConfig> _previous;
 };
 
 TEST_F(PublicHeroesBattleTest, TheRivalFightsWithItsPublishedMacheteAndItsEvolveBonus) {

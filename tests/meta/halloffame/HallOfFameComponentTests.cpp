@@ -1,48 +1,27 @@
-#include "core/services/TimeController.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
-#include "meta/events/cascade_season/CascadeSeasonConfig.h"
 #include "meta/halloffame/HallOfFameComponent.h"
-#include "meta/profile/IGetCurrentPlayer.h"
+#include "meta/halloffame/HallOfFameFixture.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
 #include "meta/rewards/kinds/GemsReward.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/ShardSeasons.h"
-#include "support/EngineTest.h"
 
 #include <vector>
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int SeasonLength = 1000;
-
 /// A current profile whose shard plays player seasons from 5 on, with the league season 8 running now.
-class HallOfFameTest : public EngineTest {
+class HallOfFameTest : public HallOfFameFixture {
 protected:
     HallOfFameTest() {
         ShardSeasons::Apply("-1,5");
-        Season->Enabled = true;
-        Season->StartNum = 0;
-        Season->StartTime = Now - 8 * SeasonLength - 10;
-        Season->Interval = SeasonLength;
-        Season->Duration = SeasonLength;
         Hall->OpenReward = {New<GemsReward>(10)};
-        TimeController::Instance().SetServerTimestamp(Now);
-        RunFrames();
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Season, Hall, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        RunSeason(8);
+        StartProfile();
         Profile->BeforeMainMenuLoaded();
     }
-    ~HallOfFameTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        ShardSeasons::Apply("-1,0");
-        TimeController::Instance().SetServerTimestamp(0);
-    }
+    ~HallOfFameTest() override { ShardSeasons::Apply("-1,0"); }
 
     HallOfFameComponent& HallOfFame() const { return Profile->HallOfFame(); }
 
@@ -53,11 +32,6 @@ protected:
         }
         return seasons;
     }
-
-    Ref<CascadeSeasonConfig> Season = New<CascadeSeasonConfig>();
-    Ref<HallOfFameConfig> Hall = New<HallOfFameConfig>();
-    Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(HallOfFameTest, AnEmptyHallTakesTheShardsSeasonsBeforeTheRunningOne) {

@@ -1,60 +1,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
-#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/leagues/LeaderboardFixture.h"
 #include "meta/leagues/screens/LeaderboardElementUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/PlayerInfoUI.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/GameConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
-#include "meta/server_client/ServerConnectionConfig.h"
-#include "meta/server_client/services/PublicPlayerInfo.h"
-#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 namespace game {
 namespace {
 
-LeaderboardRequests::LeaderboardEntry Row(const std::string& id, const std::string& name, int place, int score) {
-    LeaderboardRequests::LeaderboardEntry entry;
-    entry.Info = New<PublicPlayerInfo>();
-    entry.Info->PlayfabId = id;
-    entry.Info->Name = name;
-    entry.Place = place;
-    entry.Score = score;
-    return entry;
-}
-
-/// A row of the game's template over a profile "me"; the server is a peer that never answers.
-class LeaderboardElementTest : public EngineTest {
+/// A row of the game's template.
+class LeaderboardElementTest : public LeaderboardFixture {
 protected:
     LeaderboardElementTest() {
-        Localization::LoadAtOnce();
-        Peer.Reply.clear();
-        ServerConnectionConfig::OverrideServerUrl(Peer.Address());
-        IGetCurrentPlayer::SetPlayfabId("me");
-        Profile =
-            New<PlayerProfile>("me", New<ProfileModel>(),
-                               ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
         Element = Instantiate(Templates::Load<LeaderboardElementUI>("Leagues/LeaderboardRow"));
         RunFrames();
     }
-    ~LeaderboardElementTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 
-    static bool Shown(const Component& component) { return component.GetSceneObject().IsActiveSelf(); }
-
-    engine::LoopbackListener Peer;
-    Ref<PlayerProfile> Profile;
     Handle<LeaderboardElementUI> Element;
 };
 

@@ -2,7 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasGroup.h"
-#include "meta/heroes/EquipmentsConfig.h"
+#include "meta/leagues/LeaderboardFixture.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/leagues/screens/LeaderboardEntriesUI.h"
 #include "meta/leagues/screens/LeaderboardHeroUI.h"
@@ -10,58 +10,23 @@
 #include "meta/leagues/screens/LeaderboardUI.h"
 #include "meta/menu/UI.h"
 #include "meta/menu/players/PlayerInfoUI.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/GameConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
-#include "meta/server_client/ServerConnectionConfig.h"
-#include "meta/server_client/services/PublicPlayerInfo.h"
-#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/localisation/Text.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackListener.h"
 
 #include <limits>
 
 namespace game {
 namespace {
 
-LeaderboardRequests::LeaderboardEntry Row(const std::string& id, int place, int score) {
-    LeaderboardRequests::LeaderboardEntry entry;
-    entry.Info = New<PublicPlayerInfo>();
-    entry.Info->PlayfabId = id;
-    entry.Info->Name = "Player " + id;
-    entry.Place = place;
-    entry.Score = score;
-    return entry;
-}
-
-/// The game's league popup and place widget over a profile "me"; the server is a peer that never answers.
-class LeaderboardScreensTest : public EngineTest {
+/// The game's league popup and place widget.
+class LeaderboardScreensTest : public LeaderboardFixture {
 protected:
-    LeaderboardScreensTest() {
-        Localization::LoadAtOnce();
-        Peer.Reply.clear();
-        ServerConnectionConfig::OverrideServerUrl(Peer.Address());
-        IGetCurrentPlayer::SetPlayfabId("me");
-        Profile =
-            New<PlayerProfile>("me", New<ProfileModel>(),
-                               ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
-        RunFrames();
+    LeaderboardScreensTest() { RunFrames(); }
+
+    /// An entry of a player named "Player " and the id.
+    static LeaderboardRequests::LeaderboardEntry PlayerRow(const std::string& id, int place, int score) {
+        return Row(id, "Player " + id, place, score);
     }
-    ~LeaderboardScreensTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
-
-    static bool Shown(const engine::Component& component) { return component.GetSceneObject().IsActiveSelf(); }
-
-    engine::LoopbackListener Peer;
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(LeaderboardScreensTest, TheTopPlacesStandAsHeroesAndTheRowsFollowWithAnEmptyCellForAHiddenOne) {
@@ -70,9 +35,9 @@ TEST_F(LeaderboardScreensTest, TheTopPlacesStandAsHeroesAndTheRowsFollowWithAnEm
     const Ref<LeaderboardRequests::Leaderboard> board = New<LeaderboardRequests::Leaderboard>();
     board->Name = "Turrhold-6-0";
     for (int place = 0; place < 5; ++place) {
-        board->Entries.push_back(Row("p" + std::to_string(place), place, 100 - place));
+        board->Entries.push_back(PlayerRow("p" + std::to_string(place), place, 100 - place));
     }
-    board->Entries.push_back(Row("ghost", std::numeric_limits<int>::max(), 1));
+    board->Entries.push_back(PlayerRow("ghost", std::numeric_limits<int>::max(), 1));
     popup->Init(board, {}, nullptr);
     RunFrames();
 
@@ -108,7 +73,7 @@ TEST_F(LeaderboardScreensTest, TappingAHeroOpensThatPlayersCardAsSeenOnALeaderbo
     const Handle<LeaderboardUI> popup = UI::ShowPopup(Templates::Load<LeaderboardUI>("Leagues/LeaderboardPopup"));
     const Ref<LeaderboardRequests::Leaderboard> board = New<LeaderboardRequests::Leaderboard>();
     board->Name = "Turrhold-6-0";
-    board->Entries.push_back(Row("rival", 0, 12));
+    board->Entries.push_back(PlayerRow("rival", 0, 12));
     popup->Init(board, {}, nullptr);
     RunFrames();
     popup->HeroUis[0]->ShowInfo();

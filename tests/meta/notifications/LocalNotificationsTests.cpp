@@ -29,7 +29,18 @@ public:
     bool IsMet() override { return Met; }
 };
 
-class LocalNotificationsTest : public EngineTest {};
+class LocalNotificationsTest : public EngineTest {
+protected:
+    /// Closes the game and starts it again on the preferences at that path, as the next start on a device does.
+    void RestartOn(const std::string& path) {
+        engine::Preferences::Close();
+        Restart();
+        ASSERT_TRUE(engine::Preferences::Open(path));
+        Localization::LoadAtOnce();
+        Spawn(R"({ "LocalNotifications": {} })");
+        RunFrames(1);
+    }
+};
 
 TEST_F(LocalNotificationsTest, SyncKeepsWhatThePlayerChose) {
     struct Case {
@@ -97,12 +108,7 @@ TEST_F(LocalNotificationsTest, DesktopStoreOutlivesARestartAndDropsWhatFellDue) 
     LocalNotifications::ScheduleNotification(2, "past", 1000, "reminders", "", "");
     LocalNotifications::ScheduleNotification(1, "later again", 4102444800, "reminders", "", "");
     engine::Preferences::Flush();
-    engine::Preferences::Close();
-    Restart();
-    ASSERT_TRUE(engine::Preferences::Open(path));
-    Localization::LoadAtOnce();
-    Spawn(R"({ "LocalNotifications": {} })");
-    RunFrames(1);
+    ASSERT_NO_FATAL_FAILURE(RestartOn(path));
     EXPECT_TRUE(LocalNotifications::IsNotificationScheduled(1));
     const auto scheduled = LocalNotificationsDesktop::Load();
     ASSERT_EQ(scheduled.size(), 1u);
@@ -125,21 +131,11 @@ TEST_F(LocalNotificationsTest, WhatFellDueWhileClosedIsShownOnceOnTheNextStartOl
     LocalNotifications::ScheduleNotification(4, "first", 1000, "reminders", "", "");
     LocalNotifications::ScheduleNotification(5, "not yet", 4102444800, "reminders", "", "");
     engine::Preferences::Flush();
-    engine::Preferences::Close();
-    Restart();
-    ASSERT_TRUE(engine::Preferences::Open(path));
-    Localization::LoadAtOnce();
-    Spawn(R"({ "LocalNotifications": {} })");
-    RunFrames(1);
+    ASSERT_NO_FATAL_FAILURE(RestartOn(path));
     ASSERT_TRUE(SystemMessageUI::CurrentBox);
     EXPECT_EQ(SystemMessageUI::CurrentBox->MessageText->GetText(), "first\n\nsecond");
     SystemMessageUI::CurrentBox->YesClick();
-    engine::Preferences::Close();
-    Restart();
-    ASSERT_TRUE(engine::Preferences::Open(path));
-    Localization::LoadAtOnce();
-    Spawn(R"({ "LocalNotifications": {} })");
-    RunFrames(1);
+    ASSERT_NO_FATAL_FAILURE(RestartOn(path));
     EXPECT_FALSE(SystemMessageUI::CurrentBox);
     EXPECT_FALSE(LocalNotifications::IsNotificationScheduled(1));
     engine::Preferences::Close();

@@ -1,5 +1,8 @@
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
+#include "engine/render/Sprite.h"
+#include "meta/events/CalendarLaunch.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/leagues/LeagueRewardsConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
@@ -217,6 +220,58 @@ TEST_F(PvpComponentTest, SeasonsAreWindowsEndingOnTheAnnouncedEnd) {
     EXPECT_EQ(Pvp().NumAt(50000), 0);
     EXPECT_EQ(Pvp().NextStartTimestampAfter(50000), 50000);
     EXPECT_EQ(Pvp().NextStartTimestampAfter(50001), 51000);
+}
+
+/// The icon a feature's configuration names.
+class HeldIcon final : public FeatureConfig::IGetIcon {
+public:
+    explicit HeldIcon(Ref<Sprite> icon) : Icon(std::move(icon)) {}
+    Ref<Sprite> GetIcon() const override { return Icon; }
+    Ref<Sprite> Icon;
+};
+
+/// Counts the times the calendar opened the arena.
+class CountedOpen final : public ICalendarOpen {
+public:
+    void Open() override { ++Opened; }
+    int Opened = 0;
+};
+
+TEST_F(PvpComponentTest, EachSeasonIsAnArenaBarOfTheCalendarAndOnlyTheRunningOneOpens) {
+    const Ref<Sprite> featureIcon = New<Sprite>(std::string(R"(<svg width="1" height="1"/>)"));
+    const Ref<CountedOpen> open = New<CountedOpen>();
+    Config->Feature = New<FeatureConfig>();
+    Config->Feature->Icon = New<HeldIcon>(featureIcon);
+    Config->ShowInCalendar = true;
+    Config->CalendarCaption = "pvp.calendar.caption";
+    Config->CalendarTooltip = "pvp.calendar.tooltip";
+    Config->CalendarOpen = open;
+    Config->CalendarSeasonDuration = 86400;
+    const int now = TimeComponent::TimestampWithUtcOffset();
+    Saved().Timestamp = now + 3600;
+    std::vector<Ref<CalendarLaunch>> bars;
+    Pvp().CollectLaunches(now - 3600, now + 86400 + 3600, bars);
+
+    ASSERT_EQ(bars.size(), 2u);
+    for (const Ref<CalendarLaunch>& bar : bars) {
+        EXPECT_EQ(bar->RowId, "Pvp");
+        EXPECT_EQ(bar->Group, CalendarGroup::Pvp);
+        EXPECT_EQ(bar->Caption, "Arena season");
+        EXPECT_EQ(bar->Tooltip, "Fight other players' heroes; the season pays by your place.");
+        EXPECT_EQ(bar->Icon, featureIcon) << "without an icon of the calendar's own";
+    }
+    EXPECT_EQ(bars[0]->End, now + 3600);
+    EXPECT_EQ(bars[1]->Start, now + 3600);
+    ASSERT_TRUE(bars[0]->Open) << "the running season";
+    EXPECT_FALSE(bars[1]->Open) << "the next one";
+    bars[0]->Open();
+    EXPECT_EQ(open->Opened, 1);
+
+    Config->CalendarIcon = New<Sprite>(std::string(R"(<svg width="2" height="2"/>)"));
+    bars.clear();
+    Pvp().CollectLaunches(now - 3600, now + 3600, bars);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->Icon, Config->CalendarIcon);
 }
 
 TEST_F(PvpComponentTest, HandicapBracketsAreSortedAtBuildAndTheFirstServesWithoutAnOpponent) {

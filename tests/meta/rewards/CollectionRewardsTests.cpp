@@ -12,6 +12,7 @@
 #include "meta/rewards/kinds/HeroRewards.h"
 #include "meta/rewards/kinds/PetRewards.h"
 #include "meta/rewards/kinds/PlayerIdHash.h"
+#include "presentation/localisation/Localization.h"
 
 #include <set>
 
@@ -121,6 +122,43 @@ TEST_F(CollectionRewardsTest, ASkinOutsideTheItemsSkinsShowsNothing) {
     EXPECT_FALSE(TakeError("ignored for Skin_Helmet1_4"));
     EXPECT_EQ(skin->WithAmount(2)->Amount(), 1);
     EXPECT_TRUE(TakeError("WithAmount(2) ignored for Skin_Helmet1_4"));
+}
+
+TEST_F(CollectionRewardsTest, AHeroPetOrItemRewardShowsItsConfigurationsFaceAndNothingWithoutOne) {
+    Localization::LoadAtOnce();
+    const Ref<HeroConfig> tinker = Assets::Require<HeroConfig>("Heroes/List/Tinker");
+    const Ref<PetConfig> boar = Assets::Require<PetConfig>("Pets/Boar");
+    const Ref<EquipmentItemConfig> cap = Assets::Require<EquipmentItemConfig>("Equipment/Cap");
+    struct Case {
+        const char* Json;
+        std::string Caption;
+        std::string Description;
+        Ref<Sprite> Icon;
+        game::Rarity Rarity;
+    };
+    const Case cases[] = {
+        {R"({ "$type": "HeroReward", "Config": "Heroes/List/Tinker" })", tinker->Caption(), tinker->Description(),
+         tinker->Icon, tinker->Rarity},
+        {R"({ "$type": "PetReward", "Config": "Pets/Boar" })", boar->Caption(), boar->Description(), boar->Icon,
+         boar->Rarity},
+        {R"({ "$type": "EquipmentItemReward", "Item": "Equipment/Cap" })", cap->Caption(), cap->GetDescription(),
+         cap->Icon, cap->Rarity},
+        {R"({ "$type": "HeroRandomForPlayerReward", "Rarity": "Epic", "Seed": 1 })", "", "", nullptr, Rarity::None},
+        {R"({ "$type": "PetRandomForPlayerReward", "Rarity": "Rare", "Seed": 1 })", "", "", nullptr, Rarity::None},
+        {R"({ "$type": "EquipmentRandomForPlayerReward", "Class": "Boots", "Rarity": "Rare", "Seed": 1 })", "", "",
+         nullptr, Rarity::None},
+    };
+    for (const Case& test : cases) {
+        const Ref<IReward> reward = Assets::Parse<IReward>(test.Json);
+        EXPECT_EQ(reward->Caption(), test.Caption) << test.Json;
+        EXPECT_EQ(reward->Description(), test.Description) << test.Json;
+        EXPECT_EQ(reward->Icon(), test.Icon) << test.Json;
+        EXPECT_EQ(reward->Rarity(), test.Rarity) << test.Json;
+    }
+    EXPECT_FALSE(cap->Caption().empty());
+    EXPECT_FALSE(boar->Description().empty());
+    EXPECT_TRUE(tinker->Icon);
+    EXPECT_NE(tinker->Rarity, Rarity::None);
 }
 
 TEST_F(CollectionRewardsTest, PetsAndHeroesMergeOnlyWithTheSameConfiguration) {

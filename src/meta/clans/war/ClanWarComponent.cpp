@@ -16,6 +16,7 @@
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/pvp/SeasonCalendarBar.h"
 #include "meta/server_client/MailLeaderboard.h"
 #include "meta/server_client/ServerConnection.h"
 #include "meta/server_client/ServerHttpRequests.h"
@@ -684,18 +685,7 @@ void ClanWarComponent::CollectLaunches(std::int32_t from, std::int32_t to, std::
         if (launch.Num < ShardSeasons::ClanFirst()) {
             continue;
         }
-        const Ref<CalendarLaunch> bar = New<CalendarLaunch>();
-        bar->RowId = "ClanWar";
-        bar->Start = launch.Start;
-        bar->End = launch.End;
-        bar->Num = launch.Num;
-        bar->Group = CalendarGroup::Seasonal;
-        bar->Caption = LocalizationExtensions::Localized(Config()->CalendarCaption);
-        bar->Icon = Config()->CalendarIcon;
-        if (!bar->Icon && Config()->Feature && Config()->Feature->Icon) {
-            bar->Icon = Config()->Feature->Icon->GetIcon();
-        }
-        bar->Tooltip = LocalizationExtensions::Localized(Config()->CalendarTooltip);
+        const Ref<CalendarLaunch> bar = SeasonCalendarBar::Make(*Config(), launch, "ClanWar", CalendarGroup::Seasonal);
         bar->Open = OpenActionFor(*bar);
         launches.push_back(bar);
     }
@@ -705,12 +695,7 @@ std::function<void()> ClanWarComponent::OpenActionFor(const CalendarLaunch& laun
     if (!Config() || !Config()->CalendarOpen || !Config()->Feature || !Config()->Feature->IsUnlocked()) {
         return {};
     }
-    const std::int32_t now = TimeComponent::TimestampWithUtcOffset();
-    if (now < launch.Start || now >= launch.End) {
-        return {};
-    }
-    const Ref<ICalendarOpen> open = Config()->CalendarOpen;
-    return [open] { open->Open(); };
+    return SeasonCalendarBar::OpenWhileRunning(Config()->CalendarOpen, launch);
 }
 
 }

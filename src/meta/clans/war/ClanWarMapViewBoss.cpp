@@ -12,13 +12,13 @@
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/clans/war/ClanWarEnemyView.h"
 #include "meta/clans/war/ClanWarMapConfig.h"
+#include "meta/clans/war/ClanWarMapSync.h"
 #include "meta/clans/war/ClanWarStartBattleUI.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/menu/UI.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/TimeComponent.h"
 #include "presentation/localisation/Text.h"
-#include "presentation/widgets/InputBlockerUI.h"
 
 #include <algorithm>
 
@@ -84,13 +84,7 @@ void ClanWarMapViewBoss::OnAttack() {
         return;
     }
     const Handle<ClanWarMapViewBoss> self(this);
-    InputBlockerUI::Show();
-    Profile().ClanWar().Sync([self](bool success) {
-        InputBlockerUI::Hide();
-        if (!success) {
-            UI::ShowGlobalMessage("socket_network.connection.error");
-            return;
-        }
+    ClanWarMapSync::ThenOpen([self] {
         if (self) {
             self->OpenBattle();
         }

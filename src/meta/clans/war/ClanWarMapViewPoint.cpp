@@ -11,6 +11,7 @@
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/clans/war/ClanWarConfirmMoveUI.h"
 #include "meta/clans/war/ClanWarEnemyView.h"
+#include "meta/clans/war/ClanWarMapSync.h"
 #include "meta/clans/war/ClanWarStartBattleUI.h"
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/screens/HeroViewForUI.h"
@@ -22,7 +23,6 @@
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/Text.h"
-#include "presentation/widgets/InputBlockerUI.h"
 
 #include <cmath>
 
@@ -166,13 +166,7 @@ void ClanWarMapViewPoint::OnTap() {
         return;
     }
     const Handle<ClanWarMapViewPoint> self(this);
-    InputBlockerUI::Show();
-    Profile().ClanWar().Sync([self](bool success) {
-        InputBlockerUI::Hide();
-        if (!success) {
-            UI::ShowGlobalMessage("socket_network.connection.error");
-            return;
-        }
+    ClanWarMapSync::ThenOpen([self] {
         if (self) {
             self->OpenPopup();
         }

@@ -18,6 +18,7 @@
 #include "meta/quests/ISeedGetter.h"
 #include "meta/rewards/RewardsLog.h"
 #include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/ConfigFace.h"
 #include "meta/rewards/kinds/PlayerIdHash.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
@@ -103,13 +104,11 @@ int EquipmentItemRewardBase::SortingOrder() const {
 }
 
 std::string EquipmentItemRewardBase::Caption() const {
-    const Ref<EquipmentItemConfig> item = Config();
-    return item ? item->Caption() : std::string();
+    return ConfigFace::TextOf(Config(), &EquipmentItemConfig::Caption);
 }
 
 std::string EquipmentItemRewardBase::Description() const {
-    const Ref<EquipmentItemConfig> item = Config();
-    return item ? item->GetDescription() : std::string();
+    return ConfigFace::TextOf(Config(), &EquipmentItemConfig::GetDescription);
 }
 
 Ref<IReward> EquipmentItemRewardBase::WithAmount(int amount) const {
@@ -119,13 +118,11 @@ Ref<IReward> EquipmentItemRewardBase::WithAmount(int amount) const {
 }
 
 game::Rarity EquipmentItemRewardBase::Rarity() const {
-    const Ref<EquipmentItemConfig> item = Config();
-    return item ? item->Rarity : game::Rarity::None;
+    return ConfigFace::RarityOf(Config());
 }
 
 Ref<Sprite> EquipmentItemRewardBase::Icon() const {
-    const Ref<EquipmentItemConfig> item = Config();
-    return item ? item->Icon : nullptr;
+    return ConfigFace::IconOf(Config());
 }
 
 Ref<Sprite> EquipmentItemRewardBase::IconBack() const {

@@ -10,6 +10,7 @@
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/ConfigFace.h"
 #include "meta/rewards/kinds/PlayerIdHash.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
@@ -44,13 +45,11 @@ int HeroRewardBase::SortingOrder() const {
 }
 
 std::string HeroRewardBase::Caption() const {
-    const Ref<HeroConfig> hero = Hero();
-    return hero ? hero->Caption() : std::string();
+    return ConfigFace::TextOf(Hero(), &HeroConfig::Caption);
 }
 
 std::string HeroRewardBase::Description() const {
-    const Ref<HeroConfig> hero = Hero();
-    return hero ? hero->Description() : std::string();
+    return ConfigFace::TextOf(Hero(), &HeroConfig::Description);
 }
 
 Ref<IReward> HeroRewardBase::WithAmount(int amount) const {
@@ -60,13 +59,11 @@ Ref<IReward> HeroRewardBase::WithAmount(int amount) const {
 }
 
 game::Rarity HeroRewardBase::Rarity() const {
-    const Ref<HeroConfig> hero = Hero();
-    return hero ? hero->Rarity : game::Rarity::None;
+    return ConfigFace::RarityOf(Hero());
 }
 
 Ref<Sprite> HeroRewardBase::Icon() const {
-    const Ref<HeroConfig> hero = Hero();
-    return hero ? hero->Icon : nullptr;
+    return ConfigFace::IconOf(Hero());
 }
 
 Ref<Sprite> HeroRewardBase::IconBack() const {

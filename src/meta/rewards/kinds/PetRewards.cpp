@@ -14,6 +14,7 @@
 #include "meta/profile/PlayerProfile.h"
 #include "meta/quests/ISeedGetter.h"
 #include "meta/rewards/RewardsSortComparer.h"
+#include "meta/rewards/kinds/ConfigFace.h"
 #include "meta/rewards/kinds/PlayerIdHash.h"
 #include "meta/rewards/kinds/RewardVisuals.h"
 #include "meta/rewards/resources/SaturatingArithmetic.h"
@@ -43,13 +44,11 @@ int PetRewardBase::SortingOrder() const {
 }
 
 std::string PetRewardBase::Caption() const {
-    const Ref<PetConfig> pet = Pet();
-    return pet ? pet->Caption() : std::string();
+    return ConfigFace::TextOf(Pet(), &PetConfig::Caption);
 }
 
 std::string PetRewardBase::Description() const {
-    const Ref<PetConfig> pet = Pet();
-    return pet ? pet->Description() : std::string();
+    return ConfigFace::TextOf(Pet(), &PetConfig::Description);
 }
 
 Ref<IReward> PetRewardBase::WithAmount(int amount) const {
@@ -59,13 +58,11 @@ Ref<IReward> PetRewardBase::WithAmount(int amount) const {
 }
 
 game::Rarity PetRewardBase::Rarity() const {
-    const Ref<PetConfig> pet = Pet();
-    return pet ? pet->Rarity : game::Rarity::None;
+    return ConfigFace::RarityOf(Pet());
 }
 
 Ref<Sprite> PetRewardBase::Icon() const {
-    const Ref<PetConfig> pet = Pet();
-    return pet ? pet->Icon : nullptr;
+    return ConfigFace::IconOf(Pet());
 }
 
 Ref<Sprite> PetRewardBase::IconBack() const {

@@ -32,6 +32,14 @@ Vector3 MazeArenaObject::QuestArrowPosition() const {
     return OwnPosition();
 }
 
+void MazeArenaObject::InteractThrough(const Ref<MazeBehaviour>& behaviour, MazeInteractionCompleted onCompleted) {
+    if (!behaviour) {
+        onCompleted(false);
+        return;
+    }
+    behaviour->Interact(std::move(onCompleted));
+}
+
 Vector3 MazeArenaObject::GetViewQuestArrowPosition(const Handle<engine::SceneObject>& view) const {
     if (!view) {
         return OwnPosition();

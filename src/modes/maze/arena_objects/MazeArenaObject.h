@@ -39,6 +39,8 @@ protected:
                    Ref<MazeBehaviour>& behaviour, Handle<engine::SceneObject>& view);
     /// Disposes the behaviour, destroys the view and clears both.
     static void DespawnLoot(Ref<MazeBehaviour>& behaviour, Handle<engine::SceneObject>& view);
+    /// Hands the hero's interaction to the behaviour; without one it fails at once.
+    static void InteractThrough(const Ref<MazeBehaviour>& behaviour, MazeInteractionCompleted onCompleted);
 };
 
 }

@@ -46,11 +46,7 @@ bool MazeObjectChainSpawner::CanInteract() const {
 }
 
 void MazeObjectChainSpawner::Interact(Completion onCompleted) {
-    if (!CurrentBehaviour) {
-        onCompleted(false);
-        return;
-    }
-    CurrentBehaviour->Interact(std::move(onCompleted));
+    InteractThrough(CurrentBehaviour, std::move(onCompleted));
 }
 
 void MazeObjectChainSpawner::Consume() {

@@ -55,11 +55,7 @@ bool MazeObjectCommon::CanInteract() const {
 }
 
 void MazeObjectCommon::Interact(MazeInteractionCompleted onCompleted) {
-    if (!Behaviour) {
-        onCompleted(false);
-        return;
-    }
-    Behaviour->Interact(std::move(onCompleted));
+    InteractThrough(Behaviour, std::move(onCompleted));
 }
 
 int MazeObjectCommon::Level() const {

@@ -31,11 +31,11 @@ bool MazeObjectDoor::CanInteract() const {
 }
 
 void MazeObjectDoor::Interact(MazeInteractionCompleted onCompleted) {
-    if (!IsOpened() || IsConsumed() || !LootBehaviour) {
+    if (!IsOpened() || IsConsumed()) {
         onCompleted(false);
         return;
     }
-    LootBehaviour->Interact(std::move(onCompleted));
+    InteractThrough(LootBehaviour, std::move(onCompleted));
 }
 
 void MazeObjectDoor::Consume() {

@@ -5,10 +5,10 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "modes/maze/arena_objects/MazeCinematicCamera.h"
 #include "modes/maze/arena_objects/MazeDoorLampsContainer.h"
 #include "modes/maze/arena_objects/MazeObjectButton.h"
 #include "modes/maze/camera/MazeCamera.h"
-#include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/world/Maze.h"
 
 #include <algorithm>
@@ -126,18 +126,8 @@ Routine MazeObjectDoorBase::PanCamera(Vector3 from, Vector3 to, float duration, 
 }
 
 Routine MazeObjectDoorBase::DoCinematic() {
-    MazeHero& hero = *Maze::Active->Hero;
-    MazeCamera& camera = *Maze::Active->Camera;
-    hero.InteractLocker.Lock(this);
-    camera.CameraLocker.Lock(this);
-    const Vector3 cameraPosition = camera.CurrentPosition();
-    const Vector3 start{cameraPosition.X, cameraPosition.Y, 0.0f};
-    const Vector3 cinematic = CinematicPosition();
-    const Vector3 target{cinematic.X, cinematic.Y, 0.0f};
-    camera.CameraLocker.Unlock(this);
-    camera.SetScrollingPosition(start);
-    camera.SetScrollingCameraActive();
-    camera.CameraLocker.Lock(this);
+    const Vector3 start = MazeCinematicCamera::Take(*this);
+    const Vector3 target = MazeCinematicCamera::InPlane(CinematicPosition());
     co_yield PanCamera(start, target, CameraPanDuration, PanCurve);
     if (HasLamps()) {
         co_yield WaitSeconds(BeforeLampDelay);
@@ -158,9 +148,7 @@ Routine MazeObjectDoorBase::DoCinematic() {
     }
     co_yield WaitSeconds(HoldOnDoorDuration);
     co_yield PanCamera(target, start, CameraPanDuration, PanCurve);
-    camera.CameraLocker.Unlock(this);
-    camera.SetFollowCameraActive();
-    hero.InteractLocker.Unlock(this);
+    MazeCinematicCamera::Release(*this);
 }
 
 }

@@ -113,12 +113,7 @@ void MazeObjectNpc::SpawnLootOrConsume() {
 }
 
 void MazeObjectNpc::OnGameStarted() {
-    if (IsConsumed()) {
-        RemoveFromPathBlockers();
-    }
-    if (LootBehaviour) {
-        LootBehaviour->OnGameStarted();
-    }
+    StartLoot();
     HideBalloon();
     RefreshIcons();
     Maze& maze = *Maze::Active;
@@ -135,42 +130,23 @@ void MazeObjectNpc::WhenDestroyed() {
         Maze::Active->OnWorldChanged.Remove(this, &MazeObjectNpc::OnWorldChanged);
     }
     MazeInput::OnGestureStarted.Remove(this, &MazeObjectNpc::DismissBalloonOnTap);
-    if (LootBehaviour) {
-        LootBehaviour->Dispose();
-    }
-}
-
-Vector3 MazeObjectNpc::FlyFxPosition() const {
-    return LootView ? LootView->GetTransform().Position() : OwnPosition();
+    MazeLootHolder::WhenDestroyed();
 }
 
 Vector3 MazeObjectNpc::QuestArrowPosition() const {
-    if (LootView) {
-        return GetViewQuestArrowPosition(LootView);
-    }
-    return NpcView ? NpcView->QuestArrowPosition() : OwnPosition();
+    return LootOrQuestArrowPosition(NpcView ? NpcView->QuestArrowPosition() : OwnPosition());
 }
 
 bool MazeObjectNpc::CanInteract() const {
     if (!IsAppeared()) {
         return false;
     }
-    if (!IsRevealed()) {
-        return true;
-    }
-    if (IsConsumed()) {
-        return false;
-    }
-    return LootBehaviour && LootBehaviour->CanInteract();
+    return CanInteractWithStash();
 }
 
 void MazeObjectNpc::Interact(Completion onCompleted) {
     if (IsRevealed()) {
-        if (!LootBehaviour) {
-            onCompleted(false);
-            return;
-        }
-        LootBehaviour->Interact(std::move(onCompleted));
+        InteractThrough(LootBehaviour, std::move(onCompleted));
         return;
     }
     if (!QuestConfig) {
@@ -199,9 +175,7 @@ void MazeObjectNpc::Appear() {
 }
 
 void MazeObjectNpc::Consume() {
-    MarkCellVisited();
-    RemoveFromPathBlockers();
-    DespawnLoot(LootBehaviour, LootView);
+    TakeLoot();
     ApplyVisualState();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modes/maze/arena_objects/MazeArenaObject.h"
+#include "modes/maze/arena_objects/MazeLootHolder.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ class NPCView;
 /// A character who gives a quest: it may wait hidden until a condition holds, offers its quest with a question mark,
 /// tells the current objective while it runs, takes it back with an exclamation mark, and leaves its reward on its
 /// cell. Only "revealed" (quest completed) and "consumed" (reward taken) are saved, as flags of its cell.
-class MazeObjectNpc final : public MazeArenaObject, public IMazeInteractable, public IMazePathBlocker {
+class MazeObjectNpc final : public MazeLootHolder {
 public:
     Ref<MazeQuestConfig> QuestConfig;  ///< Optional.
     bool CompleteWithoutReturn = false;
@@ -38,8 +38,6 @@ public:
     Handle<engine::Label> BalloonText;                            ///< Optional.
     float BalloonDismissDelay = 1.0f;                             ///< Seconds of game time.
 
-    Ref<MazeBehaviour> LootBehaviour;
-    Handle<engine::SceneObject> LootView;
     bool IsAppearApplied = false;
     float BalloonShownTime = 0.0f;
     bool BalloonVisible = false;
@@ -53,18 +51,12 @@ public:
     bool IsConsumed() const { return IsCellVisited(); }
     bool IsQuestReadyToComplete() const;
 
-    Vector2Int CellPosition() const override { return MazeArenaObject::CellPosition(); }
-    bool DestroyIfVisited() const override { return false; }
     void Load() override;
     void OnGameStarted() override;
-    Vector3 FlyFxPosition() const override;
     Vector3 QuestArrowPosition() const override;
     void Consume() override;
-    Vector3 FacingPosition() const override { return OwnPosition(); }
-    bool StopAdjacentToObject() const override { return true; }
     bool CanInteract() const override;
     void Interact(Completion onCompleted) override;
-    int Level() const override { return 0; }
 
     void Appear();
     void ShowBalloon(const std::string& text);

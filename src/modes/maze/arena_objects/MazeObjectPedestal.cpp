@@ -23,10 +23,6 @@ void MazeObjectPedestal::OnGameStarted() {
     }
 }
 
-Vector3 MazeObjectPedestal::FlyFxPosition() const {
-    return LootView ? LootView->GetTransform().Position() : OwnPosition();
-}
-
 bool MazeObjectPedestal::CanInteract() const {
     return !IsConsumed() && LootBehaviour && LootBehaviour->CanInteract();
 }
@@ -48,12 +44,6 @@ void MazeObjectPedestal::Interact(Completion onCompleted) {
 void MazeObjectPedestal::Consume() {
     MarkCellVisited();
     DespawnLoot(LootBehaviour, LootView);
-}
-
-void MazeObjectPedestal::WhenDestroyed() {
-    if (LootBehaviour) {
-        LootBehaviour->Dispose();
-    }
 }
 
 }

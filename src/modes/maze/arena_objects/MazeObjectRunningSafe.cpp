@@ -1,13 +1,9 @@
 #include "modes/maze/arena_objects/MazeObjectRunningSafe.h"
 
-#include "battle/units/unit/UnitFrameAnimation.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
-#include "modes/maze/objects/MazeDissolve.h"
 #include "modes/maze/objects/MazeRunningSafeFlow.h"
 #include "modes/maze/objects/MazeSafeRun.h"
 #include "modes/maze/world/Maze.h"
@@ -30,17 +26,11 @@ DESCRIBE(MazeObjectRunningSafe, MazeObject) {
 }
 
 void MazeObjectRunningSafe::WhenCreated() {
-    if (RendererRoot) {
-        Renderers = RendererRoot->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
-    }
-    InitialWorldPosition = OwnPosition();
-    NextPointsWorldPositions = MazeSafeRun::PointPositions(NextPoints);
+    MazeRunningSafeFlow<MazeObjectRunningSafe>::WhenCreated(*this);
 }
 
 void MazeObjectRunningSafe::EachFrame() {
-    if (FrameAnimation) {
-        FrameAnimation->Tick(Time::Delta());
-    }
+    MazeRunningSafeFlow<MazeObjectRunningSafe>::EachFrame(*this);
 }
 
 int MazeObjectRunningSafe::ComputeCurrentStep() const {
@@ -80,17 +70,11 @@ void MazeObjectRunningSafe::LeavePathBlockers() {
 }
 
 Routine MazeObjectRunningSafe::DoMove(std::vector<Vector2Int> path) {
-    IsMoving = true;
-    // The walk runs inside this safe's own routine, so it never outlives the safe.
-    auto face = [this](float direction) { SetFacingDirection(direction); };
-    co_yield MazeSafeRun::Walk(GetTransform(), std::move(path), MoveSpeed, face);
-    MoveRoutine = {};
-    IsMoving = false;
+    return MazeRunningSafeFlow<MazeObjectRunningSafe>::Move(*this, std::move(path));
 }
 
 Routine MazeObjectRunningSafe::DoDeath() {
-    co_yield MazeDissolve::Play(Renderers, OwnPosition(), DissolveTime);
-    engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
+    return MazeRunningSafeFlow<MazeObjectRunningSafe>::Dissolve(*this);
 }
 
 void MazeObjectRunningSafe::SetFacingDirection(float direction) {

@@ -42,42 +42,20 @@ void MazeObjectSurvivorCage::Load() {
 }
 
 void MazeObjectSurvivorCage::OnGameStarted() {
-    if (IsConsumed()) {
-        RemoveFromPathBlockers();
-    }
-    if (LootBehaviour) {
-        LootBehaviour->OnGameStarted();
-    }
-}
-
-Vector3 MazeObjectSurvivorCage::FlyFxPosition() const {
-    return LootView ? LootView->GetTransform().Position() : OwnPosition();
+    StartLoot();
 }
 
 Vector3 MazeObjectSurvivorCage::QuestArrowPosition() const {
-    if (LootView) {
-        return GetViewQuestArrowPosition(LootView);
-    }
-    return QuestArrowAnchor ? QuestArrowAnchor->Position() : OwnPosition();
+    return LootOrQuestArrowPosition(QuestArrowAnchor ? QuestArrowAnchor->Position() : OwnPosition());
 }
 
 bool MazeObjectSurvivorCage::CanInteract() const {
-    if (!IsRescued()) {
-        return true;
-    }
-    if (IsConsumed()) {
-        return false;
-    }
-    return LootBehaviour && LootBehaviour->CanInteract();
+    return CanInteractWithStash();
 }
 
 void MazeObjectSurvivorCage::Interact(Completion onCompleted) {
     if (IsRescued()) {
-        if (!LootBehaviour) {
-            onCompleted(false);
-            return;
-        }
-        LootBehaviour->Interact(std::move(onCompleted));
+        InteractThrough(LootBehaviour, std::move(onCompleted));
         return;
     }
     Rescue();
@@ -117,16 +95,8 @@ void MazeObjectSurvivorCage::OnRescuedBalloonHidden() {
 }
 
 void MazeObjectSurvivorCage::Consume() {
-    MarkCellVisited();
-    RemoveFromPathBlockers();
-    DespawnLoot(LootBehaviour, LootView);
+    TakeLoot();
     ApplyVisualState();
-}
-
-void MazeObjectSurvivorCage::WhenDestroyed() {
-    if (LootBehaviour) {
-        LootBehaviour->Dispose();
-    }
 }
 
 }

@@ -4,12 +4,11 @@
 #include "engine/reflect/Describe.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "modes/maze/arena_objects/MazeCinematicCamera.h"
 #include "modes/maze/arena_objects/MazeEnemyBehaviour.h"
 #include "modes/maze/arena_objects/MazeObjectButton.h"
 #include "modes/maze/arena_objects/MazeObjectDoorBase.h"
 #include "modes/maze/arena_objects/MazeViewEnemy.h"
-#include "modes/maze/camera/MazeCamera.h"
-#include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/state/MazeCollectEntityType.h"
 #include "modes/maze/world/Maze.h"
 
@@ -97,15 +96,8 @@ void MazeObjectTitan::OnGameStarted() {
     }
 }
 
-Vector3 MazeObjectTitan::FlyFxPosition() const {
-    return LootView ? LootView->GetTransform().Position() : OwnPosition();
-}
-
 Vector3 MazeObjectTitan::QuestArrowPosition() const {
-    if (LootView) {
-        return GetViewQuestArrowPosition(LootView);
-    }
-    return EnemyView ? EnemyView->QuestArrowPosition() : OwnPosition();
+    return LootOrQuestArrowPosition(EnemyView ? EnemyView->QuestArrowPosition() : OwnPosition());
 }
 
 bool MazeObjectTitan::CanInteract() const {
@@ -119,12 +111,11 @@ bool MazeObjectTitan::CanInteract() const {
 }
 
 void MazeObjectTitan::Interact(Completion onCompleted) {
-    const Ref<MazeBehaviour> behaviour = IsRevealed() ? LootBehaviour : Ref<MazeBehaviour>(EnemyBehaviour);
-    if (IsConsumed() || !behaviour) {
+    if (IsConsumed()) {
         onCompleted(false);
         return;
     }
-    behaviour->Interact(std::move(onCompleted));
+    InteractThrough(IsRevealed() ? LootBehaviour : Ref<MazeBehaviour>(EnemyBehaviour), std::move(onCompleted));
 }
 
 void MazeObjectTitan::Consume() {
@@ -161,18 +152,8 @@ Routine MazeObjectTitan::DoFireTrapCinematic() {
         IsRunningCinematic = false;
         co_return;
     }
-    MazeHero& hero = *Maze::Active->Hero;
-    MazeCamera& camera = *Maze::Active->Camera;
-    hero.InteractLocker.Lock(this);
-    camera.CameraLocker.Lock(this);
-    const Vector3 cameraPosition = camera.CurrentPosition();
-    const Vector3 start{cameraPosition.X, cameraPosition.Y, 0.0f};
-    const Vector3 look = LookAt ? LookAt->Position() : OwnPosition();
-    const Vector3 target{look.X, look.Y, 0.0f};
-    camera.CameraLocker.Unlock(this);
-    camera.SetScrollingPosition(start);
-    camera.SetScrollingCameraActive();
-    camera.CameraLocker.Lock(this);
+    const Vector3 start = MazeCinematicCamera::Take(*this);
+    const Vector3 target = MazeCinematicCamera::InPlane(LookAt ? LookAt->Position() : OwnPosition());
     co_yield MazeObjectDoorBase::PanCamera(start, target, CameraPanDuration, PanCurve);
     co_yield WaitSeconds(BeforeFireDelay);
     if (FireParticles) {
@@ -186,9 +167,7 @@ Routine MazeObjectTitan::DoFireTrapCinematic() {
     }
     co_yield WaitSeconds(FireActiveDuration);
     co_yield MazeObjectDoorBase::PanCamera(target, start, CameraPanDuration, PanCurve);
-    camera.CameraLocker.Unlock(this);
-    camera.SetFollowCameraActive();
-    hero.InteractLocker.Unlock(this);
+    MazeCinematicCamera::Release(*this);
     IsRunningCinematic = false;
 }
 
@@ -201,9 +180,7 @@ void MazeObjectTitan::WhenDestroyed() {
     if (EnemyBehaviour) {
         EnemyBehaviour->Dispose();
     }
-    if (LootBehaviour) {
-        LootBehaviour->Dispose();
-    }
+    MazeLootHolder::WhenDestroyed();
 }
 
 }

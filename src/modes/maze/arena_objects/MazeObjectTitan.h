@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Curve.h"
-#include "modes/maze/arena_objects/MazeArenaObject.h"
+#include "modes/maze/arena_objects/MazeLootHolder.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ class MazeViewEnemy;
 
 /// A strong enemy guarding loot, weakened by the fire trap of its buttons: each press lowers its level to the next
 /// entry of LevelsAfterPress. The level is never saved; it is derived from the pressed buttons each time.
-class MazeObjectTitan final : public MazeArenaObject, public IMazeInteractable, public IMazePathBlocker {
+class MazeObjectTitan final : public MazeLootHolder {
 public:
     std::vector<Handle<MazeObjectButton>> Buttons;
     std::vector<int> LevelsAfterPress;  ///< Entry k: the level after k + 1 presses.
@@ -35,8 +35,6 @@ public:
 
     Ref<MazeEnemyBehaviour> EnemyBehaviour;
     Handle<MazeViewEnemy> EnemyView;
-    Ref<MazeBehaviour> LootBehaviour;
-    Handle<engine::SceneObject> LootView;
     bool IsRunningCinematic = false;
 
     bool IsRevealed() const { return IsStashRevealed(); }
@@ -44,14 +42,9 @@ public:
     int PressedCount() const;
     int CurrentLevel() const;
 
-    Vector2Int CellPosition() const override { return MazeArenaObject::CellPosition(); }
-    bool DestroyIfVisited() const override { return false; }
     void OnGameStarted() override;
-    Vector3 FlyFxPosition() const override;
     Vector3 QuestArrowPosition() const override;
     void Consume() override;
-    Vector3 FacingPosition() const override { return OwnPosition(); }
-    bool StopAdjacentToObject() const override { return true; }
     bool CanInteract() const override;
     void Interact(Completion onCompleted) override;
     int Level() const override { return IsRevealed() ? 0 : CurrentLevel(); }

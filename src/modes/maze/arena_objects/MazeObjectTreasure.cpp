@@ -32,42 +32,20 @@ void MazeObjectTreasure::Load() {
 }
 
 void MazeObjectTreasure::OnGameStarted() {
-    if (IsConsumed()) {
-        RemoveFromPathBlockers();
-    }
-    if (LootBehaviour) {
-        LootBehaviour->OnGameStarted();
-    }
-}
-
-Vector3 MazeObjectTreasure::FlyFxPosition() const {
-    return LootView ? LootView->GetTransform().Position() : OwnPosition();
+    StartLoot();
 }
 
 Vector3 MazeObjectTreasure::QuestArrowPosition() const {
-    if (LootView) {
-        return GetViewQuestArrowPosition(LootView);
-    }
-    return QuestArrowAnchor ? QuestArrowAnchor->Position() : OwnPosition();
+    return LootOrQuestArrowPosition(QuestArrowAnchor ? QuestArrowAnchor->Position() : OwnPosition());
 }
 
 bool MazeObjectTreasure::CanInteract() const {
-    if (!IsDugUp()) {
-        return true;
-    }
-    if (IsConsumed()) {
-        return false;
-    }
-    return LootBehaviour && LootBehaviour->CanInteract();
+    return CanInteractWithStash();
 }
 
 void MazeObjectTreasure::Interact(Completion onCompleted) {
     if (IsDugUp()) {
-        if (!LootBehaviour) {
-            onCompleted(false);
-            return;
-        }
-        LootBehaviour->Interact(std::move(onCompleted));
+        InteractThrough(LootBehaviour, std::move(onCompleted));
         return;
     }
     MarkStashRevealed();
@@ -83,16 +61,8 @@ void MazeObjectTreasure::Interact(Completion onCompleted) {
 
 void MazeObjectTreasure::Consume() {
     Maze::Active->OnEntityCollected(MazeCollectEntityType::Treasure);
-    MarkCellVisited();
-    RemoveFromPathBlockers();
-    DespawnLoot(LootBehaviour, LootView);
+    TakeLoot();
     ApplyVisualState();
-}
-
-void MazeObjectTreasure::WhenDestroyed() {
-    if (LootBehaviour) {
-        LootBehaviour->Dispose();
-    }
 }
 
 }

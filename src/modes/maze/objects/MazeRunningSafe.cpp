@@ -1,13 +1,9 @@
 #include "modes/maze/objects/MazeRunningSafe.h"
 
-#include "battle/units/unit/UnitFrameAnimation.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/Material.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Time.h"
-#include "modes/maze/objects/MazeDissolve.h"
 #include "modes/maze/objects/MazeRunningSafeFlow.h"
 #include "modes/maze/objects/MazeSafeRun.h"
 #include "modes/maze/world/Maze.h"
@@ -28,17 +24,11 @@ DESCRIBE(MazeRunningSafe, MazeObject) {
 }
 
 void MazeRunningSafe::WhenCreated() {
-    if (RendererRoot) {
-        Renderers = RendererRoot->GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
-    }
-    InitialWorldPosition = GetTransform().Position();
-    NextPointsWorldPositions = MazeSafeRun::PointPositions(NextPoints);
+    MazeRunningSafeFlow<MazeRunningSafe>::WhenCreated(*this);
 }
 
 void MazeRunningSafe::EachFrame() {
-    if (FrameAnimation) {
-        FrameAnimation->Tick(Time::Delta());
-    }
+    MazeRunningSafeFlow<MazeRunningSafe>::EachFrame(*this);
 }
 
 int MazeRunningSafe::ComputeCurrentStep() const {
@@ -78,17 +68,11 @@ void MazeRunningSafe::LeavePathBlockers() {
 }
 
 Routine MazeRunningSafe::DoMove(std::vector<Vector2Int> path) {
-    IsMoving = true;
-    // The walk runs inside this safe's own routine, so it never outlives the safe.
-    auto face = [this](float direction) { SetFacingDirection(direction); };
-    co_yield MazeSafeRun::Walk(GetTransform(), std::move(path), MoveSpeed, face);
-    MoveRoutine = {};
-    IsMoving = false;
+    return MazeRunningSafeFlow<MazeRunningSafe>::Move(*this, std::move(path));
 }
 
 Routine MazeRunningSafe::DoDeath() {
-    co_yield MazeDissolve::Play(Renderers, GetTransform().Position(), DissolveTime);
-    engine::Destroy(Handle<engine::SceneObject>(&GetSceneObject()));
+    return MazeRunningSafeFlow<MazeRunningSafe>::Dissolve(*this);
 }
 
 void MazeRunningSafe::SetFacingDirection(float direction) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "battle/units/unit/UnitFrameAnimation.h"
 #include "engine/object/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "modes/maze/effects/MazeAttackEffectPlayer.h"
 #include "modes/maze/navigation/MazePathfinder.h"
+#include "modes/maze/objects/MazeDissolve.h"
 #include "modes/maze/objects/MazeSafeRun.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/IMazeInteractable.h"
@@ -15,12 +19,43 @@
 namespace game {
 
 /// What a running safe of either family of maze objects does along its route, written once over the fields that both
-/// kinds name alike. A kind gives `CellWorld`, `SpawnLootAt`, `LeavePathBlockers`, `DoMove` and `DoDeath`, and
-/// befriends this class.
+/// kinds name alike. A kind gives `CellWorld`, `SpawnLootAt`, `LeavePathBlockers`, `SetFacingDirection`, `DoMove` and
+/// `DoDeath` (which run `Move` and `Dissolve` below), and befriends this class.
 template <class Safe>
 class MazeRunningSafeFlow final {
 public:
     using Completion = IMazeInteractable::Completion;
+
+    /// Finds the views to dissolve and notes the route's world places as the scene laid them out.
+    static void WhenCreated(Safe& safe) {
+        if (safe.RendererRoot) {
+            safe.Renderers =
+                safe.RendererRoot->template GetComponentsInChildren<engine::SpriteRenderer>(engine::Inactive::Include);
+        }
+        safe.InitialWorldPosition = safe.GetTransform().Position();
+        safe.NextPointsWorldPositions = MazeSafeRun::PointPositions(safe.NextPoints);
+    }
+
+    static void EachFrame(Safe& safe) {
+        if (safe.FrameAnimation) {
+            safe.FrameAnimation->Tick(Time::Delta());
+        }
+    }
+
+    /// Walks the path facing the way it goes. It runs inside the safe's own routine, so it never outlives the safe.
+    static Routine Move(Safe& safe, std::vector<Vector2Int> path) {
+        safe.IsMoving = true;
+        auto face = [&safe](float direction) { safe.SetFacingDirection(direction); };
+        co_yield MazeSafeRun::Walk(safe.GetTransform(), std::move(path), safe.MoveSpeed, face);
+        safe.MoveRoutine = {};
+        safe.IsMoving = false;
+    }
+
+    /// Dissolves the safe where it stands, then destroys it.
+    static Routine Dissolve(Safe& safe) {
+        co_yield MazeDissolve::Play(safe.Renderers, safe.GetTransform().Position(), safe.DissolveTime);
+        engine::Destroy(Handle<engine::SceneObject>(&safe.GetSceneObject()));
+    }
 
     /// Stands on the first stop whose stash is not revealed yet; past the last one the safe is spent.
     static void Load(Safe& safe) {

@@ -1,8 +1,8 @@
 // What scenarios read of the maze's quests and world objects.
 #include "engine/format/Format.h"
 #include "engine/script/ScriptCommands.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "modes/maze/state/MazeCollectEntityType.h"
 #include "modes/maze/state/MazeComponent.h"
 
@@ -12,10 +12,7 @@ namespace game {
 namespace {
 
 MazeComponent& CurrentMaze() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->Maze();
+    return ScriptedPlayer::Current().Maze();
 }
 
 }

@@ -2,8 +2,8 @@
 #include "engine/format/Format.h"
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/state/MazeComponent.h"
 #include "modes/maze/world/Maze.h"
@@ -15,10 +15,7 @@ namespace {
 constexpr int ScriptFingerId = 7;
 
 MazeComponent& CurrentMaze() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->Maze();
+    return ScriptedPlayer::Current().Maze();
 }
 
 Maze& LiveMaze() {

@@ -2,8 +2,8 @@
 // way the quick-mining screen plays them. The window's own values stand beside the screen.
 #include "engine/script/ScriptCommands.h"
 #include "meta/events/IResource.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "modes/mining/dig/MiningComponent.h"
 #include "modes/mining/dig/MiningGame.h"
 
@@ -14,10 +14,7 @@ namespace {
 constexpr int MaxReplayFrames = 60 * 60;
 
 MiningComponent& CurrentMining() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->Mining();
+    return ScriptedPlayer::Current().Mining();
 }
 
 /// Collects the item or applies the tool that the planner proposes; false when neither can be done.

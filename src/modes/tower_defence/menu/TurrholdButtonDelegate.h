@@ -1,20 +1,15 @@
 #pragma once
 
-#include "meta/events/buttons/EventActiveByTimeButton.h"
+#include "modes/menu/TimedModeButtonDelegate.h"
+#include "modes/tower_defence/state/TurrholdComponent.h"
 
 namespace game {
 
 /// The tower-defence event's button in the main menu: shown while a run is active and its end still ahead, it counts
 /// down the run and opens the event's scene.
-class TurrholdButtonDelegate final : public EventActiveByTimeButton::IDelegate {
+class TurrholdButtonDelegate final : public TimedModeButtonDelegate<TurrholdComponent> {
 public:
-    void RefreshEvent() override;
-    bool IsButtonVisible() override;
     void OpenEvent() override;
-    std::string GetTimerText() override;
-    Ref<engine::Sprite> GetIcon() override { return nullptr; }
-    float GetProgressValue() override { return 0.0f; }
-    std::string GetProgressText() override { return {}; }
 };
 
 }

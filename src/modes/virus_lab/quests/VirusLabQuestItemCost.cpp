@@ -23,26 +23,11 @@ int VirusLabQuestItemCost::Count() const {
 }
 
 int VirusLabQuestItemCost::Available() const {
-    return Item ? VirusLabQuestAccess::Lab().GetQuestItemCount(Item->ItemId) : 0;
+    return HeldCount(Item);
 }
 
 void VirusLabQuestItemCost::Spend() const {
-    if (!Item) {
-        return;
-    }
-    VirusLabQuestAccess::Lab().SpendQuestItems(Item->ItemId, Amount);
-    VirusLabBattle& battle = VirusLabQuestAccess::Battle();
-    if (!battle.IsQuestItemUseful(Item)) {
-        battle.DestroyQuestItemDrops(Item);
-    }
-}
-
-Subscription VirusLabQuestItemCost::Subscribe(Callback action) const {
-    return VirusLabQuestAccess::Battle().OnQuestItemsChanged.Add(std::move(action));
-}
-
-void VirusLabQuestItemCost::Unsubscribe(Subscription subscription) const {
-    VirusLabQuestAccess::Battle().OnQuestItemsChanged.Remove(subscription);
+    SpendItem(Item, Amount);
 }
 
 void VirusLabQuestItemCost::AddRequirement() const {

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "modes/virus_lab/quests/IVirusLabQuestCost.h"
+#include "modes/virus_lab/quests/VirusLabQuestItemPrice.h"
 
 #include <vector>
 
 namespace game {
 
-class VirusLabQuestItemConfig;
-
 /// A price of a deliver objective: quest items of one kind.
-class VirusLabQuestItemCost final : public IVirusLabQuestCost {
+class VirusLabQuestItemCost final : public VirusLabQuestItemPrice {
 public:
     Ref<VirusLabQuestItemConfig> Item;
     int Amount = 1;
@@ -17,8 +15,6 @@ public:
     int Count() const override;
     int Available() const override;
     void Spend() const override;
-    engine::Subscription Subscribe(engine::Callback action) const override;
-    void Unsubscribe(engine::Subscription subscription) const override;
     void AddRequirement() const override;
     void RemoveRequirement() const override;
     void SetSourcesMarked(bool marked) const override;

@@ -18,14 +18,6 @@ DESCRIBE(VirusLabQuestItemsCost, IVirusLabQuestCost) {
     FIELD(Items).Optional();
 }
 
-namespace {
-
-int HeldCount(const Ref<VirusLabQuestItemConfig>& item) {
-    return item ? VirusLabQuestAccess::Lab().GetQuestItemCount(item->ItemId) : 0;
-}
-
-}
-
 int VirusLabQuestItemsCost::Count() const {
     return static_cast<int>(Items.size());
 }
@@ -41,24 +33,9 @@ int VirusLabQuestItemsCost::Available() const {
 }
 
 void VirusLabQuestItemsCost::Spend() const {
-    VirusLabBattle& battle = VirusLabQuestAccess::Battle();
     for (const Ref<VirusLabQuestItemConfig>& item : Items) {
-        if (!item) {
-            continue;
-        }
-        VirusLabQuestAccess::Lab().SpendQuestItems(item->ItemId, 1);
-        if (!battle.IsQuestItemUseful(item)) {
-            battle.DestroyQuestItemDrops(item);
-        }
+        SpendItem(item, 1);
     }
-}
-
-Subscription VirusLabQuestItemsCost::Subscribe(Callback action) const {
-    return VirusLabQuestAccess::Battle().OnQuestItemsChanged.Add(std::move(action));
-}
-
-void VirusLabQuestItemsCost::Unsubscribe(Subscription subscription) const {
-    VirusLabQuestAccess::Battle().OnQuestItemsChanged.Remove(subscription);
 }
 
 void VirusLabQuestItemsCost::AddRequirement() const {

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "modes/virus_lab/quests/IVirusLabQuestCost.h"
+#include "modes/virus_lab/quests/VirusLabQuestItemPrice.h"
 
 #include <vector>
 
 namespace game {
 
-class VirusLabQuestItemConfig;
-
 /// A price of a deliver objective: one of each of several quest items.
-class VirusLabQuestItemsCost final : public IVirusLabQuestCost {
+class VirusLabQuestItemsCost final : public VirusLabQuestItemPrice {
 public:
     std::vector<Ref<VirusLabQuestItemConfig>> Items;
 
     int Count() const override;
     int Available() const override;
     void Spend() const override;
-    engine::Subscription Subscribe(engine::Callback action) const override;
-    void Unsubscribe(engine::Subscription subscription) const override;
     void AddRequirement() const override;
     void RemoveRequirement() const override;
     void SetSourcesMarked(bool marked) const override;

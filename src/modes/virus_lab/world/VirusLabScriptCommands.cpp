@@ -5,8 +5,8 @@
 #include "engine/script/Playthrough.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/profile/Game.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "modes/virus_lab/objects/enemies/VirusLabWeaponTargets.h"
 #include "modes/virus_lab/objects/loot/VirusLabInventory.h"
 #include "modes/virus_lab/scripting/cutscenes/VirusLabCutscenes.h"
@@ -19,10 +19,7 @@ namespace game {
 namespace {
 
 VirusLabComponent& ScriptedLab() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->VirusLab();
+    return ScriptedPlayer::Current().VirusLab();
 }
 
 }

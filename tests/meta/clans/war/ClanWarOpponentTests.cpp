@@ -1,11 +1,9 @@
-#include "battle/fixture/BattleTest.h"
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
 #include "battle/units/UnitHealth.h"
 #include "battle/units/unit/HeroStats.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Label.h"
-#include "meta/campaign/bridge/BattleHandler.h"
 #include "meta/campaign/loading/LoadingScreenBattleInfo.h"
 #include "meta/clans/war/ClanWarComponent.h"
 #include "meta/clans/war/ClanWarConfig.h"
@@ -13,21 +11,13 @@
 #include "meta/heroes/EquipComponent.h"
 #include "meta/heroes/EquipmentItem.h"
 #include "meta/heroes/EquipmentItemConfig.h"
-#include "meta/heroes/EquipmentsConfig.h"
-#include "meta/profile/Game.h"
-#include "meta/profile/GameConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/PlayerProfileContainer.h"
-#include "meta/profile/ProfileModel.h"
 #include "meta/profile/TimeComponent.h"
+#include "meta/public_hero_fixture/PublicHeroBattleTest.h"
 #include "meta/pvp/PvpComponent.h"
 #include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/services/HeroRequests.h"
 #include "meta/server_client/services/PlayerRequests.h"
-#include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
-#include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
 #include <string>
@@ -38,30 +28,22 @@ namespace {
 
 /// A clan war on the oasis map in which "rival" holds a place; its card and published hero are on the device, as the
 /// war screen's prefetch leaves them. The battle is the one the war makes for that place, dressed by the meta-game.
-class ClanWarOpponentTest : public BattleTest {
+class ClanWarOpponentTest : public PublicHeroBattleTest {
 protected:
     ClanWarOpponentTest() {
-        Localization::LoadAtOnce();  // Gear and heroes carry their names.
-        _previousGear = Game::Config()->Equipments;
-        Game::Config()->Equipments = Assets::Load<EquipmentsConfig>("Equipment/Equipments");
         _previousPower = Battle::Config->EnemyPowerConfig;
         Battle::Config->EnemyPowerConfig = Assets::Require<EnemyPowerConfig>("EnemyPower");
-        const Ref<PlayerProfileContainer> init = Assets::Load<PlayerProfileContainer>("InitPlayer");
-        Profile = New<PlayerProfile>("P-42", New<ProfileModel>(), init->Configs);
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
         ArmThePlayer();
         ClanWarMap& map = Profile->ClanWar().Map();
         map.Id = std::string(Profile->ClanWar().Config()->Maps.front()->AssetName());
         map.Timestamp = TimeComponent::TimestampWithUtcOffset() + 3600;
         map.Points = {RivalsPlace, ZombiesPlace};
-        PublishRival();
+        RivalsCard().Name = "Sly";
+        PublishRival();  // A machete at level 4 of its class.
     }
     ~ClanWarOpponentTest() override {
         EndBattle();
-        IGetCurrentPlayer::SetProfile(nullptr);
         Battle::Config->EnemyPowerConfig = _previousPower;
-        Game::Config()->Equipments = _previousGear;
     }
 
     /// The rival's card, as "player/get" left it.
@@ -71,17 +53,13 @@ protected:
     void Fight(const ClanWarMap::Point& place) {
         Settings = Profile->ClanWar().MakePointBattle(place);
         ASSERT_TRUE(Settings);
-        StartBattle();
-        Handler->ApplyProfileTo(TheBattle());
+        PublicHeroBattleTest::Fight();
     }
 
     static inline const ClanWarMap::Point RivalsPlace{
         .Id = 1, .ObjectId = 0, .Status = ClanWarMap::ObjectStatus::Opponent, .Player = "rival"};
     static inline const ClanWarMap::Point ZombiesPlace{
         .Id = 0, .ObjectId = 1, .Status = ClanWarMap::ObjectStatus::Zombie};
-
-    Ref<PlayerProfile> Profile;
-    Ref<BattleHandler> Handler = New<BattleHandler>();
 
 private:
     /// A machete and a cap, so that the player is many campaign levels stronger than a newcomer.
@@ -93,17 +71,6 @@ private:
         Profile->Equip().RecalculateStats(false);
     }
 
-    /// "Sly" fights with a machete at level 4 of its class.
-    void PublishRival() const {
-        RivalsCard().Name = "Sly";
-        const Ref<PublicHeroInfo> published =
-            PublicHeroInfo::Parse(R"({ "Id": "Ranger", "Rank": 1, "Levels": [4, 4, 4, 4, 4, 4], "Health": 400,
-                                       "Defence": 5, "Attack": 20, "Evolve": -1,
-                                       "Equip": [{ "Name": "Machete", "Rank": 1, "Slot": 0 }] })");
-        Profile->Server().Heroes().GetHeroInfo("rival")->Sync(published.Get());
-    }
-
-    Ref<EquipmentsConfig> _previousGear;
     Ref<EnemyPowerConfig> _previousPower;
 };
 

@@ -1,4 +1,3 @@
-#include "battle/fixture/BattleTest.h"
 #include "battle/units/unit/HeroStats.h"
 #include "engine/assets/Assets.h"
 #include "meta/heroes/EquipmentItem.h"
@@ -6,25 +5,17 @@
 #include "meta/heroes/EquipmentsConfig.h"
 #include "meta/profile/Game.h"
 #include "meta/profile/GameConfig.h"
+#include "meta/public_hero_fixture/PublicHeroBattleTest.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
-#include "presentation/localisation/Localization.h"
 
 namespace game {
 namespace {
 
 /// A battle over the game's own gear, whose item worn alone may be the catalogue's machete.
-class PublicHeroBattles : public BattleTest {
+class PublicHeroBattles : public GameGearBattleTest {
 protected:
-    PublicHeroBattles() {
-        Localization::LoadAtOnce();  // Gear and heroes carry their names.
-        _previous = Game::Config()->Equipments;
-        Game::Config()->Equipments = Assets::Load<EquipmentsConfig>("Equipment/Equipments");
-        _previousAlone = Game::Config()->Equipments->DuplicateIfOne;
-    }
-    ~PublicHeroBattles() override {
-        Game::Config()->Equipments->DuplicateIfOne = _previousAlone;
-        Game::Config()->Equipments = _previous;
-    }
+    PublicHeroBattles() { _previousAlone = Game::Config()->Equipments->DuplicateIfOne; }
+    ~PublicHeroBattles() override { Game::Config()->Equipments->DuplicateIfOne = _previousAlone; }
 
     static Ref<EquipmentItem> Worn(const char* config) {
         const Ref<EquipmentItem> item = EquipmentItem::Make(Assets::Load<EquipmentItemConfig>(config));
@@ -34,7 +25,6 @@ protected:
     }
 
 private:
-    Ref<EquipmentsConfig> _previous;
     Ref<EquipmentItemConfig> _previousAlone;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/camera/VirtualCamera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Templates.h"
@@ -8,6 +9,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "modes/maze/arena_objects/MazeDoorLampsContainer.h"
 #include "modes/maze/arena_objects/MazeEnemyBehaviour.h"
+#include "modes/maze/arena_objects/MazeLootHolder.h"
 #include "modes/maze/arena_objects/MazeObjectButton.h"
 #include "modes/maze/arena_objects/MazeObjectChainSpawner.h"
 #include "modes/maze/arena_objects/MazeObjectCommon.h"
@@ -23,6 +25,7 @@
 #include "modes/maze/arena_objects/MazeQuestItemBehaviour.h"
 #include "modes/maze/arena_objects/MazeSpeechBalloon.h"
 #include "modes/maze/arena_objects/MazeViewReward.h"
+#include "modes/maze/camera/MazeCamera.h"
 #include "modes/maze/camera/MazeInput.h"
 #include "modes/maze/hero/MazeHero.h"
 #include "modes/maze/navigation/MazeNavMap.h"
@@ -74,6 +77,20 @@ protected:
         return node && node->PathBlocker;
     }
     static int BlockerLevel(Vector2Int cell) { return World().Arena->NavMap->GetNode(cell)->PathBlocker->Level(); }
+    static bool ScrollingCameraShows() { return World().Camera->ScrollingCamera->Priority > 0; }
+    static bool FollowCameraShows() { return World().Camera->FollowCamera->Priority > 0; }
+    /// Runs frames until a cinematic has shown the scrolling camera and freed the hero again; false if none did.
+    static bool WaitForACinematicPan(float seconds = 10.0f) {
+        bool panned = false;
+        for (float waited = 0.0f; waited < seconds; waited += 0.02f) {
+            RunFrames(1);
+            panned = panned || ScrollingCameraShows();
+            if (panned && !World().Hero->InteractLocker.IsLocked()) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 TEST_F(MazeArenaObjectsTest, EnemyOfTheHerosLevelIsBeatenAndStaysGone) {
@@ -191,7 +208,8 @@ TEST_F(MazeArenaObjectsTest, ButtonsOpenTheDoorOneLampAtATime) {
     EXPECT_FALSE(door->IsOpened());
 
     World().Hero->Teleport({3, 0});
-    ASSERT_TRUE(WaitUntilHeroFree());
+    ASSERT_TRUE(WaitForACinematicPan()) << "The camera pans to the door as it opens";
+    EXPECT_TRUE(FollowCameraShows()) << "Then it follows the hero again";
     EXPECT_TRUE(door->IsOpened());
     EXPECT_EQ(Collected(MazeCollectEntityType::Door), 1);
     const int before = Gems();
@@ -234,7 +252,8 @@ TEST_F(MazeArenaObjectsTest, TitanWeakensWithEachTrapAndLeavesItsLoot) {
     EXPECT_EQ(titan->Level(), 30);
 
     World().Hero->Teleport({1, 0});
-    ASSERT_TRUE(WaitUntilHeroFree());
+    ASSERT_TRUE(WaitForACinematicPan()) << "The camera pans to the burning titan";
+    EXPECT_TRUE(FollowCameraShows()) << "Then it follows the hero again";
     EXPECT_EQ(titan->EnemyBehaviour->Level, 20);
     World().Hero->Teleport({2, 0});
     ASSERT_TRUE(WaitUntilHeroFree());
@@ -301,6 +320,42 @@ TEST_F(MazeArenaObjectsTest, TreasureIsDugUpThenItsLootTaken) {
 
     EXPECT_EQ(Use(*Object<MazeObjectTreasure>("Empty")), true);
     EXPECT_EQ(Collected(MazeCollectEntityType::Treasure), 2) << "Without loot, digging it up takes it";
+}
+
+TEST_F(MazeArenaObjectsTest, LootHoldersPointAtTheirLootWhileItLiesAndLetTheCellGoOnceItIsTaken) {
+    Place(
+        {At(3, "Treasure",
+            R"("Template": "Maze/Objects/Treasure", "MazeObjectTreasure": { "Loot": )" + std::string(GemsLoot) + " }"),
+         At(5, "Cage", R"("MazeObjectSurvivorCage": { "Loot": )" + std::string(GemsLoot) + " }")});
+    StartMaze();
+
+    for (const char* name : {"Treasure", "Cage"}) {
+        SCOPED_TRACE(name);
+        MazeLootHolder& holder = *Object<MazeLootHolder>(name);
+        const Vector3 own = holder.Transform()->Position();
+        EXPECT_TRUE(holder.CanInteract()) << "Before its first stage it can always be used";
+        EXPECT_EQ(Use(holder), true);
+        ASSERT_TRUE(holder.LootView);
+        holder.LootView->GetTransform().SetPosition({41.0f, 43.0f, 0.0f});
+        EXPECT_EQ(holder.FlyFxPosition().X, 41.0f) << "Rewards fly from the loot";
+        EXPECT_NEAR(holder.QuestArrowPosition().X, 41.0f, 0.01f) << "The arrow points at the loot";
+        EXPECT_GT(holder.QuestArrowPosition().Y, 43.0f) << "At the loot's own arrow anchor";
+        EXPECT_TRUE(holder.CanInteract()) << "The loot takes the hero";
+
+        EXPECT_EQ(Use(holder), true);
+        EXPECT_FALSE(holder.LootView);
+        EXPECT_TRUE(Component().IsCellVisited(holder.CellPosition()));
+        EXPECT_FALSE(holder.CanInteract());
+        EXPECT_EQ(Use(holder), false) << "Nothing is left to hand over";
+        EXPECT_EQ(holder.FlyFxPosition().X, own.X);
+    }
+
+    RestartMaze();
+    for (const Vector2Int cell : {Vector2Int{3, 0}, Vector2Int{5, 0}}) {
+        EXPECT_FALSE(IsBlocker(cell)) << "A taken cell leaves the path blockers at every later start";
+    }
+    EXPECT_FALSE(Object<MazeObjectTreasure>("Treasure")->CanInteract());
+    EXPECT_FALSE(Object<MazeObjectSurvivorCage>("Cage")->CanInteract());
 }
 
 TEST_F(MazeArenaObjectsTest, SurvivorIsCountedAtTheRescueAndLeavesLootWhenTheBalloonGoes) {

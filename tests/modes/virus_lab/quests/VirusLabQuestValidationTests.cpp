@@ -71,6 +71,15 @@ TEST_F(VirusLabQuestValidationTest, TalksAndDeliveriesNeedATargetAndACost) {
     EXPECT_EQ(Check(deliver), 2);
     EXPECT_TRUE(TakeError("VirusLab quest 'Probe': deliver objective has empty item"));
     EXPECT_TRUE(TakeError("to deliver to"));
+
+    const auto talk = New<VirusLabTalkObjectiveData>();
+    talk->Target = deliver->Target;
+    EXPECT_EQ(Check(talk), 1);
+    EXPECT_TRUE(TakeError("VirusLab quest 'Probe': no npc with tag 'Nobody' to talk to"));
+    deliver->Target = nullptr;
+    EXPECT_EQ(Check(deliver), 2);
+    EXPECT_TRUE(TakeError("VirusLab quest 'Probe': deliver objective has empty item"));
+    EXPECT_TRUE(TakeError("VirusLab quest 'Probe': deliver objective has no target and quest has no npc"));
 }
 
 TEST_F(VirusLabQuestValidationTest, AShopLevelMustLieWithinItsStars) {

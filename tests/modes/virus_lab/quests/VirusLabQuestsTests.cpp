@@ -6,6 +6,8 @@
 #include "modes/virus_lab/quests/VirusLabCashCost.h"
 #include "modes/virus_lab/quests/VirusLabQuest.h"
 #include "modes/virus_lab/quests/VirusLabQuestConfig.h"
+#include "modes/virus_lab/quests/VirusLabQuestItemCost.h"
+#include "modes/virus_lab/quests/VirusLabQuestItemsCost.h"
 #include "modes/virus_lab/quests/VirusLabQuestTree.h"
 #include "modes/virus_lab/quests/VirusLabQuests.h"
 #include "modes/virus_lab/quests/objectives/VirusLabAllObjective.h"
@@ -22,6 +24,8 @@
 #include "modes/virus_lab/state/VirusLabTagConfig.h"
 #include "modes/virus_lab/world/VirusLabBattle.h"
 #include "presentation/localisation/Localization.h"
+
+#include <memory>
 
 namespace game {
 namespace {
@@ -137,6 +141,42 @@ TEST_F(VirusLabQuestsTest, ADeliveryIsOfferedOnlyWhileTheHeroHasEnoughAndSpendsO
     Book().GetInteraction(vera.Get())->Interact();
     EXPECT_EQ(Lab().Cash(), 2);
     EXPECT_EQ(quest->GetState(), VirusLabQuestState::Completed);
+}
+
+TEST_F(VirusLabQuestsTest, QuestItemPricesWatchTheItemsHeldAndHandThemOver) {
+    const auto vial = New<VirusLabQuestItemConfig>();
+    vial->ItemId = 31;
+    const auto key = New<VirusLabQuestItemConfig>();
+    key->ItemId = 32;
+    const auto vials = New<VirusLabQuestItemCost>();
+    vials->Item = vial;
+    vials->Amount = 2;
+    const auto kit = New<VirusLabQuestItemsCost>();
+    kit->Items = {vial, key, nullptr};
+    const auto changes = std::make_shared<int>(0);
+    const Subscription vialsWatch = vials->Subscribe([changes] { ++*changes; });
+    const Subscription kitWatch = kit->Subscribe([changes] { ++*changes; });
+    for (int i = 0; i < 3; i++) {
+        Lab().AddQuestItem(vial->ItemId);
+    }
+    Lab().AddQuestItem(key->ItemId);
+    VirusLabBattle::Active->NotifyQuestItemsChanged();
+    EXPECT_EQ(*changes, 2) << "each price hears the items change";
+    EXPECT_EQ(vials->Available(), 3);
+    EXPECT_EQ(kit->Count(), 3);
+    EXPECT_EQ(kit->Available(), 2) << "the empty entry is never held";
+
+    vials->Spend();
+    EXPECT_EQ(Lab().GetQuestItemCount(vial->ItemId), 1);
+    kit->Spend();
+    EXPECT_EQ(Lab().GetQuestItemCount(vial->ItemId), 0) << "one of each entry";
+    EXPECT_EQ(Lab().GetQuestItemCount(key->ItemId), 0);
+    EXPECT_EQ(kit->Available(), 0);
+
+    vials->Unsubscribe(vialsWatch);
+    kit->Unsubscribe(kitWatch);
+    VirusLabBattle::Active->NotifyQuestItemsChanged();
+    EXPECT_EQ(*changes, 2);
 }
 
 TEST_F(VirusLabQuestsTest, AConditionObjectiveCompletesOnTheWorldChangeAfterItsConditionHolds) {

@@ -2,18 +2,15 @@
 #include "engine/reflect/EnumInfo.h"
 #include "engine/script/ScriptCommands.h"
 #include "meta/events/IResource.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
+#include "meta/profile/ScriptedPlayer.h"
 #include "modes/mining/dig/MiningComponent.h"
 
 namespace game {
 namespace {
 
 MiningComponent& CurrentMining() {
-    if (!IGetCurrentPlayer::Profile()) {
-        Throw("There is no player yet");
-    }
-    return IGetCurrentPlayer::Profile()->Mining();
+    return ScriptedPlayer::Current().Mining();
 }
 
 }

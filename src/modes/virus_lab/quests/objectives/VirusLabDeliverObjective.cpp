@@ -121,26 +121,15 @@ std::string VirusLabDeliverObjective::GetText() const {
 }
 
 void VirusLabDeliverObjective::Validate(VirusLabQuestValidation& validation) const {
-    const VirusLabQuestConfig& quest = *Quest->Config;
-    if (_data.Dialog) {
-        _data.Dialog->Validate(validation, &quest);
-    }
-    const std::string prefix = "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "'";
+    _data.ValidateDialog(validation, *Quest);
     if (!_data.Cost) {
-        validation.Error(prefix + ": deliver objective has no cost", quest);
+        const VirusLabQuestConfig& quest = *Quest->Config;
+        validation.Error(
+            "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "': deliver objective has no cost", quest);
     } else {
         _data.Cost->Validate(validation, *Quest);
     }
-    if (!_data.Target) {
-        if (!Quest->Npc()) {
-            validation.Error(prefix + ": deliver objective has no target and quest has no npc", quest);
-        }
-        return;
-    }
-    if (!validation.HasNpcWithTag(_data.Target.Get())) {
-        validation.Error(
-            prefix + ": no npc with tag '" + VirusLabQuestValidation::NameOf(*_data.Target) + "' to deliver to", quest);
-    }
+    _data.ValidateTarget(validation, *Quest, "deliver", "to deliver to");
 }
 
 }

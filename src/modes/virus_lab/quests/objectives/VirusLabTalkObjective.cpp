@@ -68,21 +68,8 @@ bool VirusLabTalkObjective::TryGetNpcFocus(const VirusLabQuest& quest, const Vir
 }
 
 void VirusLabTalkObjective::Validate(VirusLabQuestValidation& validation) const {
-    const VirusLabQuestConfig& quest = *Quest->Config;
-    if (_data->Dialog) {
-        _data->Dialog->Validate(validation, &quest);
-    }
-    const std::string prefix = "VirusLab quest '" + VirusLabQuestValidation::NameOf(quest) + "'";
-    if (!_data->Target) {
-        if (!Quest->Npc()) {
-            validation.Error(prefix + ": talk objective has no target and quest has no npc", quest);
-        }
-        return;
-    }
-    if (!validation.HasNpcWithTag(_data->Target.Get())) {
-        validation.Error(
-            prefix + ": no npc with tag '" + VirusLabQuestValidation::NameOf(*_data->Target) + "' to talk to", quest);
-    }
+    _data->ValidateDialog(validation, *Quest);
+    _data->ValidateTarget(validation, *Quest, "talk", "to talk to");
 }
 
 }
