@@ -13,7 +13,6 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/shop/EventShopItemConfig.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <cstdint>
 #include <string>
