@@ -3,6 +3,7 @@
 #include "meta/events/TimedEventTest.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
 #include "meta/events/champions/ChampionsBattleProgressUI.h"
+#include "meta/events/champions/ChampionsNameAndFace.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -10,6 +11,7 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
+#include "presentation/localisation/Text.h"
 
 namespace game {
 namespace {
@@ -150,6 +152,13 @@ TEST_F(ChampionsBattleTest, AStaleStartOfferIsWithdrawnAtTheNextMenu) {
 TEST_F(ChampionsBattleTest, ADailyLevelCanBeRequiredForTheOffer) {
     Event->RequireDailyLevelForOffer = true;
     EXPECT_FALSE(Champions().CanActivate());
+}
+
+TEST_F(ChampionsBattleTest, ANameShowsAsWrittenAndAFaceTheScreenLeavesOutIsSkipped) {
+    const Handle<Text> name = SpawnWith<Text>(R"({ "Text": "" })");
+    ChampionsNameAndFace::Show(name, {}, "<b>Rook</b>", 3);
+    EXPECT_EQ(name->GetText(), "<b>Rook</b>");
+    EXPECT_FALSE(name->Style().Markup) << "a player's name is drawn as written";
 }
 
 TEST(ChampionsBattleProgressBar, TheBarLeansTowardsTheLeaderWithinItsRange) {
