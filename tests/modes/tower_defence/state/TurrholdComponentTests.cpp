@@ -81,12 +81,6 @@ protected:
         ASSERT_TRUE(Turrhold().IsActive());
     }
 
-    /// Moves the clock past the run's end and lets the main menu finish it.
-    void EndRun() {
-        SetClock(Now - 100 + RunLength + 1);
-        Profile->BeforeMainMenuLoaded();
-    }
-
     Ref<TurrholdArenaRef> Arena = New<TurrholdArenaRef>();
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
@@ -266,7 +260,7 @@ TEST_F(TurrholdComponentTest, TheEndOfARunMailsTheUnspentCoinsAsGems) {
     Event->GemsPerCoinCompensation = 3;
     StartRun();
     EXPECT_TRUE(Turrhold().SpendCoins(43));
-    EndRun();
+    EndLaunch();
     EXPECT_FALSE(Turrhold().IsActive());
     EXPECT_EQ(Turrhold().Coins(), 0) << "the coins go with the run";
     const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
@@ -292,7 +286,7 @@ TEST_F(TurrholdComponentTest, GemsPastTheRangeOfThePayloadArePaidAsTheMostItCarr
 TEST_F(TurrholdComponentTest, NoMailWithoutCoinsOrWithoutAFactor) {
     for (const auto& [factor, spent] : std::vector<std::pair<int, int>>{{3, 50}, {0, 0}}) {
         Event->GemsPerCoinCompensation = factor;
-        Profile->Turrhold().Activate(1, Now - 100, Now - 100 + RunLength);
+        Profile->Turrhold().Activate(1, Now - 100, Now - 100 + LaunchLength);
         EXPECT_TRUE(spent == 0 || Turrhold().SpendCoins(spent));
         Profile->Turrhold().Deactivate();
         EXPECT_EQ(Turrhold().Coins(), 0);
@@ -314,7 +308,7 @@ TEST_F(TurrholdComponentTest, TheEndOfARunGrantsTheStageRewardsStillOwed) {
 TEST_F(TurrholdComponentTest, TheOpenSceneHoldsTheRunOpen) {
     StartRun();
     Turrhold().OnPopupOpened();
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Turrhold().RefreshEventActivity();
     EXPECT_TRUE(Turrhold().IsActive()) << "the scene is open";
     Profile->BeforeMainMenuLoaded();
@@ -391,7 +385,7 @@ TEST_F(TurrholdComponentTest, ANewRunSellsThePacksAfreshAndGivesTheDailyGiftOnce
     EXPECT_EQ(Turrhold().Coins(), 57);
     EXPECT_FALSE(Turrhold().CollectShopPackDailyGift()) << "the second collection of the day";
     EXPECT_EQ(Turrhold().Coins(), 57);
-    Turrhold().Activate(2, Now, Now + RunLength);
+    Turrhold().Activate(2, Now, Now + LaunchLength);
     EXPECT_EQ(pack->GetRemainPurchaseCount(), 1);
     EXPECT_TRUE(Turrhold().CanCollectShopPackDailyGift()) << "a fresh run starts without a gift day";
 }

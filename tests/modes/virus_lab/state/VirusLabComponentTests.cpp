@@ -25,18 +25,12 @@
 namespace game {
 namespace {
 
-constexpr int RunLength = 100000;
-
 /// A current profile with the virus-lab event: runs of 100,000 s every 200,000 s numbered from 1, the running one
 /// begun 100 s ago, three maps, 40 start coins and a return to the base after 20 minutes.
 class VirusLabComponentTest : public VirusLabProfileTest {
 protected:
     VirusLabComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * RunLength;
-        Event->Duration = RunLength;
+        LaunchNow(*Event);
         Event->StartCoins = 40;
         Event->GemsPerCoinCompensation = 2;
         Event->ReturnToBaseMinutes = 20;
@@ -53,7 +47,7 @@ protected:
     /// A profile made from the record, loaded and started as at a game start.
     void Load(const Ref<ProfileModel>& record) {
         IGetCurrentPlayer::SetProfile(nullptr);
-        MakeProfile(record);
+        MakeProfileFrom(record);
         Profile->GameStart();
     }
 
@@ -82,7 +76,7 @@ TEST_F(VirusLabComponentTest, ActivationStartsARunOnTheMapOfItsNumber) {
 TEST_F(VirusLabComponentTest, RunsCycleThroughTheMapsByTheMagnitudeOfTheirNumber) {
     const std::vector<std::pair<int, std::string>> cases = {{5, "Lab2"}, {-4, "Lab1"}, {3, "Lab0"}, {0, "Lab0"}};
     for (const auto& [number, map] : cases) {
-        VirusLab().Activate(number, Now, Now + RunLength);
+        VirusLab().Activate(number, Now, Now + LaunchLength);
         EXPECT_EQ(VirusLab().LandscapeName(), map) << number;
     }
 }
@@ -234,7 +228,7 @@ TEST_F(VirusLabComponentTest, AnInterruptedCutsceneIsUndoneAtTheNextStartButStay
 TEST_F(VirusLabComponentTest, TheEndOfARunMailsTheCoinsLeftAsGemsAndClearsThem) {
     StartRun();
     VirusLab().SetCoins(40);
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
     EXPECT_FALSE(VirusLab().IsActive());
     EXPECT_EQ(VirusLab().Coins(), 0);
@@ -249,7 +243,7 @@ TEST_F(VirusLabComponentTest, TheEndOfARunMailsTheCoinsLeftAsGemsAndClearsThem) 
 TEST_F(VirusLabComponentTest, GemsPastWhatTheMailCarriesArePaidAsTheMostItCan) {
     StartRun();
     VirusLab().SetCoins(2000000000);
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
     const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
     ASSERT_EQ(mails.size(), 1u);
@@ -260,7 +254,7 @@ TEST_F(VirusLabComponentTest, GemsPastWhatTheMailCarriesArePaidAsTheMostItCan) {
 TEST_F(VirusLabComponentTest, NoMailWithoutCoinsLeft) {
     StartRun();
     VirusLab().SetCoins(0);
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
     EXPECT_TRUE(Profile->Mailbox().Mails().empty());
 }
@@ -268,18 +262,18 @@ TEST_F(VirusLabComponentTest, NoMailWithoutCoinsLeft) {
 TEST_F(VirusLabComponentTest, APassBoughtInTheRunBeforeDisablesTheNextRunsSale) {
     StartRun();
     VirusLab().BattlePassData().HasPass = true;
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
-    SetClock(Now - 100 + 2 * RunLength + 10);
+    SetClock(Now - 100 + 2 * LaunchLength + 10);
     Profile->BeforeMainMenuLoaded();
     ASSERT_TRUE(VirusLab().IsActive());
     EXPECT_EQ(VirusLab().ActivatedNum(), 2);
     EXPECT_EQ(VirusLab().BattlePassData().Sale, BattlePassComponent::SaleStatus::Disabled);
 
     VirusLab().BattlePassData().HasPass = true;
-    SetClock(Now - 100 + 2 * RunLength + RunLength + 1);
+    SetClock(Now - 100 + 2 * LaunchLength + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
-    SetClock(Now - 100 + 6 * RunLength + 10);
+    SetClock(Now - 100 + 6 * LaunchLength + 10);
     Profile->BeforeMainMenuLoaded();
     EXPECT_EQ(VirusLab().ActivatedNum(), 4) << "run 3 was skipped";
     EXPECT_EQ(VirusLab().BattlePassData().Sale, BattlePassComponent::SaleStatus::None);

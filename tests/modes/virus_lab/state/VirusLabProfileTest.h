@@ -1,35 +1,19 @@
 #pragma once
 
-#include "core/services/TimeController.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "modes/virus_lab/state/VirusLabComponent.h"
-#include "support/EngineTest.h"
 
 namespace game {
 
 /// A current profile of the virus lab's configuration beside the leagues, the mailbox and the wallet, on the server's
-/// clock. A test fills in the event's configuration, sets the clock and then calls MakeProfile.
-class VirusLabProfileTest : public EngineTest {
+/// clock. A test fills in the event's configuration, sets the clock and then calls MakeProfileFrom.
+class VirusLabProfileTest : public TimedEventTest {
 protected:
-    static constexpr int Now = 1772445600;
-
-    ~VirusLabProfileTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
     /// Makes the profile from the record, loads it and makes it the current one; it is not started.
-    void MakeProfile(const Ref<ProfileModel>& record) {
+    void MakeProfileFrom(const Ref<ProfileModel>& record) {
         Profile = New<PlayerProfile>("me", record, ProfileConfigs{Event, Leagues, Mail, WalletConfig});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
@@ -42,7 +26,6 @@ protected:
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 }

@@ -38,7 +38,7 @@ protected:
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::VirusLab};
         SetClock(Now);
-        MakeProfile(New<ProfileModel>());
+        MakeProfileFrom(New<ProfileModel>());
     }
 
     Ref<VirusLabSkillConfig> CashSkill = Skill(1, {6, 13}, 10);

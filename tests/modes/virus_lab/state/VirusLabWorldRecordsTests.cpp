@@ -20,7 +20,7 @@ class VirusLabWorldRecordsTest : public VirusLabProfileTest {
 protected:
     VirusLabWorldRecordsTest() {
         SetClock(Now);
-        MakeProfile(New<ProfileModel>());
+        MakeProfileFrom(New<ProfileModel>());
     }
 };
 
