@@ -40,9 +40,10 @@ public:
     static constexpr int MostRewardsAnswered = 20;
     /// The latest season a board counts, as for the clan contest: a season a week for thousands of years.
     static constexpr long long MostSeason = 1000000;
-    /// How far ahead of the server's clock a game's trusted clock may run: a season that begins within it has come,
-    /// so that an honest game that turns the season a moment early gets its answer.
-    static constexpr long long ClockGrace = 5 * 60;
+    /// How far ahead of the server's clock a game's trusted clock may run: the game keeps the device's own clock
+    /// while it is within an hour of the server's, so a season that begins within the hour has come, and an honest
+    /// game that turns the season early gets its answer.
+    static constexpr long long ClockGrace = 60 * 60;
 
 private:
     ServerReply Report(ServerRequest& request);

@@ -157,8 +157,9 @@ TEST_F(HeldSeasonTest, ASeasonAheadOfTheServersClockClosesNoRunningGroup) {
     EXPECT_EQ(come["Rewards"][0]["Place"], 1);
 }
 
-/// The game's trusted clock may turn the season a moment before the server's: within the grace it is answered whole.
-TEST_F(HeldSeasonTest, AGameAMomentEarlyGetsTheNewSeasonsAnswer) {
+/// The game keeps a device clock that runs up to an hour fast as its trusted clock, so it may turn the season that
+/// much before the server's: such a game is answered whole.
+TEST_F(HeldSeasonTest, AGameWhoseClockRunsFastGetsTheNewSeasonsAnswer) {
     SetNow(StartOf(_cascade, 5) + _cascade.Interval / 3);
     const long long running = _cascade.SeasonAt(Now());
     Player player = Login("early");
@@ -166,7 +167,8 @@ TEST_F(HeldSeasonTest, AGameAMomentEarlyGetsTheNewSeasonsAnswer) {
     PostJson("leaderboard/report", {{"Scores", {{{"Id", "Cascade-" + std::to_string(running) + "-0"}, {"Score", 9}}}}},
              player.Token);
 
-    SetNow(StartOf(_cascade, 6) - LeaderboardHandlers::ClockGrace / 2);
+    const long long fastDeviceClock = 50 * 60;
+    SetNow(StartOf(_cascade, 6) - fastDeviceClock);
     Json early = PostJson("league/bucket", {{"Name", "Cascade"}, {"League", 0}, {"Season", running + 1}}, player.Token);
     EXPECT_EQ(early["Bucket"], 0);
     EXPECT_GE(early["SeasonBasket"].get<long long>(), 0);
