@@ -124,7 +124,8 @@ protected:
         return clock.StartTime + seasons * clock.Interval;
     }
 
-    const SeasonClockFile _cascade = *SeasonClockFile::Read(SeasonClockFile::Locate(SeasonClockFile::CascadeEventFile));
+    const SeasonClockFile _cascade =
+        SeasonClockFile::Read(SeasonClockFile::Locate(SeasonClockFile::CascadeEventFile)).value();
 };
 
 TEST_F(HeldSeasonTest, ASeasonAheadOfTheServersClockClosesNoRunningGroup) {
@@ -178,7 +179,8 @@ TEST_F(HeldSeasonTest, AGameWhoseClockRunsFastGetsTheNewSeasonsAnswer) {
 
 /// The long season's board is held to its own clock; a board whose seasons the server does not count takes the game's.
 TEST_F(HeldSeasonTest, OnlyBoardsWithAClockAreHeldToIt) {
-    const SeasonClockFile season = *SeasonClockFile::Read(SeasonClockFile::Locate(SeasonClockFile::CascadeSeasonFile));
+    const SeasonClockFile season =
+        SeasonClockFile::Read(SeasonClockFile::Locate(SeasonClockFile::CascadeSeasonFile)).value();
     SetNow(StartOf(season, 2) + season.Interval / 2);
     Player player = Login("boards");
     const long long nextSeason = season.SeasonAt(Now()) + 1;
