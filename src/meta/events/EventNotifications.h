@@ -58,6 +58,23 @@ bool IsMet(const Ref<Condition>& condition) {
     return condition && condition->IsMet();
 }
 
+/// The badge of an event with a trader: the current event is open and running, and earned rewards wait, the pack's
+/// gift waits or the trader has something to buy.
+template <class Event, class PackCondition, class TraderCondition>
+bool RewardsPackOrTraderWait(const Ref<PackCondition>& pack, const Ref<TraderCondition>& trader) {
+    Event* event = Event::Current();
+    if (!event || !IsOpenAndActive(*event)) {
+        return false;
+    }
+    if (event->HasRewardsToCollect()) {
+        return true;
+    }
+    if (IsMet(pack)) {
+        return true;
+    }
+    return IsMet(trader);
+}
+
 }
 
 }

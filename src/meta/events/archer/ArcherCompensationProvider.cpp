@@ -1,9 +1,7 @@
 #include "meta/events/archer/ArcherCompensationProvider.h"
 
-#include "engine/format/Format.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/reflect/Serializer.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/rewards/kinds/GemsReward.h"
 
@@ -25,23 +23,19 @@ std::string ArcherCompensationProvider::Data::ToJsonFrom(std::int32_t gems, std:
     data.Stage = stage;
     data.Completed = completed;
     data.Collected = collected;
-    return engine::Serializer::Write(data).Dump();
+    return CompensationPayload::Write(data);
 }
 
 ArcherCompensationProvider::Data ArcherCompensationProvider::Data::FromJson(const std::string& text) {
-    Data data;
-    engine::Serializer::Read(data, Json::Parse(text));
-    return data;
+    return CompensationPayload::Parse<Data>(text);
 }
 
 RewardList ArcherCompensationProvider::GetRewards(const std::string& payload, bool) {
-    Data data;
-    try {
-        data = Data::FromJson(payload);
-    } catch (const std::exception& error) {
-        Log::Error(engine::Format("An archer compensation that does not read: {0}", error.what()));
+    const std::optional<Data> read = CompensationPayload::Read(payload, "An archer compensation", &Data::FromJson);
+    if (!read) {
         return {};
     }
+    const Data& data = *read;
     RewardList rewards;
     if (data.Gems >= 1) {
         rewards.push_back(New<GemsReward>(data.Gems));

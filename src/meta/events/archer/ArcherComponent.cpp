@@ -19,6 +19,7 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
 #include "meta/heroes/HeroesComponent.h"
 #include "meta/profile/Game.h"
@@ -26,6 +27,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -159,9 +161,7 @@ RewardList ArcherComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> ArcherComponent::GetMainReward() const {
-    const RewardList list = GetMainRewardsList();
-    const Ref<IReward>* reward = Clamped(list, Data().MainRewardIndex);
-    return reward ? *reward : nullptr;
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 bool ArcherComponent::IsMainRewardCollected() const {
@@ -411,9 +411,7 @@ void ArcherComponent::AddCoins(std::int32_t amount) {
 }
 
 void ArcherComponent::SelectMainReward(std::int32_t rewardIndex) {
-    if (rewardIndex >= 0 && rewardIndex < static_cast<std::int32_t>(GetMainRewardsList().size())) {
-        Data().MainRewardIndex = rewardIndex;
-    }
+    MainRewardChoice::Select(GetMainRewardsList(), rewardIndex, Data().MainRewardIndex);
 }
 
 void ArcherComponent::OnPopupOpened() {
@@ -426,14 +424,7 @@ void ArcherComponent::OnPopupClosed() {
 }
 
 void ArcherComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : received.GetList()) {
-        if (const ArcherCoinsReward* coins = Cast<ArcherCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<ArcherCoinsReward>(consumeType, received);
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------------------------------

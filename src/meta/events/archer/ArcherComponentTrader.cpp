@@ -2,6 +2,7 @@
 // a launch. The rest of the component is in ArcherComponent.cpp.
 #include "core/random/ProbabilityByRange.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/events/TraderCoins.h"
 #include "meta/events/archer/ArcherCompensationProvider.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
@@ -142,10 +143,7 @@ void ArcherComponent::RerollMetaSkillsByCoins() {
     if (!EnoughCoinsToRerollMetaSkills()) {
         return;
     }
-    const std::int32_t price = Config()->RerollPrice;
-    Data().Coins -= price;
-    Data().RerollCoins += price;
-    Data().ConsumedCoins += price;
+    TraderCoins::PayReroll(Data(), Config()->RerollPrice);
     RerollMetaSkills();
 }
 

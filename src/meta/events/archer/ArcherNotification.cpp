@@ -17,17 +17,7 @@ bool ArcherPackNotification::IsMet() {
 }
 
 bool ArcherNotification::IsMet() {
-    ArcherComponent* event = ArcherComponent::Current();
-    if (!event || !EventNotifications::IsOpenAndActive(*event)) {
-        return false;
-    }
-    if (event->HasRewardsToCollect()) {
-        return true;
-    }
-    if (EventNotifications::IsMet(PackNotification)) {
-        return true;
-    }
-    return EventNotifications::IsMet(TraderNotification);
+    return EventNotifications::RewardsPackOrTraderWait<ArcherComponent>(PackNotification, TraderNotification);
 }
 
 bool ArcherTraderNotification::IsMet() {

@@ -77,9 +77,7 @@ void ArcherUI::RefreshAll() {
 
 void ArcherUI::RefreshTimers() {
     ArcherComponent& archer = Profile().Archer();
-    const int remain = archer.RemainTime();
-    EventTimer->SetText(remain < 1 ? Localized("common.finished")
-                                   : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    EventTimer->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(archer.RemainTime()));
     AttemptRemainTimeText->SetText(
         ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(archer.Attempts.GetRemainTime()));
     AttemptRemainTimeContainer->SetActive(archer.Attempts.IsReplenishing());

@@ -5,38 +5,16 @@
 #include "meta/events/cascade/CascadeComponent.h"
 #include "meta/events/cascade/CascadeUI.h"
 #include "meta/menu/UI.h"
-#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
 DESCRIBE(CascadeButtonDelegate, EventActiveByTimeButton::IDelegate) {}
-
-void CascadeButtonDelegate::RefreshEvent() {
-    if (CascadeComponent* event = CascadeComponent::Current()) {
-        event->RefreshEventActivity();
-    }
-}
-
-bool CascadeButtonDelegate::IsButtonVisible() {
-    const CascadeComponent* event = CascadeComponent::Current();
-    return event && event->IsActiveInTime();
-}
 
 void CascadeButtonDelegate::OpenEvent() {
     const CascadeComponent* event = CascadeComponent::Current();
     if (event && event->Config()) {
         UI::ShowPopup(event->Config()->UI);
     }
-}
-
-std::string CascadeButtonDelegate::GetTimerText() {
-    CascadeComponent* event = CascadeComponent::Current();
-    const int remain = event ? event->RemainTime() : 0;
-    if (remain < 1) {
-        return Localized("common.finished");
-    }
-    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
 }
 
 Ref<engine::Sprite> CascadeButtonDelegate::GetIcon() {

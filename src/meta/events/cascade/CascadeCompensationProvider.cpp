@@ -1,9 +1,7 @@
 #include "meta/events/cascade/CascadeCompensationProvider.h"
 
-#include "engine/format/Format.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/reflect/Serializer.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/cascade/CascadeComponent.h"
 #include "presentation/localisation/LocalizationExtensions.h"
 
@@ -22,12 +20,7 @@ DESCRIBE(CascadeCompensationProvider, MailboxConfig::IRewardsProvider) {}
 namespace {
 
 std::optional<CascadeCompensationProvider::Data> ReadData(const std::string& payload) {
-    try {
-        return CascadeCompensationProvider::Data::FromJson(payload);
-    } catch (const std::exception& error) {
-        Log::Error(engine::Format("A cascade compensation that does not read: {0}", error.what()));
-        return std::nullopt;
-    }
+    return CompensationPayload::Read(payload, "A cascade compensation", &CascadeCompensationProvider::Data::FromJson);
 }
 
 /// The variant the payload names in the current player's configuration; none when it is gone.
@@ -48,13 +41,11 @@ std::string CascadeCompensationProvider::Data::ToJsonFrom(std::int32_t type, con
     data.Type = type;
     data.Free = free;
     data.Paid = paid;
-    return engine::Serializer::Write(data).Dump();
+    return CompensationPayload::Write(data);
 }
 
 CascadeCompensationProvider::Data CascadeCompensationProvider::Data::FromJson(const std::string& text) {
-    Data data;
-    engine::Serializer::Read(data, Json::Parse(text));
-    return data;
+    return CompensationPayload::Parse<Data>(text);
 }
 
 RewardList CascadeCompensationProvider::GetRewards(const std::string& payload, bool) {

@@ -7,9 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
-#include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/services/PlayerRequests.h"
-#include "meta/server_client/services/PublicPlayerInfo.h"
+#include "meta/events/champions/ChampionsNameAndFace.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
 #include "presentation/localisation/Text.h"
 
@@ -45,14 +43,7 @@ void ChampionsBattleProgressUI::WhenStarted() {
         ProgressBar->SetMinValue(0.0f);
         ProgressBar->SetMaxValue(1.0f);
     }
-    const Ref<PublicPlayerInfo> player = Profile().Server().Players().GetShortPlayerInfo(Profile().PlayfabId());
-    if (PlayerName) {
-        PlayerName->SetMarkup(false);
-        PlayerName->SetText(player ? player->Name : std::string());
-    }
-    if (PlayerIcon) {
-        PlayerIcon->SetIcon(player ? player->Avatar : 0);
-    }
+    ChampionsNameAndFace::ShowPlayer(Profile(), PlayerName, PlayerIcon);
     BindOpponent();
     Refresh();
 }
@@ -61,13 +52,8 @@ void ChampionsBattleProgressUI::BindOpponent() {
     const ChampionsBattleComponent* event = ChampionsBattleComponent::Current();
     LastOpponentSlot = event->OpponentSlot();
     const ChampionsBattleComponent::Bot* opponent = event->Opponent();
-    if (OpponentName) {
-        OpponentName->SetMarkup(false);
-        OpponentName->SetText(opponent ? opponent->Name : std::string());
-    }
-    if (OpponentIcon) {
-        OpponentIcon->SetIcon(opponent ? opponent->Avatar : 0);
-    }
+    ChampionsNameAndFace::Show(OpponentName, OpponentIcon, opponent ? opponent->Name : std::string(),
+                               opponent ? opponent->Avatar : 0);
 }
 
 void ChampionsBattleProgressUI::EachFrame() {

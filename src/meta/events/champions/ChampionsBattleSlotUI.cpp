@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/avatars/PlayerIconUI.h"
+#include "meta/events/champions/ChampionsNameAndFace.h"
 #include "presentation/localisation/Text.h"
 
 namespace game {
@@ -39,10 +40,7 @@ void ChampionsBattleSlotUI::SetTo(const ChampionsBattleComponent::SlotInfo& info
     if (!info.IsKnown) {
         return;
     }
-    if (NameText) {
-        NameText->SetMarkup(false);
-        NameText->SetText(info.Name);
-    }
+    ChampionsNameAndFace::Show(NameText, Icon, info.Name, info.Avatar);
     if (ScoreText) {
         ScoreText->SetText(engine::Format("{0}", info.Ultimate));
     }
@@ -51,9 +49,6 @@ void ChampionsBattleSlotUI::SetTo(const ChampionsBattleComponent::SlotInfo& info
     Show(PlayerHighlight, info.IsPlayer);
     Show(AliveBackground, info.Alive);
     Show(EliminatedBackground, !info.Alive);
-    if (Icon) {
-        Icon->SetIcon(info.Avatar);
-    }
 }
 
 }

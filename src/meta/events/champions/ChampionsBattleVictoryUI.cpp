@@ -5,11 +5,9 @@
 #include "meta/avatars/PlayerIconUI.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
 #include "meta/events/champions/ChampionsBattleUI.h"
+#include "meta/events/champions/ChampionsNameAndFace.h"
 #include "meta/menu/RewardsPanelUI.h"
 #include "meta/menu/UI.h"
-#include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/services/PlayerRequests.h"
-#include "meta/server_client/services/PublicPlayerInfo.h"
 #include "presentation/localisation/Text.h"
 
 namespace game {
@@ -26,14 +24,7 @@ void ChampionsBattleVictoryUI::Init(Handle<ChampionsBattleUI> parent) {
     if (!HasProfile()) {
         return;
     }
-    const Ref<PublicPlayerInfo> player = Profile().Server().Players().GetShortPlayerInfo(Profile().PlayfabId());
-    if (PlayerName) {
-        PlayerName->SetMarkup(false);
-        PlayerName->SetText(player ? player->Name : std::string());
-    }
-    if (PlayerIcon) {
-        PlayerIcon->SetIcon(player ? player->Avatar : 0);
-    }
+    ChampionsNameAndFace::ShowPlayer(Profile(), PlayerName, PlayerIcon);
     const ChampionsBattleComponent* event = ChampionsBattleComponent::Current();
     if (RewardsPanel && event && event->Config()) {
         RewardsPanel->Init(event->Config()->WinRewards);

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/object/Ref.h"
+#include "meta/events/chance/RouletteAnalytics.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace game {
+
+class IReward;
 
 /// The attempt milestones of a game of chance over a list of records that each have an Attempts count: how far each
 /// is, which can be collected, and which are owed at the end of a launch. The records and the collected set stay with
@@ -50,6 +56,15 @@ public:
 
     static bool Exists(const std::vector<Record>& list, std::int32_t index) {
         return index >= 0 && index < static_cast<std::int32_t>(list.size());
+    }
+
+    /// Marks milestone i collected and tells the analytics under the event's id; the milestone's reward, none when it
+    /// has none. The event has checked that i may be collected.
+    static Ref<IReward> Take(const std::vector<Record>& list, std::set<std::int32_t>& collected, std::int32_t index,
+                             const std::string& eventId) {
+        collected.insert(index);
+        RouletteAnalytics::SendRewardCollected(index, eventId);
+        return At(list, index).Reward;
     }
 
 private:

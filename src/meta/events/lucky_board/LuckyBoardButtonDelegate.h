@@ -1,20 +1,15 @@
 #pragma once
 
-#include "meta/events/buttons/EventActiveByTimeButton.h"
+#include "meta/events/buttons/EventButtonDelegateOf.h"
+#include "meta/events/lucky_board/LuckyBoardComponent.h"
 
 namespace game {
 
 /// The lucky board's button in the main menu: shown while a launch is active and its end still ahead, it counts down
 /// the launch and opens the board.
-class LuckyBoardButtonDelegate final : public EventActiveByTimeButton::IDelegate {
+class LuckyBoardButtonDelegate final : public EventButtonDelegateOf<LuckyBoardComponent> {
 public:
-    void RefreshEvent() override;
-    bool IsButtonVisible() override;
     void OpenEvent() override;
-    std::string GetTimerText() override;
-    Ref<engine::Sprite> GetIcon() override { return nullptr; }
-    float GetProgressValue() override { return 0.0f; }
-    std::string GetProgressText() override { return {}; }
 };
 
 }

@@ -1,9 +1,7 @@
 #include "meta/events/lucky_board/LuckyBoardCompensationProvider.h"
 
-#include "engine/format/Format.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/reflect/Serializer.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
 
 namespace game {
@@ -23,19 +21,12 @@ std::string LuckyBoardCompensationProvider::Data::ToJsonFrom(const std::vector<s
     data.AttemptsRewards = attempts;
     data.ChestRewards = chests;
     data.ChestMainRewardIndex = mainIndex;
-    return engine::Serializer::Write(data).Dump();
+    return CompensationPayload::Write(data);
 }
 
 std::optional<LuckyBoardCompensationProvider::Data>
 LuckyBoardCompensationProvider::Data::FromJson(const std::string& text) {
-    try {
-        Data data;
-        engine::Serializer::Read(data, Json::Parse(text));
-        return data;
-    } catch (const std::exception& error) {
-        Log::Error(engine::Format("A lucky-board compensation that does not read: {0}", error.what()));
-        return std::nullopt;
-    }
+    return CompensationPayload::Read<Data>(text, "A lucky-board compensation");
 }
 
 RewardList LuckyBoardCompensationProvider::GetRewards(const std::string& payload, bool) {

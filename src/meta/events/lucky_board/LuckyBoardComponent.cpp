@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Json.h"
 #include "meta/analytics/Analytics.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
@@ -17,7 +18,6 @@
 #include "meta/server_client/LeaderboardMessages.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace game {
 
@@ -134,15 +134,11 @@ std::vector<Ref<IReward>> LuckyBoardComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> LuckyBoardComponent::GetMainReward() const {
-    const std::vector<Ref<IReward>> list = GetMainRewardsList();
-    return list.empty() ? nullptr : Clamped(list, Data().MainRewardIndex);
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void LuckyBoardComponent::SelectMainReward(std::int32_t index) {
-    if (!InList(GetMainRewardsList(), index)) {
-        return;
-    }
-    Data().MainRewardIndex = index;
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 MainRewardGuarantee LuckyBoardComponent::Guarantee() const {
@@ -287,9 +283,7 @@ Ref<ReceivedRewards> LuckyBoardComponent::CollectAttemptReward(std::int32_t inde
     if (!CanCollectAttemptReward(index)) {
         return nullptr;
     }
-    Data().CollectedAttemptsRewards.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = Config()->AttemptsRewards[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(GetAttemptsRewards(), Data().CollectedAttemptsRewards, index, EventId);
     if (!reward) {
         return nullptr;
     }
@@ -422,8 +416,7 @@ std::vector<Ref<IPurchaseProduct>> LuckyBoardComponent::GetPurchaseProducts() {
 
 void LuckyBoardComponent::OnActivated() {
     Data().Position = 0;
-    const auto count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    Data().MainRewardIndex = count > 0 ? std::abs(ActivatedNum()) % count : 0;
+    Data().MainRewardIndex = MainRewardChoice::ForLaunch(ActivatedNum(), GetMainRewardsList());
     GenerateBoardRewards();
 }
 

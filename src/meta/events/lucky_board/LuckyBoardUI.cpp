@@ -107,12 +107,8 @@ void LuckyBoardUI::RefreshAll() {
 }
 
 void LuckyBoardUI::RefreshTimer() {
-    const int remain = Profile().LuckyBoard().RemainTime();
-    if (remain < 1) {
-        TimerText->SetText(Localized("common.finished"));
-        return;
-    }
-    TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    TimerText->SetText(
+        ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(Profile().LuckyBoard().RemainTime()));
 }
 
 void LuckyBoardUI::RefreshRollButton() {

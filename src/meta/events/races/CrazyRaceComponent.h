@@ -68,6 +68,8 @@ public:
     bool BotHasMedal(int index) const { return GetBotPlace(index) < 4; }
     RewardList FinishRewards() const;
     bool HasUnclaimedReward() const { return IsWon() && !Data().RewardClaimed; }
+    /// The height of the ladder, as the shared race and its screen ask it.
+    int LadderLevels() const { return RaceLevels(); }
 
 protected:
     std::string AnalyticsName() const override { return "CrazyRace"; }
@@ -75,7 +77,6 @@ protected:
 
 private:
     // What the shared race asks of this one.
-    int LadderLevels() const { return RaceLevels(); }
     bool StandsWon() const { return IsWon(); }
     bool StopsCatchUp(const Bot& stepped) const;
 

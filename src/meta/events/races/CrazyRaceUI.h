@@ -1,41 +1,35 @@
 #pragma once
 
-#include "meta/events/races/RaceUI.h"
+#include "meta/events/races/CrazyRaceComponent.h"
+#include "meta/events/races/CrazyRaceOpener.h"
+#include "meta/events/races/CrazyRaceRacerUI.h"
+#include "meta/events/races/RaceScreen.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class CrazyRaceRacerUI;
 class RewardsTooltipShowTooltip;
 
 /// The crazy race's screen: the player's track and the bots', the medals of the first three places, the time left
 /// and what the race is at. It catches the bots up every second; a won race's chest is claimed here.
-class CrazyRaceUI final : public RaceUI {
+class CrazyRaceUI final : public RaceScreen<CrazyRaceComponent, CrazyRaceRacerUI, CrazyRaceOpener> {
 public:
-    std::vector<Handle<CrazyRaceRacerUI>> Rows;                     ///< Row 0 is the player, row i the bot i - 1.
     std::vector<Handle<RewardsTooltipShowTooltip>> RewardTooltips;  ///< By place.
 
-    void ShowWithoutActivation();
-    void ShowProgress();
-    void Refresh();
-    void Tick() override;
-    std::string GetDescription() const;
-    void UpdateContinueState();
-    void OnTapToContinue();
+    std::string GetDescription() const override;
     void OnRaceClaimed();
 
 private:
     DESCRIBED;
 
-    void WhenDestroyed() override;
-    bool HasUnclaimedReward() const override;
+    bool FailedPending() const override { return Race().Race().RaceFailedPending; }
+    void ShowRewards() override;
+    void RefreshPlayerMedal(CrazyRaceRacerUI& row) override;
+    void RefreshBotMedal(CrazyRaceRacerUI& row, int index, bool finished) override;
     Ref<ReceivedRewards> ClaimReward() override;
     void OnRewardSeen() override { OnRaceClaimed(); }
-    void EnsureInit();
-    void RefreshPlayerRow();
-    void RefreshBotRow(int row);
 };
 
 }

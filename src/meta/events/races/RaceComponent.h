@@ -2,6 +2,7 @@
 
 #include "core/random/SubtractiveRandom.h"
 #include "meta/avatars/AvatarComponent.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/campaign/result/BattleResult.h"
 #include "meta/events/EventActiveByTimeComponent.h"
 #include "meta/events/races/RaceBots.h"
@@ -90,6 +91,21 @@ public:
     const auto& Race() const { return this->Data(); }
     const std::vector<Bot>& Bots() const { return this->Data().Bots; }
     bool IsRacing() const { return this->Data().RaceState == TComponent::RaceStates::Racing; }
+    /// A race may start: the launch is active, no race runs, the feature is unlocked and, where the configuration
+    /// asks it, a campaign level was completed today.
+    bool CanStartRace() const {
+        const auto& config = this->Config();
+        if (!this->IsActive() || this->Data().RaceState != TComponent::RaceStates::Idle || !config) {
+            return false;
+        }
+        if (config->Feature && !config->Feature->IsUnlocked()) {
+            return false;
+        }
+        if (config->RequireDailyLevelForOffer) {
+            return this->Owner().MainChain().DailyHistory().CurrentCompletedLevels > 0;
+        }
+        return true;
+    }
     bool StartPopupShown() const { return this->Data().StartPopupOfferedAt > 0; }
 
     /// One more than the bots strictly above the player.

@@ -3,7 +3,6 @@
 #include "core/random/SubtractiveRandom.h"
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
-#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 
 #include <algorithm>
@@ -62,16 +61,7 @@ bool SpaceRaceComponent::AnyBotReachedTop() const {
 }
 
 bool SpaceRaceComponent::CanStart() const {
-    if (!IsActive() || Data().RaceState != RaceStates::Idle || !ActiveStage()) {
-        return false;
-    }
-    if (Config()->Feature && !Config()->Feature->IsUnlocked()) {
-        return false;
-    }
-    if (Config()->RequireDailyLevelForOffer) {
-        return Owner().MainChain().DailyHistory().CurrentCompletedLevels > 0;
-    }
-    return true;
+    return ActiveStage() && CanStartRace();
 }
 
 bool SpaceRaceComponent::IsFailedWindow() const {

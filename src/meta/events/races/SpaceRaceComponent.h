@@ -74,6 +74,8 @@ public:
     /// The bot that holds the medal: the first of those tied at the top; -1 while the player holds it.
     int MedalBotSlot() const;
     bool HasUnclaimedReward() const { return IsStageWon() && !Data().StageRewardClaimed; }
+    /// The height of the ladder, as the shared race and its screen ask it.
+    int LadderLevels() const { return StageLevels(); }
 
 protected:
     std::string AnalyticsName() const override { return "SpaceRace"; }
@@ -81,7 +83,6 @@ protected:
 
 private:
     // What the shared race asks of this one.
-    int LadderLevels() const { return StageLevels(); }
     bool StandsWon() const { return IsStageWon(); }
     bool StopsCatchUp(const Bot& stepped) const;
 

@@ -1,42 +1,35 @@
 #pragma once
 
-#include "meta/events/races/RaceUI.h"
+#include "meta/events/races/RaceScreen.h"
+#include "meta/events/races/SpaceRaceComponent.h"
+#include "meta/events/races/SpaceRaceOpener.h"
+#include "meta/events/races/SpaceRaceRacerUI.h"
 
 #include <string>
-#include <vector>
 
 namespace game {
 
 class RewardsTooltipShowTooltip;
-class SpaceRaceRacerUI;
 
 /// A stage's screen of the space race: the player's rocket and the bots', the leader's medal, the time left and what
 /// the stage is at. It catches the bots up every second; a won stage's chest is claimed here, which offers the next
 /// stage, and a lost one offers the stage again.
-class SpaceRaceUI final : public RaceUI {
+class SpaceRaceUI final : public RaceScreen<SpaceRaceComponent, SpaceRaceRacerUI, SpaceRaceOpener> {
 public:
-    std::vector<Handle<SpaceRaceRacerUI>> Rows;  ///< Row 0 is the player, row i the bot i - 1.
     Handle<RewardsTooltipShowTooltip> RewardTooltip;
 
-    void ShowWithoutActivation();
-    void ShowProgress();
-    void Refresh();
-    void Tick() override;
-    std::string GetDescription() const;
-    void UpdateContinueState();
-    void OnTapToContinue();
+    std::string GetDescription() const override;
     void OnStageClaimed();
 
 private:
     DESCRIBED;
 
-    void WhenDestroyed() override;
-    bool HasUnclaimedReward() const override;
+    bool FailedPending() const override { return Race().StageFailedPending(); }
+    void ShowRewards() override;
+    void RefreshPlayerMedal(SpaceRaceRacerUI& row) override;
+    void RefreshBotMedal(SpaceRaceRacerUI& row, int index, bool finished) override;
     Ref<ReceivedRewards> ClaimReward() override;
     void OnRewardSeen() override { OnStageClaimed(); }
-    void EnsureInit();
-    void RefreshPlayerRow();
-    void RefreshBotRow(int row);
 };
 
 }

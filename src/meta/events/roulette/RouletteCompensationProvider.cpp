@@ -1,6 +1,7 @@
 #include "meta/events/roulette/RouletteCompensationProvider.h"
 
 #include "engine/reflect/Describe.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette/RouletteComponent.h"
 
@@ -19,12 +20,12 @@ std::string RouletteCompensationProvider::Data::ToJsonFrom(const std::vector<std
 }
 
 std::string RouletteCompensationProvider::Data::ToJson() const {
-    return RouletteCompensationPayload::Write(*this);
+    return CompensationPayload::Write(*this);
 }
 
 std::optional<RouletteCompensationProvider::Data>
 RouletteCompensationProvider::Data::FromJson(const std::string& text) {
-    return RouletteCompensationPayload::Read<Data>(text);
+    return CompensationPayload::Read<Data>(text, "A roulette compensation");
 }
 
 RewardList RouletteCompensationProvider::GetRewards(const std::string& payload, bool) {

@@ -3,7 +3,6 @@
 #include "engine/reflect/Describe.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
-#include "meta/events/chance/RouletteAnalytics.h"
 #include "meta/events/roulette/RouletteCompensationProvider.h"
 #include "meta/events/roulette/RouletteDraw.h"
 #include "meta/mail/CompensationMail.h"
@@ -153,9 +152,7 @@ Ref<ReceivedRewards> RouletteComponent::CollectAttemptsReward(std::int32_t index
     if (!Milestones::Exists(milestones, index)) {
         return nullptr;
     }
-    Data().CollectedAttemptsRewards.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = milestones[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(milestones, Data().CollectedAttemptsRewards, index, EventId);
     if (!reward) {
         return nullptr;
     }

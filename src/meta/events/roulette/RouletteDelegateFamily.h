@@ -2,6 +2,7 @@
 
 #include "meta/ads/Ads.h"
 #include "meta/events/buttons/EventActiveByTimeButton.h"
+#include "meta/events/buttons/EventButtonDelegateOf.h"
 #include "meta/events/buttons/EventPackUI.h"
 #include "meta/events/buttons/IEventActiveDelegate.h"
 #include "meta/events/buttons/IEventAvailableDelegate.h"
@@ -12,7 +13,6 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/shop/EventShopItemConfig.h"
 #include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 #include <cstdint>
 #include <string>
@@ -45,29 +45,7 @@ public:
     };
 
     /// The event's button on the main menu: shown while a launch is active and its end still ahead.
-    class ButtonDelegate : public EventActiveByTimeButton::IDelegate {
-    public:
-        void RefreshEvent() override {
-            if (Event* event = Event::Current()) {
-                event->RefreshEventActivity();
-            }
-        }
-        bool IsButtonVisible() override {
-            Event* event = Event::Current();
-            return event && event->IsActiveInTime();
-        }
-        std::string GetTimerText() override {
-            Event* event = Event::Current();
-            const int remain = event ? event->RemainTime() : 0;
-            if (remain < 1) {
-                return Localized("common.finished");
-            }
-            return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
-        }
-        Ref<engine::Sprite> GetIcon() override { return nullptr; }
-        float GetProgressValue() override { return 0.0f; }
-        std::string GetProgressText() override { return {}; }
-    };
+    using ButtonDelegate = EventButtonDelegateOf<Event>;
 
     /// The event's discount pack: the launch's pack, its time left, its popup and its daily gift.
     class PackDelegate : public IEventPackDelegate {

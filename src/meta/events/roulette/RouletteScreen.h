@@ -215,12 +215,8 @@ protected:
     }
 
     void RefreshTimer() {
-        const int remain = ScreenEvent().RemainTime();
-        if (remain < 1) {
-            TimerText->SetText(Localized("common.finished"));
-            return;
-        }
-        TimerText->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+        TimerText->SetText(
+            ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(ScreenEvent().RemainTime()));
     }
 
     /// The skip switch, the chips, the spin buttons and the time left.

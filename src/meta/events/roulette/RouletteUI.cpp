@@ -64,16 +64,14 @@ DESCRIBE(RouletteUI, Component) {
 
 // --- Life of the screen ---------------------------------------------------------------------------------------------
 
+RouletteUI::RouletteUI() : RouletteSpinScreen(RewardUis) {}
+
 RouletteComponent& RouletteUI::ScreenEvent() const {
     return Profile().Roulette();
 }
 
 void RouletteUI::OpenDiscount() const {
     UI::OpenRouletteDiscount();
-}
-
-void RouletteUI::SkipRun() {
-    Highlight.JumpToConfirm();
 }
 
 void RouletteUI::PrepareScreen() {
@@ -87,15 +85,6 @@ void RouletteUI::PrepareScreen() {
 void RouletteUI::WhenStarted() {
     RefreshAll();
     AttemptRewardsListUi->ScrollToNotCollectedReward();
-}
-
-void RouletteUI::EachFrame() {
-    DoubleTap.Tick(engine::Time::UnscaledDelta());
-    Highlight.StepSpin(engine::Time::Delta());
-    if (Highlight.StepConfirm(engine::Time::Delta())) {
-        CompleteConfirmAnimation();
-    }
-    RefreshTimer();
 }
 
 // --- Refreshing -----------------------------------------------------------------------------------------------------
@@ -121,10 +110,6 @@ void RouletteUI::RefreshAll() {
 
 // --- Player actions -------------------------------------------------------------------------------------------------
 
-bool RouletteUI::InteractionLockedByAnimation() const {
-    return HasSpinsToPerform() || Highlight.IsBusy();
-}
-
 void RouletteUI::OpenInfoPopup() {
     if (IsInteractionBlocked()) {
         return;
@@ -142,64 +127,21 @@ Ref<ReceivedRewards> RouletteUI::CollectFromEvent(std::int32_t index) {
 
 // --- The spin queue -------------------------------------------------------------------------------------------------
 
-bool RouletteUI::CanPerformQueuedKind() const {
-    const RouletteComponent& event = Profile().Roulette();
-    return IsPerformingFreeSpins ? event.CanPerformFreeAttempt() : event.CanPerformChipsAttempt();
-}
-
-RouletteComponent::AttemptResult RouletteUI::PerformQueuedKind() {
+bool RouletteUI::PerformQueuedSpin(std::int32_t& position, Ref<ReceivedRewards>& rewards) {
     RouletteComponent& event = Profile().Roulette();
-    return IsPerformingFreeSpins ? event.PerformFreeAttempt() : event.PerformChipsAttempt();
+    const bool canPerform = IsPerformingFreeSpins ? event.CanPerformFreeAttempt() : event.CanPerformChipsAttempt();
+    if (!canPerform) {
+        return false;
+    }
+    const RouletteComponent::AttemptResult result =
+        IsPerformingFreeSpins ? event.PerformFreeAttempt() : event.PerformChipsAttempt();
+    position = result.RewardIndex;
+    rewards = result.ReceivedRewards;
+    return true;
 }
 
-void RouletteUI::PerformSpinsIfNeeded() {
-    if (!HasProfile() || PerformSpinsCount <= 0) {
-        return;
-    }
-    if (Profile().Roulette().SkipAnimations() || SkipAnimationsOnce) {
-        SkipAnimationsOnce = false;
-        PerformAllSpins();
-        return;
-    }
-    PerformAnimatedSpin();
-}
-
-void RouletteUI::PerformAnimatedSpin() {
-    if (!CanPerformQueuedKind()) {
-        PerformSpinsCount = 0;
-        RefreshAll();
-        return;
-    }
-    PerformSpinsCount -= 1;
-    const RouletteComponent::AttemptResult result = PerformQueuedKind();
-    RefreshChipsAmount();
-    RefreshSpinButtons();
-    StartSpinAnimation(result.RewardIndex, result.ReceivedRewards);
-}
-
-void RouletteUI::PerformAllSpins() {
-    std::vector<std::int32_t> indexes;
-    const Ref<ReceivedRewards> merged = New<ReceivedRewards>();
-    std::int32_t performed = 0;
-    while (performed < PerformSpinsCount && CanPerformQueuedKind()) {
-        const RouletteComponent::AttemptResult result = PerformQueuedKind();
-        performed += 1;
-        if (std::find(indexes.begin(), indexes.end(), result.RewardIndex) == indexes.end()) {
-            indexes.push_back(result.RewardIndex);
-        }
-        if (result.ReceivedRewards) {
-            merged->Add(*result.ReceivedRewards);
-        }
-    }
-    PerformSpinsCount = 0;
-    if (performed == 0) {
-        RefreshAll();
-        return;
-    }
-    RefreshChipsAmount();
-    RefreshSpinButtons();
+void RouletteUI::BeforeConfirmingAll() {
     Highlight.SetSelected(Highlight.SelectedIndex, false);
-    Highlight.StartConfirm(std::move(indexes), merged);
 }
 
 // --- The highlight --------------------------------------------------------------------------------------------------
@@ -228,19 +170,9 @@ void RouletteUI::CompleteConfirmAnimation() {
     Highlight.SelectedIndex = Profile().Roulette().LastRewardIndex();
     Highlight.SettleConfirmed(Highlight.SelectedIndex);
     const Ref<ReceivedRewards> rewards = Highlight.ConfirmAnimData.ReceivedRewards;
-    const Handle<RouletteUI> self = this;
-    const auto runQueue = [self] {
-        if (self) {
-            self->PerformSpinsIfNeeded();
-        }
-    };
     RefreshAll();
     Highlight.ConfirmAnimData = {};
-    if (rewards && !rewards->GetList().empty()) {
-        UI::ShowRewards(rewards.Get(), {}, runQueue);
-    } else {
-        runQueue();
-    }
+    ShowRewardsThenRunQueue(rewards);
 }
 
 }

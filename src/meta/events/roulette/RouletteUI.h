@@ -1,8 +1,7 @@
 #pragma once
 
 #include "meta/events/roulette/RouletteComponent.h"
-#include "meta/events/roulette/RouletteScreen.h"
-#include "meta/events/roulette/RouletteSpinHighlight.h"
+#include "meta/events/roulette/RouletteSpinScreen.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,8 +20,10 @@ class Text;
 /// spin milestones and the time left. One press queues every spin it can pay for; each spin runs its highlight to
 /// the drawn slot, confirms it and shows its reward, and closing the rewards runs the next. A double tap, or the skip
 /// switch, makes the rest of the queue at once.
-class RouletteUI final : public RouletteScreen<RouletteComponent> {
+class RouletteUI final : public RouletteSpinScreen<RouletteComponent, RouletteRewardUI> {
 public:
+    RouletteUI();
+
     /// The timing of the highlight, in slots per second and seconds.
     struct SpinAnimationSettings {
         float Speed = 20;
@@ -41,33 +42,21 @@ public:
     SpinAnimationSettings SpinAnimSettings;
     Handle<SoundFx> SpinSound;
 
-    /// The spin and confirm animations and the highlighted position.
-    RouletteSpinHighlight<RouletteRewardUI> Highlight{RewardUis};
-
     void OpenInfoPopup();
     void CollectAttemptReward(std::int32_t index);
     void RefreshAll() override;
-    bool InteractionLockedByAnimation() const;
 
 private:
     RouletteComponent& ScreenEvent() const override;
     void OpenDiscount() const override;
     const char* SpinCountKey() const override { return "roulette.perform_spin_count"; }
-    bool IsScreenLocked() const override { return InteractionLockedByAnimation(); }
-    bool RunShowing() const override { return Highlight.SpinAnimData.IsProcessing; }
-    bool EndShowing() const override { return Highlight.ConfirmAnimData.IsProcessing; }
-    void SkipRun() override;
-    void PerformSpinsIfNeeded() override;
     Ref<ReceivedRewards> CollectFromEvent(std::int32_t index) override;
     void PrepareScreen() override;
     void WhenStarted() override;
-    void EachFrame() override;
-    bool CanPerformQueuedKind() const;
-    RouletteComponent::AttemptResult PerformQueuedKind();
-    void PerformAnimatedSpin();
-    void PerformAllSpins();
-    void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards);
-    void CompleteConfirmAnimation();
+    bool PerformQueuedSpin(std::int32_t& position, Ref<ReceivedRewards>& rewards) override;
+    void BeforeConfirmingAll() override;
+    void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards) override;
+    void CompleteConfirmAnimation() override;
 };
 
 }

@@ -1,11 +1,11 @@
 #include "meta/events/roulette_shooting/RouletteShootingComponent.h"
 
-#include "core/extensions/CollectionExtensions.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CompensationPayload.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
-#include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette/RouletteDraw.h"
 #include "meta/events/roulette_shooting/RouletteShootingCompensationProvider.h"
 #include "meta/mail/CompensationMail.h"
@@ -16,7 +16,6 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace game {
 
@@ -58,12 +57,12 @@ std::string RouletteShootingComponent::CompensationData::ToJsonFrom(const std::v
 }
 
 std::string RouletteShootingComponent::CompensationData::ToJson() const {
-    return RouletteCompensationPayload::Write(*this);
+    return CompensationPayload::Write(*this);
 }
 
 std::optional<RouletteShootingComponent::CompensationData>
 RouletteShootingComponent::CompensationData::FromJson(const std::string& text) {
-    return RouletteCompensationPayload::Read<CompensationData>(text);
+    return CompensationPayload::Read<CompensationData>(text, "A roulette compensation");
 }
 
 RouletteShootingComponent* RouletteShootingComponent::Current() {
@@ -125,15 +124,11 @@ std::vector<Ref<IReward>> RouletteShootingComponent::GetMainRewardsList() const 
 }
 
 Ref<IReward> RouletteShootingComponent::GetMainReward() const {
-    const std::vector<Ref<IReward>> list = GetMainRewardsList();
-    return list.empty() ? nullptr : CollectionExtensions::GetClamp(list, Data().MainRewardIndex);
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void RouletteShootingComponent::SelectMainReward(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(GetMainRewardsList().size())) {
-        return;
-    }
-    Data().MainRewardIndex = index;
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 bool RouletteShootingComponent::MainSectorHasRules() const {
@@ -278,9 +273,7 @@ Ref<ReceivedRewards> RouletteShootingComponent::CollectAttemptReward(std::int32_
     if (!CanCollectAttemptReward(index)) {
         return nullptr;
     }
-    Data().CollectedAttemptsRewards.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = Config()->AttemptsRewards[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(GetAttemptsRewards(), Data().CollectedAttemptsRewards, index, EventId);
     if (!reward) {
         return nullptr;
     }
@@ -290,8 +283,7 @@ Ref<ReceivedRewards> RouletteShootingComponent::CollectAttemptReward(std::int32_
 // --- The launch -----------------------------------------------------------------------------------------------------
 
 void RouletteShootingComponent::OnActivated() {
-    const auto count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    Data().MainRewardIndex = count > 0 ? std::abs(ActivatedNum()) % count : 0;
+    Data().MainRewardIndex = MainRewardChoice::ForLaunch(ActivatedNum(), GetMainRewardsList());
 }
 
 void RouletteShootingComponent::OnBeforeDeactivated() {

@@ -1,12 +1,12 @@
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 
-#include "core/extensions/CollectionExtensions.h"
 #include "core/random/ProbabilityByRange.h"
 #include "engine/reflect/Describe.h"
+#include "meta/events/CompensationPayload.h"
+#include "meta/events/MainRewardChoice.h"
 #include "meta/events/chance/AttemptMilestones.h"
 #include "meta/events/chance/ChanceModelSaving.h"
 #include "meta/events/chance/RouletteAnalytics.h"
-#include "meta/events/roulette/RouletteCompensationPayload.h"
 #include "meta/events/roulette_wheel/RouletteWheelCompensationProvider.h"
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/mail/CompensationMail.h"
@@ -18,7 +18,6 @@
 #include "meta/server_client/LeaderboardMessages.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace game {
 
@@ -65,12 +64,12 @@ std::string RouletteWheelComponent::CompensationData::ToJsonFrom(const std::vect
 }
 
 std::string RouletteWheelComponent::CompensationData::ToJson() const {
-    return RouletteCompensationPayload::Write(*this);
+    return CompensationPayload::Write(*this);
 }
 
 std::optional<RouletteWheelComponent::CompensationData>
 RouletteWheelComponent::CompensationData::FromJson(const std::string& text) {
-    return RouletteCompensationPayload::Read<CompensationData>(text);
+    return CompensationPayload::Read<CompensationData>(text, "A roulette compensation");
 }
 
 RouletteWheelComponent* RouletteWheelComponent::Current() {
@@ -125,15 +124,11 @@ std::vector<Ref<IReward>> RouletteWheelComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> RouletteWheelComponent::GetMainItemReward() const {
-    const std::vector<Ref<IReward>> list = GetMainRewardsList();
-    return list.empty() ? nullptr : CollectionExtensions::GetClamp(list, Data().MainRewardIndex);
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void RouletteWheelComponent::SelectMainItemReward(std::int32_t index) {
-    if (index < 0 || index >= static_cast<std::int32_t>(GetMainRewardsList().size())) {
-        return;
-    }
-    Data().MainRewardIndex = index;
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 std::int32_t RouletteWheelComponent::GetMainItemMadeAttempts() const {
@@ -333,9 +328,7 @@ Ref<ReceivedRewards> RouletteWheelComponent::CollectAttemptItem(std::int32_t ind
     if (!Milestones::Exists(milestones, index)) {
         return nullptr;
     }
-    Data().CollectedAttemptItems.insert(index);
-    RouletteAnalytics::SendRewardCollected(index, EventId);
-    const Ref<IReward>& reward = milestones[static_cast<std::size_t>(index)].Reward;
+    const Ref<IReward> reward = Milestones::Take(milestones, Data().CollectedAttemptItems, index, EventId);
     if (!reward) {
         return nullptr;
     }
@@ -345,8 +338,7 @@ Ref<ReceivedRewards> RouletteWheelComponent::CollectAttemptItem(std::int32_t ind
 // --- The launch -----------------------------------------------------------------------------------------------------
 
 void RouletteWheelComponent::OnActivated() {
-    const auto count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    Data().MainRewardIndex = count > 0 ? std::abs(ActivatedNum()) % count : 0;
+    Data().MainRewardIndex = MainRewardChoice::ForLaunch(ActivatedNum(), GetMainRewardsList());
 }
 
 void RouletteWheelComponent::OnBeforeDeactivated() {

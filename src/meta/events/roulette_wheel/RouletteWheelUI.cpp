@@ -71,16 +71,14 @@ std::int32_t RouletteWheelUI::PositionOf(const RouletteWheelComponent::AttemptRe
 
 // --- Life of the screen ---------------------------------------------------------------------------------------------
 
+RouletteWheelUI::RouletteWheelUI() : RouletteSpinScreen(ItemUis) {}
+
 RouletteWheelComponent& RouletteWheelUI::ScreenEvent() const {
     return Profile().RouletteWheel();
 }
 
 void RouletteWheelUI::OpenDiscount() const {
     UI::OpenRouletteWheelDiscount();
-}
-
-void RouletteWheelUI::SkipRun() {
-    Highlight.JumpToConfirm();
 }
 
 void RouletteWheelUI::PrepareScreen() {
@@ -98,12 +96,7 @@ void RouletteWheelUI::WhenStarted() {
 
 void RouletteWheelUI::EachFrame() {
     BlockInput(InputBlockers, InteractionLockedByAnimation());
-    DoubleTap.Tick(engine::Time::UnscaledDelta());
-    Highlight.StepSpin(engine::Time::Delta());
-    if (Highlight.StepConfirm(engine::Time::Delta())) {
-        CompleteConfirmAnimation();
-    }
-    RefreshTimer();
+    RouletteSpinScreen::EachFrame();
 }
 
 // --- Refreshing -----------------------------------------------------------------------------------------------------
@@ -127,10 +120,6 @@ void RouletteWheelUI::RefreshAll() {
 }
 
 // --- Player actions -------------------------------------------------------------------------------------------------
-
-bool RouletteWheelUI::InteractionLockedByAnimation() const {
-    return HasSpinsToPerform() || Highlight.IsBusy();
-}
 
 void RouletteWheelUI::OpenChancesPopup() {
     if (IsInteractionBlocked()) {
@@ -165,59 +154,16 @@ Ref<ReceivedRewards> RouletteWheelUI::CollectFromEvent(std::int32_t index) {
 
 // --- The spin queue -------------------------------------------------------------------------------------------------
 
-bool RouletteWheelUI::PerformQueuedKind(RouletteWheelComponent::AttemptResult& result) {
+bool RouletteWheelUI::PerformQueuedSpin(std::int32_t& position, Ref<ReceivedRewards>& rewards) {
     RouletteWheelComponent& event = Profile().RouletteWheel();
-    return IsPerformingFreeSpins ? event.PerformFreeAttempt(result) : event.PerformChipsAttempt(result);
-}
-
-void RouletteWheelUI::PerformSpinsIfNeeded() {
-    if (!HasProfile() || PerformSpinsCount <= 0) {
-        return;
-    }
-    if (Profile().RouletteWheel().SkipAnimations() || SkipAnimationsOnce) {
-        SkipAnimationsOnce = false;
-        PerformAllSpins();
-        return;
-    }
-    PerformAnimatedSpin();
-}
-
-void RouletteWheelUI::PerformAnimatedSpin() {
     RouletteWheelComponent::AttemptResult result;
-    if (!PerformQueuedKind(result)) {
-        PerformSpinsCount = 0;
-        RefreshAll();
-        return;
+    const bool performed = IsPerformingFreeSpins ? event.PerformFreeAttempt(result) : event.PerformChipsAttempt(result);
+    if (!performed) {
+        return false;
     }
-    PerformSpinsCount -= 1;
-    RefreshChipsAmount();
-    RefreshSpinButtons();
-    StartSpinAnimation(PositionOf(result), result.ReceivedRewards);
-}
-
-void RouletteWheelUI::PerformAllSpins() {
-    std::vector<std::int32_t> positions;
-    const Ref<ReceivedRewards> merged = New<ReceivedRewards>();
-    std::int32_t performed = 0;
-    RouletteWheelComponent::AttemptResult result;
-    while (performed < PerformSpinsCount && PerformQueuedKind(result)) {
-        performed += 1;
-        const std::int32_t position = PositionOf(result);
-        if (std::find(positions.begin(), positions.end(), position) == positions.end()) {
-            positions.push_back(position);
-        }
-        if (result.ReceivedRewards) {
-            merged->Add(*result.ReceivedRewards);
-        }
-    }
-    PerformSpinsCount = 0;
-    if (performed == 0) {
-        RefreshAll();
-        return;
-    }
-    RefreshChipsAmount();
-    RefreshSpinButtons();
-    Highlight.StartConfirm(std::move(positions), merged);
+    position = PositionOf(result);
+    rewards = result.ReceivedRewards;
+    return true;
 }
 
 // --- The highlight --------------------------------------------------------------------------------------------------
@@ -236,18 +182,8 @@ void RouletteWheelUI::StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRew
 void RouletteWheelUI::CompleteConfirmAnimation() {
     Highlight.SettleConfirmed(-1);
     const Ref<ReceivedRewards> rewards = Highlight.ConfirmAnimData.ReceivedRewards;
-    const Handle<RouletteWheelUI> self = this;
-    const auto runQueue = [self] {
-        if (self) {
-            self->PerformSpinsIfNeeded();
-        }
-    };
     Highlight.ConfirmAnimData = {};
-    if (rewards && !rewards->GetList().empty()) {
-        UI::ShowRewards(rewards.Get(), {}, runQueue);
-    } else {
-        runQueue();
-    }
+    ShowRewardsThenRunQueue(rewards);
     RefreshAll();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "meta/events/roulette/RouletteScreen.h"
-#include "meta/events/roulette/RouletteSpinHighlight.h"
+#include "meta/events/roulette/RouletteSpinScreen.h"
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 
 #include <cstdint>
@@ -23,8 +22,10 @@ class Text;
 /// milestones and the time left, with buttons for the chances, the choice of main item and the pack. Spins queue and
 /// run as on the roulette: the highlight runs to the drawn position (0 for the main item), confirms it and shows its
 /// reward; a double tap or the skip switch makes the rest of the queue at once.
-class RouletteWheelUI final : public RouletteScreen<RouletteWheelComponent> {
+class RouletteWheelUI final : public RouletteSpinScreen<RouletteWheelComponent, RouletteWheelItemUI> {
 public:
+    RouletteWheelUI();
+
     using SpinAnimationData = RouletteSpinAnimation;
     using ConfirmAnimationData = RouletteConfirmAnimation;
 
@@ -41,15 +42,11 @@ public:
     Handle<game::SoundFx> SoundFx;
     std::vector<Handle<SceneObject>> InputBlockers;
 
-    /// The spin and confirm animations and the highlighted position.
-    RouletteSpinHighlight<RouletteWheelItemUI> Highlight{ItemUis};
-
     void OpenChancesPopup();
     void OpenChangeRewardPopup();
     void SelectMainItemReward(const Ref<IReward>& reward);
     void CollectAttemptItem(std::int32_t index);
     void RefreshAll() override;
-    bool InteractionLockedByAnimation() const;
 
     /// The wheel position that shows a spin's result.
     static std::int32_t PositionOf(const RouletteWheelComponent::AttemptResult& result);
@@ -58,20 +55,13 @@ private:
     RouletteWheelComponent& ScreenEvent() const override;
     void OpenDiscount() const override;
     const char* SpinCountKey() const override { return "roulettewheel.perform_spin_count"; }
-    bool IsScreenLocked() const override { return InteractionLockedByAnimation(); }
-    bool RunShowing() const override { return Highlight.SpinAnimData.IsProcessing; }
-    bool EndShowing() const override { return Highlight.ConfirmAnimData.IsProcessing; }
-    void SkipRun() override;
-    void PerformSpinsIfNeeded() override;
     Ref<ReceivedRewards> CollectFromEvent(std::int32_t index) override;
     void PrepareScreen() override;
     void WhenStarted() override;
     void EachFrame() override;
-    bool PerformQueuedKind(RouletteWheelComponent::AttemptResult& result);
-    void PerformAnimatedSpin();
-    void PerformAllSpins();
-    void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards);
-    void CompleteConfirmAnimation();
+    bool PerformQueuedSpin(std::int32_t& position, Ref<ReceivedRewards>& rewards) override;
+    void StartSpinAnimation(std::int32_t stopIndex, Ref<ReceivedRewards> rewards) override;
+    void CompleteConfirmAnimation() override;
     std::int32_t PositionCount() const { return static_cast<std::int32_t>(ItemUis.size()); }
 };
 

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "meta/events/buttons/EventActiveByTimeButton.h"
+#include "meta/events/buttons/EventButtonDelegateOf.h"
+#include "meta/events/survival/SurvivalComponent.h"
 
 namespace game {
 
 /// The survival event's button in the main menu: shown while a launch is active and its end still ahead, it counts
 /// the launch down and opens the event's screen.
-class SurvivalButtonDelegate final : public EventActiveByTimeButton::IDelegate {
+class SurvivalButtonDelegate final : public EventButtonDelegateOf<SurvivalComponent> {
 public:
-    void RefreshEvent() override;
-    bool IsButtonVisible() override;
     void OpenEvent() override;
-    std::string GetTimerText() override;
-    Ref<engine::Sprite> GetIcon() override { return nullptr; }
-    float GetProgressValue() override { return 0.0f; }
-    std::string GetProgressText() override { return {}; }
 };
 
 }

@@ -1,9 +1,7 @@
 #include "meta/events/survival/SurvivalCompensationProvider.h"
 
-#include "engine/format/Format.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/reflect/Serializer.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/survival/SurvivalComponent.h"
 #include "meta/rewards/kinds/GemsReward.h"
 
@@ -23,23 +21,19 @@ std::string SurvivalCompensationProvider::Data::ToJsonFrom(std::int32_t gems, st
     data.Gems = gems;
     data.Completed = completed;
     data.Collected = collected;
-    return engine::Serializer::Write(data).Dump();
+    return CompensationPayload::Write(data);
 }
 
 SurvivalCompensationProvider::Data SurvivalCompensationProvider::Data::FromJson(const std::string& text) {
-    Data data;
-    engine::Serializer::Read(data, Json::Parse(text));
-    return data;
+    return CompensationPayload::Parse<Data>(text);
 }
 
 RewardList SurvivalCompensationProvider::GetRewards(const std::string& payload, bool) {
-    Data data;
-    try {
-        data = Data::FromJson(payload);
-    } catch (const std::exception& error) {
-        Log::Error(engine::Format("A survival compensation that does not read: {0}", error.what()));
+    const std::optional<Data> read = CompensationPayload::Read(payload, "A survival compensation", &Data::FromJson);
+    if (!read) {
         return {};
     }
+    const Data& data = *read;
     RewardList rewards;
     if (data.Gems > 0) {
         rewards.push_back(New<GemsReward>(data.Gems));

@@ -16,6 +16,8 @@
 #include "engine/reflect/Describe.h"
 #include "meta/analytics/Analytics.h"
 #include "meta/campaign/bridge/ArenaGeneratorComponent.h"
+#include "meta/events/MainRewardChoice.h"
+#include "meta/events/TraderCoins.h"
 #include "meta/events/survival/SurvivalCompensationProvider.h"
 #include "meta/events/survival/SurvivalEquipConfig.h"
 #include "meta/events/survival/WaveDynamicPower.h"
@@ -36,6 +38,7 @@
 #include "meta/rewards/ReceivedRewards.h"
 #include "meta/rewards/RewardsList.h"
 #include "meta/rewards/kinds/EventCoinsRewards.h"
+#include "meta/rewards/kinds/InAppEventCoins.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
@@ -165,14 +168,7 @@ void SurvivalComponent::OnPopupClosed() {
 }
 
 void SurvivalComponent::CountInAppCoins(PriceConsumeType consumeType, ReceivedRewards& received) {
-    if (consumeType != PriceConsumeType::InApp) {
-        return;
-    }
-    for (const Ref<IReward>& reward : received.GetList()) {
-        if (const SurvivalCoinsReward* coins = Cast<SurvivalCoinsReward>(reward.Get())) {
-            Data().InAppCoins += coins->Amount();
-        }
-    }
+    Data().InAppCoins += InAppEventCoins::Count<SurvivalCoinsReward>(consumeType, received);
 }
 
 // --- Runs -----------------------------------------------------------------------------------------------------------
@@ -323,19 +319,11 @@ RewardList SurvivalComponent::GetMainRewardsList() const {
 }
 
 Ref<IReward> SurvivalComponent::GetMainReward() const {
-    const RewardList list = GetMainRewardsList();
-    if (list.empty()) {
-        return nullptr;
-    }
-    const std::int32_t index = std::clamp(Data().MainRewardIndex, 0, static_cast<std::int32_t>(list.size()) - 1);
-    return list[static_cast<size_t>(index)];
+    return MainRewardChoice::Get(GetMainRewardsList(), Data().MainRewardIndex);
 }
 
 void SurvivalComponent::SelectMainReward(std::int32_t index) {
-    const std::int32_t count = static_cast<std::int32_t>(GetMainRewardsList().size());
-    if (index >= 0 && index < count) {
-        Data().MainRewardIndex = index;
-    }
+    MainRewardChoice::Select(GetMainRewardsList(), index, Data().MainRewardIndex);
 }
 
 bool SurvivalComponent::IsMainRewardCollected() const {
@@ -576,10 +564,7 @@ void SurvivalComponent::RerollEquipByCoins() {
     if (!EnoughCoinsToRerollEquip()) {
         return;
     }
-    const std::int32_t price = Config()->RerollPrice;
-    Data().Coins -= price;
-    Data().RerollCoins += price;
-    Data().ConsumedCoins += price;
+    TraderCoins::PayReroll(Data(), Config()->RerollPrice);
     RerollEquip();
 }
 

@@ -22,17 +22,7 @@ bool SurvivalPackNotification::IsMet() {
 }
 
 bool SurvivalNotification::IsMet() {
-    SurvivalComponent* event = SurvivalComponent::Current();
-    if (!event || !EventNotifications::IsOpenAndActive(*event)) {
-        return false;
-    }
-    if (event->HasRewardsToCollect()) {
-        return true;
-    }
-    if (EventNotifications::IsMet(PackNotification)) {
-        return true;
-    }
-    return EventNotifications::IsMet(TraderNotification);
+    return EventNotifications::RewardsPackOrTraderWait<SurvivalComponent>(PackNotification, TraderNotification);
 }
 
 bool SurvivalPackAdsNotification::IsMet() {

@@ -88,9 +88,7 @@ void SurvivalUI::RefreshTimer() {
     if (!event) {
         return;
     }
-    const int remain = event->RemainTime();
-    EventTimer->SetText(remain < 1 ? Localized("common.finished")
-                                   : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    EventTimer->SetText(ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(event->RemainTime()));
     ReplenishingResource& attempts = event->Attempts();
     AttemptRemainTimeText->SetText(
         ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(attempts.GetRemainTime()));

@@ -1,7 +1,10 @@
 #include "core/services/TimeController.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/archer/ArcherCompensationProvider.h"
 #include "meta/events/archer/ArcherComponent.h"
 #include "meta/events/archer/ArcherMetaSkillConfig.h"
+#include "meta/events/archer/ArcherNotification.h"
+#include "meta/gates/FeatureConfig.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxComponent.h"
 #include "meta/mail/MailboxConfig.h"
@@ -16,7 +19,6 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/PriceConsumeType.h"
-#include "support/EngineTest.h"
 
 #include <string>
 #include <vector>
@@ -24,8 +26,6 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 constexpr int RerollTime = 3600;
 
 Ref<RewardsList> Golds(std::vector<int> amounts) {
@@ -47,14 +47,10 @@ Ref<ArcherMetaSkillConfig> Skill(int id, int price, ArcherSkillRarity rarity) {
 /// A current profile with the archer event: launches of 100,000 s every 200,000 s, the running one begun 100 s ago,
 /// one ladder of two stages with three gold rewards each, slots priced 0, 0 and 300, an offer of two places with one
 /// preset, and six meta skills.
-class ArcherComponentTest : public EngineTest {
+class ArcherComponentTest : public TimedEventTest {
 protected:
     ArcherComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->StartCoins = 200;
         Event->MaxAttempts = 3;
         Event->AttemptReplenishTime = 600;
@@ -72,21 +68,9 @@ protected:
                                 Skill(3, 40, ArcherSkillRarity::Uncommon), Skill(4, 500, ArcherSkillRarity::Rare),
                                 Skill(5, 30, ArcherSkillRarity::Common),   Skill(6, 30, ArcherSkillRarity::Common)};
         Event->PresetRolls = {ArcherConfig::PresetSkills{.Skills = {Event->AllMetaSkills[0], Event->AllMetaSkills[1]}}};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, WalletConfig});
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-    }
-    ~ArcherComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     ArcherComponent& Archer() const { return Profile->Archer(); }
@@ -99,7 +83,6 @@ protected:
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 std::vector<int> Amounts(const RewardList& rewards) {
@@ -152,6 +135,26 @@ TEST_F(ArcherComponentTest, TheWaveOfEachRewardIsReckonedInSinglePrecision) {
     ASSERT_TRUE(waves[11].Reward);
     EXPECT_EQ(static_cast<IReward&>(*waves[11].Reward).Amount(), 11);
     EXPECT_FALSE(waves[12].Reward);
+}
+
+TEST_F(ArcherComponentTest, TheBadgeShowsForTheTraderThePacksGiftOrAnEarnedRewardWhileTheFeatureIsOpen) {
+    ArcherNotification badge;
+    const Ref<ArcherTraderNotification> trader = badge.TraderNotification;
+    const Ref<ArcherPackNotification> pack = badge.PackNotification;
+    badge.TraderNotification = nullptr;
+    badge.PackNotification = nullptr;
+    EXPECT_FALSE(badge.IsMet()) << "nothing earned yet";
+    badge.TraderNotification = trader;
+    EXPECT_TRUE(badge.IsMet()) << "the coins buy an offered skill for the empty slot";
+    badge.TraderNotification = nullptr;
+    badge.PackNotification = pack;
+    EXPECT_TRUE(badge.IsMet()) << "the day's pack gift waits";
+    badge.PackNotification = nullptr;
+    Earn(1);
+    EXPECT_TRUE(badge.IsMet()) << "an earned reward waits";
+    Event->Feature = New<FeatureConfig>();
+    Event->Feature->DisableFeature = true;
+    EXPECT_FALSE(badge.IsMet()) << "a closed feature shows nothing";
 }
 
 TEST_F(ArcherComponentTest, CollectingGrantsTheEarnedRewardsInOrderAndOpensTheNextStage) {
@@ -212,8 +215,12 @@ TEST_F(ArcherComponentTest, TheTraderSellsSkillsIntoOpenSlotsAndBuysThemBackAtFu
 TEST_F(ArcherComponentTest, RollsFollowThePresetsThenDrawFreshSkillsAndSkipOwnedOnes) {
     Archer().BuyMetaSkill(0);
     const int rollTime = Model().RollTime;
+    const ArcherComponent::Model before = Model();
     Archer().RerollMetaSkillsByCoins();
     EXPECT_EQ(Model().RollTime, rollTime) << "a paid reroll leaves the clock";
+    EXPECT_EQ(Model().Coins, before.Coins - 20) << "the reroll's price";
+    EXPECT_EQ(Model().RerollCoins, before.RerollCoins + 20);
+    EXPECT_EQ(Model().ConsumedCoins, before.ConsumedCoins + 20);
     EXPECT_EQ(Model().RollNum, 2);
     for (const int id : Model().Rolled) {
         EXPECT_NE(id, 1) << "an owned skill is not offered";

@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/cascade/CascadeButtonDelegate.h"
 #include "meta/events/cascade/CascadeCompensationProvider.h"
 #include "meta/events/cascade/CascadeComponent.h"
@@ -24,13 +25,9 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/server_client/LeagueMessages.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
-
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 
 /// An achievement type that sees the same change in every record.
 class FixedChange final : public IAchievementType {
@@ -48,14 +45,10 @@ class AnyRecord final : public IAchievementData {};
 /// begun 100 s ago, one variant of stages 100, 200 and 300 (free gold of 10, 20, 30; paid gems of 1, 2, 3) scored by
 /// reported records (none until a test gives its type a change), and both cascade boards, the season's counting three
 /// times.
-class CascadeComponentTest : public EngineTest {
+class CascadeComponentTest : public TimedEventTest {
 protected:
     CascadeComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->Tier = 5;
         Event->SaleTier1 = 3;
         Event->SaleTier2 = 2;
@@ -90,20 +83,8 @@ protected:
         PlaceRewards->RewardsByLeague = {{.Leagues = {{.Places = {50, 20}}}}};
         Mail->RewardProviders = {
             {.Id = CascadeCompensationProvider::Id, .Provider = New<CascadeCompensationProvider>()}};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Season, Leagues, Mail, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Season, Leagues, Mail, Wallet});
         Profile->BeforeMainMenuLoaded();
-    }
-    ~CascadeComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     CascadeComponent& Cascade() const { return Profile->Cascade(); }
@@ -137,7 +118,6 @@ protected:
     Ref<LeagueRewardsConfig> PlaceRewards = New<LeagueRewardsConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(CascadeComponentTest, ScorePassesStagesAndFeedsBothBoards) {

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/cascade_season/CascadeSeasonComponent.h"
 #include "meta/events/cascade_season/CascadeSeasonLeaderboardTimeGetter.h"
 #include "meta/leagues/LeagueMailRewards.h"
@@ -11,7 +12,6 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/server_client/ShardSeasons.h"
-#include "support/EngineTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,12 +20,11 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
 constexpr int SeasonLength = 1000;
 
 /// A current profile whose cascade season board runs on the cascade season event: seasons of 1,000 s, numbered from
 /// 10, the running one (10) begun 100 s ago.
-class CascadeSeasonTest : public EngineTest {
+class CascadeSeasonTest : public TimedEventTest {
 protected:
     CascadeSeasonTest() {
         Season->Enabled = true;
@@ -38,19 +37,7 @@ protected:
         board.Season = New<CascadeSeasonLeaderboardTimeGetter>();
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::CascadeSeason};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Leagues, Season, Mail, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-    }
-    ~CascadeSeasonTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
+        MakeProfile({Leagues, Season, Mail, Wallet});
     }
 
     CascadeSeasonComponent& Event() const { return Profile->CascadeSeason(); }
@@ -75,7 +62,6 @@ protected:
     Ref<CascadeSeasonConfig> Season = New<CascadeSeasonConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(CascadeSeasonTest, TheMainMenuActivatesTheRunningSeasonAndItEndsOnTrustedTime) {

@@ -1,7 +1,9 @@
 #include "core/services/TimeController.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/champions/ChampionsBattleComponent.h"
 #include "meta/events/champions/ChampionsBattleProgressUI.h"
+#include "meta/events/champions/ChampionsNameAndFace.h"
 #include "meta/mail/MailboxConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -9,42 +11,24 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "support/EngineTest.h"
+#include "presentation/localisation/Text.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 constexpr int Stage = 300;
 
 /// A current profile with the champions battle: launches of 100,000 s every 200,000 s, the running one begun 100 s
 /// ago, stages of 300 s, seven bots of one class that gains 1 charge every 10 s, and a win reward of 50 gems.
-class ChampionsBattleTest : public EngineTest {
+class ChampionsBattleTest : public TimedEventTest {
 protected:
     ChampionsBattleTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->BotStepIntervalSeconds = {10, 10};
         Event->BotGroups = {{.Name = "Steady", .Weight = 1.0f, .UltimatePerStep = {1, 1}}};
         Event->WinRewards = {New<GemsReward>(50)};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Mail, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Mail, Wallet});
         Profile->BeforeMainMenuLoaded();
-    }
-    ~ChampionsBattleTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     ChampionsBattleComponent& Champions() const { return Profile->ChampionsBattle(); }
@@ -67,7 +51,6 @@ protected:
     Ref<ChampionsBattleConfig> Event = New<ChampionsBattleConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(ChampionsBattleTest, StartingSeatsSevenBotsAgainstThePlayer) {
@@ -169,6 +152,13 @@ TEST_F(ChampionsBattleTest, AStaleStartOfferIsWithdrawnAtTheNextMenu) {
 TEST_F(ChampionsBattleTest, ADailyLevelCanBeRequiredForTheOffer) {
     Event->RequireDailyLevelForOffer = true;
     EXPECT_FALSE(Champions().CanActivate());
+}
+
+TEST_F(ChampionsBattleTest, ANameShowsAsWrittenAndAFaceTheScreenLeavesOutIsSkipped) {
+    const Handle<Text> name = SpawnWith<Text>(R"({ "Text": "" })");
+    ChampionsNameAndFace::Show(name, {}, "<b>Rook</b>", 3);
+    EXPECT_EQ(name->GetText(), "<b>Rook</b>");
+    EXPECT_FALSE(name->Style().Markup) << "a player's name is drawn as written";
 }
 
 TEST(ChampionsBattleProgressBar, TheBarLeansTowardsTheLeaderWithinItsRange) {

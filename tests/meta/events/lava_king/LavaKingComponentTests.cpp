@@ -1,4 +1,5 @@
 #include "core/services/TimeController.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/lava_king/LavaKingComponent.h"
 #include "meta/events/lava_king/LavaKingConfig.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -8,17 +9,15 @@
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
 constexpr int Day = 86400;
 
 /// A current profile with the lava king: a crowd of 1000 and three lives, a continue on offer for 30 minutes, and a
 /// first stage of three levels whose first step is fixed at 650 competitors.
-class LavaKingTest : public EngineTest {
+class LavaKingTest : public TimedEventTest {
 protected:
     LavaKingTest() {
         King->Players = 1000;
@@ -28,27 +27,14 @@ protected:
         stage.Gems = 100;
         stage.PlayersBySteps = {{650, 650}, {300, 400}, {100, 150}};
         King->Stages = {stage};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{King, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({King, Wallet});
         Profile->GameStart();
-    }
-    ~LavaKingTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     LavaKingComponent& Run() const { return Profile->LavaKing(); }
 
     Ref<LavaKingConfig> King = New<LavaKingConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(LavaKingTest, ARunStartsOnceADayWithTheWholeCrowdAndIsNotCarriedIntoTheNextDay) {

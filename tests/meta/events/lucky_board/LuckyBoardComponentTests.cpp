@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/lucky_board/LuckyBoardButtonDelegate.h"
 #include "meta/events/lucky_board/LuckyBoardCompensationProvider.h"
 #include "meta/events/lucky_board/LuckyBoardComponent.h"
@@ -24,7 +25,6 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "presentation/localisation/Localization.h"
-#include "support/EngineTest.h"
 
 #include <string>
 #include <vector>
@@ -34,9 +34,6 @@ namespace {
 
 using CellType = LuckyBoardConfig::CellType;
 using StepKind = LuckyBoardComponent::StepKind;
-
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 
 LuckyBoardConfig::ChestRewardData ChestGold(int amount, int weight, int limit = 0, int stars = 2) {
     LuckyBoardConfig::ChestRewardData entry;
@@ -50,14 +47,10 @@ LuckyBoardConfig::ChestRewardData ChestGold(int amount, int weight, int limit = 
 /// A current profile with the lucky board: launches of 100,000 s every 200,000 s numbered from 1, the running one begun
 /// 100 s ago, on a ring of eight cells with the chest at 4, a dice that always shows 3, one free roll a day, three
 /// milestones, and a main reward that the draw all but never gives, so that only the guarantee brings it.
-class LuckyBoardComponentTest : public EngineTest {
+class LuckyBoardComponentTest : public TimedEventTest {
 protected:
     LuckyBoardComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->DiceResults = MinMaxInt(3, 3);
         Event->DicesResource = Dice;
         Event->FreeAttemptsDaily = 1;
@@ -83,20 +76,8 @@ protected:
         Leagues->MapToStatisticsTypes = {LeaderboardType::LuckyBoard};
         Mail->RewardProviders.push_back(
             {.Id = LuckyBoardCompensationProvider::Id, .Provider = New<LuckyBoardCompensationProvider>()});
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, WalletConfig});
         Profile->GameStart();
-    }
-    ~LuckyBoardComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     LuckyBoardComponent& Board() const { return Profile->LuckyBoard(); }
@@ -105,11 +86,6 @@ protected:
     void StartLaunch() {
         Profile->BeforeMainMenuLoaded();
         ASSERT_TRUE(Board().IsActive());
-    }
-
-    void EndLaunch() {
-        SetClock(Now - 100 + LaunchLength + 1);
-        Profile->BeforeMainMenuLoaded();
     }
 
     /// One free roll, then dice for the rest.
@@ -127,7 +103,6 @@ protected:
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(LuckyBoardComponentTest, ALaunchPutsTheHeroOnTheStartRotatesTheMainRewardAndDrawsTheBoard) {
@@ -337,6 +312,7 @@ TEST_F(LuckyBoardComponentTest, TheButtonCountsDownAndThePackHidesAfterTheEnd) {
     button.RefreshEvent();
     EXPECT_TRUE(Board().IsActive()) << "the open screen holds the launch";
     EXPECT_EQ(button.GetTimerText(), Localization::Get("common.finished"));
+    EXPECT_FALSE(button.IsButtonVisible()) << "the launch's end is past, though the open screen holds it";
     EXPECT_FALSE(pack.NeedShowPack());
     pack.OpenPackPopup();
     EXPECT_EQ(UI::PopupsCount(), 0) << "no pack after the end";

@@ -1,4 +1,5 @@
 #include "core/services/TimeController.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/events/races/CrazyRaceComponent.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
@@ -87,6 +88,16 @@ TEST_F(CrazyRaceTest, BotsClimbByTimeAndThreeHomeFirstFailTheRace) {
     EXPECT_EQ(Event().Race().LastSimTimestamp, Now + 1200) << "time after the third finish is not simulated";
     EXPECT_TRUE(Event().TakeProgressAnim());
     EXPECT_TRUE(Event().CanStart()) << "a new race may start while the event lasts";
+}
+
+TEST_F(CrazyRaceTest, ARaceThatAsksForADailyLevelStartsOnlyOnceACampaignLevelIsDoneToday) {
+    Race->RequireDailyLevelForOffer = true;
+    EXPECT_FALSE(Event().CanStart());
+    auto& chain = static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData());
+    chain.DailyHistory.CurrentCompletedLevels = 1;
+    EXPECT_TRUE(Event().CanStart());
+    Event().StartRace();
+    EXPECT_FALSE(Event().CanStart()) << "no second race starts while one runs";
 }
 
 TEST_F(CrazyRaceTest, ALastWinPlacesThePlayerByTheBotsHomeBeforeThatBattle) {

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "meta/analytics/AnalyticsConfig.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/events/races/CrazyRaceConfig.h"
 #include "meta/events/races/SpaceRaceButtonDelegate.h"
 #include "meta/events/races/SpaceRaceComponent.h"
@@ -109,6 +110,16 @@ TEST_F(SpaceRaceTest, TheFirstBotAtTheTopFailsTheStageWhichMayBeFlownAgain) {
     EXPECT_TRUE(Event().TakeProgressAnim());
     EXPECT_EQ(Event().Race().Stage, 0);
     EXPECT_TRUE(Event().CanStart()) << "a failed stage may be flown again while the event lasts";
+}
+
+TEST_F(SpaceRaceTest, AStageThatAsksForADailyLevelStartsOnlyOnceACampaignLevelIsDoneToday) {
+    Race->RequireDailyLevelForOffer = true;
+    EXPECT_FALSE(Event().CanStart());
+    auto& chain = static_cast<MainChainComponent::Model&>(*Profile->MainChain().SavedData());
+    chain.DailyHistory.CurrentCompletedLevels = 1;
+    EXPECT_TRUE(Event().CanStart());
+    Race->Stages.clear();
+    EXPECT_FALSE(Event().CanStart()) << "a race without stages has none to start";
 }
 
 TEST_F(SpaceRaceTest, AWinThatCompletesTheStageBeatsABotArrivingInTheSameCatchUp) {

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/roulette/RouletteCompensationProvider.h"
 #include "meta/events/roulette/RouletteComponent.h"
 #include "meta/events/roulette/RouletteDelegates.h"
@@ -21,15 +22,11 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
-#include "support/EngineTest.h"
 
 #include <vector>
 
 namespace game {
 namespace {
-
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 
 WeightedRewardData Slot(int gold, int weight) {
     WeightedRewardData slot;
@@ -40,14 +37,10 @@ WeightedRewardData Slot(int gold, int weight) {
 
 /// A current profile with the roulette: a launch begun 100 s ago, five slots of which only slot 3 has a weight (the
 /// empty slot 1 is filled per day), two free spins a day, ten chip spins a press, milestones at 10, 20 and 30 spins.
-class RouletteComponentTest : public EngineTest {
+class RouletteComponentTest : public TimedEventTest {
 protected:
     RouletteComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->ChipsResource = Chip;
         Event->FreeAttemptsDaily = 2;
         Event->MaxAttemptsPerRoll = 10;
@@ -58,21 +51,9 @@ protected:
         }
         Mail->RewardProviders.push_back(
             {.Id = RouletteCompensationProvider::Id, .Provider = New<RouletteCompensationProvider>()});
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Mail, WalletConfig});
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-    }
-    ~RouletteComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     RouletteComponent& Roulette() const { return Profile->Roulette(); }
@@ -86,16 +67,10 @@ protected:
         }
     }
 
-    void EndLaunch() {
-        SetClock(Now - 100 + LaunchLength + 1);
-        Profile->BeforeMainMenuLoaded();
-    }
-
     Ref<RouletteConfig> Event = New<RouletteConfig>();
     Ref<MetaResourceRouletteChip> Chip = New<MetaResourceRouletteChip>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(RouletteComponentTest, ASpinDrawsTheOnlyWeightedSlotAndGrantsItAtOnce) {

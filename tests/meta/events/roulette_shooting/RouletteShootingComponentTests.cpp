@@ -1,6 +1,7 @@
 #include "core/services/TimeController.h"
 #include "engine/scene/Templates.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/roulette_shooting/RouletteShootingCompensationProvider.h"
 #include "meta/events/roulette_shooting/RouletteShootingComponent.h"
 #include "meta/events/roulette_shooting/RouletteShootingDelegates.h"
@@ -19,7 +20,6 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
-#include "support/EngineTest.h"
 
 #include <algorithm>
 #include <functional>
@@ -31,9 +31,6 @@ namespace {
 
 using Sector = RouletteShootingConfig::ShootingSectorData;
 
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
-
 Sector GoldSector(int gold, int weight) {
     Sector sector;
     sector.Reward = New<GoldReward>(gold);
@@ -44,14 +41,10 @@ Sector GoldSector(int gold, int weight) {
 /// A current profile with the roulette shooting in its seventh launch: three sectors, the main one (index 0) with a
 /// weight so large that, once allowed, it takes nearly every shot; the default window of 20 to 35 attempts, three
 /// shots an attempt, three main rewards to choose from and milestones at 10 and 40 attempts.
-class RouletteShootingComponentTest : public EngineTest {
+class RouletteShootingComponentTest : public TimedEventTest {
 protected:
     RouletteShootingComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 7;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event, 7);
         Event->ChipsResource = Chip;
         Event->FreeAttemptsDaily = 2;
         Event->Sectors = {GoldSector(1, 0), GoldSector(10, 1), GoldSector(20, 1)};
@@ -60,21 +53,9 @@ protected:
                                   {.Attempts = 40, .Reward = New<GoldReward>(4000)}};
         Mail->RewardProviders.push_back(
             {.Id = RouletteShootingCompensationProvider::Id, .Provider = New<RouletteShootingCompensationProvider>()});
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Mail, WalletConfig});
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-    }
-    ~RouletteShootingComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     RouletteShootingComponent& Shooting() const { return Profile->RouletteShooting(); }
@@ -100,7 +81,6 @@ protected:
     Ref<MetaResourceRouletteChip> Chip = New<MetaResourceRouletteChip>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(RouletteShootingComponentTest, LaunchSevenPreselectsTheSecondMainRewardAndPutsItOnTheMainSector) {
@@ -195,6 +175,21 @@ TEST_F(RouletteShootingComponentTest, MilestonesCollectOnlyWhenReachedAndTheRest
     const RewardList rewards = mails[0]->GetRewards(*Mail, false);
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0]->Amount(), 1000);
+}
+
+TEST_F(RouletteShootingComponentTest, AReachedMilestoneIsGrantedOnceAndToldToTheAnalytics) {
+    const Handle<RecordedAnalytics> analytics = RecordedAnalytics::Start();
+    Shoot(10);
+    const std::int64_t gold = Wallet().Gold();
+    const Ref<ReceivedRewards> received = Shooting().CollectAttemptReward(0);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(Wallet().Gold(), gold + 1000);
+    EXPECT_TRUE(Shooting().IsAttemptRewardCollected(0));
+    EXPECT_FALSE(Shooting().CanCollectAttemptReward(0));
+    EXPECT_FALSE(Shooting().CollectAttemptReward(0)) << "collected once";
+    const std::vector<engine::Json> sent = analytics->Sent("RouletteRewardCollected");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Dump(), R"({"Number":0,"IdRoulette":"Shooting"})");
 }
 
 TEST_F(RouletteShootingComponentTest, TheBuildCheckNamesTheFirstFaultOfTheMainSector) {

@@ -1,5 +1,6 @@
 #include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/roulette_wheel/RouletteWheelCompensationProvider.h"
 #include "meta/events/roulette_wheel/RouletteWheelComponent.h"
 #include "meta/events/roulette_wheel/RouletteWheelLeaderboardSeasonTimeGetter.h"
@@ -17,15 +18,11 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
-#include "support/EngineTest.h"
 
 #include <vector>
 
 namespace game {
 namespace {
-
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 
 WeightedRewardData Item(int gold, int weight, int limit = 0) {
     WeightedRewardData item;
@@ -37,14 +34,10 @@ WeightedRewardData Item(int gold, int weight, int limit = 0) {
 
 /// A current profile with the roulette wheel: a main item whose weight all but never wins a draw, inside a window of
 /// 5 to 10 spins; three items, two chips a paid spin, milestones at 3 spins and the wheel's leaderboard.
-class RouletteWheelComponentTest : public EngineTest {
+class RouletteWheelComponentTest : public TimedEventTest {
 protected:
     RouletteWheelComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->ChipsResource = Chip;
         Event->FreeAttemptsDaily = 1;
         Event->ChipsPerAttempt = 2;
@@ -64,21 +57,9 @@ protected:
         Leagues->MapToStatisticsTypes = {LeaderboardType::RouletteWheel};
         Mail->RewardProviders.push_back(
             {.Id = RouletteWheelCompensationProvider::Id, .Provider = New<RouletteWheelCompensationProvider>()});
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, WalletConfig});
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-    }
-    ~RouletteWheelComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     RouletteWheelComponent& Wheel() const { return Profile->RouletteWheel(); }
@@ -103,7 +84,6 @@ protected:
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(RouletteWheelComponentTest, TheMainItemComesOnTheTenthSpinAtTheLatestAndItsLimitEndsIt) {

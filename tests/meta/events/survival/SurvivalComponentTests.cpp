@@ -1,5 +1,6 @@
 #include "battle/runtime/arena/ArenaWaveConfig.h"
 #include "core/services/TimeController.h"
+#include "meta/events/TimedEventTest.h"
 #include "meta/events/survival/SurvivalCompensationProvider.h"
 #include "meta/events/survival/SurvivalComponent.h"
 #include "meta/events/survival/SurvivalEquipConfig.h"
@@ -21,16 +22,12 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/server_client/LeaderboardMessages.h"
 #include "meta/shop/PriceConsumeType.h"
-#include "support/EngineTest.h"
 
 #include <algorithm>
 #include <set>
 
 namespace game {
 namespace {
-
-constexpr int Now = 1772445600;
-constexpr int LaunchLength = 100000;
 
 /// A trader entry of an equipment class, with its id, rarity, price and weight.
 Ref<SurvivalEquipConfig> Entry(int id, EquipmentClass equipmentClass, Rarity rarity, int price, float weight = 1.0f) {
@@ -49,14 +46,10 @@ Ref<SurvivalEquipConfig> Entry(int id, EquipmentClass equipmentClass, Rarity rar
 /// begun 100 s ago; 100 start coins, three attempts of an hour each, five stage rewards (gold 10, 20, 30, 40 and the
 /// main reward's place), a main reward pack of two, two offers a roll re-rolled every 4 hours, a start crowbar and
 /// one preset offer.
-class SurvivalTest : public EngineTest {
+class SurvivalTest : public TimedEventTest {
 protected:
     SurvivalTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * LaunchLength;
-        Event->Duration = LaunchLength;
+        LaunchNow(*Event);
         Event->StartCoins = 100;
         Event->GemsPerCoinCompensation = 2;
         Event->MaxAttempts = 3;
@@ -78,30 +71,13 @@ protected:
         board.Season = New<SurvivalLeaderboardSeasonTimeGetter>();
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::Survival};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, Wallet});
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-    }
-    ~SurvivalTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
     }
 
     SurvivalComponent& Survival() const { return Profile->Survival(); }
     SurvivalComponent::Model& Saved() const { return static_cast<SurvivalComponent::Model&>(*Survival().SavedData()); }
-
-    void EndLaunch() {
-        SetClock(Now - 100 + LaunchLength + 1);
-        Profile->BeforeMainMenuLoaded();
-    }
 
     Ref<SurvivalEquipConfig> Crowbar = Entry(1, EquipmentClass::MeleeWeapon, Rarity::Common, 20);
     Ref<SurvivalEquipConfig> Revolver = Entry(2, EquipmentClass::RangedWeapon, Rarity::Uncommon, 30);
@@ -112,7 +88,6 @@ protected:
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(SurvivalTest, ActivationGivesTheStartCoinsTheStartGearAndThePresetOffer) {

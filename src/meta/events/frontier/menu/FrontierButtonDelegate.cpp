@@ -6,23 +6,10 @@
 #include "meta/events/frontier/FrontierComponent.h"
 #include "meta/events/frontier/screens/FrontierUI.h"
 #include "meta/menu/UI.h"
-#include "presentation/localisation/ConvertToRemainTimeStringExtenstion.h"
-#include "presentation/localisation/LocalizationExtensions.h"
 
 namespace game {
 
 DESCRIBE(FrontierButtonDelegate, EventActiveByTimeButton::IDelegate) {}
-
-void FrontierButtonDelegate::RefreshEvent() {
-    if (FrontierComponent* event = FrontierComponent::Current()) {
-        event->RefreshEventActivity();
-    }
-}
-
-bool FrontierButtonDelegate::IsButtonVisible() {
-    FrontierComponent* event = FrontierComponent::Current();
-    return event && event->IsActiveInTime();
-}
 
 void FrontierButtonDelegate::OpenEvent() {
     RoutineHelper::LaunchRoutine(OpenRoutine());
@@ -36,15 +23,6 @@ Routine FrontierButtonDelegate::OpenRoutine() {
     }
     co_yield WaitRealSeconds(OpenHoldSeconds);
     co_yield LoadingScreen::Hide();
-}
-
-std::string FrontierButtonDelegate::GetTimerText() {
-    FrontierComponent* event = FrontierComponent::Current();
-    const int remain = event ? event->RemainTime() : 0;
-    if (remain < 1) {
-        return Localized("common.finished");
-    }
-    return ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain);
 }
 
 Handle<SceneObject> FrontierButtonDelegate::GetView() {

@@ -1,9 +1,7 @@
 #include "meta/events/frontier/menu/FrontierCompensationProvider.h"
 
-#include "engine/format/Format.h"
-#include "engine/object/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/reflect/Serializer.h"
+#include "meta/events/CompensationPayload.h"
 #include "meta/events/frontier/FrontierBattlePassConfig.h"
 #include "meta/events/frontier/FrontierComponent.h"
 #include "meta/rewards/kinds/GemsReward.h"
@@ -23,13 +21,11 @@ DESCRIBE(FrontierCompensationProvider::Data) {
 DESCRIBE(FrontierCompensationProvider, MailboxConfig::IRewardsProvider) {}
 
 std::string FrontierCompensationProvider::Data::ToJson() const {
-    return engine::Serializer::Write(*this).Dump();
+    return CompensationPayload::Write(*this);
 }
 
 FrontierCompensationProvider::Data FrontierCompensationProvider::Data::FromJson(const std::string& text) {
-    Data data;
-    engine::Serializer::Read(data, Json::Parse(text));
-    return data;
+    return CompensationPayload::Parse<Data>(text);
 }
 
 namespace {
@@ -73,13 +69,11 @@ void AddPassTrack(const FrontierBattlePassConfig& pass, const std::vector<std::i
 }
 
 RewardList FrontierCompensationProvider::GetRewards(const std::string& payload, bool) {
-    Data data;
-    try {
-        data = Data::FromJson(payload);
-    } catch (const std::exception& error) {
-        Log::Error(engine::Format("A frontier compensation that does not read: {0}", error.what()));
+    const std::optional<Data> read = CompensationPayload::Read(payload, "A frontier compensation", &Data::FromJson);
+    if (!read) {
         return {};
     }
+    const Data& data = *read;
     RewardList rewards;
     if (data.Gems >= 1) {
         rewards.push_back(New<GemsReward>(data.Gems));

@@ -111,9 +111,8 @@ void FrontierUI::RefreshTimer() {
     if (!TimerText || !HasProfile()) {
         return;
     }
-    const int remain = Frontier().RemainTime();
-    TimerText->SetText(remain < 1 ? Localized("common.finished")
-                                  : ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeString(remain));
+    TimerText->SetText(
+        ConvertToRemainTimeStringExtenstion::ConvertToRemainTimeOrFinishedString(Frontier().RemainTime()));
 }
 
 void FrontierUI::RefreshLocks() {
