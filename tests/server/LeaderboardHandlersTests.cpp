@@ -102,7 +102,8 @@ TEST_F(LeaderboardTest, TheCascadeAskNamesTheGroupOfTheSeasonOverEveryLeague) {
     Json last;
     for (int index = 0; index <= LeaderboardHandlers::GroupSize; ++index) {
         Player player = Login("cascader-" + std::to_string(index));
-        const Json ask = {{"Name", "Cascade"}, {"League", 1 + index % 2}, {"Season", 3}, {"Timestamp", 0}};
+        // The cascade event's first season, which has begun on the server's clock whatever the date.
+        const Json ask = {{"Name", "Cascade"}, {"League", 1 + index % 2}, {"Season", 1}, {"Timestamp", 0}};
         Json reply = PostJson("league/bucket", ask, player.Token);
         EXPECT_EQ(reply["Bucket"], 0);
         (index == 0 ? first : last) = reply;
