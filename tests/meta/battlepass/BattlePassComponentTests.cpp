@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/ui/Image.h"
 #include "meta/battlepass/BattlePassComponent.h"

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/cumulative_offer/CumulativeOfferComponent.h"
 #include "meta/gates/FeatureConfig.h"

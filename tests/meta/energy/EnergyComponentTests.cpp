@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/Serializer.h"

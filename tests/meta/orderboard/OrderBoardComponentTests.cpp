@@ -1,5 +1,4 @@
 #include "battle/runtime/arena/LevelsConfig.h"
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"

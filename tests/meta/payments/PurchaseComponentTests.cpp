@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/abtests/ABTestLocalStorage.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"

@@ -9,7 +9,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
-#include <chrono>
 #include <optional>
 
 namespace game {

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/scene/Scenes.h"
 #include "meta/menu/ShowNotificationUI.h"

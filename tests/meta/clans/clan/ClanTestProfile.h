@@ -35,7 +35,6 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "support/LoopbackListener.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>

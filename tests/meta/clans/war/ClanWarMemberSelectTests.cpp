@@ -1,7 +1,6 @@
 #include "meta/clans/ui/ClanInterfaceTest.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "meta/clans/ui/ClanMemberPanelUI.h"
 #include "meta/clans/ui/ClanUI.h"
 #include "meta/clans/war/ClanWarMemberSelectUI.h"

@@ -5,7 +5,6 @@
 #include "engine/scene/Time.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
-#include <chrono>
 
 namespace game {
 

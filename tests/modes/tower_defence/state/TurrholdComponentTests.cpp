@@ -3,7 +3,6 @@
 #include "battle/behaviours/components/Chargers.h"
 #include "battle/behaviours/components/Pursuit.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
-#include "core/services/TimeController.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"

@@ -1,6 +1,5 @@
 #include "modes/virus_lab/state/VirusLabProfileTest.h"
 
-#include "core/services/TimeController.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/leagues/LeagueConfig.h"
