@@ -1,6 +1,5 @@
 #include "server/GameServer.h"
 
-#include "server/CascadeSeasonFile.h"
 #include "server/SeasonPassFile.h"
 
 #include "server/RandomText.h"
@@ -127,8 +126,7 @@ void GameServer::RegisterHandlers() {
     _settingsHandlers = std::make_unique<SettingsHandlers>(context);
     _players = std::make_unique<PlayerHandlers>(context);
     _friends = std::make_unique<FriendsHandlers>(context);
-    _leaderboards =
-        std::make_unique<LeaderboardHandlers>(context, CascadeSeasonFile::Read(CascadeSeasonFile::Locate()));
+    _leaderboards = std::make_unique<LeaderboardHandlers>(context, LeaderboardHandlers::ReadSeasonClocks());
     _pvp = std::make_unique<PvpHandlers>(context);
     _hallOfFame = std::make_unique<HallOfFameHandlers>(context);
     _admin = std::make_unique<AdminHandlers>(context);

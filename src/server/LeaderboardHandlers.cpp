@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace server {
@@ -29,6 +30,18 @@ std::string BoardName(const Json& body, std::string_view key) {
     return name;
 }
 
+}
+
+LeaderboardHandlers::SeasonClocks LeaderboardHandlers::ReadSeasonClocks() {
+    SeasonClocks clocks;
+    const std::pair<const char*, const char*> files[] = {{CascadeBoard, SeasonClockFile::CascadeEventFile},
+                                                         {CascadeSeasonBoard, SeasonClockFile::CascadeSeasonFile}};
+    for (const auto& [board, file] : files) {
+        if (std::optional<SeasonClockFile> clock = SeasonClockFile::Read(SeasonClockFile::Locate(file))) {
+            clocks.emplace(board, *clock);
+        }
+    }
+    return clocks;
 }
 
 void LeaderboardHandlers::Register(Router& router) {
@@ -115,6 +128,7 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
     if (mailedUntil < 0 || mailedUntil >= std::numeric_limits<int32_t>::max()) {
         throw BadRequest("Timestamp must be a time in seconds");
     }
+    RefuseSeasonAhead(name, season);
     const long long bucket = JoinGroup(name, season, league, request.PlayerId);
     FinishEarlierSeasons(name, season, request.PlayerId, mailedUntil);
     return ServerReply::FromJson({{"League", league},
@@ -127,6 +141,17 @@ ServerReply LeaderboardHandlers::Bucket(ServerRequest& request) {
 /// player's running groups before their time. -1 is the game's season before its first.
 long long LeaderboardHandlers::SeasonOf(const Json& body) {
     return Field::Bounded(body, "Season", -1, MostSeason);
+}
+
+void LeaderboardHandlers::RefuseSeasonAhead(const std::string& name, long long season) const {
+    const auto clock = _clocks.find(name);
+    if (clock == _clocks.end()) {
+        return;
+    }
+    const long long latest = clock->second.SeasonAt(_context.Clock.Now() + ClockGrace);
+    if (season > latest) {
+        throw BadRequest("Season " + std::to_string(season) + " of " + name + " has not begun");
+    }
 }
 
 long long LeaderboardHandlers::JoinGroup(const std::string& name, long long season, long long league,
@@ -156,12 +181,13 @@ long long LeaderboardHandlers::JoinGroup(const std::string& name, long long seas
 }
 
 long long LeaderboardHandlers::SeasonBasket(const std::string& name, const std::string& player) {
-    if (name != CascadeBoard || !_cascadeSeason) {
+    const auto clock = _clocks.find(CascadeSeasonBoard);
+    if (name != CascadeBoard || clock == _clocks.end()) {
         return -1;
     }
     // The season's board is not split by league: its groups are counted over every player of the season.
     const long long wholeSeason = 0;
-    return JoinGroup(CascadeSeasonBoard, _cascadeSeason->SeasonAt(_context.Clock.Now()), wholeSeason, player);
+    return JoinGroup(CascadeSeasonBoard, clock->second.SeasonAt(_context.Clock.Now()), wholeSeason, player);
 }
 
 void LeaderboardHandlers::FinishEarlierSeasons(const std::string& name, long long season, const std::string& player,

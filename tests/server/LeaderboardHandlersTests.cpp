@@ -1,6 +1,6 @@
 #include "ServerFixture.h"
 
-#include "server/CascadeSeasonFile.h"
+#include "server/SeasonClockFile.h"
 
 namespace server {
 
@@ -102,7 +102,8 @@ TEST_F(LeaderboardTest, TheCascadeAskNamesTheGroupOfTheSeasonOverEveryLeague) {
     Json last;
     for (int index = 0; index <= LeaderboardHandlers::GroupSize; ++index) {
         Player player = Login("cascader-" + std::to_string(index));
-        const Json ask = {{"Name", "Cascade"}, {"League", 1 + index % 2}, {"Season", 3}, {"Timestamp", 0}};
+        // The cascade event's first season, which has begun on the server's clock whatever the date.
+        const Json ask = {{"Name", "Cascade"}, {"League", 1 + index % 2}, {"Season", 1}, {"Timestamp", 0}};
         Json reply = PostJson("league/bucket", ask, player.Token);
         EXPECT_EQ(reply["Bucket"], 0);
         (index == 0 ? first : last) = reply;
@@ -114,9 +115,90 @@ TEST_F(LeaderboardTest, TheCascadeAskNamesTheGroupOfTheSeasonOverEveryLeague) {
     EXPECT_EQ(last["SeasonBasket"], 1);
 }
 
-TEST(CascadeSeasonFileTest, NamesTheSeasonThatRunsAsTheGameDoes) {
-    const CascadeSeasonFile season =
-        CascadeSeasonFile::FromJson({{"StartNum", 5}, {"StartTime", 1000000}, {"Interval", 604800}});
+/// The server's clock set to a moment: the cascade event's board and its seasons, counted by the game's own clock.
+class HeldSeasonTest : public ServerFixture {
+protected:
+    void SetNow(long long moment) { _server->Clock().SetOffset(_server->Clock().Offset() + moment - Now()); }
+    long long Now() { return _server->Clock().Now(); }
+    /// The start of the clock's season at that offset from its first.
+    static long long StartOf(const SeasonClockFile& clock, long long seasons) {
+        return clock.StartTime + seasons * clock.Interval;
+    }
+
+    const SeasonClockFile _cascade =
+        SeasonClockFile::Read(SeasonClockFile::Locate(SeasonClockFile::CascadeEventFile)).value();
+};
+
+TEST_F(HeldSeasonTest, ASeasonAheadOfTheServersClockClosesNoRunningGroup) {
+    SetNow(StartOf(_cascade, 3) + _cascade.Interval / 2);
+    const long long running = _cascade.SeasonAt(Now());
+    Player player = Login("ahead");
+    const auto ask = [&](long long season) {
+        return Post("league/bucket", {{"Name", "Cascade"}, {"League", 1}, {"Season", season}, {"Timestamp", 0}},
+                    player.Token);
+    };
+    ASSERT_EQ(ask(running).Status, 200);
+    const std::string board = "Cascade-" + std::to_string(running) + "-0";
+    PostJson("leaderboard/report", {{"Scores", {{{"Id", board}, {"Score", 40}}}}}, player.Token);
+    PostJson("admin/score", {{"Board", board}, {"PlayerId", "rival"}, {"Score", 30}});
+
+    for (long long ahead : {running + 1, running + 3, LeaderboardHandlers::MostSeason}) {
+        EXPECT_EQ(ask(ahead).Status, 400) << ahead;
+    }
+    // A moment before the next season's start and its grace the season is still ahead, and the group still runs.
+    SetNow(StartOf(_cascade, 4) - LeaderboardHandlers::ClockGrace - 60);
+    EXPECT_EQ(ask(running + 1).Status, 400);
+    EXPECT_EQ(ask(running).BodyJson()["Rewards"], Json::array());
+    PostJson("admin/score", {{"Board", board}, {"PlayerId", "rival"}, {"Score", 50}});
+
+    // The season that has come closes the group with the place the rival's late score left the player.
+    SetNow(StartOf(_cascade, 4));
+    Json come = PostJson("league/bucket", {{"Name", "Cascade"}, {"League", 1}, {"Season", running + 1}}, player.Token);
+    ASSERT_EQ(come["Rewards"].size(), 1u);
+    EXPECT_EQ(come["Rewards"][0]["Season"], running);
+    EXPECT_EQ(come["Rewards"][0]["Place"], 1);
+}
+
+/// The game keeps a device clock that runs up to an hour fast as its trusted clock, so it may turn the season that
+/// much before the server's: such a game is answered whole.
+TEST_F(HeldSeasonTest, AGameWhoseClockRunsFastGetsTheNewSeasonsAnswer) {
+    SetNow(StartOf(_cascade, 5) + _cascade.Interval / 3);
+    const long long running = _cascade.SeasonAt(Now());
+    Player player = Login("early");
+    PostJson("league/bucket", {{"Name", "Cascade"}, {"League", 0}, {"Season", running}}, player.Token);
+    PostJson("leaderboard/report", {{"Scores", {{{"Id", "Cascade-" + std::to_string(running) + "-0"}, {"Score", 9}}}}},
+             player.Token);
+
+    const long long fastDeviceClock = 50 * 60;
+    SetNow(StartOf(_cascade, 6) - fastDeviceClock);
+    Json early = PostJson("league/bucket", {{"Name", "Cascade"}, {"League", 0}, {"Season", running + 1}}, player.Token);
+    EXPECT_EQ(early["Bucket"], 0);
+    EXPECT_GE(early["SeasonBasket"].get<long long>(), 0);
+    ASSERT_EQ(early["Rewards"].size(), 1u);
+    EXPECT_EQ(early["Rewards"][0]["Season"], running);
+}
+
+/// The long season's board is held to its own clock; a board whose seasons the server does not count takes the game's.
+TEST_F(HeldSeasonTest, OnlyBoardsWithAClockAreHeldToIt) {
+    const SeasonClockFile season =
+        SeasonClockFile::Read(SeasonClockFile::Locate(SeasonClockFile::CascadeSeasonFile)).value();
+    SetNow(StartOf(season, 2) + season.Interval / 2);
+    Player player = Login("boards");
+    const long long nextSeason = season.SeasonAt(Now()) + 1;
+    EXPECT_EQ(
+        Post("league/bucket", {{"Name", "CascadeSeason"}, {"League", 0}, {"Season", nextSeason}}, player.Token).Status,
+        400);
+
+    PostJson("league/bucket", {{"Name", "Survival"}, {"League", 2}, {"Season", 7}}, player.Token);
+    PostJson("leaderboard/report", {{"Scores", {{{"Id", "Survival-7-0"}, {"Score", 5}}}}}, player.Token);
+    Json later = PostJson("league/bucket", {{"Name", "Survival"}, {"League", 2}, {"Season", 900}}, player.Token);
+    ASSERT_EQ(later["Rewards"].size(), 1u);
+    EXPECT_EQ(later["Rewards"][0]["Season"], 7);
+}
+
+TEST(SeasonClockFileTest, NamesTheSeasonThatRunsAsTheGameDoes) {
+    const SeasonClockFile season =
+        SeasonClockFile::FromJson({{"StartNum", 5}, {"StartTime", 1000000}, {"Interval", 604800}});
     struct Case {
         long long Time;
         long long Season;
@@ -125,11 +207,21 @@ TEST(CascadeSeasonFileTest, NamesTheSeasonThatRunsAsTheGameDoes) {
                              Case{1000000 + 10 * 604800, 15}}) {
         EXPECT_EQ(season.SeasonAt(test.Time), test.Season) << test.Time;
     }
-    const CascadeSeasonFile once = CascadeSeasonFile::FromJson({{"StartNum", 2}, {"StartTime", 10}, {"Interval", 0}});
+    const SeasonClockFile once = SeasonClockFile::FromJson({{"StartNum", 2}, {"StartTime", 10}, {"Interval", 0}});
     EXPECT_EQ(once.SeasonAt(10), 2);
     EXPECT_EQ(once.SeasonAt(99999), 2);
-    EXPECT_THROW(CascadeSeasonFile::FromJson({{"StartNum", 0}, {"StartTime", "soon"}, {"Interval", 1}}), BadRequest);
-    EXPECT_EQ(CascadeSeasonFile::Read(CascadeSeasonFile::Locate()).has_value(), true);
+    EXPECT_THROW(SeasonClockFile::FromJson({{"StartNum", 0}, {"StartTime", "soon"}, {"Interval", 1}}), BadRequest);
+    // An event run by a list of launches numbers its seasons by the list: the server takes no clock from it.
+    const Json launched = {{"StartNum", 1},
+                           {"StartTime", 10},
+                           {"Interval", 100},
+                           {"Schedule", {{"Launches", {{{"StartDate", 50}, {"Duration", 20}}}}}}};
+    EXPECT_THROW(SeasonClockFile::FromJson(launched), BadRequest);
+    EXPECT_NO_THROW(SeasonClockFile::FromJson(
+        {{"StartNum", 1}, {"StartTime", 10}, {"Interval", 100}, {"Schedule", {{"Launches", Json::array()}}}}));
+    for (const char* file : {SeasonClockFile::CascadeEventFile, SeasonClockFile::CascadeSeasonFile}) {
+        EXPECT_TRUE(SeasonClockFile::Read(SeasonClockFile::Locate(file)).has_value()) << file;
+    }
 }
 
 }

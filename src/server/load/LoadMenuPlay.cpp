@@ -11,10 +11,11 @@ using boost::asio::awaitable;
 namespace {
 
 constexpr int Menus = 4;
-/// The event and the league season that the menus show, named as the game names their boards.
+/// The event and the league season that the menus show, named as the game names their boards. The server refuses a
+/// cascade season that has not begun on its clock, so the league is the cascade event's first season.
 constexpr const char* EventBoard = "Maze-12";
 constexpr const char* LeagueName = "Cascade";
-constexpr long long LeagueSeason = 12;
+constexpr long long LeagueSeason = 1;
 constexpr long long LeagueNumber = 1;
 /// Rows of a board and rows around the player, as the league's configuration has them.
 constexpr long long BoardRows = 50;

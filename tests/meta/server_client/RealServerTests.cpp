@@ -161,6 +161,8 @@ TEST_F(RealServerTest, AnotherDeviceThatTakesTheAccountOverEndsThisSessionWithTh
 
 TEST_F(RealServerTest, AFinishedCascadeSeasonComesBackWithThePlayersPlaceUntilTheGameHasMailedIt) {
     ASSERT_FALSE(Program.Address().empty()) << "dustward-server did not start; build it first";
+    // The server holds the cascade board to its own season clock: three years on, seasons 7 to 9 have all begun.
+    Admin(LogIn("clock-keeper"), "admin/clock", R"({"Offset": 94608000})");
     const Device ann = LogIn("ann-device");
     const LeagueBucketResponse joined = Bucket(ann, 7, 1000);
     EXPECT_TRUE(joined.Rewards.empty()) << "nothing is finished yet";
