@@ -149,7 +149,8 @@ TEST_F(TeleportTest, AFirstLevelFarBelowALateCampaignShowsThePowerOfTheLevelItCo
         IGetCurrentPlayer::SetProfile(Profile);
         OpenNextLevel();
         EXPECT_EQ(Teleport().GetPowerLevelIndex(Teleport().LevelToPlay()), 10);
-        EXPECT_EQ(Teleport().GetScaleConfig().PowerUI, test.shown) << "levels at most " << test.maxLevelDiff << " below";
+        EXPECT_EQ(Teleport().GetScaleConfig().PowerUI, test.shown)
+            << "levels at most " << test.maxLevelDiff << " below";
         EXPECT_EQ(Teleport().GetScaleConfig().Power, test.shown) << "the battle meets what the screen shows";
     }
 }
