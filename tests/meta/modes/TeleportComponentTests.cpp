@@ -3,6 +3,8 @@
 #include "battle/runtime/core/BattleConfig.h"
 #include "battle/runtime/core/BattleStats.h"
 #include "battle/runtime/spawning/EnemyPowerConfig.h"
+#include "engine/reflect/Json.h"
+#include "meta/campaign/main_chain/MainChainComponent.h"
 #include "meta/modes/TeleportComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
@@ -128,6 +130,29 @@ TEST_F(TeleportTest, LevelsPastThePresetsRepeatAndGrowInPower) {
 
     Teleport().CheatSetLevel(4);
     EXPECT_EQ(Teleport().GetTotalLoadedBatteries(), 5 + 8 + 8 + 8);
+}
+
+/// A save that reaches the game at campaign level 14 has its enemies fitted to its hero: a scale of 50 there, under
+/// the 80 that levels 10 to 13 grow by. The first level, pinned to campaign level 10, shows the power of the campaign
+/// level it counts as: floored at 1 when it may lie all four levels below, the scale less two levels' growth when the
+/// table lets a level lie at most two below.
+TEST_F(TeleportTest, AFirstLevelFarBelowALateCampaignShowsThePowerOfTheLevelItCountsAs) {
+    struct Case {
+        int maxLevelDiff;
+        float shown;
+    };
+    for (const Case& test : {Case{20, 1.0f}, Case{2, 10.0f}}) {
+        Battle::Config->EnemyPower()->MaxLevelDiffForPowerCalculation = test.maxLevelDiff;
+        const Json record = Json::Parse(R"({ "MainChain": { "Level": 14, "Scale": 50, "PowerCoeff": 1 } })");
+        Profile = New<PlayerProfile>("Local", ProfileModel::FromJson(record), ProfileConfigs{Config, Wallet});
+        Profile->Load();
+        IGetCurrentPlayer::SetProfile(Profile);
+        OpenNextLevel();
+        EXPECT_EQ(Teleport().GetPowerLevelIndex(Teleport().LevelToPlay()), 10);
+        EXPECT_EQ(Teleport().GetScaleConfig().PowerUI, test.shown)
+            << "levels at most " << test.maxLevelDiff << " below";
+        EXPECT_EQ(Teleport().GetScaleConfig().Power, test.shown) << "the battle meets what the screen shows";
+    }
 }
 
 }
