@@ -14,7 +14,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
-
 namespace game {
 namespace {
 

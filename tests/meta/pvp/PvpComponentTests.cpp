@@ -20,7 +20,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
-
 namespace game {
 namespace {
 

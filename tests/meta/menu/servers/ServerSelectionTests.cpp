@@ -12,7 +12,6 @@
 #include "support/LoopbackListener.h"
 #include "support/game/MenuInterface.h"
 
-
 namespace game {
 namespace {
 

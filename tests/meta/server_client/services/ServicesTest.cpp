@@ -5,7 +5,6 @@
 #include "engine/scene/Time.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
-
 namespace game {
 
 ServicesTest::ServicesTest() {
