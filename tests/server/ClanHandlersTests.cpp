@@ -30,6 +30,20 @@ protected:
         return PostJson("clans/acceptInvite", {{"ClanId", clanId}, {"Id", player.Id}}, player.Token);
     }
 
+    /// An open clan founded by the leader, which the others join in the order given; its id.
+    std::string FoundWith(const Player& leader, const std::string& name, const std::vector<Player>& joiners) {
+        const std::string clanId = Found(leader, name);
+        for (const Player& player : joiners) {
+            Join(player, clanId);
+        }
+        return clanId;
+    }
+
+    /// The leader names the member an officer, or an officer a member again.
+    void ToggleOfficer(const std::string& clanId, const Player& member, const Player& leader) {
+        PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", member.Id}}, leader.Token);
+    }
+
     Json Members(const std::string& clanId, const Player& asker) {
         return PostJson("clans/members", {{"ClanId", clanId}}, asker.Token)["Members"];
     }
@@ -241,10 +255,8 @@ TEST_F(ClanTest, KicksLeavesAndTheLeadFollowTheRanks) {
     Player leader = Login("leader");
     Player officer = Login("officer");
     Player member = Login("member");
-    const std::string clanId = Found(leader, "Old Guard");
-    Join(officer, clanId);
-    Join(member, clanId);
-    PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", officer.Id}}, leader.Token);
+    const std::string clanId = FoundWith(leader, "Old Guard", {officer, member});
+    ToggleOfficer(clanId, officer, leader);
     HubTestClient membersHub(Port(), "access_token=" + member.Token);
     ASSERT_TRUE(membersHub.Connected());
 
@@ -270,11 +282,10 @@ TEST_F(ClanTest, KicksLeavesAndTheLeadFollowTheRanks) {
 TEST_F(ClanTest, LeadershipAndOfficersChangeHands) {
     Player leader = Login("leader");
     Player member = Login("member");
-    const std::string clanId = Found(leader, "Two Crowns");
-    Join(member, clanId);
-    PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", member.Id}}, leader.Token);
+    const std::string clanId = FoundWith(leader, "Two Crowns", {member});
+    ToggleOfficer(clanId, member, leader);
     EXPECT_EQ(Members(clanId, leader)[1]["Status"], ClanStore::Officer);
-    PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", member.Id}}, leader.Token);
+    ToggleOfficer(clanId, member, leader);
     EXPECT_EQ(Members(clanId, leader)[1]["Status"], ClanStore::Member);
     PostJson("clans/ChangeLeader", {{"ClanId", clanId}, {"NewLeaderId", member.Id}}, leader.Token);
     EXPECT_EQ(Roles(Members(clanId, leader)), (std::vector<std::pair<std::string, int>>{
@@ -321,9 +332,7 @@ TEST_F(ClanTest, ChatMessagesGetStampsOfTheirOwnAndCanBeRemoved) {
     Player leader = Login("leader");
     Player member = Login("member");
     Player other = Login("other");
-    const std::string clanId = Found(leader, "Chatter");
-    Join(member, clanId);
-    Join(other, clanId);
+    const std::string clanId = FoundWith(leader, "Chatter", {member, other});
     Json first = Say(clanId, member, {{"Sender", member.Id}, {"Message", "hello"}});
     Json second = Say(clanId, member, {{"Sender", member.Id}, {"Message", "again"}});
     EXPECT_GT(second["Timestamp"].get<long long>(), first["Timestamp"].get<long long>());
@@ -383,8 +392,7 @@ TEST_F(ClanTest, APointsBatchCountsOnceAndRaisesTheLevelByTheGamesOwnTable) {
     ASSERT_GE(table->PointsByLevel.size(), 3u);
     Player leader = Login("leader");
     Player member = Login("member");
-    const std::string clanId = Found(leader, "Climbers");
-    Join(member, clanId);
+    const std::string clanId = FoundWith(leader, "Climbers", {member});
     HubTestClient leadersHub(Port(), "access_token=" + leader.Token);
     ASSERT_TRUE(leadersHub.Connected());
     // A forged table that would top the levels with a single point: the server does not read it.
@@ -558,8 +566,7 @@ TEST(ClanConfigFileTest, ReadsTheLevelTableAndRefusesABrokenOne) {
 TEST_F(ClanTest, DonationsAndCoinsCountByDayAndSeason) {
     Player leader = Login("leader");
     Player member = Login("member");
-    const std::string clanId = Found(leader, "Givers");
-    Join(member, clanId);
+    const std::string clanId = FoundWith(leader, "Givers", {member});
     HubTestClient leadersHub(Port(), "access_token=" + leader.Token);
     ASSERT_TRUE(leadersHub.Connected());
     PostJson("clans/addfee", {{"ClanId", clanId}, {"Count", 1}}, member.Token);
@@ -617,8 +624,7 @@ TEST_F(ClanTest, TheAdministratorSeatsPlayersAndMessagesIntoAClanNamedInTheGame)
 TEST_F(ClanTest, PurchasesBecomeGiftsOnce) {
     Player leader = Login("leader");
     Player buyer = Login("buyer");
-    const std::string clanId = Found(leader, "Traders");
-    Join(buyer, clanId);
+    const std::string clanId = FoundWith(leader, "Traders", {buyer});
     Json purchases = {{{"Product", "gems_1"}, {"Id", "order-1"}, {"Timestamp", 1}, {"Tier", 3}}};
     Json body = {{"Id", clanId}, {"PlayerId", buyer.Id}, {"Purchases", purchases}};
     PostJson("clans/purchases", body, buyer.Token);
@@ -634,8 +640,7 @@ TEST_F(ClanTest, PurchasesBecomeGiftsOnce) {
 TEST_F(ClanTest, AnAnswerToAHelpRequestTheChatNoLongerKeepsDropsThatOneAndCountsTheOthers) {
     Player asker = Login("asker");
     Player helper = Login("helper");
-    const std::string clanId = Found(asker, "Menders");
-    Join(helper, clanId);
+    const std::string clanId = FoundWith(asker, "Menders", {helper});
     Json request = Say(clanId, asker, {{"Type", ClanChatLog::Boost}, {"Gift", "Gold"}});
     const long long gone = request["Timestamp"].get<long long>() - 100000;
     Json answers = {{{"Timestamp", request["Timestamp"]}, {"Type", ClanChatLog::Boost}, {"Sender", helper.Id}},
@@ -686,10 +691,8 @@ TEST_F(ClanTest, ADeletedAccountLeavesItsClanAndHandsOnTheLead) {
     Player leader = Login("leader");
     Player member = Login("member");
     Player officer = Login("officer");
-    const std::string clanId = Found(leader, "Passing Torch");
-    Join(member, clanId);
-    Join(officer, clanId);
-    PostJson("clans/SetOfficer", {{"ClanId", clanId}, {"Id", officer.Id}}, leader.Token);
+    const std::string clanId = FoundWith(leader, "Passing Torch", {member, officer});
+    ToggleOfficer(clanId, officer, leader);
 
     PostJson("player/delete", {{"Id", leader.Id}}, leader.Token);
     EXPECT_EQ(Roles(Members(clanId, member)), (std::vector<std::pair<std::string, int>>{

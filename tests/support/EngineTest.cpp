@@ -57,11 +57,14 @@ void EngineTest::RunSeconds(float seconds) {
 
 bool EngineTest::RunUntilAnswered(LoopbackListener& peer, const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < deadline) {
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
         RunFrames();
         peer.Poll();
     }
-    return done();
+    return true;
 }
 
 Handle<SceneObject> EngineTest::Spawn(std::string_view json, Handle<Transform> parent) {

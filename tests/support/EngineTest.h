@@ -26,7 +26,8 @@ protected:
     /// Runs frames that are exactly one fixed step long.
     static void RunFrames(int count = 1);
     static void RunSeconds(float seconds);
-    /// Runs frames, the peer answering between them, until done; false when ten seconds of real time pass first.
+    /// Runs frames, the peer answering between them, until done holds; false when ten seconds of real time pass
+    /// first. Done is asked once per frame and not again once it holds, so it may take what it finds.
     static bool RunUntilAnswered(LoopbackListener& peer, const std::function<bool()>& done);
     /// Instantiates a template written in place.
     static Handle<SceneObject> Spawn(std::string_view json, Handle<Transform> parent = {});

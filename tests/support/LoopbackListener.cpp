@@ -48,8 +48,12 @@ LoopbackListener::~LoopbackListener() {
 }
 
 void LoopbackListener::ReplyJson(const std::string& body) {
-    Reply = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
+    Reply = JsonReply(body);
+}
+
+std::string LoopbackListener::JsonReply(const std::string& body) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 std::string LoopbackListener::Address() const {

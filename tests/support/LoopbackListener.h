@@ -25,6 +25,8 @@ public:
 
     /// Answers every request from now on with status 200 and that JSON body.
     void ReplyJson(const std::string& body);
+    /// The whole reply of status 200 with that JSON body, as Reply takes it.
+    static std::string JsonReply(const std::string& body);
     /// "http://127.0.0.1:<port>"
     std::string Address() const;
     /// Takes what has arrived, waiting a millisecond at most.

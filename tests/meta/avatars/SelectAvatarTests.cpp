@@ -11,6 +11,7 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,7 @@ protected:
                                      ProfileConfigs{Assets::Require<AvatarsConfig>("AvatarsConfig")});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
 
     Handle<SelectAvatarUI> Open() {

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/ui/Image.h"
 #include "meta/battlepass/BattlePassComponent.h"
@@ -20,6 +19,7 @@
 #include "meta/statistics/StatisticsComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <stdexcept>
 
@@ -62,11 +62,7 @@ protected:
     BattlePassComponent& Pass() const { return Profile->Battlepass(); }
     BattlePassComponent::Model& Model() const { return static_cast<BattlePassComponent::Model&>(*Pass().SavedData()); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     int32_t Gems() const { return Profile->Resources().Gems(); }
     int32_t Gold() const { return Profile->Resources().Gold(); }

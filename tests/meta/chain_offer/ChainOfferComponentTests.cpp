@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/chain_offer/ChainOfferComponent.h"
 #include "meta/gates/FeatureConfig.h"
@@ -14,6 +13,7 @@
 #include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -53,11 +53,7 @@ protected:
 
     ChainOfferComponent& Offer() const { return Profile->ChainOffer(); }
     ChainOfferComponent::Model& Model() const { return static_cast<ChainOfferComponent::Model&>(*Offer().SavedData()); }
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
     /// Takes the open link; the number of completions seen.
     int32_t Take() const {
         int32_t completed = 0;

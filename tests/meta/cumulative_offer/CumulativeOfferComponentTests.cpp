@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/cumulative_offer/CumulativeOfferComponent.h"
 #include "meta/gates/FeatureConfig.h"
@@ -14,6 +13,7 @@
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -48,11 +48,7 @@ protected:
     void SetSpend(int32_t spend) const {
         static_cast<PurchaseComponent::Model&>(*Profile->Purchases().SavedData()).RealSpend = spend;
     }
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
     int32_t CompensationGems(const std::string& payload) const {
         CumulativeOfferCompensationProvider provider;
         int32_t gems = 0;

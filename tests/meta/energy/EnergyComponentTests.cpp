@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/energy/EnergyComponent.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -10,6 +9,7 @@
 #include "presentation/localisation/Localization.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -35,11 +35,7 @@ protected:
     EnergyComponent::Model& Model() const { return static_cast<EnergyComponent::Model&>(*Energy().SavedData()); }
 
     /// Moves the trusted clock to a unix time.
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     /// The stored state: amount at a moment some seconds ago.
     void Store(int32_t amount, int32_t secondsAgo) const {

@@ -16,6 +16,7 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 #include <algorithm>
 
@@ -40,8 +41,7 @@ protected:
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
         Profile->GameStart();
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~FriendsLaunchLinkTest() override {
         IGetCurrentPlayer::SetProfile(nullptr);

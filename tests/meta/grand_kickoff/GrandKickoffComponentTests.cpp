@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/reflect/Json.h"
 #include "engine/reflect/Serializer.h"
@@ -21,6 +20,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -97,11 +97,7 @@ protected:
         IGetCurrentPlayer::SetProfile(Profile);
     }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     void Report(const Ref<AchievementConfig>& config) const {
         Profile->Achievements().ProcessData(dynamic_cast<const IAchievementData&>(*config->Type()), 1);

@@ -10,6 +10,7 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/InputBlockerUI.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -25,8 +26,7 @@ protected:
         IGetCurrentPlayer::SetPlayfabId("me");
         RunSeason(3);
         StartProfile();
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Button = Instantiate(Templates::Require("HallOfFame/HallOfFameButton"))->GetComponent<HallOfFameButton>();
     }
     ~HallOfFameButtonTest() override {

@@ -15,6 +15,7 @@
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 #include <string>
 
@@ -34,8 +35,7 @@ protected:
                                ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~LeaderboardFixture() override { IGetCurrentPlayer::SetProfile(nullptr); }
 

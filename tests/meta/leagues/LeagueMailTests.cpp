@@ -14,8 +14,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
-#include <chrono>
-
 namespace game {
 namespace {
 
@@ -54,9 +52,7 @@ protected:
             records += R"(,{"PlayfabId": "me", "Place": )" + std::to_string(playerPlace) + R"(, "Score": 1})";
         }
         const std::string body = R"({"Records": [)" + records + "]}";
-        Peer.Reply =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
+        Peer.ReplyJson(body);
     }
 
     Ref<MailboxComponent::Mail> SendSeasonEnd() {
@@ -73,13 +69,7 @@ protected:
         return mail;
     }
 
-    void RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
-    }
+    void RunUntil(const std::function<bool()>& done) { RunUntilAnswered(Peer, done); }
 
     bool Kept(const Ref<MailboxComponent::Mail>& mail) const {
         const auto& mails = static_cast<MailboxComponent::Model&>(*Profile->Mailbox().SavedData()).Mails;

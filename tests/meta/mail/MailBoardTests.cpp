@@ -15,6 +15,7 @@
 #include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -62,8 +63,7 @@ protected:
         config->RewardProviders.push_back({.Id = "Board", .Provider = New<BoardProvider>()});
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{config});
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~MailBoardTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 

@@ -15,6 +15,7 @@
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -30,8 +31,7 @@ protected:
         Clans->Feature = New<FeatureConfig>();
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{New<MailboxConfig>(), Clans});
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~MailClanInvitationTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 

@@ -26,6 +26,7 @@
 #include "presentation/widgets/AndroidBackButton.h"
 #include "presentation/widgets/tooltips/TextWithTitleTooltip.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 
@@ -192,8 +193,7 @@ protected:
         Catalogue->Rarities = {{.Rank = Assets::Require<Sprite>("Equipment/Stars/Common"), .Copy = Material}};
         Game::Config()->Equipments = Catalogue;
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Instantiate(Templates::Require("UI/TooltipsManager"));
         Icon = SpawnWith<ItemIconUI>(R"({ "Template": "Menu/ItemIcon" })");
     }

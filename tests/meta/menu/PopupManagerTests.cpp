@@ -20,6 +20,7 @@
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/CloseButton.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 
@@ -57,10 +58,7 @@ struct EventCounts {
 
 class PopupManagerTest : public EngineTest {
 protected:
-    PopupManagerTest() {
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
-    }
+    PopupManagerTest() { SpawnMenuInterface(); }
 
     static Handle<SceneObject> PlainPopup(std::string_view name) {
         return Templates::Parse(std::string(R"({ "Rect": "Fill", "Name": ")") + std::string(name) + R"(" })");

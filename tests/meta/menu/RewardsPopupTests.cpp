@@ -16,6 +16,7 @@
 #include "presentation/widgets/AndroidBackButton.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 
@@ -57,8 +58,7 @@ class RewardsPopupTest : public EngineTest {
 protected:
     RewardsPopupTest() {
         Localization::LoadAtOnce();
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
 
     static std::vector<Ref<IReward>> Rewards(std::initializer_list<game::Rarity> rarities) {

@@ -13,6 +13,7 @@
 #include "meta/rewards/resources/MetaResourcesConfig.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -45,8 +46,7 @@ protected:
         IGetCurrentPlayer::SetProfile(Profile);
         Profile->GameStart();
         Profile->BeforeMainMenuLoaded();
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~RouletteOpenersTest() override {
         UI::DestroyAllPopups();

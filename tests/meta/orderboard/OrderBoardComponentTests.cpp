@@ -1,5 +1,4 @@
 #include "battle/runtime/arena/LevelsConfig.h"
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/campaign/main_chain/MainChainComponent.h"
@@ -22,6 +21,7 @@
 #include "meta/tutorials/QuestActions.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <set>
 
@@ -95,11 +95,7 @@ protected:
         IGetCurrentPlayer::SetProfile(Profile);
     }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     /// The draw logs each fallback it takes; the tests that leave it few groups expect them.
     void TakeDrawErrors() {

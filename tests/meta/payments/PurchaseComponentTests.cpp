@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/abtests/ABTestLocalStorage.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
@@ -17,6 +16,7 @@
 #include "meta/server_client/SignalRequests.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/PlayerClock.h"
 #include "support/ProductsStore.h"
 
 #include <string>
@@ -54,11 +54,7 @@ protected:
     }
     ~PurchaseComponentTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     PurchaseComponent& Books() const { return Profile->Purchases(); }
     PurchaseComponent::Model& Model() const { return static_cast<PurchaseComponent::Model&>(*Books().SavedData()); }

@@ -9,7 +9,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
-#include <chrono>
 #include <optional>
 
 namespace game {
@@ -29,10 +28,7 @@ protected:
         }
     }
 
-    static std::string Ok(const std::string& body) {
-        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
-    }
+    static std::string Ok(const std::string& body) { return engine::LoopbackListener::JsonReply(body); }
 
     /// Validates a store purchase and answers the error text it ended with.
     std::optional<std::string> Validate(const std::string& receipt) {
@@ -43,11 +39,7 @@ protected:
         purchase->Reciept = receipt;
         std::optional<std::string> result;
         Handler->ValidateRuStorePurchase(purchase, nullptr, [&](const std::string& error) { result = error; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!result && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
+        RunUntilAnswered(Peer, [&] { return result.has_value(); });
         return result;
     }
 

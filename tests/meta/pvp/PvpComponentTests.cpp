@@ -20,8 +20,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
 
-#include <chrono>
-
 namespace game {
 namespace {
 
@@ -75,19 +73,9 @@ protected:
         return found;
     }
 
-    void Serve(const std::string& body) {
-        Peer.Reply =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
-    }
+    void Serve(const std::string& body) { Peer.ReplyJson(body); }
 
-    void RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
-    }
+    void RunUntil(const std::function<bool()>& done) { RunUntilAnswered(Peer, done); }
 
     static PvpOpponentsResponse::Opponent Offered(const std::string& id, int power) {
         PvpOpponentsResponse::Opponent opponent;

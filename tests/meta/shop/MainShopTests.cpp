@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/scene/Scenes.h"
 #include "meta/menu/ShowNotificationUI.h"
@@ -30,6 +29,7 @@
 #include "presentation/widgets/Button.h"
 #include "presentation/widgets/TabBarUI.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 #include "support/ProductsStore.h"
 
 namespace game {
@@ -93,11 +93,7 @@ protected:
     }
     ~MainShopTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     MainShopConfig& Shop() const { return *Profile->MainShop().Shops->MainShopConfig; }
 

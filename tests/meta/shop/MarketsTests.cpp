@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/math/Random.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -15,6 +14,7 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/Text.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -85,11 +85,7 @@ protected:
         IGetCurrentPlayer::SetProfile(Profile);
     }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     GemsMarketComponent& Market() const { return Profile->GemsMarket(); }
 

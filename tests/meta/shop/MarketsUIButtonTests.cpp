@@ -12,6 +12,7 @@
 #include "meta/shop/MarketsUIButton.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -25,8 +26,7 @@ protected:
                                      ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Markets)});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Button = Instantiate(Templates::Require("Shop/MarketsButton"))->GetComponent<MarketsUIButton>();
     }
     ~MarketsUIButtonTest() override {

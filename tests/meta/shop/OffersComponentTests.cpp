@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "meta/menu/ItemListUI.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -23,6 +22,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -51,11 +51,7 @@ protected:
     }
     ~OffersTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     Ref<OfferConfig> AddConfig(const std::string& name, const std::string& group, int purchases, int hours = 24,
                                int restartHours = 0) {

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/math/Random.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
@@ -18,6 +17,7 @@
 #include "meta/shop/WalletPrices.h"
 #include "presentation/localisation/Localization.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -74,11 +74,7 @@ protected:
     }
     ~ShopItemTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     static constexpr int32_t Noon = 1772452800;  // 2026-03-02 12:00 UTC.
     Ref<GemsItem> Item = New<GemsItem>();

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/scene/Scenes.h"
 #include "meta/menu/ItemIconUI.h"
@@ -28,6 +27,7 @@
 #include "presentation/localisation/Text.h"
 #include "presentation/widgets/ModalWindow.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -52,11 +52,7 @@ protected:
     }
     ~ShopOfferCardsTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     static void MakeFree(ShopItemConfig& item, const std::string& path) {
         item.SetAssetPath(path);

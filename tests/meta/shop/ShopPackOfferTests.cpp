@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/math/Random.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -10,6 +9,7 @@
 #include "meta/shop/ShopPackOfferConfig.h"
 #include "meta/shop/ShopRandom.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 namespace game {
 namespace {
@@ -23,11 +23,7 @@ protected:
     }
     ~ShopPackOfferTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     template <class T = ShopPackOfferConfig>
     Ref<T> AddOffer(const std::string& name, std::vector<int32_t> placements, int limit) {

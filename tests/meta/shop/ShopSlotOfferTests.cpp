@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/format/DateTime.h"
 #include "engine/math/Random.h"
 #include "meta/profile/IGetCurrentPlayer.h"
@@ -12,6 +11,7 @@
 #include "meta/shop/ShopPetOfferComponent.h"
 #include "meta/shop/ShopTripleOfferComponent.h"
 #include "support/EngineTest.h"
+#include "support/PlayerClock.h"
 
 #include <set>
 
@@ -42,11 +42,7 @@ protected:
     }
     ~ShopSlotOfferTest() override { DateTime::SetClock({}); }
 
-    static void SetNow(int32_t unix) {
-        const DateTime utc = DateTime::UnixEpoch() + TimeSpan::FromSeconds(unix);
-        DateTime::SetClock([utc] { return utc; });
-        TimeController::Instance().SetServerTimestamp(unix);
-    }
+    static void SetNow(int32_t unix) { PinClocks(unix); }
 
     Ref<ShopPetOfferConfig> AddPet(const std::string& name, int rewards, int limit) {
         auto offer = New<ShopPetOfferConfig>();

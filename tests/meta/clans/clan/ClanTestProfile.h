@@ -35,7 +35,6 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "support/LoopbackListener.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -162,26 +161,13 @@ protected:
         Purse().AddGems(gems, "Test");
     }
 
-    static std::string Ok(const std::string& body) {
-        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-               "\r\nConnection: close\r\n\r\n" + body;
-    }
+    static std::string Ok(const std::string& body) { return engine::LoopbackListener::JsonReply(body); }
     static std::string ServerError() {
         return "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     }
 
     /// Runs frames, serving the peer, until the condition holds; false after ten seconds.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            RunFrames();
-            Peer.Poll();
-        }
-        return true;
-    }
+    bool RunUntil(const std::function<bool()>& done) { return RunUntilAnswered(Peer, done); }
 
     /// The bodies of the requests to that path, in order.
     std::vector<engine::Json> BodiesOf(const std::string& path) const {

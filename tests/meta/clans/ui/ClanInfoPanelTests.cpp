@@ -1,4 +1,4 @@
-#include "meta/clans/clan/ClanTestProfile.h"
+#include "meta/clans/ui/ClanInterfaceTest.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
@@ -11,11 +11,9 @@ namespace game {
 namespace {
 
 /// The clan name plate of the game's template; the server answers every request with the record of "c9".
-class ClanInfoPanelTest : public ClanTestProfile {
+class ClanInfoPanelTest : public ClanInterfaceTest {
 protected:
     ClanInfoPanelTest() {
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
         Peer.Reply = Ok(R"({"Id": "c9", "Name": "Far Howlers", "Level": 3, "Members": 4})");
         Panel = Instantiate(Templates::Load<ClanInfoPanelUI>("Clans/ClanInfoPanel"));
         RunFrames();

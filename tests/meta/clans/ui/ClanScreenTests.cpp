@@ -1,9 +1,8 @@
-#include "meta/clans/clan/ClanTestProfile.h"
+#include "meta/clans/ui/ClanInterfaceTest.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/ui/CanvasSpace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -20,11 +19,9 @@ namespace {
 
 /// The clan screen of the game's template, showing a foreign clan of a leader and a dozen members; the server answers
 /// every request with the record of "c9".
-class ClanScreenTest : public ClanTestProfile {
+class ClanScreenTest : public ClanInterfaceTest {
 protected:
     ClanScreenTest() {
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
         Peer.Reply = Ok(R"({"Id": "c9", "Name": "Far Howlers", "Level": 3, "Members": 13})");
         Config->ClanLeaderIcon = Assets::Load<Sprite>("Clans/Roles/Leader");
         Members.push_back(Member("lead", ClanMemberStatus::Admin));
@@ -32,9 +29,7 @@ protected:
             Members.push_back(Member("m" + std::to_string(index)));
         }
         Clan = ClanRecord("c9", 3);
-        Screen = UI::ShowPopup(Templates::Load<ClanUI>("Clans/ClanScreen"));
-        Screen->Init(&Clan, &Members, false);
-        RunFrames(3);
+        ShowClanScreen();
     }
 
     /// The rows that show a member, in the order shown.
@@ -57,10 +52,6 @@ protected:
         const auto& clan = static_cast<const engine::RectTransform&>(row.Clan->GetTransform());
         return engine::CanvasSpace::BoundsIn(name, space).X - engine::CanvasSpace::BoundsIn(clan, space).X;
     }
-
-    ClanInfo Clan;
-    std::vector<ClanMember> Members;
-    Handle<ClanUI> Screen;
 };
 
 }

@@ -1,7 +1,6 @@
-#include "meta/clans/clan/ClanTestProfile.h"
+#include "meta/clans/ui/ClanInterfaceTest.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Templates.h"
 #include "meta/clans/ui/ClanMemberPanelUI.h"
 #include "meta/clans/ui/ClanUI.h"
 #include "meta/clans/war/ClanWarMemberSelectUI.h"
@@ -13,21 +12,13 @@ namespace game {
 namespace {
 
 /// The game's clan screen as a popup with two members, one row of which carries the war's member choice.
-class ClanWarMemberSelectTest : public ClanTestProfile {
+class ClanWarMemberSelectTest : public ClanInterfaceTest {
 protected:
     ClanWarMemberSelectTest() {
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
         Members = {Member("lead", ClanMemberStatus::Admin), Member("m1")};
         Clan = ClanRecord("c9", 2);
-        Screen = UI::ShowPopup(Templates::Load<ClanUI>("Clans/ClanScreen"));
-        Screen->Init(&Clan, &Members, false);
-        RunFrames(3);
+        ShowClanScreen();
     }
-
-    ClanInfo Clan;
-    std::vector<ClanMember> Members;
-    Handle<ClanUI> Screen;
 };
 
 TEST_F(ClanWarMemberSelectTest, ChoosingAMemberClosesTheClanWindowAroundIt) {

@@ -7,6 +7,7 @@
 #include "presentation/localisation/LocalizationExtensions.h"
 #include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 
@@ -16,8 +17,7 @@ class ChangeNameTest : public EngineTest {
 protected:
     ChangeNameTest() {
         Localization::LoadAtOnce();
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Popup = UI::ShowPopup(Templates::Load<ChangeNameUI>("Players/ChangeName"));
         Popup->Init("Dusty", [this](const std::string& name) { Accepted.push_back(name); });
         RunFrames();

@@ -5,6 +5,7 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 
@@ -14,8 +15,7 @@ class DeleteAccountConfirmationTest : public EngineTest {
 protected:
     DeleteAccountConfirmationTest() {
         Localization::LoadAtOnce();
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Popup = UI::ShowPopup(Templates::Load<DeleteAccountConfirmationUI>("Settings/DeleteAccountConfirmation"));
         RunFrames();
     }

@@ -31,6 +31,7 @@
 #include "presentation/widgets/SystemMessageUI.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -45,8 +46,7 @@ protected:
                                ProfileConfigs{New<MetaResourcesConfig>(), Ref<Asset>(Game::Config()->Equipments)});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Popup = UI::ShowPopup(Templates::Load<PlayerInfoUI>("Players/PlayerInfo"));
     }
 

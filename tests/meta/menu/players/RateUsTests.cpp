@@ -12,6 +12,7 @@
 #include "presentation/localisation/Localization.h"
 #include "presentation/widgets/Button.h"
 #include "support/EngineTest.h"
+#include "support/game/MenuInterface.h"
 
 #include <algorithm>
 
@@ -26,8 +27,7 @@ protected:
         Profile = New<PlayerProfile>("Local", New<ProfileModel>(), ProfileConfigs{});
         Profile->Load();
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Popup = UI::ShowPopup(Templates::Load<RateUsUI>("Players/RateUs"));
         RunFrames();
     }

@@ -11,6 +11,7 @@
 #include "presentation/widgets/ButtonSwitch.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
+#include "support/game/MenuInterface.h"
 
 #include <chrono>
 
@@ -26,8 +27,7 @@ protected:
         IGetCurrentPlayer::SetPlayfabId("me");
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{});
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
         Popup = UI::ShowPopup(Templates::Load<ReportCheaterUI>("Players/ReportCheater"));
         Popup->Init("cheater", "", [this] { ++Sent; });
         RunFrames();

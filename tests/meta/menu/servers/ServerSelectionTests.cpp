@@ -10,8 +10,7 @@
 #include "presentation/widgets/InputBlockerUI.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackListener.h"
-
-#include <chrono>
+#include "support/game/MenuInterface.h"
 
 namespace game {
 namespace {
@@ -37,18 +36,11 @@ protected:
         IGetCurrentPlayer::SetPlayfabId("me");
         Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{});
         IGetCurrentPlayer::SetProfile(Profile);
-        Spawn(R"({ "GameManagers": {}, "AndroidBackButton": {} })");
-        Spawn(R"({ "Name": "Interface", "Rect": "Fill", "Canvas": {}, "UI": {} })");
+        SpawnMenuInterface();
     }
     ~ServerSelectionTest() override { IGetCurrentPlayer::SetProfile(nullptr); }
 
-    void RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            RunFrames();
-            Peer.Poll();
-        }
-    }
+    void RunUntil(const std::function<bool()>& done) { RunUntilAnswered(Peer, done); }
 
     engine::LoopbackListener Peer;
     Ref<PlayerProfile> Profile;

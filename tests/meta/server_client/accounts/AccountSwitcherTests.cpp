@@ -83,11 +83,7 @@ protected:
         return server;
     }
 
-    void Answer(int server, const std::string& body) {
-        _servers[server].Reply =
-            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-            "\r\nConnection: close\r\n\r\n" + body;
-    }
+    void Answer(int server, const std::string& body) { _servers[server].ReplyJson(body); }
 
     void RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 600 && !done(); frame++) {

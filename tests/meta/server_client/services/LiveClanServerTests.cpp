@@ -1,16 +1,7 @@
-#include "ServerProcess.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/server_client/AuthMessages.h"
+#include "LiveServerTest.h"
 #include "meta/server_client/ClanMessages.h"
 #include "meta/server_client/RaidMessages.h"
-#include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/ServerConnectionConfig.h"
-#include "meta/server_client/ServerHttpRequests.h"
-#include "support/EngineTest.h"
 
-#include <chrono>
-#include <memory>
 #include <optional>
 
 namespace game {
@@ -18,52 +9,10 @@ namespace {
 
 /// Two players' request clients against the game's own server: what the server answers for clans reads back into
 /// the game's own records.
-class LiveClanServer : public EngineTest {
+class LiveClanServer : public LiveServerTest {
 protected:
-    LiveClanServer() : Process(std::make_unique<ServerProcess>(TemporaryFolder())) {
-        if (Process->Address().empty()) {
-            return;
-        }
-        ServerConnectionConfig::OverrideServerUrl(Process->Address());
-        A = Login("clan-device-of-a");
-        B = Login("clan-device-of-b");
-    }
-
-    template <class Condition>
-    bool RunUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            RunFrames();
-        }
-        return true;
-    }
-
-    Ref<PlayerProfile> Login(const std::string& device) {
-        auto client = New<ServerHttpRequests>();
-        std::optional<AuthResponse> login;
-        client->LoginByDevice(device, [&](const AuthResponse* reply, bool success) {
-            login = success && reply ? *reply : AuthResponse{};
-        });
-        RunUntil([&] { return login.has_value(); });
-        auto profile = New<PlayerProfile>(login->PlayerId, New<ProfileModel>(), ProfileConfigs{});
-        profile->Server().Requests().SetAuthToken(login->Token);
-        return profile;
-    }
-
-    ServerHttpRequests& Of(const Ref<PlayerProfile>& player) { return player->Server().Requests(); }
-
-    std::unique_ptr<ServerProcess> Process;
-    Ref<PlayerProfile> A;
-    Ref<PlayerProfile> B;
+    LiveClanServer() : LiveServerTest("clan-device-of-a", "clan-device-of-b") {}
 };
-
-#define SKIP_WITHOUT_SERVER()                                                                                          \
-    if (Process->Address().empty()) {                                                                                  \
-        GTEST_SKIP() << "dustward-server is not built beside the tests";                                               \
-    }
 
 TEST_F(LiveClanServer, AFoundedClanIsJoinedAndItsChatReadsBack) {
     SKIP_WITHOUT_SERVER();

@@ -1,13 +1,10 @@
-#include "ServerProcess.h"
+#include "LiveServerTest.h"
 #include "engine/reflect/Json.h"
 #include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/PrefsComponent.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/server_client/AuthMessages.h"
 #include "meta/server_client/LeagueMessages.h"
 #include "meta/server_client/ServerConnection.h"
-#include "meta/server_client/ServerConnectionConfig.h"
 #include "meta/server_client/ServerHttpRequests.h"
 #include "meta/server_client/services/FriendsRequests.h"
 #include "meta/server_client/services/HeroRequests.h"
@@ -16,63 +13,23 @@
 #include "meta/server_client/services/PublicHeroInfo.h"
 #include "meta/server_client/services/PublicPlayerInfo.h"
 #include "meta/server_client/services/StatisticsRequests.h"
-#include "support/EngineTest.h"
 
-#include <chrono>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <optional>
 
 namespace game {
 namespace {
 
 /// The services of two players, each logged in on a device of its own, against the game's own server.
-class LiveServer : public EngineTest {
+class LiveServer : public LiveServerTest {
 protected:
-    LiveServer() : Process(std::make_unique<ServerProcess>(TemporaryFolder())) {
-        if (Process->Address().empty()) {
-            return;
+    LiveServer() : LiveServerTest("device-of-a", "device-of-b") {
+        if (HasServer()) {
+            IGetCurrentPlayer::SetProfile(A);
         }
-        ServerConnectionConfig::OverrideServerUrl(Process->Address());
-        A = Login("device-of-a");
-        B = Login("device-of-b");
-        IGetCurrentPlayer::SetProfile(A);
     }
-
-    template <class Condition>
-    bool RunUntil(Condition done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            RunFrames();
-        }
-        return true;
-    }
-
-    Ref<PlayerProfile> Login(const std::string& device) {
-        auto client = New<ServerHttpRequests>();
-        std::optional<AuthResponse> login;
-        client->LoginByDevice(device, [&](const AuthResponse* reply, bool success) {
-            login = success && reply ? *reply : AuthResponse{};
-        });
-        RunUntil([&] { return login.has_value(); });
-        auto profile = New<PlayerProfile>(login->PlayerId, New<ProfileModel>(), ProfileConfigs{});
-        profile->Server().Requests().SetAuthToken(login->Token);
-        return profile;
-    }
-
-    std::unique_ptr<ServerProcess> Process;
-    Ref<PlayerProfile> A;
-    Ref<PlayerProfile> B;
 };
-
-#define SKIP_WITHOUT_SERVER()                                                                                          \
-    if (Process->Address().empty()) {                                                                                  \
-        GTEST_SKIP() << "dustward-server is not built beside the tests";                                               \
-    }
 
 TEST_F(LiveServer, AFriendRequestTravelsFromOnePlayerToTheOtherAndBack) {
     SKIP_WITHOUT_SERVER();

@@ -5,8 +5,6 @@
 #include "engine/scene/Time.h"
 #include "meta/server_client/ServerConnectionConfig.h"
 
-#include <chrono>
-
 namespace game {
 
 ServicesTest::ServicesTest() {
@@ -19,8 +17,7 @@ ServicesTest::ServicesTest() {
 }
 
 std::string ServicesTest::Ok(const std::string& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    return engine::LoopbackListener::JsonReply(body);
 }
 
 std::string ServicesTest::ServerError() {
@@ -28,15 +25,7 @@ std::string ServicesTest::ServerError() {
 }
 
 bool ServicesTest::RunUntilFor(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        RunFrames();
-        Peer.Poll();
-    }
-    return true;
+    return RunUntilAnswered(Peer, done);
 }
 
 void ServicesTest::RunFor(float seconds) {

@@ -20,8 +20,7 @@ namespace game {
 namespace {
 
 std::string Ok(const std::string& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    return engine::LoopbackListener::JsonReply(body);
 }
 
 /// A logged-in player with a profile, and a server that answers each request with the next reply given.

@@ -1,60 +1,22 @@
-#include "core/services/TimeController.h"
-#include "meta/leagues/LeagueConfig.h"
-#include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
-#include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
-#include "meta/rewards/resources/MetaResourcesConfig.h"
+#include "modes/maze/MazeLaunchTest.h"
 #include "modes/maze/menu/MazeButtonDelegate.h"
 #include "modes/maze/menu/MazeMainScreenResourcesReceiverDelegate.h"
 #include "modes/maze/menu/MazeNotification.h"
-#include "modes/maze/state/MazeComponent.h"
 #include "presentation/localisation/Localization.h"
 #include "presentation/localisation/LocalizationExtensions.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1776074400;
-constexpr int LaunchLength = 604800;
-
 /// A current profile whose maze has a launch running since 100 s ago and shows its badge from 5 coins on.
-class MazeMenuHooksTest : public EngineTest {
+class MazeMenuHooksTest : public MazeLaunchTest {
 protected:
     MazeMenuHooksTest() {
         Localization::LoadAtOnce();
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 7 * LaunchLength;
-        Event->Duration = LaunchLength;
         Event->NotificationCoinsCount = 5;
         Event->ArenasGroups = {{.ArenaNames = {"Arena1"}}};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        StartProfile();
     }
-
-    ~MazeMenuHooksTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    MazeComponent& Maze() const { return Profile->Maze(); }
-
-    Ref<MazeConfig> Event = New<MazeConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(MazeMenuHooksTest, TheButtonStartsTheLaunchShowsWhileItRunsAndSaysWhenItIsOver) {

@@ -1,4 +1,3 @@
-#include "core/services/TimeController.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Serializer.h"
 #include "engine/render/Sprite.h"
@@ -19,50 +18,27 @@
 #include "meta/rewards/resources/ResourceFlyEffectConfig.h"
 #include "meta/rewards/resources/ResourcesComponent.h"
 #include "meta/shop/PriceConsumeType.h"
+#include "modes/maze/MazeLaunchTest.h"
 #include "modes/maze/state/MazeCompensationProvider.h"
 #include "modes/maze/state/MazeComponent.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-constexpr int Now = 1776074400;
-constexpr int LaunchLength = 604800;
-
 /// A current profile with the maze: weekly launches every seven weeks numbered from 1, the running one begun 100 s
 /// ago, three groups of arenas (three, one and two arenas), 5 start coins and two default items.
-class MazeComponentTest : public EngineTest {
+class MazeComponentTest : public MazeLaunchTest {
 protected:
     MazeComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 7 * LaunchLength;
-        Event->Duration = LaunchLength;
         Event->StartCoins = 5;
         Event->ArenasGroups = {
             {.ArenaNames = {"A1", "A2", "A3"}}, {.ArenaNames = {"B1"}}, {.ArenaNames = {"C1", "C2"}}};
         Cap->Class = EquipmentClass::Helmet;
         Boots->Class = EquipmentClass::Boots;
         Event->DefaultEquipment = {Cap, Boots};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-        Profile->GameStart();
+        StartProfile();
     }
 
-    ~MazeComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    MazeComponent& Maze() const { return Profile->Maze(); }
     MazeComponent::Model& Model() const { return static_cast<MazeComponent::Model&>(*Maze().SavedData()); }
 
     /// The maze's button asks, which starts the running launch.
@@ -76,13 +52,8 @@ protected:
         Maze().RefreshEventActivity();
     }
 
-    Ref<MazeConfig> Event = New<MazeConfig>();
     Ref<EquipmentItemConfig> Cap = New<EquipmentItemConfig>();
     Ref<EquipmentItemConfig> Boots = New<EquipmentItemConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(MazeComponentTest, ActivationSeedsCoinsArenaRecordsAndDefaultEquipment) {

@@ -1,12 +1,12 @@
+#include "modes/tower_defence/TurrholdLaunchTest.h"
+
 #include "core/services/TimeController.h"
 #include "engine/scene/SceneObject.h"
 #include "meta/events/buttons/EventPackElementUI.h"
 #include "meta/events/buttons/EventPackUI.h"
 #include "meta/gates/FeatureConditions.h"
 #include "meta/gates/FeatureConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
-#include "meta/profile/ProfileModel.h"
 #include "meta/quests/tutorials/FeatureQuestConditions.h"
 #include "meta/rewards/kinds/GemsReward.h"
 #include "meta/rewards/resources/MetaResourceKinds.h"
@@ -29,8 +29,6 @@
 
 namespace game {
 namespace {
-
-constexpr int Now = 1772445600;
 
 TEST(TurrholdCompensationProviderTest, ThePayloadCarriesTheGemsBack) {
     TurrholdCompensationProvider provider;
@@ -57,33 +55,14 @@ TEST_F(TurrholdCompensationPayloadTest, APayloadWithoutPositiveGemsPaysNothing) 
 }
 
 /// A current profile whose tower-defence run is active, with a notification threshold of 10 coins.
-class TurrholdMenuTest : public EngineTest {
+class TurrholdMenuTest : public TurrholdLaunchTest {
 protected:
     TurrholdMenuTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 200000;
-        Event->Duration = 100000;
-        Event->CoinsResource = Coin;
         Event->NotificationCoinsCount = 10;
-        TimeController::Instance().SetServerTimestamp(Now);
-        RunFrames();
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Wallet});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
-    }
-    ~TurrholdMenuTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
+        MakeProfile({Event, Wallet});
     }
 
-    TurrholdComponent& Turrhold() const { return Profile->Turrhold(); }
-
-    Ref<TurrholdConfig> Event = New<TurrholdConfig>();
-    Ref<MetaResourceTurrholdCoinConfig> Coin = New<MetaResourceTurrholdCoinConfig>();
     Ref<MetaResourcesConfig> Wallet = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(TurrholdMenuTest, TheBadgeShowsFromTheThresholdOrForTheDailyGift) {

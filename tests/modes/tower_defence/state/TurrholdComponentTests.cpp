@@ -1,7 +1,8 @@
+#include "modes/tower_defence/TurrholdLaunchTest.h"
+
 #include "battle/behaviours/components/Chargers.h"
 #include "battle/behaviours/components/Pursuit.h"
 #include "battle/runtime/spawning/EnemyConfig.h"
-#include "core/services/TimeController.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
@@ -42,9 +43,6 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int RunLength = 100000;
-
 /// A rewards entry covering the stages up to a one-based stage number, with one gold reward of that amount.
 Ref<RewardsByStage> GoldUpTo(int stage, int gold) {
     Ref<RewardsByStage> entry = New<RewardsByStage>();
@@ -55,17 +53,11 @@ Ref<RewardsByStage> GoldUpTo(int stage, int gold) {
 
 /// A current profile with the tower-defence event: runs of 100,000 s every 200,000 s numbered from 1, the running
 /// one begun 100 s ago, on one arena of three limited stages, 50 start coins and a cooldown of 600 s.
-class TurrholdComponentTest : public EngineTest {
+class TurrholdComponentTest : public TurrholdLaunchTest {
 protected:
     TurrholdComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * RunLength;
-        Event->Duration = RunLength;
         Event->StartCoins = 50;
         Event->BattleCooldownSeconds = 600;
-        Event->CoinsResource = Coin;
         Arena->LastStageUnlimited = false;
         for (int index = 0; index < 3; ++index) {
             Arena->Stages.push_back(New<TurrholdStage>());
@@ -76,23 +68,10 @@ protected:
         board.Season = New<TurrholdLeaderboardSeasonTimeGetter>();
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::Turrhold};
-        SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfile({Event, Leagues, Mail, WalletConfig});
         Profile->GameStart();
     }
-    ~TurrholdComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
 
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    TurrholdComponent& Turrhold() const { return Profile->Turrhold(); }
     ResourcesComponent& Wallet() const { return Profile->Resources(); }
 
     /// Opens the main menu, which starts the running run.
@@ -101,19 +80,10 @@ protected:
         ASSERT_TRUE(Turrhold().IsActive());
     }
 
-    /// Moves the clock past the run's end and lets the main menu finish it.
-    void EndRun() {
-        SetClock(Now - 100 + RunLength + 1);
-        Profile->BeforeMainMenuLoaded();
-    }
-
-    Ref<TurrholdConfig> Event = New<TurrholdConfig>();
     Ref<TurrholdArenaRef> Arena = New<TurrholdArenaRef>();
-    Ref<MetaResourceTurrholdCoinConfig> Coin = New<MetaResourceTurrholdCoinConfig>();
     Ref<LeagueConfig> Leagues = New<LeagueConfig>();
     Ref<MailboxConfig> Mail = New<MailboxConfig>();
     Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(TurrholdComponentTest, ActivationRemovesLeftOverCoinsAndGrantsTheStartCoins) {
@@ -289,7 +259,7 @@ TEST_F(TurrholdComponentTest, TheEndOfARunMailsTheUnspentCoinsAsGems) {
     Event->GemsPerCoinCompensation = 3;
     StartRun();
     EXPECT_TRUE(Turrhold().SpendCoins(43));
-    EndRun();
+    EndLaunch();
     EXPECT_FALSE(Turrhold().IsActive());
     EXPECT_EQ(Turrhold().Coins(), 0) << "the coins go with the run";
     const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
@@ -315,7 +285,7 @@ TEST_F(TurrholdComponentTest, GemsPastTheRangeOfThePayloadArePaidAsTheMostItCarr
 TEST_F(TurrholdComponentTest, NoMailWithoutCoinsOrWithoutAFactor) {
     for (const auto& [factor, spent] : std::vector<std::pair<int, int>>{{3, 50}, {0, 0}}) {
         Event->GemsPerCoinCompensation = factor;
-        Profile->Turrhold().Activate(1, Now - 100, Now - 100 + RunLength);
+        Profile->Turrhold().Activate(1, Now - 100, Now - 100 + LaunchLength);
         EXPECT_TRUE(spent == 0 || Turrhold().SpendCoins(spent));
         Profile->Turrhold().Deactivate();
         EXPECT_EQ(Turrhold().Coins(), 0);
@@ -337,7 +307,7 @@ TEST_F(TurrholdComponentTest, TheEndOfARunGrantsTheStageRewardsStillOwed) {
 TEST_F(TurrholdComponentTest, TheOpenSceneHoldsTheRunOpen) {
     StartRun();
     Turrhold().OnPopupOpened();
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Turrhold().RefreshEventActivity();
     EXPECT_TRUE(Turrhold().IsActive()) << "the scene is open";
     Profile->BeforeMainMenuLoaded();
@@ -414,7 +384,7 @@ TEST_F(TurrholdComponentTest, ANewRunSellsThePacksAfreshAndGivesTheDailyGiftOnce
     EXPECT_EQ(Turrhold().Coins(), 57);
     EXPECT_FALSE(Turrhold().CollectShopPackDailyGift()) << "the second collection of the day";
     EXPECT_EQ(Turrhold().Coins(), 57);
-    Turrhold().Activate(2, Now, Now + RunLength);
+    Turrhold().Activate(2, Now, Now + LaunchLength);
     EXPECT_EQ(pack->GetRemainPurchaseCount(), 1);
     EXPECT_TRUE(Turrhold().CanCollectShopPackDailyGift()) << "a fresh run starts without a gift day";
 }

@@ -1,4 +1,5 @@
-#include "core/services/TimeController.h"
+#include "modes/virus_lab/state/VirusLabProfileTest.h"
+
 #include "engine/reflect/Serializer.h"
 #include "meta/analytics_fixture/RecordedAnalytics.h"
 #include "meta/leagues/LeagueConfig.h"
@@ -23,19 +24,12 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-constexpr int RunLength = 100000;
-
 /// A current profile with the virus-lab event: runs of 100,000 s every 200,000 s numbered from 1, the running one
 /// begun 100 s ago, three maps, 40 start coins and a return to the base after 20 minutes.
-class VirusLabComponentTest : public EngineTest {
+class VirusLabComponentTest : public VirusLabProfileTest {
 protected:
     VirusLabComponentTest() {
-        Event->Enabled = true;
-        Event->StartNum = 1;
-        Event->StartTime = Now - 100;
-        Event->Interval = 2 * RunLength;
-        Event->Duration = RunLength;
+        LaunchNow(*Event);
         Event->StartCoins = 40;
         Event->GemsPerCoinCompensation = 2;
         Event->ReturnToBaseMinutes = 20;
@@ -49,22 +43,10 @@ protected:
         Load(New<ProfileModel>());
     }
 
-    ~VirusLabComponentTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
     /// A profile made from the record, loaded and started as at a game start.
     void Load(const Ref<ProfileModel>& record) {
         IGetCurrentPlayer::SetProfile(nullptr);
-        Profile = New<PlayerProfile>("me", record, ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfileFrom(record);
         Profile->GameStart();
     }
 
@@ -74,19 +56,10 @@ protected:
         Load(ProfileModel::FromJson(Json::Parse(saved.Dump())));
     }
 
-    VirusLabComponent& VirusLab() const { return Profile->VirusLab(); }
-    VirusLabComponent::Model& Saved() const { return static_cast<VirusLabComponent::Model&>(*VirusLab().SavedData()); }
-
     void StartRun() {
         Profile->BeforeMainMenuLoaded();
         ASSERT_TRUE(VirusLab().IsActive());
     }
-
-    Ref<VirusLabConfig> Event = New<VirusLabConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(VirusLabComponentTest, ActivationStartsARunOnTheMapOfItsNumber) {
@@ -102,7 +75,7 @@ TEST_F(VirusLabComponentTest, ActivationStartsARunOnTheMapOfItsNumber) {
 TEST_F(VirusLabComponentTest, RunsCycleThroughTheMapsByTheMagnitudeOfTheirNumber) {
     const std::vector<std::pair<int, std::string>> cases = {{5, "Lab2"}, {-4, "Lab1"}, {3, "Lab0"}, {0, "Lab0"}};
     for (const auto& [number, map] : cases) {
-        VirusLab().Activate(number, Now, Now + RunLength);
+        VirusLab().Activate(number, Now, Now + LaunchLength);
         EXPECT_EQ(VirusLab().LandscapeName(), map) << number;
     }
 }
@@ -254,7 +227,7 @@ TEST_F(VirusLabComponentTest, AnInterruptedCutsceneIsUndoneAtTheNextStartButStay
 TEST_F(VirusLabComponentTest, TheEndOfARunMailsTheCoinsLeftAsGemsAndClearsThem) {
     StartRun();
     VirusLab().SetCoins(40);
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
     EXPECT_FALSE(VirusLab().IsActive());
     EXPECT_EQ(VirusLab().Coins(), 0);
@@ -269,7 +242,7 @@ TEST_F(VirusLabComponentTest, TheEndOfARunMailsTheCoinsLeftAsGemsAndClearsThem) 
 TEST_F(VirusLabComponentTest, GemsPastWhatTheMailCarriesArePaidAsTheMostItCan) {
     StartRun();
     VirusLab().SetCoins(2000000000);
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
     const std::vector<Ref<MailboxComponent::Mail>> mails = Profile->Mailbox().Mails();
     ASSERT_EQ(mails.size(), 1u);
@@ -280,7 +253,7 @@ TEST_F(VirusLabComponentTest, GemsPastWhatTheMailCarriesArePaidAsTheMostItCan) {
 TEST_F(VirusLabComponentTest, NoMailWithoutCoinsLeft) {
     StartRun();
     VirusLab().SetCoins(0);
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
     EXPECT_TRUE(Profile->Mailbox().Mails().empty());
 }
@@ -288,18 +261,18 @@ TEST_F(VirusLabComponentTest, NoMailWithoutCoinsLeft) {
 TEST_F(VirusLabComponentTest, APassBoughtInTheRunBeforeDisablesTheNextRunsSale) {
     StartRun();
     VirusLab().BattlePassData().HasPass = true;
-    SetClock(Now - 100 + RunLength + 1);
+    SetClock(Now - 100 + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
-    SetClock(Now - 100 + 2 * RunLength + 10);
+    SetClock(Now - 100 + 2 * LaunchLength + 10);
     Profile->BeforeMainMenuLoaded();
     ASSERT_TRUE(VirusLab().IsActive());
     EXPECT_EQ(VirusLab().ActivatedNum(), 2);
     EXPECT_EQ(VirusLab().BattlePassData().Sale, BattlePassComponent::SaleStatus::Disabled);
 
     VirusLab().BattlePassData().HasPass = true;
-    SetClock(Now - 100 + 2 * RunLength + RunLength + 1);
+    SetClock(Now - 100 + 2 * LaunchLength + LaunchLength + 1);
     Profile->BeforeMainMenuLoaded();
-    SetClock(Now - 100 + 6 * RunLength + 10);
+    SetClock(Now - 100 + 6 * LaunchLength + 10);
     Profile->BeforeMainMenuLoaded();
     EXPECT_EQ(VirusLab().ActivatedNum(), 4) << "run 3 was skipped";
     EXPECT_EQ(VirusLab().BattlePassData().Sale, BattlePassComponent::SaleStatus::None);

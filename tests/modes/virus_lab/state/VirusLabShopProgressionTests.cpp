@@ -1,8 +1,8 @@
-#include "core/services/TimeController.h"
+#include "modes/virus_lab/state/VirusLabProfileTest.h"
+
 #include "meta/leagues/LeagueComponent.h"
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
@@ -24,7 +24,7 @@ Ref<VirusLabSkillConfig> Skill(std::int32_t id, std::vector<std::int32_t> maxLev
 }
 
 /// A profile with the event's configuration: two stars in each shop, a cash skill and a coins skill.
-class VirusLabShopProgressionTest : public EngineTest {
+class VirusLabShopProgressionTest : public VirusLabProfileTest {
 protected:
     VirusLabShopProgressionTest() {
         Event->CashStars = {{.Price = 50, .RequiredUpgrades = 5}, {.Price = 120, .RequiredUpgrades = 12}};
@@ -35,28 +35,12 @@ protected:
         board.Type = LeaderboardType::VirusLab;
         Leagues->Leaderboards = {board};
         Leagues->MapToStatisticsTypes = {LeaderboardType::VirusLab};
-        TimeController::Instance().SetServerTimestamp(1772445600);
-        RunFrames();
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        SetClock(Now);
+        MakeProfileFrom(New<ProfileModel>());
     }
-
-    ~VirusLabShopProgressionTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    VirusLabComponent& VirusLab() const { return Profile->VirusLab(); }
-    VirusLabComponent::Model& Saved() const { return static_cast<VirusLabComponent::Model&>(*VirusLab().SavedData()); }
 
     Ref<VirusLabSkillConfig> CashSkill = Skill(1, {6, 13}, 10);
     Ref<VirusLabSkillConfig> CoinsSkill = Skill(2, {2, 4}, 5);
-    Ref<VirusLabConfig> Event = New<VirusLabConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(VirusLabShopProgressionTest, AStarCapsEachSkillAndTheLastElementServesBeyond) {

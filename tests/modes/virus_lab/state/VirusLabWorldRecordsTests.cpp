@@ -1,7 +1,7 @@
-#include "core/services/TimeController.h"
+#include "modes/virus_lab/state/VirusLabProfileTest.h"
+
 #include "meta/leagues/LeagueConfig.h"
 #include "meta/mail/MailboxConfig.h"
-#include "meta/profile/IGetCurrentPlayer.h"
 #include "meta/profile/PlayerProfile.h"
 #include "meta/profile/ProfileModel.h"
 #include "meta/rewards/resources/MetaResourcesConfig.h"
@@ -13,36 +13,13 @@
 namespace game {
 namespace {
 
-constexpr int Now = 1772445600;
-
 /// The event's records of the world on a fresh profile, at a fixed server time.
-class VirusLabWorldRecordsTest : public EngineTest {
+class VirusLabWorldRecordsTest : public VirusLabProfileTest {
 protected:
     VirusLabWorldRecordsTest() {
         SetClock(Now);
-        Profile = New<PlayerProfile>("me", New<ProfileModel>(), ProfileConfigs{Event, Leagues, Mail, WalletConfig});
-        Profile->Load();
-        IGetCurrentPlayer::SetProfile(Profile);
+        MakeProfileFrom(New<ProfileModel>());
     }
-
-    ~VirusLabWorldRecordsTest() override {
-        IGetCurrentPlayer::SetProfile(nullptr);
-        TimeController::Instance().SetServerTimestamp(0);
-    }
-
-    static void SetClock(int timestamp) {
-        TimeController::Instance().SetServerTimestamp(timestamp);
-        RunFrames();
-    }
-
-    VirusLabComponent& VirusLab() const { return Profile->VirusLab(); }
-    VirusLabComponent::Model& Saved() const { return static_cast<VirusLabComponent::Model&>(*VirusLab().SavedData()); }
-
-    Ref<VirusLabConfig> Event = New<VirusLabConfig>();
-    Ref<LeagueConfig> Leagues = New<LeagueConfig>();
-    Ref<MailboxConfig> Mail = New<MailboxConfig>();
-    Ref<MetaResourcesConfig> WalletConfig = New<MetaResourcesConfig>();
-    Ref<PlayerProfile> Profile;
 };
 
 TEST_F(VirusLabWorldRecordsTest, FarmsAreMadeOnTheirFirstReadAndAFullOneShowsOnceItsTimeHasCome) {
